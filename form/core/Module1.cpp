@@ -1,0 +1,71 @@
+#include "form/core/Module1.h"
+
+#include <exception>
+#include <memory>
+
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+std::string dsn_name;
+
+namespace {
+std::unique_ptr<db::Connection> g_conn;
+std::string g_dsn = "tavrin";
+}  // namespace
+
+db::Connection& conn() {
+    if (!g_conn) g_conn = std::make_unique<db::Connection>();
+    return *g_conn;
+}
+
+void set_dsn_override(const std::string& name) { g_dsn = name.empty() ? "tavrin" : name; }
+
+std::int16_t db_open(std::string& name, db::Connection& connection) {
+    connection.open("DSN=" + name);
+    return connection.state() == 1 ? -1 : 0;
+}
+
+std::int16_t db_connect() {
+    try {
+        dsn_name = g_dsn;
+        return db_open(dsn_name, conn());
+    } catch (...) {
+        return 0;
+    }
+}
+
+void show_error(const rt::Error& e) {
+    switch (e.number) {
+    case 68:
+        ui::msgbox("Not In Use CD Rom", ui::OkOnly, "message");
+        break;
+    case 3021:
+        ui::msgbox("no data", ui::OkOnly, "message");
+        break;
+    case rt::ErrProviderFailure:
+        ui::msgbox("Not Data base Connect", ui::OkOnly, "Message");
+        ui::end_program();
+    case rt::ErrTextTooLong:
+        ui::msgbox("too much letter ", ui::OkOnly, "Message");
+        break;
+    default:
+        ui::msgbox("Error: " + std::to_string(e.number) + e.description,
+                   ui::OkOnly + ui::Exclamation, "Show Error");
+    }
+}
+
+void show_error() {
+    try {
+        throw;
+    } catch (const rt::Error& e) {
+        show_error(e);
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        show_error(rt::Error(5, e.what(), "tavrin"));
+    }
+}
+
+void install_error_reporter() {
+    ui::set_error_reporter([](const rt::Error& e) { show_error(e); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one database connection of the program and the error reporter every
+// event handler reports to.
+#include <cstdint>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/rt/error.h"
+
+// The shared connection; it exists (closed) from its first use.
+db::Connection& conn();
+// The data-source name, set to "tavrin" by db_connect.
+extern std::string dsn_name;
+
+// Opens conn on the data source "tavrin": -1 when it is open after the
+// attempt, 0 otherwise (also when it was open already). Shows nothing.
+std::int16_t db_connect();
+// Opens `connection` with "DSN=" + name: -1 when open afterwards, else 0.
+// A failure of the open propagates.
+std::int16_t db_open(std::string& name, db::Connection& connection);
+
+// Shows the message for an error; after -2147467259 the program ends.
+void show_error(const rt::Error& e);
+// The same for the exception being handled (inside a catch block).
+void show_error();
+
+// Installs show_error as the reporter of every event handler.
+void install_error_reporter();
+
+// Replaces the data-source name db_connect opens (tests and set-up).
+void set_dsn_override(const std::string& name);

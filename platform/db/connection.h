@@ -1,0 +1,167 @@
+#pragma once
+// The connection to the shop's database over ODBC: statements one at a time
+// with bound parameters, forward-only reads, and transactions.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace db {
+
+// A value bound into a statement. Text typed by a user always travels as a
+// parameter, never inside the SQL text.
+using Param = std::variant<std::nullptr_t, std::string, std::int64_t, double>;
+using Params = std::vector<Param>;
+
+inline Param param(std::nullptr_t) { return nullptr; }
+inline Param param(const std::string& s) { return s; }
+inline Param param(std::string&& s) { return std::move(s); }
+inline Param param(const char* s) { return std::string(s); }
+inline Param param(std::string_view s) { return std::string(s); }
+inline Param param(int v) { return std::int64_t(v); }
+inline Param param(long v) { return std::int64_t(v); }
+inline Param param(long long v) { return std::int64_t(v); }
+inline Param param(double v) { return v; }
+inline Param param(const Value& v) { return v.is_null() ? Param(nullptr) : Param(v.raw()); }
+template <class... A>
+Params params(A&&... a) { return Params{param(std::forward<A>(a))...}; }
+
+class Connection;
+struct StatementHandle;
+
+// A forward-only read. Right after opening, the first row (if any) is the
+// current row.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    bool eof() const { return eof_; }
+    // The current row's value of a column, found by name ignoring case.
+    // No current row: error 3021. Unknown column: error 3265.
+    Value field(std::string_view name) const;
+    Value operator[](std::string_view name) const { return field(name); }
+    Value field(std::size_t index) const;
+    void move_next();
+    void close();
+
+    std::size_t column_count() const { return names_.size(); }
+    const std::vector<std::string>& column_names() const { return names_; }
+    bool has_column(std::string_view name) const;
+
+private:
+    friend class Connection;
+    friend class Statement;
+    void fetch();
+    std::unique_ptr<StatementHandle> stmt_;
+    std::vector<std::string> names_;
+    std::vector<Value::Kind> kinds_;
+    std::vector<Value> row_;
+    bool eof_ = true;
+};
+
+// A statement prepared once and run many times (loops over cart lines).
+class Statement {
+public:
+    Statement(Statement&&) noexcept;
+    ~Statement();
+    void execute(const Params& p = {});
+    Recordset query(const Params& p = {});
+    template <class... A> void run(A&&... a) { execute(params(std::forward<A>(a)...)); }
+
+private:
+    friend class Connection;
+    Statement(Connection& c, std::string sql);
+    Connection* conn_;
+    std::string sql_;
+    std::unique_ptr<StatementHandle> stmt_;
+};
+
+class Transaction;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // "DSN=tavrin"; raises when already open or when the source is missing
+    // or refuses (-2147467259).
+    void open(const std::string& connection_string);
+    void close();
+    int state() const;  // 1 open, 0 closed
+    bool is_open() const { return state() == 1; }
+
+    void execute(std::string_view sql, const Params& p = {});
+    Recordset query(std::string_view sql, const Params& p = {});
+    Statement prepare(std::string_view sql);
+    template <class... A> void exec(std::string_view sql, A&&... a) {
+        execute(sql, params(std::forward<A>(a)...));
+    }
+    template <class... A> Recordset read(std::string_view sql, A&&... a) {
+        return query(sql, params(std::forward<A>(a)...));
+    }
+    // First column of the first row, or NULL when there is no row.
+    template <class... A> Value scalar(std::string_view sql, A&&... a) {
+        auto rs = query(sql, params(std::forward<A>(a)...));
+        return rs.eof() ? Value{} : rs.field(std::size_t(0));
+    }
+    // Rows changed by the last execute.
+    std::int64_t rows_affected() const { return last_rows_; }
+
+    // Transactions nest: only the outermost commits or rolls back.
+    void begin();
+    void commit();
+    void rollback();
+    bool in_transaction() const { return depth_ > 0; }
+
+    // The raw ODBC connection handle (for operations of the server layer).
+    void* native_handle() const;
+
+    // The data-source name this connection was opened with ("" when closed).
+    const std::string& dsn() const { return dsn_; }
+
+private:
+    friend class Statement;
+    friend class Recordset;
+    std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
+                                         StatementHandle* reuse = nullptr);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int depth_ = 0;
+    bool failed_ = false;
+    std::int64_t last_rows_ = 0;
+    std::string dsn_;
+};
+
+// Writes a document whole or not at all: commit() keeps it, leaving the
+// scope without commit() rolls it back.
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+    ~Transaction() {
+        if (!done_) {
+            try { c_.rollback(); } catch (...) {}
+        }
+    }
+    void commit() { c_.commit(); done_ = true; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+// Quote a text as a SQL string literal ('it''s'), for the few places where
+// a statement is assembled from pieces.
+std::string quote(std::string_view text);
+
+}  // namespace db

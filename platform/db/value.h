@@ -1,0 +1,52 @@
+#pragma once
+// One field value as a read returns it: NULL, text, a whole number, a real
+// number, or a date / time of day.
+#include <cstdint>
+#include <string>
+
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+namespace db {
+
+class Value {
+public:
+    enum class Kind { Null, Text, Integer, Real, Date, Time };
+
+    Value() = default;
+    static Value null() { return {}; }
+    static Value of_text(std::string s) { Value v; v.kind_ = Kind::Text; v.raw_ = std::move(s); return v; }
+    static Value of_int(std::int64_t i) { Value v; v.kind_ = Kind::Integer; v.raw_ = std::to_string(i); return v; }
+    static Value of_real(double d) { Value v; v.kind_ = Kind::Real; v.raw_ = rt::num_text(d); return v; }
+    // A value as stored, with the kind its column declares (a stored text
+    // that does not fit the declared kind is kept as text).
+    static Value from_stored(std::string raw, Kind declared);
+
+    Kind kind() const { return kind_; }
+    bool is_null() const { return kind_ == Kind::Null; }
+
+    // Conversions as the windows make them; a NULL raises error 94.
+    // text(): numbers as plain number text, dates as dd/mm/yyyy (with
+    // " hh:mm:ss" when a time is stored), times as "01/01/1900 hh:mm:ss".
+    std::string text() const;
+    double number() const;          // strict: a text that is no number raises 13
+    double val() const;             // lenient reading of the text; NULL raises 94
+    std::int64_t integer() const;   // number() rounded half to even
+    rt::Currency currency() const;  // exact for decimal text
+    rt::DateTime datetime() const;  // dates and times; other text raises 13
+    rt::Date date() const { return datetime().date; }
+    bool boolean() const;           // non-zero number, or "true"
+
+    // Text or the given default for NULL (no error).
+    std::string text_or(const std::string& fallback = "") const { return is_null() ? fallback : text(); }
+    // The stored text exactly as the database holds it ("" for NULL).
+    const std::string& raw() const { return raw_; }
+
+    operator std::string() const { return text(); }
+
+private:
+    Kind kind_ = Kind::Null;
+    std::string raw_;
+};
+
+}  // namespace db

@@ -1,0 +1,202 @@
+#include "platform/rt/datetime.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/rt/error.h"
+
+namespace rt {
+
+namespace {
+using namespace std::chrono;
+const sys_days kEpoch = sys_days{year{1899} / December / 30};
+std::optional<DateTime> g_clock;
+std::string g_short_date = "dd/mm/yyyy";
+}  // namespace
+
+int days_in_month(int y, int m) {
+    static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 0;
+    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) return 29;
+    return d[m - 1];
+}
+
+bool Date::valid() const {
+    return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= days_in_month(year, month);
+}
+
+std::int64_t Date::serial() const {
+    sys_days d = sys_days{std::chrono::year{year} / std::chrono::month(unsigned(month)) /
+                          std::chrono::day(unsigned(day))};
+    return (d - kEpoch).count();
+}
+
+Date Date::from_serial(std::int64_t n) {
+    year_month_day ymd{kEpoch + days{n}};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+}
+
+int Date::weekday() const {
+    std::chrono::weekday w{sys_days{std::chrono::year{year} / std::chrono::month(unsigned(month)) /
+                                    std::chrono::day(unsigned(day))}};
+    return int(w.c_encoding()) + 1;
+}
+
+Date Date::add_months(int n) const {
+    int total = year * 12 + (month - 1) + n;
+    int y = total / 12, m = total % 12 + 1;
+    int d = day;
+    int dim = days_in_month(y, m);
+    if (d > dim) d = dim;
+    return {y, m, d};
+}
+
+Date Date::last_of_month() const { return {year, month, days_in_month(year, month)}; }
+
+Date Date::strict(int y, int m, int d) {
+    Date r{y, m, d};
+    if (!r.valid()) raise(ErrInvalidPropertyValue);
+    return r;
+}
+
+std::string weekday_name(int w) {
+    static const char* n[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                              "Thursday", "Friday", "Saturday"};
+    return (w >= 1 && w <= 7) ? n[w - 1] : "";
+}
+
+std::string month_name(int m) {
+    static const char* n[] = {"January", "February", "March", "April", "May", "June", "July",
+                              "August", "September", "October", "November", "December"};
+    return (m >= 1 && m <= 12) ? n[m - 1] : "";
+}
+
+std::string format_date(const DateTime& dt, std::string_view p) {
+    std::string out;
+    bool after_hour = false;
+    auto two = [](int v) { char b[8]; std::snprintf(b, sizeof b, "%02d", v); return std::string(b); };
+    std::size_t i = 0;
+    auto run = [&](char c) { std::size_t n = 0; while (i + n < p.size() && (p[i + n] == c || p[i + n] == (c ^ 0x20))) ++n; return n; };
+    while (i < p.size()) {
+        char c = p[i];
+        char lc = char(c | 0x20);
+        if (lc == 'y') {
+            std::size_t n = run(c);
+            out += n >= 3 ? std::to_string(dt.date.year) : two(dt.date.year % 100);
+            i += n;
+        } else if (lc == 'm') {
+            std::size_t n = run(c);
+            if (after_hour && n <= 2) {
+                out += n == 2 ? two(dt.time.minute) : std::to_string(dt.time.minute);
+                after_hour = false;
+            } else if (n >= 4) out += month_name(dt.date.month);
+            else if (n == 3) out += month_name(dt.date.month).substr(0, 3);
+            else out += n == 2 ? two(dt.date.month) : std::to_string(dt.date.month);
+            i += n;
+        } else if (lc == 'd') {
+            std::size_t n = run(c);
+            if (n >= 4) out += weekday_name(dt.date.weekday());
+            else if (n == 3) out += weekday_name(dt.date.weekday()).substr(0, 3);
+            else out += n == 2 ? two(dt.date.day) : std::to_string(dt.date.day);
+            i += n;
+        } else if (lc == 'h') {
+            std::size_t n = run(c);
+            out += n >= 2 ? two(dt.time.hour) : std::to_string(dt.time.hour);
+            after_hour = true;
+            i += n;
+        } else if (lc == 'n') {
+            std::size_t n = run(c);
+            out += n >= 2 ? two(dt.time.minute) : std::to_string(dt.time.minute);
+            i += n;
+        } else if (lc == 's') {
+            std::size_t n = run(c);
+            out += n >= 2 ? two(dt.time.second) : std::to_string(dt.time.second);
+            i += n;
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string format_date(const Date& d, std::string_view p) { return format_date(DateTime{d, {}}, p); }
+std::string format_time(const Time& t, std::string_view p) { return format_date(DateTime{{}, t}, p); }
+
+std::optional<Time> parse_time(std::string_view s) {
+    int h = 0, m = 0, sec = 0;
+    char rest[8] = {0};
+    std::string str(s);
+    int n = std::sscanf(str.c_str(), "%d:%d:%d%7s", &h, &m, &sec, rest);
+    if (n < 2) return std::nullopt;
+    if (n == 2) sec = 0;
+    std::string r = rest;
+    if (r == "PM" || r == "pm") { if (h < 12) h += 12; }
+    else if (r == "AM" || r == "am") { if (h == 12) h = 0; }
+    else if (!r.empty()) return std::nullopt;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return std::nullopt;
+    return Time{h, m, sec};
+}
+
+std::optional<DateTime> parse_datetime(std::string_view text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    if (s.empty()) return std::nullopt;
+    int a = 0, b = 0, c = 0, used = 0;
+    DateTime dt;
+    if (std::sscanf(s.c_str(), "%d%*[/-]%d%*[/-]%d%n", &a, &b, &c, &used) == 3 && used > 0) {
+        // the first field decides: four digits is a year
+        std::size_t first_len = s.find_first_of("/-");
+        if (first_len == 4) dt.date = {a, b, c};
+        else dt.date = {c, b, a};
+        if (!dt.date.valid()) return std::nullopt;
+        std::string rest = s.substr(used);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == 'T')) rest.erase(0, 1);
+        if (!rest.empty()) {
+            auto dot = rest.find('.');  // fractions of a second
+            if (dot != std::string::npos) rest.resize(dot);
+            auto t = parse_time(rest);
+            if (!t) return std::nullopt;
+            dt.time = *t;
+        }
+        return dt;
+    }
+    if (auto t = parse_time(s)) {
+        dt.date = {1900, 1, 1};
+        dt.time = *t;
+        return dt;
+    }
+    return std::nullopt;
+}
+
+const std::string& short_date_format() { return g_short_date; }
+void set_short_date_format(const std::string& f) { g_short_date = f; }
+std::string short_date(const Date& d) { return format_date(d, "dd/mm/yyyy"); }
+std::string date_time_text(const DateTime& dt) {
+    return short_date(dt.date) + " " + format_time(dt.time, "hh:mm:ss");
+}
+
+DateTime now() {
+    if (g_clock) return *g_clock;
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, {tm.tm_hour, tm.tm_min, tm.tm_sec}};
+}
+
+Date today() { return now().date; }
+
+void set_clock(std::optional<DateTime> fixed) { g_clock = fixed; }
+
+void advance_clock(int seconds) {
+    if (!g_clock) return;
+    std::int64_t total = g_clock->date.serial() * 86400 + g_clock->time.seconds() + seconds;
+    std::int64_t days = total / 86400, rem = total % 86400;
+    if (rem < 0) { rem += 86400; --days; }
+    g_clock = DateTime{Date::from_serial(days), {int(rem / 3600), int(rem / 60 % 60), int(rem % 60)}};
+}
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+// The error every layer raises: a number, a description and a source, as the
+// error reporter reads them.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+// Numbers the windows act on.
+enum ErrNo : std::int32_t {
+    ErrOverflow = 6,
+    ErrDivisionByZero = 11,
+    ErrTypeMismatch = 13,
+    ErrInvalidUseOfNull = 94,
+    ErrInvalidPropertyValue = 380,
+    ErrDeviceUnavailable = 68,
+    ErrPermissionDenied = 70,
+    ErrPathNotFound = 76,
+    ErrNoCurrentRecord = 3021,
+    ErrTextTooLong = -2147217833,
+    ErrProviderFailure = -2147467259,
+    ErrFileNotFound = 53,
+    ErrSubscriptOutOfRange = 9,
+    ErrInvalidProcedureCall = 5,
+};
+
+struct Error : std::runtime_error {
+    std::int32_t number;
+    std::string description;
+    std::string source;
+    Error(std::int32_t n, std::string desc, std::string src = "tavrin");
+};
+
+// The run time's standard text for a number ("Type mismatch" for 13 ...);
+// an unknown number gives "Application-defined or object-defined error".
+std::string standard_description(std::int32_t number);
+
+// Raise an error with the standard description of its number.
+[[noreturn]] void raise(std::int32_t number, const std::string& source = "tavrin");
+[[noreturn]] void raise(std::int32_t number, const std::string& description,
+                        const std::string& source);
+
+}  // namespace rt

@@ -1,0 +1,374 @@
+#include "platform/rt/number.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/rt/error.h"
+
+namespace rt {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Parse a plain decimal number in `s` (no blanks); returns false when the
+// whole text is not one.
+bool parse_decimal(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* b = s.c_str();
+    char* e = nullptr;
+    // strtod accepts things we do not want (inf, nan, hex); guard them.
+    for (char c : s) {
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+              c == 'e' || c == 'E'))
+            return false;
+    }
+    out = std::strtod(b, &e);
+    return e && *e == '\0' && e != b;
+}
+
+}  // namespace
+
+double val(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!is_blank(c)) s.push_back(c);
+    if (s.size() >= 2 && s[0] == '&') {
+        int base = 0;
+        std::size_t i = 2;
+        if (s[1] == 'H' || s[1] == 'h') base = 16;
+        else if (s[1] == 'O' || s[1] == 'o') base = 8;
+        else { base = 8; i = 1; }
+        std::int64_t v = 0;
+        bool any = false;
+        for (; i < s.size(); ++i) {
+            int d;
+            char c = s[i];
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else break;
+            if (d >= base) break;
+            v = v * base + d;
+            any = true;
+        }
+        return any ? double(v) : 0.0;
+    }
+    std::size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') { num.push_back(c); digits = true; }
+        else if (c == '.' && !point) { num.push_back(c); point = true; }
+        else break;
+    }
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::string exp = "e";
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        std::size_t start = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp.push_back(s[j++]);
+        if (j > start) num += exp;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+namespace {
+bool strict_parse(std::string_view text, double& out) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && is_blank(text[b])) ++b;
+    while (e > b && is_blank(text[e - 1])) --e;
+    std::string s;
+    bool seen_point = false, seen_digit = false;
+    for (std::size_t i = b; i < e; ++i) {
+        char c = text[i];
+        if (c == ',') {
+            // thousands separators only in the whole part, after a digit
+            if (seen_point || !seen_digit) return false;
+            continue;
+        }
+        if (c == '.') seen_point = true;
+        if (c >= '0' && c <= '9') seen_digit = true;
+        if (c == 'e' || c == 'E') seen_point = true;  // no separators in an exponent
+        if (c == 'd' || c == 'D') { s.push_back('e'); seen_point = true; continue; }
+        s.push_back(c);
+    }
+    if (!seen_digit) return false;
+    return parse_decimal(s, out);
+}
+}  // namespace
+
+double cdbl(std::string_view text) {
+    double v;
+    if (!strict_parse(text, v)) raise(ErrTypeMismatch);
+    return v;
+}
+
+bool is_numeric(std::string_view text) {
+    double v;
+    return strict_parse(text, v);
+}
+
+double round_even(double v, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    double x = v * scale;
+    double r = std::nearbyint(x);  // default rounding mode is to-nearest-even
+    // treat values within representation error of .5 as exact halves
+    double diff = x - std::floor(x);
+    if (std::fabs(diff - 0.5) < 1e-9 * std::max(1.0, std::fabs(x))) {
+        double f = std::floor(x);
+        r = (std::fmod(f, 2.0) == 0.0) ? f : f + 1.0;
+    }
+    return r / scale;
+}
+
+std::int64_t to_int64(double v) {
+    double r = round_even(v);
+    if (!(r >= -9.2233720368547758e18 && r < 9.2233720368547758e18)) raise(ErrOverflow);
+    return static_cast<std::int64_t>(r);
+}
+
+std::int64_t clng(double v) {
+    double r = round_even(v);
+    if (r < -2147483648.0 || r > 2147483647.0 || std::isnan(r)) raise(ErrOverflow);
+    return static_cast<std::int64_t>(r);
+}
+
+std::int64_t cint(double v) {
+    double r = round_even(v);
+    if (r < -32768.0 || r > 32767.0 || std::isnan(r)) raise(ErrOverflow);
+    return static_cast<std::int64_t>(r);
+}
+
+// ---- Currency ----
+
+Currency Currency::from_double(double v) {
+    double r = round_even(v, 4) * 10000.0;
+    if (!(r > -9.2e18 && r < 9.2e18)) raise(ErrOverflow);
+    return from_raw(static_cast<std::int64_t>(std::llround(r)));
+}
+
+Currency Currency::parse(std::string_view text) {
+    double check = cdbl(text);  // raises 13 for non-numbers
+    // exact decimal reading for plain decimal text
+    std::string s;
+    for (char c : text)
+        if (!is_blank(c) && c != ',') s.push_back(c);
+    bool neg = false;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+    std::int64_t whole = 0, frac = 0;
+    int fd = 0;
+    bool point = false, plain = true;
+    int round_digit = -1;
+    bool sticky = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '.' && !point) { point = true; continue; }
+        if (c < '0' || c > '9') { plain = false; break; }
+        if (!point) {
+            if (whole > 922337203685476LL) raise(ErrOverflow);
+            whole = whole * 10 + (c - '0');
+        } else if (fd < 4) { frac = frac * 10 + (c - '0'); ++fd; }
+        else if (round_digit < 0) round_digit = c - '0';
+        else if (c != '0') sticky = true;
+    }
+    if (!plain) return from_double(check);
+    while (fd < 4) { frac *= 10; ++fd; }
+    std::int64_t raw = whole * 10000 + frac;
+    if (round_digit > 5 || (round_digit == 5 && (sticky || (raw % 2) == 1))) ++raw;
+    return from_raw(neg ? -raw : raw);
+}
+
+Currency Currency::round_whole() const {
+    std::int64_t q = raw_ / 10000, r = raw_ % 10000;
+    if (r > 5000 || (r == 5000 && (q % 2) != 0)) ++q;
+    else if (r < -5000 || (r == -5000 && (q % 2) != 0)) --q;
+    return from_raw(q * 10000);
+}
+
+Currency Currency::operator+(Currency o) const {
+    std::int64_t r;
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) raise(ErrOverflow);
+    return from_raw(r);
+}
+Currency Currency::operator-(Currency o) const {
+    std::int64_t r;
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) raise(ErrOverflow);
+    return from_raw(r);
+}
+Currency Currency::operator*(Currency o) const {
+    __int128 p = (__int128)raw_ * o.raw_;
+    __int128 q = p / 10000, r = p % 10000;
+    if (r < 0) r = -r;
+    bool neg = p < 0;
+    if (r > 5000 || (r == 5000 && (q % 2) != 0)) q += neg ? -1 : 1;
+    if (q > INT64_MAX || q < INT64_MIN) raise(ErrOverflow);
+    return from_raw(static_cast<std::int64_t>(q));
+}
+Currency Currency::operator*(double o) const { return from_double(to_double() * o); }
+Currency Currency::operator/(Currency o) const {
+    if (o.raw_ == 0) raise(ErrDivisionByZero);
+    return from_double(to_double() / o.to_double());
+}
+
+std::string Currency::text() const {
+    std::int64_t a = raw_ < 0 ? -raw_ : raw_;
+    std::string s = std::to_string(a / 10000);
+    std::int64_t f = a % 10000;
+    if (f) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04lld", static_cast<long long>(f));
+        std::string fs = buf;
+        while (!fs.empty() && fs.back() == '0') fs.pop_back();
+        s += "." + fs;
+    }
+    return raw_ < 0 ? "-" + s : s;
+}
+
+// ---- text ----
+
+std::string num_text(double v) {
+    if (v == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s = buf;
+    auto epos = s.find('e');
+    if (epos != std::string::npos) {
+        // the run time writes large and small numbers as 1.5E+20 / 1E-05
+        std::string mant = s.substr(0, epos), ex = s.substr(epos + 1);
+        char sign = ex[0];
+        std::string digits = ex.substr(1);
+        while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
+        return mant + "E" + sign + digits;
+    }
+    return s;
+}
+
+std::string num_text(std::int64_t v) { return std::to_string(v); }
+
+namespace {
+
+// Decimal digits of |v| rounded half away from zero to `decimals` places,
+// as (whole, fraction) strings, from the shortest exact-enough text.
+void decimal_digits(double v, int decimals, std::string& whole, std::string& frac) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(v));
+    std::string s = buf;
+    // expand exponent forms through a fixed print
+    if (s.find('e') != std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals + 2, std::fabs(v));
+        s = buf;
+    }
+    auto p = s.find('.');
+    std::string w = p == std::string::npos ? s : s.substr(0, p);
+    std::string f = p == std::string::npos ? "" : s.substr(p + 1);
+    bool up = false;
+    if ((int)f.size() > decimals) {
+        up = f[decimals] >= '5';
+        f.resize(decimals);
+    }
+    while ((int)f.size() < decimals) f.push_back('0');
+    if (up) {
+        std::string all = w + f;
+        int i = (int)all.size() - 1;
+        while (i >= 0) {
+            if (all[i] == '9') { all[i] = '0'; --i; }
+            else { ++all[i]; break; }
+        }
+        if (i < 0) all.insert(all.begin(), '1');
+        w = all.substr(0, all.size() - decimals);
+        f = all.substr(all.size() - decimals);
+    }
+    while (w.size() > 1 && w[0] == '0') w.erase(0, 1);
+    whole = w;
+    frac = f;
+}
+
+std::string apply_pattern(bool negative, std::string whole, std::string frac,
+                          std::string_view pattern) {
+    auto point = pattern.find('.');
+    std::string_view ipat = pattern.substr(0, point);
+    std::string_view fpat = point == std::string_view::npos ? "" : pattern.substr(point + 1);
+    bool group = ipat.find(',') != std::string_view::npos;
+    std::size_t forced = 0;
+    for (char c : ipat) if (c == '0') ++forced;
+    // fraction: '0' forced, '#' dropped when trailing zero
+    std::size_t fz = 0, fh = 0;
+    for (char c : fpat) { if (c == '0') ++fz; else if (c == '#') ++fh; }
+    (void)fh;
+    std::string f = frac;
+    while (f.size() > fz && !f.empty() && f.back() == '0') f.pop_back();
+    if (whole == "0") whole = "";
+    while (whole.size() < forced) whole.insert(whole.begin(), '0');
+    if (group && whole.size() > 3) {
+        std::string g;
+        int n = 0;
+        for (int i = (int)whole.size() - 1; i >= 0; --i) {
+            g.insert(g.begin(), whole[i]);
+            if (++n % 3 == 0 && i > 0) g.insert(g.begin(), ',');
+        }
+        whole = g;
+    }
+    std::string out = whole;
+    if (point != std::string_view::npos) {
+        out += ".";
+        out += f;
+    }
+    bool all_zero = true;
+    for (char c : whole + f) if (c >= '1' && c <= '9') all_zero = false;
+    if (negative && !all_zero) out.insert(out.begin(), '-');
+    return out;
+}
+
+int pattern_decimals(std::string_view pattern) {
+    auto point = pattern.find('.');
+    if (point == std::string_view::npos) return 0;
+    int n = 0;
+    for (char c : pattern.substr(point + 1)) if (c == '0' || c == '#') ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string format_number(double v, std::string_view pattern) {
+    std::string whole, frac;
+    decimal_digits(v, pattern_decimals(pattern), whole, frac);
+    return apply_pattern(v < 0, whole, frac, pattern);
+}
+
+std::string format_number(Currency v, std::string_view pattern) {
+    int dec = pattern_decimals(pattern);
+    std::int64_t a = v.raw() < 0 ? -v.raw() : v.raw();
+    // round half away from zero at `dec` decimals (dec <= 4)
+    std::int64_t scale = 1;
+    for (int i = dec; i < 4; ++i) scale *= 10;
+    std::int64_t q = (a + scale / 2) / scale;
+    std::int64_t div = 1;
+    for (int i = 0; i < dec && i < 4; ++i) div *= 10;
+    std::string whole = std::to_string(q / div);
+    std::string frac;
+    if (dec > 0) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%0*lld", dec > 4 ? 4 : dec, static_cast<long long>(q % div));
+        frac = buf;
+        while ((int)frac.size() < dec) frac.push_back('0');
+    }
+    return apply_pattern(v.raw() < 0, whole, frac, pattern);
+}
+
+std::string zero_pad(std::string_view digits, std::size_t width) {
+    std::string s(digits);
+    if (s.size() < width) s.insert(0, width - s.size(), '0');
+    return s;
+}
+
+}  // namespace rt

@@ -1,0 +1,73 @@
+#pragma once
+// Number reading and writing as the windows do it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Lenient reading: blanks, tabs and line feeds are ignored wherever they
+// stand; reading stops at the first character that cannot continue a number
+// (so "1,250" is 1); "" and text without a leading number are 0. Accepts a
+// sign, one decimal point, an exponent (E or D) and &H / &O prefixes.
+double val(std::string_view text);
+
+// Strict reading: surrounding blanks and thousands separators are accepted;
+// anything else that is not a number raises error 13 "Type mismatch"
+// ("" included).
+double cdbl(std::string_view text);
+bool is_numeric(std::string_view text);  // true when cdbl would succeed
+
+// Round half to even to a whole number; CLng/CInt range checks raise 6.
+double round_even(double v, int decimals = 0);
+std::int64_t clng(double v);   // 32-bit range, error 6 outside
+std::int64_t cint(double v);   // 16-bit range, error 6 outside
+std::int64_t to_int64(double v);  // half to even, error 6 outside 64-bit
+
+// Fixed point money: 64-bit, four decimals.
+class Currency {
+public:
+    constexpr Currency() = default;
+    static constexpr Currency from_raw(std::int64_t raw) { Currency c; c.raw_ = raw; return c; }
+    static Currency from_double(double v);          // half to even at 4 decimals, error 6 on overflow
+    static Currency parse(std::string_view text);   // strict (cdbl), exact for decimal text
+    Currency(int v) : raw_(std::int64_t(v) * 10000) {}
+    Currency(std::int64_t v) : raw_(v * 10000) {}
+
+    std::int64_t raw() const { return raw_; }
+    double to_double() const { return double(raw_) / 10000.0; }
+    Currency round_whole() const;  // half to even
+
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
+    Currency operator-() const { return from_raw(-raw_); }
+    Currency operator*(Currency o) const;  // half to even at 4 decimals
+    Currency operator*(double o) const;
+    Currency operator/(Currency o) const;  // error 11 on zero
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
+    auto operator<=>(const Currency&) const = default;
+
+    std::string text() const;  // plain number text: "12.5", "1250", "-3"
+private:
+    std::int64_t raw_ = 0;
+};
+
+// Plain number text as the run time converts a number to text: up to 15
+// significant digits, no trailing zeros, no thousands separators ("12.5",
+// "1250", "-3", "0.5").
+std::string num_text(double v);
+std::string num_text(std::int64_t v);
+
+// Format with a numeric pattern: "#,###.00", "#.00", "###,###.00", "#,#.00",
+// "0.00", "0", "00000"... Digits left of the point come from '#' (optional)
+// and '0' (forced) placeholders; a ',' among them groups by thousands; the
+// count of placeholders after '.' fixes the decimals ('0' forced, '#' only
+// when not zero). Rounds half away from zero on the decimal value.
+std::string format_number(double v, std::string_view pattern);
+std::string format_number(Currency v, std::string_view pattern);
+
+// Left-pad a text with zeros to a width (document numbers).
+std::string zero_pad(std::string_view digits, std::size_t width);
+
+}  // namespace rt

@@ -1,0 +1,39 @@
+#pragma once
+// Ending the program and reporting the errors of event handlers.
+#include <functional>
+#include <string>
+
+#include "platform/rt/error.h"
+
+namespace ui {
+
+// Thrown by end_program() in test mode, so the handler unwinds instead of
+// the test process exiting.
+struct ProgramEnded {};
+
+// Ends the program at once: no window's closing handler runs. In test mode
+// it records the end and throws ProgramEnded.
+[[noreturn]] void end_program();
+bool program_ended();            // test mode: end_program() was called
+void reset_program_ended();
+
+// The reporter every handler's errors go to (installed by the program).
+void set_error_reporter(std::function<void(const rt::Error&)> reporter);
+void report_error(const rt::Error& e);
+
+// Runs one event handler: an error ends the handler and goes to the
+// reporter; a program end unwinds to the event loop (or to the test).
+template <class F>
+void run_handler(F&& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        try { report_error(e); } catch (const ProgramEnded&) { throw; } catch (...) {}
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        try { report_error(rt::Error(5, e.what(), "tavrin")); } catch (const ProgramEnded&) { throw; } catch (...) {}
+    }
+}
+
+}  // namespace ui

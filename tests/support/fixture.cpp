@@ -1,0 +1,102 @@
+#include "support/fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/db/database.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+namespace {
+int g_counter = 0;
+
+const std::string& template_db() {
+    static std::string path = [] {
+        std::string dir = fs::temp_directory_path().string() + "/tavrin-template-" + std::to_string(getpid());
+        fs::create_directories(dir);
+        std::string file = dir + "/tavrin.db";
+        fs::remove(file);
+        db::create_database(file, std::string(TAVRIN_SOURCE_DIR) + "/schema");
+        // one file, no journal beside it, so a plain copy is a whole database
+        db::exec_file_sql(file, "PRAGMA journal_mode = DELETE");
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path().string() + "/tavrin-template-" + std::to_string(getpid()), ec);
+        });
+        return file;
+    }();
+    return path;
+}
+}  // namespace
+
+TempDir::TempDir() {
+    path_ = fs::temp_directory_path().string() + "/tavrin-test-" + std::to_string(getpid()) + "-" +
+            std::to_string(++g_counter);
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void DbTest::SetUp() {
+    fs::create_directories(dir_.file("data"));
+    db_file_ = dir_.file("data/tavrin.db");
+    fs::copy_file(template_db(), db_file_);
+    db::exec_file_sql(db_file_, "PRAGMA journal_mode = WAL");
+    std::string ini = dir_.file("odbc.ini");
+    db::register_dsn(ini, "tavrin", db_file_);
+    setenv("ODBCINI", ini.c_str(), 1);
+    setenv("TAVRIN_ROOT", dir_.path().c_str(), 1);
+    set_dsn_override("tavrin");
+    conn().close();
+    ui::set_test_mode(true);
+    ui::clear_shown_boxes();
+    ui::script_answers({});
+    ui::reset_program_ended();
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 30, 0}});
+    rt::set_short_date_format("dd/mm/yyyy");
+}
+
+void DbTest::TearDown() {
+    conn().close();
+    rt::set_clock(std::nullopt);
+}
+
+void DbTest::connect() {
+    if (!conn().is_open()) ASSERT_EQ(db_connect(), -1) << "test data source did not open";
+}
+
+std::vector<std::string> DbTest::column(const std::string& sql) {
+    std::vector<std::string> out;
+    auto rs = conn().query(sql);
+    while (!rs.eof()) {
+        auto v = rs.field(std::size_t(0));
+        out.push_back(v.is_null() ? "NULL" : v.raw());
+        rs.move_next();
+    }
+    return out;
+}
+
+std::string DbTest::value(const std::string& sql) {
+    auto rs = conn().query(sql);
+    if (rs.eof()) return "";
+    auto v = rs.field(std::size_t(0));
+    return v.is_null() ? "NULL" : v.raw();
+}
+
+long long DbTest::count(const std::string& table) {
+    return std::stoll(value("select count(*) from " + table));
+}
+
+std::string DbTest::last_box_text() const {
+    auto& b = ui::shown_boxes();
+    return b.empty() ? "" : b.back().text;
+}
+
+}  // namespace testing_support

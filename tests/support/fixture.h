@@ -1,0 +1,49 @@
+#pragma once
+// Test fixtures: every test gets a fresh shop database behind its own ODBC
+// data source "tavrin" (a temporary odbc.ini), its own TAVRIN_ROOT, the
+// message-box script, and a fixed clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form/core/Module1.h"
+#include "platform/rt/datetime.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+namespace testing_support {
+
+// A fresh temporary folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+private:
+    std::string path_;
+};
+
+// Builds the database from schema/ (once per test program, then copied) and
+// registers it as the data source "tavrin" in a temporary odbc.ini.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the shared connection conn() on the test's data source.
+    void connect();
+    // Rows of a one-column query, as text ("NULL" for NULL).
+    std::vector<std::string> column(const std::string& sql);
+    std::string value(const std::string& sql);  // first column of first row, "" when none
+    long long count(const std::string& table);
+
+    // Boxes shown since the test began.
+    std::vector<ui::ShownBox>& boxes() { return ui::shown_boxes(); }
+    std::string last_box_text() const;
+
+    TempDir dir_;
+    std::string db_file_;
+};
+
+}  // namespace testing_support
