@@ -29,3 +29,12 @@ void install_error_reporter();
 
 // Replaces the data-source name db_connect opens (tests and set-up).
 void set_dsn_override(const std::string& name);
+
+// ---- small window helpers ----
+namespace ui { class TextBox; }
+// Sets the main window frmmen enabled again.
+void enable_main();
+// Selects the whole text of a box (typing then replaces it).
+void sel_text(ui::TextBox& box);
+// "Goto Setting", then the settings window frmsetting shown modally.
+void goto_setting();

@@ -1,0 +1,570 @@
+#pragma once
+// Controls with their Windows names, properties and events.
+//
+// Properties: a getter named like the property (Text(), Caption(), Left())
+// and a setter setText(...). Methods keep their names (SetFocus, AddItem,
+// Clear, Move). Events: on_<Event>(handler) with a lambda or
+// on_<Event>(this, &frmX::ctl_Event). Every handler runs inside
+// ui::run_handler: an error ends the handler and goes to show_error.
+//
+// Event signatures:
+//   Click, DblClick, Change, GotFocus, LostFocus, Timer : void()
+//   KeyDown, KeyUp : void(int& key_code, int shift)
+//   KeyPress       : void(int& key_ascii)      (set 0 to swallow the key)
+//   MouseDown, MouseUp, MouseMove : void(int button, int shift, float x, float y)  (twips)
+//   ItemClick, ItemCheck : void(ui::ListItem item);  ColumnClick : void(int column)  (1-based)
+//   TabStrip Click : void()  (Tab() tells which page)
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rt/datetime.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture.h"
+
+class QWidget;
+class QTreeWidgetItem;
+class QObject;
+
+namespace ui {
+
+#define TAVRIN_UI_EVENT(Name, ...)                                                     \
+public:                                                                                \
+    void on_##Name(std::function<void(__VA_ARGS__)> f) { ev_##Name = std::move(f); }   \
+    template <class T, class M>                                                        \
+    void on_##Name(T* obj, M method) {                                                 \
+        ev_##Name = [obj, method](auto&&... a) { (obj->*method)(a...); };             \
+    }                                                                                  \
+    std::function<void(__VA_ARGS__)> ev_##Name;
+
+// What every control has.
+class Control {
+public:
+    Control(Container* parent, const char* name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Form& form() const { return *form_; }
+    QWidget* widget() const;  // nullptr for controls that are not seen (Timer, ImageList)
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    // Visible and enabled, and so is every container up to the form.
+    bool usable() const;
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float v) { Move(v, top_, width_, height_); }
+    void setTop(float v) { Move(left_, v, width_, height_); }
+    void setWidth(float v) { Move(left_, top_, v, height_); }
+    void setHeight(float v) { Move(left_, top_, width_, v); }
+    void Move(float left, float top, float width, float height);
+    void Move(float left, float top) { Move(left, top, width_, height_); }
+
+    int BackColor() const { return back_colour_; }
+    void setBackColor(int c);
+    int ForeColor() const { return fore_colour_; }
+    void setForeColor(int c);
+    float FontSize() const { return font_size_; }
+    void setFontSize(float pt);
+    bool FontBold() const { return font_bold_; }
+    void setFontBold(bool b);
+    std::string ToolTipText() const { return tooltip_; }
+    void setToolTipText(const std::string& t);
+
+    // Tab order: controls that can take the focus, by TabIndex (creation
+    // order unless set).
+    int TabIndex() const { return tab_index_; }
+    void setTabIndex(int i) { tab_index_ = i; }
+    bool TabStop() const { return tab_stop_; }
+    void setTabStop(bool v) { tab_stop_ = v; }
+    bool focusable() const { return can_focus_; }
+
+    // Moves the focus here at once: the old control's LostFocus runs, then
+    // this control's GotFocus. Nothing happens when it has the focus already.
+    void SetFocus();
+    bool HasFocus() const;
+
+    TAVRIN_UI_EVENT(GotFocus)
+    TAVRIN_UI_EVENT(LostFocus)
+    TAVRIN_UI_EVENT(Click)
+    TAVRIN_UI_EVENT(DblClick)
+    TAVRIN_UI_EVENT(KeyDown, int&, int)
+    TAVRIN_UI_EVENT(KeyPress, int&)
+    TAVRIN_UI_EVENT(KeyUp, int&, int)
+    TAVRIN_UI_EVENT(MouseDown, int, int, float, float)
+    TAVRIN_UI_EVENT(MouseUp, int, int, float, float)
+    TAVRIN_UI_EVENT(MouseMove, int, int, float, float)
+
+public:
+    // ---- used by the layer and the test harness ----
+    // Runs a handler of this control inside the wrapper.
+    template <class F, class... A>
+    void fire(const F& f, A&&... a) {
+        if (f) fire_impl([&] { f(a...); });
+    }
+    void fire_impl(const std::function<void()>& f);
+    // One key as the keyboard delivers it (KeyDown, KeyPress, the edit
+    // with its Change, KeyUp). `ascii` is 0 for keys without a character.
+    virtual void deliver_key(int key_code, int ascii, int shift);
+    // A click by the user: focus first (GotFocus), then the click.
+    virtual void user_click();
+    Container* parent() const { return parent_; }
+
+protected:
+    void set_widget(QWidget* w, bool can_focus);
+    // The edit a key makes when no handler swallowed it; true when handled.
+    virtual void key_edit(int key_code, int ascii, int shift);
+    virtual void apply_colours();
+    void apply_font();
+    friend class Form;
+    friend struct ControlBridge;
+
+    std::string name_;
+    Form* form_;
+    Container* parent_;
+    std::unique_ptr<struct ControlBridge> bridge_;
+    float left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
+    int back_colour_ = -1, fore_colour_ = -1;  // -1: the style's default
+    float font_size_ = 0;
+    bool font_bold_ = false;
+    std::string tooltip_;
+    bool visible_ = true, enabled_ = true, tab_stop_ = true, can_focus_ = false;
+    bool has_focus_ = false;  // GotFocus ran, LostFocus not yet
+    int tab_index_ = 0;
+};
+
+// ---- Label --------------------------------------------------------------
+class Label : public Control {
+public:
+    Label(Container* parent, const char* name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);  // Change runs on every write
+    int Alignment() const { return alignment_; }
+    void setAlignment(int a);
+    bool BackStyleOpaque() const { return opaque_; }
+    void setBackStyleOpaque(bool o);  // false: transparent
+    TAVRIN_UI_EVENT(Change)
+private:
+    void apply_colours() override;
+    std::string caption_;
+    int alignment_ = vbLeftJustify;
+    bool opaque_ = true;
+};
+
+// ---- TextBox ------------------------------------------------------------
+enum TextBoxFlags : int { Password = 1, Locked = 2, MultiLine = 4 };
+class TextBox : public Control {
+public:
+    TextBox(Container* parent, const char* name, int flags = 0);
+    std::string Text() const;
+    void setText(const std::string& t);  // Change runs when the text changes
+    int SelStart() const;
+    void setSelStart(int s);
+    int SelLength() const;
+    void setSelLength(int n);
+    std::string SelText() const;
+    int MaxLength() const { return max_length_; }
+    void setMaxLength(int n);  // 0: no limit
+    bool Locked() const { return locked_; }
+    void setLocked(bool l);
+    std::string PasswordChar() const { return password_ ? "*" : ""; }
+    void setPasswordChar(const std::string& c);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int a);
+    TAVRIN_UI_EVENT(Change)
+private:
+    void key_edit(int key_code, int ascii, int shift) override;
+    int max_length_ = 0, alignment_ = vbLeftJustify;
+    bool locked_ = false, password_ = false, multiline_ = false;
+};
+
+// ---- CommandButton ------------------------------------------------------
+class CommandButton : public Control {
+public:
+    CommandButton(Container* parent, const char* name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    // Value = true presses the button: its Click runs at once.
+    bool Value() const { return false; }
+    void setValue(bool pressed);
+    void setPicture(const Picture& p);
+    const Picture& picture() const { return picture_; }
+private:
+    void key_edit(int key_code, int ascii, int shift) override;
+    void apply_colours() override;
+    std::string caption_;
+    Picture picture_;
+};
+
+// ---- ComboBox -----------------------------------------------------------
+enum ComboStyle : int { vbComboDropdown = 0, vbComboDropdownList = 2 };
+class ComboBox : public Control {
+public:
+    ComboBox(Container* parent, const char* name, int style = vbComboDropdown);
+    int Style() const { return style_; }
+    std::string Text() const;
+    // Editable: sets the text (Change runs when it changes; a text equal to
+    // an entry selects it). Pick-only: selects the entry with that text and
+    // runs Click; a text that is no entry is error 383 and changes nothing.
+    void setText(const std::string& t);
+    void AddItem(const std::string& item);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const;
+    std::string List(int index) const;  // "" outside the list
+    int ListIndex() const;              // -1: none
+    void setListIndex(int i);           // runs Click; outside -1..count-1: error 380
+    TAVRIN_UI_EVENT(Change)
+private:
+    void key_edit(int key_code, int ascii, int shift) override;
+    int style_;
+};
+
+// ---- ListView (report mode) ---------------------------------------------
+class ListView;
+// A row of a list view. A handle: valid until the row is removed or the
+// list cleared. Column numbers of sub-items are 1-based like the headers
+// after the first (SubItem(1) is the second column).
+class ListItem {
+public:
+    ListItem() = default;
+    bool valid() const { return item_ != nullptr; }
+    explicit operator bool() const { return valid(); }
+    int Index() const;  // 1-based
+    std::string Text() const;
+    void setText(const std::string& t);
+    std::string SubItem(int i) const;  // "" when never set
+    void setSubItem(int i, const std::string& t);
+    bool Checked() const;
+    void setChecked(bool c);  // no ItemCheck event (the user's tick runs it)
+    bool Selected() const;
+    void setSelected(bool s);
+    int ForeColor() const;        // colour of the first column
+    void setForeColor(int c);
+    int SubItemForeColor(int i) const;
+    void setSubItemForeColor(int i, int c);
+    bool Bold() const;
+    void setBold(bool b);
+    void EnsureVisible();
+    bool operator==(const ListItem& o) const { return item_ == o.item_; }
+    QTreeWidgetItem* raw() const { return item_; }
+private:
+    friend class ListView;
+    ListItem(ListView* lv, QTreeWidgetItem* it) : lv_(lv), item_(it) {}
+    void need() const;
+    ListView* lv_ = nullptr;
+    QTreeWidgetItem* item_ = nullptr;
+};
+
+enum ListFind : int { lvwWhole = 0, lvwPartial = 1 };
+enum SortOrder : int { lvwAscending = 0, lvwDescending = 1 };
+
+class ListView : public Control {
+public:
+    ListView(Container* parent, const char* name);
+    // Columns: width in twips, 0 hides the column.
+    void AddColumn(const std::string& header, float width = 1440, int alignment = lvwColumnLeft);
+    void ClearColumns();
+    int ColumnCount() const;
+    std::string ColumnText(int column) const;       // 1-based
+    float ColumnWidth(int column) const;
+    void setColumnWidth(int column, float width);
+    float ColumnLeft(int column) const;             // offset from the list's left
+    int ColumnAlignment(int column) const;
+
+    ListItem Add(const std::string& text);
+    ListItem Item(int index) const;  // 1-based; error 35600 "Index out of bounds"
+    int Count() const;
+    void Remove(int index);          // 1-based
+    void Clear();
+    // The first row whose text equals `text`, ignoring case (lvwPartial: that
+    // begins with it); an invalid item when none.
+    ListItem FindItem(const std::string& text, int match = lvwWhole) const;
+    ListItem SelectedItem() const;   // invalid when none
+    void setSelectedItem(const ListItem& item);
+
+    bool Checkboxes() const { return checkboxes_; }
+    void setCheckboxes(bool on);
+    bool FullRowSelect() const { return full_row_; }
+    void setFullRowSelect(bool on);
+    bool GridLines() const { return grid_; }
+    void setGridLines(bool on);
+    // Sorting by the text of a column (0 = the row text), ignoring case.
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool s);
+    int SortKey() const { return sort_key_; }
+    void setSortKey(int column);
+    int SortOrder() const { return sort_order_; }
+    void setSortOrder(int order);
+
+    TAVRIN_UI_EVENT(ItemClick, ListItem)
+    TAVRIN_UI_EVENT(ItemCheck, ListItem)
+    TAVRIN_UI_EVENT(ColumnClick, int)
+
+    // The user ticks or unticks a row (ItemCheck runs); clicks a row
+    // (ItemClick, Click); double-clicks it; clicks a header.
+    void user_check(int index);
+    void user_click_item(int index);
+    void user_dblclick_item(int index);
+    void user_column_click(int column);
+private:
+    friend class ListItem;
+    friend struct ListBridge;
+    void sort_now();
+    void key_edit(int key_code, int ascii, int shift) override;
+    std::vector<float> widths_;
+    std::vector<int> aligns_;
+    bool checkboxes_ = false, full_row_ = true, grid_ = false, sorted_ = false;
+    int sort_key_ = 0, sort_order_ = lvwAscending;
+    bool programmatic_ = false;
+};
+
+// ---- Timer --------------------------------------------------------------
+// In the program a timer ticks from the event loop; in test mode it never
+// ticks by itself: tests call tick().
+class Timer : public Control {
+public:
+    Timer(Container* parent, const char* name, int interval_ms = 0, bool enabled = true);
+    ~Timer() override;
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool TimerEnabled() const { return on_; }
+    bool Enabled() const { return on_; }
+    void setEnabled(bool on);
+    // One tick now: runs the Timer event when enabled with an interval > 0.
+    // Returns whether it ran.
+    bool tick();
+    void stop_for_unload();
+    TAVRIN_UI_EVENT(Timer)
+private:
+    void restart();
+    int interval_;
+    bool on_;
+    bool dead_ = false;
+    std::unique_ptr<QObject> qtimer_;
+};
+
+// ---- ProgressBar --------------------------------------------------------
+class ProgressBar : public Control {
+public:
+    ProgressBar(Container* parent, const char* name);
+    float Min() const { return min_; }
+    float Max() const { return max_; }
+    float Value() const { return value_; }
+    void setMin(float v);
+    void setMax(float v);
+    void setValue(float v);  // outside Min..Max: error 380
+private:
+    void show_value();
+    float min_ = 0, max_ = 100, value_ = 0;
+};
+
+// ---- DTPicker -------------------------------------------------------------
+enum DTFormat : int { dtpShortDate = 1, dtpTime = 2 };
+class DTPicker : public Control {
+public:
+    DTPicker(Container* parent, const char* name, int format = dtpShortDate);
+    int Format() const { return format_; }
+    rt::DateTime Value() const { return value_; }
+    rt::Date date() const { return value_.date; }
+    rt::Time time() const { return value_.time; }
+    // Setting the value from code runs no Change.
+    void setValue(const rt::DateTime& v);
+    void setValue(const rt::Date& d);
+    void setValue(const rt::Time& t);
+    // Text as a date ("dd/mm/yyyy", "yyyy/mm/dd") or a time: a text that is
+    // no date is error 13, a day that does not exist error 380.
+    void setValue(const std::string& text);
+    // The value as the picker shows it: the short date, or "hh:mm:ss".
+    std::string Text() const;
+    int Day() const { return value_.date.day; }
+    int Month() const { return value_.date.month; }
+    int Year() const { return value_.date.year; }
+    TAVRIN_UI_EVENT(Change)
+    // An edit by the user: the new value, then Change.
+    void user_set(const rt::DateTime& v);
+private:
+    void show_value();
+    int format_;
+    rt::DateTime value_;
+    bool programmatic_ = false;
+};
+
+// ---- OptionButton, CheckBox ----------------------------------------------
+class OptionButton : public Control {
+public:
+    OptionButton(Container* parent, const char* name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    bool Value() const { return value_; }
+    // true: this one is chosen, the others of its container are not; Click
+    // runs when it was not chosen before.
+    void setValue(bool v);
+    void user_click() override;
+private:
+    std::string caption_;
+    bool value_ = false;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Container* parent, const char* name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    int Value() const { return value_; }
+    void setValue(int v);  // vbUnchecked / vbChecked; Click runs when it changes
+    void user_click() override;
+private:
+    void key_edit(int key_code, int ascii, int shift) override;
+    std::string caption_;
+    int value_ = vbUnchecked;
+};
+
+// ---- Frame, PictureBox, Image --------------------------------------------
+class Frame : public Control, public Container {
+public:
+    Frame(Container* parent, const char* name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    Form& form() override { return *form_; }
+    QWidget* host() override { return widget(); }
+private:
+    std::string caption_;
+};
+
+// A box that holds a picture and other controls; clickable.
+class PictureBox : public Control, public Container {
+public:
+    PictureBox(Container* parent, const char* name);
+    void setPicture(const Picture& p);
+    const Picture& picture() const { return picture_; }
+    Form& form() override { return *form_; }
+    QWidget* host() override { return widget(); }
+private:
+    void apply_colours() override;
+    Picture picture_;
+};
+
+// A picture on the window; clickable; Stretch fits the picture to the box.
+class Image : public Control {
+public:
+    Image(Container* parent, const char* name);
+    void setPicture(const Picture& p);
+    const Picture& picture() const { return picture_; }
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool s);
+private:
+    void show_picture();
+    Picture picture_;
+    bool stretch_ = false;
+};
+
+// ---- TabStrip -------------------------------------------------------------
+// A tab control whose pages hold controls: `ui::TextBox t{sstab.page(0), "t"}`.
+class TabStrip : public Control {
+public:
+    TabStrip(Container* parent, const char* name);
+    ~TabStrip() override;
+    // The page of tab `index` (0-based), made when first asked for.
+    Container* page(int index);
+    int Tabs() const;
+    void setTabCaption(int index, const std::string& caption);
+    std::string TabCaption(int index) const;
+    int Tab() const { return current_; }
+    void setTab(int index);  // shows that page; Click runs when it changes
+private:
+    struct Page;
+    std::vector<std::unique_ptr<Page>> pages_;
+    int current_ = 0;
+    bool programmatic_ = false;
+};
+
+// ---- HScrollBar -----------------------------------------------------------
+class HScrollBar : public Control {
+public:
+    HScrollBar(Container* parent, const char* name);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    void setMin(int v);
+    void setMax(int v);
+    void setValue(int v);  // outside Min..Max: error 380; Change runs when it changes
+    int SmallChange() const { return small_; }
+    void setSmallChange(int v);
+    int LargeChange() const { return large_; }
+    void setLargeChange(int v);
+    TAVRIN_UI_EVENT(Change)
+private:
+    void sync();
+    int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+    bool programmatic_ = false;
+};
+
+// ---- Drive and folder lists -------------------------------------------------
+// The mounted file systems (their mount points); Drive is the chosen one.
+class DriveListBox : public Control {
+public:
+    DriveListBox(Container* parent, const char* name);
+    std::string Drive() const { return drive_; }
+    void setDrive(const std::string& d);  // not a mounted file system: error 68
+    int ListCount() const { return int(list_.size()); }
+    std::string List(int i) const;
+    int ListIndex() const;
+    void Refresh();
+    TAVRIN_UI_EVENT(Change)
+private:
+    std::vector<std::string> list_;
+    std::string drive_;
+    bool programmatic_ = false;
+};
+
+// A folder and its sub-folders. Path is the open folder; List(i) the full
+// paths of its sub-folders (sorted).
+class DirListBox : public Control {
+public:
+    DirListBox(Container* parent, const char* name);
+    std::string Path() const { return path_; }
+    void setPath(const std::string& p);  // no such folder: error 76; Change when it changes
+    int ListCount() const { return int(list_.size()); }
+    std::string List(int i) const;
+    int ListIndex() const { return index_; }
+    void setListIndex(int i);
+    void Refresh();
+    TAVRIN_UI_EVENT(Change)
+private:
+    std::vector<std::string> list_;
+    std::string path_;
+    int index_ = -1;
+    bool programmatic_ = false;
+};
+
+// ---- ImageList ----------------------------------------------------------------
+// Pictures by text key, all of one size (pixels). Add(key) draws a generic
+// picture lettered with the key; Add(key, design) draws the design.
+class ImageList : public Control {
+public:
+    ImageList(Container* parent, const char* name, int width_px = 96, int height_px = 48);
+    void Add(const std::string& key);
+    void Add(const std::string& key, const PictureDesign& design);
+    int Count() const { return int(items_.size()); }
+    bool Has(const std::string& key) const;
+    std::vector<std::string> Keys() const;
+    // The picture of a key; error 35601 "Element not found" when none.
+    Picture ListImages(const std::string& key) const;
+    int ImageWidth() const { return w_; }
+    int ImageHeight() const { return h_; }
+private:
+    int w_, h_;
+    std::vector<std::pair<std::string, Picture>> items_;
+};
+
+}  // namespace ui

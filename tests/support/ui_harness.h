@@ -1,0 +1,76 @@
+#pragma once
+// Driving windows in tests as a user would: typing, keys, clicks, picks,
+// ticks, answers to message boxes and what happens inside modal windows.
+// Every helper delivers the events the real program gets (through the
+// control's Qt widget where there is one) and then deletes unloaded windows.
+//
+//   type(frmx().txtcode, "101");           // focus (GotFocus), then per key:
+//                                          // KeyDown, KeyPress, Change, KeyUp
+//   press(frmx(), ui::vbKeyReturn);        // to the control with the focus
+//   click(frmx().cmdsave);                 // focus, then Click
+//   answers({ui::Yes});                    // the next message boxes
+//   when_modal("frmitem_search", [](ui::Form&) { click(frmitem_search().cmdexit); });
+//   tick(frmx(), "tt");
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+#include "support/fixture.h"
+
+namespace testing_support {
+
+// The user puts the focus on a control (a click into it): LostFocus of the
+// old control, GotFocus of this one. Fails the test when it cannot take it.
+void focus(ui::Control& c);
+// Types text into a control, one key per character, after focusing it.
+void type(ui::Control& c, const std::string& text);
+// Types into whatever control of the window has the focus.
+void type(ui::Form& f, const std::string& text);
+// One key (KeyDown, KeyPress when it has a character, KeyUp) to a control,
+// or to the focused control of a window. Tab moves the focus.
+void key(ui::Control& c, int key_code, int shift = 0);
+void press(ui::Form& f, int key_code, int shift = 0);
+// Enter / Tab to the focused control of the window.
+inline void enter(ui::Form& f) { press(f, ui::vbKeyReturn); }
+inline void tab(ui::Form& f, bool back = false) { press(f, ui::vbKeyTab, back ? ui::vbShiftMask : 0); }
+
+// Clicks: focus first where the control takes it, then Click.
+void click(ui::Control& c);
+void dbl_click(ui::Control& c);
+void mouse_down(ui::Control& c, int button = ui::vbLeftButton, float x = 0, float y = 0);
+void mouse_up(ui::Control& c, int button = ui::vbLeftButton, float x = 0, float y = 0);
+void mouse_move(ui::Control& c, float x, float y, int button = 0);
+// Picks an entry of a combo box as the user does (Click runs).
+void pick(ui::ComboBox& c, const std::string& item);
+void pick(ui::ComboBox& c, int index);
+// List views: tick/untick a row, click a row, double-click it, click a header.
+void check(ui::ListView& lv, int index);
+void click_item(ui::ListView& lv, int index);
+void dbl_click_item(ui::ListView& lv, int index);
+void click_column(ui::ListView& lv, int column);
+// A date picker edited by the user (Change runs).
+void pick_date(ui::DTPicker& dt, const rt::DateTime& v);
+
+// One tick of a window's timer by name; false when it is off (nothing ran).
+bool tick(ui::Form& f, const std::string& timer);
+
+// The answers of the next message boxes, in order.
+void answers(std::vector<int> a);
+// What the user does in the next modal showing of a window.
+void when_modal(const std::string& form_name, std::function<void(ui::Form&)> action);
+// The texts of every box shown so far.
+std::vector<std::string> box_texts();
+
+// Deletes unloaded windows (the helpers above do it after each step).
+void settle();
+
+// A test with a database and windows: DbTest plus a wide screen, the modal
+// scripts cleared and every window unloaded at the end.
+class UiTest : public DbTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+}  // namespace testing_support
