@@ -1,0 +1,225 @@
+#include "platform/server/backup.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/rt/number.h"
+#include "platform/server/files.h"
+#include "platform/server/server.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+
+namespace {
+
+const char* kSource = "tavrin.server";
+
+std::string date_text(const rt::DateTime& w) { return rt::format_date(w.date, "yyyy/mm/dd"); }
+std::string time_text(const rt::DateTime& w) { return rt::format_time(w.time, "hh:mm:ss"); }
+
+// A kept count as stored ("0" to "10"), read leniently; 0 or less keeps all.
+std::int64_t kept_count(const std::string& text) {
+    double v = std::round(rt::val(text));
+    return v > 0 && v < 1e15 ? std::int64_t(v) : 0;
+}
+
+std::string stem_of(const std::string& path) { return fs::path(path).stem().string(); }
+
+// A stamp or number that becomes a file or folder name must stay a plain
+// name inside its backup folder.
+void check_name(const std::string& name) {
+    if (!valid_folder_name(name))
+        throw rt::Error(52, "Bad file name or number: " + name, kSource);
+}
+
+void log_done(db::Connection& c, Outcome& out, const LogRow& row) {
+    try {
+        write_backup_log(c, row);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+}
+
+void remove_old(Outcome& out, const std::string& folder, const std::string& name) {
+    try {
+        for (auto& f : remove_backup_files(folder, name)) out.deleted.push_back(f);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+}
+
+// Copies a finished backup file into the second folder, keeping its name
+// when it is free, and checks that the copy opens.
+void copy_to_second(Outcome& out, const std::string& file, const std::string& folder2) {
+    std::string copy;
+    try {
+        check_folder(folder2);
+        copy = unique_path(folder2, stem_of(file), ".dat");
+        std::error_code ec;
+        fs::copy_file(file, copy, fs::copy_options::none, ec);
+        if (ec) throw rt::Error(75, "Path/File access error: " + copy + " (" + ec.message() + ")", kSource);
+        if (!opens_as_database(copy)) {
+            fs::remove(copy, ec);
+            throw rt::Error(75, "The copied backup does not open: " + copy, kSource);
+        }
+        out.copies.push_back(copy);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+}
+
+// Makes <folder>/<stamp> (or a free variant of it) and copies the data
+// files into it; a copy that fails leaves no half-filled folder behind.
+std::string copy_into_new_folder(const std::string& folder, const std::string& stamp) {
+    check_folder(folder);
+    std::string dir = unique_path(folder, stamp);
+    std::error_code ec;
+    if (!fs::create_directory(dir, ec) || ec)
+        throw rt::Error(75, "Path/File access error: " + dir, kSource);
+    try {
+        copy_data_files(dir);
+    } catch (...) {
+        fs::remove(fs::path(dir) / kDataFileName, ec);
+        fs::remove(fs::path(dir) / kLogFileName, ec);
+        fs::remove(dir, ec);
+        throw;
+    }
+    return dir;
+}
+
+// Stop the server, copy the data files into a new folder under each of
+// `folders`, start it again. The first folder's copy makes the backup done;
+// the others are recorded as copies. Every failure is recorded; the server
+// is always started again.
+void offline_copies(db::Connection& c, const std::vector<std::string>& folders,
+                    const std::string& stamp, Outcome& out) {
+    try {
+        check_name(stamp);
+        stop_server(c);
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            try {
+                std::string dir = copy_into_new_folder(folders[i], stamp);
+                if (i == 0) {
+                    out.made = dir;
+                    out.done = true;
+                } else {
+                    out.copies.push_back(dir);
+                }
+            } catch (const rt::Error& e) {
+                out.errors.push_back(e);
+            }
+        }
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+    try {
+        start_server(c);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+}
+
+}  // namespace
+
+void write_backup_log(db::Connection& c, const LogRow& r) {
+    c.exec("INSERT INTO backup_d (backup_w, backup_u, date, time, path, file_name, username) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?)",
+           r.backup_w, r.backup_u, r.date, r.time, r.path, r.file_name, r.username);
+}
+
+Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
+    Outcome out;
+    std::int64_t number = 0;
+    try {
+        check_folder(a.folder);
+        // The counter row first: from it on the day counts as done, and its
+        // number names the file.
+        {
+            db::Transaction t(c);
+            c.exec("INSERT INTO backup_coun (bbb, date) VALUES (?, ?)", time_text(a.tick), date_text(a.tick));
+            number = c.scalar("SELECT max(srno) FROM backup_coun").integer();
+            t.commit();
+        }
+        std::string file = unique_path(a.folder, std::to_string(number), ".dat");
+        full_backup(c, file);
+        out.made = file;
+        out.done = true;
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+        return out;
+    }
+    rt::DateTime now = rt::now();
+    log_done(c, out, {" Auto ", a.backup_time, date_text(now), time_text(now), a.folder,
+                      stem_of(out.made), a.username});
+    if (std::int64_t kept = kept_count(a.kept); kept > 0 && number - kept >= 1)
+        remove_old(out, a.folder, std::to_string(number - kept));
+    return out;
+}
+
+Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
+    Outcome out;
+    try {
+        check_name(b.pending_number);
+        check_folder(b.folder1);
+        std::string file = unique_path(b.folder1, b.pending_number, ".dat");
+        full_backup(c, file);
+        out.made = file;
+        out.done = true;
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+        return out;
+    }
+    double pending = rt::val(b.pending_number);
+    log_done(c, out, {" sell ", " Auto ", date_text(b.when), time_text(b.when), b.folder1,
+                      rt::num_text(pending - 1), b.username});
+    copy_to_second(out, out.made, b.folder2);
+    // The older backup carries the number `kept` below, written as wide as
+    // the pending number ("00126" and 10 give "00116").
+    bool digits = b.pending_number.find_first_not_of("0123456789") == std::string::npos;
+    std::int64_t kept = kept_count(b.kept);
+    if (digits && kept > 0 && pending - double(kept) >= 1) {
+        std::int64_t older = std::int64_t(pending) - kept;
+        remove_old(out, b.folder1, rt::zero_pad(std::to_string(older), b.pending_number.size()));
+    }
+    return out;
+}
+
+Outcome online_backup(db::Connection& c, const ManualBackup& b) {
+    Outcome out;
+    try {
+        check_name(b.stamp);
+        check_folder(b.folder1);
+        std::string file = unique_path(b.folder1, b.stamp, ".dat");
+        full_backup(c, file);
+        out.made = file;
+        out.done = true;
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+        return out;
+    }
+    log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), b.folder1,
+                      kDataFileName, b.username});
+    copy_to_second(out, out.made, b.folder2);
+    return out;
+}
+
+Outcome offline_backup(db::Connection& c, const ManualBackup& b) {
+    Outcome out;
+    offline_copies(c, {b.folder1, b.folder2}, b.stamp, out);
+    if (out.done)
+        log_done(c, out, {" Backup ", " Backup1 ", date_text(b.when), time_text(b.when), b.folder1,
+                          kDataFileName, b.username});
+    return out;
+}
+
+Outcome exit_backup(db::Connection& c, const ExitBackup& b) {
+    Outcome out;
+    offline_copies(c, {b.folder}, b.stamp, out);
+    if (out.done)
+        log_done(c, out, {" End ", " backup ", date_text(b.when), time_text(b.when), b.folder,
+                          kDataFileName, b.username});
+    return out;
+}
+
+}  // namespace server

@@ -1,0 +1,95 @@
+#pragma once
+// The backup services under the backup windows and the sale counter. Each
+// takes its inputs as parameters (folders, kept counts, names, the moments
+// to log) and writes its rows on the connection it is given.
+//
+// Rules every service keeps:
+// - A backup is done only when its file (or folder) exists and opens as a
+//   database; only then are its log row written and old backups deleted.
+// - Nothing is overwritten: a name that is taken gets a "_2", "_3" ... suffix.
+// - A kept count of 0 (or empty) keeps every file.
+// - Only backup files the program named itself are deleted.
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
+
+namespace server {
+
+struct Outcome {
+    bool done = false;                  // the backup was made, checked and logged
+    std::string made;                   // file or folder made in the first backup folder
+    std::vector<std::string> copies;    // copies made in the second backup folder
+    std::vector<std::string> deleted;   // old backups removed
+    std::vector<rt::Error> errors;      // every failure, in the order met
+    bool ok() const { return done && errors.empty(); }
+};
+
+// One row of the backup log `backup_d`.
+struct LogRow {
+    std::string backup_w, backup_u, date, time, path, file_name, username;
+};
+void write_backup_log(db::Connection& c, const LogRow& row);
+
+// The automatic daily backup, run by the main window's timer once the set
+// time is reached and the option is on. Writes the counter row in
+// `backup_coun` (bbb = tick time "hh:mm:ss", date = the tick's day), backs
+// up into <folder>/<srno of that row>.dat, logs it (" Auto ", backup time,
+// today, now, folder, file name without ".dat", user) and deletes the
+// automatic backup `kept` numbers older. A missing folder fails before any
+// row is written.
+struct AutoBackup {
+    std::string folder;        // first backup folder
+    std::string kept;          // kept count as stored ("0" to "10")
+    std::string backup_time;   // the configured time, "hh:mm:ss"
+    std::string username;
+    rt::DateTime tick;         // the moment of the timer tick
+};
+Outcome auto_backup(db::Connection& c, const AutoBackup& a);
+
+// The backup after each saved invoice: <folder1>/<pending>.dat, logged
+// (" sell ", " Auto ", the sale's date and time, folder1, pending - 1,
+// user), copied into folder2, and the backup `kept` numbers older (same
+// width as the pending number, "00116" for "00126" and 10) deleted from
+// folder1. The copy in folder2 is never deleted.
+struct InvoiceBackup {
+    std::string folder1, folder2;
+    std::string kept;             // kept count as stored
+    std::string pending_number;   // the next invoice number shown, "00126"
+    std::string username;
+    rt::DateTime when;            // the sale window's date and time
+};
+Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b);
+
+// The manual backups of the backup window. `stamp` is the window's stamp
+// of its load: the digits stamp for the online backup, the dashed stamp
+// for the offline one. `when` is the date and time logged.
+struct ManualBackup {
+    std::string folder1, folder2;
+    std::string stamp;
+    std::string username;
+    rt::DateTime when;
+};
+// Online: <folder1>/<stamp>.dat while the program runs, logged
+// (" Backup ", " Backup2 ", ..., "tavrin_Data.MDF"), copied into folder2.
+Outcome online_backup(db::Connection& c, const ManualBackup& b);
+// Offline: stops the server, copies the data files into the new folders
+// <folder1>/<stamp> and <folder2>/<stamp>, starts the server again and logs
+// (" Backup ", " Backup1 ", ...). A failed copy does not stop the other copy
+// or the restart. The connection is open again afterwards.
+Outcome offline_backup(db::Connection& c, const ManualBackup& b);
+
+// The exit-time copy: stops the server, copies the data files into the new
+// folder <folder>/<stamp> (digits stamp), starts the server again and logs
+// (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user).
+struct ExitBackup {
+    std::string folder;
+    std::string stamp;
+    std::string username;
+    rt::DateTime when;
+};
+Outcome exit_backup(db::Connection& c, const ExitBackup& b);
+
+}  // namespace server

@@ -1,0 +1,112 @@
+#include "platform/server/files.h"
+
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/rt/error.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+
+namespace {
+const char* kSource = "tavrin.server";
+
+bool all_digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+}  // namespace
+
+Stamps stamps(const rt::DateTime& w) {
+    const int parts[] = {w.date.year, w.date.month, w.date.day, w.time.hour, w.time.minute, w.time.second};
+    Stamps s;
+    for (int i = 0; i < 6; ++i) {
+        if (i) s.dashed += '-';
+        s.dashed += std::to_string(parts[i]);
+        s.digits += std::to_string(parts[i]);
+    }
+    return s;
+}
+
+std::string in_folder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+bool folder_exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+void check_folder(const std::string& path) {
+    if (!folder_exists(path)) throw rt::Error(rt::ErrPathNotFound, "Path not found: " + path, kSource);
+}
+
+bool valid_folder_name(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::string make_folder(const std::string& parent, const std::string& name) {
+    if (!valid_folder_name(name))
+        throw rt::Error(52, "Bad file name or number: " + name, kSource);
+    check_folder(parent);
+    std::string path = in_folder(parent, name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec)) || !fs::create_directory(path, ec) || ec)
+        throw rt::Error(75, "Path/File access error: " + path, kSource);
+    return path;
+}
+
+std::string unique_path(const std::string& folder, const std::string& base, const std::string& ext) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string name = n == 1 ? base + ext : base + "_" + std::to_string(n) + ext;
+        std::string path = in_folder(folder, name);
+        if (!fs::exists(fs::symlink_status(path, ec))) return path;
+    }
+    throw rt::Error(58, "File already exists: " + in_folder(folder, base + ext), kSource);
+}
+
+std::vector<std::string> remove_backup_files(const std::string& folder, const std::string& name) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    if (name.empty() || !valid_folder_name(name) || !fs::is_directory(folder, ec)) return removed;
+    for (auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.size() < 4 || file.compare(file.size() - 4, 4, ".dat") != 0) continue;
+        std::string stem = file.substr(0, file.size() - 4);
+        bool ours = stem == name ||
+                    (stem.size() > name.size() + 1 && stem.compare(0, name.size(), name) == 0 &&
+                     stem[name.size()] == '_' && all_digits(stem.substr(name.size() + 1)));
+        if (!ours || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        std::string path = entry.path().string();
+        if (!fs::remove(entry.path(), ec) || ec)
+            throw rt::Error(75, "Path/File access error: " + path, kSource);
+        removed.push_back(path);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+std::vector<Drive> drives() {
+    std::vector<Drive> out;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady()) continue;
+        Drive d;
+        d.root = v.rootPath().toStdString();
+        d.name = v.name().isEmpty() ? QString::fromUtf8(v.device()).toStdString() : v.name().toStdString();
+        d.type = QString::fromUtf8(v.fileSystemType()).toStdString();
+        d.read_only = v.isReadOnly();
+        out.push_back(std::move(d));
+    }
+    std::sort(out.begin(), out.end(), [](const Drive& a, const Drive& b) { return a.root < b.root; });
+    out.erase(std::unique(out.begin(), out.end(), [](const Drive& a, const Drive& b) { return a.root == b.root; }),
+              out.end());
+    return out;
+}
+
+}  // namespace server

@@ -1,0 +1,54 @@
+#pragma once
+// Folders, names and drives of the backups.
+#include <string>
+#include <vector>
+
+#include "platform/rt/datetime.h"
+
+namespace server {
+
+// The time stamps of a backup: year, month, day, hour, minute and second in
+// digits without leading zeros, joined by "-" (dashed: "2024-3-5-9-7-2") or
+// by nothing (digits: "202435972").
+struct Stamps {
+    std::string dashed;
+    std::string digits;
+};
+Stamps stamps(const rt::DateTime& when);
+
+// A path inside a folder ("/bak" + "12.dat" = "/bak/12.dat"; a trailing
+// slash of the folder is not doubled).
+std::string in_folder(const std::string& folder, const std::string& name);
+
+bool folder_exists(const std::string& path);
+// Raises 76 "Path not found" when `path` is not an existing folder.
+void check_folder(const std::string& path);
+
+// A name the user may give a new folder: not empty, not "." or "..", no
+// "/" or "\" (it cannot leave the folder it is made in).
+bool valid_folder_name(const std::string& name);
+// Makes the folder `name` inside `parent` and returns its path. A refused
+// name raises 52 "Bad file name or number", a missing parent 76, a folder
+// that exists already or cannot be made 75.
+std::string make_folder(const std::string& parent, const std::string& name);
+
+// The first free path for base + ext in `folder`: base + ext, else
+// base + "_2" + ext, base + "_3" + ext ... Nothing existing is ever reused.
+std::string unique_path(const std::string& folder, const std::string& base,
+                        const std::string& ext = "");
+
+// Removes from `folder` the backup files this program named `name`.dat
+// (and `name`_2.dat ... given when the name was taken). Only plain files
+// are removed; returns the paths removed. Raises when a removal fails.
+std::vector<std::string> remove_backup_files(const std::string& folder, const std::string& name);
+
+// A mounted file system, for the drive list.
+struct Drive {
+    std::string root;     // mount point, "/" first
+    std::string name;     // volume label or device
+    std::string type;     // file-system type
+    bool read_only = false;
+};
+std::vector<Drive> drives();
+
+}  // namespace server

@@ -1,0 +1,224 @@
+#include "platform/server/server.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/database.h"
+#include "platform/rt/error.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+
+namespace {
+
+const char* kSource = "tavrin.server";
+
+// The server as this process sees it: stopped or running, and what
+// start_server needs to bring it back.
+struct State {
+    bool stopped = false;
+    std::string dsn;           // the data source the connection had
+    std::string file;          // the database file
+    sqlite3* lock = nullptr;   // holds the write lock while stopped
+};
+State g_state;
+
+// A URI that opens a file read-only and without locks or side files: the
+// file is a finished copy that nobody writes.
+std::string immutable_uri(const std::string& file) {
+    std::string uri = "file:";
+    for (unsigned char ch : fs::absolute(file).string()) {
+        if (ch == '?' || ch == '#' || ch == '%' || ch < 0x20) {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        } else {
+            uri += char(ch);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::string first_text(sqlite3* h, const char* sql, int* rc_out = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    int rc = sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            auto* t = sqlite3_column_text(st, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc_out) *rc_out = rc;
+    return out;
+}
+
+void exec_or_raise(sqlite3* h, const char* sql, std::int32_t number) {
+    char* err = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string m = err ? err : sqlite3_errmsg(h);
+        sqlite3_free(err);
+        throw rt::Error(number, m, kSource);
+    }
+}
+
+std::uintmax_t size_or_zero(const std::string& file) {
+    std::error_code ec;
+    auto n = fs::file_size(file, ec);
+    return ec ? 0 : n;
+}
+
+void release_lock() {
+    if (!g_state.lock) return;
+    sqlite3_exec(g_state.lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(g_state.lock);
+    g_state.lock = nullptr;
+}
+
+// Copies one file to a new file; never replaces one.
+void copy_new(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to)))
+        throw rt::Error(58, "File already exists: " + to, kSource);
+    fs::copy_file(from, to, fs::copy_options::none, ec);
+    if (ec) throw rt::Error(75, "Path/File access error: " + to + " (" + ec.message() + ")", kSource);
+}
+
+}  // namespace
+
+std::string server_name() {
+    char buf[256] = {};
+    if (gethostname(buf, sizeof buf - 1) == 0 && buf[0]) return buf;
+    return "(local)";
+}
+
+bool opens_as_database(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0) return false;
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(immutable_uri(file).c_str(), &h,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool good = false;
+    if (rc == SQLITE_OK) {
+        int rc1 = 0, rc2 = 0;
+        std::string check = first_text(h, "PRAGMA quick_check", &rc1);
+        std::string tables = first_text(h, "SELECT count(*) FROM sqlite_master WHERE type='table'", &rc2);
+        good = rc1 == SQLITE_OK && check == "ok" && rc2 == SQLITE_OK && std::atoi(tables.c_str()) > 0;
+    }
+    sqlite3_close(h);
+    return good;
+}
+
+std::string database_path(db::Connection& c) {
+    if (c.is_open()) {
+        try {
+            auto rs = c.read("PRAGMA database_list");
+            while (!rs.eof()) {
+                if (rs.field("name").text_or() == "main") {
+                    std::string f = rs.field("file").text_or();
+                    if (!f.empty()) return f;
+                }
+                rs.move_next();
+            }
+        } catch (const rt::Error&) {
+        }
+    }
+    if (!g_state.file.empty()) return g_state.file;
+    return db::database_file();
+}
+
+void full_backup(db::Connection& c, const std::string& file) {
+    fs::path target(file);
+    std::error_code ec;
+    fs::path folder = target.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        throw rt::Error(rt::ErrPathNotFound, "Path not found: " + folder.string(), kSource);
+    if (fs::exists(fs::symlink_status(target, ec)))
+        throw rt::Error(58, "File already exists: " + file, kSource);
+    try {
+        c.exec("VACUUM INTO ?", file);
+    } catch (...) {
+        fs::remove(target, ec);
+        throw;
+    }
+    if (!opens_as_database(file)) {
+        fs::remove(target, ec);
+        throw rt::Error(75, "The backup file does not open as a database: " + file, kSource);
+    }
+}
+
+void stop_server(db::Connection& c) {
+    if (g_state.stopped) return;
+    g_state.file = database_path(c);
+    g_state.dsn = c.is_open() ? c.dsn() : std::string();
+    c.close();
+    g_state.stopped = true;
+
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(g_state.file.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::string m = h ? sqlite3_errmsg(h) : "cannot open";
+        sqlite3_close(h);
+        throw rt::Error(rt::ErrFileNotFound, m + ": " + g_state.file, kSource);
+    }
+    sqlite3_busy_timeout(h, 5000);
+    g_state.lock = h;
+    // Move the log into the database file, then keep writers out. Should a
+    // writer slip in between, the log is no longer empty: try again.
+    const std::string wal = g_state.file + "-wal";
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        exec_or_raise(h, "PRAGMA wal_checkpoint(TRUNCATE)", rt::ErrPermissionDenied);
+        exec_or_raise(h, "BEGIN IMMEDIATE", rt::ErrPermissionDenied);
+        if (size_or_zero(wal) == 0) return;
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    throw rt::Error(rt::ErrPermissionDenied,
+                    "Permission denied: the database is kept busy by another program", kSource);
+}
+
+void start_server(db::Connection& c) {
+    release_lock();
+    bool was_stopped = g_state.stopped;
+    g_state.stopped = false;
+    if (was_stopped && !g_state.dsn.empty() && !c.is_open()) c.open("DSN=" + g_state.dsn);
+}
+
+bool server_stopped() { return g_state.stopped; }
+
+void copy_data_files(const std::string& folder) {
+    if (!g_state.stopped || !g_state.lock)
+        throw rt::Error(rt::ErrPermissionDenied,
+                        "Permission denied: the data files are in use (the server runs)", kSource);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw rt::Error(rt::ErrPathNotFound, "Path not found: " + folder, kSource);
+    if (!fs::exists(g_state.file, ec))
+        throw rt::Error(rt::ErrFileNotFound, "File not found: " + g_state.file, kSource);
+
+    fs::path dir(folder);
+    std::string data = (dir / kDataFileName).string();
+    std::string log = (dir / kLogFileName).string();
+    copy_new(g_state.file, data);
+    const std::string wal = g_state.file + "-wal";
+    if (fs::exists(wal, ec)) {
+        copy_new(wal, log);
+    } else {
+        if (fs::exists(fs::symlink_status(log, ec)))
+            throw rt::Error(58, "File already exists: " + log, kSource);
+        std::ofstream(log, std::ios::binary);
+        if (!fs::exists(log, ec)) throw rt::Error(75, "Path/File access error: " + log, kSource);
+    }
+    if (!opens_as_database(data))
+        throw rt::Error(75, "The copied database does not open: " + data, kSource);
+}
+
+}  // namespace server

@@ -1,0 +1,255 @@
+// The backup services on a real temporary data source.
+#include <filesystem>
+
+#include "backup_fixture.h"
+#include "platform/server/backup.h"
+#include "platform/server/files.h"
+#include "platform/server/server.h"
+
+namespace fs = std::filesystem;
+using server_tests::BackupTest;
+using Names = std::vector<std::string>;
+
+namespace {
+
+const rt::DateTime kTick{{2026, 12, 12}, {12, 0, 3}};
+
+server::AutoBackup auto_args(const std::string& folder, const std::string& kept) {
+    return {.folder = folder, .kept = kept, .backup_time = "12:00:00", .username = "Admin", .tick = kTick};
+}
+
+}  // namespace
+
+class AutoBackupTest : public BackupTest {
+protected:
+    // Counter rows 1..n as earlier automatic backups left them, with files.
+    void earlier_backups(int n) {
+        for (int i = 1; i <= n; ++i) {
+            conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
+            touch(bak1_ + "/" + std::to_string(i) + ".dat");
+        }
+    }
+    std::string log_row(int srno) {
+        return value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
+                     "|| file_name || '|' || username FROM backup_d WHERE srno = " + std::to_string(srno));
+    }
+};
+
+TEST_F(AutoBackupTest, MakesTheNumberedFileLogsItAndDeletesBeyondTheKeptCount) {
+    earlier_backups(12);
+    touch(bak1_ + "/8_2.dat");       // a second backup once numbered 8
+    touch(bak1_ + "/x8.dat");        // not a name the program gives
+    touch(bak1_ + "/8.dat.txt");
+    auto out = server::auto_backup(conn(), auto_args(bak1_, "5"));
+
+    ASSERT_TRUE(out.ok()) << (out.errors.empty() ? "" : out.errors[0].description);
+    EXPECT_EQ(out.made, bak1_ + "/13.dat");
+    EXPECT_EQ(probe_rows(out.made), (Names{"apple", "O'Brien", "pear"}));
+    EXPECT_EQ(value("SELECT max(srno) FROM backup_coun"), "13");
+    EXPECT_EQ(value("SELECT bbb || ' ' || date FROM backup_coun WHERE srno = 13"), "12:00:03 2026/12/12");
+    EXPECT_EQ(count("backup_d"), 1);
+    EXPECT_EQ(log_row(1), " Auto |12:00:00|2026/12/12|10:30:00|" + bak1_ + "|13|Admin");
+    EXPECT_EQ(out.deleted, (Names{bak1_ + "/8.dat", bak1_ + "/8_2.dat"}));
+    EXPECT_EQ(names(bak1_), (Names{"1.dat", "10.dat", "11.dat", "12.dat", "13.dat", "2.dat", "3.dat", "4.dat",
+                                   "5.dat", "6.dat", "7.dat", "8.dat.txt", "9.dat", "x8.dat"}));
+}
+
+TEST_F(AutoBackupTest, KeptCountDecidesWhichFileGoes) {
+    struct Case { const char* kept; Names deleted; };
+    const Case cases[] = {
+        {"0", {}}, {"", {}}, {"10", {}}, {"3", {"1.dat"}}, {"1", {"3.dat"}}, {"2 ", {"2.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("kept '") + c.kept + "'");
+        conn().exec("DELETE FROM backup_coun");
+        conn().exec("DELETE FROM sqlite_sequence WHERE name = 'backup_coun'");
+        fs::remove_all(bak1_);
+        fs::create_directory(bak1_);
+        earlier_backups(3);
+        auto out = server::auto_backup(conn(), auto_args(bak1_, c.kept));
+        ASSERT_TRUE(out.ok());
+        EXPECT_EQ(out.made, bak1_ + "/4.dat");
+        Names deleted;
+        for (auto& f : out.deleted) deleted.push_back(fs::path(f).filename().string());
+        EXPECT_EQ(deleted, c.deleted);
+        EXPECT_EQ(names(bak1_).size(), 4 - c.deleted.size());
+    }
+}
+
+TEST_F(AutoBackupTest, ATakenNameGetsASuffixAndTheOldFileStays) {
+    touch(bak1_ + "/1.dat", "from another database");
+    auto out = server::auto_backup(conn(), auto_args(bak1_, "0"));
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(out.made, bak1_ + "/1_2.dat");
+    EXPECT_EQ(read(bak1_ + "/1.dat"), "from another database");
+    EXPECT_EQ(value("SELECT file_name FROM backup_d"), "1_2");
+}
+
+TEST_F(AutoBackupTest, AMissingFolderFailsWithoutWritingOrDeleting) {
+    earlier_backups(3);
+    auto out = server::auto_backup(conn(), auto_args(dir_.file("gone"), "1"));
+    EXPECT_FALSE(out.done);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
+    EXPECT_EQ(count("backup_coun"), 3);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_TRUE(out.deleted.empty());
+    EXPECT_EQ(names(bak1_).size(), 3u);
+}
+
+class InvoiceBackupTest : public BackupTest {
+protected:
+    server::InvoiceBackup args(const std::string& pending, const std::string& kept) {
+        return {.folder1 = bak1_, .folder2 = bak2_, .kept = kept, .pending_number = pending,
+                .username = "Admin", .when = {{2026, 12, 12}, {9, 5, 1}}};
+    }
+};
+
+TEST_F(InvoiceBackupTest, BacksUpCopiesLogsAndDeletesTheOlderNumber) {
+    for (auto n : {"00116", "00117", "116"}) touch(bak1_ + "/" + n + ".dat");
+    touch(bak2_ + "/00116.dat");
+    auto out = server::invoice_backup(conn(), args("00126", "10"));
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(out.made, bak1_ + "/00126.dat");
+    EXPECT_EQ(out.copies, (Names{bak2_ + "/00126.dat"}));
+    EXPECT_EQ(probe_rows(bak2_ + "/00126.dat").size(), 3u);
+    EXPECT_EQ(out.deleted, (Names{bak1_ + "/00116.dat"}));
+    EXPECT_EQ(names(bak1_), (Names{"00117.dat", "00126.dat", "116.dat"}));
+    EXPECT_EQ(names(bak2_), (Names{"00116.dat", "00126.dat"}));  // copies stay
+    EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
+                    "|| file_name || '|' || username FROM backup_d"),
+              " sell | Auto |2026/12/12|09:05:01|" + bak1_ + "|125|Admin");
+}
+
+TEST_F(InvoiceBackupTest, TheOlderNameHasTheWidthOfThePendingNumber) {
+    struct Case { const char* pending; const char* kept; const char* deleted; };
+    const Case cases[] = {
+        {"01005", "10", "00995.dat"}, {"00105", "10", "00095.dat"}, {"00126", "0", ""},
+        {"00126", "", ""}, {"00005", "10", ""}, {"1005", "5", "1000.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pending) + " kept '" + c.kept + "'");
+        for (auto n : {"00995", "00095", "0095", "995", "1000"}) touch(bak1_ + "/" + n + ".dat");
+        auto out = server::invoice_backup(conn(), args(c.pending, c.kept));
+        ASSERT_TRUE(out.ok());
+        EXPECT_TRUE(exists(out.made));  // never the file just made
+        Names deleted;
+        for (auto& f : out.deleted) deleted.push_back(fs::path(f).filename().string());
+        EXPECT_EQ(deleted, *c.deleted ? Names{c.deleted} : Names{});
+    }
+}
+
+TEST_F(InvoiceBackupTest, AFailedBackupDeletesNothingAndLogsNothing) {
+    touch(bak1_ + "/00116.dat");
+    conn().begin();  // a backup cannot run inside an open transaction
+    auto out = server::invoice_backup(conn(), args("00126", "10"));
+    conn().rollback();
+    EXPECT_FALSE(out.done);
+    EXPECT_FALSE(out.errors.empty());
+    EXPECT_EQ(names(bak1_), (Names{"00116.dat"}));
+    EXPECT_TRUE(names(bak2_).empty());
+    EXPECT_EQ(count("backup_d"), 0);
+
+    auto bad = server::invoice_backup(conn(), args("../00126", "10"));
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].number, 52);
+}
+
+TEST_F(InvoiceBackupTest, ARepeatedNumberGetsASuffixInBothFolders) {
+    ASSERT_TRUE(server::invoice_backup(conn(), args("00126", "10")).ok());
+    auto again = server::invoice_backup(conn(), args("00126", "10"));
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.made, bak1_ + "/00126_2.dat");
+    EXPECT_EQ(again.copies, (Names{bak2_ + "/00126_2.dat"}));
+}
+
+class ManualBackupTest : public BackupTest {
+protected:
+    server::ManualBackup args(const std::string& stamp) {
+        return {.folder1 = bak1_, .folder2 = bak2_, .stamp = stamp, .username = "Admin",
+                .when = {{2026, 12, 12}, {10, 31, 7}}};
+    }
+};
+
+TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
+    auto out = server::online_backup(conn(), args("202612121030"));
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(out.made, bak1_ + "/202612121030.dat");
+    EXPECT_EQ(out.copies, (Names{bak2_ + "/202612121030.dat"}));
+    EXPECT_EQ(probe_rows(out.copies[0]), (Names{"apple", "O'Brien", "pear"}));
+    EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
+                    "|| file_name FROM backup_d"),
+              " Backup | Backup2 |2026/12/12|10:31:07|" + bak1_ + "|tavrin_Data.MDF");
+
+    auto again = server::online_backup(conn(), args("202612121030"));
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.made, bak1_ + "/202612121030_2.dat");
+    EXPECT_EQ(again.copies, (Names{bak2_ + "/202612121030_2.dat"}));
+}
+
+TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFolderFails) {
+    auto a = args("202612121030");
+    a.folder1 = dir_.file("gone");
+    auto out = server::online_backup(conn(), a);
+    EXPECT_FALSE(out.done);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
+    EXPECT_TRUE(names(bak2_).empty());
+    EXPECT_EQ(count("backup_d"), 0);
+}
+
+TEST_F(ManualBackupTest, OfflineBackupCopiesTheDataFilesAndTheConnectionWorksAfterwards) {
+    conn().exec("INSERT INTO backup_probe VALUES ('just written')");
+    auto out = server::offline_backup(conn(), args("2026-12-12-10-30-0"));
+    ASSERT_TRUE(out.ok()) << (out.errors.empty() ? "" : out.errors[0].description);
+    EXPECT_FALSE(server::server_stopped());
+    ASSERT_TRUE(conn().is_open());
+    for (const auto& dir : {bak1_ + "/2026-12-12-10-30-0", bak2_ + "/2026-12-12-10-30-0"}) {
+        SCOPED_TRACE(dir);
+        EXPECT_EQ(names(dir), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
+        EXPECT_EQ(probe_rows(dir + "/tavrin_Data.MDF"), (Names{"apple", "O'Brien", "pear", "just written"}));
+    }
+    EXPECT_EQ(out.made, bak1_ + "/2026-12-12-10-30-0");
+    EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || path || '|' || file_name FROM backup_d"),
+              " Backup | Backup1 |" + bak1_ + "|tavrin_Data.MDF");
+    conn().exec("INSERT INTO backup_probe VALUES ('after')");
+    EXPECT_EQ(count("backup_probe"), 5);
+
+    // The same stamp again (both folders the same, too): new folders beside.
+    auto a = args("2026-12-12-10-30-0");
+    a.folder2 = bak1_;
+    auto again = server::offline_backup(conn(), a);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.made, bak1_ + "/2026-12-12-10-30-0_2");
+    EXPECT_EQ(again.copies, (Names{bak1_ + "/2026-12-12-10-30-0_3"}));
+}
+
+TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer) {
+    struct Case { bool first_missing; bool done; std::size_t copies; long long rows; };
+    const Case cases[] = {{false, true, 0, 1}, {true, false, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_missing ? "first folder missing" : "second folder missing");
+        conn().exec("DELETE FROM backup_d");
+        auto a = args(c.first_missing ? "a" : "b");
+        (c.first_missing ? a.folder1 : a.folder2) = dir_.file("gone");
+        auto out = server::offline_backup(conn(), a);
+        EXPECT_EQ(out.done, c.done);
+        EXPECT_EQ(out.copies.size(), c.copies);
+        ASSERT_EQ(out.errors.size(), 1u);
+        EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
+        ASSERT_TRUE(conn().is_open());
+        EXPECT_EQ(count("backup_d"), c.done ? 1 : 0);
+    }
+}
+
+TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
+    auto out = server::exit_backup(
+        conn(), {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(names(bak1_ + "/202612121030"), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
+    EXPECT_EQ(probe_rows(bak1_ + "/202612121030/tavrin_Data.MDF").size(), 3u);
+    ASSERT_TRUE(conn().is_open());
+    EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
+                    "|| file_name || '|' || username FROM backup_d"),
+              " End | backup |2026/12/12|18:02:09|" + bak1_ + "|tavrin_Data.MDF|Admin");
+}
