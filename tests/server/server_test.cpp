@@ -119,3 +119,15 @@ TEST_F(BackupTest, StoppedServerKeepsWritersOutAndStartReopens) {
     EXPECT_EQ(count("backup_probe"), 4);
     EXPECT_EQ(error_number([&] { server::copy_data_files(bak2_); }), 70);
 }
+
+TEST_F(BackupTest, TheDataFilesAreThoseOfTheOpenConnection) {
+    // The connection knows its file even when the configured root points elsewhere.
+    testing_support::TempDir elsewhere;
+    setenv("TAVRIN_ROOT", elsewhere.path().c_str(), 1);
+    EXPECT_EQ(fs::canonical(server::database_path(conn())), fs::canonical(db_file_));
+    server::stop_server(conn());
+    server::copy_data_files(bak1_);
+    server::start_server(conn());
+    setenv("TAVRIN_ROOT", dir_.path().c_str(), 1);
+    EXPECT_EQ(probe_rows(bak1_ + "/tavrin_Data.MDF").size(), 3u);
+}
