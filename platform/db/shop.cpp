@@ -1,0 +1,177 @@
+#include "platform/db/shop.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "platform/db/password.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
+
+namespace fs = std::filesystem;
+
+namespace db {
+
+namespace {
+
+// The first rights save of Admin, column by column as the rights editor
+// writes them.
+struct Right {
+    const char* column;
+    const char* text;
+};
+
+const Right kDisplay[] = {
+    {"se", "3 - Save"},      {"sr", "3 - Save"},      {"pur", "3 - Save"},    {"purr", "3 - Save"},
+    {"ni", "3 - Save"},      {"nc", "3 - Save"},      {"ns", "3 - Save"},     {"rde", "2 - Display"},
+    {"rme", "2 - Display"},  {"ri", "2 - Display"},   {"rc", "2 - Display"},  {"rs", "2 - Display"},
+    {"rsel", "2 - Display"}, {"rsr", "2 - Display"},  {"rpur", "2 - Display"}, {"rpr", "2 - Display"},
+    {"rroi", "2 - Display"}, {"rit", "2 - Display"},  {"rgp", "2 - Display"}, {"sett", "3 - Save"},
+    {"back", "2 - Display"},
+};
+const Right kPrint[] = {
+    {"se", "1 - Yes "},   {"sr", "1 - Yes"},  {"pur", "1 - Yes"},  {"pr", "1 - Yes"},
+    {"rde", "1 - Yes"},   {"rme", "1 - Yes"}, {"ri", "1 - Yes"},   {"rc", "1 - Yes"},
+    {"rs", "1 - Yes"},    {"rsel", "1 - Yes"}, {"rse", "1 - Yes"}, {"rpur", "1 - Yes"},
+    {"rpr", "1 - Yes"},   {"rroi", "1 - Yes"}, {"rit", "1 - Yes"}, {"rgp", "1 - Yes"},
+};
+const Right kEdit[] = {{"ri", "1 - Yes"}, {"rc", "1 - Yes"}, {"rs", "1 - Yes"}};
+
+class File {
+public:
+    explicit File(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &h_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            std::string m = h_ ? sqlite3_errmsg(h_) : "cannot open";
+            sqlite3_close(h_);
+            h_ = nullptr;
+            throw rt::Error(rt::ErrProviderFailure, m + ": " + path);
+        }
+        sqlite3_busy_timeout(h_, 5000);
+    }
+    ~File() { sqlite3_close(h_); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    void exec(const std::string& sql) {
+        char* e = nullptr;
+        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, &e) != SQLITE_OK) {
+            std::string m = e ? e : "error";
+            sqlite3_free(e);
+            throw rt::Error(rt::ErrProviderFailure, m);
+        }
+    }
+    // One statement with its values bound as texts.
+    void exec(const std::string& sql, const std::vector<std::string>& values) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw rt::Error(rt::ErrProviderFailure, sqlite3_errmsg(h_));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(st, int(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) throw rt::Error(rt::ErrProviderFailure, sqlite3_errmsg(h_));
+    }
+
+private:
+    sqlite3* h_ = nullptr;
+};
+
+void insert_rights(File& f, const char* table, const char* srno_column, const Right* rights,
+                   std::size_t n, const std::string& date) {
+    std::string cols = std::string(srno_column), marks = "?";
+    std::vector<std::string> values{"1"};
+    for (std::size_t i = 0; i < n; ++i) {
+        cols += std::string(", ") + rights[i].column;
+        marks += ", ?";
+        values.emplace_back(rights[i].text);
+    }
+    cols += ", [date], username";
+    marks += ", ?, ?";
+    values.push_back(date);
+    values.emplace_back("Admin");
+    f.exec(std::string("INSERT INTO ") + table + " (" + cols + ") VALUES (" + marks + ")", values);
+}
+
+void remove_database(const std::string& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file + suffix, ec);
+}
+
+}  // namespace
+
+void create_shop(const std::string& file, const std::string& admin_password, const std::string& schema) {
+    if (admin_password.empty())
+        throw rt::Error(rt::ErrInvalidProcedureCall, "The password of Admin must not be empty");
+    create_database(file, schema);  // refuses an existing file
+    try {
+        std::string hash = hash_password(admin_password);
+        std::string today = rt::format_date(rt::today(), "yyyy/mm/dd");
+        File f(file);
+        f.exec("BEGIN");
+        f.exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)",
+               {"Admin", hash, hash, "Admin"});
+        insert_rights(f, "pre_dis", "Srno", kDisplay, std::size(kDisplay), today);
+        insert_rights(f, "pre_print", "srno", kPrint, std::size(kPrint), today);
+        insert_rights(f, "pre_edit", "srno", kEdit, std::size(kEdit), today);
+        f.exec("COMMIT");
+    } catch (...) {
+        remove_database(file);
+        throw;
+    }
+}
+
+int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool if_missing = false;
+    for (const auto& a : args) {
+        if (a == "--if-missing") {
+            if_missing = true;
+        } else if (a == "-h" || a == "--help") {
+            out << "usage: tavrin-setup [--if-missing]\n"
+                   "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
+                   "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
+                   "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
+                   "  --if-missing  an existing database is no error: it is kept, and only the schema\n"
+                   "                changes it has not had yet are applied to it\n";
+            return 0;
+        } else {
+            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing])\n";
+            return 2;
+        }
+    }
+    const std::string file = database_file();
+    try {
+        if (fs::exists(file)) {
+            if (!if_missing) {
+                err << "tavrin-setup: a database already exists at " << file
+                    << "; nothing was changed.\n";
+                return 1;
+            }
+            int applied = upgrade_database(file);
+            out << "tavrin-setup: database exists: " << file;
+            if (applied > 0) out << " (" << applied << " schema change(s) applied)";
+            out << "\n";
+            return 0;
+        }
+        const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD");
+        std::string password = given && *given ? given : generate_password();
+        create_shop(file, password);
+        const std::string ini = user_odbc_ini();
+        register_dsn(ini, "tavrin", file);
+        out << "tavrin-setup: created the shop database " << file << "\n"
+            << "tavrin-setup: data source \"tavrin\" registered in " << ini << "\n";
+        if (!(given && *given))
+            out << "tavrin-setup: the password of Admin is " << password
+                << " (shown only this once; note it down)\n";
+        return 0;
+    } catch (const rt::Error& e) {
+        err << "tavrin-setup: " << e.description << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "tavrin-setup: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace db

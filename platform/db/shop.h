@@ -1,0 +1,30 @@
+#pragma once
+// Creating a new shop: the database file with its schema, the first user
+// "Admin", and the set-up command that also registers the data source.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace db {
+
+// Builds a new shop database in `file` from the schema folder and creates
+// the user "Admin" with `admin_password`, kept only as a salted slow hash,
+// together with Admin's first rights save (every window opened, saved and
+// printed). Refuses with error 58 when the file exists (nothing is touched)
+// and with error 5 when the password is empty. A failure leaves no file.
+void create_shop(const std::string& file, const std::string& admin_password,
+                 const std::string& schema = schema_dir());
+
+// The set-up command ("tavrin-setup [--if-missing]"): creates the shop
+// database at database_file(), registers the data source "tavrin" in the
+// user's odbc.ini and creates "Admin" with the password in
+// TAVRIN_ADMIN_PASSWORD, or with a generated one that it prints once.
+// When the database exists it changes nothing and fails (exit status 1);
+// with --if-missing it succeeds instead, after bringing that database's
+// schema up to date (the schema files numbered above its version).
+// Returns the exit status.
+int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace db
