@@ -1,0 +1,3 @@
+#include "form/settings/setting_audit.h"
+
+SettingAuditTab::SettingAuditTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageSecurity) {}

@@ -1,0 +1,3 @@
+#include "form/settings/setting_cost.h"
+
+SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {}

@@ -1,0 +1,70 @@
+#include "form/settings/setting_frame.h"
+
+#include "form/core/Module1.h"
+
+namespace {
+
+const char* const kTabCaptions[] = {
+    "Company Details", "Security", "Next Transaction Number", "Charcter set for Cost Code",
+    "Non Inventry items", "Tax and Printer Set", "General", "Backup",
+};
+
+template <class T>
+T& main_control(const char* name) {
+    ui::Control* c = settings_main::window().control(name);
+    auto* t = dynamic_cast<T*>(c);
+    if (!t) rt::raise(rt::ErrSubscriptOutOfRange, "frmmen");
+    return *t;
+}
+
+}  // namespace
+
+SettingFrame::SettingFrame() : Form("frmsetting") {
+    setCaption("Settings");
+    Move(0, 0, 15360, 11020);
+    labsettind.Move(250, 100, 14360, 500);
+    labsettind.setFontSize(16);
+    labsettind.setFontBold(true);
+    labsettind.setAlignment(ui::vbCenter);
+    sstab.Move(250, 650, 14860, 10020);
+    for (int i = 0; i < 8; ++i) sstab.setTabCaption(i, kTabCaptions[i]);
+    cmdexit.Move(13400, 9915, 1458, 755);
+    cmdexit.setToolTipText("Exit");
+}
+
+bool SettingFrame::save_allowed() {
+    const std::string user = settings_main::user_name();
+    auto rs = conn().read("select sett from pre_dis where username=? ORDER BY Srno DESC", user);
+    bool allowed;
+    if (!rs.eof()) {
+        const db::Value v = rs.field("sett");
+        const std::string right = v.is_null() ? std::string() : v.text();
+        allowed = !right.empty() && right[0] == '3';
+    } else if (user == "Admin") {
+        allowed = true;
+    } else {
+        rs.close();
+        allowed = conn().scalar("select count(*) from pre_dis").val() == 0;
+    }
+    rs.close();
+    if (!allowed) ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+    return allowed;
+}
+
+SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(frame.sstab.page(page)) {}
+
+namespace settings_main {
+
+ui::Form& window() { return ui::form_by_name("frmmen"); }
+
+std::string user_name() { return main_control<ui::Label>("labusername").Caption(); }
+
+ui::Picture picture(const std::string& key) {
+    return main_control<ui::ImageList>("imlist").ListImages(key);
+}
+
+void set_shop_name(const std::string& name) { main_control<ui::Label>("labname").setCaption(name); }
+
+void set_backup_timer(bool on) { main_control<ui::Timer>("timbackup").setEnabled(on); }
+
+}  // namespace settings_main

@@ -1,0 +1,3 @@
+#include "form/settings/setting_nonitem.h"
+
+SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNonItem) {}

@@ -1,0 +1,3 @@
+#include "form/settings/setting_users.h"
+
+SettingUsersTab::SettingUsersTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageSecurity) {}
