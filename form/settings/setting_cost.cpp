@@ -1,3 +1,112 @@
 #include "form/settings/setting_cost.h"
 
-SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {}
+#include "form/core/Module1.h"
+#include "platform/rt/datetime.h"
+
+SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {
+    labnum.Move(5000, 600, 1500, 375);
+    labcha.Move(6500, 600, 1500, 375);
+    labnum.setFontBold(true);
+    labcha.setFontBold(true);
+    auto b = boxes();
+    auto d = digits();
+    for (int n = 0; n < 10; ++n) {
+        d[std::size_t(n)]->Move(5000, 1140 + 560 * float(n), 1500, 375);
+        d[std::size_t(n)]->setAlignment(ui::vbCenter);
+        ui::ComboBox& box = *b[std::size_t(n)];
+        box.Move(6500, 1100 + 560 * float(n), 1500, 375);
+        box.setText("cmb" + std::to_string(n));
+        box.on_Click([this, n] { letter_picked(n); });
+    }
+    cmbe.setVisible(false);
+    lv.setVisible(false);
+    lv.AddColumn("charcter", 1440);
+    cmbsave_charcter.Move(5280, 8500, 1695, 495);
+    cmbsave_charcter.on_Click(this, &SettingCostTab::cmbsave_charcter_Click);
+}
+
+std::array<ui::ComboBox*, 10> SettingCostTab::boxes() {
+    return {&cmb0, &cmb1, &cmb2, &cmb3, &cmb4, &cmb5, &cmb6, &cmb7, &cmb8, &cmb9};
+}
+std::array<ui::Label*, 10> SettingCostTab::digits() {
+    return {&lab0, &lab1, &lab2, &lab3, &lab4, &lab5, &lab6, &lab7, &lab8, &lab9};
+}
+
+void SettingCostTab::cart() {
+    try {
+        for (char c = 'A'; c <= 'Z'; ++c) cmb0.AddItem(std::string(1, c));
+        for (ui::ComboBox* box : {&cmb1, &cmb2, &cmb3, &cmb4, &cmb5, &cmb6, &cmb7, &cmb8, &cmb9, &cmbe})
+            for (int i = 0; i <= 25; ++i) box->AddItem(cmb0.List(i));
+    } catch (...) {
+        show_error();
+    }
+}
+
+void SettingCostTab::refill(ui::ComboBox& box) {
+    box.Clear();
+    for (char c = 'A'; c <= 'Z'; ++c) box.AddItem(std::string(1, c));
+}
+void SettingCostTab::c0() { refill(cmb0); }
+void SettingCostTab::c1() { refill(cmb1); }
+void SettingCostTab::c2() { refill(cmb2); }
+void SettingCostTab::c3() { refill(cmb3); }
+void SettingCostTab::c4() { refill(cmb4); }
+void SettingCostTab::c5() { refill(cmb5); }
+void SettingCostTab::c6() { refill(cmb6); }
+void SettingCostTab::c7() { refill(cmb7); }
+void SettingCostTab::c8() { refill(cmb8); }
+void SettingCostTab::c9() { refill(cmb9); }
+
+// The letter lists, the newest stored letters, and the hidden list in step
+// with the boxes.
+void SettingCostTab::load() {
+    cart();
+    auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
+    if (!rs.eof()) {
+        auto b = boxes();
+        for (int n = 0; n < 10; ++n) b[std::size_t(n)]->setText(rs[std::to_string(n)].text());
+    }
+    rs.close();
+    for (ui::ComboBox* box : boxes()) lv.Add(box->Text());
+}
+
+// The letters start at the middle of the page, the digits end there.
+void SettingCostTab::tab_chosen() {
+    labcha.setLeft(frame_.sstab.Width() / 2);
+    for (ui::ComboBox* box : boxes()) box->setLeft(labcha.Left());
+    labnum.setLeft(labcha.Left() - labnum.Width());
+    for (ui::Label* digit : digits()) digit->setLeft(labnum.Left());
+}
+
+void SettingCostTab::place_buttons(const SaveButtonRow& row) { cmbsave_charcter.Move(row.left, row.top); }
+
+// A letter stands for one digit only: picking a letter that another digit
+// holds takes it from that digit, whose box is emptied.
+void SettingCostTab::letter_picked(int digit) {
+    ui::ComboBox& box = *boxes()[std::size_t(digit)];
+    const std::string letter = box.Text();
+    const int own = digit + 1;
+    for (int r = 1; r <= lv.Count(); ++r) {
+        if (lv.Item(r).Text() != letter) continue;
+        if (r != own) {
+            boxes()[std::size_t(r - 1)]->setText("");
+            lv.Item(r).setText("0");
+        }
+        break;
+    }
+    lv.Item(own).setText(box.Text());
+}
+
+void SettingCostTab::cmbsave_charcter_Click() {
+    if (!frame_.save_allowed()) return;
+    const rt::DateTime now = rt::now();
+    db::Params values;
+    for (ui::ComboBox* box : boxes()) values.push_back(box->Text());
+    values.push_back(rt::format_date(now.date, "yyyy/mm/dd"));
+    values.push_back(rt::format_time(now.time, "hh:mm:ss"));
+    conn().execute("INSERT INTO setting_Charcter([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
+                   values);
+    for (ui::ComboBox* box : boxes()) box->setEnabled(false);
+    cmbsave_charcter.setEnabled(false);
+}

@@ -1,3 +1,68 @@
 #include "form/settings/setting_general.h"
 
-SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageGeneral) {}
+#include "form/core/Module1.h"
+
+namespace {
+// A footer line holds at most this many characters when typed.
+constexpr std::size_t kLineMax = 40;
+
+std::size_t characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageGeneral) {
+    fragenaral.Move(1500, 700, 11000, 4600);
+    labgen_money.Move(400, 600, 5200, 375);
+    cmbmoney.Move(5800, 560, 1500, 375);
+    cmbmoney.AddItem("YES");
+    cmbmoney.AddItem("NO");
+    labgen_lines.Move(400, 1500, 10000, 375);
+    labgen_lines.setFontBold(true);
+    labgen_line1.Move(400, 2240, 1200, 375);
+    txtline1.Move(1700, 2200, 6600, 375);
+    labgen_line2.Move(400, 2940, 1200, 375);
+    txtline2.Move(1700, 2900, 6600, 375);
+    cmdsave_genaral.Move(5280, 8500, 1695, 495);
+
+    txtline1.on_Change(this, &SettingGeneralTab::footer_rule);
+    txtline1.on_KeyPress([this](int& k) { line_KeyPress(txtline1, k); });
+    txtline2.on_KeyPress([this](int& k) { line_KeyPress(txtline2, k); });
+    cmdsave_genaral.on_Click(this, &SettingGeneralTab::cmdsave_genaral_Click);
+}
+
+// Each choice of the page shows the newest stored row, when there is one.
+void SettingGeneralTab::tab_chosen() {
+    auto rs = conn().read("select * from setting_genaral ORDER BY srno DESC");
+    if (!rs.eof()) {
+        cmbmoney.setText(rs["sele_money"].text());
+        txtline1.setText(rs["line1"].text());
+        txtline2.setText(rs["line2"].text());
+    }
+    rs.close();
+}
+
+void SettingGeneralTab::place_buttons(const SaveButtonRow& row) { cmdsave_genaral.setTop(row.top); }
+
+void SettingGeneralTab::footer_rule() { txtline2.setEnabled(!txtline1.Text().empty()); }
+
+// At exactly 40 characters only Backspace is taken.
+void SettingGeneralTab::line_KeyPress(ui::TextBox& box, int& key_ascii) {
+    if (characters(box.Text()) == kLineMax && key_ascii != 8) key_ascii = 0;
+}
+
+// Without a choice of the cash window nothing is saved. After a save the
+// page is read-only until the window is loaded again.
+void SettingGeneralTab::cmdsave_genaral_Click() {
+    if (cmbmoney.Text().empty()) return;
+    if (!frame_.save_allowed()) return;
+    conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", cmbmoney.Text(),
+                txtline1.Text(), txtline2.Text());
+    cmbmoney.setEnabled(false);
+    txtline1.setEnabled(false);
+    txtline2.setEnabled(false);
+    cmdsave_genaral.setEnabled(false);
+}

@@ -1,3 +1,71 @@
 #include "form/settings/setting_number.h"
 
-SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNumbers) {}
+#include "form/core/Module1.h"
+#include "platform/rt/number.h"
+
+SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNumbers) {
+    ui::Label* left_labels[] = {&labnum_sales_invoice, &labnum_sales_return, &labnum_puchesesupply,
+                                &labnum_pucheses_retun};
+    ui::TextBox* left_boxes[] = {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun};
+    for (int i = 0; i < 4; ++i) {
+        left_labels[i]->Move(1200, 1240 + 700 * float(i), 2300, 375);
+        left_boxes[i]->Move(3600, 1200 + 700 * float(i), 2400, 375);
+    }
+    ui::Label* right_labels[] = {&labnum_inventry, &labnum_customer_code, &labnum_supplyer_code};
+    ui::TextBox* right_boxes[] = {&txtinventry, &txtcustomer_code, &txtsupplyer_code};
+    for (int i = 0; i < 3; ++i) {
+        right_labels[i]->Move(7200, 1240 + 700 * float(i), 2900, 375);
+        right_boxes[i]->Move(10200, 1200 + 700 * float(i), 2400, 375);
+    }
+    cmdsaven.Move(5280, 8500, 1695, 495);
+
+    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
+                             &txtcustomer_code, &txtsupplyer_code})
+        box->on_KeyPress(this, &SettingNumberTab::digits_only);
+    txtinventry.on_KeyPress(this, &SettingNumberTab::txtinventry_KeyPress);
+    cmdsaven.on_Click(this, &SettingNumberTab::cmdsaven_Click);
+}
+
+// The newest start numbers; nothing stored leaves the boxes empty.
+void SettingNumberTab::load() {
+    auto rs = conn().read("select * from setting_numer ORDER BY Srno DESC");
+    if (rs.eof()) return;
+    txtsales_invoice.setText(rs["Sales Invoice"].text());
+    txtsales_return.setText(rs["Sales Return"].text());
+    txtpuchesesupply.setText(rs["Purcheses Supply"].text());
+    txtpucheses_retun.setText(rs["Purcheses Return"].text());
+    txtinventry.setText(rs["Inventry Item"].text());
+    txtcustomer_code.setText(rs["Customer Code"].text());
+    txtsupplyer_code.setText(rs["Supplyer Code"].text());
+    rs.close();
+}
+
+void SettingNumberTab::place_buttons(const SaveButtonRow& row) { cmdsaven.Move(row.left, row.top); }
+
+void SettingNumberTab::digits_only(int& key_ascii) {
+    if (!(key_ascii >= '0' && key_ascii <= '9') && key_ascii != 8) key_ascii = 0;
+}
+
+void SettingNumberTab::txtinventry_KeyPress(int& key_ascii) {
+    if (!(key_ascii >= '0' && key_ascii <= '9') && key_ascii != 8 && key_ascii != 9 && key_ascii != 13)
+        key_ascii = 0;
+}
+
+// Codes 1 to 100 belong to the non-inventory items, so the stock items must
+// start above 100. The other numbers are stored as typed.
+void SettingNumberTab::cmdsaven_Click() {
+    const double inventry = rt::cdbl(txtinventry.Text());
+    if (!(inventry > 100)) {
+        ui::msgbox("Non Inventry item Code ", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    if (!frame_.save_allowed()) return;
+    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+                "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(),
+                txtpucheses_retun.Text(), txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text());
+    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
+                             &txtinventry, &txtcustomer_code, &txtsupplyer_code})
+        box->setText("");
+}

@@ -1,3 +1,73 @@
 #include "form/settings/setting_shop.h"
 
-SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {}
+#include "form/core/Module1.h"
+
+SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {
+    ui::Label* labels[] = {&labsd_code, &labsd_name, &labsd_add1, &labsd_add2,
+                           &labsd_tno,  &labsd_fax,  &labsd_email, &labsd_web};
+    ui::TextBox* boxes[] = {&txtcode, &txtNAME, &txtadd1, &txtadd2, &txttno, &txtfaxno, &txtemail, &txtweb};
+    for (int i = 0; i < 8; ++i) {
+        labels[i]->Move(2400, 700 + 650 * float(i), 2200, 375);
+        boxes[i]->Move(4700, 660 + 650 * float(i), 6800, 375);
+    }
+    txtcode.setWidth(2200);
+    cmdsave.Move(5280, 8500, 1695, 495);
+
+    cmdsave.on_Click(this, &SettingShopTab::cmdsave_Click);
+    txtNAME.on_Change(this, &SettingShopTab::txtNAME_Change);
+    txtcode.on_Change(this, &SettingShopTab::txtcode_Change);
+}
+
+// The shop's row, when there is one: its values, the code locked, and the
+// button turned to updating. A shop without a row starts with empty boxes.
+void SettingShopTab::load() {
+    auto rs = conn().read("select * from Setting_detals");
+    if (rs.eof()) return;
+    txtcode.setText(rs["Code"].text());
+    txtcode.setEnabled(false);
+    txtNAME.setText(rs["Name"].text());
+    txtadd1.setText(rs["Address1"].text());
+    txtadd2.setText(rs["Address2"].text());
+    txttno.setText(rs["T_No"].text());
+    txtfaxno.setText(rs["Fax"].text());
+    txtemail.setText(rs["Email"].text());
+    txtweb.setText(rs["web"].text());
+    cmdsave.setCaption("Updata");
+    rs.close();
+}
+
+void SettingShopTab::place_buttons(const SaveButtonRow& row) { cmdsave.Move(row.left, row.top); }
+
+void SettingShopTab::cmdsave_Click() {
+    if (txtcode.Text().empty()) {
+        txtcode.setBackColor(ui::vbRed);
+        return;
+    }
+    if (txtNAME.Text().empty()) {
+        txtNAME.setBackColor(ui::vbRed);
+        return;
+    }
+    if (!frame_.save_allowed()) return;
+
+    const std::string name = txtNAME.Text();
+    if (cmdsave.Caption() != "Save") {
+        conn().exec("UPDATE Setting_detals SET Name = ?, Address1 = ?, Address2 = ?, T_No = ?, Fax = ?, "
+                    "Email = ?, web = ?",
+                    name, txtadd1.Text(), txtadd2.Text(), txttno.Text(), txtfaxno.Text(), txtemail.Text(),
+                    txtweb.Text());
+    } else {
+        conn().exec("insert into Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    txtcode.Text(), name, txtadd1.Text(), txtadd2.Text(), txttno.Text(), txtfaxno.Text(),
+                    txtemail.Text(), txtweb.Text());
+        txtcode.setEnabled(false);
+        // The row exists now: a further save updates it.
+        cmdsave.setCaption("Updata");
+    }
+    settings_main::set_shop_name(name);
+    for (ui::TextBox* box : {&txtNAME, &txtadd1, &txtadd2, &txttno, &txtemail, &txtfaxno, &txtweb})
+        box->setText("");
+}
+
+void SettingShopTab::txtNAME_Change() { txtNAME.setBackColor(ui::vbWhite); }
+void SettingShopTab::txtcode_Change() { txtcode.setBackColor(ui::vbWhite); }
