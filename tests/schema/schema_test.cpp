@@ -1,0 +1,344 @@
+// The shop database as the windows see it through the data source: every
+// table and column, numbers out of shown amounts, dates and times, case,
+// code comparisons, the batch view, column lengths and row order.
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "support/fixture.h"
+#include "tables.h"
+
+using testing_support::DbTest;
+using namespace schema_data;
+
+namespace {
+
+std::string bracket(const std::string& name) { return "[" + name + "]"; }
+
+// "INSERT INTO t ([a], [b]) VALUES (?, ?)" over the given columns.
+std::string insert_sql(const Table& t, const std::vector<const Column*>& cols) {
+    std::string names, marks;
+    for (auto* c : cols) {
+        names += (names.empty() ? "" : ", ") + bracket(c->name);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    return std::string("INSERT INTO ") + t.name + " (" + names + ") VALUES (" + marks + ")";
+}
+
+std::vector<const Column*> written_columns(const Table& t) {
+    std::vector<const Column*> out;
+    for (auto& c : t.columns)
+        if (c.kind != Key) out.push_back(&c);
+    return out;
+}
+
+}  // namespace
+
+class Schema : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        connect();
+    }
+    std::vector<std::string> rows(const std::string& sql) { return column(sql); }
+};
+
+TEST_F(Schema, EveryTableHasEveryColumnTheWindowsName) {
+    for (auto& t : tables()) {
+        // spelled exactly so, in this order
+        std::vector<std::string> expected;
+        for (auto& c : t.columns) expected.emplace_back(c.name);
+        EXPECT_EQ(rows(std::string("SELECT name FROM pragma_table_info('") + t.name + "')"), expected) << t.name;
+        // and found by name through the data source (which cuts a name at its
+        // last '.': seles_money.[0.5] is written, never read)
+        auto rs = conn().query(std::string("SELECT * FROM ") + t.name + " WHERE 0");
+        for (auto& c : t.columns)
+            if (std::string(c.name).find('.') == std::string::npos) EXPECT_TRUE(rs.has_column(c.name)) << t.name << "." << c.name;
+        EXPECT_EQ(count(t.name), 0) << t.name << " starts empty";
+    }
+}
+
+TEST_F(Schema, EveryViewOffersTheColumnsItsReadersName) {
+    for (auto& v : views()) {
+        auto rs = conn().query(std::string("SELECT * FROM ") + v.name + " WHERE 0");
+        for (auto* c : v.columns) EXPECT_TRUE(rs.has_column(c)) << v.name << "." << c;
+    }
+    EXPECT_EQ(count("pass"), 0);
+}
+
+// One row per table holding a shown amount in every amount column, a date
+// and a time: every column reads back as the windows expect, and so it does
+// after the amounts are rewritten by an UPDATE.
+TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
+    for (auto& t : tables()) {
+        auto cols = written_columns(t);
+        db::Params values;
+        for (auto* c : cols) {
+            switch (c->kind) {
+            case Row: values.emplace_back(std::string("1")); break;
+            case Text: values.emplace_back(std::string("x")); break;
+            case Num: values.emplace_back(std::string("1,250.00 ")); break;
+            case Day: values.emplace_back(std::string("2026/03/05")); break;
+            case Clock: values.emplace_back(std::string("09:05:07")); break;
+            case Key: break;
+            }
+        }
+        conn().execute(insert_sql(t, cols), values);
+
+        auto check = [&](double amount) {
+            for (auto& c : t.columns) {
+                auto rs = conn().query("SELECT " + bracket(c.name) + ", typeof(" + bracket(c.name) + ") FROM " +
+                                       t.name);
+                ASSERT_FALSE(rs.eof()) << t.name;
+                auto v = rs.field(std::size_t(0));
+                std::string where = std::string(t.name) + "." + c.name;
+                switch (c.kind) {
+                case Key:
+                case Row: EXPECT_EQ(v.integer(), 1) << where; break;
+                case Text: EXPECT_EQ(v.text(), "x") << where; break;
+                case Num:
+                    EXPECT_EQ(v.number(), amount) << where << " holds " << v.raw();
+                    EXPECT_NE(rs.field(std::size_t(1)).text(), "text") << where << " holds " << v.raw();
+                    break;
+                case Day: EXPECT_EQ(v.text(), "05/03/2026") << where; break;
+                case Clock: EXPECT_EQ(v.text(), "01/01/1900 09:05:07") << where; break;
+                }
+            }
+        };
+        check(1250);
+
+        for (const char* shown : {".50", ""}) {
+            std::string sets;
+            db::Params again;
+            for (auto* c : cols) {
+                if (c->kind != Num) continue;
+                sets += (sets.empty() ? "" : ", ") + bracket(c->name) + " = ?";
+                again.emplace_back(std::string(shown));
+            }
+            if (sets.empty()) break;
+            conn().execute(std::string("UPDATE ") + t.name + " SET " + sets, again);
+            check(*shown ? 0.5 : 0);
+        }
+    }
+}
+
+TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {
+    struct Case {
+        const char* shown;
+        double number;
+    } cases[] = {
+        {"1,250.00 ", 1250}, {".50", 0.5},           {"", 0},     {" 12 ", 12},
+        {"-1,234.56", -1234.56}, {"1,000,000.25", 1000000.25}, {"0.00", 0}, {"7", 7},
+    };
+    for (auto& c : cases) {
+        conn().execute("DELETE FROM sale_invoice");
+        conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " + db::quote(c.shown) + ")");
+        EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
+        conn().execute("UPDATE sale_invoice SET amount = " + db::quote(c.shown));
+        EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
+        EXPECT_NE(value("SELECT typeof(amount) FROM sale_invoice"), "text") << c.shown;
+    }
+    // Sums see the numbers.
+    conn().execute("DELETE FROM sale_invoice");
+    for (const char* a : {"1,250.00 ", ".50", "", "2,000.25"})
+        conn().exec("INSERT INTO sale_invoice (net_sale_amount) VALUES (?)", a);
+    EXPECT_EQ(conn().scalar("SELECT sum(net_sale_amount) FROM sale_invoice").number(), 3250.75);
+    // Text that is no number at all is kept as it was written.
+    conn().exec("UPDATE sale_invoice SET amount = ?", "n/a");
+    EXPECT_EQ(value("SELECT amount FROM sale_invoice LIMIT 1"), "n/a");
+}
+
+TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {
+    const char* rows_[][2] = {
+        {"2025/12/31", "23:59:59"}, {"2026/01/01", "08:59:59"}, {"2026/01/31", "09:00:00"},
+        {"2026/02/01", "09:59:59"}, {"2026/12/01", "10:00:00"},
+    };
+    for (auto& r : rows_)
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, [date], [time]) VALUES ('1', ?, ?)", r[0], r[1]);
+
+    EXPECT_EQ(rows("SELECT [date] FROM sale_invoice WHERE [date] >= '2026/01/01' AND [date] <= '2026/01/31' "
+                   "ORDER BY srno"),
+              (std::vector<std::string>{"2026/01/01", "2026/01/31"}));
+    EXPECT_EQ(rows("SELECT [time] FROM sale_invoice WHERE [time] >= '09:00:00' AND [time] < '10:00:00' "
+                   "ORDER BY srno"),
+              (std::vector<std::string>{"09:00:00", "09:59:59"}));
+    EXPECT_EQ(rows("SELECT [date] FROM sale_invoice WHERE [date] < '2026/01/01'"),
+              (std::vector<std::string>{"2025/12/31"}));
+    EXPECT_EQ(rows("SELECT [date] FROM sale_invoice ORDER BY [date] DESC LIMIT 1"),
+              (std::vector<std::string>{"2026/12/01"}));
+
+    auto rs = conn().read("SELECT [date], [time] FROM sale_invoice WHERE [date] = ?", "2026/02/01");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["date"].text(), "01/02/2026");
+    EXPECT_EQ(rs["date"].date(), (rt::Date{2026, 2, 1}));
+    EXPECT_EQ(rs["time"].text().substr(11), "09:59:59");
+}
+
+TEST_F(Schema, TextEqualityIgnoresCase) {
+    conn().exec("INSERT INTO setting_username (username, name) VALUES (?, ?)", "Admin", "Owner");
+    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, ?)", "ab001", "Corner Shop");
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, ?)", "00001", "Fresh Foods");
+    struct Case {
+        const char* sql;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"SELECT username FROM setting_username WHERE username = ?", "ADMIN", "Admin"},
+        {"SELECT username FROM setting_username WHERE username = ?", "admin", "Admin"},
+        {"SELECT custem_code FROM new_custem WHERE custem_code = ?", "AB001", "ab001"},
+        {"SELECT newcustem FROM new_custem WHERE newcustem = ?", "corner SHOP", "Corner Shop"},
+        {"SELECT supplier_name FROM supplier WHERE supplier_name LIKE ?", "%FRESH%", "Fresh Foods"},
+    };
+    for (auto& c : cases) {
+        auto rs = conn().read(c.sql, c.typed);
+        ASSERT_FALSE(rs.eof()) << c.sql << " with " << c.typed;
+        EXPECT_EQ(rs.field(std::size_t(0)).text(), c.stored) << "the stored spelling comes back";
+    }
+}
+
+// Codes are text and keep their leading zeros; a comparison with a number
+// casts the code (the rule window authors follow).
+TEST_F(Schema, CodesKeepLeadingZerosAndCompareAsNumbersWhenCast) {
+    for (const char* code : {"00050", "5", "00101", "0150", "100", "101"})
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", code, "item");
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE CAST(Item_code AS NUMERIC) > 100 ORDER BY srno"),
+              (std::vector<std::string>{"00101", "0150", "101"}));
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE CAST(Item_code AS NUMERIC) > 100 ORDER BY srno DESC "
+                   "LIMIT 1"),
+              (std::vector<std::string>{"101"}));
+    // Equality and ranges between codes compare the texts.
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item1 WHERE Item_code = '00050'"),
+              (std::vector<std::string>{"00050"}));
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item1 WHERE Item_code >= '00100' AND Item_code <= '00150' "
+                   "ORDER BY srno"),
+              (std::vector<std::string>{"00101"}));
+}
+
+TEST_F(Schema, RowNumbersIncreaseAndTheNewestRowComesFirst) {
+    for (const char* n : {"00005", "00001", "00003"})
+        conn().exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES (?)", n);
+    EXPECT_EQ(value("SELECT [Sales Invoice] FROM setting_numer ORDER BY Srno DESC"), "00003");
+    EXPECT_EQ(rows("SELECT srno FROM setting_numer ORDER BY srno"), (std::vector<std::string>{"1", "2", "3"}));
+
+    // Rights saves are numbered by the program as text; they order as numbers.
+    for (const char* n : {"9", "10", "2"})
+        conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, '2 - Display', 'User1')", n);
+    EXPECT_EQ(value("SELECT Srno FROM pre_dis WHERE username = 'user1' ORDER BY Srno DESC"), "10");
+}
+
+TEST_F(Schema, ViewsListTheirRowsOldestFirstWithoutBeingAsked) {
+    for (const char* code : {"00003", "00001", "00002"})
+        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, 'c')", code);
+    EXPECT_EQ(rows("SELECT custem_code FROM new_custem "),
+              (std::vector<std::string>{"00003", "00001", "00002"}));
+    EXPECT_EQ(value("SELECT custem_code FROM new_custem ORDER BY srno DESC"), "00002");
+
+    for (const char* code : {"9", "3", "7"})
+        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'n', '.50', '')", code);
+    EXPECT_EQ(rows("SELECT Item_code FROM non_item1"), (std::vector<std::string>{"9", "3", "7"}));
+    EXPECT_EQ(value("SELECT sell_price FROM non_item1 WHERE Item_code = '3'"), "0");
+}
+
+TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
+    struct Batch {
+        const char* purchase;
+        const char* item;
+        const char* qty;
+    } batches[] = {
+        {"00001", "00101", "5"}, {"00002", "00101", "0"}, {"00003", "00102", "4"},
+        {"00004", "00101", "7"}, {"00005", "00101", "2.5"},
+    };
+    for (auto& b : batches)
+        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                    "VALUES (?, ?, ?, '1,250.00', '1,500.00')",
+                    b.purchase, b.item, b.qty);
+
+    // The batches of one item that still hold stock, oldest first, also
+    // when the reading asks for no order.
+    EXPECT_EQ(rows("SELECT srno FROM stock_replas1 WHERE item_code = '00101'"),
+              (std::vector<std::string>{"1", "4", "5"}));
+    EXPECT_EQ(value("SELECT pur_cost FROM stock_replas1 WHERE item_code = '00101'"), "1250");
+
+    // A sale takes the oldest batch empty and part of the next one, by srno
+    // written as text, as the sale windows write it.
+    conn().execute("UPDATE stock_replas1 SET pur_qty = '0' WHERE srno = '1'");
+    conn().execute("UPDATE stock_replas1 SET pur_qty = '6.5' WHERE (srno = '4')");
+    EXPECT_EQ(rows("SELECT pur_qty FROM stock_replas ORDER BY srno"),
+              (std::vector<std::string>{"0", "0", "4", "6.5", "2.5"}));
+    EXPECT_EQ(rows("SELECT srno FROM stock_replas1 WHERE item_code = '00101'"),
+              (std::vector<std::string>{"4", "5"}));
+    conn().exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", "1,000.25 ", 5);
+    EXPECT_EQ(conn().scalar("SELECT pur_qty FROM stock_replas WHERE srno = 5").number(), 1000.25);
+
+    // The sales return's reading of emptied batches compares numbers.
+    for (int i = 0; i < 6; ++i)
+        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty) VALUES ('x', '00101', '0')");
+    EXPECT_EQ(rows("SELECT srno FROM stock_replas WHERE pur_qty <= '0' AND item_code = '00101' AND srno < '10' "
+                   "ORDER BY srno DESC"),
+              (std::vector<std::string>{"9", "8", "7", "6", "2", "1"}));
+}
+
+TEST_F(Schema, ReorderListsStockItemsBelowTheirReorderLevel) {
+    struct Item {
+        const char* code;
+        const char* rol;
+        const char* qty;  // nullptr: no stock row (non-inventory)
+    } items[] = {
+        {"00101", "10", "3"}, {"00102", "10", "10"}, {"00103", "5", "4.5"}, {"00050", "10", nullptr},
+        {"00150", "2", "-1"},
+    };
+    for (auto& i : items) {
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate) VALUES (?, ?, ?, '20', '.50')",
+                    i.code, std::string("item ") + i.code, i.rol);
+        if (i.qty) conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
+    }
+    EXPECT_EQ(rows("SELECT Item_code FROM reoder"), (std::vector<std::string>{"00101", "00103", "00150"}));
+    EXPECT_EQ(rows("SELECT Item_code FROM reoder WHERE Item_code >= '00101' AND Item_code <= '00120'"),
+              (std::vector<std::string>{"00101", "00103"}));
+    auto rs = conn().query("SELECT * FROM reoder");
+    EXPECT_EQ(rs["qty"].number(), 3);
+    EXPECT_EQ(rs["Ro_Qty"].number(), 20);
+    EXPECT_EQ(rs["Cost_rate"].number(), 0.5);
+    EXPECT_EQ(rs["New_item"].text(), "item 00101");
+}
+
+TEST_F(Schema, TooLongTextIsRefusedWithItsErrorAndWritesNothing) {
+    for (auto& t : tables()) {
+        for (auto& c : t.columns) {
+            if (c.kind != Text) continue;
+            std::string sql = std::string("INSERT INTO ") + t.name + " (" + bracket(c.name) + ") VALUES (?)";
+            try {
+                conn().exec(sql, std::string(std::size_t(c.width) + 1, 'w'));
+                ADD_FAILURE() << t.name << "." << c.name << " took " << c.width + 1 << " letters";
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.number, rt::ErrTextTooLong) << t.name << "." << c.name << ": " << e.description;
+            }
+            EXPECT_EQ(count(t.name), 0) << t.name;
+            conn().exec(sql, std::string(std::size_t(c.width), 'w'));  // the full width fits
+            conn().execute(std::string("DELETE FROM ") + t.name);
+        }
+    }
+    // Inside a document's transaction the whole document is undone.
+    try {
+        db::Transaction tr(conn());
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', '00101')");
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', ?)", std::string(51, '1'));
+        tr.commit();
+        FAIL() << "the long code must be refused";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrTextTooLong);
+    }
+    EXPECT_EQ(count("sale_invoice"), 0);
+}
+
+TEST_F(Schema, AnApostropheIsStoredAndFoundLikeAnyLetter) {
+    const std::string name = "O'Brien's Corner";
+    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('00001', ?, ?)", name,
+                "1 King's Road");
+    conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " + db::quote(name) + ")");
+    EXPECT_EQ(rows("SELECT custem_code FROM new_custem WHERE newcustem = " + db::quote(name)),
+              (std::vector<std::string>{"00001", "00002"}));
+    auto rs = conn().read("SELECT * FROM new_custem WHERE newcustem = ? ORDER BY srno", name);
+    EXPECT_EQ(rs["newcustem"].text(), name);
+    EXPECT_EQ(rs["address"].text(), "1 King's Road");
+}

@@ -1,0 +1,194 @@
+// Creating a new shop: the database with its first user "Admin", and the
+// set-up command that also registers the data source.
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/db/database.h"
+#include "platform/db/password.h"
+#include "platform/db/shop.h"
+#include "platform/rt/error.h"
+#include "support/fixture.h"
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string kSchema = std::string(TAVRIN_SOURCE_DIR) + "/schema";
+
+// First column of the first row, read straight from the file ("" when none).
+std::string read_value(const std::string& file, const std::string& sql) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        auto* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "NULL";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return out;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Sets an environment variable for the scope of a test and puts the old
+// value back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(CreateShop, MakesAdminWithAVerifiableHashAndFullRights) {
+    TempDir dir;
+    const std::string file = dir.file("data/tavrin.db");
+    db::create_shop(file, "s3cret pass", kSchema);
+
+    EXPECT_EQ(read_value(file, "SELECT count(*) FROM setting_username"), "1");
+    EXPECT_EQ(read_value(file, "SELECT username FROM setting_username"), "Admin");
+    const std::string stored = read_value(file, "SELECT password FROM setting_username");
+    EXPECT_TRUE(db::is_password_hash(stored));
+    EXPECT_EQ(stored.find("s3cret"), std::string::npos) << "never in clear text";
+    EXPECT_TRUE(db::verify_password(stored, "s3cret pass"));
+    EXPECT_FALSE(db::verify_password(stored, "S3cret pass"));
+    EXPECT_EQ(read_value(file, "SELECT password1 FROM setting_username"), stored);
+
+    // Admin's first rights save: every window, save where a window saves.
+    EXPECT_EQ(read_value(file, "SELECT Srno || '|' || se || '|' || sett || '|' || rgp || '|' || back || '|' || "
+                               "username FROM pre_dis"),
+              "1|3 - Save|3 - Save|2 - Display|2 - Display|Admin");
+    EXPECT_EQ(read_value(file, "SELECT srno || '|' || se || '|' || rgp FROM pre_print WHERE username = 'admin'"),
+              "1|1 - Yes |1 - Yes");
+    EXPECT_EQ(read_value(file, "SELECT srno || ri || rc || rs FROM pre_edit"), "11 - Yes1 - Yes1 - Yes");
+    EXPECT_EQ(read_value(file, "SELECT count(*) FROM pre_dis WHERE [date] LIKE '____/__/__'"), "1");
+
+    // Nothing else: the shop enters its own details and numbers.
+    for (const char* table : {"Setting_detals", "setting_numer", "setting_Charcter", "new_item1", "sale_invoice"})
+        EXPECT_EQ(read_value(file, std::string("SELECT count(*) FROM ") + table), "0") << table;
+    EXPECT_GE(db::schema_version(file), 7);
+}
+
+TEST(CreateShop, RefusesAnExistingFileAndAnEmptyPassword) {
+    TempDir dir;
+    const std::string file = dir.file("data/tavrin.db");
+    db::create_shop(file, "first", kSchema);
+    const std::string before = read_value(file, "SELECT password FROM setting_username");
+    try {
+        db::create_shop(file, "second", kSchema);
+        FAIL() << "an existing database must be refused";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, 58);
+    }
+    EXPECT_EQ(read_value(file, "SELECT password FROM setting_username"), before);
+    EXPECT_TRUE(db::verify_password(before, "first"));
+
+    const std::string other = dir.file("other/tavrin.db");
+    try {
+        db::create_shop(other, "", kSchema);
+        FAIL() << "an empty password must be refused";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrInvalidProcedureCall);
+    }
+    EXPECT_FALSE(fs::exists(other));
+}
+
+class SetupCommand : public ::testing::Test {
+protected:
+    TempDir dir_;
+    ScopedEnv root_{"TAVRIN_ROOT", dir_.path()};
+    ScopedEnv ini_{"ODBCINI", dir_.file("odbc.ini")};
+    ScopedEnv schema_{"TAVRIN_SCHEMA_DIR", kSchema};
+    std::ostringstream out_, err_;
+
+    std::string db_file() const { return dir_.file("data/tavrin.db"); }
+    int run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return db::setup_command(args, out_, err_);
+    }
+};
+
+TEST_F(SetupCommand, CreatesTheDatabaseRegistersTheSourceAndKeepsTheGivenPasswordQuiet) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    EXPECT_EQ(run({}), 0) << err_.str();
+    ASSERT_TRUE(fs::exists(db_file()));
+    EXPECT_TRUE(db::verify_password(read_value(db_file(), "SELECT password FROM setting_username"), "counter-42"));
+    EXPECT_EQ(out_.str().find("counter-42"), std::string::npos) << out_.str();
+
+    std::string ini = read_file(dir_.file("odbc.ini"));
+    EXPECT_NE(ini.find("[tavrin]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Driver=SQLite3"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Database=" + db_file()), std::string::npos) << ini;
+}
+
+TEST_F(SetupCommand, PrintsAGeneratedPasswordOnce) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::nullopt);
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string said = out_.str();
+    const std::string marker = "the password of Admin is ";
+    auto at = said.find(marker);
+    ASSERT_NE(at, std::string::npos) << said;
+    std::string password = said.substr(at + marker.size());
+    password = password.substr(0, password.find(' '));
+    EXPECT_GE(password.size(), 12u);
+    EXPECT_TRUE(db::verify_password(read_value(db_file(), "SELECT password FROM setting_username"), password));
+
+    // A second run without the flag refuses and changes nothing; with
+    // --if-missing it is content, and neither run shows a password again.
+    const std::string stored = read_value(db_file(), "SELECT password FROM setting_username");
+    EXPECT_EQ(run({}), 1);
+    EXPECT_NE(err_.str().find("already exists"), std::string::npos) << err_.str();
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("database exists"), std::string::npos) << out_.str();
+    EXPECT_EQ(out_.str().find(password), std::string::npos);
+    EXPECT_EQ(read_value(db_file(), "SELECT password FROM setting_username"), stored);
+    EXPECT_EQ(read_value(db_file(), "SELECT count(*) FROM setting_username"), "1");
+}
+
+TEST_F(SetupCommand, BringsAnOlderDatabaseUpToDateAndRejectsUnknownArguments) {
+    // A database from before the newest schema files: --if-missing applies
+    // the files it has not had, leaving its rows in place.
+    TempDir old_schema;
+    for (auto& e : fs::directory_iterator(kSchema)) {
+        auto name = e.path().filename().string();
+        if (name.rfind("001_", 0) == 0 || name.rfind("002_", 0) == 0)
+            fs::copy_file(e.path(), old_schema.file(name));
+    }
+    db::create_database(db_file(), old_schema.path());
+    db::exec_file_sql(db_file(), "INSERT INTO in_out (username, in_out) VALUES ('Admin', 'in')");
+    ASSERT_EQ(db::schema_version(db_file()), 2);
+
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_GE(db::schema_version(db_file()), 7);
+    EXPECT_NE(out_.str().find("schema change"), std::string::npos) << out_.str();
+    EXPECT_EQ(read_value(db_file(), "SELECT count(*) FROM in_out"), "1");
+    EXPECT_EQ(read_value(db_file(), "SELECT count(*) FROM sale_invoice"), "0");
+
+    EXPECT_EQ(run({"--force"}), 2);
+    EXPECT_NE(err_.str().find("usage"), std::string::npos);
+}
