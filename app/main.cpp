@@ -1,16 +1,42 @@
-// The program: starts the run time, opens the data source and shows the
-// first window.
+// The program: starts Qt, installs the error reporter, opens the data source
+// and shows the first window.
+//
+//   tavrin                              run the program
+//   tavrin --screenshot <window> <png>  render a window offscreen to a PNG
 #include <QApplication>
-#include <QLabel>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "form/core/Module1.h"
+#include "form/core/frmFRIST.h"
+#include "platform/ui/screenshot.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+// The first window of the program.
+void show_first_window() { frmFRIST().Show(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("tavrin");
     install_error_reporter();
-    QLabel placeholder(db_connect() ? "tavrin: database open" : "tavrin: no database");
-    placeholder.resize(400, 120);
-    placeholder.show();
+    db_connect();
+    if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: tavrin --screenshot <window> <out.png>\n");
+            return 2;
+        }
+        std::string error;
+        if (!ui::screenshot(argv[2], argv[3], error)) {
+            std::fprintf(stderr, "tavrin: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    show_first_window();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
+#include "platform/ui/ui.h"
 
 std::string dsn_name;
 
@@ -68,4 +69,22 @@ void show_error() {
 
 void install_error_reporter() {
     ui::set_error_reporter([](const rt::Error& e) { show_error(e); });
+}
+
+// ---- small window helpers ----
+
+void enable_main() { ui::form_by_name("frmmen").setEnabled(true); }
+
+void sel_text(ui::TextBox& box) {
+    std::string t = box.Text();
+    int chars = 0;
+    for (unsigned char c : t)
+        if ((c & 0xC0) != 0x80) ++chars;
+    box.setSelStart(0);
+    box.setSelLength(chars);
+}
+
+void goto_setting() {
+    ui::msgbox("Goto Setting", ui::OkOnly, "Message");
+    ui::form_by_name("frmsetting").Show(ui::vbModal);
 }

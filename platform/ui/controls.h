@@ -68,10 +68,12 @@ public:
     void setHeight(float v) { Move(left_, top_, width_, v); }
     void Move(float left, float top, float width, float height);
     void Move(float left, float top) { Move(left, top, width_, height_); }
+    // 0: in front of the other controls of its container; 1: behind them.
+    void ZOrder(int position = 0);
 
     int BackColor() const { return back_colour_; }
     void setBackColor(int c);
-    int ForeColor() const { return fore_colour_; }
+    int ForeColor() const;
     void setForeColor(int c);
     float FontSize() const { return font_size_; }
     void setFontSize(float pt);
@@ -132,6 +134,7 @@ protected:
     Form* form_;
     Container* parent_;
     std::unique_ptr<struct ControlBridge> bridge_;
+    bool click_on_release_ = false;  // Click from the mouse (labels, pictures)
     float left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
     int back_colour_ = -1, fore_colour_ = -1;  // -1: the style's default
     float font_size_ = 0;
@@ -161,7 +164,7 @@ private:
 };
 
 // ---- TextBox ------------------------------------------------------------
-enum TextBoxFlags : int { Password = 1, Locked = 2, MultiLine = 4 };
+enum TextBoxFlags : int { Password = 1, Locked = 2 };
 class TextBox : public Control {
 public:
     TextBox(Container* parent, const char* name, int flags = 0);
@@ -184,7 +187,7 @@ public:
 private:
     void key_edit(int key_code, int ascii, int shift) override;
     int max_length_ = 0, alignment_ = vbLeftJustify;
-    bool locked_ = false, password_ = false, multiline_ = false;
+    bool locked_ = false, password_ = false;
 };
 
 // ---- CommandButton ------------------------------------------------------
@@ -226,7 +229,11 @@ public:
     TAVRIN_UI_EVENT(Change)
 private:
     void key_edit(int key_code, int ascii, int shift) override;
+    void select(int index);  // sets the index, then Click
     int style_;
+    bool programmatic_ = false;
+public:
+    void user_pick(int index);
 };
 
 // ---- ListView (report mode) ---------------------------------------------

@@ -34,6 +34,7 @@ namespace ui {
 
 class Control;
 class Form;
+struct FormSlot;
 
 // Something controls are placed in: a form, a frame, a picture box or a page
 // of a tab control. Positions of its controls are twips from its top left.
@@ -145,6 +146,8 @@ private:
     bool loading_ = false;
     int busy_ = 0;  // handlers of this window running, modal loops open
     void* modal_loop_ = nullptr;
+    FormSlot* slot_ = nullptr;
+    bool activate_pending_ = false;
     std::unique_ptr<struct FormBridge> bridge_;
 };
 
@@ -163,6 +166,8 @@ struct FormSlot {
     Form* instance = nullptr;
 };
 Form& load_form(FormSlot& slot, const std::function<Form*()>& make);
+// Registers (or replaces) a window under a name.
+void register_form(const std::string& name, Form& (*get)(), bool (*loaded)());
 struct FormRegistration {
     FormRegistration(const char* name, Form& (*get)(), bool (*loaded)());
 };

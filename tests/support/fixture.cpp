@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/db/database.h"
+#include "platform/ui/form.h"
 
 namespace fs = std::filesystem;
 
@@ -59,11 +60,15 @@ void DbTest::SetUp() {
     ui::clear_shown_boxes();
     ui::script_answers({});
     ui::reset_program_ended();
+    ui::reset_forms();
+    ui::set_screen_size(1280, 1024);
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 30, 0}});
     rt::set_short_date_format("dd/mm/yyyy");
 }
 
 void DbTest::TearDown() {
+    ui::reset_forms();
+    ui::script_answers({});
     conn().close();
     rt::set_clock(std::nullopt);
 }

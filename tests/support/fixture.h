@@ -1,7 +1,8 @@
 #pragma once
 // Test fixtures: every test gets a fresh shop database behind its own ODBC
 // data source "tavrin" (a temporary odbc.ini), its own TAVRIN_ROOT, the
-// message-box script, and a fixed clock.
+// message-box script, a fixed clock, a 1280 x 1024 screen, and no window
+// loaded before or after the test.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -7,6 +7,10 @@
 
 #include "form/core/Module1.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/screenshot.h"
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -14,5 +18,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::set_test_mode(true);
     install_error_reporter();
+    // test_<x> --screenshot <window> <out.png>: a picture of a test window
+    if (argc == 4 && std::strcmp(argv[1], "--screenshot") == 0) {
+        std::string error;
+        if (ui::screenshot(argv[2], argv[3], error)) return 0;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Private to the layer: the Qt side of forms and controls.
+#include <QColor>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+inline QColor qcolour(int c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+inline int vbcolour(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+inline int px(float twips) { return int(twips / TwipsPerPixel + (twips >= 0 ? 0.5f : -0.5f)); }
+inline float tw(int pixels) { return float(pixels) * TwipsPerPixel; }
+
+// Counts handlers running in a window; an unloaded window is deleted once
+// none runs.
+struct Busy {
+    explicit Busy(Form* f);
+    ~Busy();
+    Form* f;
+};
+
+// Access to Form internals for the layer's own code.
+struct FormAccess {
+    static void move_focus(Form& f, Control* c) { f.move_focus(c); }
+    static int& busy(Form& f) { return f.busy_; }
+    static bool unload_request(Form& f, int mode) { return f.unload_request(mode); }
+    static void qt_resized(Form& f, int w, int h);
+    static void qt_activated(Form& f);
+    static void load(Form& f) { f.Form_Load(); }
+    static void drop(Form& f);  // unloaded without events (test reset)
+    static void set_slot(Form& f, FormSlot* s) { f.slot_ = s; }
+    static void set_loading(Form& f, bool on) { f.loading_ = on; }
+};
+
+// While the layer moves Qt's focus itself, FocusIn events are not news.
+extern bool g_following_focus;
+
+// Key translation from Qt.
+int vb_key_code(int qt_key, bool keypad);
+int vb_shift(Qt::KeyboardModifiers m);
+
+struct ControlBridge : QObject {
+    ControlBridge(Control* c, QWidget* w) : c(c), w(w) {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+    Control* c;
+    QPointer<QWidget> w;
+    bool pressed_inside = false;
+};
+
+void schedule_flush();
+
+}  // namespace ui

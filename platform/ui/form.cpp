@@ -1,0 +1,428 @@
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/rt/error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/detail.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+namespace ui {
+
+bool g_following_focus = false;
+
+namespace {
+
+struct Registered {
+    Form& (*get)();
+    bool (*loaded)();
+};
+std::map<std::string, Registered>& registry() {
+    static std::map<std::string, Registered> r;
+    return r;
+}
+std::vector<Form*> g_loaded;
+std::vector<Form*> g_zombies;
+bool g_construct_ok = false;
+bool g_flush_posted = false;
+int g_screen_w = 0, g_screen_h = 0;
+std::map<std::string, std::deque<std::function<void(Form&)>>> g_modal_scripts;
+std::vector<std::string> g_modal_log;
+
+// The top-level Qt window of a form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form* f) : form(f) {}
+    Form* form;
+    bool applying = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (form && !form->IsUnloaded()) FormAccess::unload_request(*form, vbFormControlMenu);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (form && !applying) FormAccess::qt_resized(*form, width(), height());
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded()) FormAccess::qt_activated(*form);
+        return QWidget::event(e);
+    }
+};
+
+FormWindow* fw(QWidget* w) { return static_cast<FormWindow*>(w); }
+
+}  // namespace
+
+struct FormBridge {};
+
+Busy::Busy(Form* form) : f(form) { ++FormAccess::busy(*f); }
+Busy::~Busy() {
+    if (--FormAccess::busy(*f) == 0 && f->IsUnloaded()) schedule_flush();
+}
+
+void schedule_flush() {
+    if (test_mode() || g_flush_posted || !QCoreApplication::instance()) return;
+    g_flush_posted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        g_flush_posted = false;
+        flush_unloaded();
+    });
+}
+
+void flush_unloaded() {
+    auto zs = g_zombies;
+    for (Form* f : zs) {
+        if (FormAccess::busy(*f) != 0) continue;
+        g_zombies.erase(std::find(g_zombies.begin(), g_zombies.end(), f));
+        delete f;
+    }
+}
+
+// ---- Form ------------------------------------------------------------------
+
+Form::Form(const char* name) : name_(name) {
+    if (!g_construct_ok)
+        throw rt::Error(rt::ErrInvalidProcedureCall,
+                        "A window is reached through its function (" + name_ +
+                            "()); inside its own handlers it is *this",
+                        name_);
+    g_construct_ok = false;
+    auto* w = new FormWindow(this);
+    window_ = w;
+    client_ = w;
+    w->setObjectName(QString::fromStdString(name_));
+    w->setAccessibleName(QString::fromStdString(name_));
+    w->setAutoFillBackground(true);
+    setBackColor(back_colour_);
+    apply_geometry();
+}
+
+Form::~Form() {
+    auto it = std::find(g_loaded.begin(), g_loaded.end(), this);
+    if (it != g_loaded.end()) g_loaded.erase(it);
+    if (slot_ && slot_->instance == this) slot_->instance = nullptr;
+    if (window_) {
+        fw(window_)->form = nullptr;
+        delete window_;
+    }
+}
+
+QWidget* Form::host() { return client_; }
+
+void Form::add_control(Control* c) {
+    c->tab_index_ = int(controls_.size());
+    controls_.push_back(c);
+}
+
+void Form::remove_control(Control* c) {
+    auto it = std::find(controls_.begin(), controls_.end(), c);
+    if (it != controls_.end()) controls_.erase(it);
+    if (focused_ == c) focused_ = nullptr;
+}
+
+Control* Form::control(const std::string& name) const {
+    for (Control* c : controls_)
+        if (c->Name() == name) return c;
+    return nullptr;
+}
+
+void Form::apply_geometry() {
+    auto* w = fw(window_);
+    w->applying = true;
+    w->setGeometry(px(left_), px(top_), std::max(1, px(width_)), std::max(1, px(height_)));
+    w->applying = false;
+}
+
+void Form::Move(float left, float top, float width, float height) {
+    if (width < 0 || height < 0) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    apply_geometry();
+    if (resized && shown_once_) fire_resize();
+}
+
+void FormAccess::qt_resized(Form& f, int w, int h) {
+    if (f.unloaded_) return;
+    float nw = tw(w), nh = tw(h);
+    if (nw == f.width_ && nh == f.height_) return;
+    f.width_ = nw;
+    f.height_ = nh;
+    if (f.shown_once_) f.fire_resize();
+}
+
+void FormAccess::qt_activated(Form& f) {
+    if (f.activate_pending_) {
+        f.activate_pending_ = false;
+        return;
+    }
+    Busy b(&f);
+    run_handler([&] { f.Form_Activate(); });
+}
+
+void Form::fire_resize() {
+    Busy b(this);
+    run_handler([&] { Form_Resize(); });
+}
+
+void Form::setWindowState(int s) {
+    window_state_ = s;
+    if (s == vbMaximized) {
+        Move(0, 0, screen_width(), screen_height());
+        if (!test_mode() && window_->isVisible()) window_->showMaximized();
+    } else if (!test_mode() && window_->isVisible()) {
+        if (s == vbMinimized) window_->showMinimized();
+        else window_->showNormal();
+    }
+}
+
+void Form::setTitleBar(bool on) {
+    bool vis = window_->isVisible();
+    window_->setWindowFlag(Qt::FramelessWindowHint, !on);
+    if (vis) window_->show();
+}
+
+bool Form::Visible() const { return window_->isVisible(); }
+void Form::setVisible(bool v) {
+    if (v) Show();
+    else Hide();
+}
+bool Form::Enabled() const { return window_->isEnabled(); }
+void Form::setEnabled(bool v) { window_->setEnabled(v); }
+std::string Form::Caption() const { return ss(window_->windowTitle()); }
+void Form::setCaption(const std::string& c) { window_->setWindowTitle(qs(c)); }
+
+void Form::setBackColor(int c) {
+    back_colour_ = c;
+    QPalette p = window_->palette();
+    p.setColor(QPalette::Window, qcolour(c));
+    window_->setPalette(p);
+}
+
+void Form::setOpacity(int alpha) {
+    if (alpha < 0 || alpha > 255) rt::raise(rt::ErrOverflow, name_);
+    layered_ = true;
+    opacity_ = alpha;
+    window_->setWindowOpacity(alpha / 255.0);
+}
+
+void Form::Show(int mode) {
+    if (unloaded_) return;
+    Busy b(this);
+    bool first = !shown_once_;
+    if (mode == vbModal && modal_) rt::raise(400, "Form already displayed; can't show modally", name_);
+    if (mode == vbModal) {
+        modal_ = true;
+        g_modal_log.push_back(name_);
+        if (!test_mode()) window_->setWindowModality(Qt::ApplicationModal);
+    }
+    if (!test_mode()) activate_pending_ = true;
+    if (window_state_ == vbMaximized) {
+        Move(0, 0, screen_width(), screen_height());
+        if (!test_mode()) window_->showMaximized();
+        else window_->show();
+    } else {
+        window_->show();
+    }
+    if (!test_mode()) {
+        window_->raise();
+        window_->activateWindow();
+    }
+    if (first) {
+        shown_once_ = true;
+        fire_resize();
+    }
+    {
+        run_handler([&] { Form_Activate(); });
+    }
+    if (first && !unloaded_) first_focus();
+    if (mode != vbModal || unloaded_) {
+        if (unloaded_) modal_ = false;
+        return;
+    }
+    if (test_mode()) {
+        auto it = g_modal_scripts.find(name_);
+        if (it != g_modal_scripts.end() && !it->second.empty()) {
+            auto action = std::move(it->second.front());
+            it->second.pop_front();
+            run_handler([&] { action(*this); });
+        }
+        modal_ = false;
+        return;
+    }
+    if (modal_ && window_->isVisible()) {
+        QEventLoop loop;
+        modal_loop_ = &loop;
+        loop.exec();
+        modal_loop_ = nullptr;
+    }
+    modal_ = false;
+    if (!unloaded_) window_->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    window_->hide();
+    modal_ = false;
+    if (modal_loop_) static_cast<QEventLoop*>(modal_loop_)->quit();
+}
+
+bool Form::unload_request(int mode) {
+    if (unloaded_) return true;
+    Busy b(this);
+    int cancel = 0;
+    run_handler([&] { Form_QueryUnload(cancel, mode); });
+    if (cancel) return false;
+    run_handler([&] { Form_Unload(cancel); });
+    if (cancel) return false;
+    if (unloaded_) return true;
+    unloaded_ = true;
+    for (Control* c : controls_)
+        if (auto* t = dynamic_cast<Timer*>(c)) t->stop_for_unload();
+    Hide();
+    if (slot_ && slot_->instance == this) slot_->instance = nullptr;
+    auto it = std::find(g_loaded.begin(), g_loaded.end(), this);
+    if (it != g_loaded.end()) g_loaded.erase(it);
+    g_zombies.push_back(this);
+    return true;
+}
+
+void FormAccess::drop(Form& f) {
+    f.unloaded_ = true;
+    for (Control* c : f.controls_)
+        if (auto* t = dynamic_cast<Timer*>(c)) t->stop_for_unload();
+    if (f.slot_ && f.slot_->instance == &f) f.slot_->instance = nullptr;
+}
+
+void Form::Unload() { unload_request(vbFormCode); }
+
+// ---- focus ---------------------------------------------------------------
+
+void Form::move_focus(Control* target) {
+    if (!target || focused_ == target || unloaded_) return;
+    Busy b(this);
+    Control* old = focused_;
+    focused_ = target;
+    unsigned serial = ++focus_serial_;
+    if (old && old->has_focus_) {
+        old->has_focus_ = false;
+        old->fire(old->ev_LostFocus);
+        if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
+    }
+    target->has_focus_ = true;
+    if (QWidget* w = target->widget()) {
+        g_following_focus = true;
+        w->setFocus(Qt::OtherFocusReason);
+        g_following_focus = false;
+    }
+    target->fire(target->ev_GotFocus);
+}
+
+void Form::tab_next(bool backwards) {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->focusable() && c->TabStop() && c->usable()) order.push_back(c);
+    if (order.empty()) return;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    auto it = std::find(order.begin(), order.end(), focused_);
+    std::size_t n = order.size(), i;
+    if (it == order.end()) i = backwards ? n - 1 : 0;
+    else i = backwards ? (std::size_t(it - order.begin()) + n - 1) % n : (std::size_t(it - order.begin()) + 1) % n;
+    move_focus(order[i]);
+}
+
+void Form::first_focus() {
+    if (focused_) return;
+    tab_next(false);
+}
+
+// ---- instances and registry ----------------------------------------------
+
+Form& load_form(FormSlot& slot, const std::function<Form*()>& make) {
+    if (slot.instance) return *slot.instance;
+    g_construct_ok = true;
+    Form* f = nullptr;
+    try {
+        f = make();
+    } catch (...) {
+        g_construct_ok = false;
+        throw;
+    }
+    slot.instance = f;
+    FormAccess::set_slot(*f, &slot);
+    g_loaded.push_back(f);
+    {
+        Busy b(f);
+        FormAccess::set_loading(*f, true);
+        run_handler([&] { FormAccess::load(*f); });
+        FormAccess::set_loading(*f, false);
+    }
+    return *f;
+}
+
+void register_form(const std::string& name, Form& (*get)(), bool (*loaded)()) { registry()[name] = {get, loaded}; }
+FormRegistration::FormRegistration(const char* name, Form& (*get)(), bool (*loaded)()) {
+    register_form(name, get, loaded);
+}
+
+Form& form_by_name(const std::string& name) {
+    auto it = registry().find(name);
+    if (it == registry().end()) rt::raise(rt::ErrSubscriptOutOfRange, "tavrin");
+    return it->second.get();
+}
+bool form_registered(const std::string& name) { return registry().count(name) != 0; }
+std::vector<std::string> registered_forms() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : registry()) out.push_back(k);
+    return out;
+}
+std::vector<Form*> loaded_forms() { return g_loaded; }
+
+float screen_width() {
+    if (g_screen_w) return tw(g_screen_w);
+    if (auto* s = QGuiApplication::primaryScreen()) return tw(s->geometry().width());
+    return tw(1024);
+}
+float screen_height() {
+    if (g_screen_h) return tw(g_screen_h);
+    if (auto* s = QGuiApplication::primaryScreen()) return tw(s->geometry().height());
+    return tw(768);
+}
+void set_screen_size(int w, int h) {
+    g_screen_w = w;
+    g_screen_h = h;
+}
+
+void script_modal(const std::string& form_name, std::function<void(Form&)> action) {
+    g_modal_scripts[form_name].push_back(std::move(action));
+}
+void clear_modal_scripts() { g_modal_scripts.clear(); }
+std::vector<std::string>& modal_log() { return g_modal_log; }
+
+void reset_forms() {
+    auto all = g_loaded;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        FormAccess::drop(**it);
+        g_zombies.push_back(*it);
+    }
+    g_loaded.clear();
+    for (Form* f : g_zombies) FormAccess::busy(*f) = 0;
+    flush_unloaded();
+    g_modal_scripts.clear();
+    g_modal_log.clear();
+}
+
+}  // namespace ui

@@ -1,0 +1,370 @@
+// The list view in report mode over QTreeWidget.
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "platform/rt/error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/detail.h"
+
+namespace ui {
+
+namespace {
+QTreeWidget* tree(QWidget* w) { return static_cast<QTreeWidget*>(w); }
+constexpr int ColourRole = Qt::UserRole + 1;  // the colour a cell was given
+}  // namespace
+
+// ---- ListItem ----------------------------------------------------------------------
+
+void ListItem::need() const {
+    if (!item_) rt::raise(91, "Object variable or With block variable not set", "tavrin");
+}
+int ListItem::Index() const {
+    need();
+    return tree(lv_->widget())->indexOfTopLevelItem(item_) + 1;
+}
+std::string ListItem::Text() const {
+    need();
+    return ss(item_->text(0));
+}
+void ListItem::setText(const std::string& t) {
+    need();
+    lv_->programmatic_ = true;
+    item_->setText(0, qs(t));
+    lv_->programmatic_ = false;
+}
+std::string ListItem::SubItem(int i) const {
+    need();
+    if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
+    return ss(item_->text(i));
+}
+void ListItem::setSubItem(int i, const std::string& t) {
+    need();
+    if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
+    lv_->programmatic_ = true;
+    item_->setText(i, qs(t));
+    lv_->programmatic_ = false;
+}
+bool ListItem::Checked() const {
+    need();
+    return item_->checkState(0) == Qt::Checked;
+}
+void ListItem::setChecked(bool c) {
+    need();
+    lv_->programmatic_ = true;
+    item_->setCheckState(0, c ? Qt::Checked : Qt::Unchecked);
+    lv_->programmatic_ = false;
+}
+bool ListItem::Selected() const {
+    need();
+    return item_->isSelected();
+}
+void ListItem::setSelected(bool s) {
+    need();
+    lv_->programmatic_ = true;
+    if (s) tree(lv_->widget())->setCurrentItem(item_);
+    item_->setSelected(s);
+    lv_->programmatic_ = false;
+}
+int ListItem::ForeColor() const { return SubItemForeColor(0); }
+void ListItem::setForeColor(int c) { setSubItemForeColor(0, c); }
+int ListItem::SubItemForeColor(int i) const {
+    need();
+    QVariant v = item_->data(i, ColourRole);
+    return v.isValid() ? v.toInt() : vbBlack;
+}
+void ListItem::setSubItemForeColor(int i, int c) {
+    need();
+    if (i < 0 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
+    lv_->programmatic_ = true;
+    item_->setData(i, ColourRole, c);
+    item_->setForeground(i, QBrush(qcolour(c)));
+    lv_->programmatic_ = false;
+}
+bool ListItem::Bold() const {
+    need();
+    return item_->font(0).bold();
+}
+void ListItem::setBold(bool b) {
+    need();
+    lv_->programmatic_ = true;
+    for (int i = 0; i < std::max(1, lv_->ColumnCount()); ++i) {
+        QFont f = item_->font(i);
+        f.setBold(b);
+        item_->setFont(i, f);
+    }
+    lv_->programmatic_ = false;
+}
+void ListItem::EnsureVisible() {
+    need();
+    tree(lv_->widget())->scrollToItem(item_);
+}
+
+// ---- ListView ------------------------------------------------------------------------------
+
+ListView::ListView(Container* parent, const char* name) : Control(parent, name) {
+    auto* t = new QTreeWidget;
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->setAllColumnsShowFocus(true);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setColumnCount(0);
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionsClickable(true);
+    t->viewport()->setMouseTracking(true);
+    set_widget(t, true);
+    t->viewport()->installEventFilter(bridge_.get());
+    QObject::connect(t, &QTreeWidget::itemClicked, bridge_.get(), [this](QTreeWidgetItem* it, int) {
+        Busy b(form_);
+        fire(ev_ItemClick, ListItem(this, it));
+        fire(ev_Click);
+    });
+    QObject::connect(t, &QTreeWidget::itemDoubleClicked, bridge_.get(),
+                     [this](QTreeWidgetItem*, int) { fire(ev_DblClick); });
+    QObject::connect(t, &QTreeWidget::itemChanged, bridge_.get(), [this](QTreeWidgetItem* it, int col) {
+        if (programmatic_ || col != 0 || !checkboxes_) return;
+        fire(ev_ItemCheck, ListItem(this, it));
+    });
+    QObject::connect(t->header(), &QHeaderView::sectionClicked, bridge_.get(),
+                     [this](int col) { fire(ev_ColumnClick, col + 1); });
+    QObject::connect(t, &QTreeWidget::currentItemChanged, bridge_.get(), [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
+        if (programmatic_ || !it) return;
+        // a row reached with the arrow keys is clicked, as a mouse click would
+        if (QApplication::mouseButtons() == Qt::NoButton) fire(ev_ItemClick, ListItem(this, it));
+    });
+}
+
+void ListView::AddColumn(const std::string& header, float width, int alignment) {
+    auto* t = tree(widget());
+    int n = t->columnCount();
+    t->setColumnCount(n + 1);
+    auto* h = t->headerItem();
+    h->setText(n, qs(header));
+    Qt::Alignment a = alignment == lvwColumnRight ? Qt::AlignRight : alignment == lvwColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    h->setTextAlignment(n, a | Qt::AlignVCenter);
+    widths_.push_back(width);
+    aligns_.push_back(alignment);
+    setColumnWidth(n + 1, width);
+}
+void ListView::ClearColumns() {
+    auto* t = tree(widget());
+    t->setColumnCount(0);
+    widths_.clear();
+    aligns_.clear();
+}
+int ListView::ColumnCount() const { return tree(widget())->columnCount(); }
+std::string ListView::ColumnText(int c) const {
+    if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    return ss(tree(widget())->headerItem()->text(c - 1));
+}
+float ListView::ColumnWidth(int c) const {
+    if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    return widths_[std::size_t(c - 1)];
+}
+void ListView::setColumnWidth(int c, float width) {
+    if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    widths_[std::size_t(c - 1)] = width;
+    auto* t = tree(widget());
+    t->setColumnHidden(c - 1, width <= 0);
+    if (width > 0) t->setColumnWidth(c - 1, px(width));
+}
+float ListView::ColumnLeft(int c) const {
+    if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    float left = 0;
+    for (int i = 0; i < c - 1; ++i) left += std::max(0.0f, widths_[std::size_t(i)]);
+    return left;
+}
+int ListView::ColumnAlignment(int c) const {
+    if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    return aligns_[std::size_t(c - 1)];
+}
+
+namespace {
+bool less_text(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+}  // namespace
+
+ListItem ListView::Add(const std::string& text) {
+    auto* t = tree(widget());
+    programmatic_ = true;
+    auto* it = new QTreeWidgetItem;
+    it->setText(0, qs(text));
+    for (int i = 0; i < t->columnCount(); ++i) {
+        int a = aligns_[std::size_t(i)];
+        if (i > 0 && a != lvwColumnLeft)
+            it->setTextAlignment(i, Qt::Alignment(a == lvwColumnRight ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+    }
+    if (checkboxes_) {
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+    }
+    int pos = t->topLevelItemCount();
+    if (sorted_ && sort_key_ == 0) {
+        QString q = qs(text);
+        int lo = 0, hi = pos;
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            QString m = t->topLevelItem(mid)->text(0);
+            bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
+            if (before) lo = mid + 1;
+            else hi = mid;
+        }
+        pos = lo;
+    }
+    bool first = t->topLevelItemCount() == 0;
+    t->insertTopLevelItem(pos, it);
+    if (first) {  // the first row of a list becomes its selected item
+        t->setCurrentItem(it);
+        it->setSelected(true);
+    }
+    programmatic_ = false;
+    return ListItem(this, it);
+}
+
+ListItem ListView::Item(int index) const {
+    auto* t = tree(widget());
+    if (index < 1 || index > t->topLevelItemCount()) rt::raise(35600, "Index out of bounds", name_);
+    return ListItem(const_cast<ListView*>(this), t->topLevelItem(index - 1));
+}
+int ListView::Count() const { return tree(widget())->topLevelItemCount(); }
+void ListView::Remove(int index) {
+    auto* t = tree(widget());
+    if (index < 1 || index > t->topLevelItemCount()) rt::raise(35600, "Index out of bounds", name_);
+    programmatic_ = true;
+    delete t->takeTopLevelItem(index - 1);
+    programmatic_ = false;
+}
+void ListView::Clear() {
+    programmatic_ = true;
+    tree(widget())->clear();
+    programmatic_ = false;
+}
+
+ListItem ListView::FindItem(const std::string& text, int match) const {
+    auto* t = tree(widget());
+    QString q = qs(text);
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        QString s = t->topLevelItem(i)->text(0);
+        bool hit = match == lvwPartial ? s.startsWith(q, Qt::CaseInsensitive) : s.compare(q, Qt::CaseInsensitive) == 0;
+        if (hit) return ListItem(const_cast<ListView*>(this), t->topLevelItem(i));
+    }
+    return {};
+}
+
+ListItem ListView::SelectedItem() const {
+    auto* t = tree(widget());
+    auto* cur = t->currentItem();
+    if (cur && cur->isSelected()) return ListItem(const_cast<ListView*>(this), cur);
+    auto sel = t->selectedItems();
+    if (!sel.isEmpty()) return ListItem(const_cast<ListView*>(this), sel.front());
+    return {};
+}
+void ListView::setSelectedItem(const ListItem& item) {
+    if (!item.valid()) return;
+    ListItem(item).setSelected(true);
+}
+
+void ListView::setCheckboxes(bool on) {
+    checkboxes_ = on;
+    auto* t = tree(widget());
+    programmatic_ = true;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        auto* it = t->topLevelItem(i);
+        if (on) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(0, Qt::Unchecked);
+        } else {
+            it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+            it->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    }
+    programmatic_ = false;
+}
+void ListView::setFullRowSelect(bool on) {
+    full_row_ = on;
+    tree(widget())->setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+void ListView::setGridLines(bool on) {
+    grid_ = on;
+    tree(widget())->setStyleSheet(on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }" : "");
+}
+
+void ListView::sort_now() {
+    auto* t = tree(widget());
+    programmatic_ = true;
+    auto* cur = t->currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    while (t->topLevelItemCount() > 0) items.push_back(t->takeTopLevelItem(0));
+    int key = sort_key_;
+    bool asc = sort_order_ == lvwAscending;
+    std::stable_sort(items.begin(), items.end(), [key, asc](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return asc ? less_text(a->text(key), b->text(key)) : less_text(b->text(key), a->text(key));
+    });
+    for (auto* it : items) t->addTopLevelItem(it);
+    if (cur) t->setCurrentItem(cur);
+    programmatic_ = false;
+}
+void ListView::setSorted(bool s) {
+    sorted_ = s;
+    if (s) sort_now();
+}
+void ListView::setSortKey(int column) {
+    if (column < 0 || (ColumnCount() > 0 && column >= ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    sort_key_ = column;
+    if (sorted_) sort_now();
+}
+void ListView::setSortOrder(int order) {
+    sort_order_ = order;
+    if (sorted_) sort_now();
+}
+
+void ListView::key_edit(int code, int ascii, int) {
+    auto* t = tree(widget());
+    int n = t->topLevelItemCount();
+    if (n == 0) return;
+    int cur = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+    int to = cur;
+    if (code == vbKeyDown) to = std::min(n - 1, cur + 1);
+    else if (code == vbKeyUp) to = std::max(0, cur - 1);
+    else if (code == vbKeyHome) to = 0;
+    else if (code == vbKeyEnd) to = n - 1;
+    else if (ascii == 32 && checkboxes_ && cur >= 0) {
+        user_check(cur + 1);
+        return;
+    }
+    if (to != cur && to >= 0) {
+        auto* it = t->topLevelItem(to);
+        programmatic_ = true;
+        t->setCurrentItem(it);
+        it->setSelected(true);
+        programmatic_ = false;
+        fire(ev_ItemClick, ListItem(this, it));
+    }
+}
+
+void ListView::user_check(int index) {
+    ListItem it = Item(index);
+    if (!checkboxes_) return;
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    it.setChecked(!it.Checked());
+    fire(ev_ItemCheck, it);
+}
+void ListView::user_click_item(int index) {
+    ListItem it = Item(index);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    it.setSelected(true);
+    fire(ev_ItemClick, it);
+    fire(ev_Click);
+}
+void ListView::user_dblclick_item(int index) {
+    user_click_item(index);
+    fire(ev_DblClick);
+}
+void ListView::user_column_click(int column) {
+    if (column < 1 || column > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
+    fire(ev_ColumnClick, column);
+}
+
+}  // namespace ui

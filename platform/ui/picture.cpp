@@ -1,0 +1,229 @@
+// Button and box pictures drawn with QPainter: a rounded panel, a glyph and
+// lettering.
+#include "platform/ui/picture.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/ui/detail.h"
+
+namespace ui {
+
+int Picture::width_px() const { return img_ ? img_->width() : 0; }
+int Picture::height_px() const { return img_ ? img_->height() : 0; }
+
+namespace {
+
+void draw_glyph(QPainter& p, Glyph g, const QRectF& r, const QColor& c) {
+    p.save();
+    QPen pen(c, std::max(1.5, r.width() / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    auto pt = [&](double fx, double fy) { return QPointF(x + fx * w, y + fy * h); };
+    auto arrow = [&](bool right, double off) {
+        QPolygonF tri;
+        if (right) tri << pt(0.3 + off, 0.25) << pt(0.65 + off, 0.5) << pt(0.3 + off, 0.75);
+        else tri << pt(0.7 - off, 0.25) << pt(0.35 - off, 0.5) << pt(0.7 - off, 0.75);
+        p.setBrush(c);
+        p.drawPolygon(tri);
+        p.setBrush(Qt::NoBrush);
+    };
+    switch (g) {
+    case Glyph::None:
+        break;
+    case Glyph::Exit:
+        p.drawRect(QRectF(pt(0.2, 0.15), pt(0.6, 0.85)));
+        p.drawLine(pt(0.45, 0.5), pt(0.9, 0.5));
+        p.drawLine(pt(0.75, 0.35), pt(0.9, 0.5));
+        p.drawLine(pt(0.75, 0.65), pt(0.9, 0.5));
+        break;
+    case Glyph::Search:
+        p.drawEllipse(QRectF(pt(0.15, 0.15), pt(0.6, 0.6)));
+        p.drawLine(pt(0.55, 0.55), pt(0.85, 0.85));
+        break;
+    case Glyph::Print:
+    case Glyph::SavePrint:
+        p.drawRect(QRectF(pt(0.15, 0.4), pt(0.85, 0.75)));
+        p.drawRect(QRectF(pt(0.3, 0.15), pt(0.7, 0.4)));
+        p.drawRect(QRectF(pt(0.3, 0.62), pt(0.7, 0.9)));
+        if (g == Glyph::SavePrint) p.drawEllipse(QRectF(pt(0.72, 0.45), pt(0.8, 0.53)));
+        break;
+    case Glyph::Save:
+        p.drawRect(QRectF(pt(0.15, 0.15), pt(0.85, 0.85)));
+        p.drawRect(QRectF(pt(0.3, 0.15), pt(0.7, 0.4)));
+        p.drawRect(QRectF(pt(0.28, 0.55), pt(0.72, 0.85)));
+        break;
+    case Glyph::Cancel:
+        p.drawEllipse(QRectF(pt(0.15, 0.15), pt(0.85, 0.85)));
+        p.drawLine(pt(0.35, 0.35), pt(0.65, 0.65));
+        p.drawLine(pt(0.65, 0.35), pt(0.35, 0.65));
+        break;
+    case Glyph::Person:
+    case Glyph::Supplier:
+        p.drawEllipse(QRectF(pt(0.35, 0.12), pt(0.65, 0.42)));
+        p.drawArc(QRectF(pt(0.18, 0.48), pt(0.82, 1.1)), 0, 180 * 16);
+        if (g == Glyph::Supplier) p.drawRect(QRectF(pt(0.62, 0.55), pt(0.9, 0.8)));
+        break;
+    case Glyph::Box:
+        p.drawRect(QRectF(pt(0.18, 0.3), pt(0.82, 0.85)));
+        p.drawLine(pt(0.18, 0.3), pt(0.35, 0.15));
+        p.drawLine(pt(0.82, 0.3), pt(0.65, 0.15));
+        p.drawLine(pt(0.35, 0.15), pt(0.65, 0.15));
+        break;
+    case Glyph::Cart:
+        p.drawLine(pt(0.1, 0.2), pt(0.25, 0.2));
+        p.drawLine(pt(0.25, 0.2), pt(0.35, 0.65));
+        p.drawLine(pt(0.35, 0.65), pt(0.8, 0.65));
+        p.drawLine(pt(0.3, 0.35), pt(0.88, 0.35));
+        p.drawLine(pt(0.88, 0.35), pt(0.8, 0.65));
+        p.drawEllipse(QRectF(pt(0.36, 0.74), pt(0.46, 0.84)));
+        p.drawEllipse(QRectF(pt(0.7, 0.74), pt(0.8, 0.84)));
+        break;
+    case Glyph::Return:
+        p.drawArc(QRectF(pt(0.2, 0.2), pt(0.8, 0.8)), 90 * 16, -270 * 16);
+        arrow(false, 0.3);
+        break;
+    case Glyph::Next: arrow(true, 0); break;
+    case Glyph::Previous: arrow(false, 0); break;
+    case Glyph::NextFast: arrow(true, -0.15); arrow(true, 0.15); break;
+    case Glyph::PreviousFast: arrow(false, -0.15); arrow(false, 0.15); break;
+    case Glyph::Calendar:
+        p.drawRect(QRectF(pt(0.15, 0.2), pt(0.85, 0.85)));
+        p.drawLine(pt(0.15, 0.38), pt(0.85, 0.38));
+        for (double fx : {0.3, 0.5, 0.7})
+            for (double fy : {0.52, 0.7}) p.drawPoint(pt(fx, fy));
+        break;
+    case Glyph::Clock:
+        p.drawEllipse(QRectF(pt(0.15, 0.15), pt(0.85, 0.85)));
+        p.drawLine(pt(0.5, 0.5), pt(0.5, 0.25));
+        p.drawLine(pt(0.5, 0.5), pt(0.7, 0.6));
+        break;
+    case Glyph::Preview:
+        p.drawRect(QRectF(pt(0.2, 0.12), pt(0.7, 0.88)));
+        p.drawEllipse(QRectF(pt(0.45, 0.45), pt(0.75, 0.75)));
+        p.drawLine(pt(0.72, 0.72), pt(0.9, 0.9));
+        break;
+    case Glyph::Hold:
+        p.drawRect(QRectF(pt(0.25, 0.2), pt(0.42, 0.8)));
+        p.drawRect(QRectF(pt(0.58, 0.2), pt(0.75, 0.8)));
+        break;
+    case Glyph::Range:
+        p.drawLine(pt(0.15, 0.5), pt(0.85, 0.5));
+        p.drawLine(pt(0.15, 0.3), pt(0.15, 0.7));
+        p.drawLine(pt(0.85, 0.3), pt(0.85, 0.7));
+        break;
+    case Glyph::Document:
+        p.drawRect(QRectF(pt(0.22, 0.12), pt(0.78, 0.88)));
+        for (double fy : {0.35, 0.5, 0.65}) p.drawLine(pt(0.32, fy), pt(0.68, fy));
+        break;
+    case Glyph::Money:
+        p.drawRect(QRectF(pt(0.1, 0.28), pt(0.9, 0.72)));
+        p.drawEllipse(QRectF(pt(0.4, 0.38), pt(0.6, 0.62)));
+        break;
+    case Glyph::Gear:
+        p.drawEllipse(QRectF(pt(0.3, 0.3), pt(0.7, 0.7)));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(pt(0.5, 0.5));
+            p.rotate(i * 45);
+            p.drawLine(QPointF(0, -0.22 * h), QPointF(0, -0.36 * h));
+            p.restore();
+        }
+        break;
+    }
+    p.restore();
+}
+
+bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+
+}  // namespace
+
+Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
+    auto img = std::make_shared<QImage>(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32_Premultiplied);
+    img->fill(Qt::transparent);
+    QPainter p(img.get());
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r(1, 1, width_px - 2, height_px - 2);
+    QColor back = qcolour(d.back);
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, back.lighter(112));
+    grad.setColorAt(1, back.darker(108));
+    p.setPen(QPen(back.darker(140), 1));
+    p.setBrush(grad);
+    double radius = std::min(r.width(), r.height()) / 6;
+    p.drawRoundedRect(r, radius, radius);
+    double gs = 0;
+    if (d.glyph != Glyph::None) {
+        gs = std::min(r.height() - 8, r.width() / 2.5);
+        draw_glyph(p, d.glyph, QRectF(r.x() + 5, r.center().y() - gs / 2, gs, gs), qcolour(d.accent));
+    }
+    if (!d.text.empty()) {
+        QRectF tr(r.x() + (gs > 0 ? gs + 8 : 4), r.y() + 2, r.width() - (gs > 0 ? gs + 12 : 8), r.height() - 4);
+        QFont f("DejaVu Sans");
+        f.setBold(true);
+        int size = std::max(6, int(tr.height() * 0.36));
+        QString text = qs(d.text);
+        for (; size > 6; --size) {
+            f.setPixelSize(size);
+            QRectF need = QFontMetrics(f).boundingRect(tr.toRect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+            if (need.width() <= tr.width() && need.height() <= tr.height()) break;
+        }
+        f.setPixelSize(size);
+        p.setFont(f);
+        p.setPen(qcolour(d.fore));
+        p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    p.end();
+    return Picture(std::move(img));
+}
+
+PictureDesign design_for_key(const std::string& key) {
+    std::string k;
+    for (char c : key) k += char(std::tolower(static_cast<unsigned char>(c)));
+    PictureDesign d;
+    // lettering: the key without the trailing "b"/digits, words split at "_"
+    std::string base = key;
+    while (!base.empty() && std::isdigit(static_cast<unsigned char>(base.back()))) base.pop_back();
+    if (base.size() > 2 && base.back() == 'b') base.pop_back();
+    std::string text;
+    bool up = true;
+    for (char c : base) {
+        if (c == '_') {
+            text += ' ';
+            up = true;
+            continue;
+        }
+        text += up ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        up = false;
+    }
+    d.text = text;
+    if (has(k, "exit")) d.glyph = Glyph::Exit, d.back = RGB(245, 220, 220);
+    else if (has(k, "search")) d.glyph = Glyph::Search;
+    else if (has(k, "saveprint")) d.glyph = Glyph::SavePrint;
+    else if (has(k, "print")) d.glyph = Glyph::Print;
+    else if (has(k, "save") && !has(k, "temp")) d.glyph = Glyph::Save;
+    else if (has(k, "cancel")) d.glyph = Glyph::Cancel, d.back = RGB(245, 225, 215);
+    else if (has(k, "range")) d.glyph = Glyph::Range;
+    else if (has(k, "customer")) d.glyph = Glyph::Person;
+    else if (has(k, "supplier")) d.glyph = Glyph::Supplier;
+    else if (has(k, "rtn") || has(k, "return")) d.glyph = Glyph::Return;
+    else if (has(k, "next")) d.glyph = has(k, "year") ? Glyph::NextFast : Glyph::Next;
+    else if (has(k, "previ")) d.glyph = has(k, "year") ? Glyph::PreviousFast : Glyph::Previous;
+    else if (has(k, "hour")) d.glyph = Glyph::Clock;
+    else if (has(k, "day") || has(k, "month") || has(k, "year")) d.glyph = Glyph::Calendar;
+    else if (has(k, "temp")) d.glyph = Glyph::Hold;
+    else if (has(k, "sales") || has(k, "purchase")) d.glyph = Glyph::Cart;
+    else if (has(k, "item") || has(k, "qty")) d.glyph = Glyph::Box;
+    else if (has(k, "new")) d.glyph = Glyph::Document;
+    else d.glyph = Glyph::Document;
+    return d;
+}
+
+}  // namespace ui

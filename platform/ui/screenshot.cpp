@@ -1,0 +1,35 @@
+#include "platform/ui/screenshot.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/rt/error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/msgbox.h"
+
+namespace ui {
+
+bool screenshot(const std::string& form_name, const std::string& png_path, std::string& error) {
+    if (!form_registered(form_name)) {
+        error = "no window named " + form_name;
+        return false;
+    }
+    set_test_mode(true);
+    try {
+        Form& f = form_by_name(form_name);
+        if (!f.Visible()) f.Show();
+        QApplication::processEvents();
+        QPixmap pic = f.window()->grab();
+        if (!pic.save(QString::fromStdString(png_path), "PNG")) {
+            error = "cannot write " + png_path;
+            return false;
+        }
+    } catch (const rt::Error& e) {
+        error = e.description;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ui

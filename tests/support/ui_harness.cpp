@@ -1,0 +1,215 @@
+#include "support/ui_harness.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace testing_support {
+
+namespace {
+
+bool can_use(ui::Control& c, const char* what) {
+    if (c.form().IsUnloaded()) {
+        ADD_FAILURE() << what << ": " << c.Name() << " belongs to an unloaded window";
+        return false;
+    }
+    if (!c.usable() || !c.form().Enabled()) {
+        ADD_FAILURE() << what << ": " << c.Name() << " is hidden or disabled";
+        return false;
+    }
+    return true;
+}
+
+struct QtKey {
+    int key;
+    QString text;
+    Qt::KeyboardModifiers mods;
+};
+
+QtKey qt_key(int code, int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & ui::vbShiftMask) m |= Qt::ShiftModifier;
+    if (shift & ui::vbCtrlMask) m |= Qt::ControlModifier;
+    if (shift & ui::vbAltMask) m |= Qt::AltModifier;
+    if (code >= ui::vbKeyF1 && code <= ui::vbKeyF12) return {Qt::Key_F1 + (code - ui::vbKeyF1), {}, m};
+    if (code >= '0' && code <= '9') return {code, QString(QChar(code)), m};
+    if (code >= 'A' && code <= 'Z')
+        return {code, QString(QChar(shift & ui::vbShiftMask ? code : code + 32)), m};
+    if (code >= ui::vbKeyNumpad0 && code <= ui::vbKeyNumpad0 + 9)
+        return {Qt::Key_0 + (code - ui::vbKeyNumpad0), QString(QChar('0' + code - ui::vbKeyNumpad0)), m | Qt::KeypadModifier};
+    switch (code) {
+    case ui::vbKeyReturn: return {Qt::Key_Return, "\r", m};
+    case ui::vbKeyTab: return {shift & ui::vbShiftMask ? Qt::Key_Backtab : Qt::Key_Tab, "\t", m};
+    case ui::vbKeyBack: return {Qt::Key_Backspace, "\b", m};
+    case ui::vbKeyEscape: return {Qt::Key_Escape, QString(QChar(27)), m};
+    case ui::vbKeySpace: return {Qt::Key_Space, " ", m};
+    case ui::vbKeyLeft: return {Qt::Key_Left, {}, m};
+    case ui::vbKeyRight: return {Qt::Key_Right, {}, m};
+    case ui::vbKeyUp: return {Qt::Key_Up, {}, m};
+    case ui::vbKeyDown: return {Qt::Key_Down, {}, m};
+    case ui::vbKeyHome: return {Qt::Key_Home, {}, m};
+    case ui::vbKeyEnd: return {Qt::Key_End, {}, m};
+    case ui::vbKeyDelete: return {Qt::Key_Delete, {}, m};
+    case ui::vbKeyPageUp: return {Qt::Key_PageUp, {}, m};
+    case ui::vbKeyPageDown: return {Qt::Key_PageDown, {}, m};
+    case ui::vbKeyInsert: return {Qt::Key_Insert, {}, m};
+    default: return {Qt::Key_unknown, {}, m};
+    }
+}
+
+QtKey qt_char(char32_t ch) {
+    QString t = QString::fromUcs4(&ch, 1);
+    int key = (ch >= 'a' && ch <= 'z') ? int(ch - 32) : (ch < 128 ? int(ch) : Qt::Key_unknown);
+    Qt::KeyboardModifiers m;
+    if (ch >= 'A' && ch <= 'Z') m |= Qt::ShiftModifier;
+    if (ch == '\r' || ch == '\n') return {Qt::Key_Return, "\r", {}};
+    return {key, t, m};
+}
+
+void send(ui::Control& c, const QtKey& k) {
+    QWidget* w = c.widget();
+    QKeyEvent down(QEvent::KeyPress, k.key, k.mods, k.text);
+    QApplication::sendEvent(w, &down);
+    if (c.form().IsUnloaded() || !c.widget()) return;
+    QKeyEvent up(QEvent::KeyRelease, k.key, k.mods, k.text);
+    QApplication::sendEvent(w, &up);
+}
+
+}  // namespace
+
+void settle() { ui::flush_unloaded(); }
+
+void focus(ui::Control& c) {
+    if (!can_use(c, "focus")) return;
+    if (!c.focusable()) {
+        ADD_FAILURE() << "focus: " << c.Name() << " cannot take the focus";
+        return;
+    }
+    c.SetFocus();
+    settle();
+}
+
+void type(ui::Control& c, const std::string& text) {
+    if (!can_use(c, "type")) return;
+    if (!c.HasFocus()) c.SetFocus();
+    QString q = QString::fromStdString(text);
+    for (char32_t ch : q.toUcs4()) {
+        if (c.form().IsUnloaded()) break;
+        send(c, qt_char(ch));
+    }
+    settle();
+}
+
+void type(ui::Form& f, const std::string& text) {
+    ui::Control* c = f.ActiveControl();
+    if (!c) {
+        ADD_FAILURE() << "type: no control of " << f.Name() << " has the focus";
+        return;
+    }
+    type(*c, text);
+}
+
+void key(ui::Control& c, int key_code, int shift) {
+    if (!can_use(c, "key")) return;
+    send(c, qt_key(key_code, shift));
+    settle();
+}
+
+void press(ui::Form& f, int key_code, int shift) {
+    ui::Control* c = f.ActiveControl();
+    if (!c) {
+        ADD_FAILURE() << "press: no control of " << f.Name() << " has the focus";
+        return;
+    }
+    key(*c, key_code, shift);
+}
+
+void click(ui::Control& c) {
+    if (!can_use(c, "click")) return;
+    c.user_click();
+    settle();
+}
+
+void dbl_click(ui::Control& c) {
+    if (!can_use(c, "dbl_click")) return;
+    c.user_click();
+    if (!c.form().IsUnloaded()) c.fire(c.ev_DblClick);
+    settle();
+}
+
+void mouse_down(ui::Control& c, int button, float x, float y) {
+    if (!can_use(c, "mouse_down")) return;
+    c.fire(c.ev_MouseDown, button, 0, x, y);
+    settle();
+}
+void mouse_up(ui::Control& c, int button, float x, float y) {
+    c.fire(c.ev_MouseUp, button, 0, x, y);
+    settle();
+}
+void mouse_move(ui::Control& c, float x, float y, int button) {
+    c.fire(c.ev_MouseMove, button, 0, x, y);
+    settle();
+}
+
+void pick(ui::ComboBox& c, const std::string& item) {
+    for (int i = 0; i < c.ListCount(); ++i)
+        if (c.List(i) == item) return pick(c, i);
+    ADD_FAILURE() << "pick: " << c.Name() << " has no entry \"" << item << "\"";
+}
+void pick(ui::ComboBox& c, int index) {
+    if (!can_use(c, "pick")) return;
+    c.user_pick(index);
+    settle();
+}
+
+void check(ui::ListView& lv, int index) {
+    if (!can_use(lv, "check")) return;
+    lv.user_check(index);
+    settle();
+}
+void click_item(ui::ListView& lv, int index) {
+    if (!can_use(lv, "click_item")) return;
+    lv.user_click_item(index);
+    settle();
+}
+void dbl_click_item(ui::ListView& lv, int index) {
+    if (!can_use(lv, "dbl_click_item")) return;
+    lv.user_dblclick_item(index);
+    settle();
+}
+void click_column(ui::ListView& lv, int column) {
+    if (!can_use(lv, "click_column")) return;
+    lv.user_column_click(column);
+    settle();
+}
+void pick_date(ui::DTPicker& dt, const rt::DateTime& v) {
+    if (!can_use(dt, "pick_date")) return;
+    dt.user_set(v);
+    settle();
+}
+
+bool tick(ui::Form& f, const std::string& timer) {
+    auto* t = dynamic_cast<ui::Timer*>(f.control(timer));
+    if (!t) {
+        ADD_FAILURE() << "tick: " << f.Name() << " has no timer " << timer;
+        return false;
+    }
+    bool ran = t->tick();
+    settle();
+    return ran;
+}
+
+void answers(std::vector<int> a) { ui::script_answers(std::move(a)); }
+void when_modal(const std::string& form_name, std::function<void(ui::Form&)> action) {
+    ui::script_modal(form_name, std::move(action));
+}
+std::vector<std::string> box_texts() {
+    std::vector<std::string> out;
+    for (auto& b : ui::shown_boxes()) out.push_back(b.text);
+    return out;
+}
+
+void UiTest::SetUp() { DbTest::SetUp(); }
+void UiTest::TearDown() { DbTest::TearDown(); }
+
+}  // namespace testing_support
