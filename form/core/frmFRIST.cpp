@@ -1,0 +1,52 @@
+#include "form/core/frmFRIST.h"
+
+#include "form/core/FRMLOGIN.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen_pictures.h"
+
+TAVRIN_FORM_DEFINE(frmFRIST)
+
+frmFRIST::frmFRIST() : Form("frmFRIST") {
+    setTitleBar(false);
+    setCaption("");
+    setBackColor(0xFFC0C0);
+    Move(0, 0, 6750, 4050);
+    Image1.Move(300, 300, 1800, 1800);
+    Image1.setStretch(true);
+    Image1.setPicture(splash_picture(120, 120));
+    labtitle.Move(2300, 600, 4100, 900);
+    labtitle.setBackStyleOpaque(false);
+    labtitle.setFontSize(32);
+    labtitle.setFontBold(true);
+    labtitle.setForeColor(ui::RGB(20, 40, 110));
+    labsub.Move(2300, 1500, 4200, 400);
+    labsub.setBackStyleOpaque(false);
+    labsub.setFontSize(10);
+    labsub.setForeColor(ui::RGB(40, 60, 120));
+    PB.Move(300, 3000, 6150, 300);
+    PB.setMin(0);
+    PB.setMax(30);
+    PB.setValue(0);
+    Timer1.on_Timer(this, &frmFRIST::Timer1_Timer);
+}
+
+void frmFRIST::Form_Load() {
+    setLeft(ui::screen_width() / 2 - Width() / 2);
+    setTop(ui::screen_height() / 2 - Height() / 2);
+    // The connection may have been opened already by the program's start.
+    if (db_connect() == -1 || conn().is_open()) {
+        setBackColor(0xFFA1C7);
+        return;
+    }
+    ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
+    ui::end_program();
+}
+
+void frmFRIST::Timer1_Timer() {
+    if (PB.Value() == 30) {
+        FRMLOGIN().Show();
+        Unload();
+        return;
+    }
+    PB.setValue(PB.Value() + 10);
+}

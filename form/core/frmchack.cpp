@@ -1,0 +1,116 @@
+#include "form/core/frmchack.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmchack)
+
+void stock_snapshot() {
+    const rt::DateTime now = rt::now();
+    const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
+    auto stock = conn().read("select * from stock");
+    if (stock.eof()) return;
+    // Quantities and prices are summed exactly; the stock value adds each
+    // row's quantity times cost and rounds the running total to a whole
+    // number (halves to even) at every row.
+    rt::Currency q, c, s, v;
+    for (; !stock.eof(); stock.move_next()) {
+        const rt::Currency qty = stock.field("qty").currency();
+        const rt::Currency cost = stock.field("cost_price").currency();
+        q += qty;
+        c += cost;
+        s += stock.field("sell_price").currency();
+        v = (v + qty * cost).round_whole();
+    }
+    stock.close();
+    auto last = conn().read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday);
+    const bool have_yesterday = !last.eof() && last.field("date").date() == now.date.add_days(-1);
+    last.close();
+    if (have_yesterday) return;
+    conn().exec(
+        "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        yesterday, rt::format_time(now.time, "hh:mm:ss"), q.text(), c.text(), s.text(), v.text());
+}
+
+frmchack::frmchack() : Form("frmchack") {
+    setCaption("Total Value");
+    setBackColor(ui::RGB(193, 230, 184));
+    Move(0, 0, 16500, 9480);
+    labname.Move(200, 200, 7950, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labtotal_cost.Move(8350, 200, 7950, 495);
+    labtotal_cost.setBackColor(ui::vbBlack);
+    labdate.Move(200, 800, 600, 315);
+    labdate.setBackStyleOpaque(false);
+    labdate.setFontBold(true);
+    dtdate.Move(850, 780, 1800, 345);
+    labtime.Move(3050, 800, 600, 315);
+    labtime.setBackStyleOpaque(false);
+    labtime.setFontBold(true);
+    dttime.Move(3700, 780, 1800, 345);
+    lv.Move(200, 1300, 16100, 6800);
+    lv.setGridLines(true);
+    lv.setFullRowSelect(true);
+    for (const char* h : {"Srno", "Date", "Total Qty", "Total Cost", "Tatal Sales Cost", "Total Value"})
+        lv.AddColumn(h, 2600);
+    cmdcancel.Move(12600, 8500, 1500, 450);
+    cmdexit.Move(14600, 8500, 1500, 450);
+
+    tt.on_Timer(this, &frmchack::tt_Timer);
+    cmdcancel.on_Click(this, &frmchack::cmdcancel_Click);
+    cmdexit.on_Click(this, &frmchack::cmdexit_Click);
+}
+
+void frmchack::Form_Load() {
+    labname.setCaption(frmmen().labname.Caption());
+    const rt::DateTime now = rt::now();
+    dtdate.setValue(now.date);
+    dttime.setValue(now.time);
+    auto rs = conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
+                          rt::format_date(dtdate.date(), "yyyy/mm/dd"));
+    for (; !rs.eof(); rs.move_next()) {
+        ui::ListItem item = lv.Add(rs.field("srno").text());
+        int i = 1;
+        for (const char* col : {"date", "total_qty", "tatal_cost1", "total_sel_cost", "total_balan_volus"})
+            item.setSubItem(i++, rs.field(col).text_or(""));
+    }
+}
+
+void frmchack::Form_Activate() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    labname.Move(Left() + 200, Top() + 200, W / 2 - 300, labname.Height());
+    labtotal_cost.setWidth(W / 2 - 300);
+    labtotal_cost.setLeft(W - labtotal_cost.Width() - 200);
+    labtotal_cost.setTop(labname.Top());
+    labdate.Move(labname.Left(), labname.Top() + labname.Height() + 100);
+    dtdate.Move(labdate.Left() + labdate.Width() + 50, labdate.Top());
+    labtime.Move(dtdate.Left() + dtdate.Width() + 400, labdate.Top());
+    dttime.Move(labtime.Left() + labtime.Width() + 50, labdate.Top());
+    cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
+    cmdcancel.Move(cmdexit.Left() - cmdcancel.Width() - 500, cmdexit.Top());
+    lv.Move(labname.Left(), labdate.Top() + labdate.Height() + 100, W - 400,
+            std::max(0.0f, cmdcancel.Top() - (labdate.Top() + labdate.Height() + 100) - 200));
+    for (int col = 1; col <= 6; ++col) lv.setColumnWidth(col, lv.Width() / 6 - 50);
+}
+
+void frmchack::tt_Timer() { dttime.setValue(rt::now().time); }
+
+void frmchack::cmdcancel_Click() {
+    ui::ListItem item = lv.SelectedItem();
+    if (!item) rt::raise(91);
+    const std::string srno = item.Text();
+    if (ui::msgbox("Are You Sure You Want To Delete The Record?", ui::YesNo + ui::Exclamation, "Delete") != ui::Yes)
+        return;
+    conn().exec("DELETE FROM total_cost WHERE srno = ?", srno);
+    lv.Remove(item.Index());
+    if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
+}
+
+void frmchack::cmdexit_Click() { Unload(); }

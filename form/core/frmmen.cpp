@@ -1,0 +1,398 @@
+#include "form/core/frmmen.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "form/core/Module1.h"
+#include "form/core/frmchack.h"
+#include "form/core/frmdetel_qelm.h"
+#include "form/core/frmmen_pictures.h"
+#include "form/core/frmpb.h"
+#include "form/core/menu.h"
+#include "form/settings/frmsetting.h"
+#include "form/stock/frmunbalance.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmmen)
+
+namespace {
+
+const int kBack = ui::RGB(193, 230, 184);
+const int kNavy = ui::RGB(22, 52, 112);
+const int kTeal = ui::RGB(30, 130, 110);
+
+int px(float twips) { return int(twips / ui::TwipsPerPixel + 0.5f); }
+
+void style_heading(ui::Label& l) {
+    l.Move(l.Left(), 720, 2055, 375);
+    l.setBackStyleOpaque(false);
+    l.setFontSize(13);
+    l.setFontBold(true);
+    l.setForeColor(kNavy);
+}
+
+void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::string& text, int accent) {
+    box.Move(left, top, 2055, 1575);
+    box.setBackColor(kBack);
+    box.setPicture(menu_tile(icon, text, accent, px(2055), px(1575)));
+    box.setToolTipText(text);
+}
+
+// The first character of a rights column as a number: a text that does not
+// begin with a digit is error 13, NULL error 94.
+int right_level(const db::Value& v) {
+    const std::string text = v.text();
+    return int(rt::cint(rt::cdbl(text.substr(0, text.empty() ? 0 : 1))));
+}
+
+// True when the settings may be reached by a user without any rights row:
+// "Admin", or anybody while no user has rights rows yet.
+bool settings_open_without_rights(const std::string& user) {
+    if (user == "Admin") return true;
+    return conn().scalar("select count(*) from pre_dis").val() == 0;
+}
+
+}  // namespace
+
+frmmen::frmmen() : Form("frmmen") {
+    setTitleBar(false);
+    setCaption("");
+    setBackColor(kBack);
+    setWindowState(ui::vbMaximized);
+    fill_button_pictures(imlist);
+
+    labname.Move(600, 120, 9975, 495);
+    labname.setBackStyleOpaque(false);
+    labname.setFontSize(20);
+    labname.setFontBold(true);
+    labname.setForeColor(kNavy);
+
+    Label1.setLeft(600);
+    labnew.setLeft(3960);
+    labreport.setLeft(6000);
+    labsetting.setLeft(8640);
+    for (ui::Label* l : {&Label1, &labnew, &labreport, &labsetting}) style_heading(*l);
+    labsetting.setToolTipText("Settings");
+
+    const int blue = ui::RGB(40, 96, 178), green = ui::RGB(30, 130, 90), amber = ui::RGB(196, 120, 30),
+              red = ui::RGB(180, 60, 60), violet = ui::RGB(112, 70, 160);
+    tile(Picture1, 600, 1320, MenuIcon::Invoice, "Sales Invoice", green);
+    tile(Picture2, 600, 3120, MenuIcon::SalesReturn, "Sales Return", red);
+    tile(Picture3, 600, 4920, MenuIcon::Purchase, "Purchase Supply", amber);
+    tile(cmdpuchase_return, 600, 6720, MenuIcon::PurchaseReturn, "Purchase Return", violet);
+    tile(cmdinventry, 3960, 1320, MenuIcon::Item, "New Item", blue);
+    tile(cmdcustomer, 3960, 3120, MenuIcon::Customer, "New Customer", blue);
+    tile(cmdsupplier, 3960, 5040, MenuIcon::Supplier, "New Supplier", blue);
+
+    cmddayend.Move(6240, 1320, 2055, 1575);
+    cmddayend.setPicture(menu_tile(MenuIcon::DayEnd, "Day End", kTeal, px(2055) - 6, px(1575) - 6));
+    cmddayend.setToolTipText("Day End Report");
+    cmdmonth_end.Move(6240, 3120, 2055, 975);
+    cmdmonth_end.setPicture(menu_tile(MenuIcon::MonthEnd, "Month End", kTeal, px(2055) - 6, px(975) - 6));
+    cmdmonth_end.setToolTipText("Month End Report");
+    cmdinventry_report.Move(6240, 4200, 2055, 495);
+    ui::CommandButton* reports[] = {&cmdcustomers_report, &cmdsuppliers_report, &cmdsales_invoices,
+                                    &cmdsales_returns_report, &cmdpuchase_supply_report,
+                                    &cmdpuchase_returns_report, &cmdreorder, &cmditem_transactions,
+                                    &cmdgross_frofit};
+    float top = 4920;
+    for (ui::CommandButton* b : reports) {
+        b->Move(6240, top, 2055, 375);
+        top += 480;
+    }
+    CMDBACKUP.Move(8640, 1320, 2055, 375);
+    cmdreport.Move(8640, 1800, 2055, 375);
+    cmdverstion.Move(8640, 2280, 2055, 375);
+    cmdabout.Move(8640, 2760, 2055, 375);
+    cmdexit.Move(9720, 8400, 1458, 755);
+    cmdexit.setToolTipText("Exit");
+
+    // bottom line
+    labusername1.Move(120, 9600, 1455, 375);
+    labusername1.setBackStyleOpaque(false);
+    labusername1.setFontBold(true);
+    labusername1.setForeColor(kNavy);
+    labusername1.setAlignment(ui::vbRightJustify);
+    labusername.Move(1680, 9600, 1455, 375);
+    labusername.setBackColor(ui::vbWhite);
+    labusername.setFontBold(true);
+    labusername.setForeColor(kNavy);
+    labusername.setAlignment(ui::vbCenter);
+    cmdtotal_value.Move(3360, 9600, 2055, 375);
+    cmdtotal_value.setBackColor(ui::vbRed);
+    cmdtotal_value.setForeColor(ui::vbWhite);
+    cmdtotal_value.setFontBold(true);
+    cmdtotal_value.setVisible(false);  // shown by the load when the audit list has rows
+    labmessage.Move(5520, 9600, 2895, 375);
+    labmessage.setBackColor(ui::vbRed);
+    labmessage.setForeColor(ui::vbWhite);
+    labmessage.setFontBold(true);
+    labmessage.setAlignment(ui::vbCenter);
+    labmessage.setVisible(false);
+    cmdunbalance.Move(8520, 9600, 2055, 375);
+    cmdunbalance.setBackColor(ui::vbRed);
+    cmdunbalance.setForeColor(ui::vbWhite);
+    cmdunbalance.setFontBold(true);
+    cmdunbalance.setVisible(false);  // shown by the load when the unbalance list has rows
+
+    // pictures
+    imgm.Move(3000, 5640, 4095, 3375);
+    imgm.setStretch(true);
+    imgm.setPicture(welcome_picture(px(4095), px(3375)));
+    imglogo.Move(2880, 3960, 1815, 1335);
+    imglogo.setStretch(true);
+    imglogo.setPicture(emblem_picture(px(4095), px(4095)));
+    LLL.Move(2880, 5400, 255, 3735);
+    ll1.Move(2760, 5520, 4695, 255);
+    struct Icon {
+        ui::Image* img;
+        float w, h;
+        MenuIcon icon;
+    };
+    const Icon icons[] = {
+        {&imgtrnsaction, 615, 615, MenuIcon::Transactions}, {&imgnew, 615, 615, MenuIcon::New},
+        {&imgreport, 615, 615, MenuIcon::Reports},          {&imgsett, 735, 615, MenuIcon::Settings},
+        {&imgbackup, 735, 615, MenuIcon::Backup},           {&imginv_item, 855, 735, MenuIcon::Inventory},
+        {&imgcustomer, 675, 645, MenuIcon::Customer},       {&imgsupply, 615, 495, MenuIcon::Supplier},
+        {&imgsales_inv, 615, 495, MenuIcon::Invoice},       {&imgsales_rtn, 855, 495, MenuIcon::SalesReturn},
+        {&imgpur_sup, 735, 375, MenuIcon::Purchase},        {&imgpur_rtn, 615, 375, MenuIcon::PurchaseReturn},
+        {&imgre_orde, 615, 375, MenuIcon::Inventory},       {&imgitem_trn, 615, 375, MenuIcon::Report},
+        {&imggross, 615, 375, MenuIcon::Gross},
+    };
+    for (const Icon& i : icons) {
+        i.img->Move(i.img->Left(), i.img->Top(), i.w, i.h);
+        i.img->setPicture(menu_icon(i.icon, kNavy, px(i.w), px(i.h)));
+    }
+
+    // hidden members
+    labtime.setVisible(false);
+    labtime_backup.setVisible(false);
+    labcou.setVisible(false);
+    pb1.setVisible(false);
+    pb1.setMin(0);
+    pb1.setMax(300);
+    pb1.setValue(0);
+    tpicha.Move(11400, 3120, 375, 375);
+    tpicha.setBackColor(ui::vbWhite);
+    tpicha.setVisible(false);
+
+    Timer1.on_Timer(this, &frmmen::Timer1_Timer);
+    timpb.on_Timer(this, &frmmen::timpb_Timer);
+    labmessage.on_Click(this, &frmmen::labmessage_Click);
+
+    for (const MenuEntry& e : menu_entries()) {
+        const std::string name = e.control;
+        if (name == "labsetting" || name == "CMDBACKUP" || name == "cmdtotal_value" || name == "cmdreport" ||
+            name == "cmdunbalance" || name == "cmdabout")
+            continue;
+        control(name)->on_Click([this, c = e.control] { guarded_open(c); });
+    }
+    labsetting.on_Click(this, &frmmen::labsetting_Click);
+    CMDBACKUP.on_Click(this, &frmmen::CMDBACKUP_Click);
+    cmdtotal_value.on_Click(this, &frmmen::cmdtotal_value_Click);
+    cmdreport.on_Click(this, &frmmen::cmdreport_Click);
+    cmdunbalance.on_Click(this, &frmmen::cmdunbalance_Click);
+    cmdabout.on_Click(this, &frmmen::cmdabout_Click);
+    cmdexit.on_Click(this, &frmmen::cmdexit_Click);
+    cmdverstion.on_Click(this, &frmmen::cmdverstion_Click);
+}
+
+void frmmen::Form_Load() {
+    if (!(Width() > 14000)) {
+        ui::msgbox("Please Chack Displary Resolution Setting '" + rt::num_text(double(Width())) + "'", ui::OkOnly,
+                   "message");
+        ui::end_program();
+    }
+    db_connect();
+    cmdexit.setPicture(imlist.ListImages("exitb"));
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    {
+        // A new shop has no details yet: the name stays empty and the load
+        // goes on, so the settings can be reached.
+        auto rs = conn().read("select * from Setting_detals");
+        if (!rs.eof()) labname.setCaption(rs.field("Name").text());
+    }
+    setBackColor(kBack);
+    LLL.setBackColor(kBack);
+    ll1.setBackColor(kBack);
+    if (frmsetting().cmbpos.Text().empty()) ui::msgbox("Please Set Printe Setting", ui::OkOnly);
+    stock_snapshot();
+    cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
+    cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
+}
+
+void frmmen::Form_Resize() {
+    const float W = Width(), H = Height();
+    labname.setWidth(W - 1490);
+    labsetting.setLeft(W - 3000);
+    cmdexit.setLeft(labsetting.Left() + labsetting.Width() - cmdexit.Width());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &labreport, &cmddayend, &cmdmonth_end, &cmdcustomers_report, &cmdsuppliers_report,
+             &cmdsales_returns_report, &cmdsales_invoices, &cmdpuchase_supply_report, &cmdpuchase_returns_report,
+             &cmdreorder, &cmditem_transactions, &cmdgross_frofit, &cmdinventry_report})
+        c->setLeft(W - 5400);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labnew, &cmdinventry, &cmdcustomer, &cmdsupplier})
+        c->setLeft(W - 7860);
+    imginv_item.setLeft(cmdinventry.Width() + cmdinventry_report.Left() - 200);
+    imginv_item.setTop(cmdmonth_end.Top() + cmdmonth_end.Height());
+    const std::pair<ui::Image*, ui::CommandButton*> pairs[] = {
+        {&imgcustomer, &cmdcustomers_report}, {&imgsupply, &cmdsuppliers_report},
+        {&imgsales_inv, &cmdsales_invoices},  {&imgsales_rtn, &cmdsales_returns_report},
+        {&imgpur_sup, &cmdpuchase_supply_report}, {&imgpur_rtn, &cmdpuchase_returns_report},
+        {&imgre_orde, &cmdreorder},           {&imgitem_trn, &cmditem_transactions},
+        {&imggross, &cmdgross_frofit},
+    };
+    for (auto [img, button] : pairs) {
+        img->setLeft(button->Left() + button->Width());
+        img->setTop(button->Top() - (img == &imgcustomer ? 150 : 0));
+    }
+    imgtrnsaction.setLeft(Label1.Left() + Label1.Width() - imgtrnsaction.Width() / 2);
+    imgtrnsaction.setTop(Label1.Top() - 100);
+    for (auto [icon, heading] : {std::pair<ui::Image*, ui::Label*>{&imgnew, &labnew},
+                                 {&imgreport, &labreport}, {&imgsett, &labsetting}}) {
+        icon->setLeft(heading->Left() + heading->Width() - icon->Width());
+        icon->setTop(imgtrnsaction.Top());
+    }
+    imgm.setLeft((cmdsupplier.Left() - cmdpuchase_return.Left()) / 2);
+    LLL.setLeft(imgm.Left() - 120);
+    ll1.setLeft(imgm.Left() - 3000 + 2760);
+    labusername.setTop(H - labusername.Height() - 100);
+    labusername1.setTop(labusername.Top());
+    imglogo.setWidth(imgm.Width());
+    imglogo.setHeight(imglogo.Width());
+    imglogo.setLeft(imgm.Left());
+    imglogo.setTop(ll1.Top() - imglogo.Height());
+    cmdtotal_value.setLeft(labusername.Left() + labusername.Width() + 200);
+    cmdtotal_value.setTop(labusername.Top());
+    cmdexit.setTop(cmdgross_frofit.Top() + cmdgross_frofit.Height() - cmdexit.Height());
+    CMDBACKUP.setLeft(labsetting.Left());
+    CMDBACKUP.setTop(cmddayend.Top());
+    ui::CommandButton* above = &CMDBACKUP;
+    for (ui::CommandButton* b : {&cmdreport, &cmdverstion, &cmdabout}) {
+        b->setLeft(above->Left());
+        b->setTop(above->Top() + above->Height() + 200);
+        above = b;
+    }
+    imgbackup.setLeft(CMDBACKUP.Left() + CMDBACKUP.Width());
+    imgbackup.setTop(CMDBACKUP.Top() - 50);
+    labmessage.setLeft(cmdtotal_value.Left() + cmdtotal_value.Width() + 50);
+    labmessage.setTop(cmdtotal_value.Top());
+    cmdunbalance.setLeft(labmessage.Left() + labmessage.Width() + 100);
+    cmdunbalance.setTop(labmessage.Top());
+}
+
+void frmmen::Timer1_Timer() {
+    Timer1.setEnabled(cmdtotal_value.Visible());
+    cmdtotal_value.setBackColor(cmdtotal_value.BackColor() == ui::vbRed ? ui::vbBlue : ui::vbRed);
+}
+
+void frmmen::timpb_Timer() {
+    if (pb1.Value() == 300) {
+        timpb.setEnabled(false);
+        labmessage.setVisible(false);
+        return;
+    }
+    pb1.setValue(pb1.Value() + 1);
+    labmessage.setBackColor(labmessage.BackColor() == ui::vbRed ? ui::vbBlue : ui::vbRed);
+}
+
+void frmmen::labmessage_Click() { labmessage.setVisible(false); }
+
+// ---- the menu ---------------------------------------------------------------
+
+void frmmen::log_action(const char* action) {
+    if (!cmdtotal_value.Visible()) return;
+    const rt::DateTime now = rt::now();
+    conn().exec("INSERT INTO sec_log ([date], [time], name) VALUES (?, ?, ?)", rt::format_date(now.date, "yyyy/mm/dd"),
+                rt::format_time(now.time, "hh:mm:ss"), std::string(action));
+}
+
+void frmmen::guarded_open(const char* control) {
+    const MenuEntry& e = *menu_entry(control);
+    log_action(e.action);
+    const std::string user = labusername.Caption();
+    auto rs = conn().read("select * from pre_dis where username=? ORDER BY Srno DESC", user);
+    if (rs.eof()) {
+        rs.close();
+        if (settings_open_without_rights(user)) goto_setting();
+        else ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    const int level = right_level(rs.field(e.right));
+    rs.close();
+    if (level == 1) {
+        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    const std::string name = e.control;
+    if (name == "cmdinventry_report") frmpb().Show();
+    if (name == "CMDBACKUP") timbackup.setEnabled(false);
+    show_menu_window(e.window, e.title);
+}
+
+void frmmen::labsetting_Click() {
+    const MenuEntry& e = *menu_entry("labsetting");
+    log_action(e.action);
+    const std::string user = labusername.Caption();
+    auto rs = conn().read("select * from pre_dis where username=? ORDER BY Srno DESC", user);
+    if (rs.eof()) {
+        rs.close();
+        if (!settings_open_without_rights(user)) {
+            ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+            return;
+        }
+    } else {
+        const int level = right_level(rs.field(e.right));
+        rs.close();
+        if (level == 1) {
+            ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+            return;
+        }
+    }
+    timbackup.setEnabled(false);
+    frmsetting().Show(ui::vbModal);
+}
+
+void frmmen::CMDBACKUP_Click() { guarded_open("CMDBACKUP"); }
+
+void frmmen::cmdtotal_value_Click() {
+    log_action(menu_entry("cmdtotal_value")->action);
+    frmchack().Show(ui::vbModal);
+}
+
+void frmmen::cmdreport_Click() { show_menu_window("frmothe_report", menu_entry("cmdreport")->title); }
+
+void frmmen::cmdunbalance_Click() { frmunbalance().Show(ui::vbModal); }
+
+void frmmen::cmdabout_Click() { frmdetel_qelm().Show(ui::vbModal); }
+
+void frmmen::log_out() {
+    const rt::DateTime now = rt::now();
+    conn().exec("INSERT INTO in_out (username, in_out, [date], [time]) VALUES (?, 'Out', ?, ?)",
+                labusername.Caption(), rt::format_date(now.date, "yyyy/mm/dd"),
+                rt::format_time(now.time, "hh:mm:ss"));
+}
+
+void frmmen::cmdexit_Click() {
+    log_out();
+    auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
+    if (rs.eof()) ui::end_program();
+    const std::string ask = rs.field("ens_ask").text();
+    rs.close();
+    if (rt::cdbl(ask.substr(0, ask.empty() ? 0 : 1)) == 1) {
+        show_menu_window("frmman_backup", "Exit Backup");
+        return;
+    }
+    ui::end_program();
+}
+
+void frmmen::cmdverstion_Click() {
+    // The new version's installer lies beside the program; started directly.
+    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable()) return;
+    if (!QProcess::startDetached(program, {})) return;
+    log_out();
+    ui::end_program();
+}
