@@ -1,0 +1,52 @@
+#include "platform/devices/printers.h"
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <map>
+
+namespace devices {
+
+namespace {
+std::optional<std::vector<Printer>> g_injected;
+
+// Device URIs of the CUPS queues ("device for NAME: URI" lines of lpstat).
+std::map<std::string, std::string> device_uris() {
+    std::map<std::string, std::string> out;
+    QProcess lpstat;
+    lpstat.start("/usr/bin/lpstat", {"-v"});
+    if (!lpstat.waitForFinished(3000)) {
+        lpstat.kill();
+        lpstat.waitForFinished(1000);
+        return out;
+    }
+    static const QRegularExpression line("^device for (.+): (.*)$");
+    for (const QString& l : QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n')) {
+        auto m = line.match(l.trimmed());
+        if (m.hasMatch()) out[m.captured(1).toStdString()] = m.captured(2).toStdString();
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<Printer> installed_printers() {
+    if (g_injected) return *g_injected;
+    std::vector<Printer> out;
+    const auto infos = QPrinterInfo::availablePrinters();
+    if (infos.isEmpty()) return out;
+    const auto uris = device_uris();
+    for (const auto& info : infos) {
+        Printer p;
+        p.device = info.printerName().toStdString();
+        p.driver = info.makeAndModel().toStdString();
+        if (auto it = uris.find(p.device); it != uris.end()) p.port = it->second;
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void set_installed_printers(std::optional<std::vector<Printer>> printers) {
+    g_injected = std::move(printers);
+}
+
+}  // namespace devices

@@ -1,0 +1,22 @@
+#pragma once
+// The printers installed on this machine (CUPS queues, through Qt).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devices {
+
+struct Printer {
+    std::string device;  // queue name, what the settings and requests name
+    std::string driver;  // make and model of the queue's driver
+    std::string port;    // where the queue sends its jobs (device URI)
+};
+
+// The installed printers in the order the system lists them; the list set
+// by set_installed_printers when there is one.
+std::vector<Printer> installed_printers();
+
+// Tests: replace the system's list (nullopt: the system's list again).
+void set_installed_printers(std::optional<std::vector<Printer>> printers);
+
+}  // namespace devices

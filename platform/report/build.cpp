@@ -1,0 +1,515 @@
+// Laying a template out: reading its rows, evaluating fields, formulas and
+// running totals, and cutting the lines into pages.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "form/core/Module1.h"
+#include "platform/db/connection.h"
+#include "platform/report/engine.h"
+#include "platform/report/formula.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+namespace report {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Width in characters of UTF-8 text (code points).
+std::size_t width_of(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The first `n` characters of UTF-8 text.
+std::string cut(const std::string& s, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == n) return s.substr(0, i);
+            ++count;
+        }
+    }
+    return s;
+}
+
+std::string fit(const std::string& s, std::size_t width, char align) {
+    std::string t = cut(s, width);
+    std::size_t gap = width - width_of(t);
+    if (align == '>') return std::string(gap, ' ') + t;
+    if (align == '^') return std::string(gap / 2, ' ') + t + std::string(gap - gap / 2, ' ');
+    return t + std::string(gap, ' ');
+}
+
+bool numeric_format(const std::string& f) {
+    return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c == '#' || c == '0' || c == ',' || c == '.'; });
+}
+
+[[noreturn]] void unknown_field(const std::string& name, const Template& t, int line = 0) {
+    rt::raise(ErrUnknownField,
+              "Unknown field {" + name + "} in report template " + t.file +
+                  (line ? " line " + std::to_string(line) : std::string()),
+              "report");
+}
+
+std::string sql_name(const std::string& n) { return "[" + n + "]"; }
+
+// Columns of a table or view, read from an empty result.
+std::vector<std::string> columns_of(const std::string& table) {
+    auto rs = conn().query("SELECT * FROM " + sql_name(table) + " WHERE 1=0");
+    return rs.column_names();
+}
+
+struct Table {
+    std::string name;
+    std::map<std::string, std::size_t> index;  // lower-case column -> position
+};
+
+using Row = std::vector<db::Value>;  // source columns, then each lookup's columns
+
+// A value as it is placed on the page.
+struct Cell {
+    enum class Kind { Value, Text, Money } kind = Kind::Text;
+    db::Value value;
+    std::string text;
+    rt::Currency money;
+};
+
+std::string show(const Cell& c, const std::string& format) {
+    if (c.kind == Cell::Kind::Money) {
+        if (numeric_format(format)) return rt::format_number(c.money, format);
+        return c.money.text();
+    }
+    if (c.kind == Cell::Kind::Value && c.value.is_null()) return "";
+    std::string text = c.kind == Cell::Kind::Text ? c.text : c.value.raw();
+    if (format.empty()) {
+        if (c.kind == Cell::Kind::Value) {
+            if (c.value.kind() == db::Value::Kind::Time) return rt::format_time(c.value.datetime().time);
+            return c.value.text();
+        }
+        return text;
+    }
+    if (numeric_format(format)) {
+        if (text.empty()) return "";
+        if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text)
+            return rt::format_number(c.value.currency(), format);
+        if (!rt::is_numeric(text)) return text;
+        return rt::format_number(rt::Currency::parse(text), format);
+    }
+    std::optional<rt::DateTime> dt;
+    if (c.kind == Cell::Kind::Value && (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time))
+        dt = c.value.datetime();
+    else
+        dt = rt::parse_datetime(text);
+    return dt ? rt::format_date(*dt, format) : text;
+}
+
+class Builder {
+public:
+    Builder(const Template& t, const ReportRequest& r) : t_(t), r_(r) {}
+
+    Document run() {
+        doc_.title = t_.title;
+        doc_.page = t_.page;
+        formulas();
+        read_rows();
+        check_fields();
+        lay_out();
+        return std::move(doc_);
+    }
+
+private:
+    const Template& t_;
+    const ReportRequest& r_;
+    Document doc_;
+    std::map<std::string, std::string> formula_;  // lower-case name -> value
+    std::vector<Table> tables_;                   // source first, then lookups
+    std::vector<std::size_t> offset_;             // each table's first position in a row
+    std::vector<Row> rows_;
+    const Row* row_ = nullptr;                    // the row fields are read from
+    std::map<std::string, rt::Currency> totals_;  // lower-case name -> value
+    std::vector<Line> body_;                      // lines before paging
+
+    void formulas() {
+        for (const auto& [name, def] : t_.formulas) formula_[lower(name)] = def;
+        for (const auto& text : r_.formulas.items()) {
+            if (text.empty()) continue;
+            auto f = parse_formula(text);
+            // A formula the template does not use is passed over: windows
+            // keep earlier runs' formulas on their engine.
+            auto it = formula_.find(lower(f.name));
+            if (it != formula_.end()) it->second = f.value;
+        }
+    }
+
+    void add_table(const std::string& name) {
+        Table tab;
+        tab.name = name;
+        auto cols = columns_of(name);
+        for (std::size_t i = 0; i < cols.size(); ++i) tab.index.emplace(lower(cols[i]), i);
+        offset_.push_back(offset_.empty() ? 0 : offset_.back() + tables_.back().index.size());
+        tables_.push_back(std::move(tab));
+    }
+
+    // Position of a field in a row, or nothing.
+    std::optional<std::size_t> position(const std::string& field) const {
+        std::string f = lower(field);
+        auto dot = f.find('.');
+        if (dot != std::string::npos) {
+            std::string table = f.substr(0, dot), col = f.substr(dot + 1);
+            for (std::size_t i = 0; i < tables_.size(); ++i)
+                if (lower(tables_[i].name) == table) {
+                    auto it = tables_[i].index.find(col);
+                    if (it != tables_[i].index.end()) return offset_[i] + it->second;
+                    return std::nullopt;
+                }
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            auto it = tables_[i].index.find(f);
+            if (it != tables_[i].index.end()) return offset_[i] + it->second;
+        }
+        return std::nullopt;
+    }
+
+    void read_rows() {
+        if (t_.source.empty()) {
+            if (!trim_empty(r_.selection_formula)) {
+                auto sel = parse_selection(r_.selection_formula);
+                if (!sel.empty()) unknown_field(sel[0].table + "." + sel[0].column, t_);
+            }
+            return;
+        }
+        add_table(t_.source);
+        for (const auto& l : t_.lookups) add_table(l.table);
+
+        std::string sql = "SELECT * FROM " + sql_name(t_.source);
+        db::Params params;
+        std::string where;
+        for (const auto& c : parse_selection(r_.selection_formula)) {
+            if (lower(c.table) != lower(t_.source) || !tables_[0].index.count(lower(c.column)))
+                unknown_field(c.table + "." + c.column, t_);
+            std::string col = sql_name(c.column);
+            where += where.empty() ? " WHERE " : " AND ";
+            if (c.kind == Condition::Kind::EqualsText) {
+                where += col + " = ?";
+                params.push_back(c.text);
+            } else {
+                // whole days: from the first day's start to before the day after the last
+                where += "(" + col + " >= ? AND " + col + " < ?)";
+                params.push_back(rt::format_date(c.from, "yyyy/mm/dd"));
+                params.push_back(rt::format_date(c.to.add_days(1), "yyyy/mm/dd"));
+            }
+        }
+        sql += where;
+        for (std::size_t i = 0; i < t_.order.size(); ++i) {
+            if (!tables_[0].index.count(lower(t_.order[i]))) unknown_field(t_.order[i], t_);
+            sql += (i == 0 ? " ORDER BY " : ", ") + sql_name(t_.order[i]);
+        }
+
+        std::vector<std::optional<std::size_t>> keys;
+        for (const auto& l : t_.lookups) {
+            auto k = position(l.key);
+            if (!k || *k >= tables_[0].index.size()) unknown_field(l.key, t_);
+            keys.push_back(k);
+        }
+        for (std::size_t i = 0; i < t_.lookups.size(); ++i)
+            if (!tables_[i + 1].index.count(lower(t_.lookups[i].column)))
+                unknown_field(t_.lookups[i].table + "." + t_.lookups[i].column, t_);
+
+        auto rs = conn().query(sql, params);
+        std::size_t n = tables_[0].index.size();
+        while (!rs.eof()) {
+            Row row(n);
+            for (std::size_t i = 0; i < n; ++i) row[i] = rs.field(i);
+            rows_.push_back(std::move(row));
+            rs.move_next();
+        }
+        rs.close();
+
+        // lookups: the first matching row of each, once per key
+        for (std::size_t li = 0; li < t_.lookups.size(); ++li) {
+            const auto& l = t_.lookups[li];
+            std::size_t width = tables_[li + 1].index.size();
+            std::map<std::string, Row> cache;
+            auto stmt = conn().prepare("SELECT * FROM " + sql_name(l.table) + " WHERE " + sql_name(l.column) + " = ?");
+            for (auto& row : rows_) {
+                const db::Value& key = row[*keys[li]];
+                std::string k = key.raw();
+                auto it = cache.find(k);
+                if (it == cache.end()) {
+                    Row found(width);
+                    if (!key.is_null()) {
+                        auto q = stmt.query(db::params(k));
+                        if (!q.eof())
+                            for (std::size_t i = 0; i < width; ++i) found[i] = q.field(i);
+                    }
+                    it = cache.emplace(k, std::move(found)).first;
+                }
+                row.insert(row.end(), it->second.begin(), it->second.end());
+            }
+        }
+    }
+
+    static bool trim_empty(const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    }
+
+    bool is_total(const std::string& n) const {
+        return std::any_of(t_.totals.begin(), t_.totals.end(), [&](const Total& x) { return lower(x.name) == n; });
+    }
+
+    bool known(const std::string& name) const {
+        std::string n = lower(name);
+        return formula_.count(n) || is_total(n) || calc(n) || n == "page" || n == "today" || position(name).has_value();
+    }
+
+    const Calc* calc(const std::string& lower_name) const {
+        for (const auto& c : t_.calcs)
+            if (lower(c.name) == lower_name) return &c;
+        return nullptr;
+    }
+
+    // A calc operand: a number written in the template, or a field (empty: 0).
+    rt::Currency operand(const std::string& x) const {
+        if (rt::is_numeric(x)) return rt::Currency::parse(x);
+        if (!row_) return {};
+        const db::Value& v = (*row_)[*position(x)];
+        if (v.is_null() || v.raw().empty()) return {};
+        return v.currency();
+    }
+
+    // Lines a flag of this template switches off are not part of its layout.
+    bool switched_off(const BandLine& l) const {
+        return !l.when.empty() && t_.flags.count(lower(l.when)) &&
+               (t_.flags_on.count(lower(l.when)) > 0) == l.when_not;
+    }
+
+    void check_fields() const {
+        for (const auto& b : t_.bands)
+            for (const auto& l : b.lines) {
+                if (switched_off(l)) continue;
+                for (const Picture* p : {&l.left, &l.right})
+                    for (const auto& piece : *p)
+                        if (piece.is_field && !known(piece.field.name)) unknown_field(piece.field.name, t_, l.source_line);
+                if (!l.when.empty() && !t_.flags.count(lower(l.when)) && !known(l.when))
+                    unknown_field(l.when, t_, l.source_line);
+            }
+        for (const auto& g : t_.groups)
+            if (!position(g)) unknown_field(g, t_);
+        for (const auto& tot : t_.totals)
+            if (tot.is_sum && !position(tot.field)) unknown_field(tot.field, t_);
+        for (const auto& c : t_.calcs)
+            for (const auto* x : {&c.a, &c.b})
+                if (!rt::is_numeric(*x) && !position(*x)) unknown_field(*x, t_);
+    }
+
+    Cell cell(const std::string& name) const {
+        std::string n = lower(name);
+        Cell c;
+        if (auto f = formula_.find(n); f != formula_.end()) {
+            c.text = f->second;
+            return c;
+        }
+        if (auto tt = totals_.find(n); tt != totals_.end()) {
+            c.kind = Cell::Kind::Money;
+            c.money = tt->second;
+            return c;
+        }
+        if (const Calc* k = calc(n)) {
+            c.kind = Cell::Kind::Money;
+            rt::Currency a = operand(k->a), b = operand(k->b);
+            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : a * b;
+            return c;
+        }
+        if (n == "page") {
+            c.text = std::to_string(doc_.pages.size() + 1);
+            return c;
+        }
+        if (n == "today") {
+            c.text = rt::short_date(rt::today());
+            return c;
+        }
+        c.kind = Cell::Kind::Value;
+        if (row_) c.value = (*row_)[*position(name)];
+        return c;
+    }
+
+    std::string render(const Picture& p) const {
+        std::string out;
+        for (const auto& piece : p) {
+            if (!piece.is_field) {
+                out += piece.text;
+                continue;
+            }
+            std::string v = show(cell(piece.field.name), piece.field.format);
+            out += piece.field.width >= 0 ? fit(v, std::size_t(piece.field.width), piece.field.align) : v;
+        }
+        return out;
+    }
+
+    bool shown(const BandLine& l) const {
+        if (l.when.empty()) return true;
+        bool on = t_.flags.count(lower(l.when)) ? t_.flags_on.count(lower(l.when)) > 0 : !show(cell(l.when), "").empty();
+        return on != l.when_not;
+    }
+
+    std::vector<Line> band_lines(const Band* b) const {
+        std::vector<Line> out;
+        if (!b) return out;
+        std::size_t cols = std::size_t(t_.page.columns);
+        for (const auto& l : b->lines) {
+            if (!shown(l)) continue;
+            Line line;
+            line.bold = l.bold;
+            line.large = l.large;
+            switch (l.kind) {
+            case BandLine::Kind::Left: line.text = cut(render(l.left), cols); break;
+            case BandLine::Kind::Center: line.text = fit(render(l.left), cols, '^'); line.align = '^'; break;
+            case BandLine::Kind::Right: line.text = fit(render(l.left), cols, '>'); line.align = '>'; break;
+            case BandLine::Kind::Split: {
+                std::string right = cut(render(l.right), cols);
+                std::size_t room = cols - width_of(right);
+                std::string left = cut(render(l.left), room ? room - 1 : 0);
+                line.text = left + std::string(cols - width_of(left) - width_of(right), ' ') + right;
+                break;
+            }
+            case BandLine::Kind::Rule: line.text = std::string(cols, l.rule_char); break;
+            case BandLine::Kind::Blank: break;
+            }
+            while (!line.text.empty() && line.text.back() == ' ') line.text.pop_back();
+            out.push_back(std::move(line));
+        }
+        return out;
+    }
+
+    void emit(const Band* b) {
+        for (auto& l : band_lines(b)) body_.push_back(std::move(l));
+    }
+
+    // Pages: a roll is one page as long as its lines; a sheet takes as many
+    // rows as fit between its margins, with the page header and footer on each.
+    void paginate(const Row* first, const Row* last) {
+        const Band* ph = t_.band(BandKind::PageHeader);
+        const Band* pf = t_.band(BandKind::PageFooter);
+        double cw = (t_.page.width_mm - 2 * t_.page.margin_mm) / t_.page.columns;
+        auto rows = [](const std::vector<Line>& v) {
+            int n = 0;
+            for (const auto& l : v) n += l.rows();
+            return n;
+        };
+        if (t_.page.roll) {
+            Page p;
+            row_ = first;
+            p.lines = band_lines(ph);
+            p.lines.insert(p.lines.end(), body_.begin(), body_.end());
+            row_ = last;
+            auto foot = band_lines(pf);
+            p.lines.insert(p.lines.end(), foot.begin(), foot.end());
+            doc_.page.height_mm = 2 * t_.page.margin_mm + rows(p.lines) * cw * kRowHeight + 12;
+            doc_.pages.push_back(std::move(p));
+            return;
+        }
+        int per_page = int((t_.page.height_mm - 2 * t_.page.margin_mm) / (cw * kRowHeight));
+        std::size_t i = 0;
+        do {
+            row_ = first;
+            Page p;
+            p.lines = band_lines(ph);
+            row_ = last;
+            auto foot = band_lines(pf);
+            int used = rows(p.lines) + rows(foot);
+            bool placed = false;
+            while (i < body_.size() && (used + body_[i].rows() <= per_page || !placed)) {
+                used += body_[i].rows();
+                p.lines.push_back(body_[i++]);
+                placed = true;
+            }
+            while (used < per_page) {
+                p.lines.push_back({});
+                ++used;
+            }
+            p.lines.insert(p.lines.end(), foot.begin(), foot.end());
+            doc_.pages.push_back(std::move(p));
+        } while (i < body_.size());
+    }
+
+    std::string key(const Row& row, const std::string& group) const { return row[*position(group)].raw(); }
+
+    void reset_totals(const std::string& group) {
+        for (const auto& tot : t_.totals)
+            if (lower(tot.per) == lower(group)) totals_[lower(tot.name)] = rt::Currency{};
+    }
+
+    void add_to_totals(const Row& row) {
+        for (const auto& tot : t_.totals) {
+            auto& v = totals_[lower(tot.name)];
+            if (!tot.is_sum) {
+                v += rt::Currency(1);
+                continue;
+            }
+            const db::Value& x = row[*position(tot.field)];
+            if (x.is_null() || x.raw().empty()) continue;
+            v += x.currency();
+        }
+    }
+
+    void lay_out() {
+        reset_totals("");
+        for (const auto& g : t_.groups) reset_totals(g);
+        const Row* first = rows_.empty() ? nullptr : &rows_.front();
+        const Row* last = rows_.empty() ? nullptr : &rows_.back();
+        row_ = first;
+        emit(t_.band(BandKind::ReportHeader));
+        const Band* detail = t_.band(BandKind::Detail);
+        const std::size_t ng = t_.groups.size();
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const Row& row = rows_[r];
+            // the outermost group whose value changed (ng: none)
+            std::size_t changed = ng;
+            if (r == 0) changed = 0;
+            else
+                for (std::size_t g = 0; g < ng; ++g)
+                    if (key(row, t_.groups[g]) != key(rows_[r - 1], t_.groups[g])) {
+                        changed = g;
+                        break;
+                    }
+            if (r > 0 && changed < ng) {
+                row_ = &rows_[r - 1];
+                for (std::size_t g = ng; g-- > changed;) emit(t_.band(BandKind::GroupFooter, t_.groups[g]));
+            }
+            row_ = &row;
+            for (std::size_t g = changed; g < ng; ++g) {
+                reset_totals(t_.groups[g]);
+                emit(t_.band(BandKind::GroupHeader, t_.groups[g]));
+            }
+            add_to_totals(row);
+            emit(detail);
+        }
+        if (last) {
+            row_ = last;
+            for (std::size_t g = ng; g-- > 0;) emit(t_.band(BandKind::GroupFooter, t_.groups[g]));
+        }
+        row_ = last;
+        emit(t_.band(BandKind::ReportFooter));
+        paginate(first, last);
+    }
+};
+
+}  // namespace
+
+Document build_document(const Template& t, const ReportRequest& request) {
+    return Builder(t, request).run();
+}
+
+}  // namespace report

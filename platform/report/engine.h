@@ -1,0 +1,56 @@
+#pragma once
+// The report engine a window owns: it keeps its request from one run to the
+// next and runs it on the template the request names.
+//
+//   report::ReportEngine crsele;                 // a member of the window
+//   crsele.destination = report::Destination::Printer;
+//   crsele.report_file = "D:\\tavrin\\Report\\seles.rpt";
+//   crsele.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number);
+//   crsele.formulas[0] = report::formula("com_name", shop_name);
+//   report::choose_pos_printer(crsele, frmsetting().cmbpos.Text());
+//   crsele.run_report();                          // raises rt::Error on failure
+#include <memory>
+#include <string>
+
+#include "platform/report/document.h"
+#include "platform/report/request.h"
+
+class QWidget;
+
+namespace report {
+
+class PreviewWindow;
+
+class ReportEngine : public ReportRequest {
+public:
+    ReportEngine();
+    ~ReportEngine();
+    ReportEngine(const ReportEngine&) = delete;
+    ReportEngine& operator=(const ReportEngine&) = delete;
+
+    // Runs the request as it stands: reads the template and the selected rows
+    // through conn(), lays the report out and sends it to the printer or
+    // shows it in the engine's preview window. Every row has been read when
+    // it returns. A missing template, an unknown field, a bad formula or a
+    // printer fault raises rt::Error.
+    void run_report();
+
+    // The laid-out report of the request, without printing or showing it.
+    Document build() const;
+
+    // The preview window of the last run to the window (null before one).
+    QWidget* preview_window() const;
+
+private:
+    std::unique_ptr<PreviewWindow> preview_;
+};
+
+// Lays out a loaded template with the request's selection and formulas,
+// reading rows through conn().
+Document build_document(const Template& t, const ReportRequest& request);
+
+// Prints on the installed printer named `device`; with no such printer on
+// the system's default printer.
+void print_document(const Document& doc, const std::string& device);
+
+}  // namespace report

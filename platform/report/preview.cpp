@@ -1,0 +1,71 @@
+#include "platform/report/preview.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+#include "platform/rt/error.h"
+
+namespace report {
+
+PreviewWindow::PreviewWindow(QWidget* parent)
+    : QDialog(parent), printer_(new QPrinter(QPrinter::HighResolution)) {
+    setObjectName("report_preview");
+    setAccessibleName("report_preview");
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    view_ = new QPrintPreviewWidget(printer_, this);
+    view_->setObjectName("report_preview_pages");
+    bar->addAction("Print", this, [this] { print(); });
+    bar->addAction("Zoom In", view_, [this] { view_->zoomIn(); });
+    bar->addAction("Zoom Out", view_, [this] { view_->zoomOut(); });
+    bar->addAction("Fit Width", view_, [this] { view_->fitToWidth(); });
+    bar->addAction("Close", this, [this] { close(); });
+    layout->addWidget(bar);
+    layout->addWidget(view_);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
+        QPainter painter(p);
+        QRectF paper = p->pageLayout().fullRectPixels(p->resolution());
+        QRectF printable = p->pageLayout().paintRectPixels(p->resolution());
+        painter.translate(paper.topLeft() - printable.topLeft());
+        for (std::size_t i = 0; i < doc_.pages.size(); ++i) {
+            if (i) p->newPage();
+            paint_page(painter, doc_, i, p->resolution() / 25.4);
+        }
+    });
+    resize(900, 700);
+}
+
+PreviewWindow::~PreviewWindow() { delete printer_; }
+
+void PreviewWindow::set_document(Document doc) {
+    doc_ = std::move(doc);
+    setWindowTitle(QString::fromStdString(doc_.title.empty() ? "Report" : doc_.title));
+    set_page_size(doc_, *printer_);
+    printer_->setFullPage(true);
+    view_->updatePreview();
+    view_->fitToWidth();
+}
+
+int PreviewWindow::page_count() const { return view_->pageCount(); }
+
+void PreviewWindow::print() {
+    ui::run_handler([this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        printer.setFullPage(true);
+        set_page_size(doc_, printer);
+        paint_document(doc_, printer);
+    });
+}
+
+}  // namespace report

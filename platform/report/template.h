@@ -1,0 +1,112 @@
+#pragma once
+// Report templates: readable text files of our own format (report/README.md
+// describes it). A template names its data (a table or view, lookups into
+// others), the formula values it accepts, its groups and running totals,
+// and its bands of lines laid out on a grid of character columns.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace report {
+
+constexpr int ErrTemplate = 20510;      // a template that cannot be read
+constexpr int ErrUnknownField = 20520;  // a field no table or formula has
+constexpr int ErrNoTemplate = 20525;    // a run without report_file
+constexpr int ErrPrinter = 20530;       // no printer, or the printer refused
+
+struct PageSpec {
+    std::string name = "a4";
+    double width_mm = 210, height_mm = 297;  // a roll's height follows its content
+    double margin_mm = 10;
+    int columns = 90;
+    bool roll = false;
+};
+
+// {name} or {name:SPEC}; SPEC = [<|>|^][width][ format].
+struct Placeholder {
+    std::string name;
+    char align = '<';
+    int width = -1;      // -1: the value's own width
+    std::string format;  // "#,##0.00", "dd/mm/yyyy", "hh:mm:ss" ...
+};
+
+struct Piece {
+    bool is_field = false;
+    std::string text;  // literal text
+    Placeholder field;
+};
+using Picture = std::vector<Piece>;
+
+struct BandLine {
+    enum class Kind { Left, Center, Right, Split, Rule, Blank } kind = Kind::Left;
+    bool bold = false;
+    bool large = false;
+    std::string when;  // "" always; else a flag, formula or field that must be non-empty
+    bool when_not = false;
+    Picture left, right;  // right: the right-hand part of a split line
+    char rule_char = '-';
+    int source_line = 0;
+};
+
+enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, ReportFooter, PageFooter };
+
+struct Band {
+    BandKind kind = BandKind::Detail;
+    std::string group;  // group headers and footers: the group's field
+    std::vector<BandLine> lines;
+};
+
+struct Lookup {
+    std::string table;   // table or view looked into
+    std::string column;  // its column that must equal...
+    std::string key;     // ...this field of the source row
+};
+
+struct Total {
+    std::string name;
+    bool is_sum = false;  // sum of `field`, else a count of rows
+    std::string field;
+    std::string per;      // group field it restarts with; "" for the whole report
+};
+
+struct Calc {
+    std::string name;
+    std::string a, b;  // fields or numbers
+    char op = '*';     // '+', '-' or '*'
+};
+
+struct Template {
+    std::string file;   // where it was read from
+    std::string title;
+    PageSpec page;
+    std::string source;  // "" when the template reads no rows
+    std::vector<std::string> order;
+    std::vector<Lookup> lookups;
+    std::vector<std::pair<std::string, std::string>> formulas;  // name, default value
+    std::vector<std::string> groups;                            // outermost first
+    std::vector<Total> totals;
+    std::vector<Calc> calcs;
+    std::set<std::string> flags;     // declared switches (lower case)
+    std::set<std::string> flags_on;  // the switches this template turns on
+    std::vector<Band> bands;
+
+    const Band* band(BandKind kind, const std::string& group = "") const;
+};
+
+// Reads a template file (with its includes); a missing file raises 53, a
+// fault in it ErrTemplate naming the file and line.
+Template load_template(const std::string& path);
+
+// Where the template a window names lives: "D:\tavrin\Report\seles.rpt"
+// (any folder written with backslashes) is report_dir()/seles.tpl; a name
+// whose letter case differs from the file's still finds it. An existing
+// path on this machine is taken as it is.
+std::string template_path(const std::string& report_file);
+
+// Copies the shipped templates (report/ of the source tree) into
+// report_dir(), leaving files already there alone. Returns how many were
+// copied.
+int install_templates(const std::string& from_dir);
+
+}  // namespace report

@@ -1,0 +1,3 @@
+# selesa1: sales receipt, layout 17.
+# Written by make-receipts; the receipt itself is receipt.inc.
+include receipt.inc

@@ -1,0 +1,5 @@
+# selesm12: sales receipt, layout 12, paid through the cash-tender window.
+# Written by make-receipts; the receipt itself is receipt.inc.
+lookup seles_money where seles_invoice = sales_invoice
+set address footer1 tax discount money
+include receipt.inc

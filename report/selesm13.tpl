@@ -1,0 +1,5 @@
+# selesm13: sales receipt, layout 13, paid through the cash-tender window.
+# Written by make-receipts; the receipt itself is receipt.inc.
+lookup seles_money where seles_invoice = sales_invoice
+set address footer1 footer2 money
+include receipt.inc

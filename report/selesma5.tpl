@@ -1,0 +1,5 @@
+# selesma5: sales receipt, layout 21, paid through the cash-tender window.
+# Written by make-receipts; the receipt itself is receipt.inc.
+lookup seles_money where seles_invoice = sales_invoice
+set footer2 money
+include receipt.inc

@@ -1,0 +1,5 @@
+# selesma7: sales receipt, layout 23, paid through the cash-tender window.
+# Written by make-receipts; the receipt itself is receipt.inc.
+lookup seles_money where seles_invoice = sales_invoice
+set footer2 tax money
+include receipt.inc

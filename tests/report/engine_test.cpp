@@ -1,0 +1,303 @@
+// The engine over a real database: receipts to text, PDF and PNG, the
+// preview window, selections and totals, and the errors windows report.
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/report/engine.h"
+#include "platform/report/formula.h"
+#include "platform/report/receipt.h"
+#include "platform/report/template.h"
+#include "report_support.h"
+
+using namespace report;
+using report_tests::ReportTest;
+
+namespace {
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// What report_all asks for the invoice 00001 on a given layout.
+void receipt_request(ReportEngine& e, const std::string& layout, ReceiptFamily family = ReceiptFamily::Counter) {
+    e.destination = Destination::Printer;
+    e.report_file = *receipt_template(layout, family);
+    e.selection_formula = "{sale_invoice.sales_invoice} =" + quote("00001");
+    e.formulas[0] = formula("com_name", "Joe's Corner Shop");
+    e.formulas[1] = formula("com_add", "45 Main Street");
+    e.formulas[2] = formula("con_cite", "Colombo 3");
+    e.formulas[3] = formula("com_tel", "011 234 5678");
+    e.formulas[4] = formula("fgr1", "Goods once sold are not taken back");
+    e.formulas[5] = formula("fgr2", "Thank you, come again!");
+}
+
+}  // namespace
+
+class Receipt : public ReportTest {};
+
+TEST_F(Receipt, ThreeLineInvoiceToTextHasEveryLineTheTotalsAndTheFooter) {
+    add_sales();
+    ReportEngine e;
+    receipt_request(e, "16");
+    Document doc = e.build();
+    std::string text = to_text(doc);
+    for (const char* part : {"Joe's Corner Shop", "45 Main Street", "Colombo 3", "Tel: 011 234 5678",
+                             "Invoice: 00001", "Date: 12/12/2026", "Time: 10:30:05", "Ann O'Neil",
+                             "12 Harbour Road", "00101 Basmati Rice 5kg", "2 x 1,250.00", "2,500.00",
+                             "00102 Coconut Oil 1L", "450.00", "00103 Sugar 1kg", "225.00", "Items: 3",
+                             "3,175.00", "158.75", "50.00", "NET AMOUNT", "3,283.75",
+                             "Goods once sold are not taken back", "Thank you, come again!"})
+        EXPECT_TRUE(has(text, part)) << part << "\n" << text;
+    EXPECT_FALSE(has(text, "Tea Leaves")) << "the selection keeps invoice 00002 out";
+    EXPECT_FALSE(has(text, "Balance")) << "a counter receipt shows no cash tendered";
+    for (const auto& line : doc.pages.at(0).lines) EXPECT_LE(line.text.size(), 42u) << line.text;
+}
+
+TEST_F(Receipt, EachLayoutShowsOnlyItsParts) {
+    add_sales();
+    struct Case {
+        std::string layout;
+        ReceiptFamily family;
+        bool address, footer1, footer2, tax, discount, cash;
+    };
+    const Case cases[] = {
+        {"1", ReceiptFamily::Counter, true, false, false, false, false, false},
+        {"6", ReceiptFamily::Counter, true, false, true, false, true, false},
+        {"11", ReceiptFamily::Counter, true, true, false, true, false, false},
+        {"17", ReceiptFamily::Counter, false, false, false, false, false, false},
+        {"32", ReceiptFamily::Counter, false, true, true, true, true, false},
+        {"16", ReceiptFamily::CashTender, true, true, true, true, true, true},
+        {"17", ReceiptFamily::CashTender, false, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout + (c.family == ReceiptFamily::Counter ? " counter" : " cash"));
+        ReportEngine e;
+        receipt_request(e, c.layout, c.family);
+        std::string text = to_text(e.build());
+        EXPECT_TRUE(has(text, "Ann O'Neil"));
+        EXPECT_EQ(has(text, "12 Harbour Road"), c.address);
+        EXPECT_EQ(has(text, "Goods once sold"), c.footer1);
+        EXPECT_EQ(has(text, "Thank you"), c.footer2);
+        EXPECT_EQ(has(text, "Tax"), c.tax);
+        EXPECT_EQ(has(text, "Discount"), c.discount);
+        EXPECT_EQ(has(text, "Balance") && has(text, "3,500.00") && has(text, "216.25"), c.cash);
+        EXPECT_TRUE(has(text, "3,283.75"));
+    }
+}
+
+TEST_F(Receipt, EveryReceiptNameResolvesToATemplate) {
+    add_sales();
+    for (int n = 1; n <= 32; ++n)
+        for (auto family : {ReceiptFamily::Counter, ReceiptFamily::CashTender}) {
+            ReportEngine e;
+            receipt_request(e, std::to_string(n), family);
+            SCOPED_TRACE(e.report_file);
+            EXPECT_NO_THROW(e.build());
+        }
+}
+
+TEST_F(Receipt, ToPdfReadsBackWithPdftotext) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    add_sales();
+    ReportEngine e;
+    receipt_request(e, "16");
+    std::string pdf = dir_.file("receipt.pdf");
+    write_pdf(e.build(), pdf);
+    std::string text = report_tests::pdf_text(pdf);
+    for (const char* part : {"Joe's Corner Shop", "Invoice: 00001", "Basmati Rice 5kg", "Coconut Oil 1L",
+                             "Sugar 1kg", "2,500.00", "3,175.00", "158.75", "3,283.75",
+                             "Goods once sold are not taken back", "Thank you, come again!"})
+        EXPECT_TRUE(has(text, part)) << part << "\n" << text;
+}
+
+TEST_F(Receipt, ToPngLooksLikeAReceiptRoll) {
+    add_sales();
+    ReportEngine e;
+    receipt_request(e, "16", ReceiptFamily::CashTender);
+    Document doc = e.build();
+    std::string png = dir_.file("receipt.png");
+    write_png(doc, png);
+    QImage img(QString::fromStdString(png));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), int(80 * 203 / 25.4 + 0.5));
+    EXPECT_GT(img.height(), img.width()) << "a roll is longer than wide";
+    // something is printed: dark pixels on the white roll
+    int dark = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) dark += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 1000);
+    // TAVRIN_RECEIPT_PNG=docs/receipt.png keeps a copy to look at
+    if (const char* keep = std::getenv("TAVRIN_RECEIPT_PNG")) write_png(doc, keep);
+}
+
+TEST_F(Receipt, PreviewOpensMaximisedAndTheEngineKeepsItsFields) {
+    add_sales();
+    ReportEngine e;
+    receipt_request(e, "16");
+    e.destination = Destination::Window;
+    e.window_maximized = true;
+    e.run_report();
+    QWidget* w = e.preview_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->objectName(), "report_preview");
+
+    // a second run that sets only the selection reuses template and formulas
+    e.selection_formula = "{sale_invoice.sales_invoice} ='00002'";
+    e.run_report();
+    EXPECT_EQ(e.preview_window(), w);
+    std::string text = to_text(e.build());
+    EXPECT_TRUE(has(text, "Tea Leaves 400g"));
+    EXPECT_TRUE(has(text, "Joe's Corner Shop"));
+    EXPECT_FALSE(has(text, "Basmati"));
+}
+
+class Engine : public ReportTest {};
+
+TEST_F(Engine, FailuresReachTheErrorReporterAsErrors) {
+    add_sales();
+    struct Case {
+        const char* what;
+        std::string file, selection, formula;
+        int number;
+        std::string says;
+    };
+    write_template("bad_field.tpl", "source sale_invoice\n[detail]\nleft: {no_such_column}\n");
+    write_template("bad_line.tpl", "source sale_invoice\n[detail]\nwobble: x\n");
+    const Case cases[] = {
+        {"missing template", "D:\\tavrin\\Report\\nothere.rpt", "", "", 53, "nothere.tpl"},
+        {"no template set", "", "", "", ErrNoTemplate, "No report file"},
+        {"unknown field in the template", "D:\\tavrin\\Report\\bad_field.rpt", "", "", ErrUnknownField, "{no_such_column}"},
+        {"unknown field in the selection", "D:\\tavrin\\Report\\seles.rpt", "{sale_invoice.nope} ='1'", "",
+         ErrUnknownField, "sale_invoice.nope"},
+        {"selection on another table", "D:\\tavrin\\Report\\seles.rpt", "{purchase.item_code} ='1'", "",
+         ErrUnknownField, "purchase.item_code"},
+        {"bad selection", "D:\\tavrin\\Report\\seles.rpt", "{sale_invoice.sales_invoice} = 00001", "", ErrBadFormula,
+         "00001"},
+        {"bad formula", "D:\\tavrin\\Report\\seles.rpt", "", "com_name='Joe's'", ErrBadFormula, "Joe's"},
+        {"bad template line", "D:\\tavrin\\Report\\bad_line.rpt", "", "", ErrTemplate, "line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::clear_shown_boxes();
+        ReportEngine e;
+        e.report_file = c.file;
+        e.selection_formula = c.selection;
+        if (!c.formula.empty()) e.formulas[0] = c.formula;
+        ui::run_handler([&] { e.run_report(); });
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].title, "Show Error");
+        EXPECT_TRUE(has(boxes()[0].text, "Error: " + std::to_string(c.number))) << boxes()[0].text;
+        EXPECT_TRUE(has(boxes()[0].text, c.says)) << boxes()[0].text;
+        EXPECT_EQ(e.preview_window(), nullptr);
+    }
+}
+
+TEST_F(Engine, TemplateNamesMapIntoTheReportFolderIgnoringCase) {
+    write_template("Sel_rtn_cost.tpl", "title x\n");
+    EXPECT_EQ(template_path("D:\\tavrin\\Report\\Sel_rtn_cost.rpt"), report_dir() + "/Sel_rtn_cost.tpl");
+    EXPECT_EQ(template_path("D:\\tavrin\\Report\\sel_RTN_cost.rpt"), report_dir() + "/Sel_rtn_cost.tpl");
+    EXPECT_EQ(template_path("D:\\tavrin\\Report\\seles.rpt"), report_dir() + "/seles.tpl");
+    EXPECT_EQ(template_path(report_dir() + "/seles.tpl"), report_dir() + "/seles.tpl");
+}
+
+TEST_F(Engine, SelectionsFilterDatesAndTextWithGroupsAndRunningTotals) {
+    // a list report of sales by day over a month, for one customer
+    write_template("by_day.tpl", R"(title Sales by day
+page a4
+source sale_invoice order date, srno
+formula fname
+group date
+total day_qty = sum sale_qty per date
+total day_lines = count per date
+total all_qty = sum sale_qty
+total all_lines = count
+[report header]
+center: {fname}
+[group header date]
+left: Day {date:dd/mm/yyyy}
+[detail]
+left:   {item:<6}{sale_qty:>6 0.00}
+[group footer date]
+left:   day {day_lines} lines {day_qty:0.00}
+[report footer]
+left: month {all_lines} lines {all_qty:#,##0.00}
+)");
+    auto add = [&](const char* cu, const char* date, const char* item, double qty) {
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date]) VALUES ('1',?,?,?,?)",
+                    cu, item, qty, date);
+    };
+    add("O'Brien", "2026/01/01", "A", 1);
+    add("O'Brien", "2026/01/01", "B", 2.5);
+    add("O'Brien", "2026/01/31", "C", 4);
+    add("Other", "2026/01/15", "D", 100);
+    add("O'Brien", "2026/02/01", "E", 8);
+    add("O'Brien", "2025/12/31", "F", 16);
+
+    ReportEngine e;
+    e.report_file = "D:\\tavrin\\Report\\by_day.rpt";
+    e.formulas[0] = formula("fname", "Ann's Store");
+    e.selection_formula = "{sale_invoice.date} in date(2026,01,01)to date(2026,01,31) and {sale_invoice.cu_code} = " +
+                          quote("O'Brien");
+    std::string text = to_text(e.build());
+    EXPECT_TRUE(has(text, "Ann's Store"));
+    EXPECT_TRUE(has(text, "Day 01/01/2026\n  A       1.00\n  B       2.50\n  day 2 lines 3.50\n")) << text;
+    EXPECT_TRUE(has(text, "Day 31/01/2026\n  C       4.00\n  day 1 lines 4.00\n")) << text;
+    EXPECT_TRUE(has(text, "month 3 lines 7.50")) << text;
+    for (const char* out : {"D ", "E ", "F "}) EXPECT_FALSE(has(text, std::string("  ") + out)) << out;
+
+    e.selection_formula = "{sale_invoice.date}  =date(2026,01,15)";
+    text = to_text(e.build());
+    EXPECT_TRUE(has(text, "month 1 lines 100.00")) << text;
+}
+
+TEST_F(Engine, SheetsArePagedWithHeaderAndFooterOnEveryPage) {
+    write_template("long.tpl", R"(page a4
+source sale_invoice order srno
+[page header]
+left: Long list
+rule
+[detail]
+left: {item}
+[page footer]
+right: Page {page}
+)");
+    for (int i = 0; i < 150; ++i)
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)", "item" + std::to_string(i));
+    ReportEngine e;
+    e.report_file = "long";
+    Document doc = e.build();
+    ASSERT_GE(doc.pages.size(), 3u);
+    int items = 0;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const auto& lines = doc.pages[p].lines;
+        EXPECT_EQ(lines.front().text, "Long list");
+        EXPECT_TRUE(has(lines.back().text, "Page " + std::to_string(p + 1))) << lines.back().text;
+        for (const auto& l : lines) items += l.text.rfind("item", 0) == 0;
+    }
+    EXPECT_EQ(items, 150);
+    EXPECT_EQ(to_text(doc).find("\f") != std::string::npos, true);
+}
+
+TEST_F(Engine, AReportOfFormulasOnlyReadsNoRows) {
+    write_template("day.tpl", R"(page roll80
+formula com_name
+formula se = '0'
+formula FNAME
+[report header]
+center: {com_name}
+split: Sales || {se:#,##0.00}
+split: Day || {FNAME}
+)");
+    ReportEngine e;
+    e.report_file = "D:\\tavrin\\Report\\Day.rpt";
+    e.formulas[0] = formula("com_name", "Joe's");
+    e.formulas[1] = formula("se", "1,234.50  ");
+    e.formulas[2] = formula("FNAME", "12/12/2026");
+    e.formulas[3] = formula("not_in_this_template", "kept from an earlier run");
+    std::string text = to_text(e.build());
+    EXPECT_TRUE(has(text, "Joe's"));
+    EXPECT_TRUE(has(text, "1,234.50"));
+    EXPECT_TRUE(has(text, "12/12/2026"));
+}
