@@ -1,3 +1,152 @@
 #include "form/settings/setting_backup.h"
 
-SettingBackupTab::SettingBackupTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageBackup) {}
+#include "form/core/Module1.h"
+#include "form/settings/auto_backup.h"
+#include "platform/db/database.h"
+#include "platform/server/files.h"
+
+namespace {
+const char* const kYesNo[] = {"1 - Yes", "2 - No"};
+}
+
+SettingBackupTab::SettingBackupTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageBackup) {
+    lbk_backup1.Move(500, 600, 1800, 375);
+    labbackup1.Move(2400, 600, 9000, 375);
+    lbk_backup2.Move(500, 1080, 1800, 375);
+    labbackup2.Move(2400, 1080, 9000, 375);
+    lbk_data.Move(500, 1560, 1800, 375);
+    labdata.Move(2400, 1560, 9000, 375);
+    for (ui::Label* l : {&labbackup1, &labbackup2, &labdata}) l->setBackColor(ui::vbWhite);
+    for (ui::Label* l : {&lbk_backup1, &lbk_backup2, &lbk_data, &lbk_folder, &lbk_end_ask})
+        l->setFontBold(true);
+
+    optbp1.Move(500, 2160, 1900, 315);
+    optbp2.Move(2500, 2160, 1900, 315);
+    optdatebase.Move(4500, 2160, 1900, 315);
+    dri1.Move(500, 2640, 4200, 315);
+    Dir1.Move(500, 3040, 4200, 3600);
+    lbk_folder.Move(500, 6800, 1400, 375);
+    txtnew_balder.Move(1950, 6760, 2750, 375);
+    cmdnew_folder.Move(1950, 7240, 1500, 420);
+
+    lbk_end_ask.Move(5200, 2640, 3900, 375);
+    cmbend_ask.Move(9200, 2600, 1800, 375);
+
+    frasell.Move(5200, 3200, 6400, 1800);
+    lbk_sell.Move(200, 400, 3800, 375);
+    cmbsell.Move(4100, 360, 1800, 375);
+    fra1.Move(100, 900, 6100, 750);
+    lbk_file_qty.Move(100, 260, 3800, 375);
+    cmbfile_qty.Move(4000, 220, 1800, 375);
+
+    fra2.Move(5200, 5200, 6400, 2000);
+    lbk_auto_backup.Move(200, 400, 3800, 375);
+    cmbauto_backup.Move(4100, 360, 1800, 375);
+    lbk_backup_time.Move(200, 900, 3800, 375);
+    cmbbackup_time.Move(4100, 860, 1800, 375);
+    lbk_auto_fileqty.Move(200, 1400, 3800, 375);
+    cmbauto_fileqty.Move(4100, 1360, 1800, 375);
+
+    cmdsave_backup.Move(5280, 8500, 1695, 495);
+
+    cmbsell.on_Click(this, &SettingBackupTab::cmbsell_Click);
+    Dir1.on_Change(this, &SettingBackupTab::Dir1_Change);
+    dri1.on_Change(this, &SettingBackupTab::dri1_Change);
+    cmdnew_folder.on_Click(this, &SettingBackupTab::cmdnew_folder_Click);
+    cmdsave_backup.on_Click(this, &SettingBackupTab::cmdsave_backup_Click);
+}
+
+std::string SettingBackupTab::default_backup_folder() { return db::root_dir(); }
+
+// The window's load: "Backup Path 1" chosen, the entries of the lists.
+void SettingBackupTab::load() {
+    optbp1.setValue(true);
+    for (ui::ComboBox* c : {&cmbend_ask, &cmbsell, &cmbauto_backup}) {
+        c->Clear();
+        for (const char* item : kYesNo) c->AddItem(item);
+    }
+    for (ui::ComboBox* c : {&cmbfile_qty, &cmbauto_fileqty}) {
+        c->Clear();
+        for (int i = 0; i <= 10; ++i) c->AddItem(std::to_string(i));
+    }
+}
+
+// Each choice of the page shows the newest stored row (or the defaults),
+// then points the drive and folder lists at the first backup folder.
+void SettingBackupTab::tab_chosen() {
+    auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
+    if (rs.eof()) {
+        rs.close();
+        labbackup1.setCaption(default_backup_folder());
+        labbackup2.setCaption(default_backup_folder());
+        cmbend_ask.setText("2 - No");
+        cmbsell.setText("2 - No");
+        cmbfile_qty.setText("0");
+        cmbauto_backup.setText("2 - No");
+        cmbbackup_time.setValue(rt::Time{12, 0, 0});
+        cmbauto_fileqty.setText("0");
+    } else {
+        labbackup1.setCaption(rs.field("Backup1").text_or());
+        labbackup2.setCaption(rs.field("backup2").text_or());
+        cmbend_ask.setText(rs.field("ens_ask").text_or());
+        cmbsell.setText(rs.field("sell_inv").text_or());
+        cmbfile_qty.setText(rs.field("file_qty").text_or());
+        labdata.setCaption(rs.field("datapath").text_or());
+        cmbauto_backup.setText(rs.field("Auto_bak").text_or());
+        cmbbackup_time.setValue(rs.field("auto_time").datetime().time);
+        cmbauto_fileqty.setText(rs.field("Auto_file").text_or());
+        rs.close();
+    }
+    // The lists follow the first folder; nothing is copied into the boxes,
+    // and a folder or drive that is not there leaves the lists as they are.
+    positioning_ = true;
+    try {
+        Dir1.setPath(labbackup1.Caption());
+        const std::string drive = drive_of_folder(dri1, Dir1.Path());
+        if (!drive.empty()) dri1.setDrive(drive);
+    } catch (const rt::Error&) {
+    }
+    positioning_ = false;
+}
+
+void SettingBackupTab::place_buttons(const SaveButtonRow& row) { cmdsave_backup.setTop(row.top); }
+
+void SettingBackupTab::cmbsell_Click() { fra1.setVisible(cmbsell.Text() == "1 - Yes"); }
+
+void SettingBackupTab::Dir1_Change() {
+    if (!positioning_) folder_chosen();
+}
+
+void SettingBackupTab::dri1_Change() {
+    if (positioning_) return;
+    Dir1.setPath(dri1.Drive());
+    folder_chosen();
+}
+
+// The folder list's path goes into the box of the chosen option.
+void SettingBackupTab::folder_chosen() {
+    if (optbp1.Value()) labbackup1.setCaption(Dir1.Path());
+    if (optbp2.Value()) labbackup2.setCaption(Dir1.Path());
+    if (optdatebase.Value()) labdata.setCaption(Dir1.Path());
+}
+
+// A new folder inside the folder list's folder; the typed name cannot
+// leave it.
+void SettingBackupTab::cmdnew_folder_Click() {
+    if (txtnew_balder.Text().empty()) {
+        txtnew_balder.setBackColor(ui::vbRed);
+        return;
+    }
+    server::make_folder(Dir1.Path(), txtnew_balder.Text());
+    txtnew_balder.setText("");
+    Dir1.Refresh();
+}
+
+void SettingBackupTab::cmdsave_backup_Click() {
+    if (!frame_.save_allowed()) return;
+    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, "
+                "Auto_bak, auto_time, Auto_file) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(), cmbsell.Text(),
+                cmbfile_qty.Text(), labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(),
+                cmbauto_fileqty.Text());
+}

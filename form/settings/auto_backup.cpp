@@ -1,0 +1,93 @@
+#include "form/settings/auto_backup.h"
+
+#include "form/core/Module1.h"
+#include "form/settings/frmbackup.h"
+#include "form/settings/setting_frame.h"
+#include "platform/server/backup.h"
+#include "platform/ui/ui.h"
+
+namespace backup_main {
+
+namespace {
+template <class T>
+T& member(const char* name) {
+    auto* c = dynamic_cast<T*>(settings_main::window().control(name));
+    if (!c) rt::raise(rt::ErrSubscriptOutOfRange, std::string("frmmen.") + name, "tavrin");
+    return *c;
+}
+}  // namespace
+
+ui::Label& label(const char* name) { return member<ui::Label>(name); }
+ui::Timer& timer(const char* name) { return member<ui::Timer>(name); }
+std::string shop_name() { return label("labname").Caption(); }
+
+}  // namespace backup_main
+
+void timbackup_tick() {
+    ui::Timer& timbackup = backup_main::timer("timbackup");
+    ui::Label& labtime = backup_main::label("labtime");
+    ui::Label& labtime_backup = backup_main::label("labtime_backup");
+
+    const rt::DateTime tick = rt::now();
+    auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
+    labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
+    if (rs.eof()) {
+        timbackup.setEnabled(false);
+        return;
+    }
+    labtime_backup.setCaption(rt::format_time(rs.field("auto_time").datetime().time, "hh:mm:ss"));
+    const std::string auto_bak = rs.field("Auto_bak").text_or();
+    const std::string kept = rs.field("Auto_file").text_or();
+    rs.close();
+
+    auto today_done = conn().read("select * from backup_coun where date >= ?",
+                                  rt::format_date(tick.date, "yyyy/mm/dd"));
+    const bool done_today = !today_done.eof();
+    today_done.close();
+    if (done_today) {
+        timbackup.setEnabled(false);
+        return;
+    }
+    if (labtime.Caption() < labtime_backup.Caption()) return;
+
+    // The time has come: from here on nothing is reported and the timer
+    // stops whatever happens.
+    if (auto_bak.empty() || auto_bak[0] != '1') {
+        timbackup.setEnabled(false);
+        return;
+    }
+    try {
+        std::string folder;
+        try {
+            folder = frmbackup().labbackup1.Caption();
+        } catch (const rt::Error&) {
+        }
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), settings_main::user_name(), tick};
+        const server::Outcome out = server::auto_backup(conn(), job);
+        ui::Label& labmessage = backup_main::label("labmessage");
+        if (out.done) {
+            backup_main::label("labcou").setCaption(
+                conn().scalar("select max(srno) from backup_coun").text_or());
+            labmessage.setCaption("Backup completely");
+        } else {
+            labmessage.setCaption("Backup failed");
+        }
+        labmessage.setVisible(true);
+        backup_main::timer("timpb").setEnabled(true);
+    } catch (const rt::Error&) {
+    }
+    timbackup.setEnabled(false);
+}
+
+std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path) {
+    std::string best;
+    for (int i = 0; i < dri.ListCount(); ++i) {
+        const std::string root = dri.List(i);
+        if (root.empty() || root.size() <= best.size()) continue;
+        const bool under = path == root ||
+                           (path.compare(0, root.size(), root) == 0 &&
+                            (root.back() == '/' || (path.size() > root.size() && path[root.size()] == '/')));
+        if (under) best = root;
+    }
+    return best;
+}

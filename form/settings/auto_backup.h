@@ -1,0 +1,46 @@
+#pragma once
+// The automatic daily backup: what one tick of the main window's timer
+// `timbackup` does (every second while the timer is on).
+//
+//   1. Newest `setting_backup` row; `labtime` := the tick's time. No row:
+//      the timer stops.
+//   2. `labtime_backup` := the configured time. A `backup_coun` row dated
+//      today or later: the day is done, the timer stops.
+//   3. Before the configured time: nothing more; the next tick looks again.
+//   4. At or after it: with the option off the timer stops; with it on the
+//      database is backed up into the first backup folder (the manual backup
+//      window's `labbackup1`, which loads that window hidden when needed),
+//      named by the counter row written for it, logged, and the automatic
+//      backup the kept count older is deleted. "Backup completely" flashes
+//      only when the file was made and opens; the timer stops either way.
+//
+// Failures of steps 1 to 3 end the tick and are reported (the timer stays
+// on); the backup itself reports nothing but its message on the main window.
+#include <string>
+
+namespace ui {
+class Form;
+class Label;
+class Timer;
+}  // namespace ui
+
+// The tick of frmmen.timbackup. Reads and writes the main window's members
+// (`timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage`,
+// `timpb`, `labusername`) by name.
+void timbackup_tick();
+
+// The main window's members the backup windows use, found by name.
+namespace backup_main {
+ui::Label& label(const char* name);
+ui::Timer& timer(const char* name);
+// The shop name it shows (`labname`).
+std::string shop_name();
+}  // namespace backup_main
+
+namespace ui {
+class DriveListBox;
+}
+
+// The entry of a drive list (a mounted file system) that holds `path`: the
+// longest mount point the path lies under; "" when none does.
+std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path);

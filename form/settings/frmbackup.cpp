@@ -1,0 +1,293 @@
+#include "form/settings/frmbackup.h"
+
+#include "form/core/Module1.h"
+#include "form/settings/auto_backup.h"
+#include "form/settings/setting_frame.h"
+#include "platform/server/backup.h"
+#include "platform/server/files.h"
+#include "platform/server/server.h"
+
+TAVRIN_FORM_DEFINE(frmbackup)
+
+namespace {
+const int kBackColour = ui::RGB(243, 235, 107);
+const int kTitleColour = ui::RGB(251, 204, 10);
+const int kValueColour = ui::RGB(254, 255, 134);
+}  // namespace
+
+frmbackup::frmbackup() : Form("frmbackup") {
+    setCaption("");
+    Move(0, 0, 14000, 9500);
+
+    labname.Move(200, 200, 6700, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labdate1.Move(200, 800, 855, 315);
+    labdate.Move(1105, 800, 1455, 315);
+    labtime1.Move(2660, 800, 855, 315);
+    labtime.Move(3565, 800, 1455, 315);
+    for (ui::Label* l : {&labdate1, &labtime1, &labdate, &labtime}) l->setFontBold(true);
+
+    dri.Move(200, 1215, 3615, 315);
+    Dir.Move(3865, 1215, 3615, 4500);
+    optbp1.Move(7600, 4000, 1815, 315);
+    optbp2.Move(9615, 4000, 1815, 315);
+    labbp1.Move(7600, 4600, 1455, 315);
+    labbp2.Move(7600, 5115, 1455, 315);
+    labbackup1.Move(9105, 4600, 4500, 315);
+    labbackup2.Move(9105, 5115, 4500, 315);
+    for (ui::Label* l : {&labbackup1, &labbackup2}) l->setBackColor(ui::vbWhite);
+    for (ui::OptionButton* o : {&optbp1, &optbp2}) o->setBackColor(kBackColour);
+    for (ui::Label* l : {&labbp1, &labbp2}) l->setBackStyleOpaque(false);
+
+    fra1.Move(200, 6100, 3615, 1335);
+    CMDBACKUP.Move(240, 300, 3135, 555);
+    CMDBACKUP.setFontBold(true);
+    pb1.Move(240, 930, 3135, 255);
+    fra2.Move(10200, 6100, 3615, 1335);
+    cmdbackup1.Move(240, 300, 3135, 555);
+    cmdbackup1.setFontBold(true);
+    pb2.Move(240, 930, 3135, 255);
+    for (ui::ProgressBar* p : {&pb1, &pb2}) {
+        p->setMin(0);
+        p->setMax(100);
+        p->setVisible(false);
+    }
+    for (ui::Frame* f : {&fra1, &fra2}) f->setBackColor(kBackColour);
+
+    cndprint.Move(10542, 7600, 1458, 755);
+    cndprint.setToolTipText("Print");
+    cmdexit.Move(12342, 7600, 1458, 755);
+    cmdexit.setToolTipText("Exit");
+    labmessage1.Move(200, 8700, 1455, 315);
+    labmessage1.setBackStyleOpaque(false);
+    labmessage1.setFontBold(true);
+    labmessage.Move(1705, 8700, 6000, 315);
+    labmessage.setBackStyleOpaque(false);
+    labmessage.setForeColor(ui::vbRed);
+    labmessage.setFontBold(true);
+    img.Move(9000, 200, 2700, 1350);
+    img.setStretch(true);
+    ui::PictureDesign design;
+    design.text = "Backup";
+    design.glyph = ui::Glyph::Save;
+    img.setPicture(ui::draw_picture(design, 180, 90));
+
+    for (ui::Label* l : {&labserver, &labdata, &labnow, &ff, &labend}) l->setVisible(false);
+
+    CMDBACKUP.on_Click(this, &frmbackup::CMDBACKUP_Click);
+    tb.on_Timer(this, &frmbackup::tb_Timer);
+    cmdbackup1.on_Click(this, &frmbackup::cmdbackup1_Click);
+    cndprint.on_Click(this, &frmbackup::cndprint_Click);
+    dri.on_Change(this, &frmbackup::dri_Change);
+    Dir.on_Change(this, &frmbackup::Dir_Change);
+    labbackup1.on_Change(this, &frmbackup::labbackup1_Change);
+    tt.on_Timer(this, &frmbackup::tt_Timer);
+    cmdexit.on_Click(this, &frmbackup::cmdexit_Click);
+}
+
+// Date, clock, shop name, colours and pictures; then the settings: both
+// backup folders, the stamps of this moment, the server name and the data
+// folder; last the lists are set to the first backup folder, which must
+// exist.
+void frmbackup::Form_Load() {
+    const rt::DateTime now = rt::now();
+    labdate.setCaption(rt::short_date(now.date));
+    labtime.setCaption(rt::format_time(now.time, "hh:mm:ss"));
+    labname.setCaption(backup_main::shop_name());
+
+    setBackColor(kBackColour);
+    labdate1.setBackColor(kTitleColour);
+    labtime1.setBackColor(kTitleColour);
+    labdate.setBackColor(kValueColour);
+    labtime.setBackColor(kValueColour);
+    cmdexit.setPicture(settings_main::picture("exitb"));
+    cndprint.setPicture(settings_main::picture("printb"));
+    optbp1.setValue(true);
+
+    auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
+    if (rs.eof()) return;
+    labbackup1.setCaption(rs.field("Backup1").text_or());
+    labbackup2.setCaption(rs.field("Backup2").text_or());
+    const server::Stamps st = server::stamps(now);
+    labnow.setCaption(st.dashed);
+    ff.setCaption(st.digits);
+    labserver.setCaption(server::server_name());
+    labdata.setCaption(rs.field("datapath").text_or());
+    rs.close();
+
+    // Folder check: only a missing folder is said; the drive list follows
+    // the folder without moving the folder list.
+    try {
+        Dir.setPath(labbackup1.Caption());
+        positioning_ = true;
+        const std::string drive = drive_of_folder(dri, Dir.Path());
+        if (!drive.empty()) dri.setDrive(drive);
+        positioning_ = false;
+    } catch (const rt::Error& e) {
+        positioning_ = false;
+        if (e.number == rt::ErrPathNotFound) {
+            ui::msgbox("Backup path invaild", ui::OkOnly, "message");
+            labbackup1.setBackColor(ui::vbRed);
+        }
+    }
+}
+
+// Size and place from the main window, then the controls by arithmetic on
+// the window's size.
+void frmbackup::Form_Activate() {
+    ui::Form& main = settings_main::window();
+    Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);
+    const float w = Width(), h = Height();
+    labname.Move(Left() + 200, Top() + 200, w / 2 - 300, labname.Height());
+    labdate1.Move(labname.Left(), labname.Top() + labname.Height() + 100);
+    labdate.Move(labdate1.Left() + labdate1.Width() + 50, labdate1.Top());
+    labtime1.Move(labdate.Left() + labdate.Width() + 100, labdate.Top());
+    labtime.Move(labtime1.Left() + labtime1.Width() + 50, labdate.Top());
+    dri.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100);
+    Dir.Move(dri.Left() + dri.Width() + 50, dri.Top());
+    cmdexit.Move(w - cmdexit.Width() - 200, h - 200 - cmdexit.Height());
+    cndprint.Move(cmdexit.Left() - cndprint.Width() - 200, cmdexit.Top());
+    fra1.Move(labname.Left(), cmdexit.Top() - 100 - fra1.Height());
+    fra2.Move(w - fra2.Width() - 200, fra1.Top());
+    Dir.setHeight(fra1.Top() - Dir.Top() - 100);
+    labbp2.setTop(Dir.Top() + Dir.Height() - labbp2.Height());
+    labbp1.Move(Dir.Left() + Dir.Width() + 100, labbp2.Top() - labbp1.Height() - 200);
+    labbp2.setLeft(labbp1.Left());
+    labbackup1.Move(labbp1.Left() + labbp1.Width() + 50, labbp1.Top(),
+                    w - (labbp1.Left() + labbp1.Width() + 250), labbackup1.Height());
+    labbackup2.Move(labbackup1.Left(), labbp2.Top(), labbackup1.Width(), labbackup2.Height());
+    optbp1.Move(labbp1.Left(), labbp1.Top() - optbp1.Height() - 300);
+    optbp2.Move(optbp1.Left() + optbp1.Width() + 200, optbp1.Top());
+    img.Move(w - img.Width() - 2000, labname.Top());
+    labmessage1.Move(labname.Left(), h - labmessage1.Height() - 200);
+    labmessage.Move(labmessage1.Left() + labmessage1.Width() + 50, labmessage1.Top());
+}
+
+// "BACKUP 1": the user is logged out first (the data source is stopped for
+// the copies); the copies run on the timer's count.
+void frmbackup::CMDBACKUP_Click() {
+    const int colour = CMDBACKUP.BackColor();
+    CMDBACKUP.setBackColor(ui::vbRed);
+    CMDBACKUP.setEnabled(false);
+    cmdexit.setEnabled(false);
+    labend.setCaption("1");
+    try {
+        const rt::DateTime now = rt::now();
+        conn().exec("INSERT INTO in_out (username, in_out, date, time) VALUES (?, 'Out', ?, ?)",
+                    settings_main::user_name(), rt::format_date(now.date, "yyyy/mm/dd"),
+                    rt::format_time(now.time, "hh:mm:ss"));
+    } catch (const rt::Error&) {
+        // Nothing has started: the window stays as it was.
+        labend.setCaption("");
+        CMDBACKUP.setBackColor(colour);
+        CMDBACKUP.setEnabled(true);
+        cmdexit.setEnabled(true);
+        throw;
+    }
+    labmessage.setCaption("Server Off Start");
+    offline_done_ = false;
+    pb1.setValue(0);
+    tb.setEnabled(true);
+    pb1.setVisible(true);
+}
+
+// Every 100 ms while "BACKUP 1" runs: the copies at 20, the end at 100.
+void frmbackup::tb_Timer() {
+    if (pb1.Value() >= 100) {
+        tb.setEnabled(false);
+        pb1.setVisible(false);
+        cmdexit.setEnabled(true);
+        labmessage.setCaption(offline_done_ ? "Backup completely" : "Backup failed");
+        return;
+    }
+    pb1.setValue(pb1.Value() + 1);
+    if (pb1.Value() == 20) offline_copies();
+}
+
+// Stops the data source, copies its files into <folder>/<dashed stamp> of
+// both backup folders, starts it again and logs the backup when the first
+// copy is whole. Each failure is reported; the count goes on.
+void frmbackup::offline_copies() {
+    labmessage.setCaption("Backup 1 Start");
+    server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
+                             settings_main::user_name(), logged_moment()};
+    const server::Outcome out = server::offline_backup(conn(), job);
+    offline_done_ = out.done;
+    labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
+    for (const rt::Error& e : out.errors) show_error(e);
+}
+
+// "BACKUP 2": the online backup into <first folder>/<digits stamp>.dat and
+// its copy in the second folder. Nothing is asked or reported by a box;
+// the message says how it went.
+void frmbackup::cmdbackup1_Click() {
+    pb2.setValue(1);
+    pb2.setVisible(true);
+    pb2.setValue(pb2.Value() + pb2.Max() / 4);
+    cmdbackup1.setBackColor(ui::vbRed);
+    cmdbackup1.setEnabled(false);
+    labmessage.setCaption("Backup Start");
+    pb2.setValue(pb2.Value() + pb2.Max() / 4);
+    labmessage.setCaption("backup Path 1 Start");
+    server::Outcome out;
+    try {
+        server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), ff.Caption(),
+                                 settings_main::user_name(), logged_moment()};
+        out = server::online_backup(conn(), job);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+    }
+    pb2.setValue(pb2.Value() + pb2.Max() / 4);
+    if (!out.done) {
+        labmessage.setCaption("Backup failed");
+    } else if (out.copies.empty()) {
+        labmessage.setCaption("backup Path 2 failed");
+    } else {
+        labmessage.setCaption("backup completely");
+    }
+    pb2.setValue(pb2.Value() + pb2.Max() / 4 - 1);
+    pb2.setVisible(false);
+}
+
+void frmbackup::cndprint_Click() {
+    cr2.report_file = "D:\\tavrin\\Report\\backup_report.rpt";
+    cr2.selection_formula = "";
+    cr2.formulas.clear();
+    cr2.destination = report::Destination::Window;
+    cr2.window_maximized = true;
+    cr2.run_report();
+}
+
+void frmbackup::dri_Change() {
+    if (positioning_) return;
+    Dir.setPath(dri.Drive());
+    folder_chosen();
+}
+
+void frmbackup::Dir_Change() { folder_chosen(); }
+
+void frmbackup::folder_chosen() {
+    if (optbp1.Value()) labbackup1.setCaption(Dir.Path());
+    else labbackup2.setCaption(Dir.Path());
+}
+
+void frmbackup::labbackup1_Change() { labbackup1.setBackColor(ui::vbWhite); }
+
+void frmbackup::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+
+void frmbackup::cmdexit_Click() {
+    if (labend.Caption() == "1") ui::end_program();
+    settings_main::set_backup_timer(true);
+    Unload();
+}
+
+// The date of the load and the clock's time, as the log row records them.
+rt::DateTime frmbackup::logged_moment() const {
+    rt::DateTime when = rt::now();
+    if (auto d = rt::parse_datetime(labdate.Caption())) when.date = d->date;
+    if (auto t = rt::parse_time(labtime.Caption())) when.time = *t;
+    return when;
+}

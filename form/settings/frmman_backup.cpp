@@ -1,0 +1,76 @@
+#include "form/settings/frmman_backup.h"
+
+#include "form/core/Module1.h"
+#include "form/settings/setting_frame.h"
+#include "platform/server/backup.h"
+#include "platform/server/files.h"
+#include "platform/server/server.h"
+
+TAVRIN_FORM_DEFINE(frmman_backup)
+
+frmman_backup::frmman_backup() : Form("frmman_backup") {
+    setCaption(".");
+    setBackColor(ui::RGB(192, 192, 255));
+    Move(0, 0, 5400, 2700);
+    Label1.Move(300, 300, 4800, 495);
+    Label1.setAlignment(ui::vbCenter);
+    Label1.setBackStyleOpaque(false);
+    Label1.setFontSize(14);
+    Label1.setFontBold(true);
+    cmdyae.Move(600, 1050, 1815, 555);
+    cmdno.Move(2985, 1050, 1815, 555);
+    for (ui::CommandButton* b : {&cmdyae, &cmdno}) b->setFontBold(true);
+    pb1.Move(300, 1850, 4800, 255);
+    pb1.setMin(0);
+    pb1.setMax(100);
+    pb1.setVisible(false);
+    for (ui::Label* l : {&labpath, &labpathd, &labnow, &labserver}) l->setVisible(false);
+
+    cmdyae.on_Click(this, &frmman_backup::cmdyae_Click);
+    cmdno.on_Click(this, &frmman_backup::cmdno_Click);
+    t1.on_Timer(this, &frmman_backup::t1_Timer);
+}
+
+void frmman_backup::Form_Load() {
+    auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
+    labpath.setCaption(rs.field("Backup1").text_or());
+    labpathd.setCaption(rs.field("datapath").text_or());
+    rs.close();
+    labserver.setCaption(server::server_name());
+    labnow.setCaption(server::stamps(rt::now()).digits);
+}
+
+// Centred on the main window's size (not its position).
+void frmman_backup::Form_Resize() {
+    ui::Form& main = settings_main::window();
+    setLeft(main.Width() / 2 - Width() / 2);
+    setTop(main.Height() / 2 - Height() / 2);
+}
+
+void frmman_backup::cmdno_Click() { ui::end_program(); }
+
+// No way back from here: the copy runs on the timer's count and the
+// program ends after it.
+void frmman_backup::cmdyae_Click() {
+    cmdyae.setEnabled(false);
+    cmdno.setEnabled(false);
+    pb1.setValue(0);
+    pb1.setVisible(true);
+    t1.setEnabled(true);
+}
+
+// Every 500 ms after "YES": the copy at 80, the end at 100. A failed copy is
+// reported; the program ends all the same, with the data source running.
+void frmman_backup::t1_Timer() {
+    pb1.setValue(std::min(pb1.Max(), pb1.Value() + 10));
+    if (pb1.Value() >= 100) {
+        pb1.setVisible(false);
+        t1.setEnabled(false);
+        ui::end_program();
+    }
+    if (pb1.Value() == 80) {
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), settings_main::user_name(), rt::now()};
+        const server::Outcome out = server::exit_backup(conn(), job);
+        for (const rt::Error& e : out.errors) show_error(e);
+    }
+}
