@@ -1,0 +1,682 @@
+// The settings window: its load as the settings cache, the shop details,
+// tax and printers, general options, cost-code letters and next numbers
+// tabs, the save right, the layout and Exit.
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "form/core/frmmen.h"
+#include "form/settings/frmsetting.h"
+#include "platform/devices/printers.h"
+#include "support/ui_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::vector<devices::Printer> kPrinters = {
+    {"POS-58", "Generic", "usb://pos"}, {"Office Laser", "Generic", "ipp://laser"}, {"Drawer", "Generic", "lpd://d"}};
+
+class SettingsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        devices::set_installed_printers(kPrinters);
+        connect();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        devices::set_installed_printers(std::nullopt);
+    }
+
+    // The main window as after a login: its load has already loaded the
+    // settings window as the cache, before the user's name was written.
+    void login(const std::string& user = "Admin") {
+        frmmen();
+        frmmen().labusername.setCaption(user);
+        settle();
+        ui::clear_shown_boxes();
+    }
+    // Exit, then the next read loads the window again from the tables.
+    class frmsetting& reopen() {
+        if (frmsetting_loaded()) click(frmsetting().cmdexit);
+        return frmsetting();
+    }
+    void choose_tab(int page) {
+        frmsetting().sstab.setTab(page);
+        settle();
+    }
+    void exec(const std::string& sql) { conn().execute(sql); }
+    void give_rights(const std::string& user, const std::string& sett, int srno) {
+        conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
+    }
+    std::vector<std::string> lv_texts() {
+        std::vector<std::string> out;
+        for (int r = 1; r <= frmsetting().lv.Count(); ++r) out.push_back(frmsetting().lv.Item(r).Text());
+        return out;
+    }
+    std::vector<std::string> letters() {
+        auto& f = frmsetting();
+        std::vector<std::string> out;
+        for (ui::ComboBox* b : {&f.cmb0, &f.cmb1, &f.cmb2, &f.cmb3, &f.cmb4, &f.cmb5, &f.cmb6, &f.cmb7, &f.cmb8, &f.cmb9})
+            out.push_back(b->Text());
+        return out;
+    }
+    void store_letters(const std::vector<std::string>& l) {
+        conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,'2026/01/01','09:00:00')",
+                    l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+// ---- loading ------------------------------------------------------------------
+
+TEST_F(SettingsTest, LoadFillsTheTabsFromTheNewestRows) {
+    exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) VALUES "
+         "('S01', 'Corner Shop', '1 Main St', 'Town', '0123', '0456', 'a@b.c', 'www.shop.x')");
+    exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], [Purcheses Return], "
+         "[Inventry Item], [Customer Code], [Supplyer Code]) VALUES ('1', '1', '1', '1', '101', '1', '1')");
+    exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], [Purcheses Return], "
+         "[Inventry Item], [Customer Code], [Supplyer Code]) VALUES ('00050', '7', '8', '9', '00500', '11', '12')");
+    store_letters({"Z", "Z", "Z", "Z", "Z", "Z", "Z", "Z", "Z", "Z"});
+    store_letters({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+    exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, '1', '1', '1', '3')");
+    exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (1, '5', '0', '10', '15')");
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('Drawer', 'Drawer', 'Drawer')");
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
+    login();
+    auto& f = reopen();
+
+    EXPECT_EQ(f.txtcode.Text(), "S01");
+    EXPECT_FALSE(f.txtcode.Enabled());
+    EXPECT_EQ((Strings{f.txtNAME.Text(), f.txtadd1.Text(), f.txtadd2.Text(), f.txttno.Text(), f.txtfaxno.Text(),
+                       f.txtemail.Text(), f.txtweb.Text()}),
+              (Strings{"Corner Shop", "1 Main St", "Town", "0123", "0456", "a@b.c", "www.shop.x"}));
+    EXPECT_EQ(f.cmdsave.Caption(), "Updata");
+
+    EXPECT_EQ((Strings{f.txtsales_invoice.Text(), f.txtsales_return.Text(), f.txtpuchesesupply.Text(),
+                       f.txtpucheses_retun.Text(), f.txtinventry.Text(), f.txtcustomer_code.Text(),
+                       f.txtsupplyer_code.Text()}),
+              (Strings{"00050", "7", "8", "9", "00500", "11", "12"}));
+
+    const Strings newest{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    EXPECT_EQ(letters(), newest);
+    EXPECT_EQ(lv_texts(), newest);
+    EXPECT_EQ(f.cmb0.ListCount(), 26);
+    EXPECT_EQ(f.cmbe.ListCount(), 26);
+    EXPECT_EQ(f.cmb9.List(25), "Z");
+
+    EXPECT_TRUE(f.opttax_calculate.Value());
+    EXPECT_FALSE(f.opttax_amount.Value());
+    EXPECT_EQ((Strings{f.cmbtax1.Text(), f.cmbtax2.Text(), f.cmbtax3.Text()}), (Strings{"5", "0", "10"}));
+    EXPECT_EQ(f.labtax_total.Caption(), "15");
+    EXPECT_EQ(f.cmbtax1.ListCount(), 101);
+
+    EXPECT_EQ(f.cmbpos.ListCount(), 3);
+    EXPECT_EQ((Strings{f.cmbpos.Text(), f.cmbreport.Text(), f.cmbcash.Text()}),
+              (Strings{"POS-58", "Office Laser", "Drawer"}));
+    EXPECT_FALSE(f.cmdexit.picture().empty());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A fresh shop: nothing stored anywhere, and still the whole window loads so
+// that its printer can be set.
+TEST_F(SettingsTest, EmptyTablesDoNotStopTheLoad) {
+    login();
+    auto& f = reopen();
+
+    EXPECT_TRUE(f.txtcode.Enabled());
+    EXPECT_EQ(f.cmdsave.Caption(), "Save");
+    EXPECT_EQ(f.txtNAME.Text(), "");
+    EXPECT_EQ(f.txtsales_invoice.Text(), "");
+    EXPECT_EQ(f.txtinventry.Text(), "");
+    const Strings initial{"cmb0", "cmb1", "cmb2", "cmb3", "cmb4", "cmb5", "cmb6", "cmb7", "cmb8", "cmb9"};
+    EXPECT_EQ(letters(), initial);
+    EXPECT_EQ(lv_texts(), initial);
+    EXPECT_FALSE(f.opttax_calculate.Value());
+    EXPECT_FALSE(f.opttax_amount.Value());
+    EXPECT_EQ(f.cmbtax1.Text(), "");
+    EXPECT_EQ(f.labtax_total.Caption(), "");
+    EXPECT_EQ(f.cmbtax3.ListCount(), 101);
+    EXPECT_EQ(f.cmbcash.ListCount(), 3);
+    EXPECT_EQ(f.cmbpos.Text(), "");
+    EXPECT_FALSE(f.cmdexit.picture().empty());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A stored rate that is no whole percentage cannot be shown: that box and
+// the ones after it stay empty, the option and the printers still load.
+TEST_F(SettingsTest, StoredTaxRateNotInTheList) {
+    exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, '7.5', '5', '5', '17.5')");
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
+    login();
+    auto& f = reopen();
+
+    EXPECT_TRUE(f.opttax_amount.Value());
+    EXPECT_EQ((Strings{f.cmbtax1.Text(), f.cmbtax2.Text(), f.cmbtax3.Text()}), (Strings{"", "", ""}));
+    EXPECT_EQ(f.labtax_total.Caption(), "");
+    EXPECT_EQ(f.cmbpos.Text(), "POS-58");
+    EXPECT_EQ(f.cmbcash.Text(), "Drawer");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A stored printer that is not installed leaves its box and the ones after
+// it empty; the cache then has no POS printer.
+TEST_F(SettingsTest, StoredPrintersThatAreNotInstalled) {
+    struct Case {
+        Strings stored;
+        Strings shown;
+    };
+    const Case cases[] = {
+        {{"Gone", "Office Laser", "Drawer"}, {"", "", ""}},
+        {{"POS-58", "Gone", "Drawer"}, {"POS-58", "", ""}},
+        {{"POS-58", "Office Laser", "Gone"}, {"POS-58", "Office Laser", ""}},
+    };
+    login();
+    for (const Case& c : cases) {
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", c.stored[0], c.stored[1],
+                    c.stored[2]);
+        auto& f = reopen();
+        EXPECT_EQ((Strings{f.cmbpos.Text(), f.cmbreport.Text(), f.cmbcash.Text()}), c.shown) << c.stored[0];
+        EXPECT_EQ(f.cmbpos.ListCount(), 3);
+        EXPECT_FALSE(f.cmdexit.picture().empty());
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SettingsTest, NoPrinterInstalledLeavesThePrinterListsEmpty) {
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
+    login();
+    auto& f = reopen();
+    EXPECT_EQ(f.cmbpos.ListCount(), 0);
+    EXPECT_EQ(f.cmbreport.ListCount(), 0);
+    EXPECT_EQ(f.cmbpos.Text(), "");
+}
+
+// ---- shop details -------------------------------------------------------------
+
+TEST_F(SettingsTest, ShopDetailsFirstSaveInsertsThenUpdates) {
+    login();
+    auto& f = reopen();
+    ASSERT_EQ(f.cmdsave.Caption(), "Save");
+    type(f.txtcode, "S01");
+    type(f.txtNAME, "Ann's Store");
+    type(f.txtadd1, "1 Main St");
+    type(f.txtadd2, "Town");
+    type(f.txttno, "0123");
+    type(f.txtfaxno, "0456");
+    type(f.txtemail, "ann@shop.x");
+    type(f.txtweb, "www.shop.x");
+    click(f.cmdsave);
+
+    EXPECT_EQ(count("Setting_detals"), 1);
+    EXPECT_EQ(column("select Code || '|' || Name || '|' || Address1 || '|' || Address2 || '|' || T_No || '|' || "
+                     "Fax || '|' || Email || '|' || web from Setting_detals"),
+              Strings{"S01|Ann's Store|1 Main St|Town|0123|0456|ann@shop.x|www.shop.x"});
+    EXPECT_EQ(frmmen().labname.Caption(), "Ann's Store");
+    EXPECT_FALSE(f.txtcode.Enabled());
+    EXPECT_EQ(f.txtcode.Text(), "S01");
+    EXPECT_EQ(f.cmdsave.Caption(), "Updata");
+    for (ui::TextBox* b : {&f.txtNAME, &f.txtadd1, &f.txtadd2, &f.txttno, &f.txtfaxno, &f.txtemail, &f.txtweb})
+        EXPECT_EQ(b->Text(), "") << b->Name();
+
+    // the second save of the same opening updates the one row
+    type(f.txtNAME, "Corner Shop");
+    type(f.txtadd1, "2 High St");
+    click(f.cmdsave);
+    EXPECT_EQ(count("Setting_detals"), 1);
+    EXPECT_EQ(value("select Code || '|' || Name || '|' || Address1 || '|' || web from Setting_detals"),
+              "S01|Corner Shop|2 High St|");
+    EXPECT_EQ(frmmen().labname.Caption(), "Corner Shop");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+
+    auto& again = reopen();
+    EXPECT_EQ(again.txtNAME.Text(), "Corner Shop");
+    EXPECT_EQ(again.txtadd1.Text(), "2 High St");
+    EXPECT_EQ(again.cmdsave.Caption(), "Updata");
+}
+
+TEST_F(SettingsTest, ShopDetailsNeedACodeAndAName) {
+    login();
+    auto& f = reopen();
+    // both empty: only the code box turns red
+    click(f.cmdsave);
+    EXPECT_EQ(f.txtcode.BackColor(), ui::vbRed);
+    EXPECT_NE(f.txtNAME.BackColor(), ui::vbRed);
+    type(f.txtcode, "S01");
+    EXPECT_EQ(f.txtcode.BackColor(), ui::vbWhite);
+    // code typed, name empty: the name box turns red
+    click(f.cmdsave);
+    EXPECT_EQ(f.txtNAME.BackColor(), ui::vbRed);
+    type(f.txtNAME, "A");
+    EXPECT_EQ(f.txtNAME.BackColor(), ui::vbWhite);
+    EXPECT_EQ(count("Setting_detals"), 0);
+    EXPECT_TRUE(f.txtcode.Enabled());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// ---- tax and printers -----------------------------------------------------------
+
+TEST_F(SettingsTest, TaxTotalFollowsEachRateAndSaveStoresOneRow) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageTaxPrinter);
+    pick(f.cmbtax1, "5");
+    EXPECT_EQ(f.labtax_total.Caption(), "5");
+    pick(f.cmbtax2, "0");
+    EXPECT_EQ(f.labtax_total.Caption(), "5");
+    pick(f.cmbtax3, "10");
+    EXPECT_EQ(f.labtax_total.Caption(), "15");
+    click(f.opttax_calculate);
+    click(f.cmdsave_tax);
+
+    EXPECT_EQ(column("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
+                     "from setting_tax"),
+              Strings{"1|5|0|10|15"});
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.cmbtax1, &f.cmbtax2, &f.cmbtax3, &f.labtax_total,
+                                                              &f.cmdsave_tax})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+    EXPECT_TRUE(f.opttax_calculate.Enabled());
+    EXPECT_TRUE(f.opttax_amount.Enabled());
+
+    auto& again = reopen();
+    EXPECT_TRUE(again.opttax_calculate.Value());
+    EXPECT_EQ(again.labtax_total.Caption(), "15");
+    EXPECT_TRUE(again.cmdsave_tax.Enabled());
+}
+
+// Nothing chosen: the mode is 2 and the empty rates are stored as 0.
+TEST_F(SettingsTest, TaxSaveWithNothingChosen) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageTaxPrinter);
+    click(f.cmdsave_tax);
+    EXPECT_EQ(column("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
+                     "from setting_tax"),
+              Strings{"2|0|0|0|0"});
+}
+
+TEST_F(SettingsTest, ThePrinterRowHoldsTheThreePrinters) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageTaxPrinter);
+    pick(f.cmbpos, "POS-58");
+    pick(f.cmbreport, "Office Laser");
+    pick(f.cmbcash, "Drawer");
+    click(f.cmdsave_print);
+    EXPECT_EQ(column("select pos || '|' || report || '|' || cash from setting_print"),
+              Strings{"POS-58|Office Laser|Drawer"});
+    EXPECT_FALSE(f.cmbpos.Enabled());
+    EXPECT_FALSE(f.cmbreport.Enabled());
+    EXPECT_FALSE(f.cmbcash.Enabled());
+    ASSERT_TRUE(f.cmdsave_print.Enabled());
+    click(f.cmdsave_print);  // pressed again: the same three once more
+    EXPECT_EQ(count("setting_print"), 2);
+
+    // the cache gets the POS printer only after Exit
+    click(f.cmdexit);
+    EXPECT_FALSE(frmsetting_loaded());
+    EXPECT_EQ(frmsetting().cmbpos.Text(), "POS-58");
+    EXPECT_EQ(frmsetting().cmbreport.Text(), "Office Laser");
+}
+
+// ---- general options and tab switching ---------------------------------------------
+
+TEST_F(SettingsTest, GeneralOptionsOnAnEmptyTable) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ(f.cmbmoney.Text(), "");
+    EXPECT_EQ(f.txtline1.Text(), "");
+    EXPECT_FALSE(f.txtline2.Enabled());
+    click(f.cmdsave_genaral);  // no cash-window choice: nothing happens
+    EXPECT_EQ(count("setting_genaral"), 0);
+    EXPECT_TRUE(f.cmdsave_genaral.Enabled());
+
+    pick(f.cmbmoney, "NO");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(column("select sele_money || '|' || line1 || '|' || line2 from setting_genaral"), Strings{"NO||"});
+    EXPECT_FALSE(f.cmbmoney.Enabled());
+    EXPECT_FALSE(f.txtline1.Enabled());
+    EXPECT_FALSE(f.txtline2.Enabled());
+    EXPECT_FALSE(f.cmdsave_genaral.Enabled());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SettingsTest, FooterLinesTakeFortyTypedCharacters) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    const std::string forty(40, 'x');
+    type(f.txtline1, forty + "y");
+    EXPECT_EQ(f.txtline1.Text(), forty);
+    EXPECT_TRUE(f.txtline2.Enabled());
+    key(f.txtline1, ui::vbKeyBack);
+    EXPECT_EQ(f.txtline1.Text().size(), 39u);
+    type(f.txtline1, "ab");
+    EXPECT_EQ(f.txtline1.Text(), std::string(39, 'x') + "a");
+
+    type(f.txtline2, std::string(40, 'z') + "!");
+    EXPECT_EQ(f.txtline2.Text(), std::string(40, 'z'));
+
+    // a longer text set otherwise is not cut, and typing into it is taken
+    f.txtline1.setText(std::string(45, 'q'));
+    type(f.txtline1, "r");
+    EXPECT_EQ(f.txtline1.Text().size(), 46u);
+
+    // emptying the first line disables the second but keeps its text,
+    // which is saved as it stands
+    f.txtline1.setText("");
+    EXPECT_FALSE(f.txtline2.Enabled());
+    EXPECT_EQ(f.txtline2.Text(), std::string(40, 'z'));
+    pick(f.cmbmoney, "YES");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(value("select sele_money || '|' || line1 || '|' || line2 from setting_genaral"),
+              "YES||" + std::string(40, 'z'));
+}
+
+TEST_F(SettingsTest, GeneralTabShowsTheNewestRowOnEveryChoice) {
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'old', 'old')");
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
+    login();
+    auto& f = reopen();
+    EXPECT_EQ(f.cmbmoney.Text(), "");  // filled by the choice of the tab, not by the load
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ((Strings{f.cmbmoney.Text(), f.txtline1.Text(), f.txtline2.Text()}),
+              (Strings{"YES", "Thank you", "Come again"}));
+    EXPECT_TRUE(f.txtline2.Enabled());
+
+    type(f.txtline1, " edited");
+    choose_tab(SettingFrame::PageCompany);
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ(f.txtline1.Text(), "Thank you");  // unsaved edits are replaced
+
+    pick(f.cmbmoney, "NO");
+    click(f.cmdsave_genaral);
+    choose_tab(SettingFrame::PageNumbers);
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ(f.cmbmoney.Text(), "NO");
+    EXPECT_TRUE(f.txtline2.Enabled());
+    EXPECT_FALSE(f.cmdsave_genaral.Enabled());
+}
+
+// A stored cash-window value the list does not hold ends that tab choice
+// with the error reported; the lines are not loaded.
+TEST_F(SettingsTest, GeneralTabWithAStoredValueTheListDoesNotHold) {
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('MAYBE', 'Thank you', '')");
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(f.txtline1.Text(), "");
+}
+
+// ---- cost-code letters --------------------------------------------------------------
+
+TEST_F(SettingsTest, APickedLetterMovesFromTheDigitThatHeldIt) {
+    store_letters({"A", "B", "C", "D", "E", "F", "G", "K", "I", "J"});
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageCostCode);
+
+    pick(f.cmb1, "B");  // the letter it has already: nothing else changes
+    EXPECT_EQ(letters(), (Strings{"A", "B", "C", "D", "E", "F", "G", "K", "I", "J"}));
+    EXPECT_EQ(lv_texts(), letters());
+
+    pick(f.cmb0, "K");
+    EXPECT_EQ(letters(), (Strings{"K", "B", "C", "D", "E", "F", "G", "", "I", "J"}));
+    EXPECT_EQ(lv_texts(), (Strings{"K", "B", "C", "D", "E", "F", "G", "0", "I", "J"}));
+
+    pick(f.cmb7, "K");  // and back
+    EXPECT_EQ(letters(), (Strings{"", "B", "C", "D", "E", "F", "G", "K", "I", "J"}));
+    EXPECT_EQ(lv_texts(), (Strings{"0", "B", "C", "D", "E", "F", "G", "K", "I", "J"}));
+
+    pick(f.cmb3, "Z");  // a letter nobody holds
+    EXPECT_EQ(letters(), (Strings{"", "B", "C", "Z", "E", "F", "G", "K", "I", "J"}));
+    EXPECT_EQ(lv_texts(), (Strings{"0", "B", "C", "Z", "E", "F", "G", "K", "I", "J"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// With a letter on two digits the upper one gives it up, the lower keeps it.
+TEST_F(SettingsTest, ALetterHeldTwiceMovesFromTheUpperRow) {
+    store_letters({"A", "B", "C", "D", "B", "F", "G", "H", "I", "J"});
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageCostCode);
+    pick(f.cmb8, "B");
+    EXPECT_EQ(letters(), (Strings{"A", "", "C", "D", "B", "F", "G", "H", "B", "J"}));
+    EXPECT_EQ(lv_texts(), (Strings{"A", "0", "C", "D", "B", "F", "G", "H", "B", "J"}));
+}
+
+TEST_F(SettingsTest, CostLettersSaveAddsARowAndLocksTheTab) {
+    store_letters({"A", "B", "C", "D", "E", "F", "G", "K", "I", "J"});
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageCostCode);
+    pick(f.cmb0, "K");
+    click(f.cmbsave_charcter);
+
+    EXPECT_EQ(count("setting_Charcter"), 2);
+    EXPECT_EQ(value("select [0] || '|' || [7] || '|' || [9] || '|' || [date] || '|' || [time] from setting_Charcter "
+                    "ORDER BY srno DESC"),
+              "K||J|2026/12/12|10:30:00");
+    for (ui::ComboBox* b : {&f.cmb0, &f.cmb5, &f.cmb9}) EXPECT_FALSE(b->Enabled()) << b->Name();
+    EXPECT_FALSE(f.cmbsave_charcter.Enabled());
+
+    auto& again = reopen();
+    EXPECT_EQ(letters(), (Strings{"K", "B", "C", "D", "E", "F", "G", "", "I", "J"}));
+    EXPECT_TRUE(again.cmbsave_charcter.Enabled());
+}
+
+// ---- next document numbers ---------------------------------------------------------
+
+TEST_F(SettingsTest, StockItemCodesMustStartAbove100) {
+    struct Case {
+        std::string inventry;
+        bool saved;
+    };
+    const Case cases[] = {{"100", false}, {"0100", false}, {"50", false}, {"101", true}, {"00101", true}};
+    login();
+    for (const Case& c : cases) {
+        exec("DELETE FROM setting_numer");
+        ui::clear_shown_boxes();
+        auto& f = reopen();
+        choose_tab(SettingFrame::PageNumbers);
+        type(f.txtsales_invoice, "00001");
+        type(f.txtinventry, c.inventry);
+        click(f.cmdsaven);
+        if (c.saved) {
+            EXPECT_EQ(value("select [Sales Invoice] || '|' || [Inventry Item] || '|' || [Customer Code] "
+                            "from setting_numer"),
+                      "00001|" + c.inventry + "|")
+                << c.inventry;
+            EXPECT_EQ(f.txtinventry.Text(), "");
+            EXPECT_EQ(f.txtsales_invoice.Text(), "");
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+        } else {
+            EXPECT_EQ(count("setting_numer"), 0) << c.inventry;
+            ASSERT_EQ(boxes().size(), 1u) << c.inventry;
+            EXPECT_EQ(boxes()[0].text, "Non Inventry item Code ");
+            EXPECT_EQ(boxes()[0].title, "Message");
+            EXPECT_EQ(boxes()[0].icon(), ui::Exclamation);
+            EXPECT_EQ(f.txtinventry.Text(), c.inventry);
+            EXPECT_EQ(f.txtsales_invoice.Text(), "00001");
+        }
+    }
+}
+
+TEST_F(SettingsTest, EmptyStockItemStartIsReportedAndNothingWritten) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageNumbers);
+    type(f.txtsales_invoice, "5");
+    click(f.cmdsaven);
+    EXPECT_EQ(count("setting_numer"), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_EQ(f.txtsales_invoice.Text(), "5");
+}
+
+TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageNumbers);
+    for (ui::TextBox* b : {&f.txtsales_invoice, &f.txtsales_return, &f.txtpuchesesupply, &f.txtpucheses_retun,
+                           &f.txtinventry, &f.txtcustomer_code, &f.txtsupplyer_code}) {
+        type(*b, "1a2.-B3 ");
+        key(*b, ui::vbKeyBack);
+        EXPECT_EQ(b->Text(), "12") << b->Name();
+    }
+    // two saves: two rows, the newest is read back
+    f.txtinventry.setText("101");
+    click(f.cmdsaven);
+    f.txtinventry.setText("202");
+    click(f.cmdsaven);
+    EXPECT_EQ(count("setting_numer"), 2);
+    EXPECT_EQ(reopen().txtinventry.Text(), "202");
+}
+
+// ---- the save right ------------------------------------------------------------------
+
+TEST_F(SettingsTest, SavesNeedTheSaveRight) {
+    struct Case {
+        std::string user;
+        std::vector<std::pair<std::string, std::string>> rows;  // user, sett
+        bool saved;
+    };
+    const Case cases[] = {
+        {"User1", {}, true},                                          // first set-up: nobody has rights
+        {"User1", {{"User1", "3 - Save"}}, true},
+        {"User1", {{"User1", "3 - Save"}, {"User1", "2 - Display"}}, false},  // the newest row decides
+        {"User1", {{"Admin", "3 - Save"}}, false},                    // no row of his own
+        {"Admin", {{"User1", "3 - Save"}}, true},
+        {"Admin", {{"Admin", "2 - Display"}}, false},
+    };
+    login();
+    for (const Case& c : cases) {
+        exec("DELETE FROM pre_dis");
+        exec("DELETE FROM setting_numer");
+        int srno = 0;
+        for (const auto& [user, sett] : c.rows) give_rights(user, sett, ++srno);
+        frmmen().labusername.setCaption(c.user);
+        ui::clear_shown_boxes();
+        auto& f = reopen();
+        choose_tab(SettingFrame::PageNumbers);
+        type(f.txtinventry, "101");
+        click(f.cmdsaven);
+        EXPECT_EQ(count("setting_numer"), c.saved ? 1 : 0) << c.user << " " << c.rows.size();
+        if (!c.saved) {
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, "No Permission");
+            EXPECT_EQ(f.txtinventry.Text(), "101");
+        }
+    }
+}
+
+// With "2 - Display" every tab shows but none saves.
+TEST_F(SettingsTest, DisplayRightShowsButSavesNothing) {
+    give_rights("User1", "2 - Display", 1);
+    login("User1");
+    auto& f = reopen();
+    type(f.txtcode, "S01");
+    type(f.txtNAME, "Shop");
+    click(f.cmdsave);
+    EXPECT_EQ(f.txtNAME.Text(), "Shop");
+    choose_tab(SettingFrame::PageCostCode);
+    click(f.cmbsave_charcter);
+    EXPECT_TRUE(f.cmbsave_charcter.Enabled());
+    choose_tab(SettingFrame::PageTaxPrinter);
+    pick(f.cmbtax1, "5");
+    click(f.cmdsave_tax);
+    click(f.cmdsave_print);
+    EXPECT_TRUE(f.cmdsave_tax.Enabled());
+    choose_tab(SettingFrame::PageGeneral);
+    pick(f.cmbmoney, "YES");
+    click(f.cmdsave_genaral);
+    for (const char* table : {"Setting_detals", "setting_Charcter", "setting_tax", "setting_print", "setting_genaral"})
+        EXPECT_EQ(count(table), 0) << table;
+    EXPECT_EQ(box_texts(), Strings(5, "No Permission"));
+}
+
+// ---- layout, Exit and the cache's lifetime ------------------------------------------------
+
+TEST_F(SettingsTest, LayoutFollowsTheMainWindow) {
+    login();
+    auto& f = reopen();
+    f.Show(ui::vbModal);
+    settle();
+    const float w = frmmen().Width();
+    EXPECT_EQ(f.Width(), w);
+    EXPECT_EQ(f.Height(), frmmen().Height() - 500);
+    EXPECT_EQ(f.sstab.Width(), w - 500);
+    EXPECT_EQ(f.cmdexit.Left(), w - f.cmdexit.Width() - 500);
+    const float save_left = w / 2 - f.cmdsave.Width() - 1000;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.cmdsave, &f.cmdsaven, &f.cmbsave_charcter})
+        EXPECT_EQ(c->Left(), save_left) << c->Name();
+    EXPECT_EQ(f.cmdexit.Top(), f.sstab.Height() + f.labsettind.Height() - f.cmdexit.Height());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.cmdsaven, &f.cmbsave_charcter, &f.cmdsave_genaral})
+        EXPECT_EQ(c->Top(), f.cmdsave.Top()) << c->Name();
+    EXPECT_EQ(f.cmdsave.Top(), f.cmdexit.Top() - f.cmdsave.Height() - 200);
+
+    choose_tab(SettingFrame::PageCostCode);
+    EXPECT_EQ(f.labcha.Left(), f.sstab.Width() / 2);
+    EXPECT_EQ(f.cmb4.Left(), f.labcha.Left());
+    EXPECT_EQ(f.lab4.Left() + f.lab4.Width(), f.labcha.Left());
+    choose_tab(SettingFrame::PageTaxPrinter);
+    EXPECT_EQ(f.ftax.Left() + f.ftax.Width(), f.sstab.Width() / 2);
+    EXPECT_EQ(f.fprinter.Left(), f.sstab.Width() / 2);
+}
+
+TEST_F(SettingsTest, ExitUnloadsTheCacheAndRestoresTheMainWindow) {
+    login();
+    auto& f = reopen();
+    frmmen().timbackup.setEnabled(false);
+    frmmen().setEnabled(false);
+    type(f.txtNAME, "typed, not saved");
+    click(f.cmdexit);
+    EXPECT_FALSE(frmsetting_loaded());
+    EXPECT_TRUE(frmmen().timbackup.Enabled());
+    EXPECT_TRUE(frmmen().Enabled());
+    EXPECT_EQ(frmsetting().txtNAME.Text(), "");  // the next read loads it again, from the tables
+    EXPECT_TRUE(frmsetting_loaded());
+}
+
+// Pictures of each tab for the documentation (run with
+// --gtest_also_run_disabled_tests and TAVRIN_SCREENS_DIR set).
+TEST_F(SettingsTest, DISABLED_Screens) {
+    const char* dir = std::getenv("TAVRIN_SCREENS_DIR");
+    ASSERT_NE(dir, nullptr);
+    exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) VALUES "
+         "('S01', 'Corner Shop', '12 Market Street', 'Riverside', '011 234 5678', '011 234 5679', "
+         "'shop@corner.example', 'www.corner.example')");
+    exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], [Purcheses Return], "
+         "[Inventry Item], [Customer Code], [Supplyer Code]) VALUES ('00001', '00001', '00001', '00001', '101', "
+         "'0001', '0001')");
+    store_letters({"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"});
+    exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (1, '5', '2', '1', '8')");
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you for shopping', "
+         "'Goods once sold are not returned')");
+    login();
+    auto& f = reopen();
+    f.Show(ui::vbModal);
+    settle();
+    const std::pair<int, const char*> tabs[] = {
+        {SettingFrame::PageCompany, "company"}, {SettingFrame::PageNumbers, "numbers"},
+        {SettingFrame::PageCostCode, "costcode"}, {SettingFrame::PageTaxPrinter, "taxprinter"},
+        {SettingFrame::PageGeneral, "general"}};
+    for (auto [page, name] : tabs) {
+        choose_tab(page);
+        QApplication::processEvents();
+        const std::string file = std::string(dir) + "/frmsetting-" + name + ".png";
+        EXPECT_TRUE(f.window()->grab().save(QString::fromStdString(file))) << file;
+    }
+}
+
+}  // namespace
