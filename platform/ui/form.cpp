@@ -216,7 +216,7 @@ void Form::setOpacity(int alpha) {
     if (alpha < 0 || alpha > 255) rt::raise(rt::ErrOverflow, name_);
     layered_ = true;
     opacity_ = alpha;
-    window_->setWindowOpacity(alpha / 255.0);
+    if (QGuiApplication::platformName() != "offscreen") window_->setWindowOpacity(alpha / 255.0);
 }
 
 void Form::Show(int mode) {

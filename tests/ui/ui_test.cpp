@@ -1,0 +1,418 @@
+// The window toolkit layer driven through the test harness on a test window.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/rt/error.h"
+#include "support/ui_harness.h"
+#include "tests/ui/frmtest.h"
+
+using namespace testing_support;
+
+namespace {
+
+class UiLayer : public UiTest {};
+
+// The entries of the log that start with one of the prefixes, in order.
+std::vector<std::string> only(const std::vector<std::string>& log, std::initializer_list<std::string> prefixes) {
+    std::vector<std::string> out;
+    for (auto& l : log)
+        for (auto& p : prefixes)
+            if (l.rfind(p, 0) == 0) { out.push_back(l); break; }
+    return out;
+}
+
+int error_number(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+TEST_F(UiLayer, TouchLoadsHiddenOnceAndUnloadGivesAFreshInstance) {
+    EXPECT_FALSE(frmtest_loaded());
+    auto& f = frmtest();
+    EXPECT_TRUE(frmtest_loaded());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(f.log, std::vector<std::string>{"Form_Load"});
+    EXPECT_EQ(&frmtest(), &f);
+    f.labstatus.setCaption("x");
+    f.Unload();
+    EXPECT_FALSE(frmtest_loaded());
+    EXPECT_EQ(frmtest().labstatus.Caption(), "");
+    EXPECT_EQ(frmtest().log, std::vector<std::string>{"Form_Load"});
+    EXPECT_EQ(&ui::form_by_name("frmtest"), &frmtest());
+    EXPECT_EQ(error_number([] { ui::form_by_name("frmnothing"); }), 9);
+}
+
+TEST_F(UiLayer, QueryUnloadCanCancelTheUnload) {
+    frmtest().labstatus.setCaption("busy");
+    frmtest().Unload();
+    EXPECT_TRUE(frmtest_loaded());
+    EXPECT_EQ(frmtest().log.back(), "Form_QueryUnload 1");
+    frmtest().labstatus.setCaption("");
+    frmtest().Unload();
+    EXPECT_FALSE(frmtest_loaded());
+}
+
+TEST_F(UiLayer, FirstShowResizesActivatesAndFocusesTheFirstControl) {
+    frmtest().Show();
+    EXPECT_TRUE(frmtest().Visible());
+    EXPECT_EQ(frmtest().log, (std::vector<std::string>{"Form_Load", "Form_Resize", "Form_Activate", "txtcode_GotFocus"}));
+    EXPECT_EQ(frmtest().ActiveControl(), &frmtest().txtcode);
+    // every window and control carries its name for accessibility tools
+    EXPECT_EQ(frmtest().window()->objectName(), "frmtest");
+    EXPECT_EQ(frmtest().window()->accessibleName(), "frmtest");
+    for (ui::Control* c : frmtest().controls())
+        if (c->widget()) {
+            EXPECT_EQ(c->widget()->objectName().toStdString(), c->Name());
+            EXPECT_EQ(c->widget()->accessibleName().toStdString(), c->Name());
+        }
+}
+
+TEST_F(UiLayer, TypingDeliversKeyDownKeyPressChangePerKeyAndASwallowedKeyChangesNothing) {
+    frmtest().Show();
+    frmtest().log.clear();
+    type(frmtest().txtcode, "1a2");
+    EXPECT_EQ(frmtest().txtcode.Text(), "12");
+    EXPECT_EQ(frmtest().log, (std::vector<std::string>{
+                                 "txtcode_KeyDown 49", "txtcode_KeyPress 49", "txtcode_Change 1",
+                                 "txtcode_KeyDown 65", "txtcode_KeyPress 97",
+                                 "txtcode_KeyDown 50", "txtcode_KeyPress 50", "txtcode_Change 12"}));
+    frmtest().log.clear();
+    press(frmtest(), ui::vbKeyBack);
+    EXPECT_EQ(frmtest().txtcode.Text(), "1");
+    EXPECT_EQ(frmtest().log, (std::vector<std::string>{"txtcode_KeyDown 8", "txtcode_KeyPress 8", "txtcode_Change 1"}));
+}
+
+TEST_F(UiLayer, TextBoxChangesOnlyOnADifferentTextAndLabelOnEveryWrite) {
+    auto& f = frmtest();
+    f.txtcode.setText("7");
+    f.txtcode.setText("7");
+    f.labstatus.setCaption("a");
+    f.labstatus.setCaption("a");
+    EXPECT_EQ(only(f.log, {"txtcode_Change", "labstatus_Change"}),
+              (std::vector<std::string>{"txtcode_Change 7", "labstatus_Change a", "labstatus_Change a"}));
+}
+
+TEST_F(UiLayer, MaxLengthAndPassword) {
+    frmtest().Show();
+    type(frmtest().txtpw, "secret-words");
+    EXPECT_EQ(frmtest().txtpw.Text(), "secret-w");
+    EXPECT_EQ(frmtest().txtpw.PasswordChar(), "*");
+}
+
+TEST_F(UiLayer, EnterChainMovesFocusLostBeforeGotAndFillsTheList) {
+    auto& f = frmtest();
+    f.Show();
+    f.log.clear();
+    type(f.txtcode, "101");
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.txtqty);
+    EXPECT_EQ(only(f.log, {"txtcode_LostFocus", "txtqty_GotFocus"}),
+              (std::vector<std::string>{"txtcode_LostFocus", "txtqty_GotFocus"}));
+    // the quantity box got "1" selected whole: typing replaces it
+    EXPECT_EQ(f.txtqty.SelStart(), 0);
+    EXPECT_EQ(f.txtqty.SelLength(), 1);
+    type(f, "5");
+    EXPECT_EQ(f.txtqty.Text(), "5");
+    enter(f);
+    ASSERT_EQ(f.lvcart.Count(), 1);
+    EXPECT_EQ(f.lvcart.Item(1).Text(), "101");
+    EXPECT_EQ(f.lvcart.Item(1).SubItem(1), "Item 101");
+    EXPECT_EQ(f.lvcart.Item(1).SubItem(2), "5");
+    EXPECT_EQ(f.ActiveControl(), &f.txtcode);
+    EXPECT_EQ(f.txtcode.Text(), "");
+}
+
+TEST_F(UiLayer, ALostFocusHandlerThatTakesTheFocusBackWins) {
+    auto& f = frmtest();
+    f.Show();
+    f.log.clear();
+    type(f.txtcode, "999");
+    enter(f);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Incorrect Item Code"});
+    EXPECT_EQ(f.ActiveControl(), &f.txtcode);
+    EXPECT_EQ(only(f.log, {"txtcode_LostFocus", "txtqty_", "txtcode_GotFocus"}),
+              (std::vector<std::string>{"txtcode_LostFocus", "txtcode_GotFocus"}));
+    // SetFocus on the control that has it runs nothing
+    f.log.clear();
+    f.txtcode.SetFocus();
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(UiLayer, TabFollowsTabOrderSkippingHiddenControlsAndOtherPages) {
+    auto& f = frmtest();
+    f.Show();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 14; ++i) {
+        tab(f);
+        seen.push_back(f.ActiveControl()->Name());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"txtqty", "txtpw", "cmbpay", "cmbcust", "cmdsave", "cmdopen",
+                                              "lvcart", "dtdate", "dttime", "optcash", "optcard", "chkprint",
+                                              "sstab", "hs"}));
+    tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.txtcode);  // wraps round; cmdtra hidden, txtnote on page 1
+    tab(f, true);
+    EXPECT_EQ(f.ActiveControl(), &f.hs);
+    f.sstab.setTab(1);  // the page's box joins the order, between the tabs and hs
+    tab(f, true);
+    EXPECT_EQ(f.ActiveControl(), &f.txtnote);
+    f.txtqty.setTabIndex(100);  // TabIndex decides, not the order of creation
+    f.txtcode.SetFocus();
+    tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.txtpw);
+}
+
+TEST_F(UiLayer, ButtonGetsFocusBeforeClickAndMessageBoxAnswersDecide) {
+    struct Case { int answer; const char* status; };
+    for (Case c : {Case{ui::Yes, "saved"}, Case{ui::No, "not saved"}}) {
+        auto& f = frmtest();
+        f.Show();
+        f.log.clear();
+        answers({c.answer});
+        click(f.cmdsave);
+        EXPECT_EQ(only(f.log, {"txtcode_LostFocus", "cmdsave_"}),
+                  (std::vector<std::string>{"txtcode_LostFocus", "cmdsave_GotFocus", "cmdsave_Click"}));
+        EXPECT_EQ(f.labstatus.Caption(), c.status);
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().text, "Do You Want To Save");
+        EXPECT_EQ(boxes().back().title, "Message");
+        EXPECT_EQ(boxes().back().buttons(), ui::YesNo);
+        EXPECT_EQ(boxes().back().icon(), ui::Question);
+        f.Unload();
+    }
+    // setting Value presses the button without moving the focus
+    frmtest().Show();
+    frmtest().log.clear();
+    frmtest().cmdsave.setValue(true);
+    EXPECT_EQ(frmtest().log.front(), "cmdsave_Click");
+    EXPECT_EQ(frmtest().ActiveControl(), &frmtest().txtcode);
+}
+
+TEST_F(UiLayer, EnterOnAFocusedButtonClicksIt) {
+    auto& f = frmtest();
+    f.Show();
+    enter(f);  // empty code box: the focus goes to the save button
+    EXPECT_EQ(f.ActiveControl(), &f.cmdsave);
+    enter(f);
+    EXPECT_EQ(f.labstatus.Caption(), "saved");
+}
+
+TEST_F(UiLayer, ComboBoxes) {
+    auto& f = frmtest();
+    f.Show();
+    EXPECT_EQ(f.cmbpay.ListIndex(), -1);
+    f.cmbpay.setText("card");  // an entry: selected, Click runs
+    EXPECT_EQ(f.cmbpay.Text(), "Card");
+    EXPECT_EQ(f.cmbpay.ListIndex(), 1);
+    EXPECT_EQ(f.log.back(), "cmbpay_Click Card");
+    EXPECT_EQ(error_number([&] { f.cmbpay.setText("Cheque"); }), 383);
+    EXPECT_EQ(f.cmbpay.Text(), "Card");
+    pick(f.cmbpay, "Credit");
+    EXPECT_EQ(f.log.back(), "cmbpay_Click Credit");
+    EXPECT_EQ(f.ActiveControl(), &f.cmbpay);
+    f.cmbpay.setListIndex(0);
+    EXPECT_EQ(f.log.back(), "cmbpay_Click Cash");
+    EXPECT_EQ(error_number([&] { f.cmbpay.setListIndex(3); }), 380);
+    // editable: typing and code both run Change; any text is allowed
+    type(f.cmbcust, "Al");
+    EXPECT_EQ(f.cmbcust.Text(), "Al");
+    EXPECT_EQ(f.cmbcust.ListIndex(), -1);
+    EXPECT_EQ(only(f.log, {"cmbcust_Change"}), (std::vector<std::string>{"cmbcust_Change A", "cmbcust_Change Al"}));
+    f.cmbcust.setText("Bob");
+    EXPECT_EQ(f.cmbcust.ListIndex(), 1);
+    EXPECT_EQ(f.cmbcust.ListCount(), 2);
+    EXPECT_EQ(f.cmbcust.List(0), "Anne");
+}
+
+TEST_F(UiLayer, ListViewFindSortCheckAndColours) {
+    auto& f = frmtest();
+    auto& lv = f.lvcart;
+    EXPECT_FALSE(lv.SelectedItem().valid());
+    for (auto [code, name, key] : {std::tuple{"305", "Soap", "b"}, {"101", "rice", "c"}, {"2001", "Tea", "a"}}) {
+        auto it = lv.Add(code);
+        it.setSubItem(1, name);
+        it.setSubItem(3, key);
+    }
+    EXPECT_EQ(lv.Count(), 3);
+    EXPECT_EQ(lv.SelectedItem().Text(), "305");  // the first row is selected
+    EXPECT_EQ(lv.ColumnWidth(4), 0);
+    EXPECT_EQ(lv.ColumnLeft(3), 4200);
+    EXPECT_EQ(lv.ColumnAlignment(3), ui::lvwColumnRight);
+    // find: whole text ignoring case, or its beginning
+    struct Find { const char* text; int match; int index; };
+    for (Find c : {Find{"101", ui::lvwWhole, 2}, {"10", ui::lvwWhole, 0}, {"10", ui::lvwPartial, 2},
+                   {"2001", ui::lvwWhole, 3}, {"9", ui::lvwPartial, 0}}) {
+        auto it = lv.FindItem(c.text, c.match);
+        EXPECT_EQ(it.valid() ? it.Index() : 0, c.index) << c.text;
+    }
+    // sort by the hidden key column, then by the name (case ignored)
+    lv.setSortKey(3);
+    lv.setSorted(true);
+    EXPECT_EQ(lv.Item(1).Text(), "2001");
+    EXPECT_EQ(lv.Item(3).Text(), "101");
+    f.Show();
+    click_column(lv, 2);
+    EXPECT_EQ(f.log.back(), "lvcart_ColumnClick 2");
+    EXPECT_EQ(lv.Item(1).SubItem(1), "rice");
+    EXPECT_EQ(lv.Item(2).SubItem(1), "Soap");
+    // the user's tick runs ItemCheck; the handler colours the row red
+    check(lv, 2);
+    EXPECT_EQ(f.log.back(), "lvcart_ItemCheck 305 on");
+    EXPECT_TRUE(lv.Item(2).Checked());
+    EXPECT_EQ(lv.Item(2).ForeColor(), ui::vbRed);
+    EXPECT_EQ(lv.Item(2).SubItemForeColor(3), ui::vbRed);
+    EXPECT_EQ(lv.Item(1).ForeColor(), ui::vbBlack);
+    std::size_t n = f.log.size();
+    lv.Item(1).setChecked(true);  // from code: no event
+    EXPECT_EQ(f.log.size(), n);
+    click_item(lv, 3);
+    EXPECT_EQ(lv.SelectedItem().Index(), 3);
+    lv.Remove(1);
+    EXPECT_EQ(lv.Count(), 2);
+    EXPECT_EQ(error_number([&] { lv.Item(3); }), 35600);
+    EXPECT_EQ(error_number([&] { lv.Item(1).SubItem(4); }), 380);
+    lv.Clear();
+    EXPECT_EQ(lv.Count(), 0);
+    EXPECT_EQ(error_number([&] { lv.SelectedItem().Text(); }), 91);
+}
+
+TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
+    auto& f = frmtest();
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
+    EXPECT_TRUE(tick(f, "tt"));
+    EXPECT_EQ(f.labclock.Caption(), "09:05:07");
+    rt::advance_clock(60);
+    for (int i = 0; i < 9; ++i) tick(f, "tt");
+    EXPECT_EQ(f.labclock.Caption(), "09:06:07");
+    EXPECT_EQ(f.pb.Value(), 10);
+    EXPECT_TRUE(tick(f, "tt"));  // at the maximum the handler stops its timer
+    EXPECT_FALSE(f.tt.Enabled());
+    EXPECT_FALSE(tick(f, "tt"));
+    EXPECT_EQ(error_number([&] { f.pb.setValue(11); }), 380);
+    EXPECT_EQ(error_number([&] { f.pb.setValue(-1); }), 380);
+}
+
+TEST_F(UiLayer, DatePickers) {
+    auto& f = frmtest();
+    EXPECT_EQ(f.dtdate.Text(), "12/12/2026");
+    f.log.clear();
+    f.dtdate.setValue("15/03/2026");
+    EXPECT_EQ(f.dtdate.Day(), 15);
+    EXPECT_EQ(f.dtdate.Month(), 3);
+    f.dtdate.setValue("2026/04/01");
+    EXPECT_EQ(f.dtdate.Text(), "01/04/2026");
+    EXPECT_EQ(error_number([&] { f.dtdate.setValue("31/02/2026"); }), 380);
+    EXPECT_EQ(error_number([&] { f.dtdate.setValue("soon"); }), 13);
+    EXPECT_EQ(f.dtdate.Text(), "01/04/2026");
+    EXPECT_TRUE(f.log.empty());  // code runs no Change
+    f.Show();
+    pick_date(f.dtdate, {{2026, 5, 2}, {}});
+    EXPECT_EQ(f.log.back(), "dtdate_Change 02/05/2026");
+    f.dttime.setValue(rt::Time{7, 8, 9});
+    EXPECT_EQ(f.dttime.Text(), "07:08:09");
+}
+
+TEST_F(UiLayer, OptionsCheckBoxesTabsScrollBarAndPictures) {
+    auto& f = frmtest();
+    f.Show();
+    EXPECT_TRUE(f.optcash.Value());
+    click(f.optcard);
+    EXPECT_TRUE(f.optcard.Value());
+    EXPECT_FALSE(f.optcash.Value());
+    EXPECT_EQ(f.log.back(), "optcard_Click");
+    click(f.chkprint);
+    EXPECT_EQ(f.chkprint.Value(), ui::vbChecked);
+    EXPECT_EQ(f.log.back(), "chkprint_Click 1");
+    click(f.picsale);
+    EXPECT_EQ(f.log.back(), "picsale_Click");
+    f.sstab.setTab(1);
+    EXPECT_EQ(f.log.back(), "sstab_Click 1");
+    EXPECT_EQ(f.sstab.Tabs(), 2);
+    EXPECT_EQ(f.sstab.TabCaption(1), "Notes");
+    f.hs.setValue(2);
+    f.hs.setValue(2);
+    EXPECT_EQ(only(f.log, {"hs_Change"}), std::vector<std::string>{"hs_Change 2"});
+    EXPECT_EQ(error_number([&] { f.hs.setValue(3); }), 380);
+    EXPECT_EQ(f.cmdsave.picture().width_px(), 96);
+    EXPECT_EQ(f.cmdsave.picture().height_px(), 48);
+    EXPECT_EQ(error_number([&] { f.imlist.ListImages("nokey"); }), 35601);
+}
+
+TEST_F(UiLayer, GeometryIsInTwipsAndMaximisedFillsTheScreen) {
+    auto& f = frmtest();
+    EXPECT_EQ(f.Width(), 9600);
+    EXPECT_EQ(f.window()->width(), 640);
+    f.txtcode.Move(150, 300, 1500, 315);
+    EXPECT_EQ(f.txtcode.widget()->x(), 10);
+    EXPECT_EQ(f.txtcode.Left(), 150);
+    EXPECT_EQ(ui::screen_width(), 1280 * 15);
+    f.setWindowState(ui::vbMaximized);
+    EXPECT_EQ(f.Width(), 19200);
+    EXPECT_EQ(f.Height(), 15360);
+    f.Show();
+    f.log.clear();
+    f.setWidth(12000);
+    EXPECT_EQ(f.log, std::vector<std::string>{"Form_Resize"});
+    f.setBackColor(ui::RGB(1, 2, 3));
+    EXPECT_EQ(f.BackColor(), 0x030201);
+}
+
+TEST_F(UiLayer, ModalWindowsRunTheirScriptAndUnloadSafelyInsideTheirOwnHandler) {
+    auto& f = frmtest();
+    f.Show();
+    bool seen_dimmed = false;
+    when_modal("frmtestdlg", [&](ui::Form&) {
+        seen_dimmed = frmtest().Opacity() == 100;
+        type(frmtestdlg().txtanswer, "paid");
+        click(frmtestdlg().cmdok);  // restores the caller, writes back, unloads itself
+    });
+    click(f.cmdopen);
+    EXPECT_TRUE(seen_dimmed);
+    EXPECT_EQ(f.labstatus.Caption(), "paid");
+    EXPECT_EQ(only(f.log, {"frmtestdlg", "cmdtra", "cmdopen"}),
+              (std::vector<std::string>{"frmtestdlg Form_Load", "cmdtra_Click", "cmdopen_Click returned"}));
+    EXPECT_FALSE(frmtestdlg_loaded());
+    EXPECT_EQ(f.Opacity(), 255);
+    EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmtestdlg"});
+    // F1 in the code box: the same dialog hands a code back
+    when_modal("frmtestdlg", [](ui::Form&) {
+        frmtestdlg().txtanswer.setText("205");
+        click(frmtestdlg().cmdok);
+    });
+    f.txtcode.SetFocus();
+    press(f, ui::vbKeyF1);
+    EXPECT_EQ(f.txtcode.Text(), "205");
+    // without a script the window is shown and Show returns
+    click(f.cmdopen);
+    EXPECT_TRUE(frmtestdlg().Visible());
+}
+
+TEST_F(UiLayer, AHandlerErrorGoesToTheReporterAndEndsOnlyThatHandler) {
+    auto& f = frmtest();
+    f.Show();
+    f.cmdsave.on_Click([&] {
+        f.labstatus.setCaption("before");
+        f.pb.setValue(1000);
+        f.labstatus.setCaption("after");
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(f.labstatus.Caption(), "before");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Error: 380Invalid property value");
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    // the program's end unwinds to the test
+    f.cmdsave.on_Click([] { ui::end_program(); });
+    EXPECT_THROW(f.cmdsave.user_click(), ui::ProgramEnded);
+    EXPECT_TRUE(ui::program_ended());
+}
+
+TEST_F(UiLayer, AWindowRefusesToBeBuiltOutsideItsFunction) {
+    EXPECT_EQ(error_number([] { class frmtest x; }), 5);
+}
+
+}  // namespace
