@@ -7,6 +7,7 @@
 
 #include "form/core/Module1.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,12 @@ int main(int argc, char** argv) {
         if (ui::screenshot(argv[2], argv[3], error)) return 0;
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    // test_<x> --show <window>: the window on screen, as the program shows it
+    if (argc == 3 && std::strcmp(argv[1], "--show") == 0) {
+        ui::set_test_mode(false);
+        ui::form_by_name(argv[2]).Show();
+        return app.exec();
     }
     return RUN_ALL_TESTS();
 }
