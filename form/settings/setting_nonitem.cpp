@@ -1,3 +1,464 @@
 #include "form/settings/setting_nonitem.h"
 
-SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNonItem) {}
+#include <algorithm>
+
+#include "form/core/Module1.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+
+// Digits, the point, Backspace, Tab and Enter pass; every other key is
+// discarded.
+void digits_and_point(int& key_ascii) {
+    const bool pass = (key_ascii >= '0' && key_ascii <= '9') || key_ascii == '.' || key_ascii == 8 ||
+                      key_ascii == 9 || key_ascii == kEnter;
+    if (!pass) key_ascii = 0;
+}
+
+// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50);
+// a text that is no number is returned unchanged, an empty text stays empty.
+std::string price_format(const std::string& text) {
+    if (text.empty() || !rt::is_numeric(text)) return text;
+    return rt::format_number(rt::cdbl(text), "#.00");
+}
+
+// A stored price as the boxes and the saved list show it.
+std::string price_text(const db::Value& v) {
+    if (v.is_null()) return "";
+    if (v.kind() == db::Value::Kind::Text) return v.raw();
+    return rt::format_number(v.number(), "0.00");
+}
+
+// A code the tab accepts: a number above 0 and at most 100.
+bool code_in_range(double code) { return code > 0 && code <= 100; }
+
+bool is_price(const std::string& text) { return text.empty() || rt::is_numeric(text); }
+
+void highlight(ui::ListView& list, int index) {
+    ui::ListItem it = list.Item(index);
+    list.setSelectedItem(it);
+    it.EnsureVisible();
+}
+
+// The row of a list whose code is exactly `code` (0 when none).
+int row_of(const ui::ListView& list, const std::string& code) {
+    for (int i = 1; i <= list.Count(); ++i)
+        if (list.Item(i).Text() == code) return i;
+    return 0;
+}
+
+}  // namespace
+
+SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNonItem) {
+    LVNON_ITEM.Move(750, 500, 10000, 3800);
+    lvnon_item1.Move(750, 4500, 10000, 2300);
+    for (ui::ListView* list : {&LVNON_ITEM, &lvnon_item1}) {
+        list->setGridLines(true);
+        show_columns(*list);
+    }
+    for (ui::Control* c : {static_cast<ui::Control*>(&labitem_code), static_cast<ui::Control*>(&labitem),
+                           static_cast<ui::Control*>(&labcose_price), static_cast<ui::Control*>(&labsell_price)})
+        c->setHeight(300);
+    labcu1.setAlignment(ui::vbRightJustify);
+    labcu2.setAlignment(ui::vbCenter);
+    labcurrent_counter.setFontBold(true);
+    labnew_counter1.setFontBold(true);
+    cmdsave_non.Move(5280, 8500, 1695, 495);
+    cmdcancel.Move(7475, 8500, 1695, 495);
+    PB.setMin(0);
+    PB.setMax(100);
+    layout();
+
+    txtitem_code.on_KeyPress(this, &SettingNonItemTab::txtitem_code_KeyPress);
+    txtitem_code.on_Change(this, &SettingNonItemTab::txtitem_code_Change);
+    txtitem_code.on_GotFocus(this, &SettingNonItemTab::txtitem_code_GotFocus);
+    txtitem_code.on_LostFocus(this, &SettingNonItemTab::txtitem_code_LostFocus);
+    txtitem.on_KeyPress(this, &SettingNonItemTab::txtitem_KeyPress);
+    txtitem.on_Change(this, &SettingNonItemTab::txtitem_Change);
+    txtitem.on_GotFocus(this, &SettingNonItemTab::txtitem_GotFocus);
+    txtcost_price.on_KeyPress(this, &SettingNonItemTab::txtcost_price_KeyPress);
+    txtcost_price.on_GotFocus(this, &SettingNonItemTab::txtcost_price_GotFocus);
+    txtcost_price.on_LostFocus(this, &SettingNonItemTab::txtcost_price_LostFocus);
+    txtsell_price.on_KeyPress(this, &SettingNonItemTab::txtsell_price_KeyPress);
+    txtsell_price.on_GotFocus(this, &SettingNonItemTab::txtsell_price_GotFocus);
+    txtsell_price.on_LostFocus(this, &SettingNonItemTab::txtsell_price_LostFocus);
+    cmdsave_non.on_Click(this, &SettingNonItemTab::cmdsave_non_Click);
+    cmdcancel.on_Click(this, &SettingNonItemTab::cmdcancel_Click);
+    LVNON_ITEM.on_DblClick(this, &SettingNonItemTab::LVNON_ITEM_DblClick);
+    LVNON_ITEM.on_KeyDown(this, &SettingNonItemTab::LVNON_ITEM_KeyDown);
+    labcu1.on_Change(this, &SettingNonItemTab::labcu1_Change);
+}
+
+void SettingNonItemTab::show_columns(ui::ListView& list) {
+    list.ClearColumns();
+    list.AddColumn("Item Code");
+    list.AddColumn("Item Name");
+    list.AddColumn("Cost Price", 1440, ui::lvwColumnRight);
+    list.AddColumn("Sell Price", 1440, ui::lvwColumnRight);
+}
+
+// The saved items, their count (the bar follows) and, when there are any,
+// the code after the last one proposed.
+void SettingNonItemTab::load() {
+    txtcost_price.setText("0.00");
+    txtsell_price.setText("0.00");
+    fnon();
+    labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
+    if (LVNON_ITEM.Count() != 0) {
+        highlight(LVNON_ITEM, LVNON_ITEM.Count());
+        propose_next_code(LVNON_ITEM);
+    }
+}
+
+// The page is laid out afresh from the window's width each time it is
+// chosen, and the code box takes the focus.
+void SettingNonItemTab::tab_chosen() {
+    layout();
+    txtitem_code.SetFocus();
+}
+
+void SettingNonItemTab::layout() {
+    LVNON_ITEM.setWidth(frame_.Width() >= 15500 ? 11500 : 10000);
+    LVNON_ITEM.setLeft(frame_.Left() + 750);
+    lvnon_item1.setLeft(LVNON_ITEM.Left());
+    lvnon_item1.setWidth(LVNON_ITEM.Width());
+    for (ui::ListView* list : {&LVNON_ITEM, &lvnon_item1}) {
+        const float w = list->Width();
+        list->setColumnWidth(1, w / 6);
+        list->setColumnWidth(2, w / 6 * 3 - 400);
+        list->setColumnWidth(3, w / 6);
+        list->setColumnWidth(4, w / 6);
+    }
+
+    const float col1 = LVNON_ITEM.ColumnWidth(1), col2 = LVNON_ITEM.ColumnWidth(2);
+    for (ui::Control* c : {static_cast<ui::Control*>(&labitem_code), static_cast<ui::Control*>(&labcose_price),
+                           static_cast<ui::Control*>(&labsell_price), static_cast<ui::Control*>(&txtitem_code),
+                           static_cast<ui::Control*>(&txtcost_price), static_cast<ui::Control*>(&txtsell_price)})
+        c->setWidth(col1);
+    labitem.setWidth(col2);
+    txtitem.setWidth(col2);
+
+    labitem_code.setLeft(lvnon_item1.Left());
+    labitem.setLeft(labitem_code.Left() + labitem_code.Width());
+    labcose_price.setLeft(labitem.Left() + labitem.Width());
+    labsell_price.setLeft(labcose_price.Left() + labcose_price.Width());
+    txtitem_code.setLeft(labitem_code.Left());
+    txtitem.setLeft(labitem.Left());
+    txtcost_price.setLeft(labcose_price.Left());
+    txtsell_price.setLeft(labsell_price.Left());
+
+    labitem_code.setTop(lvnon_item1.Top() + lvnon_item1.Height());
+    labitem.setTop(labitem_code.Top());
+    labcose_price.setTop(labitem_code.Top());
+    labsell_price.setTop(labitem_code.Top());
+    txtitem_code.setTop(labitem_code.Top() + labitem_code.Height());
+    txtitem.setTop(txtitem_code.Top());
+    txtcost_price.setTop(txtitem_code.Top());
+    txtsell_price.setTop(txtitem_code.Top());
+
+    const float block_left = LVNON_ITEM.Left() + LVNON_ITEM.Width() + 200;
+    for (ui::Control* c : {static_cast<ui::Control*>(&labcurrent_counter), static_cast<ui::Control*>(&labcu1),
+                           static_cast<ui::Control*>(&PB), static_cast<ui::Control*>(&labnew_counter),
+                           static_cast<ui::Control*>(&labnew_counter1)})
+        c->setLeft(block_left);
+    labcurrent_counter.setTop(LVNON_ITEM.Top() + 500);
+    const float cu_top = labcurrent_counter.Top() + labcurrent_counter.Height() + 100;
+    labcu1.setTop(cu_top);
+    labcu2.setTop(cu_top);
+    labcu3.setTop(cu_top);
+    PB.setTop(labcu1.Top() + labcu1.Height());
+    labnew_counter1.setTop(lvnon_item1.Top());
+    labnew_counter.setTop(labnew_counter1.Top() + labnew_counter1.Height());
+
+    const float block_width = frame_.sstab.Width() - LVNON_ITEM.Width() - 1150;
+    for (ui::Control* c : {static_cast<ui::Control*>(&labcurrent_counter), static_cast<ui::Control*>(&PB),
+                           static_cast<ui::Control*>(&labnew_counter), static_cast<ui::Control*>(&labnew_counter1)})
+        c->setWidth(block_width);
+    labcu1.setWidth(PB.Width() * 0.4f);
+    labcu2.setWidth(PB.Width() * 0.2f);
+    labcu3.setWidth(PB.Width() * 0.4f);
+    labcu1.setLeft(PB.Left());
+    labcu2.setLeft(labcu1.Left() + labcu1.Width());
+    labcu3.setLeft(labcu2.Left() + labcu2.Width());
+}
+
+void SettingNonItemTab::place_buttons(const SaveButtonRow& row) {
+    cmdsave_non.Move(row.left, row.top);
+    cmdcancel.Move(row.cancel_left, row.top);
+}
+
+// ---- the entry row ----------------------------------------------------------
+
+// Enter: an empty code goes on to the save button; a code already pending
+// is refused ("Before Enter"); then the name box.
+void SettingNonItemTab::txtitem_code_KeyPress(int& key_ascii) {
+    digits_and_point(key_ascii);
+    if (key_ascii != kEnter) return;
+    key_ascii = 0;
+    const std::string code = txtitem_code.Text();
+    if (code.empty()) {
+        cmdsave_non.SetFocus();
+        return;
+    }
+    if (int row = row_of(lvnon_item1, code)) {
+        highlight(lvnon_item1, row);
+        ui::msgbox("Before Enter", ui::OkOnly + ui::Exclamation, "Message");
+        txtitem_code.setText("");
+    }
+    txtitem.SetFocus();
+}
+
+void SettingNonItemTab::txtitem_code_Change() {
+    txtitem_code.setBackColor(ui::vbWhite);
+    txtitem.setText("");
+    txtcost_price.setText("0.00");
+    txtsell_price.setText("0.00");
+}
+
+void SettingNonItemTab::txtitem_code_GotFocus() { sel_text(txtitem_code); }
+
+// Leaving the code box: a code outside 0 (exclusive) to 100 is refused ("Not
+// Valued"); a saved code loads its item for an edit, a new one goes on to
+// the name box. A code that is no number is an error and stays in the box.
+void SettingNonItemTab::txtitem_code_LostFocus() {
+    const std::string code = txtitem_code.Text();
+    if (code.empty()) return;
+    if (!code_in_range(rt::cdbl(code))) {
+        ui::msgbox("Not Valued", ui::OkOnly + ui::Exclamation, "Message");
+        txtitem_code.setText("");
+        txtitem_code.SetFocus();
+        return;
+    }
+    auto rs = conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno", code);
+    if (rs.eof()) {
+        txtitem.SetFocus();
+        return;
+    }
+    if (int row = row_of(LVNON_ITEM, code)) highlight(LVNON_ITEM, row);
+    txtitem.setText(rs.field("item").text_or());
+    txtcost_price.setText(price_text(rs.field("cost_price")));
+    txtsell_price.setText(price_text(rs.field("sell_price")));
+}
+
+void SettingNonItemTab::txtitem_KeyPress(int& key_ascii) {
+    if (key_ascii != kEnter) return;
+    key_ascii = 0;
+    txtcost_price.SetFocus();
+}
+
+void SettingNonItemTab::txtitem_Change() { txtitem.setBackColor(ui::vbWhite); }
+void SettingNonItemTab::txtitem_GotFocus() { sel_text(txtitem); }
+
+void SettingNonItemTab::txtcost_price_KeyPress(int& key_ascii) {
+    digits_and_point(key_ascii);
+    if (key_ascii != kEnter) return;
+    key_ascii = 0;
+    txtsell_price.SetFocus();
+}
+
+void SettingNonItemTab::txtcost_price_GotFocus() {
+    if (txtcost_price.Text() == "0.00") txtcost_price.setText("");
+    else sel_text(txtcost_price);
+}
+
+void SettingNonItemTab::txtcost_price_LostFocus() {
+    if (txtcost_price.Text().empty()) txtcost_price.setText("0.00");
+    else txtcost_price.setText(price_format(txtcost_price.Text()));
+}
+
+void SettingNonItemTab::txtsell_price_KeyPress(int& key_ascii) {
+    digits_and_point(key_ascii);
+    if (key_ascii != kEnter) return;
+    key_ascii = 0;
+    sell_entered();
+}
+
+void SettingNonItemTab::txtsell_price_GotFocus() {
+    if (txtsell_price.Text() == "0.00") txtsell_price.setText("");
+    else sel_text(txtsell_price);
+}
+
+void SettingNonItemTab::txtsell_price_LostFocus() {
+    if (txtsell_price.Text().empty()) txtsell_price.setText("0.00");
+}
+
+// Enter in the sell box: a new code is appended to the pending list and the
+// code after it proposed; a saved code is edited at once (both its
+// `non_item` row and its item-master rows).
+void SettingNonItemTab::sell_entered() {
+    const std::string code = txtitem_code.Text();
+    if (code.empty()) {
+        txtitem_code.setBackColor(ui::vbRed);
+        return;
+    }
+    if (txtitem.Text().empty()) {
+        txtitem.setBackColor(ui::vbRed);
+        return;
+    }
+    // Only a code and prices that are numbers reach the lists and the tables.
+    if (!rt::is_numeric(code) || !code_in_range(rt::cdbl(code))) {
+        ui::msgbox("Not Valued", ui::OkOnly + ui::Exclamation, "Message");
+        txtitem_code.SetFocus();
+        return;
+    }
+    for (ui::TextBox* price : {&txtcost_price, &txtsell_price}) {
+        if (!is_price(price->Text())) {
+            ui::msgbox("Not Valued", ui::OkOnly + ui::Exclamation, "Message");
+            price->SetFocus();
+            return;
+        }
+    }
+    const std::string name = txtitem.Text();
+    const std::string cost = price_format(txtcost_price.Text());
+    const std::string sell = txtsell_price.Text().empty() ? "0.00" : price_format(txtsell_price.Text());
+
+    const bool saved = !conn().read("select item_code from non_item where item_code=?", code).eof();
+    if (!saved) {
+        // A code is pending once only.
+        if (int row = row_of(lvnon_item1, code)) {
+            highlight(lvnon_item1, row);
+            ui::msgbox("Before Enter", ui::OkOnly + ui::Exclamation, "Message");
+            txtitem_code.SetFocus();
+            return;
+        }
+        ui::ListItem it = lvnon_item1.Add(code);
+        it.setSubItem(1, name);
+        it.setSubItem(2, txtcost_price.Text().empty() ? "0.00" : txtcost_price.Text());
+        it.setSubItem(3, sell);
+        txtitem.setText("");
+        txtitem_code.setText("");
+        txtcost_price.setText("0.00");
+        txtsell_price.setText("0.00");
+        txtitem_code.SetFocus();
+        labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
+        highlight(lvnon_item1, lvnon_item1.Count());
+        propose_next_code(lvnon_item1);
+        return;
+    }
+
+    if (!frame_.save_allowed()) return;
+    {
+        db::Transaction tr(conn());
+        conn().exec("UPDATE non_item SET item=?, cost_price=?, sell_price=? where item_code=?", name, cost,
+                    sell, code);
+        conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?", name, cost,
+                    sell, code);
+        tr.commit();
+    }
+    txtitem.setText("");
+    txtitem_code.setText("");
+    txtcost_price.setText("0.00");
+    txtsell_price.setText("0.00");
+    fnon();
+    propose_next_code(LVNON_ITEM);
+    txtitem_code.SetFocus();
+}
+
+// The code box proposes the highlighted row's code plus 1 (6 after 5, 3.5
+// after 2.5, 101 after 100).
+void SettingNonItemTab::propose_next_code(const ui::ListView& list) {
+    ui::ListItem it = list.SelectedItem();
+    if (!it || !rt::is_numeric(it.Text())) return;
+    txtitem_code.setText(rt::num_text(rt::cdbl(it.Text()) + 1));
+    if (txtitem_code.HasFocus()) sel_text(txtitem_code);
+}
+
+// ---- buttons and the saved list ---------------------------------------------
+
+// Writes every pending item into `non_item` and `new_item1`, all or none; a
+// code saved meanwhile is updated rather than written twice.
+void SettingNonItemTab::cmdsave_non_Click() {
+    if (lvnon_item1.Count() != 0) {
+        if (!frame_.save_allowed()) return;
+        const std::string user = settings_main::user_name();
+        const rt::DateTime at = rt::now();
+        const std::string date = rt::format_date(at.date, "yyyy/mm/dd");
+        const std::string time = rt::format_time(at.time, "hh:mm:ss");
+        {
+            db::Transaction tr(conn());
+            for (int i = 1; i <= lvnon_item1.Count(); ++i) {
+                const ui::ListItem row = lvnon_item1.Item(i);
+                const std::string code = row.Text(), name = row.SubItem(1), cost = row.SubItem(2),
+                                  sell = row.SubItem(3);
+                if (!conn().read("select item_code from non_item where item_code=?", code).eof()) {
+                    conn().exec("UPDATE non_item SET item=?, cost_price=?, sell_price=? where item_code=?", name,
+                                cost, sell, code);
+                    conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?",
+                                name, cost, sell, code);
+                    continue;
+                }
+                conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price, [user], [date], [time]) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                            code, name, cost, sell, user, date, time);
+                conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, "
+                            "Sell_rate, [user], [Date], [time]) VALUES (?, ?, '0', '0', ?, '0', ?, ?, ?, ?)",
+                            code, name, cost, sell, user, date, time);
+            }
+            tr.commit();
+        }
+        lvnon_item1.Clear();
+        fnon();
+        labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
+        labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
+    }
+    if (LVNON_ITEM.Count() == 0) return;
+    highlight(LVNON_ITEM, LVNON_ITEM.Count());
+    propose_next_code(LVNON_ITEM);
+}
+
+void SettingNonItemTab::cmdcancel_Click() {
+    lvnon_item1.Clear();
+    labnew_counter.setCaption("0");
+}
+
+// The highlighted saved item into the entry row, for an edit.
+void SettingNonItemTab::LVNON_ITEM_DblClick() {
+    const ui::ListItem it = LVNON_ITEM.SelectedItem();
+    if (!it) return;
+    auto rs = conn().read("select * from non_item where item_code=? ORDER BY srno", it.Text());
+    if (rs.eof()) return;
+    txtitem_code.setText(rs.field("item_code").text_or());
+    txtitem.setText(rs.field("item").text_or());
+    txtcost_price.setText(price_text(rs.field("cost_price")));
+    txtsell_price.setText(price_text(rs.field("sell_price")));
+}
+
+// Delete removes the highlighted saved item from `non_item` after a
+// question; its item-master rows stay.
+void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
+    if (key_code != ui::vbKeyDelete) return;
+    const ui::ListItem it = LVNON_ITEM.SelectedItem();
+    if (!it) return;
+    const std::string code = it.Text();
+    if (!frame_.save_allowed()) return;
+    if (ui::msgbox("Are You Sure You Want to Delete The Item Code  '" + code + "'",
+                   ui::YesNo + ui::Exclamation, "Delete Message") != ui::Yes)
+        return;
+    conn().exec("DELETE FROM non_item where item_code=?", code);
+    fnon();
+    labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
+}
+
+void SettingNonItemTab::fnon() {
+    try {
+        auto rs = conn().read("select Item_code, item, cost_price, sell_price from non_item1 ORDER BY srno");
+        LVNON_ITEM.Clear();
+        for (; !rs.eof(); rs.move_next()) {
+            ui::ListItem it = LVNON_ITEM.Add(rs.field("Item_code").text_or());
+            it.setSubItem(1, rs.field("item").text_or());
+            it.setSubItem(2, price_text(rs.field("cost_price")));
+            it.setSubItem(3, price_text(rs.field("sell_price")));
+        }
+        rs.close();
+        if (LVNON_ITEM.Count() != 0) highlight(LVNON_ITEM, LVNON_ITEM.Count());
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+}
+
+// The bar shows the number of saved items, up to its end at 100.
+void SettingNonItemTab::labcu1_Change() {
+    const float n = static_cast<float>(rt::cdbl(labcu1.Caption()));
+    PB.setValue(std::clamp(n, PB.Min(), PB.Max()));
+}

@@ -1,0 +1,224 @@
+#include "form/settings/frmpermission.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/settings/frmsetting.h"
+
+TAVRIN_FORM_DEFINE(frmpermission)
+
+namespace {
+
+const char* const kUsers[] = {"Admin", "Master", "User1", "User2", "User3", "User4",
+                              "User5", "User6", "User7", "User8", "User9"};
+
+const char* const kNoDisplay = "1 - No Display";
+const char* const kDisplay = "2 - Display";
+const char* const kSave = "3 - Save";
+const char* const kNo = "2 - No";
+
+constexpr float kRowTop = 2000;
+constexpr float kRowPitch = 360;
+constexpr float kRowHeight = 330;
+constexpr float kAppLeft = 200, kAppWidth = 4200;
+constexpr float kDisLeft = 4500, kDisWidth = 2300;
+constexpr float kPrintLeft = 7000, kPrintWidth = 2000;
+constexpr float kEditLeft = 9200, kEditWidth = 1800;
+
+}  // namespace
+
+frmpermission::frmpermission() : Form("frmpermission") {
+    setCaption("permission");
+    Move(0, 0, 11400, 11100);
+
+    labtitle.Move(200, 120, 10800, 500);
+    labtitle.setFontSize(16);
+    labtitle.setFontBold(true);
+    labtitle.setAlignment(ui::vbCenter);
+    labname.Move(200, 680, 10800, 375);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbCenter);
+    labuser.Move(200, 1170, 700, 330);
+    cmbuser.Move(900, 1130, 2000, 330);
+    cmbuser.setEnabled(false);
+    labdate1.Move(4500, 1170, 700, 330);
+    labdate.Move(5200, 1170, 1600, 330);
+    labtime1.Move(7000, 1170, 700, 330);
+    labtime.Move(7700, 1170, 1600, 330);
+    labsr.Move(9800, 1170, 1000, 330);
+    labsr.setVisible(false);
+
+    labhead_app.Move(kAppLeft, 1650, kAppWidth, 300);
+    labhead_dis.Move(kDisLeft, 1650, kDisWidth, 300);
+    labhead_print.Move(kPrintLeft, 1650, kPrintWidth, 300);
+    labhead_edit.Move(kEditLeft, 1650, kEditWidth, 300);
+    for (ui::Label* h : {&labhead_app, &labhead_dis, &labhead_print, &labhead_edit}) h->setFontBold(true);
+
+    // The rows: label, display box, print box (rows that print), edit box
+    // (rows 10 to 12).
+    ui::Label* apps[] = {&labapp1,  &labapp2,  &labapp3,  &labapp4,  &labapp5,  &labapp6,  &labapp7,
+                         &labapp8,  &labapp9,  &labapp10, &labapp11, &labapp12, &labapp13, &labapp14,
+                         &labapp15, &labapp16, &labapp17, &labapp18, &labapp19, &labapp20, &labapp21};
+    display_ = {{&cmbse, "se"},    {&cmbser, "sr"},      {&cmbp, "pur"},       {&cmbpr, "purr"},
+                {&cmbnii, "ni"},   {&cmbnc, "nc"},       {&cmbns, "ns"},       {&cmbrde, "rde"},
+                {&cmbrme, "rme"},  {&cmbrii, "ri"},      {&cmbrc, "rc"},       {&cmbrs, "rs"},
+                {&cmbrsi, "rsel"}, {&cmbrsr, "rsr"},     {&cmbrps, "rpur"},    {&cmbrpr, "rpr"},
+                {&cmbrroi, "rroi"}, {&cmbrit, "rit"},    {&cmbrgp, "rgp"},     {&cmbsetting, "sett"},
+                {&cmbbackup, "back"}};
+    // Print boxes with the row each stands on (1-based).
+    const std::pair<RightBox, int> prints[] = {
+        {{&cmbse1, "se"}, 1},     {{&cmbser1, "sr"}, 2},   {{&cmbp1, "pur"}, 3},    {{&cmbpr1, "pr"}, 4},
+        {{&cmbrde1, "rde"}, 8},   {{&cmbrme1, "rme"}, 9},  {{&cmbrii1, "ri"}, 10},  {{&cmbrc1, "rc"}, 11},
+        {{&cmbrs1, "rs"}, 12},    {{&cmbrsi1, "rsel"}, 13}, {{&cmbrsr1, "rse"}, 14}, {{&cmbrps1, "rpur"}, 15},
+        {{&cmbrpr1, "rpr"}, 16},  {{&cmbrroi1, "rroi"}, 17}, {{&cmbrit1, "rit"}, 18}, {{&cmbrgp1, "rgp"}, 19},
+    };
+    const std::pair<RightBox, int> edits[] = {
+        {{&cmbrii2, "ri"}, 10}, {{&cmbrc2, "rc"}, 11}, {{&cmbrs2, "rs"}, 12}};
+
+    auto top_of = [](int row) { return kRowTop + kRowPitch * float(row - 1); };
+    for (int i = 0; i < 21; ++i) {
+        apps[i]->Move(kAppLeft, top_of(i + 1) + 30, kAppWidth, kRowHeight);
+        display_[std::size_t(i)].box->Move(kDisLeft, top_of(i + 1), kDisWidth, kRowHeight);
+    }
+    for (const auto& [rb, row] : prints) {
+        rb.box->Move(kPrintLeft, top_of(row), kPrintWidth, kRowHeight);
+        print_.push_back(rb);
+    }
+    for (const auto& [rb, row] : edits) {
+        rb.box->Move(kEditLeft, top_of(row), kEditWidth, kRowHeight);
+        edit_.push_back(rb);
+    }
+
+    cmdsave.Move(3700, 9700, 1455, 755);
+    cmdsave.setBackColor(ui::RGB(192, 255, 192));
+    cmdsave.setToolTipText("Save");
+    cmdend.Move(6245, 9700, 1455, 755);
+    cmdend.setBackColor(ui::vbRed);
+    cmdend.setToolTipText("Exit");
+
+    cmdsave.on_Click(this, &frmpermission::cmdsave_Click);
+    cmdend.on_Click(this, &frmpermission::cmdend_Click);
+    tt.on_Timer(this, &frmpermission::tt_Timer);
+}
+
+// Fills the boxes with the chosen user's newest rights, or with the rights
+// of a user who has none (nothing opens but the backup window; no print, no
+// edit). A stored value that is none of its box's items ends the load.
+void frmpermission::Form_Load() {
+    Move((ui::screen_width() - Width()) / 2, (ui::screen_height() - Height()) / 2, Width(), Height());
+    db_connect();
+
+    for (std::size_t i = 0; i < display_.size(); ++i) {
+        ui::ComboBox& b = *display_[i].box;
+        b.AddItem(kNoDisplay);
+        b.AddItem(kDisplay);
+        if (i < 7) b.AddItem(kSave);
+    }
+    for (const RightBox& rb : print_) {
+        ui::ComboBox& b = *rb.box;
+        if (&b == &cmbse1) {
+            b.AddItem("1 - Yes ");
+            b.AddItem("2 - No");
+        } else if (&b == &cmbrsi1 || &b == &cmbrgp1) {
+            b.AddItem("1 - Yes");
+            b.AddItem("2 - NO");
+        } else {
+            b.AddItem("1 - Yes");
+            b.AddItem("2 - No");
+        }
+    }
+    for (const RightBox& rb : edit_) {
+        rb.box->AddItem("1 - Yes");
+        rb.box->AddItem("2 - No");
+    }
+    for (const char* u : kUsers) cmbuser.AddItem(u);
+
+    cmbuser.setText(frmsetting().cmbusername.Text());
+    opened_ = rt::today();
+    labdate.setCaption(rt::short_date(opened_));
+    labtime.setCaption(rt::format_time(rt::now().time));
+    labname.setCaption(frmmen().labname.Caption());
+    fsrno();
+
+    read_rights("pre_dis", display_, kNoDisplay);
+    read_rights("pre_print", print_, kNo);
+    read_rights("pre_edit", edit_, kNo);
+
+    cmdend.setPicture(frmmen().imlist.ListImages("exitb"));
+    cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
+}
+
+void frmpermission::read_rights(const char* table, const std::vector<RightBox>& boxes,
+                                const std::string& no_row_text) {
+    auto rs = conn().read(std::string("select * from ") + table + " where username=? ORDER BY Srno DESC",
+                          cmbuser.Text());
+    if (rs.eof()) {
+        for (const RightBox& rb : boxes) rb.box->setText(no_row_text);
+        if (&boxes == &display_) cmbbackup.setText(kDisplay);
+        return;
+    }
+    for (const RightBox& rb : boxes) rb.box->setText(rs.field(rb.column).text());
+    rs.close();
+}
+
+void frmpermission::fsrno() {
+    auto rs = conn().read("select Srno from pre_dis ORDER BY Srno DESC");
+    if (rs.eof()) {
+        labsr.setCaption("1");
+        return;
+    }
+    const db::Value last = rs.field("Srno");
+    labsr.setCaption(rt::num_text(rt::val(last.raw()) + 1));
+}
+
+// Saves the rights shown as one new row in each of the three tables, all
+// three or none. Refused without the settings save right, for "Admin"'s
+// rights unless "Admin" is logged in, for a user's own rights (but
+// "Admin"'s), and while a right box is empty.
+void frmpermission::cmdsave_Click() {
+    const std::string user = cmbuser.Text();
+    if (user.empty()) return;
+    const std::string me = frmmen().labusername.Caption();
+    if ((user == "Admin" && me != "Admin") || (user == me && me != "Admin")) {
+        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    if (!frmsetting().save_allowed()) return;
+    for (const auto* group : {&display_, &print_, &edit_}) {
+        for (const RightBox& rb : *group) {
+            if (rb.box->ListIndex() < 0) {
+                ui::msgbox("Choose a right in every box", ui::OkOnly + ui::Exclamation, "Message");
+                rb.box->SetFocus();
+                return;
+            }
+        }
+    }
+
+    {
+        db::Transaction tr(conn());
+        insert_rights("pre_dis", "Srno", display_);
+        insert_rights("pre_print", "srno", print_);
+        insert_rights("pre_edit", "srno", edit_);
+        tr.commit();
+    }
+    cmdsave.setEnabled(false);
+    cmdend.setEnabled(true);
+}
+
+void frmpermission::insert_rights(const char* table, const char* srno_column, const std::vector<RightBox>& boxes) {
+    std::string columns = srno_column, marks = "?";
+    db::Params values{db::param(static_cast<long long>(rt::val(labsr.Caption())))};
+    for (const RightBox& rb : boxes) {
+        columns += std::string(", ") + rb.column;
+        marks += ", ?";
+        values.push_back(db::param(rb.box->Text()));
+    }
+    columns += ", [date], username";
+    marks += ", ?, ?";
+    values.push_back(db::param(rt::format_date(opened_, "yyyy/mm/dd")));
+    values.push_back(db::param(cmbuser.Text()));
+    conn().execute(std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")", values);
+}
+
+void frmpermission::cmdend_Click() { Unload(); }
+
+void frmpermission::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }
