@@ -1,6 +1,7 @@
 #include "form/settings/setting_frame.h"
 
 #include "form/core/Module1.h"
+#include "form/core/frmmen.h"
 
 namespace {
 
@@ -8,14 +9,6 @@ const char* const kTabCaptions[] = {
     "Company Details", "Security", "Next Transaction Number", "Charcter set for Cost Code",
     "Non Inventry items", "Tax and Printer Set", "General", "Backup",
 };
-
-template <class T>
-T& main_control(const char* name) {
-    ui::Control* c = settings_main::window().control(name);
-    auto* t = dynamic_cast<T*>(c);
-    if (!t) rt::raise(rt::ErrSubscriptOutOfRange, "frmmen");
-    return *t;
-}
 
 }  // namespace
 
@@ -55,16 +48,14 @@ SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(f
 
 namespace settings_main {
 
-ui::Form& window() { return ui::form_by_name("frmmen"); }
+ui::Form& window() { return frmmen(); }
 
-std::string user_name() { return main_control<ui::Label>("labusername").Caption(); }
+std::string user_name() { return frmmen().labusername.Caption(); }
 
-ui::Picture picture(const std::string& key) {
-    return main_control<ui::ImageList>("imlist").ListImages(key);
-}
+ui::Picture picture(const std::string& key) { return frmmen().imlist.ListImages(key); }
 
-void set_shop_name(const std::string& name) { main_control<ui::Label>("labname").setCaption(name); }
+void set_shop_name(const std::string& name) { frmmen().labname.setCaption(name); }
 
-void set_backup_timer(bool on) { main_control<ui::Timer>("timbackup").setEnabled(on); }
+void set_backup_timer(bool on) { frmmen().timbackup.setEnabled(on); }
 
 }  // namespace settings_main
