@@ -1,0 +1,351 @@
+// The main window: its load, its layout for a screen width, the warning
+// buttons and their timers, the menu with its rights check and action log,
+// the exit and "New Version".
+#include <QCoreApplication>
+#include <QFile>
+
+#include "core_support.h"
+#include "form/core/frmchack.h"
+#include "form/core/frmmen.h"
+#include "form/core/frmpb.h"
+#include "form/core/menu.h"
+#include "form/stock/frmunbalance.h"
+#include "platform/devices/printers.h"
+
+using namespace testing_support;
+using core_test::CoreTest;
+using core_test::ends_program;
+
+namespace {
+
+class MainTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        set_shop("Corner Shop");
+        set_pos_printer("POS-80");
+    }
+    std::vector<std::string> log_rows() { return column("select [date] || ' ' || [time] || ' ' || name from sec_log"); }
+    std::vector<std::string> out_rows() {
+        return column("select username || '|' || in_out || '|' || [date] || '|' || [time] from in_out");
+    }
+};
+
+TEST_F(MainTest, LoadShowsTheShopAndHidesBothWarningsWhenTheListsAreEmpty) {
+    open_main();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(frmmen().labname.Caption(), "Corner Shop");
+    EXPECT_EQ(frmmen().BackColor(), ui::RGB(193, 230, 184));
+    EXPECT_EQ(frmmen().labtime.Caption(), "10:30:00");
+    EXPECT_FALSE(frmmen().cmdexit.picture().empty());
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+    EXPECT_FALSE(frmmen().cmdunbalance.Visible());
+    EXPECT_FALSE(frmmen().labmessage.Visible());
+    // the blink timer stops itself at its first tick
+    EXPECT_TRUE(tick(frmmen(), "Timer1"));
+    EXPECT_FALSE(frmmen().Timer1.Enabled());
+}
+
+TEST_F(MainTest, ANewShopWithoutDetailsStillLoads) {
+    conn().exec("DELETE FROM Setting_detals");
+    open_main();
+    EXPECT_EQ(frmmen().labname.Caption(), "");
+    // the rest of the load ran: the audit and unbalance lists were read
+    EXPECT_TRUE(frmchack_loaded());
+    EXPECT_TRUE(frmunbalance_loaded());
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+}
+
+TEST_F(MainTest, NoPosPrinterIsReportedAndTheLoadGoesOn) {
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    add_stock("101", "Tea", "1", "2");
+    open_main();
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Please Set Printe Setting|tavrin"}));
+    EXPECT_EQ(count("total_cost"), 1);
+}
+
+struct WidthCase {
+    int pixels;
+    bool ends;
+};
+class MainWidthTest : public MainTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(MainWidthTest, TheWindowMustBeWiderThan14000Twips) {
+    const WidthCase& c = GetParam();
+    ui::set_screen_size(c.pixels, 700);
+    EXPECT_EQ(ends_program([] { frmmen(); }), c.ends);
+    if (c.ends) {
+        EXPECT_EQ(boxes_with_titles(),
+                  (std::vector<std::string>{"Please Chack Displary Resolution Setting '" +
+                                            std::to_string(c.pixels * 15) + "'|message"}));
+        EXPECT_EQ(count("total_cost"), 0);
+    } else {
+        EXPECT_TRUE(boxes().empty());
+    }
+}
+
+// At 15 twips a pixel 933 pixels are 13995 twips, the widest screen refused.
+INSTANTIATE_TEST_SUITE_P(Widths, MainWidthTest,
+                         ::testing::Values(WidthCase{800, true}, WidthCase{933, true}, WidthCase{934, false}));
+
+class MainLayoutTest : public MainTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainLayoutTest, ColumnsKeepTheirDistanceFromTheRightEdge) {
+    ui::set_screen_size(GetParam(), 768);
+    open_main();
+    auto& m = frmmen();
+    const float W = m.Width(), H = m.Height();
+    EXPECT_FLOAT_EQ(W, GetParam() * 15.0f);
+    EXPECT_FLOAT_EQ(m.labname.Width(), W - 1490);
+    EXPECT_FLOAT_EQ(m.labsetting.Left(), W - 3000);
+    EXPECT_FLOAT_EQ(m.cmdexit.Left() + m.cmdexit.Width(), m.labsetting.Left() + m.labsetting.Width());
+    EXPECT_FLOAT_EQ(m.cmdexit.Top() + m.cmdexit.Height(), m.cmdgross_frofit.Top() + m.cmdgross_frofit.Height());
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.labreport), static_cast<ui::Control*>(&m.cmddayend),
+                           static_cast<ui::Control*>(&m.cmdmonth_end), static_cast<ui::Control*>(&m.cmdinventry_report),
+                           static_cast<ui::Control*>(&m.cmdcustomers_report), static_cast<ui::Control*>(&m.cmdgross_frofit)})
+        EXPECT_FLOAT_EQ(c->Left(), W - 5400) << c->Name();
+    for (ui::Control* c : {static_cast<ui::Control*>(&m.labnew), static_cast<ui::Control*>(&m.cmdinventry),
+                           static_cast<ui::Control*>(&m.cmdcustomer), static_cast<ui::Control*>(&m.cmdsupplier)})
+        EXPECT_FLOAT_EQ(c->Left(), W - 7860) << c->Name();
+    EXPECT_FLOAT_EQ(m.Picture1.Left(), 600);  // the Transactions column stays
+    EXPECT_FLOAT_EQ(m.imgcustomer.Left(), m.cmdcustomers_report.Left() + m.cmdcustomers_report.Width());
+    EXPECT_FLOAT_EQ(m.imgcustomer.Top(), m.cmdcustomers_report.Top() - 150);
+    EXPECT_FLOAT_EQ(m.imggross.Top(), m.cmdgross_frofit.Top());
+    EXPECT_FLOAT_EQ(m.imgm.Left(), (m.cmdsupplier.Left() - m.cmdpuchase_return.Left()) / 2);
+    EXPECT_FLOAT_EQ(m.imglogo.Width(), m.imgm.Width());
+    EXPECT_FLOAT_EQ(m.imglogo.Height(), m.imglogo.Width());
+    EXPECT_FLOAT_EQ(m.imglogo.Top() + m.imglogo.Height(), m.ll1.Top());
+    EXPECT_FLOAT_EQ(m.labusername.Top(), H - m.labusername.Height() - 100);
+    EXPECT_FLOAT_EQ(m.cmdtotal_value.Left(), m.labusername.Left() + m.labusername.Width() + 200);
+    EXPECT_FLOAT_EQ(m.CMDBACKUP.Left(), m.labsetting.Left());
+    EXPECT_FLOAT_EQ(m.cmdabout.Top(), m.CMDBACKUP.Top() + 3 * (375 + 200));
+    EXPECT_FLOAT_EQ(m.cmdunbalance.Left(), m.labmessage.Left() + m.labmessage.Width() + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainLayoutTest, ::testing::Values(1024, 1366, 1920));
+
+TEST_F(MainTest, TheImageListHoldsItsFortySixKeysInOrder) {
+    auto& l = frmmen().imlist;
+    ASSERT_EQ(l.Count(), 46);
+    EXPECT_EQ(l.Keys().front(), "exitb");
+    EXPECT_EQ(l.Keys()[20], "temparysaveb");
+    EXPECT_EQ(l.Keys().back(), "tempory_save");
+    EXPECT_EQ(l.ListImages("saveb").width_px(), 96);
+    EXPECT_EQ(l.ListImages("saveb").height_px(), 48);
+}
+
+// ---- warnings -----------------------------------------------------------------
+
+TEST_F(MainTest, AuditRowsShowTheBlinkingWarningUntilTheLastIsDeleted) {
+    add_snapshot("2026/12/12");
+    add_snapshot("2026/12/20");
+    open_main();
+    auto& m = frmmen();
+    ASSERT_TRUE(m.cmdtotal_value.Visible());
+    EXPECT_EQ(m.cmdtotal_value.BackColor(), ui::vbRed);
+    tick(m, "Timer1");
+    EXPECT_EQ(m.cmdtotal_value.BackColor(), ui::vbBlue);
+    tick(m, "Timer1");
+    EXPECT_EQ(m.cmdtotal_value.BackColor(), ui::vbRed);
+
+    when_modal("frmchack", [](ui::Form&) {
+        for (int i = 0; i < 2; ++i) {
+            click_item(frmchack().lv, 1);
+            answers({ui::Yes});
+            click(frmchack().cmdcancel);
+        }
+        click(frmchack().cmdexit);
+    });
+    click(m.cmdtotal_value);
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{"2026/12/12 10:30:00 Total value"}));
+    EXPECT_FALSE(m.cmdtotal_value.Visible());
+    EXPECT_EQ(count("total_cost"), 0);
+    tick(m, "Timer1");
+    EXPECT_FALSE(m.Timer1.Enabled());
+}
+
+TEST_F(MainTest, UnbalancedStockShowsItsButtonWhichShowsTheList) {
+    add_stock("101", "Tea", "5");
+    open_main();
+    ASSERT_TRUE(frmmen().cmdunbalance.Visible());
+    click(frmmen().cmdunbalance);
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmunbalance"}));
+    EXPECT_TRUE(log_rows().empty());
+}
+
+TEST_F(MainTest, BackupMessageFlashesForThreeHundredTicksOnceARun) {
+    open_main();
+    auto& m = frmmen();
+    auto flash = [&] {
+        m.labmessage.setCaption("Backup completely");
+        m.labmessage.setVisible(true);
+        m.timpb.setEnabled(true);
+    };
+    flash();
+    tick(m, "timpb");
+    EXPECT_EQ(m.labmessage.BackColor(), ui::vbBlue);
+    int ticks = 1;
+    while (tick(m, "timpb")) ++ticks;
+    EXPECT_EQ(ticks, 301);
+    EXPECT_FALSE(m.labmessage.Visible());
+    flash();
+    tick(m, "timpb");
+    EXPECT_FALSE(m.labmessage.Visible());
+    EXPECT_FALSE(m.timpb.Enabled());
+    m.labmessage.setVisible(true);
+    click(m.labmessage);
+    EXPECT_FALSE(m.labmessage.Visible());
+}
+
+// ---- the menu -----------------------------------------------------------------
+
+ui::Control& menu_control(const char* name) { return *frmmen().control(name); }
+
+TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
+    add_rights("User1", 1, "2 - Display");
+    open_main("User1");
+    for (const MenuEntry& e : menu_entries()) {
+        if (!*e.right) continue;
+        ui::modal_log().clear();
+        click(menu_control(e.control));
+        EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{e.window})) << e.control;
+        if (std::string(e.control) == "cmdinventry_report") EXPECT_TRUE(frmpb_loaded() && frmpb().Visible());
+    }
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(log_rows().empty());  // no warning, no log
+    EXPECT_FALSE(frmmen().timbackup.Enabled());  // the Setting and Backup buttons turned it off
+}
+
+struct RightCase {
+    const char* newest;
+    const char* older;
+    const char* message;  // "" when the window opens
+};
+class MainRightsTest : public MainTest, public ::testing::WithParamInterface<RightCase> {};
+
+TEST_P(MainRightsTest, TheNewestRowDecides) {
+    const RightCase& c = GetParam();
+    if (*c.older) add_rights("User2", 1, "2 - Display", "se", c.older);
+    add_rights("User2", 2, "2 - Display", "se", c.newest);
+    open_main("User2");
+    click(frmmen().Picture1);
+    if (*c.message) {
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{c.message}));
+        EXPECT_TRUE(ui::modal_log().empty());
+    } else {
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmseles"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, MainRightsTest,
+    ::testing::Values(RightCase{"1 - No Display", "3 - Save", "No Permission"}, RightCase{"2 - Display", "", ""},
+                      RightCase{"3 - Save", "1 - No Display", ""}, RightCase{"", "", "Error: 13Type mismatch"},
+                      RightCase{"x", "", "Error: 13Type mismatch"}, RightCase{"NULL", "", "Error: 94Invalid use of Null"}));
+
+TEST_F(MainTest, NoPermissionIsShownWithItsTitleAndIcon) {
+    add_rights("User2", 1, "1 - No Display");
+    open_main("User2");
+    click(frmmen().cmdgross_frofit);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "No Permission");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(boxes()[0].icon(), ui::Exclamation);
+}
+
+TEST_F(MainTest, WithoutRightsRowsAnybodyIsSentToTheSettingsAtFirstSetUp) {
+    open_main("User5");
+    click(frmmen().cmdcustomer);
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Goto Setting|Message"}));
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting"}));
+    ui::clear_shown_boxes();
+    click(frmmen().labsetting);  // the Settings button opens without the message
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting", "frmsetting"}));
+    EXPECT_FALSE(frmmen().timbackup.Enabled());
+}
+
+TEST_F(MainTest, OnceRightsExistAUserWithoutARowIsRefusedButAdminGoesToTheSettings) {
+    add_rights("User1", 1, "3 - Save");
+    open_main("User5");
+    click(frmmen().cmdcustomer);
+    click(frmmen().labsetting);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"No Permission", "No Permission"}));
+    EXPECT_TRUE(ui::modal_log().empty());
+    EXPECT_TRUE(frmmen().timbackup.Enabled());
+
+    ui::clear_shown_boxes();
+    frmmen().labusername.setCaption("Admin");
+    click(frmmen().cmdcustomer);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Goto Setting"}));
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting"}));
+}
+
+TEST_F(MainTest, WhileTheWarningShowsEveryPressIsLoggedEvenARefusedOne) {
+    add_snapshot("2026/12/25");
+    add_rights("User2", 1, "2 - Display", "sr", "1 - No Display");
+    open_main("User2");
+    ASSERT_TRUE(frmmen().cmdtotal_value.Visible());
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
+    click(frmmen().Picture1);
+    click(frmmen().Picture2);  // refused
+    click(frmmen().cmdsales_invoices);
+    click(frmmen().cmdabout);  // never logged
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{"2026/12/12 09:05:07 Sales Invoice", "2026/12/12 09:05:07 Sales Retun",
+                                                    "2026/12/12 09:05:07 Sales Invoice Report"}));
+}
+
+TEST_F(MainTest, AWindowThatIsNotBuiltGivesANotice) {
+    show_menu_window("frmno_such_window", "Something");
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Something is not built yet"}));
+}
+
+// ---- exit and New Version -----------------------------------------------------
+
+struct ExitCase {
+    const char* ens_ask;  // nullptr: no backup settings
+    bool ends;
+};
+class MainExitTest : public MainTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
+    const ExitCase& c = GetParam();
+    if (c.ens_ask) conn().exec("INSERT INTO setting_backup (ens_ask) VALUES (?)", std::string(c.ens_ask));
+    open_main("Master");
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {18, 1, 2}});
+    EXPECT_EQ(ends_program([] { click(frmmen().cmdexit); }), c.ends);
+    EXPECT_EQ(out_rows(), (std::vector<std::string>{"Master|Out|2026/12/12|18:01:02"}));
+    EXPECT_EQ(ui::modal_log().size(), c.ends ? 0u : 1u);
+    if (!c.ends) EXPECT_EQ(ui::modal_log()[0], "frmman_backup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, MainExitTest,
+                         ::testing::Values(ExitCase{nullptr, true}, ExitCase{"1 - Yes", false}, ExitCase{"2 - No", true}));
+
+TEST_F(MainTest, NewVersionWithoutTheProgramDoesNothing) {
+    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    ASSERT_FALSE(QFile::exists(program));
+    open_main();
+    EXPECT_FALSE(ends_program([] { click(frmmen().cmdverstion); }));
+    EXPECT_EQ(count("in_out"), 0);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(MainTest, NewVersionStartsTheProgramBesideItLogsOutAndEnds) {
+    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    open_main("User1");
+    const bool ended = ends_program([] { click(frmmen().cmdverstion); });
+    QFile::remove(program);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(out_rows(), (std::vector<std::string>{"User1|Out|2026/12/12|10:30:00"}));
+}
+
+}  // namespace

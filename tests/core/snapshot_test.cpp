@@ -1,0 +1,217 @@
+// The daily stock-value snapshot, the audit window that deletes rows dated
+// today or later, and the stock-unbalance list.
+#include "core_support.h"
+#include "form/core/frmchack.h"
+#include "form/core/frmmen.h"
+#include "form/stock/frmunbalance.h"
+
+using namespace testing_support;
+using core_test::CoreTest;
+
+namespace {
+
+class SnapshotTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        set_shop("Corner Shop");
+    }
+    std::vector<std::string> rows() {
+        return column(
+            "select [date] || '|' || [time] || '|' || total_qty || '|' || tatal_cost1 || '|' || total_sel_cost || '|' || "
+            "total_balan_volus from total_cost order by srno");
+    }
+    void load_main() {
+        open_main();
+        ui::reset_forms();
+    }
+};
+
+TEST_F(SnapshotTest, FirstLoadOfTheDayWritesYesterdaysTotalsOnce) {
+    add_stock("101", "Tea", "2", "10.25", "12");
+    add_stock("102", "Rice", "3", "1.5", "2.25");
+    load_main();
+    // the value rounds at every row: 20.5 -> 20, then 24.5 -> 24
+    EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|10:30:00|5|11.75|14.25|24"}));
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {15, 0, 0}});
+    load_main();
+    EXPECT_EQ(rows().size(), 1u);
+}
+
+TEST_F(SnapshotTest, AGapOfDaysGetsARowForYesterday) {
+    add_stock("101", "Tea", "1", "3");
+    add_snapshot("2026/12/09");
+    load_main();
+    EXPECT_EQ(column("select [date] from total_cost order by srno"),
+              (std::vector<std::string>{"2026/12/09", "2026/12/11"}));
+}
+
+TEST_F(SnapshotTest, NoStockNoRow) {
+    load_main();
+    EXPECT_EQ(count("total_cost"), 0);
+}
+
+TEST_F(SnapshotTest, TheStockValueIsNotLimitedTo32Bits) {
+    add_stock("101", "Gold", "100000", "50000");
+    load_main();
+    EXPECT_EQ(value("select total_balan_volus from total_cost"), "5000000000");
+}
+
+TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
+    add_stock("101", "Tea", "1", "3");
+    conn().exec("UPDATE stock1 SET Qty = NULL");
+    open_main();
+    EXPECT_EQ(box_texts().back().rfind("Error: 94", 0), 0u) << box_texts().back();
+    EXPECT_EQ(count("total_cost"), 0);
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+}
+
+TEST_F(SnapshotTest, AClockSetBackListsTheLaterRowsAndStillWritesYesterday) {
+    add_stock("101", "Tea", "1", "3");
+    add_snapshot("2026/12/13", "30");  // written while the clock was ahead
+    add_snapshot("2026/12/01", "10");
+    open_main();
+    EXPECT_EQ(column("select [date] from total_cost order by srno"),
+              (std::vector<std::string>{"2026/12/13", "2026/12/01", "2026/12/11"}));
+    auto& lv = frmchack().lv;
+    ASSERT_EQ(lv.Count(), 1);
+    EXPECT_EQ(lv.Item(1).SubItem(1), "13/12/2026");
+    EXPECT_EQ(lv.Item(1).SubItem(5), "30");
+    EXPECT_EQ(frmchack().labname.Caption(), "Corner Shop");
+    EXPECT_TRUE(frmmen().cmdtotal_value.Visible());
+}
+
+// ---- the audit window ----------------------------------------------------------
+
+class AuditTest : public SnapshotTest {
+protected:
+    void SetUp() override {
+        SnapshotTest::SetUp();
+        add_snapshot("2026/12/12", "11");
+        add_snapshot("2026/12/30", "22");
+        open_main();
+        ui::clear_shown_boxes();
+    }
+};
+
+TEST_F(AuditTest, ListsTodayAndLaterWithTheirFigures) {
+    auto& w = frmchack();
+    ASSERT_EQ(w.lv.Count(), 2);
+    EXPECT_EQ(w.lv.ColumnCount(), 6);
+    EXPECT_EQ(w.lv.ColumnText(1), "Srno");
+    EXPECT_EQ(w.lv.ColumnText(5), "Tatal Sales Cost");
+    EXPECT_EQ(w.lv.Item(1).Text(), "1");
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "22");
+    EXPECT_EQ(w.dtdate.date(), (rt::Date{2026, 12, 12}));
+    rt::advance_clock(61);
+    tick(w, "tt");
+    EXPECT_EQ(w.dttime.time(), (rt::Time{10, 31, 1}));
+}
+
+TEST_F(AuditTest, ShownItTakesTheMainWindowsPlace) {
+    frmmen().Move(0, 0, 18000, 10000);
+    frmchack().Show(ui::vbModal);
+    auto& w = frmchack();
+    EXPECT_FLOAT_EQ(w.Width(), 18000);
+    EXPECT_FLOAT_EQ(w.Height(), 9500);
+    EXPECT_FLOAT_EQ(w.cmdexit.Left(), 18000 - w.cmdexit.Width() - 200);
+    EXPECT_FLOAT_EQ(w.cmdcancel.Left(), w.cmdexit.Left() - w.cmdcancel.Width() - 500);
+    EXPECT_FLOAT_EQ(w.lv.Width(), 18000 - 400);
+    EXPECT_FLOAT_EQ(w.lv.ColumnWidth(1), (18000 - 400) / 6.0f - 50);
+}
+
+TEST_F(AuditTest, DeleteAsksFirstAndNoKeepsTheRow) {
+    auto& w = frmchack();
+    click_item(w.lv, 2);
+    answers({ui::No});
+    click(w.cmdcancel);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Are You Sure You Want To Delete The Record?");
+    EXPECT_EQ(boxes()[0].title, "Delete");
+    EXPECT_EQ(boxes()[0].style, ui::YesNo + ui::Exclamation);
+    EXPECT_EQ(w.lv.Count(), 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    EXPECT_EQ(w.lv.Count(), 1);
+    EXPECT_EQ(column("select [date] from total_cost where [date] >= '2026/12/12' order by srno"),
+              (std::vector<std::string>{"2026/12/12"}));
+    EXPECT_TRUE(frmmen().cmdtotal_value.Visible());  // one row left
+}
+
+TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
+    auto& w = frmchack();
+    answers({ui::Yes, ui::Yes});
+    click(w.cmdcancel);
+    click(w.cmdcancel);
+    EXPECT_EQ(w.lv.Count(), 0);
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+    add_snapshot("2026/12/31");
+    ui::clear_shown_boxes();
+    click(w.cmdcancel);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Error: 91Object variable or With block variable not set"}));
+    EXPECT_EQ(count("total_cost"), 1);
+}
+
+TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
+    click(frmchack().cmdexit);
+    EXPECT_FALSE(frmchack_loaded());
+    conn().exec("DELETE FROM total_cost WHERE [date] = '2026/12/30'");
+    EXPECT_EQ(frmchack().lv.Count(), 1);
+}
+
+// ---- the stock-unbalance list ---------------------------------------------------
+
+class UnbalanceTest : public SnapshotTest {};
+
+TEST_F(UnbalanceTest, ListsStockItemsWhoseBatchesDoNotAddUpToTheirStock) {
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('100', 'Bag', '0')");  // not a stock item
+    add_stock("00101", "Tea", "7");
+    add_batch("00101", "3");
+    add_batch("00101", "4.5");
+    add_stock("102", "Rice", "5");  // no batches
+    add_stock("103", "Salt", "2");
+    add_batch("103", "2");
+    add_stock("104", "Sugar", "0");
+    open_main();
+    auto& lv = frmunbalance().lvunbalance;
+    ASSERT_EQ(lv.Count(), 2);
+    auto row = [&](int i) {
+        auto it = lv.Item(i);
+        return it.Text() + "|" + it.SubItem(1) + "|" + it.SubItem(2) + "|" + it.SubItem(3) + "|" + it.SubItem(4);
+    };
+    EXPECT_EQ(row(1), "00101|Tea|7|7.5|0.5");
+    EXPECT_EQ(row(2), "102|Rice|5|0|-5");
+    EXPECT_EQ(lv.ColumnText(4), "Fifo Qty");
+    EXPECT_EQ(lv.ColumnAlignment(3), ui::lvwColumnCenter);
+    EXPECT_TRUE(frmmen().cmdunbalance.Visible());
+}
+
+TEST_F(UnbalanceTest, AStockItemWithoutAStockRowStopsTheListAtThatItem) {
+    add_stock("101", "Tea", "1");
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('102', 'Rice', '0')");
+    add_stock("103", "Salt", "4");
+    open_main();
+    EXPECT_EQ(box_texts().back(), "no data");
+    auto& lv = frmunbalance().lvunbalance;
+    ASSERT_EQ(lv.Count(), 2);
+    EXPECT_EQ(lv.Item(2).Text(), "102");
+    EXPECT_EQ(lv.Item(2).SubItem(2), "");
+    EXPECT_TRUE(frmmen().cmdunbalance.Visible());
+}
+
+TEST_F(UnbalanceTest, ShownItFillsTheMainWindowsPlaceAndExitCloses) {
+    add_stock("101", "Tea", "1");
+    open_main();
+    frmmen().Move(0, 0, 18000, 10000);
+    click(frmmen().cmdunbalance);
+    auto& w = frmunbalance();
+    EXPECT_FLOAT_EQ(w.Width(), 18000);
+    EXPECT_FLOAT_EQ(w.Height(), 9500);
+    EXPECT_FLOAT_EQ(w.labunbalance.Left(), 18000 - w.labname.Width() - 200);
+    EXPECT_FLOAT_EQ(w.lvunbalance.Width(), 18000 - 400);
+    EXPECT_FALSE(w.cmdexit.picture().empty());
+    click(w.cmdexit);
+    EXPECT_FALSE(frmunbalance_loaded());
+}
+
+}  // namespace

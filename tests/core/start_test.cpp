@@ -1,0 +1,316 @@
+// The splash, the login window, the change-password window and the small
+// boxes, driven as a user drives them.
+#include "core_support.h"
+#include "form/core/FRMLOGIN.h"
+#include "form/core/frmFRIST.h"
+#include "form/core/frmdetel_qelm.h"
+#include "form/core/frmlog.h"
+#include "form/core/frmmen.h"
+#include "form/core/frmpb.h"
+#include "platform/db/password.h"
+
+using namespace testing_support;
+using core_test::CoreTest;
+using core_test::ends_program;
+
+namespace {
+
+class SplashTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        conn().close();  // the splash opens the connection itself
+    }
+};
+
+TEST_F(SplashTest, OpensTheDatabaseCountsToThirtyThenHandsOverToTheLogin) {
+    connect();
+    add_user("Admin", "secret");
+    conn().close();  // the splash opens it
+    frmFRIST().Show();
+    EXPECT_TRUE(conn().is_open());
+    EXPECT_EQ(frmFRIST().BackColor(), 0xFFA1C7);
+    EXPECT_FLOAT_EQ(frmFRIST().Left(), ui::screen_width() / 2 - frmFRIST().Width() / 2);
+    EXPECT_FLOAT_EQ(frmFRIST().Top(), ui::screen_height() / 2 - frmFRIST().Height() / 2);
+    for (int expected : {10, 20, 30}) {
+        tick(frmFRIST(), "Timer1");
+        EXPECT_EQ(frmFRIST().PB.Value(), expected);
+        EXPECT_FALSE(FRMLOGIN_loaded());
+    }
+    tick(frmFRIST(), "Timer1");
+    EXPECT_FALSE(frmFRIST_loaded());
+    ASSERT_TRUE(FRMLOGIN_loaded());
+    EXPECT_TRUE(FRMLOGIN().Visible());
+    EXPECT_EQ(FRMLOGIN().cmbusername.Text(), "Admin");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
+    set_dsn_override("tavrin_missing");
+    EXPECT_TRUE(ends_program([] { frmFRIST(); }));
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Not Connection Database|Message"}));
+    EXPECT_FALSE(FRMLOGIN_loaded());
+    set_dsn_override("tavrin");
+}
+
+// ---- login ------------------------------------------------------------------
+
+class LoginTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        set_shop("Corner Shop");
+    }
+    long long ins() { return count("in_out"); }
+};
+
+TEST_F(LoginTest, ProposesTheUserCreatedLast) {
+    add_user("Admin", "a");
+    add_user("User3", "b");
+    EXPECT_EQ(FRMLOGIN().cmbusername.Text(), "User3");
+    EXPECT_EQ(FRMLOGIN().cmbusername.ListCount(), 11);
+    EXPECT_EQ(FRMLOGIN().cmbusername.List(0), "Admin");
+    EXPECT_EQ(FRMLOGIN().cmbusername.List(10), "User9");
+    EXPECT_EQ(FRMLOGIN().labdate.Caption(), "12/12/2026");
+    EXPECT_EQ(FRMLOGIN().labtime.Caption(), "10:30:00");
+}
+
+TEST_F(LoginTest, EmptyUserTableLeavesTheNameEmptyAndEveryAttemptSaysNoData) {
+    EXPECT_EQ(FRMLOGIN().cmbusername.Text(), "");
+    FRMLOGIN().cmbusername.setText("Admin");
+    type(FRMLOGIN().txtpassword, "x");
+    enter(FRMLOGIN());
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"no data|message"}));
+    EXPECT_EQ(ins(), 0);
+    EXPECT_FALSE(frmmen_loaded());
+}
+
+TEST_F(LoginTest, RightPasswordWritesTheInRowAndHandsTheStoredNameToTheMainWindow) {
+    add_user("Admin", "Secret1");
+    FRMLOGIN();
+    // the window was loaded before midnight; the user logs in after it
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 5, 9}});
+    tick(FRMLOGIN(), "tt");
+    FRMLOGIN().cmbusername.setText("admin");  // typed in another case than stored
+    type(FRMLOGIN().txtpassword, "Secret1");
+    enter(FRMLOGIN());
+    EXPECT_EQ(column("select username || '|' || in_out || '|' || [date] || '|' || [time] from in_out"),
+              (std::vector<std::string>{"admin|in|2026/12/12|00:05:09"}));
+    ASSERT_TRUE(frmmen_loaded());
+    EXPECT_TRUE(frmmen().Visible());
+    EXPECT_EQ(frmmen().labusername.Caption(), "Admin");
+    EXPECT_FALSE(FRMLOGIN_loaded());
+}
+
+TEST_F(LoginTest, WrongPasswordSaysInvalidAndWritesNothing) {
+    add_user("Admin", "Secret1");
+    type(FRMLOGIN().txtpassword, "secret1");  // one letter in another case
+    click(FRMLOGIN().cmdlogin);
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Invalid password|Password"}));
+    EXPECT_EQ(FRMLOGIN().txtpassword.Text(), "");
+    EXPECT_TRUE(FRMLOGIN().txtpassword.HasFocus());
+    EXPECT_EQ(ins(), 0);
+    EXPECT_FALSE(frmmen_loaded());
+    // and again, now right
+    type(FRMLOGIN().txtpassword, "Secret1");
+    click(FRMLOGIN().cmdlogin);
+    EXPECT_EQ(ins(), 1);
+}
+
+TEST_F(LoginTest, AStoredPasswordThatIsNoHashNeverMatches) {
+    conn().exec("INSERT INTO setting_username (username, password) VALUES ('Admin', 'plain')");
+    type(FRMLOGIN().txtpassword, "plain");
+    enter(FRMLOGIN());
+    EXPECT_EQ(last_box_text(), "Invalid password");
+    EXPECT_EQ(ins(), 0);
+}
+
+TEST_F(LoginTest, AnApostropheInTheNameIsJustACharacter) {
+    add_user("Admin", "a");
+    FRMLOGIN().cmbusername.setText("O'Brien");
+    type(FRMLOGIN().txtpassword, "a");
+    enter(FRMLOGIN());
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"no data|message"}));
+}
+
+TEST_F(LoginTest, PickingANameMovesToThePasswordAndEnterInTheNameDoesNothing) {
+    add_user("Admin", "a");
+    focus(FRMLOGIN().cmbusername);
+    key(FRMLOGIN().cmbusername, ui::vbKeyReturn);
+    EXPECT_TRUE(FRMLOGIN().cmbusername.HasFocus());
+    EXPECT_EQ(ins(), 0);
+    pick(FRMLOGIN().cmbusername, "User2");
+    EXPECT_TRUE(FRMLOGIN().txtpassword.HasFocus());
+}
+
+TEST_F(LoginTest, CloseEndsTheProgram) {
+    EXPECT_TRUE(ends_program([] { click(FRMLOGIN().cmdend); }));
+}
+
+TEST_F(LoginTest, TheLinkChangesColourAndOpensTheChangePasswordWindow) {
+    add_user("User4", "a");
+    mouse_move(FRMLOGIN().Label4, 10, 10);
+    EXPECT_TRUE(FRMLOGIN().Label4.BackStyleOpaque());
+    EXPECT_EQ(FRMLOGIN().Label4.BackColor(), ui::vbRed);
+    mouse_move(FRMLOGIN().Image1, 10, 10);
+    EXPECT_FALSE(FRMLOGIN().Label4.BackStyleOpaque());
+    click(FRMLOGIN().Label4);
+    ASSERT_TRUE(frmlog_loaded());
+    EXPECT_TRUE(frmlog().Visible());
+    EXPECT_EQ(frmlog().txtusername.Text(), "User4");
+    EXPECT_FALSE(frmlog().txtusername.Enabled());
+    EXPECT_TRUE(frmlog().txtoldpw.HasFocus());
+    EXPECT_TRUE(FRMLOGIN_loaded());
+}
+
+struct DateFormatCase {
+    const char* format;
+    rt::Date today;
+    bool ends;
+};
+
+class LoginDateFormatTest : public CoreTest, public ::testing::WithParamInterface<DateFormatCase> {};
+
+TEST_P(LoginDateFormatTest, OnlyDayMonthFourDigitYearPasses) {
+    const DateFormatCase& c = GetParam();
+    rt::set_short_date_format(c.format);
+    rt::set_clock(rt::DateTime{c.today, {9, 0, 0}});
+    EXPECT_EQ(ends_program([] { FRMLOGIN(); }), c.ends);
+    if (c.ends) EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"To Set System Date DD/MM/YYYY Click |tavrin"}));
+    else EXPECT_TRUE(boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, LoginDateFormatTest,
+    ::testing::Values(DateFormatCase{"dd/mm/yyyy", {2026, 3, 5}, false}, DateFormatCase{"dd.mm.yyyy", {2026, 3, 5}, false},
+                      DateFormatCase{"d/m/yyyy", {2026, 3, 5}, true}, DateFormatCase{"d/m/yyyy", {2026, 11, 15}, false},
+                      DateFormatCase{"mm/dd/yyyy", {2026, 3, 5}, true}, DateFormatCase{"mm/dd/yyyy", {2026, 4, 4}, false},
+                      DateFormatCase{"dd/mm/yy", {2026, 11, 15}, true}));
+
+// ---- change password ----------------------------------------------------------
+
+class ChangePasswordTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        set_shop("Corner Shop");
+        add_user("User1", "Old1");
+        click(FRMLOGIN().Label4);
+    }
+    void fill(const std::string& old_pw, const std::string& pw, const std::string& again) {
+        type(frmlog().txtoldpw, old_pw);
+        type(frmlog().TXTPW, pw);
+        type(frmlog().TXTPW1, again);
+        click(frmlog().CMDADD);
+    }
+    std::string stored(const char* col = "password") {
+        return value(std::string("select ") + col + " from setting_username where username='User1'");
+    }
+};
+
+TEST_F(ChangePasswordTest, StoresTheNewPasswordHashedAndEmptiesTheBoxes) {
+    fill("Old1", "New2", "New2");
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(db::verify_password(stored(), "New2"));
+    EXPECT_TRUE(db::verify_password(stored("password1"), "New2"));
+    EXPECT_EQ(stored().find("New2"), std::string::npos);
+    EXPECT_EQ(frmlog().TXTPW.Text(), "");
+    EXPECT_EQ(frmlog().TXTPW1.Text(), "");
+    EXPECT_EQ(frmlog().txtoldpw.Text(), "");
+    EXPECT_TRUE(frmlog_loaded());
+    // in force for the very next log-in
+    click(frmlog().lablogin);
+    EXPECT_FALSE(frmlog_loaded());
+    type(FRMLOGIN().txtpassword, "New2");
+    enter(FRMLOGIN());
+    EXPECT_EQ(count("in_out"), 1);
+}
+
+struct RefusalCase {
+    const char* old_pw;
+    const char* pw;
+    const char* again;
+    const char* message;
+};
+
+class ChangePasswordRefusalTest : public ChangePasswordTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ChangePasswordRefusalTest, WritesNothing) {
+    const RefusalCase& c = GetParam();
+    const std::string before = stored();
+    fill(c.old_pw, c.pw, c.again);
+    EXPECT_EQ(stored(), before);
+    if (*c.message) {
+        EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{std::string(c.message) + "|tavrin"}));
+    } else {
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(frmlog().TXTPW.BackColor(), ui::vbRed);
+        type(frmlog().TXTPW, "x");
+        EXPECT_EQ(frmlog().TXTPW.BackColor(), ui::vbWhite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangePasswordRefusalTest,
+                         ::testing::Values(RefusalCase{"old1", "New2", "New2", "Check Your Old Password"},
+                                           RefusalCase{"Old1", "", "", ""},
+                                           RefusalCase{"Old1", "New2", "new2", "Check Your Password"}));
+
+TEST_F(ChangePasswordTest, APassRowWithAnEmptyNameDisablesSave) {
+    conn().exec("INSERT INTO pass (username) VALUES ('')");
+    EXPECT_TRUE(frmlog().CMDADD.Enabled());
+    type(frmlog().TXTPW, "a");
+    EXPECT_FALSE(frmlog().CMDADD.Enabled());
+}
+
+TEST_F(ChangePasswordTest, ExitEndsTheProgram) {
+    EXPECT_TRUE(ends_program([] { click(frmlog().cmdend); }));
+}
+
+TEST_F(ChangePasswordTest, TheLogInLinkChangesColour) {
+    mouse_move(frmlog().lablogin, 5, 5);
+    EXPECT_EQ(frmlog().lablogin.BackColor(), ui::vbRed);
+    EXPECT_EQ(frmlog().lablogin.ForeColor(), ui::vbBlue);
+    mouse_move(frmlog().Frame1, 5, 5);
+    EXPECT_EQ(frmlog().lablogin.BackColor(), ui::vbWhite);
+    EXPECT_EQ(frmlog().lablogin.ForeColor(), ui::vbRed);
+}
+
+// ---- about and please-wait boxes ---------------------------------------------
+
+TEST_F(CoreTest, AboutBoxStandsInTheMiddleOfTheScreenAndExitCloses) {
+    set_shop("Corner Shop");
+    open_main();
+    frmmen().Move(3000, 2000, 16000, 9000);
+    click(frmmen().cmdabout);
+    ASSERT_TRUE(frmdetel_qelm_loaded());
+    EXPECT_EQ(ui::modal_log().back(), "frmdetel_qelm");
+    EXPECT_EQ(frmdetel_qelm().Caption(), "zorvek");
+    EXPECT_FLOAT_EQ(frmdetel_qelm().Left(), ui::screen_width() / 2 - frmdetel_qelm().Width() / 2);
+    EXPECT_FLOAT_EQ(frmdetel_qelm().Top(), ui::screen_height() / 2 - frmdetel_qelm().Height() / 2);
+    click(frmdetel_qelm().cmdexit);
+    EXPECT_FALSE(frmdetel_qelm_loaded());
+}
+
+TEST_F(CoreTest, PleaseWaitBoxCountsAndClosesASecondAfterItsTimerStarts) {
+    set_shop("Corner Shop");
+    open_main();
+    frmpb().Show();
+    EXPECT_FLOAT_EQ(frmpb().Left(), frmmen().Width() / 2 - frmpb().Width() / 2);
+    EXPECT_FLOAT_EQ(frmpb().Top(), frmmen().Height() / 2 - frmpb().Height() / 2);
+    // driven as the inventory window drives it
+    frmpb().pb1.setMax(250);
+    frmpb().lablast.setCaption("250");
+    frmpb().pb1.setValue(0);
+    frmpb().labfrist.setCaption("0");
+    for (int i = 0; i < 250; ++i) {
+        frmpb().pb1.setValue(frmpb().pb1.Value() + 1);
+        frmpb().labfrist.setCaption(std::to_string(std::stoi(frmpb().labfrist.Caption()) + 1));
+    }
+    EXPECT_EQ(frmpb().labfrist.Caption(), "250");
+    EXPECT_FALSE(tick(frmpb(), "Timer1"));  // not started yet
+    frmpb().Timer1.setEnabled(true);
+    tick(frmpb(), "Timer1");
+    EXPECT_FALSE(frmpb_loaded());
+}
+
+}  // namespace
