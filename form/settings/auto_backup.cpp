@@ -1,32 +1,16 @@
 #include "form/settings/auto_backup.h"
 
 #include "form/core/Module1.h"
+#include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
-#include "form/settings/setting_frame.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
 
-namespace backup_main {
-
-namespace {
-template <class T>
-T& member(const char* name) {
-    auto* c = dynamic_cast<T*>(settings_main::window().control(name));
-    if (!c) rt::raise(rt::ErrSubscriptOutOfRange, std::string("frmmen.") + name, "tavrin");
-    return *c;
-}
-}  // namespace
-
-ui::Label& label(const char* name) { return member<ui::Label>(name); }
-ui::Timer& timer(const char* name) { return member<ui::Timer>(name); }
-std::string shop_name() { return label("labname").Caption(); }
-
-}  // namespace backup_main
-
 void timbackup_tick() {
-    ui::Timer& timbackup = backup_main::timer("timbackup");
-    ui::Label& labtime = backup_main::label("labtime");
-    ui::Label& labtime_backup = backup_main::label("labtime_backup");
+    class frmmen& main_window = frmmen();
+    ui::Timer& timbackup = main_window.timbackup;
+    ui::Label& labtime = main_window.labtime;
+    ui::Label& labtime_backup = main_window.labtime_backup;
 
     const rt::DateTime tick = rt::now();
     auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
@@ -62,18 +46,18 @@ void timbackup_tick() {
             folder = frmbackup().labbackup1.Caption();
         } catch (const rt::Error&) {
         }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), settings_main::user_name(), tick};
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), main_window.labusername.Caption(), tick};
         const server::Outcome out = server::auto_backup(conn(), job);
-        ui::Label& labmessage = backup_main::label("labmessage");
+        ui::Label& labmessage = main_window.labmessage;
         if (out.done) {
-            backup_main::label("labcou").setCaption(
+            main_window.labcou.setCaption(
                 conn().scalar("select max(srno) from backup_coun").text_or());
             labmessage.setCaption("Backup completely");
         } else {
             labmessage.setCaption("Backup failed");
         }
         labmessage.setVisible(true);
-        backup_main::timer("timpb").setEnabled(true);
+        main_window.timpb.setEnabled(true);
     } catch (const rt::Error&) {
     }
     timbackup.setEnabled(false);

@@ -18,24 +18,10 @@
 // on); the backup itself reports nothing but its message on the main window.
 #include <string>
 
-namespace ui {
-class Form;
-class Label;
-class Timer;
-}  // namespace ui
-
-// The tick of frmmen.timbackup. Reads and writes the main window's members
-// (`timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage`,
-// `timpb`, `labusername`) by name.
+// The tick of frmmen.timbackup: reads and writes the main window's
+// `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage`, `timpb`
+// and `labusername`.
 void timbackup_tick();
-
-// The main window's members the backup windows use, found by name.
-namespace backup_main {
-ui::Label& label(const char* name);
-ui::Timer& timer(const char* name);
-// The shop name it shows (`labname`).
-std::string shop_name();
-}  // namespace backup_main
 
 namespace ui {
 class DriveListBox;

@@ -1,8 +1,8 @@
 #include "form/settings/frmbackup.h"
 
 #include "form/core/Module1.h"
+#include "form/core/frmmen.h"
 #include "form/settings/auto_backup.h"
-#include "form/settings/setting_frame.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
@@ -96,15 +96,15 @@ void frmbackup::Form_Load() {
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time, "hh:mm:ss"));
-    labname.setCaption(backup_main::shop_name());
+    labname.setCaption(frmmen().labname.Caption());
 
     setBackColor(kBackColour);
     labdate1.setBackColor(kTitleColour);
     labtime1.setBackColor(kTitleColour);
     labdate.setBackColor(kValueColour);
     labtime.setBackColor(kValueColour);
-    cmdexit.setPicture(settings_main::picture("exitb"));
-    cndprint.setPicture(settings_main::picture("printb"));
+    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+    cndprint.setPicture(frmmen().imlist.ListImages("printb"));
     optbp1.setValue(true);
 
     auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
@@ -138,7 +138,7 @@ void frmbackup::Form_Load() {
 // Size and place from the main window, then the controls by arithmetic on
 // the window's size.
 void frmbackup::Form_Activate() {
-    ui::Form& main = settings_main::window();
+    ui::Form& main = frmmen();
     Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);
     const float w = Width(), h = Height();
     labname.Move(Left() + 200, Top() + 200, w / 2 - 300, labname.Height());
@@ -177,7 +177,7 @@ void frmbackup::CMDBACKUP_Click() {
     try {
         const rt::DateTime now = rt::now();
         conn().exec("INSERT INTO in_out (username, in_out, date, time) VALUES (?, 'Out', ?, ?)",
-                    settings_main::user_name(), rt::format_date(now.date, "yyyy/mm/dd"),
+                    frmmen().labusername.Caption(), rt::format_date(now.date, "yyyy/mm/dd"),
                     rt::format_time(now.time, "hh:mm:ss"));
     } catch (const rt::Error&) {
         // Nothing has started: the window stays as it was.
@@ -213,7 +213,7 @@ void frmbackup::tb_Timer() {
 void frmbackup::offline_copies() {
     labmessage.setCaption("Backup 1 Start");
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
-                             settings_main::user_name(), logged_moment()};
+                             frmmen().labusername.Caption(), logged_moment()};
     const server::Outcome out = server::offline_backup(conn(), job);
     offline_done_ = out.done;
     labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
@@ -235,7 +235,7 @@ void frmbackup::cmdbackup1_Click() {
     server::Outcome out;
     try {
         server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), ff.Caption(),
-                                 settings_main::user_name(), logged_moment()};
+                                 frmmen().labusername.Caption(), logged_moment()};
         out = server::online_backup(conn(), job);
     } catch (const rt::Error& e) {
         out.errors.push_back(e);
@@ -280,7 +280,7 @@ void frmbackup::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, 
 
 void frmbackup::cmdexit_Click() {
     if (labend.Caption() == "1") ui::end_program();
-    settings_main::set_backup_timer(true);
+    frmmen().timbackup.setEnabled(true);
     Unload();
 }
 

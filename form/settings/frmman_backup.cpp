@@ -1,7 +1,7 @@
 #include "form/settings/frmman_backup.h"
 
 #include "form/core/Module1.h"
-#include "form/settings/setting_frame.h"
+#include "form/core/frmmen.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
@@ -42,7 +42,7 @@ void frmman_backup::Form_Load() {
 
 // Centred on the main window's size (not its position).
 void frmman_backup::Form_Resize() {
-    ui::Form& main = settings_main::window();
+    ui::Form& main = frmmen();
     setLeft(main.Width() / 2 - Width() / 2);
     setTop(main.Height() / 2 - Height() / 2);
 }
@@ -69,7 +69,7 @@ void frmman_backup::t1_Timer() {
         ui::end_program();
     }
     if (pb1.Value() == 80) {
-        server::ExitBackup job{labpath.Caption(), labnow.Caption(), settings_main::user_name(), rt::now()};
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), frmmen().labusername.Caption(), rt::now()};
         const server::Outcome out = server::exit_backup(conn(), job);
         for (const rt::Error& e : out.errors) show_error(e);
     }

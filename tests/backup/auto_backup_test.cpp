@@ -1,0 +1,132 @@
+// The automatic daily backup, driven by ticks of the main window's timer.
+#include "backup_support.h"
+#include "form/settings/frmbackup.h"
+
+using namespace testing_support;
+
+namespace backup_tests {
+
+class AutoBackup : public BackupUi {
+protected:
+    bool tick_at(int h, int m, int s) {
+        rt::set_clock(rt::DateTime{{2026, 12, 12}, {h, m, s}});
+        return tick(main(), "timbackup");
+    }
+};
+
+// Twelve backups made on earlier days, the last five files still there;
+// kept count 5. Before the set time nothing happens; at it, 13.dat is made
+// from the counter row written for it, logged, and 8.dat drops out.
+TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
+    Options o = options();
+    o.auto_file = "5";
+    save_options(o);
+    for (int n = 1; n <= 12; ++n) conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
+    for (int n = 8; n <= 12; ++n) touch(bak1_ + "/" + std::to_string(n) + ".dat");
+
+    ASSERT_TRUE(tick_at(11, 59, 59));
+    EXPECT_EQ(main().labtime.Caption(), "11:59:59");
+    EXPECT_EQ(main().labtime_backup.Caption(), "12:00:00");
+    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_EQ(count("backup_coun"), 12);
+    EXPECT_FALSE(frmbackup_loaded());
+
+    ASSERT_TRUE(tick_at(12, 0, 0));
+    EXPECT_EQ(names(bak1_), (std::vector<std::string>{"10.dat", "11.dat", "12.dat", "13.dat", "9.dat"}));
+    EXPECT_EQ(probe_rows(bak1_ + "/13.dat"), probe_);
+    EXPECT_EQ(value("select bbb || ' ' || date from backup_coun where srno = 13"), "12:00:00 2026/12/12");
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{" Auto |12:00:00|2026/12/12|12:00:00|" + bak1_ + "|13|Admin"}));
+    EXPECT_EQ(main().labcou.Caption(), "13");
+    EXPECT_TRUE(main().labmessage.Visible());
+    EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
+    EXPECT_TRUE(main().timpb.Enabled());
+    EXPECT_FALSE(main().timbackup.Enabled());
+    // the manual backup window lent its first folder and stays loaded, hidden
+    ASSERT_TRUE(frmbackup_loaded());
+    EXPECT_FALSE(frmbackup().Visible());
+    EXPECT_TRUE(boxes().empty());
+
+    // the day is done: switched on again, the timer stops at its first tick
+    main().timbackup.setEnabled(true);
+    tick_at(15, 0, 0);
+    EXPECT_FALSE(main().timbackup.Enabled());
+    EXPECT_EQ(count("backup_coun"), 13);
+}
+
+// A start after the set time with an empty counter makes 1.dat at once; a
+// kept count of 0 keeps every file.
+TEST_F(AutoBackup, LateStartMakesTheFirstFileAndCountZeroKeepsEverything) {
+    save_options(options());
+    touch(bak1_ + "/0.dat");
+    ASSERT_TRUE(tick_at(15, 30, 0));
+    EXPECT_EQ(names(bak1_), (std::vector<std::string>{"0.dat", "1.dat"}));
+    EXPECT_EQ(probe_rows(bak1_ + "/1.dat"), probe_);
+    EXPECT_EQ(value("select bbb from backup_coun"), "15:30:00");
+}
+
+// The ends of the wait that make no backup.
+TEST_F(AutoBackup, StopsWithoutBackup) {
+    struct Case {
+        const char* what;
+        bool options;
+        const char* auto_bak;
+        const char* done_on;  // a counter row of this day, or ""
+        int hour;             // the tick's hour
+        bool timer_after;
+    } cases[] = {
+        {"no options stored", false, "1 - Yes", "", 12, false},
+        {"option off, before the time", true, "2 - No", "", 11, true},
+        {"option off, at the time", true, "2 - No", "", 12, false},
+        {"done today already", true, "1 - Yes", "2026/12/12", 8, false},
+        {"done on a later day", true, "1 - Yes", "2026/12/13", 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().exec("DELETE FROM setting_backup");
+        conn().exec("DELETE FROM backup_coun");
+        if (c.options) {
+            Options o = options();
+            o.auto_bak = c.auto_bak;
+            save_options(o);
+        }
+        if (*c.done_on) conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('07:00:00', ?)", c.done_on);
+        main().timbackup.setEnabled(true);
+        tick_at(c.hour, 0, 0);
+        EXPECT_EQ(main().timbackup.Enabled(), c.timer_after);
+        EXPECT_TRUE(names(bak1_).empty());
+        EXPECT_EQ(count("backup_d"), 0);
+        EXPECT_FALSE(main().labmessage.Visible());
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+// A first backup folder that is not there: the manual backup window's load
+// says so, no file, no counter or log row (the day is not counted as done),
+// the main window says the backup failed and the timer stops.
+TEST_F(AutoBackup, MissingFolderMakesNothingAndSaysSo) {
+    Options o = options();
+    o.backup1 = dir_.file("gone");
+    save_options(o);
+    tick_at(12, 0, 0);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
+    EXPECT_EQ(count("backup_coun"), 0);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
+    EXPECT_TRUE(main().labmessage.Visible());
+    EXPECT_FALSE(main().timbackup.Enabled());
+}
+
+// A stored time the clock cannot read is reported; the timer stays on and
+// nothing is written.
+TEST_F(AutoBackup, UnreadableTimeIsReportedAndTheTimerGoesOn) {
+    Options o = options();
+    o.auto_time = "noon";
+    save_options(o);
+    tick_at(12, 0, 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_EQ(count("backup_coun"), 0);
+}
+
+}  // namespace backup_tests

@@ -1,0 +1,206 @@
+// The manual backup window: its load, the online and offline backups, the
+// folder lists, print and Exit.
+#include "backup_support.h"
+#include "form/settings/frmbackup.h"
+#include "platform/report/template.h"
+#include "platform/server/server.h"
+
+using namespace testing_support;
+
+namespace backup_tests {
+
+class ManualBackup : public BackupUi {
+protected:
+    // The stamps of the test clock, 12/12/2026 10:30:00.
+    const std::string dashed_ = "2026-12-12-10-30-0";
+    const std::string digits_ = "2026121210300";
+};
+
+TEST_F(ManualBackup, LoadShowsTheSettingsStampsAndTheFirstFolder) {
+    save_options(options());
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+    EXPECT_EQ(f.labdate.Caption(), "12/12/2026");
+    EXPECT_EQ(f.labtime.Caption(), "10:30:00");
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(f.labbackup2.Caption(), bak2_);
+    EXPECT_EQ(f.labnow.Caption(), dashed_);
+    EXPECT_EQ(f.ff.Caption(), digits_);
+    EXPECT_FALSE(f.labserver.Caption().empty());
+    EXPECT_EQ(f.Dir.Path(), bak1_);
+    EXPECT_TRUE(f.optbp1.Value());
+    EXPECT_EQ(f.BackColor(), ui::RGB(243, 235, 107));
+    EXPECT_TRUE(boxes().empty());
+    // laid out over the main window
+    EXPECT_EQ(f.Width(), main().Width());
+    EXPECT_EQ(f.Height(), main().Height() - 500);
+    // the clock runs, the stamps stay
+    rt::advance_clock(65);
+    tick(f, "tt");
+    EXPECT_EQ(f.labtime.Caption(), "10:31:05");
+    EXPECT_EQ(f.ff.Caption(), digits_);
+}
+
+TEST_F(ManualBackup, WithoutSettingsTheWindowOpensEmptyAndQuiet) {
+    frmbackup().Show();
+    EXPECT_EQ(frmbackup().labbackup1.Caption(), "");
+    EXPECT_EQ(frmbackup().labnow.Caption(), "");
+    EXPECT_TRUE(boxes().empty());
+}
+
+// A first folder that is not there: the message, the box red; choosing a
+// folder for "Backup Path 1" turns it white; "Backup Path 2" sets only the
+// second box. The settings are not changed.
+TEST_F(ManualBackup, MissingFirstFolderIsSaidAndAnotherCanBeChosen) {
+    Options o = options();
+    o.backup1 = dir_.file("gone");
+    save_options(o);
+    class frmbackup& f = frmbackup();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Backup path invaild");
+    EXPECT_EQ(boxes()[0].title, "message");
+    EXPECT_EQ(f.labbackup1.BackColor(), ui::vbRed);
+
+    f.Dir.setPath(bak1_);  // the user opens a folder
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(f.labbackup1.BackColor(), ui::vbWhite);
+    click(f.optbp2);
+    f.Dir.setPath(dir_.path());
+    EXPECT_EQ(f.labbackup2.Caption(), dir_.path());
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(value("select Backup1 from setting_backup"), dir_.file("gone"));
+}
+
+// "BACKUP 2": the database into <first>/<digits>.dat while the program runs,
+// the copy into the second folder, one log row; the button stays disabled.
+TEST_F(ManualBackup, OnlineBackupCopiesIntoBothFolders) {
+    save_options(options());
+    frmbackup().Show();
+    click(frmbackup().cmdbackup1);
+    const std::string file = digits_ + ".dat";
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{file});
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{file});
+    EXPECT_EQ(probe_rows(bak1_ + "/" + file), probe_);
+    EXPECT_EQ(probe_rows(bak2_ + "/" + file), probe_);
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{" Backup | Backup2 |2026/12/12|10:30:00|" + bak1_ +
+                                                     "|tavrin_Data.MDF|Admin"}));
+    EXPECT_EQ(frmbackup().labmessage.Caption(), "backup completely");
+    EXPECT_FALSE(frmbackup().cmdbackup1.Enabled());
+    EXPECT_EQ(frmbackup().cmdbackup1.BackColor(), ui::vbRed);
+    EXPECT_FALSE(frmbackup().pb2.Visible());
+    EXPECT_TRUE(boxes().empty());
+}
+
+// An earlier backup of the same stamp is kept; the new one takes a free name.
+TEST_F(ManualBackup, OnlineBackupNeverOverwrites) {
+    save_options(options());
+    touch(bak1_ + "/" + digits_ + ".dat");
+    frmbackup().Show();
+    click(frmbackup().cmdbackup1);
+    EXPECT_EQ(names(bak1_), (std::vector<std::string>{digits_ + ".dat", digits_ + "_2.dat"}));
+    EXPECT_EQ(probe_rows(bak1_ + "/" + digits_ + "_2.dat"), probe_);
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{digits_ + "_2.dat"});
+}
+
+// A first folder that went away after the load: no file, no log row, and
+// the message says the backup failed.
+TEST_F(ManualBackup, FailedOnlineBackupSaysSoAndLogsNothing) {
+    save_options(options());
+    frmbackup().Show();
+    std::filesystem::remove_all(bak1_);
+    click(frmbackup().cmdbackup1);
+    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup failed");
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_TRUE(names(bak2_).empty());
+}
+
+// "BACKUP 1": the log-out row first, Exit disabled while the count runs; the
+// data files go into <folder>/<dashed stamp> of both folders; the data
+// source runs again; at 100 Exit comes back and ends the program.
+TEST_F(ManualBackup, OfflineBackupCopiesTheDataFilesAndTheProgramEnds) {
+    save_options(options());
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    click(f.CMDBACKUP);
+    EXPECT_EQ(value("select username || ' ' || in_out from in_out"), "Admin Out");
+    EXPECT_FALSE(f.CMDBACKUP.Enabled());
+    EXPECT_FALSE(f.cmdexit.Enabled());
+    EXPECT_TRUE(f.pb1.Visible());
+    EXPECT_EQ(f.labend.Caption(), "1");
+
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(tick(f, "tb"));
+    for (const std::string& folder : {bak1_, bak2_}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(names(folder), std::vector<std::string>{dashed_});
+        EXPECT_EQ(names(folder + "/" + dashed_),
+                  (std::vector<std::string>{server::kDataFileName, server::kLogFileName}));
+        EXPECT_EQ(probe_rows(folder + "/" + dashed_ + "/" + server::kDataFileName), probe_);
+    }
+    EXPECT_TRUE(conn().is_open());
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{" Backup | Backup1 |2026/12/12|10:30:00|" + bak1_ +
+                                                     "|tavrin_Data.MDF|Admin"}));
+    EXPECT_FALSE(f.cmdexit.Enabled());
+
+    while (tick(f, "tb")) {
+    }
+    EXPECT_TRUE(f.cmdexit.Enabled());
+    EXPECT_FALSE(f.pb1.Visible());
+    EXPECT_EQ(f.labmessage.Caption(), "Backup completely");
+    EXPECT_TRUE(boxes().empty());
+
+    EXPECT_THROW(click(f.cmdexit), ui::ProgramEnded);
+    EXPECT_TRUE(ui::program_ended());
+    EXPECT_EQ(count("in_out"), 1);
+}
+
+// The second folder missing: the first copy is made and logged, the
+// failure of the second is reported, and the program still ends by Exit.
+TEST_F(ManualBackup, OfflineBackupReportsAFailedSecondCopy) {
+    Options o = options();
+    o.backup2 = dir_.file("gone");
+    save_options(o);
+    frmbackup().Show();
+    click(frmbackup().CMDBACKUP);
+    while (tick(frmbackup(), "tb")) {
+    }
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{dashed_});
+    EXPECT_EQ(count("backup_d"), 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_NE(boxes()[0].text.find("76"), std::string::npos);
+    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup completely");
+    EXPECT_TRUE(conn().is_open());
+}
+
+// Exit without an offline backup switches the automatic backup on again and
+// closes the window; the next opening loads afresh.
+TEST_F(ManualBackup, ExitFromIdleSwitchesTheAutomaticBackupOn) {
+    save_options(options());
+    main().timbackup.setEnabled(false);
+    frmbackup().Show();
+    click(frmbackup().cmdexit);
+    EXPECT_FALSE(frmbackup_loaded());
+    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_FALSE(ui::program_ended());
+}
+
+// Print previews the backup log through the engine.
+TEST_F(ManualBackup, PrintShowsTheBackupLog) {
+    report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");
+    save_options(options());
+    frmbackup().Show();
+    click(frmbackup().cmdbackup1);
+    click(frmbackup().cndprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    class frmbackup& f = frmbackup();
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\backup_report.rpt");
+    EXPECT_TRUE(f.cr2.window_maximized);
+    EXPECT_NE(f.cr2.preview_window(), nullptr);
+    const std::string text = report::to_text(f.cr2.build());
+    EXPECT_NE(text.find("Backup2"), std::string::npos) << text;
+    EXPECT_NE(text.find(digits_.substr(0, 4)), std::string::npos);
+    EXPECT_NE(text.find("Backups: 1"), std::string::npos) << text;
+}
+
+}  // namespace backup_tests

@@ -1,0 +1,152 @@
+// The Backup tab of the settings window.
+#include "backup_support.h"
+#include "form/settings/frmsetting.h"
+
+using namespace testing_support;
+
+namespace backup_tests {
+
+class BackupTab : public BackupUi {
+protected:
+    class frmsetting& open_tab() {
+        frmsetting().sstab.setTab(SettingFrame::PageBackup);
+        settle();
+        return frmsetting();
+    }
+    std::string stored(const std::string& column) {
+        return value("select " + column + " from setting_backup order by srno desc");
+    }
+};
+
+// Nothing stored: the defaults, and "Save Backup" stores exactly them.
+TEST_F(BackupTab, EmptyTableShowsTheDefaultsAndSavesThem) {
+    class frmsetting& f = open_tab();
+    const std::string folder = SettingBackupTab::default_backup_folder();
+    EXPECT_EQ(f.labbackup1.Caption(), folder);
+    EXPECT_EQ(f.labbackup2.Caption(), folder);
+    EXPECT_EQ(f.labdata.Caption(), "");
+    for (ui::ComboBox* c : {&f.cmbend_ask, &f.cmbsell, &f.cmbauto_backup}) EXPECT_EQ(c->Text(), "2 - No");
+    EXPECT_EQ(f.cmbfile_qty.Text(), "0");
+    EXPECT_EQ(f.cmbauto_fileqty.Text(), "0");
+    EXPECT_EQ(f.cmbbackup_time.Text(), "12:00:00");
+    EXPECT_FALSE(f.fra1.Visible());
+    EXPECT_EQ(f.cmbfile_qty.ListCount(), 11);
+    EXPECT_TRUE(f.optbp1.Value());
+
+    click(f.cmdsave_backup);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select Backup1 || '|' || backup2 || '|' || ens_ask || '|' || sell_inv || '|' || file_qty || "
+                     "'|' || datapath || '|' || Auto_bak || '|' || auto_time || '|' || Auto_file from setting_backup"),
+              std::vector<std::string>{folder + "|" + folder + "|2 - No|2 - No|0||2 - No|12:00:00|0"});
+}
+
+// The newest row is shown; a folder goes only into the box of the chosen
+// option; choosing the tab again shows the stored row again; each save adds
+// a row.
+TEST_F(BackupTab, ShowsTheNewestRowAndFoldersGoWhereTheOptionSays) {
+    Options old = options();
+    save_options(old);
+    Options o = options();
+    o.ens_ask = "1 - Yes";
+    o.sell_inv = "1 - Yes";
+    o.file_qty = "7";
+    o.datapath = dir_.file("data");
+    o.auto_time = "18:45:00";
+    o.auto_file = "3";
+    save_options(o);
+
+    class frmsetting& f = open_tab();
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(f.labdata.Caption(), dir_.file("data"));
+    EXPECT_EQ(f.cmbend_ask.Text(), "1 - Yes");
+    EXPECT_EQ(f.cmbfile_qty.Text(), "7");
+    EXPECT_EQ(f.cmbbackup_time.Text(), "18:45:00");
+    EXPECT_EQ(f.cmbauto_fileqty.Text(), "3");
+    EXPECT_TRUE(f.fra1.Visible());
+    EXPECT_EQ(f.Dir1.Path(), bak1_);  // the lists show the first folder
+
+    click(f.optdatebase);
+    f.Dir1.setPath(bak2_);  // the user opens a folder
+    EXPECT_EQ(f.labdata.Caption(), bak2_);
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(f.labbackup2.Caption(), bak2_);
+    click(f.optbp2);
+    f.Dir1.setPath(dir_.path());
+    EXPECT_EQ(f.labbackup2.Caption(), dir_.path());
+    EXPECT_EQ(f.labdata.Caption(), bak2_);
+
+    pick(f.cmbsell, "2 - No");
+    EXPECT_FALSE(f.fra1.Visible());
+    click(f.cmdsave_backup);
+    click(f.cmdsave_backup);
+    EXPECT_EQ(count("setting_backup"), 4);
+    EXPECT_EQ(stored("backup2"), dir_.path());
+    EXPECT_EQ(stored("datapath"), bak2_);
+    EXPECT_EQ(stored("sell_inv"), "2 - No");
+    EXPECT_EQ(stored("file_qty"), "7");  // kept while its box is hidden
+
+    open_tab();
+    f.sstab.setTab(SettingFrame::PageCompany);
+    open_tab();
+    EXPECT_EQ(f.labbackup2.Caption(), dir_.path());
+    EXPECT_TRUE(f.optbp2.Value());  // the option stays
+}
+
+// "New Folder": an empty name turns the box red; a name makes the folder
+// inside the list's folder without moving the list; a name that would leave
+// the folder is refused and stays in the box.
+TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
+    save_options(options());
+    class frmsetting& f = open_tab();
+    click(f.cmdnew_folder);
+    EXPECT_EQ(f.txtnew_balder.BackColor(), ui::vbRed);
+    EXPECT_TRUE(names(bak1_).empty());
+
+    type(f.txtnew_balder, "daily");
+    click(f.cmdnew_folder);
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{"daily"});
+    EXPECT_EQ(f.txtnew_balder.Text(), "");
+    EXPECT_EQ(f.txtnew_balder.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.Dir1.Path(), bak1_);
+    EXPECT_EQ(f.Dir1.ListCount(), 1);
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+
+    for (const char* bad : {"../escape", "..", "a/b"}) {
+        SCOPED_TRACE(bad);
+        ui::clear_shown_boxes();
+        f.txtnew_balder.setText(bad);
+        click(f.cmdnew_folder);
+        EXPECT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(f.txtnew_balder.Text(), bad);
+    }
+    EXPECT_EQ(names(dir_.path()), (std::vector<std::string>{"bak1", "bak2", "data", "odbc.ini"}));
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{"daily"});
+
+    ui::clear_shown_boxes();
+    f.txtnew_balder.setText("daily");  // exists already
+    click(f.cmdnew_folder);
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+// A stored value the lists cannot show is reported; the page stops there.
+TEST_F(BackupTab, StoredValueThatIsNoEntryIsReported) {
+    Options o = options();
+    o.ens_ask = "maybe";
+    save_options(o);
+    class frmsetting& f = open_tab();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+    EXPECT_EQ(f.cmbsell.Text(), "");
+}
+
+// Saving needs the settings right.
+TEST_F(BackupTab, SaveNeedsTheRight) {
+    conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (1, '2 - Display', 'User1')");
+    main().labusername.setCaption("User1");
+    class frmsetting& f = open_tab();
+    click(f.cmdsave_backup);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"No Permission"});
+    EXPECT_EQ(count("setting_backup"), 0);
+}
+
+}  // namespace backup_tests
