@@ -27,7 +27,7 @@ int px(float twips) { return int(twips / ui::TwipsPerPixel + 0.5f); }
 void style_heading(ui::Label& l) {
     l.Move(l.Left(), 720, 2055, 375);
     l.setBackStyleOpaque(false);
-    l.setFontSize(13);
+    l.setFontSize(11);
     l.setFontBold(true);
     l.setForeColor(kNavy);
 }
@@ -149,11 +149,17 @@ frmmen::frmmen() : Form("frmmen") {
         ui::Image* img;
         float w, h;
         MenuIcon icon;
+        double scale = 0.8;
+        bool right = false;
     };
     const Icon icons[] = {
-        {&imgtrnsaction, 615, 615, MenuIcon::Transactions}, {&imgnew, 615, 615, MenuIcon::New},
-        {&imgreport, 615, 615, MenuIcon::Reports},          {&imgsett, 735, 615, MenuIcon::Settings},
-        {&imgbackup, 735, 615, MenuIcon::Backup},           {&imginv_item, 855, 735, MenuIcon::Inventory},
+        // heading icons stand at the right end of their headings
+        {&imgtrnsaction, 615, 615, MenuIcon::Transactions, 0.7, true},
+        {&imgnew, 615, 615, MenuIcon::New, 0.7, true},
+        {&imgreport, 615, 615, MenuIcon::Reports, 0.7, true},
+        {&imgsett, 735, 615, MenuIcon::Settings, 0.7, true},
+        {&imgbackup, 735, 615, MenuIcon::Backup},
+        {&imginv_item, 855, 735, MenuIcon::Inventory, 0.8, true},
         {&imgcustomer, 675, 645, MenuIcon::Customer},       {&imgsupply, 615, 495, MenuIcon::Supplier},
         {&imgsales_inv, 615, 495, MenuIcon::Invoice},       {&imgsales_rtn, 855, 495, MenuIcon::SalesReturn},
         {&imgpur_sup, 735, 375, MenuIcon::Purchase},        {&imgpur_rtn, 615, 375, MenuIcon::PurchaseReturn},
@@ -162,7 +168,7 @@ frmmen::frmmen() : Form("frmmen") {
     };
     for (const Icon& i : icons) {
         i.img->Move(i.img->Left(), i.img->Top(), i.w, i.h);
-        i.img->setPicture(menu_icon(i.icon, kNavy, px(i.w), px(i.h)));
+        i.img->setPicture(menu_icon(i.icon, kNavy, px(i.w), px(i.h), i.scale, i.right));
     }
 
     // hidden members

@@ -306,8 +306,19 @@ ui::Picture menu_tile(MenuIcon icon, const std::string& text, int accent, int w,
     p.setBrush(vertical(r, QColor(255, 255, 255), QColor(238, 244, 250)));
     const double radius = std::min(w, h) / 10.0;
     p.drawRoundedRect(r, radius, radius);
+    if (w > 1.6 * h) {
+        // a wide, low tile: the icon at the left, the lettering beside it
+        const double is = h * 0.72;
+        draw_icon(p, icon, QRectF(r.x() + h * 0.18, (h - is) / 2, is, is), a);
+        p.setPen(a.darker(120));
+        const double tx = r.x() + h * 0.18 + is + 6;
+        fitted_text(p, QRectF(tx, r.y() + 4, r.right() - tx - 6, r.height() - 8), QString::fromStdString(text),
+                    int(h * 0.3));
+        p.end();
+        return ui::Picture(std::move(img));
+    }
     // coloured band at the bottom carrying the lettering
-    const double band = h * 0.3;
+    const double band = std::max(22.0, h * 0.3);
     p.save();
     p.setClipRect(QRectF(0, r.bottom() - band, w, band + 2));
     p.setPen(Qt::NoPen);
@@ -318,17 +329,18 @@ ui::Picture menu_tile(MenuIcon icon, const std::string& text, int accent, int w,
     draw_icon(p, icon, QRectF((w - is) / 2, 6 + (h - band - 10 - is) / 2, is, is), a);
     p.setPen(Qt::white);
     fitted_text(p, QRectF(r.x() + 4, r.bottom() - band + 2, r.width() - 8, band - 4), QString::fromStdString(text),
-                int(band * 0.42));
+                int(band * 0.5));
     p.end();
     return ui::Picture(std::move(img));
 }
 
-ui::Picture menu_icon(MenuIcon icon, int colour, int w, int h) {
+ui::Picture menu_icon(MenuIcon icon, int colour, int w, int h, double scale, bool right) {
     auto img = canvas(w, h);
     QPainter p(img.get());
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(w, h) - 4;
-    draw_icon(p, icon, QRectF((w - s) / 2, (h - s) / 2, s, s), qc(colour));
+    const double s = (std::min(w, h) - 4) * scale;
+    const double x = right ? w - s - 2 : (w - s) / 2;
+    draw_icon(p, icon, QRectF(x, (h - s) / 2, s, s), qc(colour));
     p.end();
     return ui::Picture(std::move(img));
 }
@@ -356,8 +368,10 @@ ui::Picture welcome_picture(int w, int h) {
     p.setPen(QColor(22, 52, 112));
     fitted_text(p, QRectF(12, h * 0.08, w - 24, h * 0.22), "Welcome", int(h * 0.16));
     p.setPen(QColor(60, 80, 110));
-    QFont f = font(std::max(9, int(h * 0.07)), false);
-    p.setFont(f);
+    int size = std::max(8, int(h * 0.07));
+    for (; size > 8; --size)
+        if (QFontMetricsF(font(size, false)).horizontalAdvance("Keep items, customers and suppliers") < w * 0.8) break;
+    p.setFont(font(size, false));
     const char* lines[] = {"Sell at the counter", "Receive and return goods", "Keep items, customers and suppliers",
                            "Day, month and profit reports"};
     double y = h * 0.36;

@@ -12,8 +12,10 @@ enum class MenuIcon {
 
 // A menu tile: a coloured panel with a large icon and lettering below it.
 ui::Picture menu_tile(MenuIcon icon, const std::string& text, int accent, int width_px, int height_px);
-// An icon on its own, transparent around it.
-ui::Picture menu_icon(MenuIcon icon, int colour, int width_px, int height_px);
+// An icon on its own, transparent around it: `scale` of the box's smaller
+// side, centred or at the right edge.
+ui::Picture menu_icon(MenuIcon icon, int colour, int width_px, int height_px, double scale = 1.0,
+                      bool right = false);
 // The shop's emblem (a cart in a ring) and the panel below it.
 ui::Picture emblem_picture(int width_px, int height_px);
 ui::Picture welcome_picture(int width_px, int height_px);

@@ -36,6 +36,7 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
 
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+    labname.setCaption(frmmen().labname.Caption());
     auto items = conn().read("select * from new_item1 ORDER BY srno");
     std::int32_t rows = 0;
     for (; !items.eof(); items.move_next()) {
