@@ -81,7 +81,6 @@ void SettingAuditTab::dates_Change() {
 }
 
 void SettingAuditTab::run(ui::CommandButton& button, report::ReportEngine& engine) {
-    if (barred(settings_main::user_name())) return;
     button.setEnabled(false);
     engine.destination = report::Destination::Window;
     engine.window_maximized = true;
@@ -90,22 +89,26 @@ void SettingAuditTab::run(ui::CommandButton& button, report::ReportEngine& engin
 }
 
 void SettingAuditTab::cmdbefore_Click() {
+    if (barred(settings_main::user_name())) return;
     crsec.report_file = "D:\\tavrin\\Report\\sys_before.rpt";
     run(cmdbefore, crsec);
 }
 
 void SettingAuditTab::cmdafter_Click() {
+    if (barred(settings_main::user_name())) return;
     crsec.report_file = "D:\\tavrin\\Report\\sec_after.rpt";
     run(cmdafter, crsec);
 }
 
 void SettingAuditTab::cmdfifo_Click() {
+    if (barred(settings_main::user_name())) return;
     crfifo.report_file = "D:\\tavrin\\Report\\Stock_detels_ful.rpt";
     crfifo.selection_formula = "{purchase.item_code} = " + report::quote(cmbfifo.Text());
     run(cmdfifo, crfifo);
 }
 
 void SettingAuditTab::cmdinout_Click() {
+    if (barred(settings_main::user_name())) return;
     crinout.report_file = "D:\\tavrin\\Report\\in_out.rpt";
     crinout.selection_formula = "{in_out.date} in date(" + labfdate.Caption() + ")to date(" + labldate.Caption() + ")";
     crinout.formulas[0] = report::formula("fdate", rt::format_date(dtfdate.date(), "yyyy/mm/dd"));

@@ -1,0 +1,43 @@
+#include "access_fixture.h"
+
+#include "platform/db/password.h"
+#include "platform/report/template.h"
+
+using namespace testing_support;
+
+namespace access_tests {
+
+void AccessTest::SetUp() {
+    UiTest::SetUp();
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
+    connect();
+}
+
+void AccessTest::login(const std::string& user) {
+    frmmen();
+    frmmen().labusername.setCaption(user);
+    settle();
+    ui::clear_shown_boxes();
+}
+
+class frmsetting& AccessTest::reopen() {
+    if (frmsetting_loaded()) click(frmsetting().cmdexit);
+    return frmsetting();
+}
+
+void AccessTest::choose_tab(int page) {
+    frmsetting().sstab.setTab(page);
+    settle();
+}
+
+void AccessTest::give_sett(const std::string& user, const std::string& sett, int srno) {
+    conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
+}
+
+void AccessTest::add_user(const std::string& user, const std::string& password, const std::string& name) {
+    const std::string hash = db::hash_password(password);
+    conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user,
+                hash, hash, name);
+}
+
+}  // namespace access_tests
