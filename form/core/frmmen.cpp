@@ -10,6 +10,7 @@
 #include "form/core/frmmen_pictures.h"
 #include "form/core/frmpb.h"
 #include "form/core/menu.h"
+#include "form/settings/auto_backup.h"
 #include "form/settings/frmsetting.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/rt/number.h"
@@ -183,6 +184,7 @@ frmmen::frmmen() : Form("frmmen") {
     tpicha.setBackColor(ui::vbWhite);
     tpicha.setVisible(false);
 
+    timbackup.on_Timer([] { timbackup_tick(); });  // the automatic daily backup
     Timer1.on_Timer(this, &frmmen::Timer1_Timer);
     timpb.on_Timer(this, &frmmen::timpb_Timer);
     labmessage.on_Click(this, &frmmen::labmessage_Click);
