@@ -10,6 +10,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmFRIST.h"
+#include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/ui.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("tavrin");
     install_error_reporter();
+    // the shipped report and receipt templates, for a shop that has none yet
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
     db_connect();
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
         if (argc != 4) {

@@ -7,6 +7,7 @@
 #include "platform/rt/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
 
 namespace ui {
 
@@ -16,6 +17,8 @@ bool screenshot(const std::string& form_name, const std::string& png_path, std::
         return false;
     }
     set_test_mode(true);
+    // a common shop screen, whatever the offscreen platform reports
+    set_screen_size(1366, 768);
     try {
         Form& f = form_by_name(form_name);
         if (!f.Visible()) f.Show();
@@ -27,6 +30,9 @@ bool screenshot(const std::string& form_name, const std::string& png_path, std::
         }
     } catch (const rt::Error& e) {
         error = e.description;
+        return false;
+    } catch (const ProgramEnded&) {
+        error = "the window ended the program while loading";
         return false;
     }
     return true;
