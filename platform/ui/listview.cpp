@@ -286,7 +286,12 @@ void ListView::setFullRowSelect(bool on) {
 }
 void ListView::setGridLines(bool on) {
     grid_ = on;
-    tree(widget())->setStyleSheet(on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }" : "");
+    // a style sheet on the items replaces the style's selection painting, so
+    // the selected row's colours are given here too (else white on white)
+    tree(widget())->setStyleSheet(
+        on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+             "QTreeView::item:selected { background: #3874d8; color: white; }"
+           : "");
 }
 
 void ListView::sort_now() {
