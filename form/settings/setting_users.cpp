@@ -126,5 +126,11 @@ void SettingUsersTab::cmdsaves_Click() {
 
 void SettingUsersTab::cmdPramition_Click() { frmpermission().Show(ui::vbModal); }
 
-void SettingUsersTab::txtpassward1_Change() { txtpassward1.setBackColor(ui::vbWhite); }
-void SettingUsersTab::txtusername_Change() { txtusername.setBackColor(ui::vbWhite); }
+// A change undoes the red marking of a refused save (a box never marked keeps
+// its own look, so a disabled box still looks disabled).
+void SettingUsersTab::txtpassward1_Change() {
+    if (txtpassward1.BackColor() == ui::vbRed) txtpassward1.setBackColor(ui::vbWhite);
+}
+void SettingUsersTab::txtusername_Change() {
+    if (txtusername.BackColor() == ui::vbRed) txtusername.setBackColor(ui::vbWhite);
+}
