@@ -396,8 +396,12 @@ void frmmen::cmdexit_Click() {
 }
 
 void frmmen::cmdverstion_Click() {
-    // The new version's installer lies beside the program; started directly.
-    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    // The new version's installer lies beside the program (or in
+    // $TAVRIN_PROGRAM_DIR); started directly, without a shell.
+    const QString dir = qEnvironmentVariableIsEmpty("TAVRIN_PROGRAM_DIR")
+                            ? QCoreApplication::applicationDirPath()
+                            : qEnvironmentVariable("TAVRIN_PROGRAM_DIR");
+    const QString program = dir + "/new";
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) return;
     if (!QProcess::startDetached(program, {})) return;

@@ -324,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Backup, MainExitTest,
                          ::testing::Values(ExitCase{nullptr, true}, ExitCase{"1 - Yes", false}, ExitCase{"2 - No", true}));
 
 TEST_F(MainTest, NewVersionWithoutTheProgramDoesNothing) {
-    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    setenv("TAVRIN_PROGRAM_DIR", dir_.path().c_str(), 1);
+    const QString program = QString::fromStdString(dir_.file("new"));
     ASSERT_FALSE(QFile::exists(program));
     open_main();
     EXPECT_FALSE(ends_program([] { click(frmmen().cmdverstion); }));
@@ -333,7 +334,8 @@ TEST_F(MainTest, NewVersionWithoutTheProgramDoesNothing) {
 }
 
 TEST_F(MainTest, NewVersionStartsTheProgramBesideItLogsOutAndEnds) {
-    const QString program = QCoreApplication::applicationDirPath() + "/new";
+    setenv("TAVRIN_PROGRAM_DIR", dir_.path().c_str(), 1);
+    const QString program = QString::fromStdString(dir_.file("new"));
     {
         QFile f(program);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -54,6 +54,7 @@ void DbTest::SetUp() {
     db::register_dsn(ini, "tavrin", db_file_);
     setenv("ODBCINI", ini.c_str(), 1);
     setenv("TAVRIN_ROOT", dir_.path().c_str(), 1);
+    unsetenv("TAVRIN_PROGRAM_DIR");
     set_dsn_override("tavrin");
     conn().close();
     ui::set_test_mode(true);
