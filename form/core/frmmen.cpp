@@ -1,5 +1,7 @@
 #include "form/core/frmmen.h"
 
+#include "form/core/rights.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -45,13 +47,6 @@ void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::
 int right_level(const db::Value& v) {
     const std::string text = v.text();
     return int(rt::cint(rt::cdbl(text.substr(0, text.empty() ? 0 : 1))));
-}
-
-// True when the settings may be reached by a user without any rights row:
-// "Admin", or anybody while no user has rights rows yet.
-bool settings_open_without_rights(const std::string& user) {
-    if (user == "Admin") return true;
-    return conn().scalar("select count(*) from pre_dis").val() == 0;
 }
 
 }  // namespace
@@ -320,16 +315,13 @@ void frmmen::guarded_open(const char* control) {
     const MenuEntry& e = *menu_entry(control);
     log_action(e.action);
     const std::string user = labusername.Caption();
-    auto rs = conn().read("select * from pre_dis where username=? ORDER BY Srno DESC", user);
-    if (rs.eof()) {
-        rs.close();
-        if (settings_open_without_rights(user)) goto_setting();
+    const auto right = rights::newest("pre_dis", e.right, user);
+    if (!right) {
+        if (rights::settings_without_rights(user)) goto_setting();
         else ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const int level = right_level(rs.field(e.right));
-    rs.close();
-    if (level == 1) {
+    if (right_level(*right) == 1) {
         ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
@@ -343,20 +335,10 @@ void frmmen::labsetting_Click() {
     const MenuEntry& e = *menu_entry("labsetting");
     log_action(e.action);
     const std::string user = labusername.Caption();
-    auto rs = conn().read("select * from pre_dis where username=? ORDER BY Srno DESC", user);
-    if (rs.eof()) {
-        rs.close();
-        if (!settings_open_without_rights(user)) {
-            ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
-            return;
-        }
-    } else {
-        const int level = right_level(rs.field(e.right));
-        rs.close();
-        if (level == 1) {
-            ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
-            return;
-        }
+    const auto right = rights::newest("pre_dis", e.right, user);
+    if (!right ? !rights::settings_without_rights(user) : right_level(*right) == 1) {
+        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        return;
     }
     timbackup.setEnabled(false);
     frmsetting().Show(ui::vbModal);

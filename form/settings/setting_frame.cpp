@@ -1,5 +1,7 @@
 #include "form/settings/setting_frame.h"
 
+#include "form/core/rights.h"
+
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 
@@ -26,20 +28,7 @@ SettingFrame::SettingFrame() : Form("frmsetting") {
 }
 
 bool SettingFrame::save_allowed() {
-    const std::string user = settings_main::user_name();
-    auto rs = conn().read("select sett from pre_dis where username=? ORDER BY Srno DESC", user);
-    bool allowed;
-    if (!rs.eof()) {
-        const db::Value v = rs.field("sett");
-        const std::string right = v.is_null() ? std::string() : v.text();
-        allowed = !right.empty() && right[0] == '3';
-    } else if (user == "Admin") {
-        allowed = true;
-    } else {
-        rs.close();
-        allowed = conn().scalar("select count(*) from pre_dis").val() == 0;
-    }
-    rs.close();
+    const bool allowed = rights::may_save_settings(settings_main::user_name());
     if (!allowed) ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
     return allowed;
 }

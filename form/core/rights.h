@@ -1,0 +1,30 @@
+#pragma once
+// The per-user rights: tables pre_dis (display), pre_print and pre_edit, one
+// column per window; the user's newest row (by Srno) decides, and only the
+// first character of a value counts ("1 - No Display", "2 - Display",
+// "3 - Save"). Rights fail closed: no row, an empty or unreadable value
+// allows nothing beyond what the callers below say.
+#include <optional>
+#include <string>
+
+#include "platform/db/value.h"
+
+namespace rights {
+
+// The value of `column` in the user's newest row of `table`, or nothing when
+// the user has no row there. A NULL value comes back as a NULL Value.
+std::optional<db::Value> newest(const std::string& table, const std::string& column,
+                                const std::string& user);
+
+// True while no user has display-rights rows yet (a shop being set up).
+bool nobody_has_rights();
+
+// A user without rights rows may reach the settings only while nobody has
+// rights rows yet, or when he is "Admin".
+bool settings_without_rights(const std::string& user);
+
+// The settings may be saved by a user whose newest `sett` right begins with
+// "3"; a user without rows only as settings_without_rights allows.
+bool may_save_settings(const std::string& user);
+
+}  // namespace rights
