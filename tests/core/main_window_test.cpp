@@ -68,6 +68,7 @@ struct WidthCase {
     int pixels;
     bool ends;
 };
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.pixels << "px"; }
 class MainWidthTest : public MainTest, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(MainWidthTest, TheWindowMustBeWiderThan14000Twips) {
@@ -221,6 +222,7 @@ struct RightCase {
     const char* older;
     const char* message;  // "" when the window opens
 };
+void PrintTo(const RightCase& c, std::ostream* os) { *os << '"' << c.newest << "\" over \"" << c.older << '"'; }
 class MainRightsTest : public MainTest, public ::testing::WithParamInterface<RightCase> {};
 
 TEST_P(MainRightsTest, TheNewestRowDecides) {
@@ -307,6 +309,7 @@ struct ExitCase {
     const char* ens_ask;  // nullptr: no backup settings
     bool ends;
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << (c.ens_ask ? c.ens_ask : "no backup settings"); }
 class MainExitTest : public MainTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {

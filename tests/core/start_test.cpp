@@ -168,6 +168,9 @@ struct DateFormatCase {
     rt::Date today;
     bool ends;
 };
+void PrintTo(const DateFormatCase& c, std::ostream* os) {
+    *os << c.format << " on " << rt::format_date(c.today, "yyyy/mm/dd");
+}
 
 class LoginDateFormatTest : public CoreTest, public ::testing::WithParamInterface<DateFormatCase> {};
 
@@ -232,6 +235,7 @@ struct RefusalCase {
     const char* again;
     const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
 
 class ChangePasswordRefusalTest : public ChangePasswordTest, public ::testing::WithParamInterface<RefusalCase> {};
 
