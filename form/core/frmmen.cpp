@@ -387,6 +387,11 @@ void frmmen::cmdverstion_Click() {
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) return;
     if (!QProcess::startDetached(program, {})) return;
-    log_out();
+    // Any failure here ends the handler silently and the program goes on.
+    try {
+        log_out();
+    } catch (const rt::Error&) {
+        return;
+    }
     ui::end_program();
 }

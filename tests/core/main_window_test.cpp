@@ -336,21 +336,39 @@ TEST_F(MainTest, NewVersionWithoutTheProgramDoesNothing) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// A "new" program beside this one that does nothing.
+QString place_new_program(const std::string& path) {
+    const QString program = QString::fromStdString(path);
+    QFile f(program);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write("#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return program;
+}
+
 TEST_F(MainTest, NewVersionStartsTheProgramBesideItLogsOutAndEnds) {
     setenv("TAVRIN_PROGRAM_DIR", dir_.path().c_str(), 1);
-    const QString program = QString::fromStdString(dir_.file("new"));
-    {
-        QFile f(program);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexit 0\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    const QString program = place_new_program(dir_.file("new"));
+    ASSERT_FALSE(program.isEmpty());
     open_main("User1");
     const bool ended = ends_program([] { click(frmmen().cmdverstion); });
     QFile::remove(program);
     EXPECT_TRUE(ended);
     EXPECT_EQ(out_rows(), (std::vector<std::string>{"User1|Out|2026/12/12|10:30:00"}));
+}
+
+TEST_F(MainTest, NewVersionWhoseLogOutFailsSaysNothingAndTheProgramGoesOn) {
+    setenv("TAVRIN_PROGRAM_DIR", dir_.path().c_str(), 1);
+    const QString program = place_new_program(dir_.file("new"));
+    ASSERT_FALSE(program.isEmpty());
+    open_main("User1");
+    conn().exec("DROP TABLE in_out");  // the log-out row cannot be written
+    const bool ended = ends_program([] { click(frmmen().cmdverstion); });
+    QFile::remove(program);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(frmmen_loaded());
 }
 
 }  // namespace
