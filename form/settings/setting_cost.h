@@ -20,7 +20,9 @@ public:
     ui::ComboBox cmb0{page_, "cmb0"}, cmb1{page_, "cmb1"}, cmb2{page_, "cmb2"}, cmb3{page_, "cmb3"},
         cmb4{page_, "cmb4"}, cmb5{page_, "cmb5"}, cmb6{page_, "cmb6"}, cmb7{page_, "cmb7"},
         cmb8{page_, "cmb8"}, cmb9{page_, "cmb9"};
-    ui::ComboBox cmbe{page_, "cmbe"};
+    // Hidden; a pick-only list like every drop-down box of the window but the
+    // ten letter boxes.
+    ui::ComboBox cmbe{page_, "cmbe", ui::vbComboDropdownList};
     // Hidden: row k holds the letter of digit k-1, or "0" while it has none.
     ui::ListView lv{page_, "lv"};
     ui::CommandButton cmbsave_charcter{page_, "cmbsave_charcter", "Save Char Code"};

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
@@ -197,6 +198,26 @@ TEST_F(SettingsTest, NoPrinterInstalledLeavesThePrinterListsEmpty) {
     EXPECT_EQ(f.cmbpos.ListCount(), 0);
     EXPECT_EQ(f.cmbreport.ListCount(), 0);
     EXPECT_EQ(f.cmbpos.Text(), "");
+}
+
+// Only the ten letter boxes take typed text; every other drop-down box of
+// the window offers its entries to pick from.
+TEST_F(SettingsTest, OnlyTheLetterBoxesTakeTypedText) {
+    login();
+    auto& f = reopen();
+    const std::set<std::string> typed{"cmb0", "cmb1", "cmb2", "cmb3", "cmb4", "cmb5", "cmb6", "cmb7", "cmb8", "cmb9"};
+    int combos = 0;
+    for (ui::Control* c : f.controls()) {
+        auto* box = dynamic_cast<ui::ComboBox*>(c);
+        if (!box) continue;
+        ++combos;
+        EXPECT_EQ(box->Style(), typed.count(box->Name()) ? ui::vbComboDropdown : ui::vbComboDropdownList)
+            << box->Name();
+    }
+    EXPECT_GE(combos, 25);
+    EXPECT_FALSE(f.cmbe.Visible());
+    EXPECT_EQ(f.cmbe.ListCount(), 26);
+    EXPECT_EQ(f.cmbe.ListIndex(), -1);
 }
 
 // ---- shop details -------------------------------------------------------------
