@@ -19,6 +19,8 @@ std::optional<std::string> receipt_template(const std::string& layout, ReceiptFa
         std::string name;
         if (family == ReceiptFamily::Counter)
             name = n < 16 ? "seles" + std::to_string(n) : n == 16 ? "seles" : "selesa" + std::to_string(n - 16);
+        else if (family == ReceiptFamily::SecondSale)
+            name = n % 16 == 0 ? "seles" : "seles" + std::to_string(n % 16);
         else
             name = n <= 16 ? "selesm" + std::to_string(n) : "selesma" + std::to_string(n - 16);
         return "D:\\tavrin\\Report\\" + name + ".rpt";

@@ -19,8 +19,10 @@ std::optional<int> receipt_layout_number(const ReceiptFacts& facts);
 
 // Which family of receipt templates a window prints with.
 enum class ReceiptFamily {
-    Counter,     // sale windows, invoice reprint: seles1..15, seles (16), selesa1..16
+    Counter,     // the sale window, invoice reprints: seles1..15, seles (16), selesa1..16
     CashTender,  // paid through the cash-tender window: selesm1..16, selesma1..16
+    SecondSale,  // the second sale window's own print: seles1..15, seles (16), and
+                 // the same again for 17..32 (seles1..15, seles), never selesa
 };
 
 // The template file "D:\tavrin\Report\<name>.rpt" of a layout number given

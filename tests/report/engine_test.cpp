@@ -88,7 +88,7 @@ TEST_F(Receipt, EachLayoutShowsOnlyItsParts) {
 TEST_F(Receipt, EveryReceiptNameResolvesToATemplate) {
     add_sales();
     for (int n = 1; n <= 32; ++n)
-        for (auto family : {ReceiptFamily::Counter, ReceiptFamily::CashTender}) {
+        for (auto family : {ReceiptFamily::Counter, ReceiptFamily::CashTender, ReceiptFamily::SecondSale}) {
             ReportEngine e;
             receipt_request(e, std::to_string(n), family);
             SCOPED_TRACE(e.report_file);

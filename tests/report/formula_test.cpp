@@ -121,26 +121,29 @@ TEST(ReceiptLayout, NumberFromAddressFooterTaxAndDiscount) {
 TEST(ReceiptLayout, TemplateOfEachNumberAndFamily) {
     struct Case {
         std::string layout;
-        std::optional<std::string> counter, cash;
+        std::optional<std::string> counter, cash, second;
     };
     const std::string dir = "D:\\tavrin\\Report\\";
     const Case cases[] = {
-        {"1", dir + "seles1.rpt", dir + "selesm1.rpt"},
-        {"5", dir + "seles5.rpt", dir + "selesm5.rpt"},
-        {"15", dir + "seles15.rpt", dir + "selesm15.rpt"},
-        {"16", dir + "seles.rpt", dir + "selesm16.rpt"},
-        {"17", dir + "selesa1.rpt", dir + "selesma1.rpt"},
-        {"20", dir + "selesa4.rpt", dir + "selesma4.rpt"},
-        {"32", dir + "selesa16.rpt", dir + "selesma16.rpt"},
-        {"07", std::nullopt, std::nullopt},
-        {" 7", std::nullopt, std::nullopt},
-        {"33", std::nullopt, std::nullopt},
-        {"0", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
+        {"1", dir + "seles1.rpt", dir + "selesm1.rpt", dir + "seles1.rpt"},
+        {"5", dir + "seles5.rpt", dir + "selesm5.rpt", dir + "seles5.rpt"},
+        {"15", dir + "seles15.rpt", dir + "selesm15.rpt", dir + "seles15.rpt"},
+        {"16", dir + "seles.rpt", dir + "selesm16.rpt", dir + "seles.rpt"},
+        // the second sale window prints 17..32 on the templates of 1..16
+        {"17", dir + "selesa1.rpt", dir + "selesma1.rpt", dir + "seles1.rpt"},
+        {"20", dir + "selesa4.rpt", dir + "selesma4.rpt", dir + "seles4.rpt"},
+        {"31", dir + "selesa15.rpt", dir + "selesma15.rpt", dir + "seles15.rpt"},
+        {"32", dir + "selesa16.rpt", dir + "selesma16.rpt", dir + "seles.rpt"},
+        {"07", std::nullopt, std::nullopt, std::nullopt},
+        {" 7", std::nullopt, std::nullopt, std::nullopt},
+        {"33", std::nullopt, std::nullopt, std::nullopt},
+        {"0", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         EXPECT_EQ(receipt_template(c.layout, ReceiptFamily::Counter), c.counter);
         EXPECT_EQ(receipt_template(c.layout, ReceiptFamily::CashTender), c.cash);
+        EXPECT_EQ(receipt_template(c.layout, ReceiptFamily::SecondSale), c.second);
     }
 }
