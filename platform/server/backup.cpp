@@ -157,19 +157,30 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
     return out;
 }
 
-Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
-    Outcome out;
+namespace {
+
+// <folder>/<name>.dat (or a free variant of the name) as a checked full
+// backup; false, with the reason in `out`, when it could not be made.
+bool make_dat(db::Connection& c, const std::string& folder, const std::string& name, Outcome& out) {
     try {
-        check_name(b.pending_number);
-        check_folder(b.folder1);
-        std::string file = unique_path(b.folder1, b.pending_number, ".dat");
+        check_name(name);
+        check_folder(folder);
+        std::string file = unique_path(folder, name, ".dat");
         full_backup(c, file);
         out.made = file;
         out.done = true;
+        return true;
     } catch (const rt::Error& e) {
         out.errors.push_back(e);
-        return out;
+        return false;
     }
+}
+
+}  // namespace
+
+Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
+    Outcome out;
+    if (!make_dat(c, b.folder1, b.pending_number, out)) return out;
     double pending = rt::val(b.pending_number);
     log_done(c, out, {" sell ", " Auto ", date_text(b.when), time_text(b.when), b.folder1,
                       rt::num_text(pending - 1), b.username});
@@ -187,17 +198,7 @@ Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
 
 Outcome online_backup(db::Connection& c, const ManualBackup& b) {
     Outcome out;
-    try {
-        check_name(b.stamp);
-        check_folder(b.folder1);
-        std::string file = unique_path(b.folder1, b.stamp, ".dat");
-        full_backup(c, file);
-        out.made = file;
-        out.done = true;
-    } catch (const rt::Error& e) {
-        out.errors.push_back(e);
-        return out;
-    }
+    if (!make_dat(c, b.folder1, b.stamp, out)) return out;
     log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), b.folder1,
                       kDataFileName, b.username});
     copy_to_second(out, out.made, b.folder2);
