@@ -357,7 +357,7 @@ std::string format_number(Currency v, std::string_view pattern) {
     std::string whole = std::to_string(q / div);
     std::string frac;
     if (dec > 0) {
-        char buf[16];
+        char buf[32];
         std::snprintf(buf, sizeof buf, "%0*lld", dec > 4 ? 4 : dec, static_cast<long long>(q % div));
         frac = buf;
         while ((int)frac.size() < dec) frac.push_back('0');

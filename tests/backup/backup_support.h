@@ -26,7 +26,12 @@ protected:
         std::string auto_bak = "1 - Yes", auto_time = "12:00:00", auto_file = "0";
     };
     void save_options(const Options& o);
-    Options options() const { return {bak1_, bak2_}; }
+    Options options() const {
+        Options o;
+        o.backup1 = bak1_;
+        o.backup2 = bak2_;
+        return o;
+    }
 
     // The rows of the probe table in a database file, read directly.
     static std::vector<std::string> probe_rows(const std::string& file);

@@ -210,7 +210,9 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
         ui::modal_log().clear();
         click(menu_control(e.control));
         EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{e.window})) << e.control;
-        if (std::string(e.control) == "cmdinventry_report") EXPECT_TRUE(frmpb_loaded() && frmpb().Visible());
+        if (std::string(e.control) == "cmdinventry_report") {
+            EXPECT_TRUE(frmpb_loaded() && frmpb().Visible());
+        }
     }
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(log_rows().empty());  // no warning, no log
@@ -320,7 +322,9 @@ TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
     EXPECT_EQ(ends_program([] { click(frmmen().cmdexit); }), c.ends);
     EXPECT_EQ(out_rows(), (std::vector<std::string>{"Master|Out|2026/12/12|18:01:02"}));
     EXPECT_EQ(ui::modal_log().size(), c.ends ? 0u : 1u);
-    if (!c.ends) EXPECT_EQ(ui::modal_log()[0], "frmman_backup");
+    if (!c.ends) {
+        EXPECT_EQ(ui::modal_log()[0], "frmman_backup");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, MainExitTest,

@@ -53,7 +53,9 @@ TEST_F(Schema, EveryTableHasEveryColumnTheWindowsName) {
         // last '.': seles_money.[0.5] is written, never read)
         auto rs = conn().query(std::string("SELECT * FROM ") + t.name + " WHERE 0");
         for (auto& c : t.columns)
-            if (std::string(c.name).find('.') == std::string::npos) EXPECT_TRUE(rs.has_column(c.name)) << t.name << "." << c.name;
+            if (std::string(c.name).find('.') == std::string::npos) {
+                EXPECT_TRUE(rs.has_column(c.name)) << t.name << "." << c.name;
+            }
         EXPECT_EQ(count(t.name), 0) << t.name << " starts empty";
     }
 }

@@ -1,5 +1,5 @@
 // Pictures of the windows of this folder for docs/screens (not a test):
-//   TAVRIN_SCREENS_DIR=$PWD/docs/screens QT_QPA_PLATFORM=offscreen \
+//   TAVRIN_SCREENS_DIR=$PWD/docs/screens QT_QPA_PLATFORM=offscreen
 //     build/tests/test_settings_access --gtest_also_run_disabled_tests --gtest_filter='Screens.*'
 #include <QPixmap>
 #include <QWidget>

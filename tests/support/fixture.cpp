@@ -75,7 +75,9 @@ void DbTest::TearDown() {
 }
 
 void DbTest::connect() {
-    if (!conn().is_open()) ASSERT_EQ(db_connect(), -1) << "test data source did not open";
+    if (!conn().is_open()) {
+        ASSERT_EQ(db_connect(), -1) << "test data source did not open";
+    }
 }
 
 std::vector<std::string> DbTest::column(const std::string& sql) {
