@@ -1,0 +1,167 @@
+#include "form/masters/doc_number.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/db/connection.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+namespace docno {
+namespace {
+
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+// An optional sign followed by digits only: parsed exactly in 64 bits
+// (doubles lose digits above 2^53). Beyond the range: error 6.
+std::optional<std::int64_t> exact_digits(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i == s.size()) return std::nullopt;
+    std::int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        const int d = s[i] - '0';
+        if (v > (std::numeric_limits<std::int64_t>::max() - d) / 10) rt::raise(rt::ErrOverflow);
+        v = v * 10 + d;
+    }
+    return negative ? -v : v;
+}
+
+// The number a code reads as, for the successor steps.
+// Strict: surrounding blanks allowed, anything else that is not a number
+// raises 13. Lenient: blanks ignored anywhere, the longest number at the
+// start counts, "" is 0.
+std::int64_t read_strict(std::string_view code) {
+    std::size_t b = 0, e = code.size();
+    while (b < e && is_blank(code[b])) ++b;
+    while (e > b && is_blank(code[e - 1])) --e;
+    if (auto v = exact_digits(code.substr(b, e - b))) return *v;
+    return rt::to_int64(rt::cdbl(code));
+}
+
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    for (char ch : s)
+        if (!is_blank(ch)) out += ch;
+    return out;
+}
+
+// The decimal text of (lenient value of the code) + 1.
+std::string lenient_next_text(std::string_view code) {
+    if (auto v = exact_digits(without_blanks(code))) {
+        if (*v == std::numeric_limits<std::int64_t>::max()) rt::raise(rt::ErrOverflow);
+        return std::to_string(*v + 1);
+    }
+    const double v = rt::val(code);
+    if (v == std::floor(v)) {
+        const std::int64_t n = rt::to_int64(v);
+        if (n == std::numeric_limits<std::int64_t>::max()) rt::raise(rt::ErrOverflow);
+        return std::to_string(n + 1);
+    }
+    return rt::num_text(v + 1.0);
+}
+
+std::string strict_next_text(std::string_view code) {
+    const std::int64_t n = read_strict(code);
+    if (n == std::numeric_limits<std::int64_t>::max()) rt::raise(rt::ErrOverflow);
+    return std::to_string(n + 1);
+}
+
+std::int64_t len(std::string_view s) { return std::int64_t(s.size()); }
+
+// Lenient value of a code for the comparison with the start number; exact
+// for digit-only codes.
+bool below(std::string_view newest, std::string_view start) {
+    const auto a = exact_digits(without_blanks(newest));
+    const auto b = exact_digits(without_blanks(start));
+    if (a && b) return *a < *b;
+    return rt::val(newest) < rt::val(start);
+}
+
+bool start_above_zero(std::string_view start) { return below("0", start); }
+
+}  // namespace
+
+std::string zeros(std::int64_t count) {
+    if (count < 1 || count > 9) return {};
+    return std::string(std::size_t(count), '0');
+}
+
+std::string propose(std::string_view start, const std::optional<std::string>& newest) {
+    if (!newest) {
+        if (start_above_zero(start)) return std::string(start);
+        rt::raise(rt::ErrNoCurrentRecord);
+    }
+    if (below(*newest, start)) return std::string(start);
+    const std::string next = strict_next_text(*newest);
+    return zeros(std::llabs(len(*newest) - len(next))) + next;
+}
+
+std::string successor(std::string_view newest) {
+    const std::string next = lenient_next_text(newest);
+    return zeros(std::llabs(len(newest) - len(next))) + next;
+}
+
+std::string advance(std::string_view shown) {
+    const std::string next = lenient_next_text(shown);
+    return zeros(len(shown) - len(next)) + next;
+}
+
+std::string propose_document(std::string_view start, const std::optional<std::string>& newest) {
+    if (!newest) {
+        if (start_above_zero(start)) return std::string(start);
+        rt::raise(rt::ErrNoCurrentRecord);
+    }
+    const std::int64_t n = read_strict(*newest);
+    if (below(std::to_string(n), start)) return std::string(start);
+    return document_successor(*newest);
+}
+
+std::string document_successor(std::string_view newest) {
+    const std::string next = strict_next_text(newest);
+    return zeros(len(newest) - len(next)) + next;
+}
+
+const KindInfo& info(Kind kind) {
+    static const KindInfo table[] = {
+        {"Sales Invoice", "select * from sale_invoice ORDER BY srno DESC", "sales_invoice", nullptr, true},
+        {"Sales Return", "select * from seles_return ORDER BY srno DESC", "seles_return_code", nullptr, false},
+        {"Purcheses Supply", "select * from purchase ORDER BY srno DESC", "purchse_code", nullptr, true},
+        {"Purcheses Return", "select * from puchase_return ORDER BY srno DESC", "puchase_return_code", nullptr,
+         true},
+        {"Inventry Item",
+         "select * from new_item where CAST(Item_code AS NUMERIC)>100 ORDER BY srno DESC", "Item_code", "00101",
+         false},
+        {"Customer Code", "select * from new_custem ORDER BY srno DESC", "custem_code", "00001", false},
+        {"Supplyer Code", "select * from supplier ORDER BY srno DESC", "supplier_code", "00001", false},
+    };
+    return table[static_cast<int>(kind)];
+}
+
+std::optional<std::string> start_number(db::Connection& c, Kind kind) {
+    auto rs = c.read("select * from setting_numer ORDER BY Srno DESC");
+    if (rs.eof()) return std::nullopt;
+    return rs.field(info(kind).start_column).text_or();
+}
+
+std::optional<std::string> newest_code(db::Connection& c, Kind kind) {
+    auto rs = c.read(info(kind).newest_query);
+    if (rs.eof()) return std::nullopt;
+    return rs.field(info(kind).code_column).text_or();
+}
+
+std::string next_number(db::Connection& c, Kind kind) {
+    const KindInfo& k = info(kind);
+    const auto start = start_number(c, kind);
+    if (!start) {
+        if (k.fallback) return k.fallback;
+        rt::raise(rt::ErrNoCurrentRecord);
+    }
+    const auto newest = newest_code(c, kind);
+    return k.document_form ? propose_document(*start, newest) : propose(*start, newest);
+}
+
+}  // namespace docno

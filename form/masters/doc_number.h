@@ -1,0 +1,89 @@
+#pragma once
+// Document numbers: the next invoice, return, purchase, purchase-return,
+// item, customer or supplier code that a window proposes.
+//
+// Nothing is reserved in the database: a proposal is text on the screen
+// until rows carrying it are written; the next proposal is worked out again
+// from what is stored. Codes are text of digits, usually with leading zeros
+// ("00101"); their width is their number of characters. Every form counts in
+// 64 bits (32767 is followed by 32768); a successor beyond the 64-bit range
+// raises error 6 (overflow).
+//
+// The leading-zero rule: a count z gives z zeros when z is 1 to 9, nothing
+// when it is 0, negative or above 9.
+//
+// Four pure forms:
+//
+//   propose(start, newest)        stored-code proposal. The start number S
+//                                 (as stored in `setting_numer`) while the
+//                                 newest stored code L is below it (both read
+//                                 leniently; no stored row counts as 0);
+//                                 otherwise L (read strictly: a code that is
+//                                 no number raises 13) + 1, prefixed with
+//                                 |len(L) - len(L+1)| zeros. Keeps the width
+//                                 of padded codes (00199 -> 00200) and pads an
+//                                 unpadded one that grows (999 -> 01000).
+//                                 Items, customers, suppliers, sales returns.
+//   successor(newest)             plain successor: the same step without the
+//                                 start number, the code read leniently.
+//   advance(shown)                pending-row advance of the entry windows:
+//                                 the code shown + 1 (lenient), prefixed with
+//                                 len(shown) - len(next) zeros (signed), so
+//                                 00999 -> 01000 but 999 -> 1000.
+//   propose_document(start, newest)
+//                                 invoice and purchase form: S while the
+//                                 newest stored number is below it; otherwise
+//                                 the newest (strict) + 1 with zeros only up to
+//                                 the stored width: 9 -> 10, 00099 -> 00100.
+//                                 Sales invoices, purchases, purchase returns.
+//   document_successor(newest)    the invoice and purchase form without the
+//                                 start number (after a save).
+//
+// With no stored row and a start number that is not above 0 there is no code
+// to count from: propose and propose_document raise 3021 (no current row).
+//
+// Reading the database: `next_number(conn, kind)` reads the newest
+// `setting_numer` row ("ORDER BY Srno DESC") and the kind's newest stored code
+// ("ORDER BY srno DESC"; stock items only above 100, so the non-inventory
+// codes 1 to 100 never count) and applies the kind's form above. Without a
+// `setting_numer` row the stock item proposes "00101", customers and
+// suppliers "00001"; the document kinds have no default and raise 3021.
+// `newest_code(conn, kind)` alone gives the newest stored code (nullopt for
+// an empty table), for the re-proposals after a save.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace db { class Connection; }
+
+namespace docno {
+
+std::string zeros(std::int64_t count);
+
+std::string propose(std::string_view start, const std::optional<std::string>& newest);
+std::string successor(std::string_view newest);
+std::string advance(std::string_view shown);
+std::string propose_document(std::string_view start, const std::optional<std::string>& newest);
+std::string document_successor(std::string_view newest);
+
+enum class Kind { SalesInvoice, SalesReturn, Purchase, PurchaseReturn, StockItem, Customer, Supplier };
+
+struct KindInfo {
+    const char* start_column;  // column of `setting_numer`
+    const char* newest_query;  // the kind's rows, newest first
+    const char* code_column;   // the code column of those rows
+    const char* fallback;      // proposal without a `setting_numer` row (nullptr: none)
+    bool document_form;        // true: propose_document, false: propose
+};
+const KindInfo& info(Kind kind);
+
+// The kind's start number from the newest `setting_numer` row (nullopt when
+// the table has no row).
+std::optional<std::string> start_number(db::Connection& c, Kind kind);
+// The code of the kind's newest stored row (nullopt when there is none).
+std::optional<std::string> newest_code(db::Connection& c, Kind kind);
+// The proposal a window shows when it opens.
+std::string next_number(db::Connection& c, Kind kind);
+
+}  // namespace docno

@@ -1,0 +1,161 @@
+// Document numbers: the four forms as pure functions, and the proposals read
+// from the database for each kind.
+#include "form/masters/doc_number.h"
+#include "platform/db/connection.h"
+#include "platform/rt/error.h"
+#include "support/fixture.h"
+
+using namespace testing_support;
+using docno::Kind;
+
+namespace {
+
+int error_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+struct Case {
+    const char* form;
+    std::string start;
+    std::optional<std::string> newest;
+    std::string expected;
+};
+
+std::string run(const Case& c) {
+    const std::string f = c.form;
+    if (f == "propose") return docno::propose(c.start, c.newest);
+    if (f == "successor") return docno::successor(*c.newest);
+    if (f == "advance") return docno::advance(*c.newest);
+    if (f == "document") return docno::propose_document(c.start, c.newest);
+    if (f == "document_successor") return docno::document_successor(*c.newest);
+    return "?";
+}
+
+TEST(DocNumber, FormsTable) {
+    const std::vector<Case> cases = {
+        // stored-code proposal
+        {"propose", "00101", std::nullopt, "00101"},
+        {"propose", "00101", "00150", "00151"},
+        {"propose", "00200", "00150", "00200"},
+        {"propose", "00500", "00120", "00500"},
+        {"propose", "1", "999", "01000"},
+        {"propose", "00050", "00099", "00100"},
+        {"propose", "00001", "00041", "00042"},
+        {"propose", "1", "32767", "32768"},
+        {"propose", "0", "00999", "01000"},
+        {"propose", "1", "99", "0100"},
+        // plain successor (no start number)
+        {"successor", "", "00041", "00042"},
+        {"successor", "", "999", "01000"},
+        {"successor", "", "32767", "32768"},
+        // pending-row advance
+        {"advance", "", "00105", "00106"},
+        {"advance", "", "00999", "01000"},
+        {"advance", "", "999", "1000"},
+        {"advance", "", "99", "100"},
+        {"advance", "", "32767", "32768"},
+        {"advance", "", "", "1"},
+        // invoice and purchase form
+        {"document", "00001", std::nullopt, "00001"},
+        {"document", "1", "9", "10"},
+        {"document", "1", "00099", "00100"},
+        {"document", "00001", "00123", "00124"},
+        {"document", "00001", "00999", "01000"},
+        {"document", "1", "999", "1000"},
+        {"document", "00500", "00120", "00500"},
+        {"document", "1", "32767", "32768"},
+        {"document_successor", "", "00009", "00010"},
+        {"document_successor", "", "9", "10"},
+        {"document_successor", "", "32767", "32768"},
+        // wider than 16 and than 53 bits: still exact
+        {"propose", "1", "9007199254740993", "9007199254740994"},
+        {"advance", "", "0009007199254740993", "0009007199254740994"},
+        {"document", "1", "9223372036854775806", "9223372036854775807"},
+        // more than nine zeros missing: none are added
+        {"document", "1", "0000000000000000099", "100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c), c.expected) << c.form << " start=" << c.start << " newest=" << c.newest.value_or("(none)");
+}
+
+TEST(DocNumber, LeadingZeroRule) {
+    EXPECT_EQ(docno::zeros(0), "");
+    EXPECT_EQ(docno::zeros(-2), "");
+    EXPECT_EQ(docno::zeros(1), "0");
+    EXPECT_EQ(docno::zeros(9), "000000000");
+    EXPECT_EQ(docno::zeros(10), "");
+}
+
+TEST(DocNumber, FailuresRaiseTheirNumbers) {
+    // A stored code that is no number.
+    EXPECT_EQ(error_of([] { docno::propose("1", std::string("12A")); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(error_of([] { docno::propose_document("1", std::string("x")); }), rt::ErrTypeMismatch);
+    // The end of the 64-bit range.
+    EXPECT_EQ(error_of([] { docno::propose("1", std::string("9223372036854775807")); }), rt::ErrOverflow);
+    EXPECT_EQ(error_of([] { docno::advance("9223372036854775807"); }), rt::ErrOverflow);
+    EXPECT_EQ(error_of([] { docno::document_successor("99999999999999999999"); }), rt::ErrOverflow);
+    // Nothing stored and a start that is not above 0: no code to count from.
+    EXPECT_EQ(error_of([] { docno::propose("0", std::nullopt); }), rt::ErrNoCurrentRecord);
+    EXPECT_EQ(error_of([] { docno::propose_document("", std::nullopt); }), rt::ErrNoCurrentRecord);
+}
+
+class DocNumberDb : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        connect();
+    }
+    void starts(const std::string& invoice, const std::string& item, const std::string& party) {
+        conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+                    "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    invoice, invoice, invoice, invoice, item, party, party);
+    }
+    void item(const std::string& code) {
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, 'x')", code);
+    }
+};
+
+TEST_F(DocNumberDb, DefaultsWithoutSettingsRow) {
+    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "00001");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00001");
+    for (Kind k : {Kind::SalesInvoice, Kind::SalesReturn, Kind::Purchase, Kind::PurchaseReturn})
+        EXPECT_EQ(error_of([&] { docno::next_number(conn(), k); }), rt::ErrNoCurrentRecord);
+}
+
+TEST_F(DocNumberDb, StockItemsCountOnlyAbove100AndFollowTheNewestRow) {
+    starts("00001", "00101", "00001");
+    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");
+    item("00150");
+    item("00120");  // written last: the newest, not the greatest
+    item("5");      // a non-inventory item written after both
+    item("00050");
+    EXPECT_EQ(docno::newest_code(conn(), Kind::StockItem), "00120");
+    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00121");
+    starts("00001", "00200", "00001");  // a newer settings row wins
+    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00200");
+}
+
+TEST_F(DocNumberDb, EachKindReadsItsOwnTableAndForm) {
+    starts("1", "00101", "1");
+    conn().exec("INSERT INTO sale_invoice (sales_invoice) VALUES ('9')");
+    conn().exec("INSERT INTO purchase (purchse_code) VALUES ('00099')");
+    conn().exec("INSERT INTO puchase_return (puchase_return_code) VALUES ('99')");
+    conn().exec("INSERT INTO seles_return (seles_return_code) VALUES ('99')");
+    conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('999')");
+    conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00041')");
+    EXPECT_EQ(docno::next_number(conn(), Kind::SalesInvoice), "10");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Purchase), "00100");
+    EXPECT_EQ(docno::next_number(conn(), Kind::PurchaseReturn), "100");
+    EXPECT_EQ(docno::next_number(conn(), Kind::SalesReturn), "0100");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "01000");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00042");
+}
+
+}  // namespace
