@@ -1,0 +1,520 @@
+#include "form/reports/party_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/menu.h"
+#include "form/core/rights.h"
+#include "platform/db/connection.h"
+#include "platform/report/request.h"
+#include "platform/rt/error.h"
+
+namespace party {
+
+namespace {
+
+std::string key_of(const std::string& code) {
+    std::string k = code;
+    for (char& c : k) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+// A LIKE pattern that finds `text` anywhere, taken literally.
+std::string contains_pattern(const std::string& text) {
+    std::string p = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') p += '\\';
+        p += c;
+    }
+    return p + "%";
+}
+
+// The counted rows of the twin's documents dated from..to: the first row of
+// every run of one document number, per party, in srno order.
+std::string documents_sql(const PartyTwin& t) {
+    const std::string party = t.doc_party_column, number = t.doc_number_column;
+    return "SELECT party, amount, day FROM (SELECT " + party + " AS party, " + number + " AS doc, " +
+           t.doc_amount_column + " AS amount, [date] AS day, srno, LAG(" + number +
+           ") OVER (PARTITION BY " + party + " ORDER BY srno) AS prev FROM " + t.doc_table +
+           " WHERE [date] >= ? AND [date] <= ?) WHERE prev IS NULL OR prev <> doc ORDER BY srno";
+}
+
+const std::string kAmount = "#,###.00";
+
+}  // namespace
+
+rt::Date year_window_start(const rt::Date& end) {
+    rt::Date d{end.year - 1, end.month, end.day};
+    if (!d.valid()) d.day = rt::days_in_month(d.year, d.month);
+    return d;
+}
+
+rt::Currency monthly_average(rt::Currency year_sum) { return year_sum / rt::Currency(12); }
+
+std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, const rt::Date& end, bool filtered,
+                                 const std::string& filter) {
+    auto& c = conn();
+    std::vector<PartyRow> rows;
+    std::map<std::string, std::size_t> index;
+    {
+        const std::string head = std::string("SELECT * FROM ") + t.party_table;
+        auto rs = filtered ? c.read(head + " WHERE " + t.code_column + " LIKE ? ESCAPE '\\' ORDER BY srno",
+                                    contains_pattern(filter))
+                           : c.read(head + " ORDER BY srno");
+        for (; !rs.eof(); rs.move_next()) {
+            PartyRow r;
+            r.code = rs.field(t.code_column).text_or();
+            r.name = rs.field(t.name_column).text_or();
+            r.address = rs.field("address").text_or();
+            r.city = rs.field("cite").text_or();
+            r.telephone = rs.field(t.tel_column).text_or();
+            r.flag = rs.field("chack").text_or();
+            index.emplace(key_of(r.code), rows.size());
+            rows.push_back(std::move(r));
+        }
+    }
+    if (rows.empty()) return rows;
+    const std::string sql = documents_sql(t);
+    {
+        auto rs = c.read(sql, sql_date(start), sql_date(end));
+        for (; !rs.eof(); rs.move_next()) {
+            auto it = index.find(key_of(rs.field("party").text_or()));
+            if (it == index.end()) continue;
+            PartyRow& r = rows[it->second];
+            r.turnover += rs.field("amount").currency();
+            const db::Value day = rs.field("day");
+            r.last_date = day.is_null() ? "" : rt::short_date(day.date());
+        }
+    }
+    {
+        auto rs = c.read(sql, sql_date(year_window_start(end)), sql_date(end));
+        for (; !rs.eof(); rs.move_next()) {
+            auto it = index.find(key_of(rs.field("party").text_or()));
+            if (it != index.end()) rows[it->second].year_sum += rs.field("amount").currency();
+        }
+    }
+    return rows;
+}
+
+rt::Date month_step_click(const rt::Date& start, const rt::Date& end, bool forward) {
+    if (forward && start.month == 12) return {start.year + 1, 1, start.day};
+    if (!forward && start.month == 1) return {start.year - 1, 12, start.day};
+    const int month = start.month + (forward ? 1 : -1);
+    return {start.year, month, std::min(end.day, rt::days_in_month(start.year, month))};
+}
+
+std::optional<rt::Date> year_step(const rt::Date& start, bool forward) {
+    rt::Date d{start.year + (forward ? 1 : -1), start.month, start.day};
+    if (!d.valid()) return std::nullopt;
+    return d;
+}
+
+std::optional<rt::Date> month_step_tick(const rt::Date& start, bool forward) {
+    rt::Date d = start;
+    if (forward) {
+        if (d.month == 12) d = {d.year + 1, 1, d.day};
+        else d.month += 1;
+    } else {
+        if (d.month == 1) d = {d.year - 1, 12, d.day};
+        else d.month -= 1;
+    }
+    if (!d.valid()) return std::nullopt;
+    return d;
+}
+
+rt::Date default_range_start(const rt::Date& today) {
+    if (today.month == 1) return {today.year - 1, 12, today.day};
+    const int month = today.month - 1;
+    return {today.year, month, std::min(today.day, rt::days_in_month(today.year, month))};
+}
+
+// ---- the window ------------------------------------------------------------
+
+PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(t) {
+    setCaption(t.title);
+    setBackColor(ui::RGB(193, 230, 184));
+    Move(0, 0, 15360, 10000);
+
+    labname.Move(200, 200, 7000, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    anchor.setVisible(false);
+    anchor.Move(0, 0, 7000, 495);
+    caption.Move(0, 0, 6900, 495);
+    caption.setBackStyleOpaque(false);
+    caption.setAlignment(ui::vbRightJustify);
+    caption.setFontSize(16);
+    caption.setFontBold(true);
+    caption.setForeColor(ui::RGB(22, 52, 112));
+    imgleft.Move(0, 0, 300, 150);
+    imgright.Move(0, 0, 300, 150);
+
+    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
+    labdate.Move(0, 0, 1300, 315);
+    labtime.Move(0, 0, 1300, 315);
+    dtfrange.Move(0, 0, 1500, 315);
+    labto.Move(0, 0, 350, 315);
+    labto.setAlignment(ui::vbCenter);
+    dtlrange.Move(0, 0, 1500, 315);
+    cmbset.Move(0, 0, 700, 315);
+    scratch.setVisible(false);
+    labti.setVisible(false);
+
+    list.setCheckboxes(true);
+    list.setGridLines(true);
+    list.setFullRowSelect(true);
+    const int aligns[9] = {ui::lvwColumnLeft,  ui::lvwColumnLeft,  ui::lvwColumnLeft,
+                           ui::lvwColumnLeft,  ui::lvwColumnLeft,  ui::lvwColumnRight,
+                           ui::lvwColumnRight, ui::lvwColumnCenter, ui::lvwColumnLeft};
+    for (int i = 0; i < 9; ++i) list.AddColumn(t.headers[i], i == 8 ? 0 : 1200, aligns[i]);
+
+    for (ui::Label* l : {&count_title_all, &count_title_active, &count_title_locked}) {
+        l->Move(0, 0, 2000, 315);
+        l->setFontBold(true);
+    }
+    for (ui::Label* l : {&count_all, &count_active, &count_locked}) l->Move(0, 0, 2000, 315);
+
+    fmeedit.Move(0, 0, 14000, 1100);
+    for (ui::TextBox* b : {&name_box, &txtaddrest, &txtcite, &txttele}) b->Move(0, 440, 1500, 315);
+    cmdsave.Move(0, 220, 1458, 755);
+    cmdsave.setToolTipText("Save");
+    code_label.setVisible(false);
+
+    filter_caption.Move(0, 0, 1500, 315);
+    filter_box.Move(0, 0, 1500, 315);
+    for (ui::CommandButton* b : {&cmbnext_m, &cmbpreview_m, &cmbnext_y, &cmbpriew_y, &cmdprint, &history, &cmdexit})
+        b->Move(0, 0, 1458, 755);
+    cmbnext_m.setToolTipText("Next Month");
+    cmbpreview_m.setToolTipText("Previous Month");
+    cmbnext_y.setToolTipText("Next Year");
+    cmbpriew_y.setToolTipText("Previous Year");
+    cmdprint.setToolTipText("Print");
+    history.setToolTipText("History");
+    cmdexit.setToolTipText("Exit");
+
+    cmbset.on_Click([this] { full_list(); });
+    dtfrange.on_Change([this] { scratch.setValue(dtfrange.date()); });
+    filter_box.on_Change([this] { filtered_list(); });
+    filter_box.on_KeyPress([](int& key) {
+        if (!((key >= '0' && key <= '9') || key == 8 || key == 9)) key = 0;
+    });
+    cmbnext_m.on_Click([this] { month_click(true); });
+    cmbpreview_m.on_Click([this] { month_click(false); });
+    cmbnext_y.on_Click([this] { year_click(true); });
+    cmbpriew_y.on_Click([this] { year_click(false); });
+    const std::pair<ui::CommandButton*, const char*> codes[] = {
+        {&cmbnext_m, "1"}, {&cmbpreview_m, "2"}, {&cmbnext_y, "3"}, {&cmbpriew_y, "4"}};
+    for (const auto& [button, code] : codes) {
+        const char* c = code;
+        button->on_MouseDown([this, c](int, int, float, float) { press(c); });
+        button->on_MouseUp([this](int, int, float, float) { release(); });
+    }
+    repeat.on_Timer(this, &PartyReportWindow::repeat_Timer);
+    clock.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
+    list.on_DblClick(this, &PartyReportWindow::list_DblClick);
+    cmdsave.on_Click(this, &PartyReportWindow::cmdsave_Click);
+    cmdprint.on_Click(this, &PartyReportWindow::cmdprint_Click);
+    history.on_Click(this, &PartyReportWindow::history_Click);
+    cmdexit.on_Click([this] { Unload(); });
+}
+
+void PartyReportWindow::Form_Load() {
+    layout();
+    read_rights();
+    labdate.setCaption(rt::short_date(rt::today()));
+    labname.setCaption(frmmen().labname.Caption());
+    labtime.setCaption(rt::format_time(rt::now().time));
+    dtlrange.setValue(rt::today());
+    set_start(default_range_start(rt::today()));
+    full_list();
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    const auto& pictures = frmmen().imlist;
+    cmdexit.setPicture(pictures.ListImages("exitb"));
+    cmdsave.setPicture(pictures.ListImages("saver"));
+    cmdprint.setPicture(pictures.ListImages("printb"));
+    history.setPicture(pictures.ListImages(twin.history_picture));
+    cmbnext_m.setPicture(pictures.ListImages("nextmontb"));
+    cmbpreview_m.setPicture(pictures.ListImages("previewmont"));
+    cmbnext_y.setPicture(pictures.ListImages("nextyearb"));
+    cmbpriew_y.setPicture(pictures.ListImages("previewyear"));
+}
+
+// Everything placed from the main window's size; the window's own left and
+// top are its place on the screen, so its controls start from 0.
+void PartyReportWindow::layout() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    auto right_of = [](const ui::Control& b, float gap) { return b.Left() + b.Width() + gap; };
+
+    labname.Move(200, 200, W / 2 - 300, labname.Height());
+    anchor.Move(W - 200 - labname.Width(), labname.Top(), labname.Width(), labname.Height());
+
+    labdate1.Move(labname.Left(), labname.Top() + labname.Height() + twin.gap_below_name);
+    labdate.Move(right_of(labdate1, 20), labdate1.Top());
+    labtime1.Move(right_of(labdate, twin.gap_before_time), labdate1.Top());
+    labtime.Move(right_of(labtime1, 20), labdate1.Top());
+    labrange.Move(right_of(labtime, twin.gap_before_range), labdate1.Top());
+    dtfrange.Move(right_of(labrange, 20), labdate1.Top());
+    labto.Move(right_of(dtfrange, 20), labdate1.Top());
+    dtlrange.Move(right_of(labto, 20), labdate1.Top());
+    cmbset.Move(right_of(dtlrange, 20), labdate1.Top());
+
+    caption.Move(anchor.Left() + 50, labname.Top(), anchor.Width() - (twin.caption_narrower ? 100 : 0),
+                 caption.Height());
+    imgleft.Move(anchor.Left(), 0);
+    imgright.Move(anchor.Left() + anchor.Width() - imgright.Width(), 0);
+
+    filter_box.Move(labname.Left(), H - filter_box.Height() - 200);
+    cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
+    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), cmdexit.Top());
+    history.Move(cmdprint.Left() - 50 - history.Width(), cmdexit.Top());
+    filter_caption.Move(filter_box.Left(), filter_box.Top() - filter_caption.Height());
+
+    if (twin.narrow_rule && W < 15500) {
+        for (ui::Label* l : {&count_all, &count_title_all, &count_active, &count_title_active, &count_locked,
+                             &count_title_locked})
+            l->setWidth(1850);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&count_title_all, &count_title_active,
+                                                                  &count_title_locked, &cmbnext_m, &cmbpreview_m,
+                                                                  &cmbnext_y, &cmbpriew_y})
+            c->setFontSize(10);
+    }
+
+    count_all.Move(labname.Left(), filter_caption.Top() - 100 - count_all.Height());
+    count_title_all.Move(labname.Left(), count_all.Top() - count_title_all.Height());
+    count_title_active.Move(right_of(count_title_all, 200), count_title_all.Top());
+    count_title_locked.Move(right_of(count_title_active, 200), count_title_all.Top());
+    count_active.Move(count_title_active.Left(), count_all.Top());
+    count_locked.Move(count_title_locked.Left(), count_all.Top());
+
+    const float caption_right = filter_caption.Left() + filter_caption.Width();
+    cmbnext_y.Move(history.Left() - (history.Left() - caption_right) / 2, cmdexit.Top());
+    ui::CommandButton& nearer = twin.next_month_first ? cmbpreview_m : cmbnext_m;
+    ui::CommandButton& further = twin.next_month_first ? cmbnext_m : cmbpreview_m;
+    nearer.Move(cmbnext_y.Left() - 200 - nearer.Width(), cmdexit.Top());
+    further.Move(nearer.Left() - 200 - further.Width(), cmdexit.Top());
+    cmbpriew_y.Move(right_of(cmbnext_y, 200), cmdexit.Top());
+
+    fmeedit.Move(labname.Left(), count_title_all.Top() - 150 - fmeedit.Height(), W - 400, fmeedit.Height());
+    const float list_top = labdate1.Top() + labdate1.Height() + 150;
+    list.Move(labname.Left(), list_top, W - 400, std::max(0.0f, fmeedit.Top() - 150 - list_top));
+
+    const float part = list.Width() / twin.column_parts;
+    for (int i = 0; i < 9; ++i) list.setColumnWidth(i + 1, part * twin.widths[i].parts + twin.widths[i].plus);
+    const std::pair<ui::TextBox*, int> boxes[] = {{&name_box, 2}, {&txtaddrest, 3}, {&txtcite, 4}, {&txttele, 5}};
+    for (const auto& [box, column] : boxes) box->Move(list.ColumnLeft(column), box->Top(), list.ColumnWidth(column), box->Height());
+    cmdsave.Move(list.ColumnLeft(1), cmdsave.Top());
+}
+
+// A right allows unless its first character is "2"; no row or a value that
+// does not begin with a digit allows nothing.
+void PartyReportWindow::read_rights() {
+    bool missing = false;
+    auto apply = [&](const char* table, ui::CommandButton& button) {
+        const auto v = rights::newest(table, twin.right, frmmen().labusername.Caption());
+        const std::string text = v ? v->text_or() : "";
+        const bool readable = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+        if (!readable) missing = true;
+        button.setEnabled(readable && text[0] != '2');
+    };
+    apply("pre_print", cmdprint);
+    apply("pre_edit", cmdsave);
+    if (missing) ui::msgbox("no data", ui::OkOnly, "message");
+}
+
+bool PartyReportWindow::allowed(const char* table) const {
+    const auto v = rights::newest(table, twin.right, frmmen().labusername.Caption());
+    const std::string text = v ? v->text_or() : "";
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '2';
+}
+
+void PartyReportWindow::set_start(const rt::Date& d) {
+    dtfrange.setValue(d);
+    scratch.setValue(d);
+}
+
+void PartyReportWindow::full_list() {
+    show_rows(party_list(twin, dtfrange.date(), dtlrange.date()));
+}
+
+void PartyReportWindow::filtered_list() {
+    show_rows(party_list(twin, dtfrange.date(), dtlrange.date(), true, filter_box.Text()));
+}
+
+void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
+    list.Clear();
+    for (const PartyRow& r : rows) {
+        ui::ListItem row = list.Add(r.code);
+        row.setSubItem(1, r.name);
+        row.setSubItem(2, r.address);
+        row.setSubItem(3, r.city);
+        row.setSubItem(4, r.telephone);
+        row.setSubItem(5, rt::format_number(r.turnover, kAmount));
+        row.setSubItem(6, rt::format_number(monthly_average(r.year_sum), kAmount));
+        row.setSubItem(7, r.last_date);
+        row.setSubItem(8, r.flag);
+    }
+    std::int64_t active = 0, locked = 0;
+    for (int i = 1; i <= list.Count(); ++i) {
+        ui::ListItem row = list.Item(i);
+        if (rt::cdbl(row.SubItem(8)) == 1) {
+            row.setChecked(true);
+            row.setForeColor(255);
+            for (int s = 1; s <= 8; ++s) row.setSubItemForeColor(s, 255);
+            ++locked;
+        } else {
+            row.setChecked(false);
+            ++active;
+        }
+    }
+    count_all.setCaption(std::to_string(list.Count()));
+    count_active.setCaption(std::to_string(active));
+    count_locked.setCaption(std::to_string(locked));
+}
+
+void PartyReportWindow::month_click(bool forward) {
+    set_start(month_step_click(dtfrange.date(), dtlrange.date(), forward));
+    full_list();
+}
+
+void PartyReportWindow::year_click(bool forward) {
+    const auto d = year_step(dtfrange.date(), forward);
+    if (!d) {
+        ui::msgbox("Invail Date", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    set_start(*d);
+    full_list();
+}
+
+void PartyReportWindow::press(const char* code) {
+    labti.setCaption(code);
+    repeat.setEnabled(true);
+}
+
+void PartyReportWindow::release() {
+    repeat.setEnabled(false);
+    labti.setCaption("0");
+}
+
+// One step of a held month or year button, from the start's own day. A step
+// that finds no such day stops the repeat and is reported once.
+void PartyReportWindow::repeat_Timer() {
+    const std::string code = labti.Caption();
+    if (code != "1" && code != "2" && code != "3" && code != "4") return;
+    const bool month = code == "1" || code == "2";
+    const bool forward = code == "1" || code == "3";
+    const auto d = month ? month_step_tick(dtfrange.date(), forward) : year_step(dtfrange.date(), forward);
+    if (d) {
+        set_start(*d);
+        return;
+    }
+    release();
+    if (!month && twin.tick_year_message) ui::msgbox("Invail Date", ui::OkOnly + ui::Exclamation, "Message");
+    else rt::raise(rt::ErrInvalidPropertyValue);
+}
+
+void PartyReportWindow::list_DblClick() {
+    ui::ListItem row = list.SelectedItem();
+    if (!row) return;
+    code_label.setCaption(row.Text());
+    name_box.setText(row.SubItem(1));
+    txtaddrest.setText(row.SubItem(2));
+    txtcite.setText(row.SubItem(3));
+    txttele.setText(row.SubItem(4));
+}
+
+// Lock flags of the listed parties, the quick edit and the unlock of the
+// table's first party, in one transaction; then the full list again.
+void PartyReportWindow::cmdsave_Click() {
+    if (!cmdsave.Enabled() || !allowed("pre_edit")) return;
+    auto& c = conn();
+    const std::string table = twin.party_table, code = twin.code_column;
+    bool empty_name = false, edited = false;
+    {
+        db::Transaction tx(c);
+        auto flag = c.prepare("UPDATE " + table + " SET chack = ? WHERE " + code + " = ?");
+        const int n = list.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = list.Item(i);
+            flag.run(row.Checked() ? "1" : "0", row.Text());
+        }
+        if (!code_label.Caption().empty()) {
+            if (name_box.Text().empty()) {
+                empty_name = true;
+            } else {
+                c.exec("UPDATE " + table + " SET " + twin.name_column + " = ?, address = ?, cite = ?, " +
+                           twin.tel_column + " = ? WHERE " + code + " = ?",
+                       name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text(), code_label.Caption());
+                edited = true;
+            }
+        }
+        c.exec("UPDATE " + table + " SET chack = '0' WHERE srno = (SELECT MIN(srno) FROM " + table + ")");
+        tx.commit();
+    }
+    if (edited) {
+        name_box.setText("");
+        txtaddrest.setText("");
+        txtcite.setText("");
+        code_label.setCaption("");
+        txttele.setText("");
+    }
+    if (empty_name) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
+    full_list();
+}
+
+// The list as shown into the report table, the preview over it, and the
+// table emptied again, also when the run fails.
+void PartyReportWindow::cmdprint_Click() {
+    if (!cmdprint.Enabled() || !allowed("pre_print")) return;
+    auto& c = conn();
+    const std::string table = twin.report_table;
+    struct Empty {
+        db::Connection& c;
+        const std::string& table;
+        ~Empty() {
+            try { c.execute("DELETE FROM " + table); } catch (...) {}
+        }
+    };
+    c.execute("DELETE FROM " + table);
+    Empty empty_after{c, table};
+    {
+        std::string cols, marks;
+        for (int i = 0; i < 9; ++i) {
+            cols += std::string(i ? ", " : "") + "[" + twin.report_columns[i] + "]";
+            marks += i ? ", ?" : "?";
+        }
+        db::Transaction tx(c);
+        auto insert = c.prepare("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")");
+        const int n = list.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = list.Item(i);
+            db::Params p{db::param(i), db::param(row.Text())};
+            for (int s = 1; s <= 7; ++s) p.push_back(db::param(row.SubItem(s)));
+            insert.execute(p);
+        }
+        tx.commit();
+    }
+    cr2.report_file = twin.report_file;
+    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
+                                                    rt::short_date(dtlrange.date()));
+    cr2.destination = report::Destination::Window;
+    cr2.window_maximized = true;
+    cr2.run_report();
+}
+
+void PartyReportWindow::history_Click() { show_menu_window(twin.history_window, twin.history_title); }
+
+}  // namespace party

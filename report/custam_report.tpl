@@ -1,0 +1,29 @@
+# The customers report: the list of the customers report window as it was
+# shown, copied into report_custam for the run. The window passes the shop
+# name (fname) and the range (frange).
+title Customers Report
+page a4-landscape
+source report_custam order srno
+formula fname
+formula frange
+total customers = count
+
+[report header]
+center large: {fname}
+center bold: Customers Report
+center: {frange}
+blank
+
+[page header]
+left: Code      Customer                   Address                    City            Tel No          Total Sales   Avrg Sales PM  Last Sold
+rule
+
+[detail]
+left: {Code:<8}  {Customer:<25}  {Address:<25}  {City:<14}  {Tel No:<14}  {Total Sales:>12 #,###.00}  {Avrg Sales PM:>13 #,###.00}  {Last Date Sold:<10}
+
+[report footer]
+rule
+left: Customers: {customers}
+
+[page footer]
+right: Page {page}

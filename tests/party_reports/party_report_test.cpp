@@ -1,0 +1,445 @@
+// The customers and suppliers reports: turnover figures, the range and its
+// steps, locks and quick edits, rights and the printed list.
+#include <filesystem>
+
+#include "form/core/frmmen.h"
+#include "form/reports/frmCustomers_Report.h"
+#include "form/reports/frmsupply_report.h"
+#include "platform/devices/printers.h"
+#include "platform/report/template.h"
+#include "platform/ui/screenshot.h"
+#include "support/ui_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+rt::Date D(int y, int m, int d) { return {y, m, d}; }
+
+class PartyTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui::reset_forms();
+        ui::set_screen_size(1366, 768);
+        devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
+        connect();
+        report::install_templates(TAVRIN_SOURCE_DIR "/report");
+        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+                    "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        rt::set_clock(rt::DateTime{D(2024, 3, 31), {10, 30, 0}});
+    }
+    void TearDown() override {
+        ui::reset_forms();
+        ui::set_screen_size(0, 0);
+        devices::set_installed_printers(std::nullopt);
+        UiTest::TearDown();
+    }
+    // The main window as after a login, and the user's print and edit rights.
+    void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes",
+               const std::string& column = "rc") {
+        if (!print.empty())
+            conn().exec("INSERT INTO pre_print (srno, username, " + column + ") VALUES (1, 'Admin', ?)", print);
+        if (!edit.empty())
+            conn().exec("INSERT INTO pre_edit (srno, username, " + column + ") VALUES (1, 'Admin', ?)", edit);
+        frmmen().Show();
+        frmmen().labusername.setCaption("Admin");
+        settle();
+    }
+    void customer(const std::string& code, const std::string& name, const std::string& flag = "0") {
+        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                    "VALUES (?, ?, ?, 'Main St', 'Town', '0771', ?)",
+                    code, code, name, flag);
+    }
+    void supplier(const std::string& code, const std::string& name, const std::string& flag = "0") {
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+                    "VALUES (?, ?, 'Harbour Rd', 'Port', '0112', ?)",
+                    code, name, flag);
+    }
+    // One invoice line; every line of an invoice repeats its net amount.
+    void sale(const std::string& number, const std::string& cust, const std::string& date, const std::string& net) {
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
+                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+                    number, cust, net, date);
+    }
+    void purchase(const std::string& number, const std::string& supp, const std::string& date,
+                  const std::string& total) {
+        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+                    number, supp, total, date);
+    }
+    static std::vector<std::string> row(ui::ListView& lv, int i) {
+        std::vector<std::string> out{lv.Item(i).Text()};
+        for (int s = 1; s <= 8; ++s) out.push_back(lv.Item(i).SubItem(s));
+        return out;
+    }
+    std::vector<std::string> flags() { return column("select custem_code || ':' || chack from new_custem1 order by srno"); }
+};
+
+TEST(PartyFigures, DateSteps) {
+    struct Case {
+        rt::Date today, start;
+    } defaults[] = {
+        {D(2024, 5, 15), D(2024, 4, 15)}, {D(2024, 5, 31), D(2024, 4, 30)}, {D(2024, 3, 31), D(2024, 2, 29)},
+        {D(2023, 3, 30), D(2023, 2, 28)}, {D(2024, 3, 1), D(2024, 2, 1)},   {D(2025, 1, 20), D(2024, 12, 20)},
+        {D(2025, 1, 31), D(2024, 12, 31)},
+    };
+    for (const auto& c : defaults) EXPECT_EQ(party::default_range_start(c.today), c.start) << c.today.day;
+
+    struct Step {
+        rt::Date start, end;
+        bool forward;
+        rt::Date want;
+    } clicks[] = {
+        {D(2024, 12, 15), D(2025, 1, 20), true, D(2025, 1, 15)},   // across the year: own day
+        {D(2024, 1, 31), D(2024, 3, 20), false, D(2023, 12, 31)},
+        {D(2024, 1, 31), D(2024, 3, 31), true, D(2024, 2, 29)},    // end's day, lowered
+        {D(2023, 3, 5), D(2023, 6, 20), true, D(2023, 4, 20)},     // takes the end's day
+        {D(2023, 11, 10), D(2024, 1, 20), true, D(2023, 12, 20)},
+        {D(2024, 3, 31), D(2024, 5, 31), true, D(2024, 4, 30)},
+    };
+    for (const auto& s : clicks) EXPECT_EQ(party::month_step_click(s.start, s.end, s.forward), s.want);
+
+    EXPECT_EQ(party::year_step(D(2024, 2, 29), true), std::nullopt);
+    EXPECT_EQ(party::year_step(D(2024, 2, 28), false), D(2023, 2, 28));
+    EXPECT_EQ(party::month_step_tick(D(2024, 1, 31), true), std::nullopt);
+    EXPECT_EQ(party::month_step_tick(D(2024, 12, 31), true), D(2025, 1, 31));
+    EXPECT_EQ(party::year_window_start(D(2024, 2, 29)), D(2023, 2, 28));
+    EXPECT_EQ(party::year_window_start(D(2024, 3, 31)), D(2023, 3, 31));
+}
+
+TEST_F(PartyTest, WorkedFiguresAreTheSameInTheFullAndTheFilteredList) {
+    customer("00001", "Anne");
+    customer("00002", "Bob");
+    // invoice 00012: three lines, interleaved with another customer's invoice
+    sale("00012", "00001", "2024/03/05", "1200.00");
+    sale("00013", "00002", "2024/03/05", "1,250.00");
+    sale("00012", "00001", "2024/03/05", "1200.00");
+    sale("00012", "00001", "2024/03/05", "1200.00");
+    sale("00015", "00001", "2024/03/20", "1200.00");
+    sale("00009", "00001", "2023/03/31", "0.50");   // first day of the twelve months
+    sale("00008", "00001", "2023/03/30", "999.00");  // before them
+    login();
+    auto& f = frmCustomers_Report();
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 2, 29));
+    EXPECT_EQ(f.dtlrange.date(), D(2024, 3, 31));
+    const std::vector<std::string> anne{"00001", "Anne", "Main St", "Town", "0771", "2,400.00", "200.04",
+                                        "20/03/2024", "0"};
+    EXPECT_EQ(row(f.lvcustam, 1), anne);
+    EXPECT_EQ(f.lvcustam.Item(2).SubItem(5), "1,250.00");
+    EXPECT_EQ(f.lvcustam.Item(2).SubItem(6), "104.17");
+    type(f.txtcus_code, "1");
+    ASSERT_EQ(f.lvcustam.Count(), 1);
+    EXPECT_EQ(row(f.lvcustam, 1), anne);
+    EXPECT_EQ(f.labtotall_custem.Caption(), "1");
+
+    // a range that starts after its end: no turnover, the average stays
+    f.dtfrange.setValue(D(2024, 4, 1));
+    click(f.cmbset);
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(5), ".00");
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(7), "");
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(6), "200.04");
+}
+
+TEST_F(PartyTest, LocksCountsAndTheFilterBox) {
+    customer("00001", "Anne");
+    customer("00002", "Bob", "1");
+    customer("00010", "Cleo", "1");
+    login();
+    auto& f = frmCustomers_Report();
+    ASSERT_EQ(f.lvcustam.Count(), 3);
+    EXPECT_FALSE(f.lvcustam.Item(1).Checked());
+    EXPECT_TRUE(f.lvcustam.Item(2).Checked());
+    EXPECT_EQ(f.lvcustam.Item(2).ForeColor(), 255);
+    EXPECT_EQ(f.lvcustam.Item(2).SubItemForeColor(5), 255);
+    EXPECT_EQ(f.labtotall_custem.Caption(), "3");
+    EXPECT_EQ(f.labactive_Customers.Caption(), "1");
+    EXPECT_EQ(f.lablocked_Customers.Caption(), "2");
+    EXPECT_EQ(f.lvcustam.ColumnWidth(9), 0);
+
+    type(f.txtcus_code, "a%_'1");
+    EXPECT_EQ(f.txtcus_code.Text(), "1");
+    EXPECT_EQ(f.lvcustam.Count(), 2);
+    type(f.txtcus_code, "0");
+    EXPECT_EQ(f.lvcustam.Count(), 1);
+    EXPECT_EQ(f.lvcustam.Item(1).Text(), "00010");
+    EXPECT_EQ(f.lablocked_Customers.Caption(), "1");
+    type(f.txtcus_code, "9");
+    EXPECT_EQ(f.lvcustam.Count(), 0);
+    EXPECT_EQ(f.labtotall_custem.Caption() + f.labactive_Customers.Caption() + f.lablocked_Customers.Caption(), "000");
+    // a pasted wildcard is a plain character
+    f.txtcus_code.setText("%");
+    EXPECT_EQ(f.lvcustam.Count(), 0);
+}
+
+TEST_F(PartyTest, RangeStepsByClickAndByHolding) {
+    rt::set_clock(rt::DateTime{D(2024, 1, 31), {10, 0, 0}});
+    customer("00001", "Anne");
+    sale("00001", "00001", "2024/02/10", "100");
+    login();
+    auto& f = frmCustomers_Report();
+    EXPECT_EQ(f.dtfrange.date(), D(2023, 12, 31));
+    click(f.cmbnext_m);  // across the year end the start keeps its day
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 1, 31));
+    f.dtlrange.setValue(D(2024, 3, 31));
+    click(f.cmbnext_m);  // inside a year: the end's day, lowered to February's last
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 2, 29));
+    EXPECT_EQ(f.dtc.date(), D(2024, 2, 29));
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(5), ".00");
+
+    click(f.cmbnext_y);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Invail Date"});
+    EXPECT_EQ(boxes().back().title, "Message");
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 2, 29));
+
+    // holding previous month: two ticks, then the release and its click
+    f.dtfrange.setValue(D(2024, 3, 15));
+    mouse_down(f.cmbpreview_m);
+    EXPECT_EQ(f.labti.Caption(), "2");
+    EXPECT_TRUE(tick(f, "Timer2"));
+    EXPECT_TRUE(tick(f, "Timer2"));
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 1, 15));
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(5), ".00");  // ticks do not rebuild
+    mouse_up(f.cmbpreview_m);
+    EXPECT_EQ(f.labti.Caption(), "0");
+    EXPECT_FALSE(f.Timer2.Enabled());
+    click(f.cmbpreview_m);
+    EXPECT_EQ(f.dtfrange.date(), D(2023, 12, 15));  // three moves in all
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(5), "100.00");
+
+    // a tick that finds no such day stops the repeat and is reported once
+    f.dtfrange.setValue(D(2024, 1, 31));
+    mouse_down(f.cmbnext_m);
+    EXPECT_TRUE(tick(f, "Timer2"));
+    EXPECT_EQ(boxes().back().text, "Error: 380Invalid property value");
+    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_EQ(f.labti.Caption(), "0");
+    EXPECT_EQ(f.dtfrange.date(), D(2024, 1, 31));
+    mouse_up(f.cmbnext_m);
+}
+
+TEST_F(PartyTest, SuppliersTwin) {
+    rt::set_clock(rt::DateTime{D(2024, 2, 29), {10, 0, 0}});
+    supplier("0001", "Acme");
+    purchase("00005", "0001", "2024/02/10", "1,200.00");
+    purchase("00005", "0001", "2024/02/10", "1,200.00");
+    login("2 - No", "1 - Yes", "rs");
+    auto& f = frmsupply_report();
+    EXPECT_FALSE(f.cmdprint.Enabled());
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    EXPECT_EQ(f.lvsupply.ColumnText(1), "Sup Code");
+    EXPECT_EQ(f.lvsupply.ColumnText(6), "Total Pur");
+    EXPECT_EQ(f.labtotall_supply1.Caption(), "Total Suppliers");
+    EXPECT_EQ(f.lvsupply.Item(1).SubItem(5), "1,200.00");
+    EXPECT_EQ(f.lvsupply.Item(1).SubItem(6), "100.00");
+    EXPECT_EQ(f.lvsupply.Item(1).SubItem(7), "10/02/2024");
+    // month buttons: previous, next, next year, previous year
+    EXPECT_LT(f.cmbpreview_m.Left(), f.cmbnext_m.Left());
+    EXPECT_LT(f.cmbnext_m.Left(), f.cmbnext_y.Left());
+    EXPECT_LT(f.cmbnext_y.Left(), f.cmbpriew_y.Left());
+    // a held year button on 29 February: "Invail Date" and the repeat stops
+    f.dtfrange.setValue(D(2024, 2, 29));
+    mouse_down(f.cmbpriew_y);
+    EXPECT_TRUE(tick(f, "tt2"));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Invail Date"});
+    EXPECT_EQ(f.labti.Caption(), "0");
+    mouse_up(f.cmbpriew_y);
+}
+
+TEST_F(PartyTest, RightsFailClosed) {
+    struct Case {
+        std::string print, edit;
+        bool print_on, save_on, no_data;
+    } cases[] = {
+        {"2 - No", "1 - Yes ", false, true, false},
+        {"1 - Yes", "2 - NO", true, false, false},
+        {"", "", false, false, true},
+        {"1 - Yes", "", true, false, true},
+        {"x", "1 - Yes", false, true, true},
+    };
+    for (const auto& c : cases) {
+        conn().exec("DELETE FROM pre_print");
+        conn().exec("DELETE FROM pre_edit");
+        boxes().clear();
+        login(c.print, c.edit);
+        auto& f = frmCustomers_Report();
+        EXPECT_EQ(f.cmdprint.Enabled(), c.print_on) << c.print;
+        EXPECT_EQ(f.cmdsave.Enabled(), c.save_on) << c.edit;
+        EXPECT_EQ(box_texts(), c.no_data ? std::vector<std::string>{"no data"} : std::vector<std::string>{});
+        // pressed from code, a disabled save writes nothing
+        f.cmdsave.setValue(true);
+        f.Unload();
+        settle();
+    }
+    // the newest row decides
+    conn().exec("DELETE FROM pre_print");
+    conn().exec("INSERT INTO pre_print (srno, username, rc) VALUES (1, 'Admin', '2 - No'), (2, 'Admin', '1 - Yes')");
+    EXPECT_TRUE(frmCustomers_Report().cmdprint.Enabled());
+}
+
+TEST_F(PartyTest, SaveWritesEveryListedFlagAndKeepsTheFirstPartyUnlocked) {
+    customer("00001", "Anne");
+    customer("00002", "Bob");
+    customer("00012", "Cleo");
+    login();
+    auto& f = frmCustomers_Report();
+    check(f.lvcustam, 1);
+    check(f.lvcustam, 2);
+    click(f.cmdsave);
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:1", "00012:0"}));
+    EXPECT_TRUE(f.lvcustam.Item(2).Checked());
+    EXPECT_FALSE(f.lvcustam.Item(1).Checked());
+    EXPECT_EQ(f.lablocked_Customers.Caption(), "1");
+
+    // filtered: only the listed parties are written; the table's first party
+    // (not the first row shown) is the one kept unlocked
+    type(f.txtcus_code, "2");
+    ASSERT_EQ(f.lvcustam.Count(), 2);
+    check(f.lvcustam, 2);  // lock 00012
+    click(f.cmdsave);
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:1", "00012:1"}));
+    EXPECT_EQ(f.lvcustam.Count(), 3);  // the full list again
+    EXPECT_EQ(f.txtcus_code.Text(), "2");
+}
+
+TEST_F(PartyTest, QuickEdit) {
+    customer("00001", "Anne");
+    customer("00002", "Bob");
+    login();
+    auto& f = frmCustomers_Report();
+    dbl_click_item(f.lvcustam, 2);
+    EXPECT_EQ(f.labcus_cod.Caption(), "00002");
+    EXPECT_EQ(f.txtcustam_name.Text(), "Bob");
+    f.txtcustam_name.setText("Bob's Bakery");
+    f.txtaddrest.setText("");
+    click(f.cmdsave);
+    EXPECT_EQ(value("select newcustem || '|' || address || '|' || cite from new_custem1 where custem_code='00002'"),
+              "Bob's Bakery||Town");
+    EXPECT_EQ(f.labcus_cod.Caption(), "");
+    EXPECT_EQ(f.txtcustam_name.Text(), "");
+    EXPECT_EQ(f.lvcustam.Item(2).SubItem(1), "Bob's Bakery");
+
+    // an empty name: the message, the flags still written, the frame kept
+    dbl_click_item(f.lvcustam, 2);
+    f.txtcustam_name.setText("");
+    check(f.lvcustam, 2);
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Not Edit Item Please Try Again"});
+    EXPECT_EQ(boxes().back().title, "message");
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:1"}));
+    EXPECT_EQ(f.labcus_cod.Caption(), "00002");
+}
+
+TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
+    customer("00001", "Anne");
+    customer("00002", "Bob");
+    customer("00003", "Cleo");
+    conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON new_custem1 WHEN NEW.custem_code = '00003' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    login();
+    auto& f = frmCustomers_Report();
+    check(f.lvcustam, 2);
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:0", "00003:0"}));
+    EXPECT_TRUE(f.lvcustam.Item(2).Checked());  // the list is kept as it was
+}
+
+TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
+    customer("00001", "Anne's");
+    customer("00002", "Bob", "1");
+    sale("00012", "00001", "2024/03/05", "1,250.00");
+    conn().execute("CREATE TABLE seen (srno, Code, Customer, total, last)");
+    // what the table held when the print emptied it
+    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_custam BEGIN INSERT INTO seen VALUES "
+                   "(OLD.srno, OLD.Code, OLD.Customer, OLD.[Total Sales], OLD.[Last Date Sold]); END");
+    login();
+    auto& f = frmCustomers_Report();
+    click(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select srno || '|' || Code || '|' || Customer || '|' || total || '|' || last from seen"),
+              (std::vector<std::string>{"1|00001|Anne's|1250|05/03/2024", "2|00002|Bob|0|"}));
+    EXPECT_EQ(count("report_custam"), 0);
+    EXPECT_EQ(f.cr2.formulas[0], "fname='Joe''s Corner'");
+    EXPECT_EQ(f.cr2.formulas[1], "frange='29/02/2024   To   31/03/2024'");
+    EXPECT_TRUE(f.cr2.window_maximized);
+
+    // a failed run still leaves the table empty
+    std::filesystem::remove(std::string(getenv("TAVRIN_ROOT")) + "/Report/custam_report.tpl");
+    click(f.cmdprint);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("report_custam"), 0);
+}
+
+TEST_F(PartyTest, LayoutFollowsTheMainWindow) {
+    login();
+    auto& f = frmCustomers_Report();
+    EXPECT_EQ(f.Width(), frmmen().Width());
+    EXPECT_EQ(f.Height(), frmmen().Height() - 500);
+    const float L = f.lvcustam.Width();
+    EXPECT_EQ(L, f.Width() - 400);
+    EXPECT_FLOAT_EQ(f.lvcustam.ColumnWidth(2), 2 * L / 12);
+    EXPECT_FLOAT_EQ(f.txtcustam_name.Left(), f.lvcustam.ColumnLeft(2));
+    EXPECT_FLOAT_EQ(f.txtcustam_name.Width(), f.lvcustam.ColumnWidth(2));
+    // 1366 pixels are 20490 twips: no narrow adjustment
+    EXPECT_EQ(f.labtotall_custem.Width(), 2000);
+    f.Unload();
+    settle();
+    frmmen().setWindowState(ui::vbNormal);
+    frmmen().Move(0, 0, 15000, 10000);
+    auto& g = frmCustomers_Report();
+    ASSERT_LT(g.Width(), 15500);
+    EXPECT_EQ(g.labtotall_custem.Width(), 1850);
+    EXPECT_EQ(g.lablocked_Customers1.Width(), 1850);
+    EXPECT_EQ(g.cmbnext_m.FontSize(), 10);
+}
+
+TEST_F(PartyTest, TheMainWindowOpensItAndExitClosesIt) {
+    login();
+    when_modal("frmCustomers_Report", [](ui::Form&) {
+        EXPECT_EQ(frmCustomers_Report().labname.Caption(), "Joe's Corner");
+        click(frmCustomers_Report().cmdexit);
+    });
+    conn().exec("INSERT INTO pre_dis (Srno, username, rc) VALUES (1, 'Admin', '2 - Display')");
+    click(frmmen().cmdcustomers_report);
+    EXPECT_FALSE(frmCustomers_Report_loaded());
+}
+
+}  // namespace
+
+// Pictures of both twins for docs/screens/, made only when TAVRIN_SCREENS_DIR
+// names a folder:
+//   TAVRIN_SCREENS_DIR=$PWD/docs/screens build/tests/test_party_reports --gtest_filter=*Screens*
+class PartyScreens : public PartyTest {
+protected:
+    void SetUp() override {
+        const char* d = std::getenv("TAVRIN_SCREENS_DIR");
+        if (!d || !*d) GTEST_SKIP() << "TAVRIN_SCREENS_DIR not set";
+        out_ = d;
+        PartyTest::SetUp();
+    }
+    std::string out_;
+};
+
+TEST_F(PartyScreens, Twins) {
+    const char* names[] = {"Anne Perera", "Bob's Bakery", "Cleo Stores", "Dinesh Traders", "Eva Mart"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string code = "0000" + std::to_string(i + 1);
+        customer(code, names[i], i == 2 ? "1" : "0");
+        supplier(code, names[i], i == 3 ? "1" : "0");
+        sale("0001" + std::to_string(i), code, "2024/03/1" + std::to_string(i), std::to_string(1250 * (i + 1)) + ".50");
+        purchase("0002" + std::to_string(i), code, "2024/03/0" + std::to_string(i + 1), std::to_string(900 * (i + 2)));
+    }
+    login("1 - Yes", "1 - Yes");
+    conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
+    conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
+    frmCustomers_Report().Show();
+    dbl_click_item(frmCustomers_Report().lvcustam, 2);
+    settle();
+    std::string error;
+    EXPECT_TRUE(ui::screenshot("frmCustomers_Report", out_ + "/frmCustomers_Report.png", error)) << error;
+    frmsupply_report().Show();
+    settle();
+    EXPECT_TRUE(ui::screenshot("frmsupply_report", out_ + "/frmsupply_report.png", error)) << error;
+}
