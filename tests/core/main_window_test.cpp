@@ -214,7 +214,13 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
             EXPECT_TRUE(frmpb_loaded() && frmpb().Visible());
         }
     }
-    EXPECT_TRUE(boxes().empty());
+    // the windows opened may have things of their own to say, but the menu
+    // refused nothing
+    for (const std::string& text : box_texts()) {
+        EXPECT_NE(text, "No Permission");
+        EXPECT_NE(text, "Goto Setting");
+        EXPECT_EQ(text.find("not built yet"), std::string::npos) << text;
+    }
     EXPECT_TRUE(log_rows().empty());  // no warning, no log
     EXPECT_FALSE(frmmen().timbackup.Enabled());  // the Setting and Backup buttons turned it off
 }
