@@ -1,0 +1,52 @@
+#include "form/sales/cost_code.h"
+
+#include "form/core/Module1.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+namespace {
+constexpr std::size_t kCodeWidth = 14;
+
+bool has_digit(std::string_view text) {
+    const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
+    for (char c : head)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+}  // namespace
+
+CostLetters cost_letters() {
+    auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
+    if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);
+    CostLetters letters;
+    for (int d = 0; d < 10; ++d) {
+        const db::Value v = rs.field(std::to_string(d));
+        if (!v.is_null()) letters[d] = v.raw();
+    }
+    return letters;
+}
+
+std::string cost_code_with(const CostLetters& letters, std::string_view text) {
+    std::string code;
+    const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
+    for (char c : head) {
+        if (c >= '0' && c <= '9') {
+            const auto& letter = letters[c - '0'];
+            if (!letter) rt::raise(rt::ErrInvalidUseOfNull);
+            code += *letter;
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+std::string cost_code_text(std::string_view text) {
+    if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
+    return cost_code_with(cost_letters(), text);
+}
+
+std::string cost_code_display(std::string_view text) {
+    if (rt::is_numeric(text)) return cost_code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
+    return cost_code_text(text);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Cost prices shown as the shop's cost code: every digit replaced by the
+// letter the shop set for it (settings tab "Charcter set for Cost Code",
+// table `setting_Charcter`, newest row). Used by the sale windows' average
+// cost, the goods-received window's new lines and the sales-return window.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The ten texts standing for the digits 0 to 9 (any length, empty allowed);
+// a digit whose letter was never stored has none.
+using CostLetters = std::array<std::optional<std::string>, 10>;
+
+// The letters of the newest `setting_Charcter` row. No row: error 3021.
+CostLetters cost_letters();
+
+// The code of `text` with the given letters: only the first 14 characters
+// count; each decimal digit becomes its letter, every other character
+// stays. A digit without a letter raises error 94.
+std::string cost_code_with(const CostLetters& letters, std::string_view text);
+
+// The code of `text` with the newest letters. A text without a digit comes
+// back as it is (nothing is read then).
+std::string cost_code_text(std::string_view text);
+
+// What a cost label shows for a text written into it: a number (strict
+// reading) is first formatted "#,###.00" and then coded; anything else
+// (empty, already a code) is coded as it stands, so it stays unchanged.
+std::string cost_code_display(std::string_view text);

@@ -1,0 +1,163 @@
+#include "form/sales/sale_posting.h"
+
+#include "form/core/Module1.h"
+#include "form/core/rights.h"
+#include "form/masters/doc_number.h"
+#include "platform/rt/error.h"
+#include "platform/server/backup.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+template <class C>
+C& member(ui::Form& f, const char* name) {
+    auto* c = dynamic_cast<C*>(f.control(name));
+    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
+    return *c;
+}
+
+std::string caption(ui::Form& f, const char* name) { return member<ui::Label>(f, name).Caption(); }
+
+}  // namespace
+
+bool is_stock_code(const std::string& code) { return rt::val(code) > 100; }
+
+SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::string& number,
+                              const rt::Date& date, const rt::Time& time, const std::string& user) {
+    SaleDocument d;
+    d.number = number;
+    d.customer = member<ui::ComboBox>(w, "cmbcode").Text();
+    d.total = trim(caption(w, "labtotal_sale_amount"));
+    const std::string tax = caption(w, "labtax_amount");
+    const std::string discount = member<ui::TextBox>(w, "lablass_discount").Text();
+    d.tax = tax.empty() ? "0.00" : trim(tax);
+    d.discount = discount.empty() ? "0.00" : trim(discount);
+    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(d.tax);
+    if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
+    d.gross = trim(caption(w, "labgross_sale_amount"));
+    d.total_qty = trim(caption(w, "labcon_qty"));
+    d.net = trim(caption(w, "labnet_sale_amount"));
+    d.layout = caption(w, "labrepor_cc1");
+    d.tag = tag;
+    d.user = user;
+    d.date = date;
+    d.time = time;
+    auto& cart = member<ui::ListView>(w, "lvseles");
+    for (int i = 1; i <= cart.Count(); ++i) {
+        ui::ListItem it = cart.Item(i);
+        d.lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), it.SubItem(5), it.SubItem(6)});
+    }
+    return d;
+}
+
+void consume_batches(db::Connection& c, const std::string& code, rt::Currency qty, SaleCost& cost) {
+    struct Batch {
+        std::string srno;
+        rt::Currency qty, cost;
+    };
+    std::vector<Batch> batches;
+    {
+        auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next())
+            batches.push_back({rs.field("srno").text(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+    }
+    rt::Currency remaining = qty;
+    for (const Batch& b : batches) {
+        cost.batch_taken = true;
+        cost.last_cost = b.cost.round_whole().raw() / 10000;
+        if (remaining >= b.qty) {
+            remaining -= b.qty;
+            cost.cost += b.qty * b.cost;
+            c.exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", std::string("0"), b.srno);
+            continue;
+        }
+        cost.cost += remaining * b.cost;
+        c.exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", (b.qty - remaining).text(), b.srno);
+        break;
+    }
+}
+
+SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
+    SaleCost cost;
+    auto insert = c.prepare(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
+        "[time], user_name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
+    const std::string time = rt::format_time(d.time, "hh:mm:ss");
+    for (const SaleLine& line : d.lines) {
+        const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
+        std::string sih = "0";
+        rt::Currency in_hand;
+        bool has_stock = false;
+        {
+            auto rs = c.read("select Qty from stock where Item_code=?", line.code);
+            if (!rs.eof()) {
+                has_stock = true;
+                in_hand = rs.field("Qty").currency();
+                sih = in_hand.text();
+            }
+        }
+        insert.run(d.number, d.customer, line.code, line.qty, line.rate, d.total, d.discount, d.tax, d.gross,
+                   d.total_qty, d.net, sih, line.avg, line.last, d.layout, d.tag, date, time, d.user);
+        if (!is_stock_code(line.code)) continue;
+        if (!has_stock) rt::raise(rt::ErrNoCurrentRecord);  // a stock item must have its stock row
+        c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (in_hand - qty).text(), line.code);
+        cost.stock_line = true;
+        cost.qty += qty;
+        consume_batches(c, line.code, qty, cost);
+    }
+    c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", d.number,
+           cost.batch_taken ? cost.cost.text() : std::string(), cost.stock_line ? cost.qty.text() : std::string(),
+           std::to_string(cost.last_cost));
+    return cost;
+}
+
+std::string next_invoice_number() { return docno::next_number(conn(), docno::Kind::SalesInvoice); }
+
+bool customer_exists(const std::string& code) {
+    if (code.empty()) return false;
+    auto rs = conn().read("select custem_code from new_custem where custem_code=?", code);
+    return !rs.eof();
+}
+
+SaleRights sale_rights(const std::string& user) {
+    SaleRights r;
+    const auto dis = rights::newest("pre_dis", "se", user);
+    const auto print = rights::newest("pre_print", "se", user);
+    if (!dis || !print) return r;  // both rows are needed
+    const std::string d = dis->is_null() ? "" : dis->text();
+    const std::string p = print->is_null() ? "" : print->text();
+    r.save = !d.empty() && d[0] == '3';
+    r.print = r.save && !p.empty() && p[0] == '1';
+    return r;
+}
+
+void invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when) {
+    try {
+        auto rs = conn().read("select * from setting_backup ORDER BY srno DESC");
+        if (rs.eof()) return;
+        const std::string option = rs.field("sell_inv").text_or("");
+        if (option.empty() || option[0] != '1') return;
+        server::InvoiceBackup b;
+        b.folder1 = rs.field("Backup1").text_or("");
+        b.folder2 = rs.field("Backup2").text_or("");
+        b.kept = rs.field("file_qty").text_or("");
+        rs.close();
+        b.pending_number = pending_number;
+        b.username = ui::form_by_name("frmmen").control("labusername")
+                         ? dynamic_cast<ui::Label&>(*ui::form_by_name("frmmen").control("labusername")).Caption()
+                         : std::string();
+        b.when = when;
+        server::invoice_backup(conn(), b);
+    } catch (...) {
+        // the backup after a sale says nothing
+    }
+}

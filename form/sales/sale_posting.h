@@ -1,0 +1,83 @@
+#pragma once
+// Writing a sale: what the sale window's two saves, the cash-tender window
+// and the second sale window share. The cart and totals of a sale window are
+// read by their control names (`lvseles`, `cmbcode`, `labtotal_sale_amount`,
+// `labgross_sale_amount`, `labnet_sale_amount`, `labcon_qty`,
+// `labrepor_cc1`, `labtax_amount`, `lablass_discount`), so every sale window
+// posts through the same routine. Posting writes, in one go, one
+// `sale_invoice` row per cart line in cart order, the stock row and the cost
+// batches (oldest first, fixed point) of each stock line, and the invoice's
+// `cost_total` row; the caller owns the transaction.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+namespace ui { class Form; }
+
+struct SaleLine {
+    std::string code, qty, rate, avg, last;
+};
+
+struct SaleDocument {
+    std::string number;    // the pending invoice number
+    std::string customer;  // cu_code
+    std::string total, discount, tax, gross, total_qty, net;  // as shown
+    std::string layout;    // receipt layout number "1".."32"
+    std::string tag;       // wfrom: "sales1_save", "sales1_money_print" ...
+    std::string user;
+    rt::Date date;
+    rt::Time time;
+    std::vector<SaleLine> lines;
+};
+
+// What the cost row of a posted invoice holds.
+struct SaleCost {
+    bool batch_taken = false;  // some cost batch was touched
+    bool stock_line = false;   // the invoice has a stock line
+    rt::Currency cost;         // totoa_pur
+    rt::Currency qty;          // pur_qty
+    std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
+};
+
+// An item code above 100 (lenient reading) is a stock item.
+bool is_stock_code(const std::string& code);
+
+// The cart and totals of a sale window, read by control name. The tax and
+// the discount are taken as the window's tex_z takes them (trimmed, "0.00"
+// when empty) and written into its labft and labfl.
+SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
+                              const rt::Date& date, const rt::Time& time, const std::string& user);
+
+// Writes the invoice: rows, stock, batches, cost row. Raises on any failure
+// (a stock item without its stock row: 3021; a quantity that is no
+// number: 13); the caller's transaction then rolls everything back.
+SaleCost post_sale(db::Connection& c, const SaleDocument& d);
+
+// Takes `qty` of an item out of its cost batches, oldest first (by srno),
+// adding to the running cost. A batch holding no more than what is still
+// needed is emptied; the next is taken from in part and ends the walk.
+void consume_batches(db::Connection& c, const std::string& code, rt::Currency qty, SaleCost& cost);
+
+// The invoice number to propose next (the newest stored invoice number and
+// the start number of the settings).
+std::string next_invoice_number();
+
+// True when `code` is the code of a customer (`new_custem`).
+bool customer_exists(const std::string& code);
+
+// The newest rights of the logged-in user over sales: save needs `pre_dis.se`
+// "3", print also `pre_print.se` "1"; a missing row allows neither.
+struct SaleRights {
+    bool save = false;
+    bool print = false;
+};
+SaleRights sale_rights(const std::string& user);
+
+// The per-invoice backup after a written invoice, when the option of the
+// newest `setting_backup` row is on; named by the pending number. Errors are
+// not shown.
+void invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when);

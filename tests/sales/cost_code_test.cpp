@@ -1,0 +1,63 @@
+// The cost code: digits shown as the shop's letters, from the newest letter
+// row, as the sale, goods-received and return windows use it.
+#include "form/sales/cost_code.h"
+#include "support/fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class CostCode : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        connect();
+    }
+    void letters(const std::vector<std::string>& l) {
+        conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,'2026/01/01','09:00:00')",
+                    l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
+    }
+    void a_to_j() { letters({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}); }
+};
+
+struct Case {
+    const char* written;
+    const char* shown;
+};
+
+TEST_F(CostCode, NumbersAreFormattedThenCodedAndCodesStay) {
+    a_to_j();
+    const Case cases[] = {
+        {"1234.5", "B,CDE.FA"},  {"0.00", ".AA"},        {"0", ".AA"},
+        {"-12.345", "-BC.DF"},   {"", ""},              {"B,CDE.FA", "B,CDE.FA"},
+        {"999999999.99", "JJJ,JJJ,JJJ.JJ"},           // 14 characters, coded whole
+        {"1000000000", "B,AAA,AAA,AAA."},             // longer: the first 14 only
+        {"1,250.00", "B,CFA.AA"},                    // a formatted amount reads as a number
+    };
+    for (const Case& c : cases) EXPECT_EQ(cost_code_display(c.written), c.shown) << c.written;
+}
+
+TEST_F(CostCode, PlainTextIsCodedAsTypedAndTheNewestRowCounts) {
+    a_to_j();
+    EXPECT_EQ(cost_code_text("150"), "BFA");
+    EXPECT_EQ(cost_code_text("12.5"), "BC.F");
+    letters({"Z", "", "XY", "D", "E", "F", "G", "H", "I", "J"});  // a new row applies at once
+    EXPECT_EQ(cost_code_text("1020"), "ZXYZ");                   // an empty letter drops its digit
+}
+
+TEST_F(CostCode, NoLetterRowIsNoDataAndAMissingLetterIsAnError) {
+    try {
+        cost_code_text("12");
+        ADD_FAILURE() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrNoCurrentRecord);
+    }
+    EXPECT_EQ(cost_code_text(".-,"), ".-,");  // nothing to code reads nothing
+    CostLetters some{};
+    some[1] = "Q";
+    EXPECT_EQ(cost_code_with(some, "1.1"), "Q.Q");
+    EXPECT_THROW(cost_code_with(some, "12"), rt::Error);
+}
+
+}  // namespace

@@ -1,0 +1,490 @@
+// The sale window: opening, item lookup, cart and totals, cost codes,
+// customer choice, commands and layout.
+#include "form/core/frmmen.h"
+#include "form/sales/frmseles.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The customer entry window, built by another part of the program.
+class frmcustem_standin final : public ui::Form {
+public:
+    frmcustem_standin() : Form("frmcustem") { Move(0, 0, 3000, 2000); }
+};
+TAVRIN_FORM(frmcustem_standin)
+TAVRIN_FORM_DEFINE(frmcustem_standin)
+
+class SaleWindow : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        login();
+    }
+    std::vector<std::string> titles() {
+        std::vector<std::string> out;
+        for (const auto& b : boxes()) out.push_back(b.text + "|" + b.title);
+        return out;
+    }
+};
+
+// ---- opening ----------------------------------------------------------------
+
+struct RightsCase {
+    const char* display;
+    const char* print;  // "" for no pre_print row
+    bool save, save_print;
+};
+void PrintTo(const RightsCase& c, std::ostream* os) { *os << c.display << " / " << (*c.print ? c.print : "none"); }
+class SaleRights : public SaleTest, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(SaleRights, TheSaveButtonsFollowTheRightsAndFailClosed) {
+    const RightsCase& c = GetParam();
+    usual_shop();
+    conn().execute("DELETE FROM pre_dis");
+    conn().execute("DELETE FROM pre_print");
+    rights("User1", c.display, c.print, 2);
+    login("User1");
+    auto& f = open_sale();
+    EXPECT_EQ(f.cmdsave.Enabled(), c.save);
+    EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+INSTANTIATE_TEST_SUITE_P(Opening, SaleRights,
+                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false},
+                                           RightsCase{"3 - Save", "2 - No", true, false},
+                                           RightsCase{"3 - Save", "", false, false},
+                                           RightsCase{"3 - Save", "1 - Yes", true, true}));
+
+struct NumberCase {
+    const char* start;
+    const char* newest;  // "" for no invoice
+    const char* proposed;
+};
+class SaleNumbers : public SaleTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(SaleNumbers, ThePendingNumberUsesTheInvoiceForm) {
+    const NumberCase& c = GetParam();
+    rights("Admin", "3 - Save", "1 - Yes");
+    start_number(c.start);
+    customer("00001", "Cash");
+    if (*c.newest) invoice_row(c.newest);
+    login();
+    EXPECT_EQ(open_sale().labseles_invoice.Caption(), c.proposed);
+}
+INSTANTIATE_TEST_SUITE_P(Opening, SaleNumbers,
+                         ::testing::Values(NumberCase{"00001", "00099", "00100"}, NumberCase{"1", "9", "10"},
+                                           NumberCase{"1", "32767", "32768"},
+                                           NumberCase{"00101", "00050", "00101"}, NumberCase{"00001", "", "00001"}));
+
+TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
+    rights("Admin", "3 - Save", "1 - Yes");
+    start_number("00001");
+    login();
+    ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
+    auto& f = open_sale();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Please Frist Create Customer");
+    EXPECT_EQ(boxes()[0].title, "Customer Message");
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmcustem", "frmseles"}));
+    EXPECT_EQ(f.cmbcode.ListCount(), 0);
+    EXPECT_EQ(f.cmbcode.Text(), "");
+}
+
+TEST_F(SaleWindow, OpeningFillsHeaderCustomerAndLists) {
+    rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 11, 12}});
+    frmmen().labname.setCaption("Corner Shop");
+    auto& f = open_sale();
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+    EXPECT_EQ(f.labdate.Caption(), "04/03/2026");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+    EXPECT_EQ(f.cmbcode.Text(), "00001");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
+    EXPECT_EQ(f.cmbcode.ListCount(), 3);
+    EXPECT_EQ(f.cmbcustomer.List(1), "Alice");
+    EXPECT_EQ(f.labrepot_cc.Caption(), "1");
+    EXPECT_EQ(f.labtax_v.Caption(), "1");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    tick(f, "tt");
+    EXPECT_EQ(f.labtime.Caption(), "10:11:12");
+}
+
+struct FooterCase {
+    const char* line1;
+    const char* line2;
+    const char* code;
+};
+
+TEST_F(SaleTest, FooterLinesGiveTheFooterCode) {
+    rights("Admin", "3 - Save", "1 - Yes");
+    start_number("00001");
+    customer("00001", "Cash");
+    login();
+    for (const FooterCase& c : {FooterCase{"Thank you", "", "3"}, FooterCase{"", "Come again", "2"},
+                                FooterCase{"a", "b", "4"}, FooterCase{"", "", "1"}, FooterCase{"  ", "", "3"}}) {
+        general("NO", c.line1, c.line2);
+        EXPECT_EQ(open_sale().labrepot_cc.Caption(), c.code) << c.line1 << "|" << c.line2;
+        frmseles().Unload();
+        settle();
+    }
+}
+
+void hold_row(const std::string& code, const std::string& qty, const std::string& rate, const std::string& amount) {
+    conn().exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
+                "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
+                "VALUES ('00003', '00120', 'Alice', ' 12 Main St   Town', ?, 'x', ?, ?, ?, '9.00', '9', "
+                "'260.00 ', '10', '286.00 ', '', '286.00 ')",
+                code, qty, rate, amount);
+}
+
+TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
+    invoice_row("00007");
+    hold_row("101", "2", "100.00", "200.00");
+    hold_row("45", "3", "5.00", "15.00");
+    hold_row("00120", "4.5", "10.00", "45.00");
+    frmseles();  // a load that does not show the window restores nothing
+    EXPECT_EQ(count("tempry_save_sales"), 3);
+    auto& f = open_sale();
+    EXPECT_EQ(cart_codes(), (Strings{"101", "45", "00120"}));
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00008");
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Alice");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main St   Town");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "260.00 ");
+    EXPECT_EQ(f.labtax_amount.Caption(), "26.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "286.00 ");
+    EXPECT_EQ(f.labcon_qty.Caption(), "6.5");  // the stock lines only
+    EXPECT_EQ(count("tempry_save_sales"), 0);
+}
+
+// ---- item lookup ----------------------------------------------------------------
+
+TEST_F(SaleWindow, LookupOfNonInventoryAndStockItems) {
+    auto& f = open_sale();
+    type(f.txtitemcode, "0100");
+    enter(f);
+    EXPECT_EQ(f.txtitemcode.Text(), "100");
+    EXPECT_EQ(f.txtitem.Caption(), " Gift Wrap");
+    EXPECT_EQ(f.txtsell_rate.Text(), "20");
+    EXPECT_TRUE(f.txtsell_rate.Enabled());
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.txtsell_rate.Text(), "100.00");
+    EXPECT_FALSE(f.txtsell_rate.Enabled());
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "5");
+    EXPECT_EQ(f.txtsell_qty.Text(), "1");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SaleTest, TheRateIncludesTheTaxInTheOtherMode) {
+    usual_shop();
+    tax("2", "15");
+    login();
+    auto& f = open_sale();
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.txtsell_rate.Text(), "115.00");
+}
+
+TEST_F(SaleWindow, UnknownCodesAndMissingStockRowsAreRefused) {
+    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('102', 'No Stock', 1)");
+    auto& f = open_sale();
+    for (const char* code : {"555", "77"}) {
+        type(f.txtitemcode, code);
+        enter(f);
+        EXPECT_EQ(f.txtitemcode.Text(), "");
+        EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    }
+    EXPECT_EQ(titles(), (Strings{"Incorrect Item Code|Message", "Incorrect Item Code|Message"}));
+    ui::clear_shown_boxes();
+    type(f.txtitemcode, "102");
+    enter(f);
+    EXPECT_EQ(titles(), (Strings{"There Is A Fault , Try Again|massege"}));
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+}
+
+TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {
+    purchase_line("101", "BC", "12");
+    batch("101", "2", "10");
+    batch("101", "1", "13");
+    batch("101", "0.5", "12");
+    auto& f = open_sale();
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.lablast_cost.Caption(), "BC");
+    EXPECT_EQ(f.lablast12.Caption(), "12");
+    EXPECT_EQ(f.labavg12.Caption(), "11.14");  // 39 / 3.5
+    EXPECT_EQ(f.labavg_cost.Caption(), "BB.BE");
+
+    // an item bought but with every batch sold shows 0.00; one never bought
+    // carries no cost of the previous item into its line
+    sell("101", "1");
+    purchase_line("00120", "XY", "8");
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "00120");
+    enter(f);
+    EXPECT_EQ(f.labavg_cost.Caption(), ".AA");
+    EXPECT_EQ(f.labavg12.Caption(), "0.00");
+    conn().execute("DELETE FROM purchase WHERE item_code = '00120'");
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "00120");
+    enter(f);
+    EXPECT_EQ(f.lablast12.Caption(), "0.00");
+    EXPECT_EQ(f.labavg12.Caption(), "0.00");
+    EXPECT_EQ(f.labavg_cost.Caption(), "");
+
+    f.labavg_cost.setCaption("1234.5");
+    EXPECT_EQ(f.labavg_cost.Caption(), "B,CDE.FA");
+    f.labavg_cost.setCaption("0.00");
+    EXPECT_EQ(f.labavg_cost.Caption(), ".AA");
+    mouse_move(f.labavg_cost, 10, 10);
+    EXPECT_EQ(f.labavg_cost.ToolTipText(), ".AA");
+}
+
+// ---- cart and totals ----------------------------------------------------------
+
+TEST_F(SaleWindow, StockIsCheckedAndLinesAreReEntered) {
+    auto& f = open_sale();
+    sell("101", "6");
+    EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='5'"});
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.txtsell_qty.Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+    ui::clear_shown_boxes();
+
+    f.txtitemcode.SetFocus();
+    sell("101", "3");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(cart(1, 2), "3");
+    EXPECT_EQ(cart(1, 4), "300.00");
+    EXPECT_EQ(f.labcon_qty.Caption(), "3");
+
+    answers({ui::Yes});
+    sell("101", "2");
+    EXPECT_EQ(box_texts(), Strings{"Do You Want To Re Enter"});
+    EXPECT_EQ(cart(1, 2), "5");
+    EXPECT_EQ(f.labcon_qty.Caption(), "5");
+
+    answers({ui::Yes});
+    sell("101", "1");
+    EXPECT_EQ(box_texts().back(), "Minimum Stock Qty ='5'");
+    EXPECT_EQ(cart(1, 2), "5");
+
+    f.txtitemcode.SetFocus();
+    sell("00120", "2");
+    answers({ui::Yes});
+    sell("101", "-7");
+    EXPECT_EQ(cart_codes(), Strings{"00120"});
+    EXPECT_EQ(f.labcon_qty.Caption(), "2");  // 7 - 5 of the removed line
+}
+
+TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
+    conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
+    auto& f = open_sale();
+    sell("101", "5");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    sell("00120", "1");
+    EXPECT_EQ(box_texts(), Strings{"Stock Ziro"});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(f.labcon_qty.Caption(), "5");
+}
+
+TEST_F(SaleWindow, ANewLineNeedsAQuantityAboveZero) {
+    auto& f = open_sale();
+    for (const char* qty : {"-2", "abc", "0", "1..2"}) {
+        f.txtitemcode.SetFocus();
+        type(f.txtitemcode, "101");
+        enter(f);
+        f.txtsell_qty.setText(qty);
+        enter(f);
+        EXPECT_EQ(f.txtitemcode.BackColor(), ui::vbRed) << qty;
+        EXPECT_TRUE(cart_codes().empty()) << qty;
+    }
+    type(f.txtitemcode, "");
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "45");
+    enter(f);  // non-inventory: to the rate box
+    f.txtsell_qty.setText("abc");
+    f.txtsell_rate.SetFocus();
+    enter(f);
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labcon_qty.Caption(), "");
+}
+
+TEST_F(SaleWindow, TaxOnTopGrossAndNet) {
+    auto& f = open_sale();
+    sell("101", "1");  // 100.00 at 10 % on top
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "100.00 ");
+    EXPECT_EQ(f.labtax_amount.Caption(), "10.00 ");
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "110.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");
+
+    // a non-inventory line at its own rate, no quantity count
+    type(f.txtitemcode, "45");
+    enter(f);
+    type(f.txtsell_qty, "2");
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_rate);
+    enter(f);
+    EXPECT_EQ(cart_codes(), (Strings{"101", "45"}));
+    EXPECT_EQ(cart(2, 4), "10.00");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "110.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "121.00 ");
+    EXPECT_EQ(f.labcon_qty.Caption(), "1");
+}
+
+TEST_F(SaleTest, TaxIncludedAndAShownDiscountCountsWhole) {
+    usual_shop();
+    tax("2", "10");
+    conn().execute("UPDATE stock1 SET Qty = 100 WHERE Item_code = '00120'");
+    conn().execute("UPDATE new_item1 SET Sell_rate = 100 WHERE Item_code = '00120'");
+    login();
+    auto& f = open_sale();
+    sell("00120", "1");  // 110.00 with the tax inside
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "110.00 ");
+    EXPECT_EQ(f.labtax_amount.Caption(), "10.00 ");
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "110.00 ");
+
+    f.lablass_discount.setText("1,500.00 ");
+    answers({ui::Yes});
+    sell("00120", "19");  // 20 x 110 = 2,200.00
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "2,200.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "700.00 ");
+
+    // the discount box: a new discount gives the net at once
+    focus(f.lablass_discount);
+    f.lablass_discount.setText("200");
+    f.txtitemcode.SetFocus();
+    EXPECT_EQ(f.lablass_discount.Text(), "200.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "2,000.00 ");
+    f.lablass_discount.SetFocus();
+    f.lablass_discount.setText("1..2");  // no number: nothing changes
+    f.txtitemcode.SetFocus();
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "2,000.00 ");
+}
+
+// ---- customer -------------------------------------------------------------------
+
+TEST_F(SaleWindow, TypeAheadListsAndEnterTakeTheFirstCustomer) {
+    auto& f = open_sale();
+    f.cmbcode.setText("");
+    type(f.cmbcode, "12");
+    ASSERT_TRUE(f.lvcode.Visible());
+    ASSERT_EQ(f.lvcode.Count(), 2);
+    EXPECT_EQ(f.lvcode.Item(1).Text(), "00120");
+    EXPECT_EQ(f.lvcode.Item(2).Text(), "01245");
+    enter(f);
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Alice");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main St   Town");
+    EXPECT_FALSE(f.lvcode.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+
+    // typed text is found literally; Enter on an empty list does nothing
+    f.cmbcode.SetFocus();
+    f.cmbcode.setText("");
+    type(f.cmbcode, "%");
+    EXPECT_FALSE(f.lvcode.Visible());
+    enter(f);
+    EXPECT_EQ(f.cmbcode.Text(), "%");
+    EXPECT_EQ(f.ActiveControl(), &f.cmbcode);
+
+    // a name: the code follows
+    f.cmbcustomer.SetFocus();
+    f.cmbcustomer.setText("");
+    type(f.cmbcustomer, "bo");
+    ASSERT_EQ(f.lvcustomer.Count(), 1);
+    enter(f);
+    EXPECT_EQ(f.cmbcode.Text(), "01245");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 4 Hill Rd   Village");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SaleWindow, AnUnknownCodeFromTheListIsRefused) {
+    auto& f = open_sale();
+    f.cmbcode.AddItem("09999");
+    pick(f.cmbcode, "01245");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Bob");
+    pick(f.cmbcode, "09999");
+    EXPECT_EQ(titles(), Strings{"Invalid Customer Code|Message"});
+    EXPECT_EQ(f.cmbcode.Text(), "");
+}
+
+// ---- commands and layout ----------------------------------------------------------
+
+TEST_F(SaleWindow, ExitAsksOnlyWithLinesAndCancelKeepsCustomerAndNumber) {
+    auto& f = open_sale();
+    sell("101", "2");
+    pick(f.cmbcode, "00120");
+    answers({ui::No});
+    click(f.cmdexit);
+    ASSERT_EQ(titles(), Strings{"Do You Want To Exit? |Exit"});
+    EXPECT_EQ(boxes()[0].style, ui::YesNo + ui::Exclamation);
+    EXPECT_TRUE(frmseles_loaded());
+
+    click(f.cmdcancel);
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labcon_qty.Caption(), "0");
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+
+    click(f.cmdexit);  // an empty cart closes without a question
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_FALSE(frmseles_loaded());
+}
+
+TEST_F(SaleWindow, WindowsNotBuiltYetGiveTheNotice) {
+    auto& f = open_sale();
+    click(f.cmdsales_invoice_history);
+    click(f.cmdsales_return_history);
+    EXPECT_EQ(box_texts(), (Strings{"Sales Invoice History is not built yet", "Sales Return History is not built yet"}));
+    EXPECT_TRUE(f.cmdsales_invoice_history.Enabled());
+    ui::clear_shown_boxes();
+    click(f.cmdsell);  // an empty cart: nothing
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(SaleWindow, TheTimeCaptionShowsTheStockLeftButTheSaleKeepsItsDate) {
+    rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 0, 0}});
+    auto& f = open_sale();
+    click(f.labtime1);  // empty cart: nothing
+    EXPECT_EQ(f.labdate.Caption(), "04/03/2026");
+    sell("101", "3");
+    click(f.labtime1);
+    EXPECT_EQ(f.labdate.Caption(), "2");
+    EXPECT_EQ(f.sale_date(), (rt::Date{2026, 3, 4}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+class SaleLayout : public SaleWindow, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SaleLayout, TheButtonRowAndTheNameFollowTheMainWindow) {
+    frmmen().Move(GetParam(), 300, 15360, 11520);
+    auto& f = open_sale();
+    EXPECT_FLOAT_EQ(f.Left(), GetParam());
+    EXPECT_FLOAT_EQ(f.Width(), 15360);
+    EXPECT_FLOAT_EQ(f.Height(), 11020);
+    EXPECT_FLOAT_EQ(f.labname.Left(), 200);
+    EXPECT_FLOAT_EQ(f.cmditem_seach.Left(), 200);
+    const float b = f.cmdsave.Left() - f.cmdsave_print.Left() - f.cmdsave_print.Width();
+    EXPECT_FLOAT_EQ(b, 3);
+    EXPECT_FLOAT_EQ(f.cmdsave_print.Left() - f.cmdsell.Left() - f.cmdsell.Width(), 21);
+    EXPECT_FLOAT_EQ(f.cmdexit.Left() + f.cmdexit.Width(), 15360 - 200);
+    EXPECT_FLOAT_EQ(f.lvseles.ColumnWidth(6), 0);
+    EXPECT_FLOAT_EQ(f.lvseles.ColumnWidth(7), 0);
+    EXPECT_LT(f.lvseles.Top() + f.lvseles.Height(), f.txtitemcode.Top());
+}
+INSTANTIATE_TEST_SUITE_P(MainWindowAt, SaleLayout, ::testing::Values(0.0f, 1000.0f));
+
+}  // namespace
