@@ -25,6 +25,14 @@ protected:
         set_shop("Corner Shop");
         set_pos_printer("POS-80");
     }
+    // What the sale window needs to open without asking for set-up: a start
+    // number and a customer.
+    void ready_to_sell() {
+        conn().execute("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+                       "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+                       "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
+        conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Cash')");
+    }
     std::vector<std::string> log_rows() { return column("select [date] || ' ' || [time] || ' ' || name from sec_log"); }
     std::vector<std::string> out_rows() {
         return column("select username || '|' || in_out || '|' || [date] || '|' || [time] from in_out");
@@ -204,6 +212,7 @@ ui::Control& menu_control(const char* name) { return *frmmen().control(name); }
 
 TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     add_rights("User1", 1, "2 - Display");
+    ready_to_sell();
     open_main("User1");
     for (const MenuEntry& e : menu_entries()) {
         if (!*e.right) continue;
@@ -237,6 +246,7 @@ TEST_P(MainRightsTest, TheNewestRowDecides) {
     const RightCase& c = GetParam();
     if (*c.older) add_rights("User2", 1, "2 - Display", "se", c.older);
     add_rights("User2", 2, "2 - Display", "se", c.newest);
+    ready_to_sell();
     open_main("User2");
     click(frmmen().Picture1);
     if (*c.message) {
