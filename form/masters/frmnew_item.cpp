@@ -1,0 +1,477 @@
+#include "form/masters/frmnew_item.h"
+
+#include <algorithm>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
+#include "form/masters/doc_number.h"
+#include "form/masters/masters_common.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmnew_item)
+
+namespace {
+constexpr int kPendingColour = ui::RGB(142, 248, 249);
+}
+
+frmnew_item::frmnew_item() : Form("frmnew_item") {
+    setCaption("New Item");
+    Move(0, 0, 15360, 10500);
+
+    for (ui::ListView* lv : {&lvitem, &lvnew_item}) {
+        lv->setFullRowSelect(true);
+        for (const char* h : {"Item Code", "New Item", "ROL Qty", "RO Qty", "Cost Rate", "Sell Rate"})
+            lv->AddColumn(h, 1440, ui::lvwColumnLeft);
+    }
+    lvnew_item.setToolTipText("Edit For Double Click");
+
+    txtitem_code.setEnabled(false);
+    txtitem_code.setAlignment(ui::vbCenter);
+    for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate}) b->setAlignment(ui::vbRightJustify);
+    txtnew_item1.setTabStop(false);
+    txtcha.setTabStop(false);
+    cmdtra.setVisible(false);
+    sno.setVisible(false);
+    ino.setVisible(false);
+    labset.setVisible(false);
+
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &txtnew_item, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate, &cmdsave, &cmdcancel, &cmdexit,
+             &cmditem_seach, &cmditem_history, &lvnew_item, &lvitem, &txtnew_item1, &txtcha, &txtitem_code})
+        c->setTabIndex(tab++);
+
+    // Fonts as designed.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_cde, &labnew_item, &labrol_qty, &labro_qty,
+                                                              &labcost_rate, &labsell_rate, &labdate1, &labdate,
+                                                              &labtime1, &labtime, &cmdsave, &cmdcancel, &cmdexit,
+                                                              &cmditem_seach, &cmditem_history}) {
+        c->setFontSize(15.75f);
+        c->setFontBold(true);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labname, &labcount1, &labcount}) {
+        c->setFontSize(18);
+        c->setFontBold(true);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitemcount, &labnew_item_count}) {
+        c->setFontSize(14.25f);
+        c->setFontBold(true);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitem_code, &txtrol_qty, &txtro_qty, &txtcost_rate,
+                                                              &txtsell_rate}) {
+        c->setFontSize(20.25f);
+        c->setFontBold(true);
+    }
+    txtnew_item.setFontSize(18);
+    txtnew_item.setFontBold(true);
+
+    txtnew_item.on_GotFocus(this, &frmnew_item::txtnew_item_GotFocus);
+    txtnew_item.on_KeyPress(this, &frmnew_item::txtnew_item_KeyPress);
+    txtrol_qty.on_KeyPress(this, &frmnew_item::txtrol_qty_KeyPress);
+    txtro_qty.on_KeyPress(this, &frmnew_item::txtro_qty_KeyPress);
+    txtcost_rate.on_KeyPress(this, &frmnew_item::txtcost_rate_KeyPress);
+    txtcost_rate.on_GotFocus(this, &frmnew_item::txtcost_rate_GotFocus);
+    txtcost_rate.on_LostFocus(this, &frmnew_item::txtcost_rate_LostFocus);
+    txtsell_rate.on_KeyPress(this, &frmnew_item::txtsell_rate_KeyPress);
+    txtsell_rate.on_GotFocus(this, &frmnew_item::txtsell_rate_GotFocus);
+    txtsell_rate.on_LostFocus(this, &frmnew_item::txtsell_rate_LostFocus);
+    for (ui::TextBox* b : {&txtnew_item, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate}) {
+        b->on_Change([b] { b->setBackColor(ui::vbWhite); });
+        b->on_KeyDown(this, &frmnew_item::entry_KeyDown);
+    }
+    txtrol_qty.on_LostFocus([this] {
+        if (txtrol_qty.Text().empty()) txtrol_qty.setText("0");
+    });
+    txtro_qty.on_LostFocus([this] {
+        if (txtro_qty.Text().empty()) txtro_qty.setText("0");
+    });
+    cmditem_seach.on_KeyDown(this, &frmnew_item::entry_KeyDown);
+    cmditem_seach.on_Click([this] { open_item_search(); });
+    lvnew_item.on_DblClick(this, &frmnew_item::lvnew_item_DblClick);
+    labcount.on_Change(this, &frmnew_item::labcount_Change);
+    cmdsave.on_Click(this, &frmnew_item::cmdsave_Click);
+    cmdcancel.on_Click(this, &frmnew_item::cmdcancel_Click);
+    cmdexit.on_Click(this, &frmnew_item::cmdexit_Click);
+    cmditem_history.on_Click(this, &frmnew_item::cmditem_history_Click);
+    cmdtra.on_Click(this, &frmnew_item::cmdtra_Click);
+    time1.on_Timer(this, &frmnew_item::time1_Timer);
+
+    cmdsave.setToolTipText("Save");
+    cmdcancel.setToolTipText("Cancel");
+    cmdexit.setToolTipText("Exit");
+    cmditem_seach.setToolTipText("Item Search");
+    cmditem_history.setToolTipText("Item History");
+}
+
+// ---- opening ------------------------------------------------------------------
+
+void frmnew_item::layout() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float SW = ScaleWidth(), SH = ScaleHeight();
+    const float bw = 1455, bh = 735;
+
+    cmdexit.Move(SW - 200 - bw, SH - 100 - bh - 400, bw, bh);
+    cmdcancel.Move(cmdexit.Left() - 100 - bw, cmdexit.Top(), bw, bh);
+    cmdsave.Move(cmdcancel.Left() - 100 - bw, cmdexit.Top(), bw, bh);
+
+    const float img_w = cmdcancel.Width() + cmdexit.Width() + 100;
+    labname.Move(200, 200, SW - 500 - img_w, 495);
+    img1.Move(SW - 200 - img_w, 200, img_w, 1300);
+    const float W = labname.Width();
+
+    cmditem_seach.Move(labname.Left(), cmdexit.Top(), bw, bh);
+    const float gap_left = cmditem_seach.Left() + cmditem_seach.Width();
+    cmditem_history.Move(gap_left + (cmdsave.Left() - gap_left - bw) / 2, cmdexit.Top(), bw, bh);
+
+    const float row = labname.Top() + labname.Height() + 100;
+    labdate1.Move(labname.Left(), row, 900, 400);
+    labdate.Move(labdate1.Left() + labdate1.Width(), row, 2300, 400);
+    labtime.Move(labname.Left() + W - 1900, row, 1900, 400);
+    labtime1.Move(labtime.Left() - 900, row, 900, 400);
+
+    // The entry row, 100 above the buttons, captions directly above it.
+    const float box_h = 555, cap_h = 400;
+    const float box_top = cmdexit.Top() - 100 - box_h;
+    const float cap_top = box_top - cap_h;
+    const float widths[] = {W / 8 - 170, 3 * W / 8 - 600, W / 8, W / 8 + 50, W / 8 + 300, W / 8 + 550};
+    ui::Control* boxes[] = {&txtitem_code, &txtnew_item1, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate};
+    ui::Label* caps[] = {&labitem_cde, &labnew_item, &labrol_qty, &labro_qty, &labcost_rate, &labsell_rate};
+    float left = labname.Left();
+    for (int i = 0; i < 6; ++i) {
+        boxes[i]->Move(left, box_top, widths[i], box_h);
+        caps[i]->Move(left, cap_top, i == 5 ? W / 8 + 570 : widths[i], cap_h);
+        left += widths[i] - (i >= 2 ? 50 : 0);
+    }
+    txtnew_item.Move(txtnew_item1.Left() + 100, box_top + 50, std::max(0.0f, txtnew_item1.Width() - 200), box_h - 100);
+    txtnew_item.ZOrder(0);
+    for (ui::Label* c : caps) c->setFontSize(W <= 11700 ? 14 : 15.75f);
+
+    // The two lists share the space between the date row and the captions.
+    const float top = labdate.Top() + labdate.Height();
+    const float list_h = std::max(0.0f, (cap_top - top - 200) / 2 - 50);
+    lvitem.Move(labname.Left(), top + 100, W, list_h);
+    lvnew_item.Move(labname.Left(), cap_top - 100 - list_h, W, list_h);
+    const float cols[] = {W / 8 - 170, 3 * W / 8 - 670, W / 8, W / 8, W / 8 + 300, W / 8 + 300};
+    for (int c = 1; c <= 6; ++c) {
+        lvitem.setColumnWidth(c, cols[c - 1]);
+        lvnew_item.setColumnWidth(c, cols[c - 1]);
+    }
+
+    labitemcount.Move(img1.Left(), lvnew_item.Top(), img_w, 400);
+    labcount1.Move(img1.Left(), labitemcount.Top() + 400, img_w, 500);
+    labnew_item_count.Move(img1.Left(), labcount1.Top() + labcount1.Height() + 400, img_w, 400);
+    labcount.Move(img1.Left(), labnew_item_count.Top() + 400, img_w, 500);
+    txtcha.Move(0, 0, 120, 120);
+}
+
+bool frmnew_item::save_right() const {
+    const auto right = rights::newest("pre_dis", "ni", frmmen().labusername.Caption());
+    return right && !right->is_null() && right->text().rfind('3', 0) == 0;
+}
+
+void frmnew_item::propose_code() {
+    const auto start = docno::start_number(conn(), docno::Kind::StockItem);
+    sno.setCaption(start.value_or(""));
+    const auto newest = docno::newest_code(conn(), docno::Kind::StockItem);
+    ino.setCaption(newest.value_or(""));
+    txtitem_code.setText(start ? docno::propose(*start, newest) : docno::info(docno::Kind::StockItem).fallback);
+}
+
+void frmnew_item::Form_Load() {
+    layout();
+    cmdsave.setEnabled(save_right());
+
+    setBackColor(ui::RGB(255, 203, 153));
+    for (ui::Label* c : {&labitem_cde, &labnew_item, &labrol_qty, &labro_qty, &labcost_rate, &labsell_rate})
+        c->setBackColor(ui::RGB(55, 150, 106));
+    cmditem_history.setBackColor(ui::RGB(192, 192, 192));
+    labcount1.setBackColor(ui::RGB(249, 174, 103));
+    labcount.setBackColor(ui::RGB(249, 174, 103));
+    labitemcount.setBackColor(ui::RGB(255, 240, 100));
+    labnew_item_count.setBackColor(ui::RGB(255, 240, 100));
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    lvnew_item.setBackColor(kPendingColour);
+
+    labname.setCaption(frmmen().labname.Caption());
+    labdate.setCaption(rt::short_date(rt::today()));
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+
+    // A proposal that cannot be made is reported; the window still opens
+    // whole, with an empty code box.
+    try {
+        propose_code();
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+    displysub();
+
+    labcount1.setAlignment(ui::vbCenter);
+    labcount.setAlignment(ui::vbCenter);
+    txtcost_rate.setText("0.00");
+    txtsell_rate.setText("0.00");
+
+    auto& pics = frmmen().imlist;
+    cmdexit.setPicture(pics.ListImages("exitb"));
+    cmdsave.setPicture(pics.ListImages("saveb"));
+    cmdcancel.setPicture(pics.ListImages("cancelb"));
+    cmditem_seach.setPicture(pics.ListImages("Item_searchb"));
+    cmditem_history.setPicture(pics.ListImages("itemb"));
+    img1.setStretch(true);
+    img1.setPicture(pics.ListImages("itemb"));
+}
+
+void frmnew_item::displysub() {
+    try {
+        auto rs = conn().read("select * from new_item where CAST(Item_code AS NUMERIC)>100 ");
+        lvitem.Clear();
+        for (; !rs.eof(); rs.move_next()) {
+            ui::ListItem row = lvitem.Add("  " + rs["Item_code"].text_or());
+            row.setSubItem(1, "  " + rs["New_item"].text_or());
+            row.setSubItem(2, rs["ROL_Qty"].text_or() + "     ");
+            row.setSubItem(3, rs["Ro_Qty"].text_or() + "     ");
+            row.setSubItem(4, masters::format_text(rs["Cost_rate"].text_or(), "#,###.00"));
+            row.setSubItem(5, masters::format_text(rs["Sell_rate"].text_or(), "#,###.00"));
+        }
+        labcount1.setCaption(std::to_string(lvitem.Count()));
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+}
+
+// ---- the entry chain -------------------------------------------------------------
+
+void frmnew_item::txtnew_item_GotFocus() {
+    displysub();
+    if (lvitem.Count() > 0) {
+        ui::ListItem last = lvitem.Item(lvitem.Count());
+        last.setSelected(true);
+        last.EnsureVisible();
+    }
+    cmdsave.setEnabled(save_right());
+}
+
+void frmnew_item::txtnew_item_KeyPress(int& key_ascii) {
+    if (key_ascii != 13) return;
+    key_ascii = 0;
+    if (!masters::trim(txtnew_item.Text()).empty()) txtrol_qty.SetFocus();
+    else if (cmdsave.Enabled()) cmdsave.SetFocus();
+    else cmdexit.SetFocus();
+}
+
+void frmnew_item::txtrol_qty_KeyPress(int& key_ascii) {
+    masters::number_key(key_ascii);
+    if (key_ascii == 13) txtro_qty.SetFocus();
+}
+
+void frmnew_item::txtro_qty_KeyPress(int& key_ascii) {
+    masters::number_key(key_ascii);
+    if (key_ascii == 13) txtcost_rate.SetFocus();
+}
+
+void frmnew_item::txtcost_rate_KeyPress(int& key_ascii) {
+    masters::number_key(key_ascii);
+    if (key_ascii == 13) txtsell_rate.SetFocus();
+}
+
+void frmnew_item::txtcost_rate_GotFocus() {
+    if (txtcost_rate.Text() == "0.00") txtcost_rate.setText("");
+}
+
+void frmnew_item::txtcost_rate_LostFocus() {
+    if (!txtcost_rate.Text().empty()) {
+        txtcost_rate.setText(masters::format_text(txtcost_rate.Text(), "###,###.00"));
+    } else {
+        txtcost_rate.setText("0.00");
+        txtcost_rate.setBackColor(ui::vbRed);
+    }
+}
+
+void frmnew_item::txtsell_rate_GotFocus() {
+    if (txtsell_rate.Text() == "0.00") txtsell_rate.setText("");
+}
+
+void frmnew_item::txtsell_rate_LostFocus() {
+    if (txtsell_rate.Text().empty()) {
+        txtsell_rate.setText("0.00");
+        txtcost_rate.setText("0.00");
+        return;
+    }
+    if (masters::trim(txtnew_item.Text()).empty()) return;
+    for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate})
+        if (b->Text().empty()) {
+            b->setBackColor(ui::vbRed);
+            return;
+        }
+}
+
+void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
+    const int key = key_ascii;
+    masters::number_key(key_ascii);
+    if (masters::trim(txtnew_item.Text()).empty()) {
+        txtnew_item.setBackColor(ui::vbRed);
+        return;
+    }
+    if (key != 13) return;
+    key_ascii = 0;
+
+    txtsell_rate.setText(txtsell_rate.Text().empty() ? "0.00"
+                                                     : masters::format_text(txtsell_rate.Text(), "###,###.00"));
+    // The columns hold numbers: a text that is none is refused here.
+    for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
+        if (!masters::number_or_empty(b->Text())) {
+            b->setBackColor(ui::vbRed);
+            return;
+        }
+
+    const bool edit = !labset.Caption().empty();
+    ui::ListItem row = edit ? editing_ : lvnew_item.Add("");
+    row.setText("  " + txtitem_code.Text());
+    row.setSubItem(1, "  " + txtnew_item.Text());
+    row.setSubItem(2, txtrol_qty.Text() + "     ");
+    row.setSubItem(3, txtro_qty.Text() + "     ");
+    row.setSubItem(4, txtcost_rate.Text() + " ");
+    row.setSubItem(5, txtsell_rate.Text() + " ");
+    if (edit) lvnew_item.setEnabled(true);
+    labcount.setCaption(std::to_string(lvnew_item.Count()));
+
+    if (edit) {
+        txtitem_code.setText(labset.Caption());
+        labset.setCaption("");
+        editing_ = {};
+        cmdcancel.setEnabled(true);
+    } else {
+        const std::string next = docno::advance(txtitem_code.Text());
+        ino.setCaption(next);
+        txtitem_code.setText(next);
+    }
+
+    txtnew_item.setText("");
+    txtrol_qty.setText("");
+    txtro_qty.setText("");
+    txtcost_rate.setText("0.00");
+    txtsell_rate.setText("0.00");
+    txtnew_item.SetFocus();
+}
+
+void frmnew_item::entry_KeyDown(int& key_code, int) {
+    if (key_code == ui::vbKeyF1) open_item_search();
+}
+
+void frmnew_item::lvnew_item_DblClick() {
+    if (lvnew_item.Count() == 0) return;
+    ui::ListItem row = lvnew_item.SelectedItem();
+    if (!row) return;
+    labset.setCaption(txtitem_code.Text());
+    editing_ = row;
+    txtitem_code.setText(masters::trim(row.Text()));
+    txtnew_item.setText(masters::trim(row.SubItem(1)));
+    txtrol_qty.setText(masters::trim(row.SubItem(2)));
+    txtro_qty.setText(masters::trim(row.SubItem(3)));
+    txtcost_rate.setText(masters::trim(row.SubItem(4)));
+    txtsell_rate.setText(masters::trim(row.SubItem(5)));
+    lvnew_item.setEnabled(false);
+    cmdcancel.setEnabled(false);
+}
+
+void frmnew_item::labcount_Change() { lvnew_item.setBackColor(kPendingColour); }
+
+void frmnew_item::cmdcancel_Click() {
+    lvnew_item.Clear();
+    labcount.setCaption("0");
+    propose_code();
+}
+
+// ---- save -----------------------------------------------------------------------
+
+// Every pending row becomes one `new_item1` and one `stock1` row, top to
+// bottom, all in one transaction: a failure writes none of them and keeps the
+// pending list as it was.
+void frmnew_item::cmdsave_Click() {
+    if (!save_right()) {
+        cmdsave.setEnabled(false);
+        return;
+    }
+    if (labcount.Caption().empty()) {
+        lvnew_item.setBackColor(ui::vbRed);
+        return;
+    }
+    const std::string user = masters::trim(frmmen().labusername.Caption());
+    const auto opened = rt::parse_datetime(labdate.Caption());
+    const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";
+    const auto clock = rt::parse_time(labtime.Caption());
+    const std::string time = rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss");
+    {
+        db::Transaction tx(conn());
+        auto item = conn().prepare(
+            "INSERT INTO new_item1  (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock,Sell_rate, [user], [Date], "
+            "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?, ?)");
+        auto stock = conn().prepare(
+            "INSERT INTO stock1 (Item_code, new_item, Qty,lochs, sell_price, cost_price) VALUES (?, ?, '0', '0', ?, ?)");
+        for (int i = 1; i <= lvnew_item.Count(); ++i) {
+            ui::ListItem row = lvnew_item.Item(i);
+            const std::string code = masters::trim(row.Text());
+            const std::string name = masters::trim(row.SubItem(1));
+            const std::string cost = masters::trim(masters::format_text(row.SubItem(4), "#.00"));
+            const std::string sell = masters::trim(masters::format_text(row.SubItem(5), "#.00"));
+            item.run(code, name, masters::trim(row.SubItem(2)), masters::trim(row.SubItem(3)), cost, sell, user, date,
+                     time);
+            stock.run(code, name, sell, cost);
+        }
+        tx.commit();
+    }
+    lvnew_item.Clear();
+    labcount.setCaption("0");
+    if (!labset.Caption().empty()) {
+        // The row being edited is saved as it stood; the edit ends.
+        txtitem_code.setText(labset.Caption());
+        labset.setCaption("");
+        editing_ = {};
+        lvnew_item.setEnabled(true);
+        cmdcancel.setEnabled(true);
+    }
+    displysub();
+    if (rt::val(labcount1.Caption()) > 5) {
+        ui::ListItem last = lvitem.Item(lvitem.Count());
+        last.setSelected(true);
+        last.EnsureVisible();
+    }
+    cmdsave.setEnabled(false);
+}
+
+// ---- exit, the opener buttons, restore, clock -----------------------------------
+
+void frmnew_item::cmdexit_Click() {
+    if (lvnew_item.Count() > 0 &&
+        ui::msgbox("Do You Want To Exit? ", ui::YesNo + ui::Exclamation, "Exit") == ui::No)
+        return;
+    enable_main();
+    Unload();
+}
+
+void frmnew_item::open_item_search() {
+    masters::open_lookup(*this, "frmitem_search", "labcheck", "5", "Item Search");
+}
+
+void frmnew_item::cmditem_history_Click() {
+    if (!ui::form_registered("frmitem_histery")) {
+        ui::msgbox("Item History is not built yet", ui::OkOnly + ui::Information, "tavrin");
+        return;
+    }
+    ui::Form& history = ui::form_by_name("frmitem_histery");
+    if (auto* code = dynamic_cast<ui::Label*>(history.control("labcha1"))) code->setCaption("2");
+    history.Show(ui::vbModal);
+}
+
+void frmnew_item::cmdtra_Click() {
+    undim_main();
+    set_alpha(*this, win_alpha);
+}
+
+void frmnew_item::time1_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }

@@ -1,0 +1,43 @@
+#include "form/masters/masters_common.h"
+
+#include "form/core/Misc.h"
+#include "platform/rt/number.h"
+#include "platform/ui/ui.h"
+
+namespace masters {
+
+std::string trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+void number_key(int& key_ascii) {
+    const int k = key_ascii;
+    if ((k >= '0' && k <= '9') || k == '.' || k == 8 || k == 9 || k == 13) return;
+    key_ascii = 0;
+}
+
+std::string format_text(const std::string& text, std::string_view pattern) {
+    if (!rt::is_numeric(text)) return text;
+    return rt::format_number(rt::cdbl(text), pattern);
+}
+
+bool number_or_empty(const std::string& text) { return trim(text).empty() || rt::is_numeric(text); }
+
+void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label, const std::string& code,
+                 const std::string& title) {
+    if (!ui::form_registered(dialog)) {
+        ui::msgbox(title + " is not built yet", ui::OkOnly + ui::Information, "tavrin");
+        return;
+    }
+    dim_main();
+    set_alpha(caller, win_alpha);
+    ui::Form& d = ui::form_by_name(dialog);
+    if (auto* label = dynamic_cast<ui::Label*>(d.control(code_label))) label->setCaption(code);
+    d.Show(ui::vbModal);
+}
+
+}  // namespace masters

@@ -1,0 +1,232 @@
+// The item entry window: rights, the entry chain and pending list, Cancel,
+// the batch save and Exit.
+#include "form/core/frmmen.h"
+#include "form/masters/frmnew_item.h"
+#include "masters_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+class NewItemTest : public masters_test::MastersTest {
+protected:
+    void SetUp() override {
+        MastersTest::SetUp();
+        rights("Admin", "3 - Save");
+        login();
+    }
+    class frmnew_item& open() {
+        auto& f = frmnew_item();
+        f.Show();
+        settle();
+        return f;
+    }
+    static void enter_item(class frmnew_item& f, const std::string& name, const std::string& rol = "5",
+                           const std::string& ro = "10", const std::string& cost = "2",
+                           const std::string& sell = "3") {
+        type(f.txtnew_item, name);
+        enter(f);
+        type(f.txtrol_qty, rol);
+        enter(f);
+        type(f.txtro_qty, ro);
+        enter(f);
+        type(f.txtcost_rate, cost);
+        enter(f);
+        type(f.txtsell_rate, sell);
+        enter(f);
+    }
+    std::vector<std::string> pending_codes(class frmnew_item& f) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= f.lvnew_item.Count(); ++i) out.push_back(f.lvnew_item.Item(i).Text());
+        return out;
+    }
+};
+
+TEST_F(NewItemTest, SaveRightFollowsTheNewestRightsRow) {
+    struct Case {
+        const char* level;  // nullptr: no rights row for the user
+        bool enabled;
+    };
+    for (const Case& c : {Case{"2 - Display", false}, Case{nullptr, false}, Case{"3 - Save", true}}) {
+        conn().exec("DELETE FROM pre_dis");
+        if (c.level) rights("Admin", c.level, 7);
+        auto& f = open();
+        EXPECT_EQ(f.cmdsave.Enabled(), c.enabled) << (c.level ? c.level : "no row");
+        focus(f.txtrol_qty);
+        focus(f.txtnew_item);
+        EXPECT_EQ(f.cmdsave.Enabled(), c.enabled) << (c.level ? c.level : "no row") << " after the name box";
+        f.Unload();
+        settle();
+    }
+}
+
+TEST_F(NewItemTest, ThreeItemsArePendingUnderConsecutiveCodes) {
+    starts("00101", "00001");
+    auto& f = open();
+    EXPECT_EQ(f.txtitem_code.Text(), "00101");
+    EXPECT_EQ(f.ActiveControl(), &f.txtnew_item);
+    enter_item(f, "Soap");
+    enter_item(f, "Salt");
+    enter_item(f, "Rice");
+    EXPECT_EQ(pending_codes(f), (std::vector<std::string>{"  00101", "  00102", "  00103"}));
+    EXPECT_EQ(f.txtitem_code.Text(), "00104");
+    EXPECT_EQ(f.labcount.Caption(), "3");
+    auto row = f.lvnew_item.Item(1);
+    EXPECT_EQ(row.SubItem(1), "  Soap");
+    EXPECT_EQ(row.SubItem(2), "5     ");
+    EXPECT_EQ(row.SubItem(4), "2.00 ");
+    EXPECT_EQ(row.SubItem(5), "3.00 ");
+    EXPECT_EQ(f.txtnew_item.Text(), "");
+    EXPECT_EQ(f.txtcost_rate.Text(), "0.00");
+    EXPECT_EQ(f.ActiveControl(), &f.txtnew_item);
+    EXPECT_EQ(count("new_item1"), 0);
+}
+
+TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
+    auto& f = open();
+    // An empty name: the name turns red, the key still reaches the sell box.
+    type(f.txtsell_rate, "7");
+    EXPECT_EQ(f.txtnew_item.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.txtsell_rate.Text(), "7");
+    enter(f);
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    EXPECT_EQ(f.txtitem_code.Text(), "00101");
+    type(f.txtnew_item, "S");
+    EXPECT_EQ(f.txtnew_item.BackColor(), ui::vbWhite);
+
+    // Letters are dropped; two points pass the keys but are refused by Enter.
+    type(f.txtrol_qty, "1a..2");
+    EXPECT_EQ(f.txtrol_qty.Text(), "1..2");
+    type(f.txtsell_rate, "4");
+    enter(f);
+    EXPECT_EQ(f.txtrol_qty.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    EXPECT_EQ(f.txtitem_code.Text(), "00101");
+
+    // Leaving the cost box empty leaves "0.00" on red; typing whitens it.
+    focus(f.txtcost_rate);
+    focus(f.txtro_qty);
+    EXPECT_EQ(f.txtcost_rate.Text(), "0.00");
+    EXPECT_EQ(f.txtcost_rate.BackColor(), ui::vbRed);
+    type(f.txtcost_rate, "1");
+    EXPECT_EQ(f.txtcost_rate.BackColor(), ui::vbWhite);
+}
+
+TEST_F(NewItemTest, EditingAPendingRowKeepsItsCode) {
+    auto& f = open();
+    enter_item(f, "Soap");
+    enter_item(f, "Salt");
+    enter_item(f, "Rice");
+    dbl_click_item(f.lvnew_item, 2);
+    EXPECT_EQ(f.txtitem_code.Text(), "00102");
+    EXPECT_EQ(f.txtnew_item.Text(), "Salt");
+    EXPECT_FALSE(f.lvnew_item.Enabled());
+    EXPECT_FALSE(f.cmdcancel.Enabled());
+    type(f.txtnew_item, " Rock");
+    focus(f.txtsell_rate);
+    f.txtsell_rate.setText("");
+    type(f.txtsell_rate, "9");
+    enter(f);
+    EXPECT_EQ(f.lvnew_item.Item(2).Text(), "  00102");
+    EXPECT_EQ(f.lvnew_item.Item(2).SubItem(1), "  Salt Rock");
+    EXPECT_EQ(f.lvnew_item.Item(2).SubItem(5), "9.00 ");
+    EXPECT_EQ(f.lvnew_item.Count(), 3);
+    EXPECT_EQ(f.txtitem_code.Text(), "00104");
+    EXPECT_TRUE(f.cmdcancel.Enabled());
+    EXPECT_TRUE(f.lvnew_item.Enabled());
+}
+
+TEST_F(NewItemTest, CancelEmptiesTheListAndProposesAgain) {
+    auto& f = open();
+    enter_item(f, "Soap");
+    enter_item(f, "Salt");
+    click(f.cmdcancel);
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    EXPECT_EQ(f.labcount.Caption(), "0");
+    EXPECT_EQ(f.txtitem_code.Text(), "00101");
+}
+
+TEST_F(NewItemTest, SaveWritesEveryRowTopToBottom) {
+    starts("00101", "00001");
+    add_item("5", "Bag");  // a non-inventory item: not listed, not counted
+    auto& f = open();
+    EXPECT_EQ(f.lvitem.Count(), 0);
+    EXPECT_EQ(f.labcount1.Caption(), "0");
+    enter_item(f, "Ann's soap", "", "", "0.00", "12.5");
+    enter_item(f, "Salt", "3", "6", "1,234.5", "1500");
+    f.lvnew_item.Item(2).setSelected(true);  // the selected row does not lead
+    click(f.cmdsave);
+    const std::string today = rt::format_date(rt::today(), "yyyy/mm/dd");
+    EXPECT_EQ(column("SELECT Item_code || '|' || New_item || '|' || ROL_Qty || '|' || Ro_Qty || '|' || Cost_rate "
+                     "|| '|' || Sell_rate || '|' || lock || '|' || [user] || '|' || [Date] FROM new_item1 "
+                     "WHERE srno > 1 ORDER BY srno"),
+              (std::vector<std::string>{"00101|Ann's soap|0|0|0|12.5|0|Admin|" + today,
+                                        "00102|Salt|3|6|1234.5|1500|0|Admin|" + today}));
+    EXPECT_EQ(column("SELECT Item_code || '|' || new_item || '|' || Qty || '|' || lochs || '|' || sell_price || '|' "
+                     "|| cost_price FROM stock1 WHERE Item_code <> '5' ORDER BY srno"),
+              (std::vector<std::string>{"00101|Ann's soap|0|0|12.5|0", "00102|Salt|0|0|1500|1234.5"}));
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    EXPECT_EQ(f.labcount.Caption(), "0");
+    EXPECT_EQ(f.lvitem.Count(), 2);
+    EXPECT_EQ(f.labcount1.Caption(), "2");
+    EXPECT_EQ(f.txtitem_code.Text(), "00103");
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    f.Unload();
+    settle();
+    EXPECT_EQ(frmnew_item().txtitem_code.Text(), "00103");
+}
+
+TEST_F(NewItemTest, AFailedRowLeavesNoRowOfTheBatch) {
+    conn().exec("CREATE TRIGGER fail_second BEFORE INSERT ON stock1 WHEN NEW.Item_code = '00102' "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    auto& f = open();
+    enter_item(f, "Soap");
+    enter_item(f, "Salt");
+    answers({ui::Ok});
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("new_item1"), 0);
+    EXPECT_EQ(count("stock1"), 0);
+    EXPECT_EQ(pending_codes(f), (std::vector<std::string>{"  00101", "  00102"}));
+    EXPECT_EQ(f.labcount.Caption(), "2");
+    EXPECT_TRUE(f.cmdsave.Enabled());
+}
+
+TEST_F(NewItemTest, SaveWithNothingEnteredFlagsTheList) {
+    auto& f = open();
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvnew_item.BackColor(), ui::vbRed);
+    EXPECT_EQ(count("new_item1"), 0);
+    enter_item(f, "Soap");
+    EXPECT_EQ(f.lvnew_item.BackColor(), ui::RGB(142, 248, 249));
+}
+
+TEST_F(NewItemTest, ExitWithPendingRowsAsks) {
+    auto& f = open();
+    enter_item(f, "Soap");
+    frmmen().setEnabled(false);
+    answers({ui::No});
+    click(f.cmdexit);
+    ASSERT_TRUE(frmnew_item_loaded());
+    EXPECT_EQ(f.lvnew_item.Count(), 1);
+    EXPECT_EQ(box_list(), (std::vector<std::string>{"Do You Want To Exit? |Exit"}));
+    EXPECT_EQ(boxes().back().style, ui::YesNo + ui::Exclamation);
+    answers({ui::Yes});
+    click(f.cmdexit);
+    EXPECT_FALSE(frmnew_item_loaded());
+    EXPECT_TRUE(frmmen().Enabled());
+    EXPECT_EQ(count("new_item1"), 0);
+}
+
+TEST_F(NewItemTest, TheMainWindowOpensIt) {
+    bool opened = false;
+    when_modal("frmnew_item", [&](ui::Form& f) {
+        opened = true;
+        EXPECT_EQ(static_cast<class frmnew_item&>(f).txtitem_code.Text(), "00101");
+        click(static_cast<class frmnew_item&>(f).cmdexit);
+    });
+    click(frmmen().cmdinventry);
+    EXPECT_TRUE(opened);
+}
+
+}  // namespace
