@@ -7,6 +7,7 @@
 #include "form/core/frmmen.h"
 #include "form/core/frmmen_pictures.h"
 #include "form/core/menu.h"
+#include "form/masters/doc_number.h"
 #include "form/sales/cost_code.h"
 #include "form/sales/sale_posting.h"
 #include "form/settings/frmsetting.h"
@@ -331,6 +332,7 @@ void frmseles::read_rights() {
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
+    cmdtemparly.setEnabled(may_save_);
 }
 
 // No start number in the settings and no invoice yet: nothing to count
@@ -1079,9 +1081,151 @@ void frmseles::tex_z() {
 
 void frmseles::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Ignore); }
 
-void frmseles::report_all() {}
+void frmseles::report_all() {
+    try {
+        if (!sale_rights(user_name()).print) return;  // the print right is checked where the print happens
+        print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+}
 
-void frmseles::cmdsave_Click() {}
-void frmseles::cmdsave_print_Click() {}
-void frmseles::cmdtemparly_Click() {}
-void frmseles::save(bool) {}
+void frmseles::cmdsave_Click() { save(false); }
+void frmseles::cmdsave_print_Click() { save(true); }
+
+// Hands the sale to the cash-tender window, which writes it when the cash
+// covers the net (code "1" from Save, "2" from Save And Print).
+void frmseles::hand_to_cash_window(bool print) {
+    if (!ui::form_registered("frmmoney")) {
+        show_menu_window("frmmoney", "Cash Tender");
+        return;
+    }
+    ui::Form& money = ui::form_by_name("frmmoney");  // its load reads this window
+    auto label = [&money](const char* name) -> ui::Label& {
+        auto* l = dynamic_cast<ui::Label*>(money.control(name));
+        if (!l) rt::raise(424, std::string("Object required: frmmoney.") + name, "tavrin");
+        return *l;
+    };
+    label("labrepor_cc1").setCaption(labrepor_cc1.Caption());
+    label("labseles_invoice").setCaption(labseles_invoice.Caption());
+    label("labcheck").setCaption(print ? "2" : "1");
+    label("labsave").setCaption(print ? "2" : "1");
+    label("labseles_no").setCaption(labseles_invoice.Caption());
+    label("labto_qty").setCaption(labcon_qty.Caption());
+    if (auto* save = dynamic_cast<ui::CommandButton*>(money.control("cmdsave")))
+        save->setCaption(print ? "Save And Print" : "Save");
+    lablab.setCaption("1");
+    money.Show(ui::vbModal);
+}
+
+void frmseles::save(bool print) {
+    ui::CommandButton& button = print ? cmdsave_print : cmdsave;
+    button.setEnabled(false);
+    struct Done {
+        frmseles& f;
+        ~Done() {
+            if (f.IsUnloaded()) return;
+            f.cmdsave.setEnabled(f.may_save_ && !f.held_);
+            f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
+        }
+    } done{*this};
+
+    if (lvseles.Count() == 0) {
+        labcon_qty.setCaption("0");
+        return;
+    }
+    // the rights as they are now, also when the button is pressed from code
+    const SaleRights r = sale_rights(user_name());
+    may_save_ = r.save;
+    may_print_ = r.print;
+    if (!r.save || (print && !r.print)) return;
+    if (labseles_invoice.Caption().empty()) propose_number();
+    if (labseles_invoice.Caption().empty()) return;
+    if (!customer_exists(cmbcode.Text())) {
+        cmbcode.setBackColor(ui::vbRed);
+        return;
+    }
+
+    const rt::DateTime when{sale_date_, rt::now().time};
+    if (sales_through_cash_window()) {
+        hand_to_cash_window(print);
+        if (IsUnloaded()) return;
+        if (lvseles.Count() == 0) {
+            labcon_qty.setCaption("0");
+            if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when);
+        }
+        return;
+    }
+
+    tex_z();
+    const std::string number = labseles_invoice.Caption();
+    const SaleDocument d =
+        sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
+    try {
+        db::Transaction t(conn());
+        post_sale(conn(), d);
+        t.commit();
+    } catch (const rt::Error& e) {
+        show_error(e);  // nothing is written; the cart stays as it was
+        return;
+    }
+    lvseles.Clear();
+    labcon_qty.setCaption("0");
+    if (print) {
+        OpenCash_Drawer();
+        report_all();
+    }
+    std::string next;
+    try {
+        next = next_invoice_number();
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+    if (!next.empty()) labseles_invoice.setCaption(next);
+    if (print) {
+        // the closing steps follow only a number counted on from this invoice
+        if (next == docno::document_successor(number)) {
+            invoice_backup_if_on(labseles_invoice.Caption(), when);
+            reset_customer(*this);
+            txtitemcode.SetFocus();
+        }
+    } else {
+        if (invoice_backup_if_on(labseles_invoice.Caption(), when)) reset_customer(*this);
+        txtitemcode.SetFocus();
+    }
+}
+
+// Puts the sale aside: every line with the header and totals as shown, in
+// one go; the window then takes no more items until it is closed.
+void frmseles::cmdtemparly_Click() {
+    if (lvseles.Count() == 0) return;
+    const SaleRights r = sale_rights(user_name());
+    if (!r.save) return;
+    try {
+        db::Transaction t(conn());
+        auto insert = conn().prepare(
+            "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
+            "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        for (int i = 1; i <= lvseles.Count(); ++i) {
+            ui::ListItem line = lvseles.Item(i);
+            insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
+                       line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
+                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), labtax.Caption(),
+                       labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption());
+        }
+        t.commit();
+    } catch (const rt::Error& e) {
+        show_error(e);
+        return;
+    }
+    held_ = true;
+    lvseles.Clear();
+    clear_entry_row();
+    cmdtemparly.setEnabled(false);
+    cmdsave.setEnabled(false);
+    cmdsave_print.setEnabled(false);
+    cmditem_seach.setEnabled(false);
+    cmdexit.SetFocus();
+    txtitemcode.setEnabled(false);
+}

@@ -191,10 +191,12 @@ private:
     void cmdtemparly_Click();
     void layout_number();
     void save(bool print);
+    void hand_to_cash_window(bool print);
 
     bool may_save_ = false;   // pre_dis.se begins with "3" (and pre_print read)
     bool may_print_ = false;  // also pre_print.se begins with "1"
     bool held_restored_ = false;
+    bool held_ = false;       // the sale was put aside: no more saves
     bool in_avg_change_ = false;
     rt::Date sale_date_;
 };

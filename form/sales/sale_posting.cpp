@@ -3,6 +3,7 @@
 #include "form/core/Module1.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
+#include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
@@ -140,12 +141,12 @@ SaleRights sale_rights(const std::string& user) {
     return r;
 }
 
-void invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when) {
+bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when) {
     try {
         auto rs = conn().read("select * from setting_backup ORDER BY srno DESC");
-        if (rs.eof()) return;
+        if (rs.eof()) return false;
         const std::string option = rs.field("sell_inv").text_or("");
-        if (option.empty() || option[0] != '1') return;
+        if (option.empty() || option[0] != '1') return false;
         server::InvoiceBackup b;
         b.folder1 = rs.field("Backup1").text_or("");
         b.folder2 = rs.field("Backup2").text_or("");
@@ -160,4 +161,48 @@ void invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
     } catch (...) {
         // the backup after a sale says nothing
     }
+    return true;
+}
+
+void reset_customer(ui::Form& w) {
+    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    if (rs.eof()) return;
+    member<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
+    member<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
+    member<ui::Label>(w, "LABADDRESS")
+        .setCaption(" " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
+}
+
+bool sales_through_cash_window() {
+    auto rs = conn().read("select sele_money from setting_genaral ORDER BY srno DESC");
+    return !rs.eof() && rs.field("sele_money").text_or("") == "YES";
+}
+
+void print_receipt(report::ReportEngine& engine, const std::string& layout, const std::string& number,
+                   report::ReceiptFamily family) {
+    const auto file = report::receipt_template(layout, family);
+    if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
+    std::string line1, line2;
+    {
+        auto rs = conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
+        if (!rs.eof()) {
+            line1 = rs.field("line1").text_or("");
+            line2 = rs.field("line2").text_or("");
+        }
+    }
+    std::string quoted = "\"";
+    for (char ch : number) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    quoted += '"';
+    auto& settings = frmsetting();
+    engine.destination = report::Destination::Printer;
+    engine.report_file = *file;
+    engine.selection_formula = "{sale_invoice.sales_invoice} =" + quoted;
+    engine.formulas[0] = report::formula("com_name", settings.txtNAME.Text());
+    engine.formulas[1] = report::formula("com_add", settings.txtadd1.Text());
+    engine.formulas[2] = report::formula("con_cite", settings.txtadd2.Text());
+    engine.formulas[3] = report::formula("com_tel", settings.txttno.Text());
+    engine.formulas[4] = report::formula("fgr1", line1);
+    engine.formulas[5] = report::formula("fgr2", line2);
+    report::choose_pos_printer(engine, settings.cmbpos.Text());
+    engine.run_report();
 }

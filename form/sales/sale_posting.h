@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/report/engine.h"
+#include "platform/report/receipt.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
@@ -79,5 +81,20 @@ SaleRights sale_rights(const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the
 // newest `setting_backup` row is on; named by the pending number. Errors are
-// not shown.
-void invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when);
+// not shown. Returns whether the option is on.
+bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when);
+
+// Puts the first customer of `new_custem` (code, name and address line)
+// into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.
+void reset_customer(ui::Form& window);
+
+// True when the newest general options send sales to the cash-tender window.
+bool sales_through_cash_window();
+
+// Prints the receipt of invoice `number` with layout `layout` ("1".."32")
+// on the POS printer through a window's engine: the template of the layout
+// in the window's family, the invoice selected by number, the shop's name,
+// address and telephone and the two footer lines as formulas 0 to 5. A
+// layout outside 1 to 32 prints nothing and raises 20525.
+void print_receipt(report::ReportEngine& engine, const std::string& layout, const std::string& number,
+                   report::ReceiptFamily family);

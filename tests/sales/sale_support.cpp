@@ -3,6 +3,7 @@
 #include "form/core/frmmen.h"
 #include "form/sales/frmseles.h"
 #include "platform/devices/printers.h"
+#include "platform/report/template.h"
 
 using namespace testing_support;
 
@@ -11,6 +12,7 @@ namespace sale_test {
 void SaleTest::SetUp() {
     UiTest::SetUp();
     devices::set_installed_printers(std::vector<devices::Printer>{});
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
     connect();
 }
 

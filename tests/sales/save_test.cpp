@@ -1,0 +1,359 @@
+// The sale window's saves: the invoice written whole or not at all, the
+// drawer and the receipt after it, the next number, the per-invoice backup,
+// the hand-off to the cash-tender window and the held sale.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "form/core/frmmen.h"
+#include "form/sales/frmseles.h"
+#include "platform/devices/printers.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+// The cash-tender window's hand-off members, until the window itself exists.
+class frmmoney_standin final : public ui::Form {
+public:
+    frmmoney_standin() : Form("frmmoney") { Move(0, 0, 5895, 6000); }
+    ui::Label labcheck{this, "labcheck"};
+    ui::Label labsave{this, "labsave"};
+    ui::Label labseles_invoice{this, "labseles_invoice"};
+    ui::Label labseles_no{this, "labseles_no"};
+    ui::Label labrepor_cc1{this, "labrepor_cc1"};
+    ui::Label labto_qty{this, "labto_qty"};
+    ui::CommandButton cmdsave{this, "cmdsave", "Save  /  Save and Print"};
+};
+TAVRIN_FORM(frmmoney_standin)
+TAVRIN_FORM_DEFINE(frmmoney_standin)
+
+namespace {
+
+class SaleSave : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        drawer_ = dir_.file("lpt1");
+        std::ofstream(drawer_).flush();  // the port exists; a pulse overwrites it
+        setenv("TAVRIN_LPT1", drawer_.c_str(), 1);
+        login();
+    }
+    void TearDown() override {
+        unsetenv("TAVRIN_LPT1");
+        SaleTest::TearDown();
+    }
+    std::string drawer_bytes() {
+        std::ifstream in(drawer_, std::ios::binary);
+        std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string out;
+        for (unsigned char c : b) out += (out.empty() ? "" : ",") + std::to_string(c);
+        return out;
+    }
+    void backup_option(const std::string& kept) {
+        fs::create_directories(dir_.file("bak1"));
+        fs::create_directories(dir_.file("bak2"));
+        conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+                    "auto_time, Auto_file) VALUES (?, ?, '', '1 - Yes', ?, '', '', '', '')",
+                    dir_.file("bak1"), dir_.file("bak2"), kept);
+    }
+    Strings rows() {
+        return column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || wfrom || '|' || "
+                      "sales_invoice || '|' || cu_code FROM sale_invoice WHERE item <> '45x' ORDER BY srno");
+    }
+    std::string drawer_;
+    Strings batches(const std::string& code) {
+        return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
+    }
+};
+
+// ---- receipt layout ------------------------------------------------------------
+
+TEST_F(SaleSave, TheLayoutNumberIsComputedWhenASaveButtonTakesTheFocus) {
+    general("NO", "Thank you", "Come again");
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");  // an address
+    sell("101", "1");          // tax 10 %
+    f.lablass_discount.setText("5");
+    focus(f.cmdsave);
+    EXPECT_EQ(f.labrepor_cc1.Caption(), "16");
+    pick(f.cmbcode, "00001");  // no address
+    f.lablass_discount.setText("");
+    conn().execute("UPDATE setting_tax SET total_tax = 0");
+    f.labtax_amount.setCaption("");
+    f.labrepot_cc.setCaption("1");
+    focus(f.cmdsave_print);
+    EXPECT_EQ(f.labrepor_cc1.Caption(), "17");
+    f.labrepot_cc.setCaption("7");
+    focus(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Not In Report");
+    EXPECT_EQ(boxes()[0].title, "message");
+    EXPECT_EQ(f.labrepor_cc1.Caption(), "17");
+}
+
+// ---- save ----------------------------------------------------------------------
+
+TEST_F(SaleSave, SaveWritesRowsStockBatchesAndCostInOneGo) {
+    invoice_row("00124");
+    batch("00120", "3", "10");
+    batch("00120", "4", "12.50");
+    auto& f = open_sale();
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00125");
+    pick(f.cmbcode, "00120");
+    type(f.txtitemcode, "45");
+    enter(f);
+    type(f.txtsell_qty, "2");
+    enter(f);
+    enter(f);
+    sell("00120", "5");
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {11, 22, 33}});
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || net_sale_amount || "
+                     "'|' || tex_amount || '|' || less_discount || '|' || total_qty || '|' || wfrom || '|' || "
+                     "cu_code || '|' || [date] || '|' || [time] || '|' || user_name FROM sale_invoice "
+                     "WHERE sales_invoice = '00125' ORDER BY srno"),
+              (Strings{"45|2|0|60|66|6|0|5|sales1_save|00120|2026/12/12|11:22:33|Admin",
+                       "00120|5|20|60|66|6|0|5|sales1_save|00120|2026/12/12|11:22:33|Admin"}));
+    EXPECT_EQ(value("SELECT typeof(amount) FROM sale_invoice WHERE sales_invoice = '00125'"), "integer");
+    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"),
+              Strings{"55|5|12"});
+    EXPECT_EQ(batches("00120"), (Strings{"0", "2"}));
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "15");
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labcon_qty.Caption(), "0");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00126");
+    EXPECT_EQ(f.cmbcode.Text(), "00120");  // no backup option: the customer stays
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(drawer_bytes(), "");  // the plain save opens no drawer
+}
+
+TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
+    invoice_row("9");
+    conn().execute("UPDATE stock1 SET Qty = 9 WHERE Item_code = '00120'");
+    batch("00120", "3", "10");
+    batch("00120", "4", "12.50");
+    auto& f = open_sale();
+    EXPECT_EQ(f.labseles_invoice.Caption(), "10");
+    sell("00120", "9");
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"80|9|12"});
+    EXPECT_EQ(batches("00120"), (Strings{"0", "0"}));
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "0");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "11");
+}
+
+TEST_F(SaleSave, NonInventoryOnlyWritesAnEmptyCostRow) {
+    auto& f = open_sale();
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT ifnull(totoa_pur, 'null') || '|' || ifnull(pur_qty, 'null') || '|' || pur_cost "
+                     "FROM cost_total"),
+              Strings{"0|0|0"});
+    EXPECT_EQ(value("SELECT count(*) FROM stock1 WHERE Qty <> 5 AND Item_code = '101'"), "0");
+}
+
+TEST_F(SaleSave, AnEmptyOrUnknownCustomerIsRefusedBeforeAnything) {
+    backup_option("10");
+    for (const char* code : {"", "07777"}) {
+        auto& f = open_sale();
+        sell("101", "1");
+        f.cmbcode.setText(code);
+        click(f.cmdsave_print);
+        click(f.cmdsave);
+        EXPECT_EQ(f.cmbcode.BackColor(), ui::vbRed) << code;
+        EXPECT_EQ(cart_codes(), Strings{"101"});
+        EXPECT_TRUE(f.cmdsave.Enabled());
+        EXPECT_TRUE(f.cmdsave_print.Enabled());
+        EXPECT_EQ(f.cmbcode.Text(), code);
+        f.lvseles.Clear();
+        click(f.cmdexit);
+    }
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(drawer_bytes(), "");
+    EXPECT_TRUE(fs::is_empty(dir_.file("bak1")));
+}
+
+TEST_F(SaleSave, AFailingLineLeavesNothingAndTheCartWhole) {
+    conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
+                   "BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
+    batch("101", "5", "10");
+    auto& f = open_sale();
+    sell("101", "2");
+    sell("00120", "1");
+    answers({ui::Ok});
+    click(f.cmdsave_print);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(batches("101"), Strings{"5"});
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+    EXPECT_EQ(drawer_bytes(), "");
+    EXPECT_EQ(f.crsele.report_file, "");
+    EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));
+    EXPECT_EQ(f.labcon_qty.Caption(), "3");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+    EXPECT_TRUE(f.cmdsave_print.Enabled());
+}
+
+// ---- save and print ---------------------------------------------------------------
+
+TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndResets) {
+    conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+                   "VALUES ('1', 'Joe''s Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");
+    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
+    general("NO", "Thank you", "");
+    for (int i = 0; i < 2; ++i) invoice_row("00124");
+    backup_option("10");
+    std::ofstream(dir_.file("bak1/00116.dat")) << "old";
+    ui::reset_forms();
+    login();
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    answers({ui::Ok});  // no printer on this machine: the engine says so and the press goes on
+    click(f.cmdsave_print);
+    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00125' AND wfrom = 'sales1_print'"),
+              "1");
+    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles11.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{sale_invoice.sales_invoice} =\"00125\"");
+    EXPECT_EQ(f.crsele.formulas.items(),
+              (Strings{"com_name='Joe''s Shop'", "com_add='Main Street 1'", "con_cite='Town'", "com_tel='0123 456'",
+                       "fgr1='Thank you'", "fgr2=''"}));
+    EXPECT_EQ(f.crsele.printer_device, "POS-80");
+    EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
+    EXPECT_EQ(f.crsele.build().title.empty(), false);  // the invoice's receipt builds
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00126");
+    EXPECT_TRUE(fs::exists(dir_.file("bak1/00126.dat")));
+    EXPECT_TRUE(fs::exists(dir_.file("bak2/00126.dat")));
+    EXPECT_FALSE(fs::exists(dir_.file("bak1/00116.dat")));
+    EXPECT_EQ(column("SELECT file_name FROM backup_d"), Strings{"125"});
+    EXPECT_EQ(f.cmbcode.Text(), "00001");  // the first customer, with his own address
+    EXPECT_EQ(f.LABADDRESS.Caption(), "    ");
+    EXPECT_TRUE(f.cmdsave_print.Enabled());
+}
+
+TEST_F(SaleSave, TheBackupDeletesTheOldFileAsWideAsThePendingNumber) {
+    invoice_row("01003");
+    backup_option("10");
+    std::ofstream(dir_.file("bak1/00995.dat")) << "old";
+    std::ofstream(dir_.file("bak1/995.dat")) << "not ours to delete";
+    auto& f = open_sale();
+    EXPECT_EQ(f.labseles_invoice.Caption(), "01004");
+    sell("101", "1");
+    pick(f.cmbcode, "01245");
+    click(f.cmdsave);
+    EXPECT_EQ(f.labseles_invoice.Caption(), "01005");
+    EXPECT_TRUE(fs::exists(dir_.file("bak1/01005.dat")));
+    EXPECT_FALSE(fs::exists(dir_.file("bak1/00995.dat")));
+    EXPECT_TRUE(fs::exists(dir_.file("bak1/995.dat")));
+    EXPECT_EQ(f.cmbcode.Text(), "00001");  // with the backup option the save resets the customer
+}
+
+TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
+    conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00500'");
+    invoice_row("00100");
+    backup_option("10");
+    auto& f = open_sale();
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00500");
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00900'");
+    answers({ui::Ok});
+    click(f.cmdsave_print);
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00900");
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+}
+
+// ---- the cash-tender window -----------------------------------------------------------
+
+TEST_F(SaleSave, WithTheCashWindowNothingIsWrittenHereAndTheHandOffIsFilled) {
+    conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    ui::register_form("frmmoney", +[]() -> ui::Form& { return frmmoney_standin(); }, &frmmoney_standin_loaded);
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "2");
+    for (bool print : {false, true}) {
+        when_modal("frmmoney", [print](ui::Form&) {
+            auto& m = frmmoney_standin();
+            EXPECT_EQ(m.labcheck.Caption(), print ? "2" : "1");
+            EXPECT_EQ(m.labsave.Caption(), print ? "2" : "1");
+            EXPECT_EQ(m.cmdsave.Caption(), print ? "Save And Print" : "Save");
+            EXPECT_EQ(m.labseles_invoice.Caption(), "00001");
+            EXPECT_EQ(m.labseles_no.Caption(), "00001");
+            EXPECT_EQ(m.labrepor_cc1.Caption(), "3");
+            EXPECT_EQ(m.labto_qty.Caption(), "2");
+            m.Unload();
+        });
+        click(print ? f.cmdsave_print : f.cmdsave);
+    }
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmseles", "frmmoney", "frmmoney"}));
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(cart_codes(), Strings{"101"});  // what the cash window does not write stays
+    EXPECT_EQ(f.labcon_qty.Caption(), "2");
+    EXPECT_EQ(drawer_bytes(), "");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// ---- held sale ---------------------------------------------------------------------------
+
+TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
+    customer("00130", "O'Brien", "1 Quay", "Port");
+    auto& f = open_sale();
+    pick(f.cmbcode, "00130");
+    EXPECT_EQ(f.cmbcustomer.Text(), "O'Brien");
+    sell("101", "2");
+    sell("00120", "1");
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    click(f.cmdtemparly);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT item_code || '|' || seles_qty || '|' || custem || '|' || seles_inv || '|' || "
+                     "tota_sele_amt FROM tempry_save_sales ORDER BY srno"),
+              (Strings{"101|2|O'Brien|00001|215.00 ", "00120|1|O'Brien|00001|215.00 ",
+                       "45|1|O'Brien|00001|215.00 "}));
+    EXPECT_TRUE(cart_codes().empty());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.txtitemcode, &f.cmdtemparly, &f.cmdsave,
+                                                              &f.cmdsave_print, &f.cmditem_seach})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+    EXPECT_EQ(f.ActiveControl(), &f.cmdexit);
+    f.cmdsave.setValue(true);  // a save pressed from code finds an empty cart
+    EXPECT_EQ(count("sale_invoice"), 0);
+    click(f.cmdexit);  // empty cart: no question
+    EXPECT_FALSE(frmseles_loaded());
+
+    auto& again = open_sale();
+    EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
+    EXPECT_EQ(again.cmbcustomer.Text(), "O'Brien");
+    EXPECT_EQ(again.labcon_qty.Caption(), "3");
+    EXPECT_EQ(count("tempry_save_sales"), 0);
+}
+
+TEST_F(SaleSave, ADisplayOnlyUserCannotHold) {
+    rights("Admin", "2 - Display", "1 - Yes", 2);
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_FALSE(f.cmdtemparly.Enabled());
+    f.cmdtemparly.setValue(true);
+    f.cmdsave.setValue(true);
+    EXPECT_EQ(count("tempry_save_sales"), 0);
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+}
+
+}  // namespace
