@@ -1,0 +1,150 @@
+#pragma once
+// The goods-received window: one purchase (number, supplier, item lines)
+// is built up here and saved, saved and printed, or parked. Saving posts
+// the lines through purchasing::post_purchase (stock up, one cost batch per
+// line); a parked purchase comes back the next time the window is shown.
+#include "platform/report/engine.h"
+#include "platform/ui/ui.h"
+
+class frmPurchase_Supply final : public ui::Form {
+public:
+    frmPurchase_Supply();
+
+    // header
+    ui::Label labname{this, "labname"};
+    ui::Image img1{this, "img1"};
+    ui::Label labpuchase_supplier1{this, "labpuchase_supplier1", " Purchase Supply"};
+    ui::Label labpuchase_supplier{this, "labpuchase_supplier"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Timer tt{this, "tt", 1000};
+
+    // supplier
+    ui::Label labcode{this, "labcode", " Code "};
+    ui::ComboBox cmbcode{this, "cmbcode"};
+    ui::Label labsupplier{this, "labsupplier", " Supplier"};
+    ui::ComboBox cmbsupplier{this, "cmbsupplier"};
+    ui::Label LABADDRESS{this, "LABADDRESS", " Address"};
+    ui::Label cmbaddress{this, "cmbaddress"};
+    ui::Label labnew_c{this, "labnew_c", "New"};
+    ui::Label labse{this, "labse"};
+
+    // item entry
+    ui::Label labitem_code{this, "labitem_code", "Item Code"};
+    ui::TextBox txtitemcode{this, "txtitemcode"};
+    ui::Label labitem{this, "labitem", "  Item Name"};
+    ui::Label txtitem{this, "txtitem"};
+    ui::Label labpurchase_qty{this, "labpurchase_qty", "Pur Qty"};
+    ui::TextBox txtpurchese_qty{this, "txtpurchese_qty"};
+    ui::Label labpuchese_cost{this, "labpuchese_cost", "Pur Cost"};
+    ui::TextBox txtpurchese_cost{this, "txtpurchese_cost"};
+    ui::Label labsell_cost{this, "labsell_cost", "Sell Rate"};
+    ui::TextBox txtsell_rate{this, "txtsell_rate"};
+    ui::Label labsih_qty1{this, "labsih_qty1", "SIH Qty"};
+    ui::Label labsih_qty2{this, "labsih_qty2"};
+    ui::Label LABSIH_QTY{this, "LABSIH_QTY"};
+    ui::Label labavrg_cost1{this, "labavrg_cost1", "Avrg Cost"};
+    ui::Label labavrg_cost2{this, "labavrg_cost2"};
+    ui::Label labavrg_cost{this, "labavrg_cost"};
+
+    // lines and totals
+    ui::ListView lvpuchase{this, "lvpuchase"};
+    ui::Label labtotal_puchase_qty1{this, "labtotal_puchase_qty1", "Total Purchase Qty "};
+    ui::Label labtotal_puchase_qty{this, "labtotal_puchase_qty"};
+    ui::Label labtotal_puchase1{this, "labtotal_puchase1", "Total Purchase Amt"};
+    ui::Label labtotal_puchase{this, "labtotal_puchase"};
+    ui::Label labcc{this, "labcc"};
+    ui::Label labty{this, "labty"};
+    ui::Label labtt{this, "labtt"};
+    ui::Label labtem{this, "labtem"};
+    ui::Label Label1{this, "Label1"};
+
+    // commands
+    ui::CommandButton cmdsave{this, "cmdsave"};
+    ui::CommandButton cmdsave_print{this, "cmdsave_print"};
+    ui::CommandButton cmdTemporary_save{this, "cmdTemporary_save"};
+    ui::CommandButton cmdcancel{this, "cmdcancel"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::CommandButton cmditem_seach{this, "cmditem_seach"};
+    ui::CommandButton cmdsuplier_history{this, "cmdsuplier_history"};
+    ui::CommandButton cmdpuchase_history{this, "cmdpuchase_history"};
+    ui::CommandButton cmdpuchase_rtn_history{this, "cmdpuchase_rtn_history"};
+    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
+
+    // supplier type-ahead lists (over the lines list, so declared after it)
+    ui::ListView lvcode{this, "lvcode"};
+    ui::ListView lvSupplier{this, "lvSupplier"};
+
+    report::ReportEngine crsele;
+
+    // Does nothing; kept as the window's public procedure.
+    void costcode() {}
+
+private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+
+    // opening
+    void apply_rights();
+    void bring_back_parked();
+    void first_supplier();
+
+    // supplier choice
+    void cmbcode_KeyUp(int& key_code, int shift);
+    void cmbcode_KeyDown(int& key_code, int shift);
+    void cmbcode_KeyPress(int& key_ascii);
+    void cmbcode_LostFocus();
+    void cmbcode_Click();
+    void cmbsupplier_KeyUp(int& key_code, int shift);
+    void cmbsupplier_KeyPress(int& key_ascii);
+    void cmbsupplier_Click();
+    void lvcode_Click();
+    void lvSupplier_Click();
+    bool fill_supplier_by_code();  // false: no such supplier
+    bool fill_supplier_by_name();
+
+    // item entry
+    void txtitemcode_Change();
+    void txtitemcode_GotFocus();
+    void txtitemcode_KeyDown(int& key_code, int shift);
+    void txtitemcode_KeyPress(int& key_ascii);
+    void txtitemcode_LostFocus();
+    void txtpurchese_qty_Change();
+    void txtpurchese_qty_GotFocus();
+    void txtpurchese_qty_KeyPress(int& key_ascii);
+    void txtpurchese_qty_LostFocus();
+    void txtpurchese_cost_GotFocus();
+    void txtpurchese_cost_KeyPress(int& key_ascii);
+    void txtpurchese_cost_LostFocus();
+    void txtsell_rate_GotFocus();
+    void txtsell_rate_KeyPress(int& key_ascii);
+    void txtsell_rate_LostFocus();
+    void enter_line();
+    void show_totals();
+    void clear_entry();
+    ui::ListItem line_of(const std::string& code) const;
+
+    // saving, parking, commands
+    bool may_save() const;   // the user's save right, read now
+    bool may_print() const;  // the user's print right, read now
+    void cmdsave_Click();
+    void cmdsave_print_Click();
+    void save(bool print);
+    void print_purchase();
+    void propose_after_save();
+    void cmdTemporary_save_Click();
+    void cmdcancel_Click();
+    void cmdexit_Click();
+    void cmditem_seach_Click();
+    void cmdsuplier_history_Click();
+    void cmdpuchase_history_Click();
+    void cmdpuchase_rtn_history_Click();
+    void cmdtra_Click();
+    void tt_Timer();
+
+    bool shown_before_ = false;
+};
+TAVRIN_FORM(frmPurchase_Supply)

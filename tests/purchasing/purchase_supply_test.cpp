@@ -1,0 +1,596 @@
+// The goods-received window: opening (rights, numbers, parked purchase),
+// supplier choice, line entry, saving, parking, exit and layout.
+#include "form/core/frmmen.h"
+#include "form/purchasing/frmPurchase_Supply.h"
+#include "form/purchasing/posting.h"
+#include "purchasing_support.h"
+
+using namespace testing_support;
+using namespace purchasing_test;
+
+namespace {
+
+// Stand-ins for windows other issues build, registered by name.
+class frmSupplier_standin final : public ui::Form {
+public:
+    frmSupplier_standin() : Form("frmSupplier") {}
+};
+class frmitem_search_standin final : public ui::Form {
+public:
+    frmitem_search_standin() : Form("frmitem_search") {}
+    ui::Label labcheck{this, "labcheck"};
+};
+TAVRIN_FORM(frmSupplier_standin)
+TAVRIN_FORM_DEFINE(frmSupplier_standin)
+TAVRIN_FORM(frmitem_search_standin)
+TAVRIN_FORM_DEFINE(frmitem_search_standin)
+
+class PurchaseSupply : public PurchasingTest {
+protected:
+    void SetUp() override {
+        PurchasingTest::SetUp();
+        ui::register_form("frmSupplier", +[]() -> ui::Form& { return frmSupplier_standin(); },
+                          &frmSupplier_standin_loaded);
+        ui::register_form("frmitem_search", +[]() -> ui::Form& { return frmitem_search_standin(); },
+                          &frmitem_search_standin_loaded);
+        numbers("00001");
+        letters();
+        supplier("00012", "Acme Traders", "12 Main Street", "Townsville");
+        supplier("00100", "Best Goods", "", "");
+        item("100", "Carrier bag", "0", "1", "2");
+        item("101", "Soap", "12", "5", "8");
+        item("102", "Rice", "0", "40", "50");
+        item("103", "Salt", "0", "3", "4");
+        rights("3 - Save", "1 - Yes");
+    }
+
+    class frmPurchase_Supply& open() {
+        login();
+        auto& f = frmPurchase_Supply();
+        f.Show();
+        settle();
+        return f;
+    }
+
+    // A line as the clerk enters it: code, Enter (lookup, focus to the
+    // quantity), quantity, Enter, cost, Enter, sell rate, Enter.
+    void add_line(class frmPurchase_Supply& f, const std::string& code, const std::string& qty, const std::string& cost,
+                  const std::string& sell) {
+        focus(f.txtitemcode);
+        type(f.txtitemcode, code);
+        enter(f);
+        type(f, qty);
+        enter(f);
+        type(f, cost);
+        enter(f);
+        type(f, sell);
+        enter(f);
+    }
+
+    Strings line(class frmPurchase_Supply& f, int i) {
+        ui::ListItem it = f.lvpuchase.Item(i);
+        Strings out{it.Text()};
+        for (int c = 1; c <= 7; ++c) out.push_back(it.SubItem(c));
+        return out;
+    }
+};
+
+// ---- opening -------------------------------------------------------------------------
+
+struct RightsCase {
+    std::string shown, print;
+    bool save, save_print, park;
+};
+
+class PurchaseSupplyRights : public PurchaseSupply, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(PurchaseSupplyRights, SaveButtonsFollowTheNewestRightsRow) {
+    const RightsCase& c = GetParam();
+    rights(c.shown, c.print);
+    auto& f = open();
+    EXPECT_EQ(f.cmdsave.Enabled(), c.save);
+    EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
+    EXPECT_EQ(f.cmdTemporary_save.Enabled(), c.park);
+    EXPECT_TRUE(boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseSupplyRights,
+                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false, false},
+                                           RightsCase{"3 - Save", "2 - No", true, false, true},
+                                           RightsCase{"3 - Save", "1 - Yes", true, true, true}));
+
+TEST_F(PurchaseSupply, WithoutAPrintRightsRowTheSavesStayClosedAfterNoData) {
+    exec("DELETE FROM pre_print");
+    auto& f = open();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "no data");
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(f.cmdsave_print.Enabled());
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+}
+
+struct NumberCase {
+    std::string start;
+    std::vector<std::string> stored;
+    std::string proposed;
+};
+
+class PurchaseSupplyNumbers : public PurchaseSupply, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(PurchaseSupplyNumbers, ProposesTheNextPurchaseNumber) {
+    const NumberCase& c = GetParam();
+    numbers(c.start);
+    for (const std::string& n : c.stored) purchase_row(n, "00012", "101", "1", "5", "5", "1");
+    EXPECT_EQ(open().labpuchase_supplier.Caption(), c.proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseSupplyNumbers,
+                         ::testing::Values(NumberCase{"00001", {}, "00001"}, NumberCase{"00001", {"00009"}, "00010"},
+                                           NumberCase{"00100", {"00004"}, "00100"}, NumberCase{"1", {"9"}, "10"},
+                                           NumberCase{"1", {"32767"}, "32768"}));
+
+TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseAndEmptiesTheTable) {
+    for (auto [code, name, qty, cost] : {std::tuple{"101", " Soap", "2", "1,250.00"}, {"102", " Rice", "1.5", "10.00"}})
+        conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, item_code, "
+                    "item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user]) "
+                    "VALUES ('00007', '00100', 'Best Goods', '    ', ?, ?, 'B', ?, ?, '9.00', '.00', 'Clerk')",
+                    code, name, qty, cost);
+    // A hidden load (the item search presses the restore button) brings nothing back.
+    login();
+    frmPurchase_Supply().cmdtra.setValue(true);
+    EXPECT_EQ(frmPurchase_Supply().lvpuchase.Count(), 0);
+    EXPECT_EQ(count("temparli_purchse"), 2);
+
+    auto& f = frmPurchase_Supply();
+    f.Show();
+    settle();
+    ASSERT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "B", "2", "1,250.00", "2,500.00", ".00", "9.00"}));
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(5), "15.00");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "2,515.00 ");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "3.5");
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00007");
+    EXPECT_EQ(f.cmbcode.Text(), "00100");
+    EXPECT_EQ(f.cmbsupplier.Text(), "Best Goods");
+    EXPECT_EQ(count("temparli_purchse"), 0);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(PurchaseSupply, NoSupplierAsksForOneAndOpensTheSupplierWindow) {
+    exec("DELETE FROM supplier1");
+    when_modal("frmSupplier", [](ui::Form& s) { s.Unload(); });
+    auto& f = open();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Please Frist Create  Supplier");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmSupplier"}));
+    EXPECT_EQ(f.cmbcode.ListCount(), 0);
+    EXPECT_EQ(f.cmbcode.Text(), "");
+}
+
+TEST_F(PurchaseSupply, OpensWithTheFirstSupplierTheShopNameAndTheFocusInTheItemCode) {
+    auto& f = open();
+    EXPECT_EQ(f.cmbcode.Text(), "00012");
+    EXPECT_EQ(f.cmbsupplier.Text(), "Acme Traders");
+    EXPECT_EQ(f.cmbaddress.Caption(), " 12 Main Street   Townsville");
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+    EXPECT_EQ(f.labdate.Caption(), "12/12/2026");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(f.cmbcode.ListCount(), 2);
+    tick(f, "tt");
+    EXPECT_EQ(f.labtime.Caption(), "10:30:00");
+}
+
+// ---- supplier choice ----------------------------------------------------------------
+
+TEST_F(PurchaseSupply, TypingACodeListsTheSuppliersHoldingIt) {
+    auto& f = open();
+    focus(f.cmbcode);
+    f.cmbcode.setText("");
+    type(f.cmbcode, "1");
+    EXPECT_TRUE(f.lvcode.Visible());
+    ASSERT_EQ(f.lvcode.Count(), 2);
+    EXPECT_EQ(f.lvcode.Item(1).Text(), "00012");
+    EXPECT_EQ(f.lvcode.Item(2).Text(), "00100");
+    type(f.cmbcode, "2");
+    ASSERT_EQ(f.lvcode.Count(), 1);
+    EXPECT_EQ(f.lvSupplier.Count(), 0);  // the code search leaves the name list alone
+    // Enter takes the selected row, fills name and address, moves on
+    enter(f);
+    EXPECT_EQ(f.cmbcode.Text(), "00012");
+    EXPECT_EQ(f.cmbsupplier.Text(), "Acme Traders");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_FALSE(f.lvcode.Visible());
+}
+
+TEST_F(PurchaseSupply, ACodeWithBlanksIsSearchedTrimmedButEmptiedOnLeaving) {
+    auto& f = open();
+    focus(f.cmbcode);
+    f.cmbcode.setText("");
+    type(f.cmbcode, " 12 ");
+    EXPECT_EQ(f.lvcode.Count(), 1);
+    focus(f.txtpurchese_cost);
+    EXPECT_EQ(f.cmbcode.Text(), "");
+    EXPECT_EQ(f.cmbsupplier.Text(), "Acme Traders");
+    EXPECT_FALSE(f.lvcode.Visible());
+}
+
+TEST_F(PurchaseSupply, SearchesTakeTheTypedTextLiterally) {
+    supplier("00200", "100% Cotton", "", "");
+    supplier("00201", "Cotton Co", "", "");
+    auto& f = open();
+    focus(f.cmbsupplier);
+    f.cmbsupplier.setText("");
+    type(f.cmbsupplier, "0%");
+    ASSERT_EQ(f.lvSupplier.Count(), 1);
+    EXPECT_EQ(f.lvSupplier.Item(1).Text(), "100% Cotton");
+    click_item(f.lvSupplier, 1);
+    EXPECT_EQ(f.cmbcode.Text(), "00200");
+    EXPECT_EQ(f.cmbaddress.Caption(), "    ");
+}
+
+TEST_F(PurchaseSupply, ArrowKeysWalkTheCodeList) {
+    supplier("00101", "Third", "", "");
+    auto& f = open();
+    focus(f.cmbcode);
+    f.cmbcode.setText("");
+    type(f.cmbcode, "0");
+    ASSERT_EQ(f.lvcode.Count(), 3);
+    f.labse.setCaption("3");
+    int down = ui::vbKeyDown;
+    f.cmbcode.fire(f.cmbcode.ev_KeyDown, down, 0);
+    EXPECT_EQ(f.labse.Caption(), "1");
+    EXPECT_TRUE(f.lvcode.Item(1).Selected());
+    f.labse.setCaption("0");
+    int up = ui::vbKeyUp;
+    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
+    EXPECT_EQ(f.labse.Caption(), "3");
+    EXPECT_TRUE(f.lvcode.Item(3).Selected());
+    // An Up to a row the list no longer has does nothing.
+    f.labse.setCaption("9");
+    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
+    EXPECT_EQ(f.labse.Caption(), "9");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(PurchaseSupply, EnterWithAnEmptyCodeListDoesNothing) {
+    auto& f = open();
+    focus(f.cmbcode);
+    f.cmbcode.setText("");
+    type(f.cmbcode, "77");
+    EXPECT_EQ(f.lvcode.Count(), 0);
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.cmbcode);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(PurchaseSupply, PickingANameFromTheDropdownFillsCodeAndAddress) {
+    auto& f = open();
+    pick(f.cmbsupplier, "Best Goods");
+    EXPECT_EQ(f.cmbcode.Text(), "00100");
+    EXPECT_EQ(f.cmbaddress.Caption(), "    ");
+    pick(f.cmbcode, "00012");
+    EXPECT_EQ(f.cmbsupplier.Text(), "Acme Traders");
+    EXPECT_EQ(f.cmbaddress.Caption(), " 12 Main Street   Townsville");
+}
+
+// ---- line entry ------------------------------------------------------------------------
+
+TEST_F(PurchaseSupply, ALineCarriesItsCostCodeAmountAverageAndSellRate) {
+    batch("00001", "101", "10", "5");
+    batch("00002", "101", "30", "7");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "12");
+    EXPECT_EQ(f.labavrg_cost.Caption(), "6.50");
+    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+    EXPECT_EQ(f.txtpurchese_qty.Text(), "1");
+    EXPECT_EQ(f.txtpurchese_cost.Text(), "5.00");
+    type(f, "2");
+    enter(f);
+    type(f, "1250");
+    enter(f);
+    type(f, "1300");
+    enter(f);
+    ASSERT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "B,CFA.AA", "2", "1,250.00", "2,500.00", "6.50", "1300.00"}));
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "2,500.00 ");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "2");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+
+    add_line(f, "102", "1", ".5", "1");
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(2), ".FA");
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(6), "0.00");  // never received: average 0.00
+}
+
+TEST_F(PurchaseSupply, AmountsAndQuantitiesAddUpExactly) {
+    auto& f = open();
+    add_line(f, "101", "1", "10.50", "11");
+    add_line(f, "102", "2.5", "4.20", "5");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "21.00 ");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "3.5");
+}
+
+TEST_F(PurchaseSupply, ASellRateBelowTheCostTurnsBothRed) {
+    auto& f = open();
+    add_line(f, "101", "1", "10.00", "9.99");
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.txtpurchese_cost.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.txtsell_rate.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_rate);
+    // equal to the cost is accepted
+    focus(f.txtsell_rate);
+    f.txtsell_rate.setText("");
+    type(f.txtsell_rate, "10");
+    enter(f);
+    EXPECT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(f.txtsell_rate.BackColor(), ui::RGB(175, 248, 135));
+}
+
+TEST_F(PurchaseSupply, AQuantityBelowOneIsRefused) {
+    auto& f = open();
+    add_line(f, "101", "0.5", "5", "6");
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+    EXPECT_EQ(f.txtpurchese_qty.Text(), "1");
+}
+
+TEST_F(PurchaseSupply, AnUnknownCodeIsRefusedWithAMessage) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "999");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Invalid Item Code");
+    EXPECT_EQ(boxes()[0].title, "Item Code");
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+TEST_F(PurchaseSupply, ANonInventoryItemIsLookedUpWithoutAStockRow) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "100");
+    enter(f);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "");
+    EXPECT_EQ(f.labavrg_cost.Caption(), "0.00");
+    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+}
+
+TEST_F(PurchaseSupply, EnteringAnItemAgainMergesOrRemovesItsLine) {
+    auto& f = open();
+    add_line(f, "101", "3", "5", "6");
+    add_line(f, "102", "1", "2", "3");
+    answers({ui::Yes});
+    add_line(f, "101", "-1", "", "");
+    EXPECT_EQ(boxes().back().text, "Do You Want Double Enter");
+    EXPECT_EQ(boxes().back().title, "Massege");
+    EXPECT_EQ(f.lvpuchase.Item(1).SubItem(3), "2");
+    EXPECT_EQ(f.lvpuchase.Item(1).SubItem(5), "10.00");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "12.00 ");
+    answers({ui::Yes});
+    add_line(f, "101", "-2", "", "");
+    ASSERT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(f.lvpuchase.Item(1).Text(), "102");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "1");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "2.00 ");
+    answers({ui::No});
+    add_line(f, "102", "5", "", "");
+    EXPECT_EQ(f.lvpuchase.Item(1).SubItem(3), "1");
+}
+
+TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.cmdexit);
+    add_line(f, "101", "1", "5", "6");
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.cmdsave_print);
+}
+
+// ---- saving -----------------------------------------------------------------------------
+
+TEST_F(PurchaseSupply, SaveWritesLinesPricesBatchesAndStock) {
+    purchase_row("00041", "00100", "103", "1", "3", "3", "1");
+    auto& f = open();
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00042");
+    pick(f.cmbcode, "00100");
+    add_line(f, "101", "2.5", "1250", "1300");
+    add_line(f, "100", "4", "1", "2");
+    tick(f, "tt");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty());
+
+    EXPECT_EQ(column("select purchse_code || '|' || suplier_code || '|' || item_code || '|' || cost_code || '|' || "
+                     "pur_qty || '|' || pur_cost || '|' || sell_cost || '|' || Total_amount || '|' || total_qty || '|' "
+                     "|| sih || '|' || avg || '|' || [date] || '|' || [time] || '|' || [user] from purchase "
+                     "where purchse_code = '00042' ORDER BY srno"),
+              (Strings{"00042|00100|101|B,CFA.AA|2.5|1250|1300|3129|6.5|12|0|2026/12/12|10:30:00|Clerk",
+                       "00042|00100|100|B.AA|4|1|2|3129|6.5|0|0|2026/12/12|10:30:00|Clerk"}));
+    EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost || '|' || sell_cost from stock_replas "
+                     "where puchase_code = '00042' ORDER BY srno"),
+              (Strings{"101|2.5|1250|1300", "100|4|1|2"}));
+    EXPECT_EQ(value("select Cost_rate || '|' || Sell_rate from new_item1 where Item_code = '101'"), "1250|1300");
+    EXPECT_EQ(value("select Qty || '|' || cost_price || '|' || sell_price from stock1 where Item_code = '101'"),
+              "14.5|1250|1300");
+    EXPECT_EQ(count("stock1"), 3);  // nothing made for 100
+
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "");
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00043");
+    EXPECT_EQ(f.cmbcode.Text(), "00012");
+    EXPECT_EQ(f.cmbaddress.Caption(), " 12 Main Street   Townsville");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+TEST_F(PurchaseSupply, AFailedSaveWritesNothingAndKeepsTheLines) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    add_line(f, "102", "2", "40", "50");
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON stock_replas WHEN NEW.item_code = '102' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(count("stock_replas"), 0);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "12");
+    EXPECT_EQ(value("select Cost_rate from new_item1 where Item_code = '101'"), "5");
+    EXPECT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "85.00 ");
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+}
+
+TEST_F(PurchaseSupply, AnEmptySupplierCodeTurnsRedAndWritesNothing) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    f.cmbcode.setText("");
+    click(f.cmdsave_print);
+    EXPECT_EQ(f.cmbcode.BackColor(), ui::vbRed);
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+    EXPECT_EQ(f.cmbcode.Text(), "");
+    EXPECT_TRUE(boxes().empty());
+    // a pick turns it back
+    pick(f.cmbcode, "00012");
+    EXPECT_EQ(f.cmbcode.BackColor(), ui::RGB(175, 248, 135));
+}
+
+TEST_F(PurchaseSupply, ASaveFromCodeIsRefusedWithoutTheSaveRight) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    rights("2 - Display", "1 - Yes");  // taken away while the window is open
+    f.cmdsave.setValue(true);
+    f.cmdTemporary_save.setValue(true);
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(count("temparli_purchse"), 0);
+    EXPECT_EQ(f.lvpuchase.Count(), 1);
+}
+
+TEST_F(PurchaseSupply, AnEmptyListOnlyMovesTheFocus) {
+    auto& f = open();
+    focus(f.cmbcode);
+    click(f.cmdsave);
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+}
+
+// ---- parking -------------------------------------------------------------------------------
+
+TEST_F(PurchaseSupply, ParkingMovesTheLinesIntoTheParkedTable) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    add_line(f, "102", "2", "40", "50");
+    add_line(f, "103", "3", "3", "4");
+    click(f.cmdTemporary_save);
+    EXPECT_EQ(column("select purchse_code || '|' || suplier_code || '|' || supplier_name || '|' || supplier_add || "
+                     "'|' || item_code || '|' || pur_qty || '|' || pur_cost || '|' || sell_cost || '|' || [user] "
+                     "from temparli_purchse ORDER BY srno"),
+              (Strings{"00001|00012|Acme Traders| 12 Main Street   Townsville|101|1|5.00|6.00|Clerk",
+                       "00001|00012|Acme Traders| 12 Main Street   Townsville|102|2|40.00|50.00|Clerk",
+                       "00001|00012|Acme Traders| 12 Main Street   Townsville|103|3|3.00|4.00|Clerk"}));
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_FALSE(f.cmdTemporary_save.Enabled());
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    EXPECT_FALSE(f.cmdsave_print.Enabled());
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "94.00 ");
+}
+
+TEST_F(PurchaseSupply, AnAlreadyParkedPurchaseOnlyDisablesTheParkButton) {
+    auto& f = open();
+    exec("INSERT INTO temparli_purchse (purchse_code, item_code) VALUES ('00005', '101')");
+    add_line(f, "101", "1", "5", "6");
+    click(f.cmdTemporary_save);
+    EXPECT_FALSE(f.cmdTemporary_save.Enabled());
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    EXPECT_TRUE(f.cmdsave_print.Enabled());
+    EXPECT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(count("temparli_purchse"), 1);
+}
+
+// ---- commands and layout ----------------------------------------------------------------------
+
+TEST_F(PurchaseSupply, ExitAsksWhileLinesArePending) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    answers({ui::No});
+    click(f.cmdexit);
+    EXPECT_EQ(boxes().back().text, "Do You Want To Exit? ");
+    EXPECT_EQ(boxes().back().title, "Exit");
+    EXPECT_TRUE(frmPurchase_Supply_loaded());
+    answers({ui::Yes});
+    click(f.cmdexit);
+    EXPECT_FALSE(frmPurchase_Supply_loaded());
+}
+
+TEST_F(PurchaseSupply, CancelEmptiesTheLinesAndTotalsOnly) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    click(f.cmdcancel);
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "");
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+    EXPECT_EQ(f.cmbcode.Text(), "00012");
+}
+
+TEST_F(PurchaseSupply, TheItemSearchKeepsItsPickedCode) {
+    auto& f = open();
+    when_modal("frmitem_search", [&](ui::Form& s) {
+        EXPECT_EQ(static_cast<ui::Label*>(s.control("labcheck"))->Caption(), "2");
+        f.cmdtra.setVisible(true);
+        f.cmdtra.setValue(true);
+        f.cmdtra.setVisible(false);
+        f.txtitemcode.setText("101");
+        s.Unload();
+        f.txtitemcode.SetFocus();
+        f.txtsell_rate.SetFocus();
+        f.txtpurchese_cost.SetFocus();
+        f.txtpurchese_qty.SetFocus();
+    });
+    focus(f.cmbcode);
+    click(f.cmditem_seach);
+    EXPECT_EQ(f.labcc.Caption(), "");
+    EXPECT_EQ(f.txtitemcode.Text(), "101");
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+}
+
+TEST_F(PurchaseSupply, LayoutAtTheMainWindowsPlace) {
+    login();
+    frmmen().Move(0, 0, 19200, 15360);
+    auto& f = frmPurchase_Supply();
+    f.Show();
+    settle();
+    EXPECT_EQ(f.Width(), 19200);
+    EXPECT_EQ(f.Height(), 14860);
+    EXPECT_EQ(f.labname.Left(), 200);
+    EXPECT_EQ(f.labname.Top(), 200);
+    EXPECT_EQ(f.labname.Width(), 19200 - 2895 - 500);
+    const float title = f.labname.Width();
+    std::vector<float> widths;
+    for (int c = 1; c <= 8; ++c) widths.push_back(f.lvpuchase.ColumnWidth(c));
+    EXPECT_EQ(widths, (std::vector<float>{1600, title - 10300, 2000, 1400, 2500, 2500, 0, 0}));
+    EXPECT_EQ(f.txtsell_rate.Left() + f.txtsell_rate.Width(), f.labname.Left() + title);
+    EXPECT_EQ(f.cmdsave.Width(), 1458);
+}
+
+TEST_F(PurchaseSupply, ANarrowWindowHasNarrowerButtons) {
+    login();
+    frmmen().Move(0, 0, 15000, 11000);
+    auto& f = frmPurchase_Supply();
+    f.Show();
+    settle();
+    for (ui::CommandButton* b : {&f.cmditem_seach, &f.cmdsuplier_history, &f.cmdpuchase_history,
+                                 &f.cmdpuchase_rtn_history, &f.cmdTemporary_save, &f.cmdsave_print, &f.cmdsave})
+        EXPECT_EQ(b->Width(), 1455) << b->Name();
+}
+
+}  // namespace
