@@ -25,8 +25,6 @@ left: Supplier: {suplier_code}  {supplier1.supplier_name}
 left: Address:  {supplier1.address}
 left:           {supplier1.cite}
 blank
-
-[page header]
 left: Item     Name                              Quantity        Cost          Amount
 rule
 

@@ -22,8 +22,6 @@ blank
 split: Purchase No: {purchse_code} || Date: {date:dd/mm/yyyy}  {time:hh:mm:ss}
 left: Supplier: {suplier_code}  {supplier1.supplier_name}
 blank
-
-[page header]
 left: Item     Name                              Quantity        Cost          Amount
 rule
 

@@ -263,7 +263,15 @@ void frmPurchase_Supply::Form_Load() {
         }
     }
     labse.setCaption("0");
-    labpuchase_supplier.setCaption(docno::next_number(conn(), docno::Kind::Purchase));
+    // Without a number to propose (no start number, no purchase yet) the
+    // window cannot book a purchase: it says so and closes.
+    try {
+        labpuchase_supplier.setCaption(docno::next_number(conn(), docno::Kind::Purchase));
+    } catch (const rt::Error& e) {
+        show_error(e);
+        Unload();
+        return;
+    }
 
     // The parked purchase comes back when the window is first shown
     // (Form_Activate), never in a hidden load.

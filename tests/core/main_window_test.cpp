@@ -213,6 +213,8 @@ ui::Control& menu_control(const char* name) { return *frmmen().control(name); }
 TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     add_rights("User1", 1, "2 - Display");
     ready_to_sell();
+    // the goods-received window opens on a shop with a supplier
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
     open_main("User1");
     for (const MenuEntry& e : menu_entries()) {
         if (!*e.right) continue;

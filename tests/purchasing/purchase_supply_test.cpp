@@ -129,6 +129,16 @@ INSTANTIATE_TEST_SUITE_P(Table, PurchaseSupplyNumbers,
                                            NumberCase{"00100", {"00004"}, "00100"}, NumberCase{"1", {"9"}, "10"},
                                            NumberCase{"1", {"32767"}, "32768"}));
 
+TEST_F(PurchaseSupply, WithoutANumberToProposeTheWindowClosesAfterNoData) {
+    exec("DELETE FROM setting_numer");
+    login();
+    frmPurchase_Supply().Show(ui::vbModal);
+    settle();
+    EXPECT_EQ(box_texts(), (Strings{"no data"}));
+    EXPECT_FALSE(frmPurchase_Supply_loaded());
+    EXPECT_TRUE(ui::modal_log().empty());
+}
+
 TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseAndEmptiesTheTable) {
     for (auto [code, name, qty, cost] : {std::tuple{"101", " Soap", "2", "1,250.00"}, {"102", " Rice", "1.5", "10.00"}})
         conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, item_code, "
@@ -428,6 +438,34 @@ TEST_F(PurchaseSupply, SaveWritesLinesPricesBatchesAndStock) {
     EXPECT_EQ(f.cmbcode.Text(), "00012");
     EXPECT_EQ(f.cmbaddress.Caption(), " 12 Main Street   Townsville");
     EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+// The print comes after the commit: the purchase is written and the next
+// number shown even when the printer fails.
+TEST_F(PurchaseSupply, SaveAndPrintPrintsThePurchaseJustWritten) {
+    purchase_row("00041", "00100", "103", "1", "3", "3", "1");
+    auto& f = open();
+    add_line(f, "101", "2", "1250", "1300");
+    click(f.cmdsave_print);
+    EXPECT_EQ(count("purchase"), 2);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00043");
+    EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{purchase.purchse_code} =\"00042\"");
+    EXPECT_EQ(f.crsele.formulas.items(),
+              (Strings{"com_name='Corner Shop'", "com_add='1 Main St'", "con_cite='Town'", "com_tel='0123'"}));
+    const std::string doc = report::to_text(f.crsele.build());
+    EXPECT_NE(doc.find("Acme Traders"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("2,500.00"), std::string::npos) << doc;
+    EXPECT_EQ(doc.find("00041"), std::string::npos) << doc;
+
+    // a supplier without address and city prints on purchase_a
+    pick(f.cmbcode, "00100");
+    add_line(f, "101", "1", "5", "6");
+    click(f.cmdsave_print);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase_a.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{purchase.purchse_code} =\"00043\"");
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00044");
 }
 
 TEST_F(PurchaseSupply, AFailedSaveWritesNothingAndKeepsTheLines) {

@@ -2,6 +2,7 @@
 
 #include "form/core/frmmen.h"
 #include "platform/devices/printers.h"
+#include "platform/report/template.h"
 
 namespace purchasing_test {
 
@@ -11,6 +12,7 @@ void PurchasingTest::SetUp() {
     UiTest::SetUp();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-58", "Generic", "usb://pos"}});
     connect();
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
     exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) VALUES "
          "('1', 'Corner Shop', '1 Main St', 'Town', '0123', '', '', '')");
     exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'POS-58', 'POS-58')");
