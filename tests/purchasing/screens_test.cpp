@@ -4,6 +4,9 @@
 
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
+#include "form/purchasing/frmpuchasse_histry.h"
+#include "form/purchasing/frmpurchase_return_histry.h"
+#include "form/purchasing/frmsuppl_histry.h"
 #include "platform/ui/screenshot.h"
 #include "purchasing_support.h"
 
@@ -58,6 +61,33 @@ TEST_F(PurchasingScreens, GoodsReceived) {
     enter(f);
     tick(f, "tt");
     shoot("frmPurchase_Supply", "frmPurchase_Supply.png");
+}
+
+TEST_F(PurchasingScreens, Histories) {
+    const char* days[] = {"2026/12/01", "2026/12/03", "2026/12/05", "2026/12/08", "2026/12/11"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = "0002" + std::to_string(i);
+        const std::string sup = i % 2 ? "00100" : "00012";
+        purchase_row(n, sup, "101", "10", "12.50", "1,250.00", "100", days[i], "09:1" + std::to_string(i) + ":00");
+        purchase_row(n, sup, "102", "90", "12.50", "1,250.00", "100", days[i], "09:1" + std::to_string(i) + ":00");
+    }
+    for (auto [n, sup, pur, day] : {std::tuple{"00003", "00012", "00020", "2026/12/04"},
+                                    {"00004", "00012", "00022", "2026/12/09"},
+                                    {"00005", "00100", "00023", "2026/12/10"}})
+        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+                    "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
+                    "[user]) VALUES (?, '101', ?, 2, 25, ?, 12.5, 25, 2, 20.5, 10, 12.5, 12.5, ?, '15:20:00', 'Clerk')",
+                    n, pur, sup, day);
+    frmpuchasse_histry().Show();
+    settle();
+    shoot("frmpuchasse_histry", "frmpuchasse_histry.png");
+    frmpurchase_return_histry().Show();
+    settle();
+    shoot("frmpurchase_return_histry", "frmpurchase_return_histry.png");
+    frmsuppl_histry().txtsuppl_code.setText("00012");
+    frmsuppl_histry().Show();
+    settle();
+    shoot("frmsuppl_histry", "frmsuppl_histry.png");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "form/purchasing/purchase_history.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
+#include "form/purchasing/windows.h"
+
+namespace purchase_history {
+
+void each_document(db::Recordset& rows, const std::string& number_column,
+                   const std::function<void(const db::Recordset&)>& document) {
+    std::optional<std::string> last;
+    for (; !rows.eof(); rows.move_next()) {
+        const std::string number = rows.field(number_column).text_or("");
+        if (last && *last == number) continue;
+        last = number;
+        document(rows);
+    }
+}
+
+Returns returns_against(const std::string& purchase_number) {
+    Returns r;
+    auto rs = conn().read("select puchase_return_code, net_amount from puchase_return where pur_supply = ? "
+                          "ORDER BY srno",
+                          purchase_number);
+    each_document(rs, "puchase_return_code", [&](const db::Recordset& row) {
+        ++r.count;
+        r.last_number = row.field("puchase_return_code").text_or("");
+        const db::Value net = row.field("net_amount");
+        if (!net.is_null()) r.net += net.currency();
+    });
+    return r;
+}
+
+std::string supplier_name(const std::string& code) {
+    auto rs = conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
+    return rs.eof() ? std::string() : rs.field("supplier_name").text_or("");
+}
+
+namespace {
+std::optional<bool> has_address(db::Recordset rs) {
+    if (rs.eof()) return std::nullopt;
+    return !rs.field("address").text_or("").empty();
+}
+}  // namespace
+
+std::optional<bool> supplier_has_address_by_code(const std::string& code) {
+    return has_address(conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
+}
+
+std::optional<bool> supplier_has_address_by_name(const std::string& name) {
+    return has_address(conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
+}
+
+std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
+
+std::string time_text(const db::Value& v) {
+    if (v.is_null()) return "";
+    const std::string t = v.text();
+    return t.size() > 10 ? t.substr(10) : t;
+}
+
+bool may_preview(const std::string& column) {
+    const auto right = rights::newest("pre_print", column, frmmen().labusername.Caption());
+    if (!right) {
+        show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
+        return false;
+    }
+    if (right->is_null()) return false;
+    const std::string t = right->text();
+    return !t.empty() && t[0] >= '0' && t[0] <= '9' && t[0] != '2';
+}
+
+std::string selection(Document kind, const std::string& number) {
+    if (kind == Document::Purchase) return "{purchase.purchse_code} =" + purchasing_windows::dq(number);
+    return "{puchase_return.puchase_return_code}  =" + purchasing_windows::dq(number);
+}
+
+void preview(report::ReportEngine& engine, Document kind, const std::string& number, bool has_address) {
+    engine.destination = report::Destination::Window;
+    engine.window_maximized = true;
+    if (kind == Document::Purchase)
+        engine.report_file = has_address ? "D:\\tavrin\\Report\\purchase.rpt" : "D:\\tavrin\\Report\\purchase_a.rpt";
+    else
+        engine.report_file =
+            has_address ? "D:\\tavrin\\Report\\purchase_rtn.rpt" : "D:\\tavrin\\Report\\purchase_rtn1.rpt";
+    engine.selection_formula = selection(kind, number);
+    purchasing_windows::shop_formulas(engine);
+    report::choose_pos_printer(engine, purchasing_windows::pos_printer());
+    engine.run_report();
+}
+
+}  // namespace purchase_history

@@ -1,0 +1,40 @@
+# A purchase return for a supplier without an address: the same document
+# as purchase_rtn.tpl without the supplier's address lines.
+title Purchase Return
+page a4
+source puchase_return order srno
+lookup supplier1 where supplier_code = suppli_code
+lookup new_item where Item_code = itemcode
+formula com_name
+formula com_add
+formula con_cite
+formula com_tel
+calc adjustment = total_amount - net_amount
+
+[report header]
+center large: {com_name}
+center: {com_add}
+center: {con_cite}
+center: Tel {com_tel}
+blank
+center bold: Purchase Return
+blank
+split: Return No: {puchase_return_code} || Date: {date:dd/mm/yyyy}  {time:hh:mm:ss}
+left: Supplier: {suppli_code}  {supplier1.supplier_name}
+blank
+left: Item     Name                        Purchase   Quantity        Rate          Amount
+rule
+
+[detail]
+left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9 0.00} {Rtn_rate:>11 #,##0.00} {returnmoney:>15 #,##0.00}
+
+[report footer]
+rule
+split: Total quantity: {total_qty:0.00} || Total amount: {total_amount:#,##0.00}
+right: Adjustment: {adjustment:#,##0.00}
+right: Net amount: {net_amount:#,##0.00}
+blank
+left: Returned by: {user}
+
+[page footer]
+right: Page {page}
