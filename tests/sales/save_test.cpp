@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "form/core/frmmen.h"
+#include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "platform/devices/printers.h"
 #include "sale_support.h"
@@ -14,21 +15,6 @@ using namespace testing_support;
 using namespace sale_test;
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-// The cash-tender window's hand-off members, until the window itself exists.
-class frmmoney_standin final : public ui::Form {
-public:
-    frmmoney_standin() : Form("frmmoney") { Move(0, 0, 5895, 6000); }
-    ui::Label labcheck{this, "labcheck"};
-    ui::Label labsave{this, "labsave"};
-    ui::Label labseles_invoice{this, "labseles_invoice"};
-    ui::Label labseles_no{this, "labseles_no"};
-    ui::Label labrepor_cc1{this, "labrepor_cc1"};
-    ui::Label labto_qty{this, "labto_qty"};
-    ui::CommandButton cmdsave{this, "cmdsave", "Save  /  Save and Print"};
-};
-TAVRIN_FORM(frmmoney_standin)
-TAVRIN_FORM_DEFINE(frmmoney_standin)
 
 namespace {
 
@@ -282,13 +268,12 @@ TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
 
 TEST_F(SaleSave, WithTheCashWindowNothingIsWrittenHereAndTheHandOffIsFilled) {
     conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
-    ui::register_form("frmmoney", +[]() -> ui::Form& { return frmmoney_standin(); }, &frmmoney_standin_loaded);
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "2");
     for (bool print : {false, true}) {
         when_modal("frmmoney", [print](ui::Form&) {
-            auto& m = frmmoney_standin();
+            auto& m = frmmoney();
             EXPECT_EQ(m.labcheck.Caption(), print ? "2" : "1");
             EXPECT_EQ(m.labsave.Caption(), print ? "2" : "1");
             EXPECT_EQ(m.cmdsave.Caption(), print ? "Save And Print" : "Save");

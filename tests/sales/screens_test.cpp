@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "form/core/frmmen.h"
+#include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "platform/ui/screenshot.h"
 #include "sale_support.h"
@@ -50,6 +51,18 @@ TEST_F(SaleScreens, SaleWindow) {
     type(f.txtitemcode, "101");
     enter(f);
     shoot("frmseles", "frmseles.png");
+
+    f.labnet_sale_amount.setCaption("1,250.00 ");
+    auto& m = frmmoney();
+    m.labto_qty.setCaption("3.5");
+    m.Show();
+    settle();
+    click(m.lablag);
+    focus(m.cmb1000);
+    pick(m.cmb1000, "1");
+    focus(m.cmb500);
+    pick(m.cmb500, "1");
+    shoot("frmmoney", "frmmoney.png");
 }
 
 }  // namespace sale_test

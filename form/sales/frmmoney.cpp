@@ -1,0 +1,286 @@
+#include "form/sales/frmmoney.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/sale_posting.h"
+#include "platform/devices/cash_drawer.h"
+#include "platform/report/receipt.h"
+#include "platform/rt/error.h"
+
+TAVRIN_FORM_DEFINE(frmmoney)
+
+namespace {
+
+constexpr int kBack = ui::RGB(255, 192, 192);
+
+// A count or an amount as typed: lenient (blanks ignored, reading stops at
+// the first character that cannot go on; empty or letters are 0), exact.
+rt::Currency lenient(const std::string& text) { return rt::Currency::from_double(rt::val(text)); }
+
+// An amount as shown, thousands separators included; no number is 0.
+rt::Currency shown(const std::string& text) {
+    return rt::is_numeric(text) ? rt::Currency::parse(text) : rt::Currency();
+}
+
+template <class C>
+C& member(ui::Form& f, const char* name) {
+    auto* c = dynamic_cast<C*>(f.control(name));
+    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
+    return *c;
+}
+
+// A date or time label of a sale window as the saves write it; a label that
+// does not read as one gives the fallback.
+rt::Date date_of(const std::string& text, const rt::Date& fallback) {
+    const auto dt = rt::parse_datetime(text);
+    return dt ? dt->date : fallback;
+}
+rt::Time time_of(const std::string& text, const rt::Time& fallback) {
+    const auto t = rt::parse_time(text);
+    return t ? *t : fallback;
+}
+
+}  // namespace
+
+frmmoney::frmmoney() : Form("frmmoney") {
+    setCaption(".");
+    setBackColor(kBack);
+    Move((ui::screen_width() - kWide) / 2, (ui::screen_height() - 6200) / 2, kNarrow, 6200);
+
+    Label2.Move(0, 120, 1575, 495);
+    labto_item.Move(1680, 120, 1095, 495);
+    Label6.Move(2880, 120, 1575, 495);
+    labto_qty.Move(4560, 120, 1095, 495);
+    Label1.Move(480, 1080, 2295, 495);
+    labNet.Move(3000, 960, 2535, 735);
+    Label3.Move(360, 1920, 2415, 495);
+    txtcash.Move(3000, 1800, 2535, 735);
+    Label5.Move(360, 2760, 2415, 495);
+    labbalance.Move(3000, 2640, 2535, 735);
+    lablag.Move(4440, 3600, 1095, 495);
+    cmdsave.Move(120, 4680, 5535, 735);
+    cmdcancel.Move(240, 5535, 4935, 360);
+    cmdcancel.setVisible(false);
+    Frame1.Move(6000, 240, 4335, 5175);
+    Frame1.setBackColor(kBack);
+
+    for (ui::Label* l : {&labto_item, &labto_qty}) l->setAlignment(ui::vbCenter);
+    for (ui::Label* l : {&labNet, &labbalance}) l->setAlignment(ui::vbRightJustify);
+    txtcash.setAlignment(ui::vbRightJustify);
+    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setBackColor(ui::vbWhite);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labto_item, &labto_qty, &labNet, &txtcash, &labbalance}) {
+        c->setFontSize(21.75f);
+        c->setFontBold(true);
+    }
+    // (the designed 14.25 pt and 18 pt do not fit their boxes in this font)
+    for (ui::Label* l : {&Label2, &Label6, &Label1, &Label3, &Label5}) {
+        l->setFontSize(12);
+        l->setFontBold(true);
+        l->setBackStyleOpaque(false);
+    }
+    for (ui::CommandButton* b : {&cmdsave, &cmdcancel}) {
+        b->setFontSize(15.75f);
+        b->setFontBold(true);
+    }
+    lablag.setBackColor(ui::vbRed);
+    lablag.setForeColor(ui::vbWhite);
+    lablag.setFontSize(13);
+    lablag.setFontBold(true);
+    lablag.setAlignment(ui::vbCenter);
+
+    const float tops[] = {480, 1320, 2040, 2880, 3600, 4440};
+    int i = 0;
+    for (const Denomination& d : denominations()) {
+        const bool left = i % 2 == 0;
+        const float top = tops[i / 2];
+        d.face->Move(left ? 120 : 2280, top, 975, 375);
+        d.box->Move(left ? 1080 : 3240, top, 975, 375);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{d.face, d.box}) {
+            c->setFontSize(12);
+            c->setFontBold(true);
+        }
+        d.face->setBackStyleOpaque(false);
+        d.box->on_GotFocus([this, d] { box_GotFocus(d); });
+        d.box->on_Change([this, d] { box_Change(d); });
+        d.box->on_Click([this, d] { box_Change(d); });
+        ++i;
+    }
+    for (ui::Label* l : {&labcheck, &labsave, &labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
+
+    // focus order: the cash, Save, then the boxes as the cashier counts
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtcash, &cmdsave, &cmb5000, &cmb1000, &cmb2000, &cmb5,
+                                                              &cmb1, &cmb05, &cmb2, &cmb500, &cmb10, &cmb100, &cmb20,
+                                                              &cmb50})
+        c->setTabIndex(tab++);
+    cmdcancel.setTabIndex(tab++);
+
+    txtcash.on_GotFocus(this, &frmmoney::txtcash_GotFocus);
+    txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
+    txtcash.on_Change(this, &frmmoney::txtcash_Change);
+    txtcash.on_LostFocus(this, &frmmoney::txtcash_LostFocus);
+    labbalance.on_Change([this] {
+        const std::string t = labbalance.Caption();
+        if (rt::is_numeric(t)) {
+            const std::string f = rt::format_number(rt::Currency::parse(t), "#.00");
+            if (f != t) labbalance.setCaption(f);
+        }
+    });
+    lablag.on_Click(this, &frmmoney::lablag_Click);
+    cmdcancel.on_Click(this, &frmmoney::cmdcancel_Click);
+    cmdsave.on_Click(this, &frmmoney::cmdsave_Click);
+}
+
+std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
+    return {{{&lab5000, &cmb5000}, {&lab2000, &cmb2000}, {&lab1000, &cmb1000}, {&lab500, &cmb500},
+             {&lab100, &cmb100}, {&lab50, &cmb50}, {&lab20, &cmb20}, {&lab10, &cmb10},
+             {&lab5, &cmb5}, {&lab2, &cmb2}, {&lab1, &cmb1}, {&lab05, &cmb05}}};
+}
+
+// The main sale window's count and net; a second sale window overwrites
+// them with its own after this load.
+void frmmoney::Form_Load() {
+    db_connect();
+    auto& sale = frmseles();
+    labto_item.setCaption(std::to_string(sale.lvseles.Count()));
+    labNet.setCaption(sale.labnet_sale_amount.Caption());
+    txtcash.setText("0.00");
+    setWidth(kNarrow);
+    for (const Denomination& d : denominations())
+        for (int n = 0; n < 100; ++n) d.box->AddItem(std::to_string(n));
+    for (const Denomination& d : denominations()) d.box->setText("0");
+    txtcash.setText("0.00");
+}
+
+void frmmoney::txtcash_GotFocus() {
+    if (txtcash.Text() == "0.00") txtcash.setText("");
+    else sel_text(txtcash);
+}
+
+void frmmoney::txtcash_KeyPress(int& key) {
+    if (key != 13) return;
+    key = 0;
+    cmdsave.SetFocus();
+}
+
+// The balance follows every change of the cash, exactly.
+void frmmoney::txtcash_Change() {
+    const rt::Currency net = shown(labNet.Caption());
+    const bool has_net = rt::is_numeric(labNet.Caption());
+    if (has_net) labNet.setCaption(rt::format_number(net, "#.00"));
+    labbalance.setCaption((lenient(txtcash.Text()) - net).text());
+    if (has_net) labNet.setCaption(rt::format_number(net, "#,###.00"));
+    txtcash.setBackColor(ui::vbWhite);
+}
+
+void frmmoney::txtcash_LostFocus() {
+    const std::string t = txtcash.Text();
+    if (t == "0.00" || !rt::is_numeric(t)) return;
+    txtcash.setText(rt::format_number(rt::Currency::parse(t), "#.00"));
+}
+
+void frmmoney::box_GotFocus(Denomination d) {
+    focus_cash = lenient(txtcash.Text());
+    focus_share = focus_cash == rt::Currency() ? rt::Currency()
+                                                : lenient(d.box->Text()) * lenient(d.face->Caption());
+}
+
+// The cash is what stood in the cash box when this box took the focus, with
+// this box's share replaced by its new count.
+void frmmoney::box_Change(Denomination d) {
+    const rt::Currency share = lenient(d.box->Text()) * lenient(d.face->Caption());
+    txtcash.setText((share + focus_cash - focus_share).text());
+}
+
+void frmmoney::lablag_Click() {
+    if (lablag.Caption() == ">>>>") {
+        lablag.setCaption("<<<<");
+        setWidth(kWide);
+    } else {
+        lablag.setCaption(">>>>");
+        setWidth(kNarrow);
+    }
+}
+
+void frmmoney::cmdcancel_Click() { Unload(); }
+
+void frmmoney::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Report); }
+
+void frmmoney::mprint_all() {
+    try {
+        print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+}
+
+void frmmoney::cmdsave_Click() {
+    // short cash: nothing is written and the sale stays in its window
+    if (shown(labNet.Caption()) > lenient(txtcash.Text())) {
+        Unload();
+        return;
+    }
+    const std::string check = labcheck.Caption();
+    const int code = check == "1" ? 1 : check == "2" ? 2 : check == "3" ? 3 : check == "4" ? 4 : 0;
+    if (code == 0) {
+        Unload();  // no caller to write for
+        return;
+    }
+    cmdsave.setEnabled(false);
+    if (!write_sale(code)) {
+        cmdsave.setEnabled(true);
+        return;
+    }
+    Unload();
+}
+
+// The cash record and the source window's sale in one go; then drawer and
+// receipt (codes 2 and 4), the first customer back in the source window and
+// the next number in the main sale window. False when nothing was written.
+bool frmmoney::write_sale(int code) {
+    static const char* const tags[] = {"", "sales1_money_save", "sales1_money_print", "sales2_money_save",
+                                       "sales2_money_print"};
+    auto& main = frmseles();
+    const std::string user = frmmen().labusername.Caption();
+    const rt::DateTime now = rt::now();
+    ui::Form* from = &main;
+    try {
+        if (code > 2) from = &ui::form_by_name("frmseles_copy");
+        ui::Form& source = *from;
+        rt::Date date = main.sale_date();
+        rt::Time time = now.time;
+        if (code == 4) {
+            date = date_of(member<ui::Label>(source, "labdate").Caption(), now.date);
+            time = time_of(member<ui::Label>(source, "labtime").Caption(), now.time);
+        }
+        const std::string number = member<ui::Label>(source, "labseles_invoice").Caption();
+        const SaleDocument d = sale_from_window(source, tags[code], number, date, time, user);
+        db::Transaction t(conn());
+        std::vector<db::Param> cash = {labseles_no.Caption(), txtcash.Text(), labbalance.Caption(),
+                                       labto_item.Caption(), labto_qty.Caption()};
+        for (const Denomination& den : denominations()) cash.push_back(lenient(den.box->Text()).text());
+        conn().execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
+                       "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       cash);
+        post_sale(conn(), d);
+        t.commit();
+    } catch (const rt::Error& e) {
+        show_error(e);  // nothing is written; the cart stays in its window
+        return false;
+    }
+    ui::Form& source = *from;
+    member<ui::ListView>(source, "lvseles").Clear();
+    if (code == 2 || code == 4) {
+        OpenCash_Drawer();
+        if (sale_rights(user).print) mprint_all();
+    }
+    reset_customer(source);
+    try {
+        main.labseles_invoice.setCaption(next_invoice_number());
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+    return true;
+}

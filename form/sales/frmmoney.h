@@ -1,0 +1,99 @@
+#pragma once
+// The cash-tender window: a sale window hands its sale over (the hidden
+// labels `labcheck`, `labseles_invoice`, `labseles_no`, `labrepor_cc1`,
+// `labsave` and the shown `labto_qty`, `labto_item`, `labNet`), the cashier
+// types the cash or counts the notes and coins, sees the balance, and Save
+// writes the cash record and the sale of the window that handed it over,
+// when the cash covers the net. Caller codes: "1" / "2" the sale window's
+// Save / Save And Print, "3" / "4" the second sale window's.
+#include <array>
+
+#include "platform/report/engine.h"
+#include "platform/rt/number.h"
+#include "platform/ui/ui.h"
+
+class frmmoney final : public ui::Form {
+public:
+    frmmoney();
+
+    ui::Label Label2{this, "Label2", "Total Item"};
+    ui::Label labto_item{this, "labto_item"};
+    ui::Label Label6{this, "Label6", "Total Qty"};
+    ui::Label labto_qty{this, "labto_qty"};
+    ui::Label Label1{this, "Label1", "Net Sell Amount"};
+    ui::Label labNet{this, "labNet"};
+    ui::Label Label3{this, "Label3", "  Cash"};
+    ui::TextBox txtcash{this, "txtcash"};
+    ui::Label Label5{this, "Label5", "  Balance"};
+    ui::Label labbalance{this, "labbalance"};
+    ui::Label lablag{this, "lablag", ">>>>"};
+    ui::CommandButton cmdsave{this, "cmdsave", "Save  /  Save and Print"};
+    ui::CommandButton cmdcancel{this, "cmdcancel", "Cancel"};
+
+    // notes and coins
+    ui::Frame Frame1{this, "Frame1", "Cash"};
+    ui::Label lab5000{&Frame1, "lab5000", "5000"};
+    ui::ComboBox cmb5000{&Frame1, "cmb5000"};
+    ui::Label lab2000{&Frame1, "lab2000", "2000"};
+    ui::ComboBox cmb2000{&Frame1, "cmb2000"};
+    ui::Label lab1000{&Frame1, "lab1000", "1000"};
+    ui::ComboBox cmb1000{&Frame1, "cmb1000"};
+    ui::Label lab500{&Frame1, "lab500", "500"};
+    ui::ComboBox cmb500{&Frame1, "cmb500"};
+    ui::Label lab100{&Frame1, "lab100", "100"};
+    ui::ComboBox cmb100{&Frame1, "cmb100"};
+    ui::Label lab50{&Frame1, "lab50", "50"};
+    ui::ComboBox cmb50{&Frame1, "cmb50"};
+    ui::Label lab20{&Frame1, "lab20", "20"};
+    ui::ComboBox cmb20{&Frame1, "cmb20"};
+    ui::Label lab10{&Frame1, "lab10", "10"};
+    ui::ComboBox cmb10{&Frame1, "cmb10"};
+    ui::Label lab5{&Frame1, "lab5", "5"};
+    ui::ComboBox cmb5{&Frame1, "cmb5"};
+    ui::Label lab2{&Frame1, "lab2", "2"};
+    ui::ComboBox cmb2{&Frame1, "cmb2"};
+    ui::Label lab1{&Frame1, "lab1", "1"};
+    ui::ComboBox cmb1{&Frame1, "cmb1"};
+    ui::Label lab05{&Frame1, "lab05", "0.5"};
+    ui::ComboBox cmb05{&Frame1, "cmb05"};
+
+    // the hand-off
+    ui::Label labcheck{this, "labcheck"};
+    ui::Label labsave{this, "labsave"};
+    ui::Label labseles_invoice{this, "labseles_invoice"};
+    ui::Label labseles_no{this, "labseles_no"};
+    ui::Label labrepor_cc1{this, "labrepor_cc1"};
+
+    report::ReportEngine crsele;
+
+    // The drawer pulse; a failure is reported and the caller goes on.
+    void OpenCash_Drawer();
+    // Prints the cash-paid receipt of labseles_invoice with layout labrepor_cc1.
+    void mprint_all();
+
+    static constexpr float kNarrow = 5895, kWide = 10680;
+
+private:
+    struct Denomination {
+        ui::Label* face;
+        ui::ComboBox* box;
+    };
+    // In the order of the cash record's columns: 5000 ... 0.5.
+    std::array<Denomination, 12> denominations();
+
+    void Form_Load() override;
+    void txtcash_GotFocus();
+    void txtcash_KeyPress(int& key_ascii);
+    void txtcash_Change();
+    void txtcash_LostFocus();
+    void box_GotFocus(Denomination d);
+    void box_Change(Denomination d);
+    void lablag_Click();
+    void cmdcancel_Click();
+    void cmdsave_Click();
+    bool write_sale(int code);
+
+    rt::Currency focus_cash;   // the cash when a denomination box took the focus
+    rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
+};
+TAVRIN_FORM(frmmoney)

@@ -1,0 +1,361 @@
+// The cash-tender window: the cash by amount or by notes and coins, the
+// balance, and its save of the handing window's sale.
+#include <cstdlib>
+#include <fstream>
+
+#include "form/core/frmmen.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+
+// The second sale window's members that the cash-tender save reads and
+// writes, until the window itself exists.
+class frmseles_copy_standin final : public ui::Form {
+public:
+    frmseles_copy_standin() : Form("frmseles_copy") {
+        Move(0, 0, 9000, 6000);
+        lvseles.AddColumn("Item Code");
+        for (const char* c : {" Item Name", "Sale Qty", "Sale Rate", "Amount", "avg", "last_cost"}) lvseles.AddColumn(c);
+        cmbcode.on_Change([this] { cmbcode.setBackColor(ui::RGB(198, 255, 255)); });
+    }
+    ui::ListView lvseles{this, "lvseles"};
+    ui::Label labseles_invoice{this, "labseles_invoice"};
+    ui::ComboBox cmbcode{this, "cmbcode"};
+    ui::ComboBox cmbcustomer{this, "cmbcustomer"};
+    ui::Label LABADDRESS{this, "LABADDRESS"};
+    ui::Label labtotal_sale_amount{this, "labtotal_sale_amount"};
+    ui::Label labtax_amount{this, "labtax_amount"};
+    ui::Label labgross_sale_amount{this, "labgross_sale_amount"};
+    ui::TextBox lablass_discount{this, "lablass_discount"};
+    ui::Label labnet_sale_amount{this, "labnet_sale_amount"};
+    ui::Label labcon_qty{this, "labcon_qty"};
+    ui::Label labrepor_cc1{this, "labrepor_cc1"};
+    ui::Label labfl{this, "labfl"};
+    ui::Label labft{this, "labft"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime{this, "labtime"};
+};
+TAVRIN_FORM(frmseles_copy_standin)
+TAVRIN_FORM_DEFINE(frmseles_copy_standin)
+
+namespace {
+
+class CashTender : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        general("YES");
+        drawer_ = dir_.file("lpt1");
+        std::ofstream(drawer_).flush();
+        setenv("TAVRIN_LPT1", drawer_.c_str(), 1);
+        ui::register_form("frmseles_copy", +[]() -> ui::Form& { return frmseles_copy_standin(); },
+                          &frmseles_copy_standin_loaded);
+        login();
+    }
+    void TearDown() override {
+        unsetenv("TAVRIN_LPT1");
+        SaleTest::TearDown();
+    }
+    std::string drawer_bytes() {
+        std::ifstream in(drawer_, std::ios::binary);
+        std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string out;
+        for (unsigned char c : b) out += (out.empty() ? "" : ",") + std::to_string(c);
+        return out;
+    }
+    Strings batches(const std::string& code) {
+        return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
+    }
+    // Presses a save button of the sale window; the cashier tenders `cash`
+    // and presses Save.
+    void pay(ui::CommandButton& button, const std::string& cash) {
+        when_modal("frmmoney", [cash](ui::Form&) {
+            type(frmmoney().txtcash, cash);
+            click(frmmoney().cmdsave);
+        });
+        click(button);
+    }
+    std::string drawer_;
+};
+
+// ---- the window --------------------------------------------------------------------
+
+TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
+    auto& f = open_sale();
+    sell("101", "1");
+    f.labnet_sale_amount.setCaption("1,250.00 ");
+    Strings balances;
+    when_modal("frmmoney", [&balances](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_EQ(m.labNet.Caption(), "1,250.00");
+        EXPECT_EQ(m.txtcash.Text(), "");
+        EXPECT_EQ(m.ActiveControl(), &m.txtcash);
+        EXPECT_EQ(m.labbalance.Caption(), "-1250.00");
+        EXPECT_EQ(m.labto_item.Caption(), "1");
+        EXPECT_EQ(m.labto_qty.Caption(), "1");
+        EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);
+        for (char c : std::string("1500")) {
+            type(m.txtcash, std::string(1, c));
+            balances.push_back(m.labbalance.Caption());
+        }
+        enter(m);
+        EXPECT_EQ(m.ActiveControl(), &m.cmdsave);
+        EXPECT_EQ(m.txtcash.Text(), "1500.00");
+        EXPECT_EQ(m.labbalance.Caption(), "250.00");
+        m.txtcash.SetFocus();
+        m.txtcash.setText("1,250");
+        m.cmdsave.SetFocus();
+        EXPECT_EQ(m.labbalance.Caption(), ".00");
+        m.Unload();
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(balances, (Strings{"-1249.00", "-1235.00", "-1100.00", "250.00"}));
+}
+
+TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
+    auto& m = frmmoney();
+    m.Show();
+    settle();
+    click(m.lablag);
+    EXPECT_EQ(m.lablag.Caption(), "<<<<");
+    EXPECT_FLOAT_EQ(m.Width(), frmmoney::kWide);
+    struct Step {
+        ui::ComboBox* box;
+        const char* count;
+        const char* cash;
+    };
+    auto run = [&m](std::initializer_list<Step> steps) {
+        for (const Step& s : steps) {
+            focus(*s.box);
+            pick(*s.box, s.count);
+            EXPECT_EQ(m.txtcash.Text(), s.cash) << s.box->Name() << " " << s.count;
+        }
+    };
+    m.txtcash.setText("");
+    run({{&m.cmb1000, "1", "1000"}, {&m.cmb500, "1", "1500"}});
+    for (auto* box : {&m.cmb1000, &m.cmb500}) box->setText("0");
+    m.txtcash.setText("");
+    run({{&m.cmb05, "3", "1.5"}, {&m.cmb1, "1", "2.5"}});
+    m.cmb05.setText("0");
+    m.cmb1.setText("0");
+    m.txtcash.setText("200");
+    run({{&m.cmb100, "2", "400"}});
+    m.cmb100.setText("0");
+    m.txtcash.setText("");
+    focus(m.cmb20);
+    type(m.cmb20, "abc");  // letters count 0
+    EXPECT_EQ(m.txtcash.Text(), "0");
+    m.cmb20.setText("");
+    type(m.cmb20, "150");  // beyond the list, still counted
+    EXPECT_EQ(m.txtcash.Text(), "3000");
+    click(m.lablag);
+    EXPECT_EQ(m.lablag.Caption(), ">>>>");
+    EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);
+}
+
+// ---- the save ----------------------------------------------------------------------
+
+TEST_F(CashTender, ShortCashWritesNothingAndTheCartStays) {
+    conn().execute("UPDATE new_item1 SET Sell_rate = 1250 WHERE Item_code = '101'");
+    tax("1", "0");
+    ui::reset_forms();
+    login();
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "1,250.00 ");
+    pay(f.cmdsave, "1000");
+    EXPECT_FALSE(frmmoney_loaded());
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(f.labcon_qty.Caption(), "1");
+    pay(f.cmdsave, "1250");
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_TRUE(cart_codes().empty());
+}
+
+TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
+    conn().execute("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
+    batch("101", "3", "100");
+    batch("101", "4", "120");
+    invoice_row("00041");
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "5");
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    when_modal("frmmoney", [](ui::Form&) {
+        auto& m = frmmoney();
+        click(m.lablag);
+        focus(m.cmb500);
+        pick(m.cmb500, "1");
+        focus(m.cmb100);
+        pick(m.cmb100, "1");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance || '|' || total_item || '|' || "
+                     "total_qty || '|' || [500] || '|' || [100] || '|' || [5000] FROM seles_money"),
+              Strings{"00042|600|44.5|2|5|1|1|0"});
+    EXPECT_EQ(column("SELECT item || '|' || sih || '|' || wfrom || '|' || sales_invoice FROM sale_invoice "
+                     "WHERE sales_invoice = '00042' ORDER BY srno"),
+              (Strings{"101|20|sales1_money_save|00042", "45|0|sales1_money_save|00042"}));
+    EXPECT_EQ(batches("101"), (Strings{"0", "2"}));
+    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"540|5|120"});
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "15");
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.cmbcode.Text(), "00001");
+    EXPECT_EQ(f.LABADDRESS.Caption(), "    ");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00043");
+    EXPECT_EQ(f.labcon_qty.Caption(), "0");
+    EXPECT_EQ(drawer_bytes(), "");  // code 1: no drawer, no receipt
+    EXPECT_FALSE(frmmoney_loaded());
+
+    // ten more of the same item: both batches are used up
+    conn().execute("UPDATE stock_replas SET pur_qty = CASE srno WHEN 1 THEN 3 ELSE 4 END");
+    sell("101", "10");
+    pay(f.cmdsave, "5000");
+    EXPECT_EQ(batches("101"), (Strings{"0", "0"}));
+    EXPECT_EQ(value("SELECT totoa_pur FROM cost_total WHERE sales_no = '00043'"), "780");
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+}
+
+TEST_F(CashTender, NonInventoryOnlyTouchesNoStock) {
+    auto& f = open_sale();
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    pay(f.cmdsave, "100");
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_EQ(column("SELECT Qty FROM stock1 ORDER BY srno"), (Strings{"5", "20"}));
+    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"0|0|0"});
+}
+
+TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
+    general("YES", "Thank you", "Come again");
+    ui::reset_forms();
+    login();
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    f.lablass_discount.setText("1");
+    answers({ui::Ok});  // no printer here: the engine says so
+    pay(f.cmdsave_print, "500");
+    EXPECT_EQ(value("SELECT wfrom FROM sale_invoice"), "sales1_money_print");
+    EXPECT_EQ(value("SELECT report FROM sale_invoice"), "16");
+    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("printer"), std::string::npos) << boxes()[0].text;
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+}
+
+TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
+    for (const auto& [layout, file] : {std::pair<const char*, const char*>{"16", "selesm16"}, {"17", "selesma1"}}) {
+        auto& m = frmmoney();
+        m.labrepor_cc1.setCaption(layout);
+        m.labseles_invoice.setCaption("00125");
+        answers({ui::Ok});
+        m.mprint_all();
+        EXPECT_EQ(m.crsele.report_file, std::string("D:\\tavrin\\Report\\") + file + ".rpt");
+        EXPECT_EQ(m.crsele.selection_formula, "{sale_invoice.sales_invoice} =\"00125\"");
+        m.Unload();
+        settle();
+    }
+}
+
+TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
+    invoice_row("00010");
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
+    auto& f = open_sale();  // pending 00011 in the main window
+    auto& copy = frmseles_copy_standin();
+    for (int code : {3, 4}) {
+        copy.labseles_invoice.setCaption(code == 3 ? "00011" : "00012");
+        copy.cmbcode.setText("00120");
+        ui::ListItem line = copy.lvseles.Add("00120");
+        line.setSubItem(2, "2");
+        line.setSubItem(3, "10.00");
+        line.setSubItem(4, "20.00");
+        line.setSubItem(5, "0");
+        line.setSubItem(6, "0");
+        copy.labtotal_sale_amount.setCaption("20.00 ");
+        copy.labgross_sale_amount.setCaption("20.00 ");
+        copy.labnet_sale_amount.setCaption("20.00 ");
+        copy.labcon_qty.setCaption("2");
+        copy.labrepor_cc1.setCaption("17");
+        copy.labdate.setCaption("01/02/2026");
+        copy.labtime.setCaption("08:09:10");
+        auto& m = frmmoney();
+        m.labseles_invoice.setCaption(copy.labseles_invoice.Caption());
+        m.labrepor_cc1.setCaption("17");
+        m.labcheck.setCaption(std::to_string(code));
+        m.labseles_no.setCaption(copy.labseles_invoice.Caption());
+        m.labto_qty.setCaption("2");
+        m.labto_item.setCaption("1");
+        m.labNet.setCaption("20.00 ");
+        m.Show();
+        settle();
+        type(m.txtcash, "20");
+        if (code == 4) answers({ui::Ok});
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded());
+        EXPECT_EQ(copy.lvseles.Count(), 0);
+        EXPECT_EQ(copy.cmbcode.Text(), "00001");
+    }
+    EXPECT_EQ(column("SELECT sales_invoice || '|' || wfrom || '|' || [date] || '|' || [time] FROM sale_invoice "
+                     "WHERE wfrom LIKE 'sales2%' ORDER BY srno"),
+              (Strings{"00011|sales2_money_save|2026/12/12|10:00:00",  // the main window's date
+                       "00012|sales2_money_print|2026/02/01|08:09:10"}));
+    EXPECT_EQ(count("seles_money"), 2);
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00013");
+    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");  // code 4 only
+}
+
+TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
+    conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
+                   "BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
+    auto& f = open_sale();
+    sell("101", "1");
+    sell("00120", "1");
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    when_modal("frmmoney", [](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        answers({ui::Ok});
+        click(m.cmdsave);
+        EXPECT_TRUE(frmmoney_loaded());
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        m.Unload();
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+    EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
+}
+
+TEST_F(CashTender, AnUnknownCallerCodeWritesNothing) {
+    auto& m = frmmoney();
+    m.labcheck.setCaption("7");
+    m.Show();
+    settle();
+    type(m.txtcash, "100");
+    click(m.cmdsave);
+    EXPECT_FALSE(frmmoney_loaded());
+    EXPECT_EQ(count("seles_money"), 0);
+}
+
+}  // namespace
