@@ -86,11 +86,12 @@ TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
     start_number("00001");
     login();
     ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
+    when_modal("frmcustem", [](ui::Form& c) { c.Unload(); });
     auto& f = open_sale();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Please Frist Create Customer");
     EXPECT_EQ(boxes()[0].title, "Customer Message");
-    EXPECT_EQ(ui::modal_log(), (Strings{"frmcustem", "frmseles"}));
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmcustem"}));
     EXPECT_EQ(f.cmbcode.ListCount(), 0);
     EXPECT_EQ(f.cmbcode.Text(), "");
 }

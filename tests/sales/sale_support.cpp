@@ -108,7 +108,7 @@ void SaleTest::login(const std::string& user) {
 }
 
 class ::frmseles& SaleTest::open_sale() {
-    frmseles().Show(ui::vbModal);
+    frmseles().Show();  // the main window shows it modally; the test drives it step by step
     settle();
     return frmseles();
 }

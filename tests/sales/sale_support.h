@@ -34,7 +34,7 @@ protected:
     void usual_shop();
     // The main window as after the login of `user`.
     void login(const std::string& user = "Admin");
-    // Opens the sale window as the main window's sales button does.
+    // Opens the sale window (shown, its opening run) for the test to drive.
     class ::frmseles& open_sale();
     // Looks an item up and enters a quantity with Enter.
     void sell(const std::string& code, const std::string& qty);

@@ -231,6 +231,17 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
     EXPECT_TRUE(f.cmdsave_print.Enabled());
 }
 
+TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
+    auto& f = open_sale();
+    sell("101", "1");
+    f.labrepot_cc.setCaption("0");  // no footer-line code: no layout number
+    click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), (Strings{"Not In Report", "Error: 20525There is no receipt layout ''"}));
+    EXPECT_EQ(f.crsele.report_file, "");
+    EXPECT_EQ(count("sale_invoice"), 1);  // the invoice is written all the same
+    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
+}
+
 TEST_F(SaleSave, TheBackupDeletesTheOldFileAsWideAsThePendingNumber) {
     invoice_row("01003");
     backup_option("10");
@@ -285,7 +296,7 @@ TEST_F(SaleSave, WithTheCashWindowNothingIsWrittenHereAndTheHandOffIsFilled) {
         });
         click(print ? f.cmdsave_print : f.cmdsave);
     }
-    EXPECT_EQ(ui::modal_log(), (Strings{"frmseles", "frmmoney", "frmmoney"}));
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmmoney", "frmmoney"}));
     EXPECT_EQ(count("sale_invoice"), 0);
     EXPECT_EQ(cart_codes(), Strings{"101"});  // what the cash window does not write stays
     EXPECT_EQ(f.labcon_qty.Caption(), "2");
