@@ -168,10 +168,7 @@ void frmnew_item::layout() {
     txtcha.Move(0, 0, 120, 120);
 }
 
-bool frmnew_item::save_right() const {
-    const auto right = rights::newest("pre_dis", "ni", frmmen().labusername.Caption());
-    return right && !right->is_null() && right->text().rfind('3', 0) == 0;
-}
+bool frmnew_item::save_right() const { return masters::save_right("ni"); }
 
 void frmnew_item::propose_code() {
     const auto start = docno::start_number(conn(), docno::Kind::StockItem);

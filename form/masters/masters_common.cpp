@@ -1,6 +1,8 @@
 #include "form/masters/masters_common.h"
 
 #include "form/core/Misc.h"
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 
@@ -36,8 +38,29 @@ void open_lookup(ui::Form& caller, const std::string& dialog, const std::string&
     dim_main();
     set_alpha(caller, win_alpha);
     ui::Form& d = ui::form_by_name(dialog);
-    if (auto* label = dynamic_cast<ui::Label*>(d.control(code_label))) label->setCaption(code);
+    if (!code_label.empty())
+        if (auto* label = dynamic_cast<ui::Label*>(d.control(code_label))) label->setCaption(code);
     d.Show(ui::vbModal);
+}
+
+bool save_right(const std::string& column) {
+    const auto right = rights::newest("pre_dis", column, frmmen().labusername.Caption());
+    return right && !right->is_null() && right->text().rfind('3', 0) == 0;
+}
+
+void set_shown_text(ui::Form& window, const std::string& control, const std::string& text) {
+    ui::Control* c = window.control(control);
+    if (auto* label = dynamic_cast<ui::Label*>(c)) label->setCaption(text);
+    else if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(text);
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) combo->setText(text);
+}
+
+void show_by_name(const std::string& name, const std::string& title) {
+    if (!ui::form_registered(name)) {
+        ui::msgbox(title + " is not built yet", ui::OkOnly + ui::Information, "tavrin");
+        return;
+    }
+    ui::form_by_name(name).Show(ui::vbModal);
 }
 
 }  // namespace masters

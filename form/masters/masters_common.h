@@ -30,4 +30,18 @@ bool number_or_empty(const std::string& text);
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label,
                  const std::string& code, const std::string& title);
 
+// True when the user's newest display-rights row gives `column` (of
+// `pre_dis`) a value beginning with "3" (save); no row or any other value:
+// false.
+bool save_right(const std::string& column);
+
+// Writes what another window shows in one of its controls, found by name: a
+// label's caption, a text box's or combo box's text. Nothing when the window
+// has no such control.
+void set_shown_text(ui::Form& window, const std::string& control, const std::string& text);
+
+// Shows the window `name` modally by name, or "<title> is not built yet"
+// while the program has no window of that name.
+void show_by_name(const std::string& name, const std::string& title);
+
 }  // namespace masters

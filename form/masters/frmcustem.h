@@ -1,0 +1,63 @@
+#pragma once
+// The customer entry window: new customers typed one per row into the
+// pending list `lvnew_cus` under proposed codes and saved together (one
+// transaction). Opened from the sale window's "New" link (`labchack` "1"),
+// its Exit after a save hands the customer saved last back to the sale
+// window.
+#include "form/masters/party_entry.h"
+#include "platform/ui/ui.h"
+
+class frmcustem final : public ui::Form {
+public:
+    frmcustem();
+
+    ui::Label labname{this, "labname"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Image img1{this, "img1"};
+    ui::ListView lvcustem{this, "lvcustem"};
+    ui::Label labcustumer_counte{this, "labcustumer_counte", "Current Cus Qty"};
+    ui::Label labcount1{this, "labcount1"};
+    ui::ListView lvnew_cus{this, "lvnew_cus"};
+    ui::Label labnew_customer_cunter{this, "labnew_customer_cunter", "New Cus Qty"};
+    ui::Label labcount{this, "labcount"};
+    ui::Label labcus_cde{this, "labcus_cde", "Cus Code"};
+    ui::Label labnew_cus{this, "labnew_cus", "New Customer"};
+    ui::Label LABADDRESS{this, "LABADDRESS", "Address"};
+    ui::Label labcity{this, "labcity", "City"};
+    ui::Label labtelephon{this, "labtelephon", "Telephon No"};
+    ui::TextBox txtcus_code{this, "txtcus_code"};
+    ui::TextBox txtnew_customer{this, "txtnew_customer"};
+    ui::TextBox txtaddress{this, "txtaddress"};
+    ui::TextBox txtcity{this, "txtcity"};
+    ui::TextBox txttelephon_no{this, "txttelephon_no"};
+    ui::CommandButton cmdsave{this, "cmdsave"};
+    ui::CommandButton cmdcancel{this, "cmdcancel", "Cancel"};
+    ui::CommandButton cmdexit{this, "cmdexit", "Exit"};
+    ui::CommandButton cmdCustomer_seach{this, "cmdCustomer_seach"};
+    ui::CommandButton cmdcustomer_history{this, "cmdcustomer_history"};
+    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
+    ui::Label labchack{this, "labchack"};
+    ui::Label labset{this, "labset"};
+    ui::Label ino{this, "ino"};
+    ui::Label sno{this, "sno"};
+    ui::Timer tt1{this, "tt1", 1000};
+
+    // Refills the list of every customer and its counter.
+    void displysub1();
+
+private:
+    void Form_Load() override;
+    void txtnew_customer_GotFocus();
+    void cmdsave_Click();
+    void cmdexit_Click();
+    void open_search();
+    void hand_back();
+
+    masters::PartyEntry entry_{*this,     txtcus_code, txtnew_customer, txtaddress, txtcity,  txttelephon_no,
+                               lvnew_cus, lvcustem,    labcount,        labset,     ino,      cmdsave,
+                               cmdcancel, cmdexit};
+};
+TAVRIN_FORM(frmcustem)
