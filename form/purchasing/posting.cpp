@@ -86,21 +86,26 @@ void post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& 
     db::Connection& c = conn();
     db::Transaction tx(c);
     for (const ReturnLine& l : lines) {
-        const rt::Currency sih = stock_in_hand(l.code).value_or(rt::Currency());
+        const auto sih = stock_in_hand(l.code);
+        if (!sih) rt::raise(rt::ErrNoCurrentRecord, "Item " + l.code + " has no stock row", "tavrin");
+        auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
+                            "ORDER BY srno",
+                            l.code, l.purchase);
+        if (batch.eof())
+            rt::raise(rt::ErrNoCurrentRecord, "Purchase " + l.purchase + " has no batch of item " + l.code, "tavrin");
+        const std::int64_t srno = batch.field("srno").integer();
+        const db::Value left = batch.field("pur_qty");
+        const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
+        batch.close();
         c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               h.number, l.code, l.purchase, l.qty.text(), l.amount.text(), h.supplier, l.rate.text(),
-               h.total_amount.text(), h.total_qty.text(), h.net_amount.text(), sih.text(), figure(l.avg),
+               h.number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
+               h.total_amount.text(), h.total_qty.text(), h.net_amount.text(), sih->text(), figure(l.avg),
                figure(l.last), date_text(h.date), time_text(h.time), h.user);
-        // Only the batch the line was read from falls.
-        auto batch = c.read("select pur_qty from stock_replas where srno = ?", l.batch_srno);
-        if (batch.eof()) rt::raise(rt::ErrNoCurrentRecord, "The cost batch of item " + l.code + " is gone", "tavrin");
-        const rt::Currency left = batch.field("pur_qty").currency() - l.qty;
-        batch.close();
-        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", left.text(), l.batch_srno);
-        if (is_stock_item(l.code))
-            c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih - l.qty).text(), l.code);
+        // Only the batch read for the line falls.
+        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (remainder - l.qty).text(), srno);
+        c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);
     }
     tx.commit();
 }

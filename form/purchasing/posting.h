@@ -72,10 +72,8 @@ void post_purchase(const PurchaseHeader& header, const std::vector<PurchaseLine>
 struct ReturnLine {
     std::string code;          // itemcode
     std::string purchase;      // pur_supply: the purchase the goods came from
-    long long batch_srno = 0;  // the cost batch (stock_replas.srno) they leave
     rt::Currency qty;          // rtn_qty
     rt::Currency rate;         // Rtn_rate: the unit cost refunded
-    rt::Currency amount;       // returnmoney: qty x rate
     std::string avg;           // the item's average cost shown ("" when none)
     std::string last;          // the last purchase cost shown ("" when none)
 };
@@ -83,6 +81,7 @@ struct ReturnLine {
 struct ReturnHeader {
     std::string number;        // puchase_return_code
     std::string supplier;      // suppli_code
+    rt::Currency adjustment;   // returnmoney: taken off the total
     rt::Currency total_amount;
     rt::Currency total_qty;
     rt::Currency net_amount;
@@ -92,8 +91,10 @@ struct ReturnHeader {
 };
 
 // Writes a purchase return: per line, in order, a `puchase_return` row (its
-// `sih` the stock in hand before the line), the batch of `batch_srno` lowered
-// by the quantity, and for stock items `stock1` lowered by it. One
+// `sih` the stock in hand before the line), the line's cost batch (the
+// oldest `stock_replas` row of its item and purchase, that row alone)
+// lowered by the quantity, and the item's `stock1` quantity lowered by it.
+// An item without a stock row or a line without a batch is error 3021. One
 // transaction; an error rolls every line back and propagates.
 void post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);
 

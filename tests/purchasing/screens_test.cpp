@@ -4,6 +4,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
+#include "form/purchasing/frmpuchase_return.h"
 #include "form/purchasing/frmpuchasse_histry.h"
 #include "form/purchasing/frmpurchase_return_histry.h"
 #include "form/purchasing/frmsuppl_histry.h"
@@ -88,6 +89,32 @@ TEST_F(PurchasingScreens, Histories) {
     frmsuppl_histry().Show();
     settle();
     shoot("frmsuppl_histry", "frmsuppl_histry.png");
+}
+
+TEST_F(PurchasingScreens, PurchaseReturn) {
+    numbers("00001", "00001");
+    purchase_row("00020", "00012", "101", "10", "5", "50", "10");
+    batch("00020", "101", "8", "5");
+    purchase_row("00021", "00012", "102", "20", "12.5", "250", "20");
+    batch("00021", "102", "20", "12.5");
+    rights("3 - Save", "1 - Yes", "3 - Save", "1 - Yes");
+    auto& f = frmpuchase_return();
+    f.Show();
+    settle();
+    for (auto [code, qty] : {std::pair{"101", "3"}, {"102", "2.5"}}) {
+        focus(f.txtitemcode);
+        type(f.txtitemcode, code);
+        enter(f);
+        enter(f);
+        type(f, qty);
+        enter(f);
+    }
+    focus(f.labreturn);
+    type(f.labreturn, "1.25");
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    shoot("frmpuchase_return", "frmpuchase_return.png");
 }
 
 }  // namespace

@@ -1,0 +1,404 @@
+// The purchase-return window: load (numbers, rights), line entry and its
+// checks, totals and adjustment, saving and printing.
+#include "form/core/frmmen.h"
+#include "form/purchasing/frmpuchase_return.h"
+#include "purchasing_support.h"
+
+using namespace testing_support;
+using namespace purchasing_test;
+
+namespace {
+
+class frmitem_search_rtn_standin final : public ui::Form {
+public:
+    frmitem_search_rtn_standin() : Form("frmitem_search") {}
+    ui::Label labcheck{this, "labcheck"};
+};
+TAVRIN_FORM(frmitem_search_rtn_standin)
+TAVRIN_FORM_DEFINE(frmitem_search_rtn_standin)
+
+class PurchaseReturn : public PurchasingTest {
+protected:
+    void SetUp() override {
+        PurchasingTest::SetUp();
+        ui::register_form("frmitem_search", +[]() -> ui::Form& { return frmitem_search_rtn_standin(); },
+                          &frmitem_search_rtn_standin_loaded);
+        numbers("00001", "00001");
+        supplier("00012", "Acme Traders", "12 Main Street", "Townsville");
+        supplier("00100", "Best Goods", "", "");
+        item("101", "Soap", "12", "5", "8");
+        item("102", "Rice", "10", "40", "50");
+        item("103", "Salt", "30", "3", "4");
+        rights("3 - Save", "1 - Yes", "3 - Save", "1 - Yes");
+    }
+
+    // A purchase line of an item with its batch, `left` units still in it.
+    void bought(const std::string& number, const std::string& supplier, const std::string& code,
+                const std::string& left, const std::string& cost) {
+        purchase_row(number, supplier, code, left, cost, cost, left);
+        batch(number, code, left, cost);
+    }
+
+    class frmpuchase_return& open() {
+        login();
+        auto& f = frmpuchase_return();
+        f.Show();
+        settle();
+        return f;
+    }
+
+    // Item code, Enter (lookup, purchase number proposed), optionally another
+    // purchase number, Enter (batch remainder proposed), quantity, Enter.
+    void add_line(class frmpuchase_return& f, const std::string& code, const std::string& qty,
+                  const std::string& purchase = "") {
+        focus(f.txtitemcode);
+        type(f.txtitemcode, code);
+        enter(f);
+        if (!purchase.empty()) {
+            f.TXTPUR_SUPPY.setText(purchase);
+        }
+        enter(f);
+        if (!qty.empty()) type(f, qty);
+        enter(f);
+    }
+};
+
+// ---- load ---------------------------------------------------------------------------------------
+
+struct NumberCase {
+    std::string start, newest, shown;
+};
+class PurchaseReturnNumbers : public PurchaseReturn, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(PurchaseReturnNumbers, ProposesTheNextReturnNumber) {
+    const NumberCase& c = GetParam();
+    exec("DELETE FROM setting_numer");
+    numbers("00001", c.start);
+    if (!c.newest.empty())
+        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES (?, '101')", c.newest);
+    EXPECT_EQ(open().labpuchase_return.Caption(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseReturnNumbers,
+                         ::testing::Values(NumberCase{"00100", "", "00100"}, NumberCase{"00100", "00123", "00124"},
+                                           NumberCase{"00500", "00123", "00500"}, NumberCase{"1", "099", "100"},
+                                           NumberCase{"1", "32767", "32768"}));
+
+struct RightsCase {
+    std::string purr, pr;
+    bool save, save_print;
+};
+class PurchaseReturnRights : public PurchaseReturn, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(PurchaseReturnRights, SavesFollowTheRights) {
+    const RightsCase& c = GetParam();
+    rights("3 - Save", "1 - Yes", c.purr, c.pr);
+    auto& f = open();
+    EXPECT_EQ(f.cmdsave.Enabled(), c.save);
+    EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
+    EXPECT_TRUE(boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseReturnRights,
+                         ::testing::Values(RightsCase{"3 - Save", "1 - Yes", true, true},
+                                           RightsCase{"2 - Display", "1 - Yes", false, false},
+                                           RightsCase{"3 - Save", "2 - No", true, false}));
+
+TEST_F(PurchaseReturn, WithoutAPrintRightsRowNoDataAndNoSave) {
+    exec("DELETE FROM pre_print");
+    auto& f = open();
+    EXPECT_EQ(box_texts(), (Strings{"no data"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    EXPECT_FALSE(f.cmdsave_print.Enabled());
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00001");  // the load went on
+}
+
+TEST_F(PurchaseReturn, LoadShowsTheFirstSupplierTheDateAndTheTimeAtOnce) {
+    auto& f = open();
+    EXPECT_EQ(f.labcode.Caption(), "00012");
+    EXPECT_EQ(f.labsupplier.Caption(), " Acme Traders");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main Street");
+    EXPECT_EQ(f.labdate.Caption(), "12/12/2026");
+    EXPECT_EQ(f.labtime.Caption(), "10:30:00");
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+// ---- line entry ---------------------------------------------------------------------------------
+
+TEST_F(PurchaseReturn, LookupOffersTheFiveNewestPurchasesAndProposesTheNewestsRemainder) {
+    for (int i = 1; i <= 7; ++i) bought("0000" + std::to_string(i), "00012", "101", std::to_string(i), "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00007");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "7");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "5");
+    EXPECT_EQ(f.lablast_COSE.Caption(), "5");
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "12");
+    EXPECT_EQ(f.LABAVG_QTY.Caption(), "5.00");
+    EXPECT_EQ(f.labcode.Caption(), " 00012");
+    EXPECT_TRUE(f.lvpur.Visible());
+    ASSERT_EQ(f.lvpur.Count(), 5);
+    EXPECT_EQ(f.lvpur.Item(1).Text(), "00007");
+    EXPECT_EQ(f.lvpur.Item(5).Text(), "00003");
+    EXPECT_EQ(f.ActiveControl(), &f.TXTPUR_SUPPY);
+    key(f.TXTPUR_SUPPY, ui::vbKeyEnd);
+    type(f.TXTPUR_SUPPY, "x");
+    EXPECT_EQ(f.lvpur.Count(), 7);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00007");  // the letter is dropped
+    // a double-click takes an earlier purchase and its remainder
+    dbl_click_item(f.lvpur, 6);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00002");
+    EXPECT_EQ(f.ActiveControl(), &f.TXTRTN_QTY);
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "2");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(PurchaseReturn, UnknownAndNeverPurchasedItemsAreRefused) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "999");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Not Valid");
+    EXPECT_EQ(boxes()[0].title, "Item Code");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    type(f.txtitemcode, "102");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, "Not Valid Purchase No");
+    EXPECT_EQ(boxes()[1].title, "Massege");
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    EXPECT_FALSE(f.lvpur.Visible());
+}
+
+TEST_F(PurchaseReturn, ACodePickedInTheItemSearchIsLookedUp) {
+    bought("00001", "00012", "101", "4", "5");
+    auto& f = open();
+    when_modal("frmitem_search", [&](ui::Form& s) {
+        EXPECT_EQ(static_cast<ui::Label*>(s.control("labcheck"))->Caption(), "3");
+        f.cmdtra.setVisible(true);
+        f.cmdtra.setValue(true);
+        f.cmdtra.setVisible(false);
+        f.txtitemcode.setText("101");
+        s.Unload();
+        f.txtitemcode.SetFocus();
+        f.TXTPUR_SUPPY.SetFocus();
+    });
+    click(f.cmditem_seach);
+    EXPECT_EQ(f.txtitemcode.Text(), "101");
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00001");
+    EXPECT_EQ(f.labcc.Caption(), "");
+}
+
+TEST_F(PurchaseReturn, ALineIsHeldToItsBatchRemainderOnEveryLine) {
+    bought("00001", "00012", "101", "4", "5");
+    bought("00002", "00012", "102", "3", "40");
+    auto& f = open();
+    add_line(f, "101", "5");
+    EXPECT_EQ(box_texts(), (Strings{"Puchased Qty ='4'"}));
+    EXPECT_EQ(boxes()[0].title, "Limite For Puchase Qty");
+    EXPECT_EQ(f.TXTRTN_QTY.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 0);
+    f.TXTRTN_QTY.setText("4");
+    enter(f);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    ui::ListItem line = f.lvpuchase_return.Item(1);
+    EXPECT_EQ((Strings{line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
+                       line.SubItem(5), line.SubItem(6), line.SubItem(7)}),
+              (Strings{"101", " Soap", "00001", "4", "5", "20.00", "5.00", "5"}));
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    // the second line too
+    add_line(f, "102", "3.5");
+    EXPECT_EQ(box_texts().back(), "Puchased Qty ='3'");
+    f.TXTRTN_QTY.setText("2.5");
+    enter(f);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 2);
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "6.5");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "120.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "120.00 ");
+}
+
+TEST_F(PurchaseReturn, StockRepeatsSuppliersAndQuantitiesAreChecked) {
+    bought("00001", "00012", "101", "40", "5");   // more left in the batch than in stock (12)
+    bought("00002", "00100", "102", "5", "40");
+    bought("00003", "00012", "103", "5", "3");
+    auto& f = open();
+    add_line(f, "101", "13");
+    EXPECT_EQ(box_texts(), (Strings{"SIH Qty Over"}));
+    EXPECT_EQ(f.TXTRTN_QTY.BackColor(), ui::vbRed);
+    f.TXTRTN_QTY.setText("");
+    enter(f);
+    EXPECT_EQ(box_texts().back(), "Not Valid");
+    EXPECT_EQ(boxes().back().title, "message");
+    f.TXTRTN_QTY.setText("0");
+    enter(f);
+    EXPECT_EQ(box_texts().back(), "Not Valid");
+    f.TXTRTN_QTY.setText("2");
+    enter(f);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+
+    add_line(f, "101", "1");
+    EXPECT_EQ(box_texts().back(), "Before Enter");
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+
+    add_line(f, "102", "1");
+    EXPECT_EQ(box_texts().back(), "Custem IS Different");
+    EXPECT_EQ(boxes().back().title, "Custem Message");
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+
+    add_line(f, "103", "1");
+    EXPECT_EQ(f.lvpuchase_return.Count(), 2);
+}
+
+TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
+    bought("00001", "00012", "101", "20000", "5");
+    bought("00002", "00012", "101", "20000", "7");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.LABAVG_QTY.Caption(), "6.00");
+    EXPECT_TRUE(boxes().empty());
+}
+
+// ---- totals and adjustment ------------------------------------------------------------------------
+
+TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
+    bought("00001", "00012", "101", "10", "125");
+    auto& f = open();
+    EXPECT_FALSE(f.labreturn.Enabled());
+    add_line(f, "101", "10");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ");
+    ASSERT_TRUE(f.labreturn.Enabled());
+    focus(f.labreturn);
+    type(f.labreturn, "50");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.labnet_amount.Caption(), "1,200.00 ");
+    EXPECT_EQ(f.labreturn.Text(), "50.00 ");
+    focus(f.labreturn);
+    f.labreturn.setText("1250");
+    focus(f.txtitemcode);
+    EXPECT_EQ(box_texts(), (Strings{"Adjustment Amount Not Vailed"}));
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(f.labreturn.Text(), "");
+    EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ");
+    // cancel empties the figures and closes the adjustment again
+    click(f.cmdcancel);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 0);
+    EXPECT_EQ(f.labnet_amount.Caption(), "");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "");
+    EXPECT_EQ(f.labsupplier.Caption(), "");
+    EXPECT_FALSE(f.labreturn.Enabled());
+}
+
+// ---- saving --------------------------------------------------------------------------------------
+
+TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
+    bought("00001", "00012", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    bought("00003", "00012", "103", "8", "3");
+    batch("00001", "101", "9", "5");  // a second batch row of the same purchase and item stays
+    conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
+    auto& f = open();
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00012");
+    add_line(f, "101", "4");
+    add_line(f, "102", "2.5");
+    add_line(f, "103", "1");
+    focus(f.labreturn);
+    type(f.labreturn, "3");
+    focus(f.txtitemcode);
+    tick(f, "Timer1");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(column("select puchase_return_code || '|' || itemcode || '|' || pur_supply || '|' || rtn_qty || '|' || "
+                     "returnmoney || '|' || suppli_code || '|' || Rtn_rate || '|' || total_amount || '|' || total_qty "
+                     "|| '|' || net_amount || '|' || sih || '|' || avg || '|' || [last] || '|' || [date] || '|' || "
+                     "[time] || '|' || [user] from puchase_return where puchase_return_code = '00012' ORDER BY srno"),
+              (Strings{"00012|101|00001|4|3|00012|5|123|7.5|120|12|5|5|2026/12/12|10:30:00|Clerk",
+                       "00012|102|00002|2.5|3|00012|40|123|7.5|120|10|40|40|2026/12/12|10:30:00|Clerk",
+                       "00012|103|00003|1|3|00012|3|123|7.5|120|30|3|3|2026/12/12|10:30:00|Clerk"}));
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"6", "3.5", "7", "9"}));
+    EXPECT_EQ(column("select Qty from stock1 ORDER BY srno"), (Strings{"8", "7.5", "29"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 0);
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00013");
+    EXPECT_EQ(f.labcode.Caption(), "");
+    EXPECT_EQ(f.labsupplier.Caption(), "");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "");
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "");
+    EXPECT_EQ(f.labnet_amount.Caption(), "");
+}
+
+TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
+    bought("00001", "00012", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    bought("00003", "00012", "103", "8", "3");
+    auto& f = open();
+    add_line(f, "101", "4");
+    add_line(f, "102", "2");
+    add_line(f, "103", "1");
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON puchase_return WHEN NEW.itemcode = '103' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"10", "6", "8"}));
+    EXPECT_EQ(column("select Qty from stock1 ORDER BY srno"), (Strings{"12", "10", "30"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 3);
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00001");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "103.00 ");
+}
+
+TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePrinterFails) {
+    bought("00001", "00100", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
+    auto& f = open();
+    add_line(f, "101", "4");
+    click(f.cmdsave_print);
+    EXPECT_EQ(count("puchase_return"), 2);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase_rtn1.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{puchase_return.puchase_return_code}  =\"00012\"");
+    EXPECT_EQ(f.crsele.formulas.items(),
+              (Strings{"com_name='Corner Shop'", "com_add='1 Main St'", "con_cite='Town'", "com_tel='0123'"}));
+    EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00013");  // with or without a printer
+    const std::string doc = report::to_text(f.crsele.build());
+    EXPECT_NE(doc.find("Best Goods"), std::string::npos) << doc;
+
+    add_line(f, "102", "1");
+    click(f.cmdsave_print);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase_rtn.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{puchase_return.puchase_return_code}  =\"00013\"");
+    EXPECT_EQ(f.labpuchase_return.Caption(), "00014");
+}
+
+TEST_F(PurchaseReturn, ASaveIsRefusedWhileItsButtonIsDisabled) {
+    rights("3 - Save", "1 - Yes", "2 - Display", "1 - Yes");
+    bought("00001", "00012", "101", "10", "5");
+    auto& f = open();
+    add_line(f, "101", "4");
+    f.cmdsave.setValue(true);
+    f.cmdsave_print.setValue(true);
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+}
+
+TEST_F(PurchaseReturn, ExitClosesWithoutAQuestion) {
+    bought("00001", "00012", "101", "10", "5");
+    auto& f = open();
+    add_line(f, "101", "4");
+    click(f.cmdexit);
+    EXPECT_FALSE(frmpuchase_return_loaded());
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_TRUE(boxes().empty());
+}
+
+}  // namespace
