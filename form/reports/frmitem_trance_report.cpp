@@ -1,0 +1,401 @@
+#include "form/reports/frmitem_trance_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/menu.h"
+#include "form/core/rights.h"
+#include "form/reports/item_movements.h"
+#include "platform/db/connection.h"
+#include "platform/report/request.h"
+
+TAVRIN_FORM_DEFINE(frmitem_trance_report)
+
+namespace {
+
+const int kGreen = ui::RGB(128, 255, 128);
+
+struct ColumnDef {
+    const char* header;
+    float width;
+    int align;
+};
+const ColumnDef columns[18] = {
+    {"Date", 1500, ui::lvwColumnLeft},          {"Time", 1600, ui::lvwColumnCenter},
+    {"Sales Inv #", 1300, ui::lvwColumnCenter}, {"Sales Rtn #", 1380, ui::lvwColumnCenter},
+    {"Pur Sup #", 1300, ui::lvwColumnCenter},   {"Pur Rtn #", 1300, ui::lvwColumnCenter},
+    {"Sell Rate", 1500, ui::lvwColumnRight},    {"Sales Rtn Rate", 1750, ui::lvwColumnRight},
+    {"chack", 0, ui::lvwColumnLeft},            {"Pur Sup Rate", 1580, ui::lvwColumnRight},
+    {"Pur Rtn Rate", 1500, ui::lvwColumnRight}, {"Sell Qty", 1500, ui::lvwColumnCenter},
+    {"Sales Rtn Qty", 1600, ui::lvwColumnCenter}, {"Pur Sup Qty", 1500, ui::lvwColumnCenter},
+    {"Pur Rtn Qty", 1500, ui::lvwColumnCenter}, {"Bal SIH Qty", 1500, ui::lvwColumnCenter},
+    {"Avrg Cost", 1500, ui::lvwColumnRight},    {"SIH Cost Value", 1850, ui::lvwColumnRight},
+};
+const float kListDesignWidth = 14600;
+
+// A list cell's date (the short date) or time as the report table takes
+// them: "yyyy/mm/dd" and 24-hour "hh:mm:ss"; "" when the cell holds none.
+std::string report_date(const std::string& cell) {
+    auto dt = rt::parse_datetime(cell);
+    return dt ? rt::format_date(dt->date, "yyyy/mm/dd") : "";
+}
+std::string report_time(const std::string& cell) {
+    auto t = rt::parse_time(cell);
+    return t ? rt::format_time(*t) : "";
+}
+
+}  // namespace
+
+frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
+    setCaption("Item Transactions");
+    Move(0, 0, 15360, 10000);
+
+    labname.Move(200, 200, 7000, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labitem_trancection1.Move(0, 0, 7000, 495);
+    labitem_trancection1.setBackStyleOpaque(false);
+    labitem_trancection1.setAlignment(ui::vbRightJustify);
+    labitem_trancection1.setFontSize(16);
+    labitem_trancection1.setFontBold(true);
+    labitem_trancection1.setForeColor(ui::RGB(22, 52, 112));
+    imgten.Move(0, 0, 300, 150);
+    imgtrn1.Move(0, 0, 300, 150);
+    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
+    labdate.Move(0, 0, 1300, 315);
+    labtime.Move(0, 0, 1300, 315);
+    labto.Move(0, 0, 350, 315);
+    labto.setAlignment(ui::vbCenter);
+    dtfrange.Move(0, 0, 1500, 315);
+    dtlrange.Move(0, 0, 1500, 315);
+    cmdSet.Move(0, 0, 700, 315);
+    dtchack.setVisible(false);
+    labpp.setVisible(false);
+
+    lvtitm_trancection.setGridLines(true);
+    lvtitm_trancection.setFullRowSelect(true);
+    for (const ColumnDef& c : columns) lvtitm_trancection.AddColumn(c.header, c.width, c.align);
+    for (const char* h : {"bfcode", "bfsifQty", "bfdate", "bfavg cot", "sort"}) lvbf.AddColumn(h, 1200);
+    lvbf.setVisible(false);
+
+    labtotal.Move(0, 0, 3000, 315);
+    labtotal.setFontBold(true);
+    labtotal.setAlignment(ui::vbRightJustify);
+    labtotal_c.Move(0, 0, 2000, 315);
+    labtotal_value.Move(0, 0, 2000, 315);
+    labtotal_value.setFontBold(true);
+    labcode.Move(0, 0, 1800, 315);
+    txtcode.Move(0, 0, 1800, 375);
+    txtcode.setBackColor(kGreen);
+    for (ui::Label* l : {&labbfsih1, &labbfdate1, &labbfavrgcost1}) {
+        l->Move(0, 0, 1600, 315);
+        l->setFontBold(true);
+    }
+    for (ui::Label* l : {&labbfsih, &labbfdate, &labbfavrgcost}) {
+        l->Move(0, 0, 1600, 375);
+        l->setBackColor(ui::vbWhite);
+    }
+    for (ui::CommandButton* b : {&cmditem_seach, &cmditem_history, &cmdprint_last, &cmdprint, &cmdexit})
+        b->Move(0, 0, 1458, 755);
+    cmditem_seach.setToolTipText("Item Search");
+    cmditem_history.setToolTipText("Item History");
+    cmdprint_last.setToolTipText("Stock Details");
+    cmdprint.setToolTipText("Print");
+    cmdexit.setToolTipText("Exit");
+    cmdprint.setEnabled(false);
+    cmdtra.setVisible(false);
+    for (ui::Label* l : {&labsr, &labsrr, &labpr, &labprr, &labsq, &labsrq, &labpq, &labprq, &labbac, &labac, &labstc})
+        l->setVisible(false);
+    // the cover box lies behind the other controls until a caller stretches it
+    txtcha.Move(0, 0, 270, 465);
+    txtcha.ZOrder(1);
+
+    cmdexit.on_Click([this] { Unload(); });
+    cmdSet.on_Click(this, &frmitem_trance_report::cmdSet_Click);
+    txtcode.on_LostFocus(this, &frmitem_trance_report::txtcode_LostFocus);
+    txtcode.on_KeyPress(this, &frmitem_trance_report::txtcode_KeyPress);
+    txtcode.on_Change([this] { txtcode.setBackColor(kGreen); });
+    dtfrange.on_Change([this] { labpp.setCaption("1"); });
+    dtlrange.on_Change([this] { labpp.setCaption("1"); });
+    labpp.on_Change(this, &frmitem_trance_report::labpp_Change);
+    cmditem_seach.on_Click(this, &frmitem_trance_report::cmditem_seach_Click);
+    cmditem_history.on_Click(this, &frmitem_trance_report::cmditem_history_Click);
+    cmdtra.on_Click(this, &frmitem_trance_report::cmdtra_Click);
+    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
+    lvtitm_trancection.on_ColumnClick(this, &frmitem_trance_report::lvtitm_trancection_ColumnClick);
+    cmdprint.on_Click(this, &frmitem_trance_report::cmdprint_Click);
+    cmdprint_last.on_Click(this, &frmitem_trance_report::cmdprint_last_Click);
+}
+
+void frmitem_trance_report::Form_Load() {
+    layout();
+    labdate.setCaption(rt::short_date(rt::today()));
+    labtime.setCaption(rt::format_time(rt::now().time));
+    labname.setCaption(frmmen().labname.Caption());
+
+    // The range: the same day one month back (the previous month's last day
+    // when it is shorter), to today.
+    const rt::Date today = rt::today();
+    dtlrange.setValue(today);
+    if (today.month == 1) {
+        dtfrange.setValue(rt::Date{today.year - 1, 12, today.day});
+    } else {
+        const int month = today.month - 1;
+        dtchack.setValue(rt::Date{today.year, month, std::min(today.day, rt::days_in_month(today.year, month))});
+        dtfrange.setValue(dtchack.date());
+    }
+
+    // Both report buttons need a print right; no row shows "no data" once.
+    const char right = print_right();
+    if (right == 0) {
+        const auto v = rights::newest("pre_print", "rit", frmmen().labusername.Caption());
+        if (!v) ui::msgbox("no data", ui::OkOnly, "message");
+    }
+    const bool allowed = may_print();
+    cmdprint.setEnabled(allowed);
+    cmdprint_last.setEnabled(allowed);
+
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    const auto& pictures = frmmen().imlist;
+    cmdexit.setPicture(pictures.ListImages("exitb"));
+    cmdprint.setPicture(pictures.ListImages("printb"));
+    cmditem_seach.setPicture(pictures.ListImages("Item_searchb"));
+    cmditem_history.setPicture(pictures.ListImages("itemb"));
+    cmdprint_last.setPicture(pictures.ListImages("lastqtyb"));
+    setBackColor(ui::RGB(253, 245, 118));
+}
+
+// Everything is placed inside the window from its size (the main window's
+// width, its height less 500).
+void frmitem_trance_report::layout() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
+
+    labname.Move(200, 200, (W - 300) / 2, labname.Height());
+    labitem_trancection1.Move(W - 200 - labname.Width(), labname.Top(), labname.Width(),
+                              labitem_trancection1.Height());
+    imgten.Move(labitem_trancection1.Left(), 0);
+    imgtrn1.Move(W - imgtrn1.Width(), 0);
+
+    const float row = labname.Top() + labname.Height() + 100;
+    labdate1.Move(200, row);
+    labdate.Move(right_of(labdate1, 50), row);
+    labtime1.Move(right_of(labdate, 200), row);
+    labtime.Move(right_of(labtime1, 50), row);
+    cmdSet.Move(W - 200 - cmdSet.Width(), row);
+    dtlrange.Move(cmdSet.Left() - 50 - dtlrange.Width(), row);
+    labto.Move(dtlrange.Left() - 50 - labto.Width(), row);
+    dtfrange.Move(labto.Left() - 50 - dtfrange.Width(), row);
+    labrange.Move(dtfrange.Left() - 50 - labrange.Width(), row);
+
+    cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
+    cmdprint.Move(cmdexit.Left() - 100 - cmdprint.Width(), cmdexit.Top());
+    cmdprint_last.Move(cmdprint.Left() - 100 - cmdprint_last.Width(), cmdexit.Top());
+    txtcode.Move(200, H - 200 - txtcode.Height());
+    labcode.Move(200, txtcode.Top() - labcode.Height());
+
+    // three brought-forward pairs and the two buttons share the free width:
+    // 4g, pair, g, pair, g, pair, 4g, search, g, history, 4g
+    const float start = txtcode.Left() + txtcode.Width();
+    const float free = cmdprint_last.Left() - start;
+    const float g = std::round((free - 2 * cmditem_history.Width() - 3 * labbfavrgcost.Width()) / 15);
+    float x = labcode.Left() + labcode.Width() + 4 * g;
+    const std::pair<ui::Label*, ui::Label*> pairs[] = {
+        {&labbfsih1, &labbfsih}, {&labbfdate1, &labbfdate}, {&labbfavrgcost1, &labbfavrgcost}};
+    for (const auto& [caption, value] : pairs) {
+        caption->Move(x, labcode.Top());
+        value->Move(x, txtcode.Top());
+        x += labbfavrgcost.Width() + g;
+    }
+    x += 3 * g;
+    cmditem_seach.Move(x, cmdexit.Top());
+    cmditem_history.Move(right_of(cmditem_seach, g), cmdexit.Top());
+
+    labtotal.Move(200, labcode.Top() - 100 - labtotal.Height(), kListDesignWidth / 2 - 400, labtotal.Height());
+    labtotal_c.Move(right_of(labtotal, 200), labtotal.Top());
+    labtotal_value.Move(right_of(labtotal_c, 200), labtotal.Top());
+
+    const float top = row + labdate1.Height() + 100;
+    lvtitm_trancection.Move(200, top, W - 400, std::max(0.0f, labtotal.Top() - 100 - top));
+}
+
+char frmitem_trance_report::print_right() const {
+    const auto v = rights::newest("pre_print", "rit", frmmen().labusername.Caption());
+    const std::string text = v ? v->text_or() : "";
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
+    return text[0];
+}
+
+bool frmitem_trance_report::may_print() const {
+    const char r = print_right();
+    return r != 0 && r != '2';
+}
+
+void frmitem_trance_report::item_find() {
+    const auto m = movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
+    lvtitm_trancection.Clear();
+    for (const movements::Line& line : m.lines) {
+        ui::ListItem row = lvtitm_trancection.Add(line[0]);
+        for (int c = 1; c < movements::ColumnCount; ++c)
+            if (!line[c].empty()) row.setSubItem(c, line[c]);
+    }
+    lvbf.Clear();
+    if (!m.bf_date.empty() || !m.bf_sih.empty()) {
+        ui::ListItem bf = lvbf.Add("");
+        bf.setSubItem(1, m.bf_sih);
+        bf.setSubItem(2, m.bf_date);
+        bf.setSubItem(3, m.bf_avg);
+    }
+    labbfsih.setCaption(m.bf_sih);
+    labbfdate.setCaption(m.bf_date);
+    labbfavrgcost.setCaption(m.bf_avg);
+    labsr.setCaption(m.sell_rate);
+    labsrr.setCaption(m.sales_rtn_rate);
+    labpr.setCaption(m.pur_rate);
+    labprr.setCaption(m.pur_rtn_rate);
+    labsq.setCaption(m.sell_qty);
+    labsrq.setCaption(m.sales_rtn_qty);
+    labpq.setCaption(m.pur_qty);
+    labprq.setCaption(m.pur_rtn_qty);
+    labbac.setCaption(m.bal_sih);
+    labac.setCaption(m.avg_cost);
+    labstc.setCaption(m.stock_value);
+}
+
+void frmitem_trance_report::cmdSet_Click() {
+    if (txtcode.Text().empty()) {
+        txtcode.setBackColor(255);
+        return;
+    }
+    labpp.setCaption("");
+    item_find();
+}
+
+void frmitem_trance_report::txtcode_LostFocus() {
+    labpp.setCaption("");
+    item_find();
+}
+
+void frmitem_trance_report::txtcode_KeyPress(int& key_ascii) {
+    if (key_ascii == 13) cmdexit.SetFocus();
+}
+
+// A user who may print gets Print only for a list built after the last
+// change of the range; any other right leaves the button as it is.
+void frmitem_trance_report::labpp_Change() {
+    if (print_right() != '1') return;
+    cmdprint.setEnabled(labpp.Caption().empty());
+}
+
+void frmitem_trance_report::cmditem_seach_Click() {
+    dim_main();
+    set_alpha(*this, win_alpha);
+    if (!ui::form_registered("frmitem_search")) {
+        cmdtra.setValue(true);
+        show_menu_window("frmitem_search", "Item Search");
+        return;
+    }
+    ui::Form& search = ui::form_by_name("frmitem_search");
+    if (auto* flag = dynamic_cast<ui::Label*>(search.control("labcheck"))) flag->setCaption("8");
+    search.Show(ui::vbModal);
+}
+
+void frmitem_trance_report::cmditem_history_Click() {
+    if (!ui::form_registered("frmitem_histery")) {
+        show_menu_window("frmitem_histery", "Item History");
+        return;
+    }
+    ui::Form& history = ui::form_by_name("frmitem_histery");
+    if (auto* flag = dynamic_cast<ui::Label*>(history.control("labcha1"))) flag->setCaption("4");
+    history.Show(ui::vbModal);
+}
+
+void frmitem_trance_report::cmdtra_Click() {
+    undim_main();
+    set_alpha(*this, win_alpha);
+}
+
+// A header click totals a money or quantity column over every row on the
+// list; other columns (the hidden key among them) total nothing.
+void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
+    const int col = column - 1;
+    const bool money = movements::money_column(col), qty = movements::quantity_column(col);
+    if (!money && !qty) return;
+    labtotal_c.setCaption(lvtitm_trancection.ColumnText(column));
+    std::vector<std::string> cells;
+    const int n = lvtitm_trancection.Count();
+    for (int i = 1; i <= n; ++i) {
+        ui::ListItem row = lvtitm_trancection.Item(i);
+        cells.push_back(col == 0 ? row.Text() : row.SubItem(col));
+    }
+    labtotal_value.setCaption(money ? movements::money_total(cells) : movements::quantity_total(cells));
+}
+
+// The list as shown into Report_item_trn, the preview with the totals, and
+// the table emptied again, also when the run fails.
+void frmitem_trance_report::cmdprint_Click() {
+    if (!cmdprint.Enabled() || !may_print()) return;
+    auto& c = conn();
+    struct Empty {
+        db::Connection& c;
+        ~Empty() {
+            try { c.execute("DELETE FROM Report_item_trn"); } catch (...) {}
+        }
+    };
+    c.execute("DELETE FROM Report_item_trn");
+    Empty empty_after{c};
+    {
+        db::Transaction tx(c);
+        auto insert = c.prepare(
+            "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
+            "Sales_Rtn_Rate, Pur_Sup_Rate, Pur_Rtn_Rate, Sell_Qty, Sales_Rtn_Qty, Pur_Sup_Qty, Pur_Rtn_Qty, "
+            "Bal_SIH_Qty, Avrg_Cost, SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int n = lvtitm_trancection.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvtitm_trancection.Item(i);
+            db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
+            // an empty cell stays empty in the report (no amount of 0)
+            for (int s = 2; s < movements::ColumnCount; ++s) {
+                if (s == movements::Key) continue;
+                const std::string cell = row.SubItem(s);
+                p.push_back(cell.empty() ? db::Param(nullptr) : db::param(cell));
+            }
+            insert.execute(p);
+        }
+        tx.commit();
+    }
+    cr2.report_file = "D:\\tavrin\\Report\\Item_trnstion.rpt";
+    const std::pair<const char*, const ui::Label*> values[] = {
+        {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},
+        {"pq", &labpq},  {"prq", &labprq}, {"scq", &labbac}, {"ac", &labac},   {"stv", &labstc}};
+    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
+                                                    rt::short_date(dtlrange.date()));
+    int index = 2;
+    for (const auto& [name, label] : values) cr2.formulas[index++] = report::formula(name, label->Caption());
+    cr2.destination = report::Destination::Window;
+    cr2.window_maximized = true;
+    cr2.run_report();
+}
+
+// The cost batches still holding stock of the item in the code box.
+void frmitem_trance_report::cmdprint_last_Click() {
+    if (!cmdprint_last.Enabled() || !may_print()) return;
+    if (txtcode.Text().empty()) return;
+    cr1.report_file = "D:\\tavrin\\Report\\Stock_detels.rpt";
+    cr1.selection_formula = "{stock_replas1.item_code} =" + report::quote(txtcode.Text());
+    cr1.destination = report::Destination::Window;
+    cr1.window_maximized = true;
+    cr1.run_report();
+}
