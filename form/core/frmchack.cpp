@@ -6,24 +6,41 @@
 
 TAVRIN_FORM_DEFINE(frmchack)
 
-void stock_snapshot() {
-    const rt::DateTime now = rt::now();
-    const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
+namespace {
+struct StockTotals {
+    rt::Currency qty, cost, sell, value;
+};
+// Quantities and prices are summed exactly; the stock value adds each row's
+// quantity times cost and rounds the running total to a whole number (halves
+// to even) at every row. Nothing when the stock view has no row.
+std::optional<StockTotals> stock_totals() {
     auto stock = conn().read("select * from stock");
-    if (stock.eof()) return;
-    // Quantities and prices are summed exactly; the stock value adds each
-    // row's quantity times cost and rounds the running total to a whole
-    // number (halves to even) at every row.
-    rt::Currency q, c, s, v;
+    if (stock.eof()) return std::nullopt;
+    StockTotals t;
     for (; !stock.eof(); stock.move_next()) {
         const rt::Currency qty = stock.field("qty").currency();
         const rt::Currency cost = stock.field("cost_price").currency();
-        q += qty;
-        c += cost;
-        s += stock.field("sell_price").currency();
-        v = (v + qty * cost).round_whole();
+        t.qty += qty;
+        t.cost += cost;
+        t.sell += stock.field("sell_price").currency();
+        t.value = (t.value + qty * cost).round_whole();
     }
-    stock.close();
+    return t;
+}
+}  // namespace
+
+std::optional<rt::Currency> stock_value() {
+    auto t = stock_totals();
+    if (!t) return std::nullopt;
+    return t->value;
+}
+
+void stock_snapshot() {
+    const rt::DateTime now = rt::now();
+    const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
+    const auto totals = stock_totals();
+    if (!totals) return;
+    const rt::Currency q = totals->qty, c = totals->cost, s = totals->sell, v = totals->value;
     auto last = conn().read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday);
     const bool have_yesterday = !last.eof() && last.field("date").date() == now.date.add_days(-1);
     last.close();

@@ -3,12 +3,20 @@
 // lists snapshot rows dated today or later, which exist only when the
 // computer's date has gone back. While it lists any, the main window shows
 // its warning "Total Value Error" and logs every menu action.
+#include <optional>
+
+#include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 
 // Records the totals of the whole stock in `total_cost`, dated yesterday,
 // unless the newest row up to yesterday is dated yesterday already. Nothing
 // is written when there is no stock row.
 void stock_snapshot();
+
+// The stock value at cost by the snapshot's rule (quantity times cost of
+// every stock row, the running total rounded to a whole number at each row),
+// or nothing when there is no stock row.
+std::optional<rt::Currency> stock_value();
 
 class frmchack final : public ui::Form {
 public:

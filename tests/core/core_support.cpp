@@ -99,6 +99,12 @@ void CoreTest::add_rights(const std::string& user, int srno, const std::string& 
         else p.push_back(db::param(level));
     }
     conn().execute("INSERT INTO pre_dis (" + cols + ") VALUES (" + marks + ")", p);
+    // A rights save writes the user's print rights in the same save.
+    conn().exec("INSERT INTO pre_print (srno, username, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, "
+                "rroi, rit, rgp) VALUES (?, ?, '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
+                "'1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
+                "'1 - Yes')",
+                srno, user);
 }
 
 void CoreTest::add_stock(const std::string& code, const std::string& name, const std::string& qty,

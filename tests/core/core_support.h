@@ -31,7 +31,8 @@ protected:
     void add_user(const std::string& name, const std::string& password);
     void set_shop(const std::string& name);
     void set_pos_printer(const std::string& device);
-    // One rights save of a user: every column `level`, `column` set to `value`.
+    // One rights save of a user: every display right `level`, `column` set to
+    // `value`; every print right "1 - Yes".
     void add_rights(const std::string& user, int srno, const std::string& level,
                     const std::string& column = "", const std::string& value = "");
     // A stock item with its item row and stock row.

@@ -1,0 +1,87 @@
+#pragma once
+// The day end window: the seventeen figures of one day (sales, returns,
+// purchases, purchase returns as amounts, counts and quantities, tax,
+// discount, the actual figures and the balance stock value), stepped a day
+// at a time or picked, printed on the POS printer; it opens the hourly grid
+// and the non-inventory items report.
+#include <deque>
+
+#include "platform/report/engine.h"
+#include "platform/ui/ui.h"
+
+class frmday_end final : public ui::Form {
+public:
+    frmday_end();
+
+    ui::Label labname{this, "labname"};
+    ui::Image img1{this, "img1"};
+    ui::Label labdate1{this, "labdate1", " Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", " Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Label labdatename{this, "labdatename"};
+    ui::Label labday_name{this, "labday_name"};
+    ui::Frame fra1{this, "fra1"};
+    ui::Label labhet_detal{&fra1, "labhet_detal", "Detials"};
+    ui::Label labhet_amount{&fra1, "labhet_amount", "Amount"};
+    // The figure labels, top to bottom; labno1..labno4 are separator rows.
+    ui::Label labs{&fra1, "labs"};
+    ui::Label labsr{&fra1, "labsr"};
+    ui::Label labp{&fra1, "labp"};
+    ui::Label labpr{&fra1, "labpr"};
+    ui::Label labno1{&fra1, "labno1"};
+    ui::Label labns{&fra1, "labns"};
+    ui::Label labnsr{&fra1, "labnsr"};
+    ui::Label labnp{&fra1, "labnp"};
+    ui::Label labnpr{&fra1, "labnpr"};
+    ui::Label labno2{&fra1, "labno2"};
+    ui::Label labnsq{&fra1, "labnsq"};
+    ui::Label labnsrq{&fra1, "labnsrq"};
+    ui::Label labnpq{&fra1, "labnpq"};
+    ui::Label labnprq{&fra1, "labnprq"};
+    ui::Label labno3{&fra1, "labno3"};
+    ui::Label labta{&fra1, "labta"};
+    ui::Label labdg{&fra1, "labdg"};
+    ui::Label labno4{&fra1, "labno4"};
+    ui::Label labas{&fra1, "labas"};
+    ui::Label labap{&fra1, "labap"};
+    ui::Label labbsv{&fra1, "labbsv"};
+    ui::Label labdate_chan{this, "labdate_chan", "Date"};
+    ui::DTPicker dtdate{this, "dtdate", ui::dtpShortDate};
+    ui::DTPicker dtdd{this, "dtdd", ui::dtpShortDate};
+    ui::CommandButton cmdlastday{this, "cmdlastday"};
+    ui::CommandButton cmdtoday{this, "cmdtoday"};
+    ui::CommandButton cmdreviweday{this, "cmdreviweday"};
+    ui::CommandButton cmdhourly{this, "cmdhourly"};
+    ui::CommandButton cmdnonitem{this, "cmdnonitem"};
+    ui::CommandButton cmdprint{this, "cmdprint"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::Timer tt{this, "tt", 1000, true};
+
+    // The day's print job (a printer job on the POS printer).
+    report::ReportEngine crday;
+
+    // Writes the weekday name of the day shown into labday_name.
+    void fday();
+    // Recomputes every figure for the day shown; reports its own failures.
+    void loads();
+
+private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void day_refresh();
+    void labdatename_Change();
+    void cmdlastday_Click();
+    void cmdreviweday_Click();
+    void cmdtoday_Click();
+    void dtdate_Change();
+    void cmdhourly_Click();
+    void cmdnonitem_Click();
+    void cmdprint_Click();
+    void cmdexit_Click();
+    void tt_Timer();
+    bool may_print() const;
+
+    std::deque<ui::Label> captions_;
+};
+TAVRIN_FORM(frmday_end)

@@ -1,0 +1,232 @@
+#include "form/reports/frmhouly.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/reports/period_figures.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmhouly)
+
+namespace {
+
+struct Measure {
+    const char* caption;
+    const char* prefix;
+};
+// The rows of the grid, top to bottom, in groups separated by a wider gap.
+const Measure kMeasures[] = {
+    {"  Sales", "labs"},
+    {"  Sales Return", "labsr"},
+    {"  Purchase", "labp"},
+    {"  Purchase Return", "labpr"},
+    {"  No of Sales Invoices", "labns"},
+    {"  No of Sales Returns", "labnsr"},
+    {"  No of Purchase Supply", "labnp"},
+    {"  No of Purchase Returns", "labnpr"},
+    {"  No of Sales Qty", "labnsq"},
+    {"  No of Sales Return Qty", "labnsrq"},
+    {"  No of Purchase Qty", "labnpq"},
+    {"  No of Purchase Ret Qty", "labnprq"},
+    {"  Tax Amount", "labta"},
+    {"  Discounts Given", "labdg"},
+    {"  Actual Sales", "labas"},
+    {"  Actual Purchase", "labap"},
+};
+// The first row of each group after the first.
+bool starts_group(int row) { return row == 4 || row == 8 || row == 12 || row == 14; }
+
+std::string money(const rt::Currency& c) { return rt::format_number(c, "#.00"); }
+
+}  // namespace
+
+std::string frmhouly::cell_name(const std::string& prefix, int slot) {
+    const std::string suffix = period::time_slots()[std::size_t(slot)].suffix;
+    if (prefix == "labnprq" && suffix == "2p") return "labnprq2";
+    return prefix + suffix;
+}
+
+frmhouly::frmhouly() : Form("frmhouly") {
+    setCaption("Hourly Transaction Report");
+    setBackColor(ui::RGB(153, 204, 255));
+    Move(0, 0, 19200, 10500);
+    labname.Move(200, 200, 18800, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbCenter);
+    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labdataf}) {
+        l->Move(0, 0, 1300, 315);
+        l->setBackStyleOpaque(false);
+        l->setFontBold(true);
+    }
+    labdate1.setWidth(600);
+    labtime1.setWidth(600);
+
+    // The grid inside the frame.
+    fra1.Move(200, 1300, 16620, 7600);
+    fra1.setBackColor(BackColor());
+    {
+        ui::Label& head = grid_.emplace_back(&fra1, "labhead", "Details");
+        head.Move(120, 240, 2775, 315);
+        head.setFontBold(true);
+        head.setBackStyleOpaque(false);
+    }
+    for (int s = 0; s < period::kSlots; ++s) {
+        const std::string name = std::string("labhead") + period::time_slots()[std::size_t(s)].suffix;
+        ui::Label& head = grid_.emplace_back(&fra1, name.c_str(), period::time_slots()[std::size_t(s)].head);
+        head.Move(2880 + 1500 * s, 240, 1500, 315);
+        head.setAlignment(ui::vbCenter);
+        head.setFontBold(true);
+        head.setBackStyleOpaque(false);
+        cells_[name] = &head;
+    }
+    float top = 600;
+    for (int r = 0; r < int(std::size(kMeasures)); ++r) {
+        if (starts_group(r)) top += 240;
+        const std::string cap_name = std::string(kMeasures[r].prefix) + "_caption";
+        ui::Label& cap = grid_.emplace_back(&fra1, cap_name.c_str(), kMeasures[r].caption);
+        cap.Move(120, top, 2775, 375);
+        cap.setBackColor(ui::RGB(255, 255, 192));
+        for (int s = 0; s < period::kSlots; ++s) {
+            const std::string name = cell_name(kMeasures[r].prefix, s);
+            ui::Label& c = grid_.emplace_back(&fra1, name.c_str());
+            c.Move(2880 + 1500 * s, top, 1440, 375);
+            c.setAlignment(ui::vbRightJustify);
+            c.setBackColor(ui::vbWhite);
+            cells_[name] = &c;
+        }
+        top += 360;
+    }
+
+    labdataf.setWidth(1000);
+    dtdate.Move(200, 9300, 1800, 375);
+    cmdtoday.Move(4000, 9300, 1500, 450);
+    cmdyesterday.Move(5600, 9300, 1500, 450);
+    cmdexit.Move(17500, 9000, 1458, 755);
+    cmdexit.setToolTipText("Exit");
+
+    cmdtoday.on_Click(this, &frmhouly::cmdtoday_Click);
+    cmdyesterday.on_Click(this, &frmhouly::cmdyesterday_Click);
+    dtdate.on_Change(this, &frmhouly::dtdate_Change);
+    cmdexit.on_Click(this, &frmhouly::cmdexit_Click);
+    tt.on_Timer(this, &frmhouly::tt_Timer);
+}
+
+ui::Label& frmhouly::cell(const std::string& name) {
+    auto it = cells_.find(name);
+    if (it == cells_.end()) throw rt::Error(35601, "Element not found", "frmhouly");
+    return *it->second;
+}
+
+void frmhouly::Form_Load() {
+    const rt::DateTime now = rt::now();
+    labdate.setCaption(rt::short_date(now.date));
+    labtime.setCaption(rt::format_time(now.time));
+    dtdate.setValue(now.date);
+    grid_fill();
+    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+}
+
+void frmhouly::Form_Activate() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
+    labname.Move(Left() + 200, Top() + 200, W - 400, labname.Height());
+    labdate1.Move(labname.Left(), labname.Top() + labname.Height() + 100);
+    labdate.Move(labdate1.Left() + labdate1.Width() + 50, labdate1.Top());
+    labtime1.Move(labdate.Left() + labdate.Width() + 300, labdate1.Top());
+    labtime.Move(labtime1.Left() + labtime1.Width() + 50, labdate1.Top());
+    fra1.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 200);
+    dtdate.Move(labname.Left(), H - 200 - dtdate.Height());
+    labdataf.Move(labname.Left(), dtdate.Top() - 50 - labdataf.Height());
+    cmdtoday.Move(dtdate.Left() + dtdate.Width() + 2000, H - 200 - cmdtoday.Height());
+    cmdyesterday.Move(cmdtoday.Left() + cmdtoday.Width() + 100, cmdtoday.Top());
+}
+
+void frmhouly::grid_fill() {
+    houly_load();
+    fseles_re();
+    fseles_p();
+    fpurcha_retun();
+    athural();
+}
+
+void frmhouly::houly_load() {
+    for (int s = 0; s < period::kSlots; ++s)
+        for (const char* p : {"labs", "labns", "labnsq", "labta", "labdg"}) cell(cell_name(p, s)).setCaption("");
+    try {
+        const auto figures = period::by_slot(period::Docs::Sales, dtdate.date());
+        for (int s = 0; s < period::kSlots; ++s) {
+            const period::Totals& t = figures[std::size_t(s)];
+            const bool any = t.count > 0;
+            cell(cell_name("labnsq", s)).setCaption(any ? t.qty.text() : "");
+            cell(cell_name("labns", s)).setCaption(any ? std::to_string(t.count) : "");
+            cell(cell_name("labs", s)).setCaption(money(t.amount));
+            cell(cell_name("labta", s)).setCaption(money(t.tax));
+            cell(cell_name("labdg", s)).setCaption(money(t.discount));
+        }
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        show_error();
+    }
+}
+
+void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
+                           const char* quantity) {
+    for (int s = 0; s < period::kSlots; ++s)
+        for (const char* p : {amount, count, quantity}) cell(cell_name(p, s)).setCaption("");
+    try {
+        const auto figures = period::by_slot(docs, dtdate.date(), qty);
+        for (int s = 0; s < period::kSlots; ++s) {
+            const period::Totals& t = figures[std::size_t(s)];
+            cell(cell_name(quantity, s)).setCaption(t.qty.text());
+            cell(cell_name(count, s)).setCaption(t.count > 0 ? std::to_string(t.count) : "");
+            cell(cell_name(amount, s)).setCaption(money(t.amount));
+        }
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        show_error();
+    }
+}
+
+void frmhouly::fseles_re() {
+    fill_member(period::Docs::SalesReturns, period::Qty::PerLine, "labsr", "labnsr", "labnsrq");
+}
+
+void frmhouly::fseles_p() {
+    fill_member(period::Docs::Purchases, period::Qty::PerLine, "labp", "labnp", "labnpq");
+}
+
+void frmhouly::fpurcha_retun() {
+    // A purchase return's quantity is its total_qty, taken once per return.
+    fill_member(period::Docs::PurchaseReturns, period::Qty::PerDocument, "labpr", "labnpr", "labnprq");
+}
+
+void frmhouly::athural() {
+    for (const auto& [out, a, b] : {std::tuple{"labas", "labs", "labsr"}, std::tuple{"labap", "labp", "labpr"}})
+        for (int s = 0; s < period::kSlots; ++s) {
+            const double d = rt::val(cell(cell_name(a, s)).Caption()) - rt::val(cell(cell_name(b, s)).Caption());
+            cell(cell_name(out, s)).setCaption(rt::format_number(d, "#.00"));
+        }
+}
+
+void frmhouly::cmdtoday_Click() {
+    dtdate.setValue(rt::today());
+    grid_fill();
+}
+
+void frmhouly::cmdyesterday_Click() {
+    dtdate.setValue(rt::today().add_days(-1));
+    grid_fill();
+}
+
+void frmhouly::dtdate_Change() { grid_fill(); }
+
+void frmhouly::cmdexit_Click() { Unload(); }
+
+void frmhouly::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }

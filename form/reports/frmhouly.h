@@ -1,0 +1,62 @@
+#pragma once
+// The hourly window: one day's sales, sales returns, purchases and purchase
+// returns spread over nine two-hour slots, sixteen measure rows by nine slot
+// columns of labels. A cell is named by its row's prefix and the slot's
+// suffix (`labs6a`, `labnsq12p`); the purchase-return quantity of slot 2p is
+// `labnprq2`.
+#include <deque>
+#include <map>
+#include <string>
+
+#include "form/reports/period_figures.h"
+#include "platform/ui/ui.h"
+
+class frmhouly final : public ui::Form {
+public:
+    frmhouly();
+
+    ui::Label labname{this, "labname", "Hourly Transaction  Report"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Frame fra1{this, "fra1"};
+    ui::Label labdataf{this, "labdataf", "Date"};
+    ui::DTPicker dtdate{this, "dtdate", ui::dtpShortDate};
+    ui::CommandButton cmdtoday{this, "cmdtoday", "Today"};
+    ui::CommandButton cmdyesterday{this, "cmdyesterday", "Yesterday"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::Timer tt{this, "tt", 1000, true};
+
+    // A value cell or column head of the grid by its name ("labs6a",
+    // "labhead6a"); error 35601 when the grid has no such label.
+    ui::Label& cell(const std::string& name);
+    // The name of the cell of a row prefix and a slot (0..8).
+    static std::string cell_name(const std::string& prefix, int slot);
+
+    // The grid fillers, in the order of a fill; each reports its own
+    // failure and returns.
+    void houly_load();
+    void fseles_re();
+    void fseles_p();
+    void fpurcha_retun();
+    void athural();
+
+private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void grid_fill();
+    void cmdtoday_Click();
+    void cmdyesterday_Click();
+    void dtdate_Change();
+    void cmdexit_Click();
+    void tt_Timer();
+    // One of the three fillers of sales returns, purchases and purchase
+    // returns: its amount, count and quantity rows.
+    void fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
+                     const char* quantity);
+
+    std::deque<ui::Label> grid_;  // heads, row captions and value cells
+    std::map<std::string, ui::Label*> cells_;
+};
+TAVRIN_FORM(frmhouly)

@@ -1,0 +1,198 @@
+#include "form/reports/period_figures.h"
+
+#include <string_view>
+
+#include "form/core/Module1.h"
+#include "form/core/frmchack.h"
+#include "platform/rt/error.h"
+
+namespace period {
+
+namespace {
+
+struct Table {
+    const char* name;
+    const char* number;    // the document number column
+    const char* amount;    // the document total, repeated on every line
+    const char* line_qty;  // the line's own quantity
+    const char* doc_qty;   // the document's total quantity ("" when none)
+    bool sales;            // tax and discount too
+};
+
+const Table& table(Docs kind) {
+    static const Table tables[] = {
+        {"sale_invoice", "sales_invoice", "net_sale_amount", "sale_qty", "total_qty", true},
+        {"seles_return", "seles_return_code", "net_amount", "rtn_qty", "total_qty", false},
+        {"purchase", "purchse_code", "Total_amount", "pur_qty", "total_qty", false},
+        {"puchase_return", "puchase_return_code", "net_amount", "rtn_qty", "total_qty", false},
+    };
+    return tables[static_cast<int>(kind)];
+}
+
+// A money or quantity column as a whole number of ten-thousandths, so that
+// SQL sums it exactly.
+std::string units(std::string_view column) {
+    return "CAST(round(" + std::string(column) + " * 10000) AS INTEGER)";
+}
+
+rt::Currency currency_of(const db::Value& v) {
+    if (v.is_null() || v.raw().empty()) return {};
+    return rt::Currency::from_raw(std::stoll(v.raw()));
+}
+
+std::int64_t count_of(const db::Value& v) {
+    if (v.is_null() || v.raw().empty()) return 0;
+    return std::stoll(v.raw());
+}
+
+// One statement per call: the table is read once through its date index,
+// grouped by `key` (an expression over the table's columns) and document
+// number; the first line of each document gives the document's totals.
+//   key:  the grouping, e.g. [date]
+//   where: the condition on the table, with its parameters
+template <class Key, class... P>
+void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
+               const P&... params) {
+    const Table& t = table(kind);
+    std::string sql = "SELECT g.k AS k, count(*) AS docs, sum(" + units(std::string("f.") + t.amount) + ") AS amount, ";
+    if (t.sales) sql += "sum(" + units("f.tex_amount") + ") AS tax, sum(" + units("f.less_discount") + ") AS disc, ";
+    if (qty == Qty::PerDocument) sql += "sum(" + units(std::string("f.") + t.doc_qty) + ") AS qty ";
+    else sql += "sum(g.q) AS qty ";
+    sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, sum(" + units(t.line_qty) +
+           ") AS q FROM " + t.name + " WHERE " + where + " GROUP BY " + key + ", " + t.number + ") g JOIN " +
+           t.name + " f ON f.srno = g.first GROUP BY g.k";
+    auto rs = conn().read(sql, params...);
+    for (; !rs.eof(); rs.move_next()) {
+        Totals r;
+        r.count = count_of(rs.field("docs"));
+        r.amount = currency_of(rs.field("amount"));
+        r.qty = currency_of(rs.field("qty"));
+        if (t.sales) {
+            r.tax = currency_of(rs.field("tax"));
+            r.discount = currency_of(rs.field("disc"));
+        }
+        take(rs.field("k"), r);
+    }
+}
+
+std::string slot_case() {
+    std::string s = "CASE";
+    for (int i = kSlots - 1; i >= 1; --i)
+        s += " WHEN [time] >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
+    return s + " ELSE 0 END";
+}
+
+}  // namespace
+
+std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to, Qty qty) {
+    std::map<std::string, Totals> out;
+    aggregate(
+        kind, qty, "[date]", "[date] >= ? AND [date] <= ?",
+        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, sql_date(from), sql_date(to));
+    return out;
+}
+
+const std::array<Slot, kSlots>& time_slots() {
+    static const std::array<Slot, kSlots> s{{
+        {"12a", "24 ~ 6", "00:00:00"},
+        {"6a", "6 ~ 8", "06:00:00"},
+        {"8a", "8 ~ 10", "08:00:00"},
+        {"10a", "10 ~ 12", "10:00:00"},
+        {"12p", "12 ~ 14", "12:00:00"},
+        {"2p", "14 ~ 16", "14:00:00"},
+        {"4p", "16 ~ 18", "16:00:00"},
+        {"6p", "18 ~ 20", "18:00:00"},
+        {"8p", "20 ~ 24", "20:00:00"},
+    }};
+    return s;
+}
+
+int slot_of(const rt::Time& t) {
+    const std::string text = rt::format_time(t, "hh:mm:ss");
+    for (int i = kSlots - 1; i >= 1; --i)
+        if (text >= time_slots()[i].from) return i;
+    return 0;
+}
+
+std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty) {
+    std::array<Totals, kSlots> out{};
+    aggregate(
+        kind, qty, slot_case(), "[date] = ?",
+        [&](const db::Value& k, const Totals& t) {
+            const std::int64_t i = count_of(k);
+            if (i >= 0 && i < kSlots) out[std::size_t(i)] = t;
+        },
+        sql_date(day));
+    return out;
+}
+
+DayFigures day_figures(const rt::Date& day) {
+    DayFigures f;
+    const std::string d = sql_date(day);
+    auto one = [&](Docs kind) {
+        auto m = by_day(kind, day, day);
+        auto it = m.find(d);
+        return it == m.end() ? Totals{} : it->second;
+    };
+    f.sales = one(Docs::Sales);
+    f.sales_returns = one(Docs::SalesReturns);
+    f.purchases = one(Docs::Purchases);
+    f.purchase_returns = one(Docs::PurchaseReturns);
+    return f;
+}
+
+std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
+    std::map<std::string, rt::Currency> out;
+    auto rs = conn().read("SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
+                          "ORDER BY srno",
+                          sql_date(from), sql_date(to));
+    for (; !rs.eof(); rs.move_next()) {
+        const std::string day = rs.field("date").raw();
+        if (!out.count(day)) out[day] = rs.field("total_balan_volus").currency();  // the first row of a day
+    }
+    return out;
+}
+
+std::optional<rt::Currency> snapshot_value(const rt::Date& day) {
+    auto m = snapshot_values(day, day);
+    if (m.empty()) return std::nullopt;
+    return m.begin()->second;
+}
+
+std::optional<rt::Currency> balance_stock_value(const rt::Date& day) {
+    if (auto v = snapshot_value(day)) return v;
+    return stock_value();
+}
+
+std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
+    std::vector<PeriodDay> out;
+    if (to < from) return out;
+    const auto sales = by_day(Docs::Sales, from, to);
+    const auto sales_returns = by_day(Docs::SalesReturns, from, to);
+    const auto purchases = by_day(Docs::Purchases, from, to);
+    const auto purchase_returns = by_day(Docs::PurchaseReturns, from, to);
+    const auto snapshots = snapshot_values(from, to);
+    auto get = [](const std::map<std::string, Totals>& m, const std::string& d) {
+        auto it = m.find(d);
+        return it == m.end() ? Totals{} : it->second;
+    };
+    rt::Currency carried;
+    out.reserve(std::size_t(to.serial() - from.serial() + 1));
+    for (rt::Date d = from; d <= to; d = d.add_days(1)) {
+        const std::string key = sql_date(d);
+        PeriodDay row;
+        row.date = d;
+        row.figures.sales = get(sales, key);
+        row.figures.sales_returns = get(sales_returns, key);
+        row.figures.purchases = get(purchases, key);
+        row.figures.purchase_returns = get(purchase_returns, key);
+        if (auto it = snapshots.find(key); it != snapshots.end()) carried = it->second;
+        row.stock_value = carried;
+        out.push_back(row);
+    }
+    return out;
+}
+
+}  // namespace period

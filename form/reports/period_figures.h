@@ -1,0 +1,91 @@
+#pragma once
+// The figures of the period reports (day end, hourly grid, month end): what
+// the shop sold, took back, bought and sent back over a stretch of time,
+// read from the four document tables with set-based queries.
+//
+// A document (invoice, sales return, purchase, purchase return) is the set of
+// its lines, which share its number and repeat its totals; a document total
+// (net amount, tax, discount) is taken once per document, line quantities are
+// added over every line. Money and quantities are summed exactly (four
+// decimals); counts are 64-bit. These functions need no window.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+namespace period {
+
+enum class Docs { Sales, SalesReturns, Purchases, PurchaseReturns };
+
+// How the quantity of a document table is counted.
+enum class Qty {
+    PerLine,      // the line quantity of every line (sale_qty, rtn_qty, pur_qty)
+    PerDocument,  // purchase returns: the return's total_qty, once per return
+};
+
+struct Totals {
+    std::int64_t count = 0;  // documents; 0 means no line at all
+    rt::Currency amount;     // net amount (purchases: Total_amount), once per document
+    rt::Currency qty;
+    rt::Currency tax;       // sales only
+    rt::Currency discount;  // sales only
+};
+
+// Totals of one kind of document for every day from `from` to `to` (both
+// included), keyed by the day as "yyyy/mm/dd"; days without a document are
+// absent.
+std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to,
+                                     Qty qty = Qty::PerLine);
+
+// The two-hour slots of a day, in the order of the hourly grid. A slot holds
+// the times from its lower bound up to, not including, its upper one; the
+// last one runs to 23:59:59.
+struct Slot {
+    const char* suffix;  // the cell name's ending: "12a", "6a" ... "8p"
+    const char* head;    // the column head: "24 ~ 6" ...
+    const char* from;    // "00:00:00", "06:00:00" ... (zero-padded)
+};
+constexpr int kSlots = 9;
+const std::array<Slot, kSlots>& time_slots();
+// The slot (0..8) of a time of day.
+int slot_of(const rt::Time& t);
+
+// Totals of one kind of document for each slot of `day`.
+std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty = Qty::PerLine);
+
+// The figures of one day as the day end shows them (the purchase-return
+// quantity counts every line).
+struct DayFigures {
+    Totals sales, sales_returns, purchases, purchase_returns;
+};
+DayFigures day_figures(const rt::Date& day);
+
+// The stored stock value (`total_cost.total_balan_volus`) of a day, or
+// nothing when no snapshot is dated that day.
+std::optional<rt::Currency> snapshot_value(const rt::Date& day);
+// Every snapshot value from `from` to `to`, keyed "yyyy/mm/dd".
+std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to);
+
+// The balance stock value the day end shows for a day: the day's snapshot,
+// else the live stock value at cost by the snapshot's own rule, else nothing
+// (no snapshot and no stock row).
+std::optional<rt::Currency> balance_stock_value(const rt::Date& day);
+
+// One row of the month-end listing.
+struct PeriodDay {
+    rt::Date date;
+    DayFigures figures;
+    rt::Currency stock_value;  // the day's snapshot, else the last one before it in the listing, else 0
+};
+// Every day from `from` to `to` (none when `to` is before `from`).
+std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to);
+
+// "yyyy/mm/dd", the form dates are stored and compared in.
+std::string sql_date(const rt::Date& d);
+
+}  // namespace period

@@ -1,0 +1,12 @@
+#pragma once
+// The print rights of the logged-in user (`pre_print`, newest row) as the
+// report windows check them: only a value beginning with "1" allows; "2",
+// an empty or unreadable value, or no row at all does not.
+#include <string>
+
+enum class PrintRight { Allowed, Refused, NoRow };
+
+// The right of `column` (rde, rme, rgp, se, sr, pur, pr ...) for the user
+// named in the main window.
+PrintRight print_right(const std::string& column);
+inline bool may_print(const std::string& column) { return print_right(column) == PrintRight::Allowed; }

@@ -1,0 +1,211 @@
+// The day end window: the day shown and its buttons, the seventeen figures,
+// the balance stock value and the print on the POS printer.
+#include "form/reports/frmday_end.h"
+#include "form/reports/frmhouly.h"
+#include "form/reports/period_figures.h"
+#include "platform/report/engine.h"
+#include "reports_support.h"
+
+using namespace testing_support;
+using reports_test::ReportsTest;
+
+namespace {
+
+class DayEnd : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        set_shop("Corner Shop");
+        set_pos_printer("POS-80");
+        log_in();
+    }
+    // Every figure label, top to bottom.
+    std::vector<std::string> figures() {
+        auto& f = frmday_end();
+        std::vector<std::string> out;
+        for (ui::Label* l : {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
+                             &f.labnsq, &f.labnsrq, &f.labnpq, &f.labnprq, &f.labta, &f.labdg, &f.labas, &f.labap,
+                             &f.labbsv})
+            out.push_back(l->Caption());
+        return out;
+    }
+};
+
+TEST_F(DayEnd, TheDayButtonsStepThroughTheDaysAndOfferTheNextDayOnlyBeforeTheDayOfOpening) {
+    add_print_rights("Admin", 1);
+    auto& f = frmday_end();
+    f.Show();
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 10/12/2026 Thursday");
+    EXPECT_EQ(f.labday_name.Caption(), "Thursday");
+    EXPECT_FALSE(f.cmdreviweday.Enabled());
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 09/12/2026 Wednesday");
+    EXPECT_TRUE(f.cmdreviweday.Enabled());
+    EXPECT_EQ(f.dtdate.Text(), "10/12/2026");  // the picker keeps the date last picked
+    click(f.cmdreviweday);
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 10/12/2026 Thursday");
+    EXPECT_FALSE(f.cmdreviweday.Enabled());
+    pick_date(f.dtdate, rt::DateTime{{2026, 12, 25}, {}});
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 25/12/2026 Friday");
+    EXPECT_FALSE(f.cmdreviweday.Enabled());
+    click(f.cmdlastday);
+    click(f.cmdtoday);
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 10/12/2026 Thursday");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(DayEnd, PreviousDayFromTheFirstOfJanuaryShowsTheLastDayOfTheYearBefore) {
+    add_print_rights("Admin", 1);
+    rt::set_clock(rt::DateTime{{2027, 1, 1}, {9, 0, 0}});
+    auto& f = frmday_end();
+    f.Show();
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 31/12/2026 Thursday");
+}
+
+TEST_F(DayEnd, DocumentTotalsCountOncePerDocumentAndLineQuantitiesAllAdd) {
+    add_print_rights("Admin", 1);
+    const std::string d = "2026/12/10";
+    // a 3-line invoice: net, tax and discount repeated on every line
+    sale("00001", d, "09:00:00", "2", "1234.50", "10", "10.50");
+    sale("00001", d, "09:00:00", "3", "1234.50", "10", "10.50");
+    sale("00001", d, "09:00:00", "0.5", "1234.50", "10", "10.50");
+    // a second invoice of the same amount counts too
+    sale("00002", d, "11:00:00", "6.5", "1234.50", "", "10.50");
+    sale("00009", "2026/12/09", "11:00:00", "1", "50");  // another day
+    sales_return("00001", d, "12:00:00", "1.5", "99.75");
+    sales_return("00001", d, "12:00:00", "1.5", "99.75");
+    purchase("00001", d, "08:00:00", "10", "500.25");
+    purchase("00001", d, "08:00:00", "2.5", "500.25");
+    purchase_return("00001", d, "15:00:00", "1", "3", "20.10");
+    purchase_return("00001", d, "15:00:00", "2", "3", "20.10");
+    auto& f = frmday_end();
+    EXPECT_EQ(figures(), (std::vector<std::string>{
+                             "2,469.00  ", "99.75  ", "500.25  ", "20.10  ",  // amounts
+                             "2  ", "1  ", "1  ", "1  ",                      // documents
+                             "12  ", "3  ", "12.5  ", "3  ",                  // quantities
+                             "10.00  ", "21.00  ",                            // tax, discount
+                             "2,369.25  ", "480.15  ",                        // actual figures
+                             ".00  "}));                                      // no stock, no snapshot
+    for (ui::Label* l : {&f.labno1, &f.labno2, &f.labno3, &f.labno4}) EXPECT_EQ(l->Caption(), "");
+    click(f.cmdlastday);
+    EXPECT_EQ(figures(), (std::vector<std::string>{"50.00  ", ".00  ", ".00  ", ".00  ", "1  ", "0  ", "0  ", "0  ",
+                                                   "1  ", "0  ", "0  ", "0  ", ".00  ", ".00  ", "50.00  ", ".00  ",
+                                                   ".00  "}));
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labs.Caption(), ".00  ");
+    EXPECT_EQ(f.labns.Caption(), "0  ");
+    EXPECT_EQ(f.labas.Caption(), ".00  ");
+}
+
+TEST_F(DayEnd, TheBalanceStockValueIsTheDaysSnapshotElseTheLiveValue) {
+    add_print_rights("Admin", 1);
+    stock("101", "3", "10.5");  // 31.5 -> 32 (halves to even at every row)
+    stock("102", "1", "0.5");   // 32.5 -> 32
+    snapshot("2026/12/08", "1000");
+    auto& f = frmday_end();
+    EXPECT_EQ(f.labbsv.Caption(), "32.00  ");  // today: the live value, as tomorrow's snapshot will hold
+    EXPECT_EQ(period::balance_stock_value({2026, 12, 10}), period::balance_stock_value({2026, 12, 9}));
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labbsv.Caption(), "32.00  ");  // no snapshot that day
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labbsv.Caption(), "1,000.00  ");
+}
+
+TEST_F(DayEnd, AFailingRefreshLeavesNoFigureOfThePreviousDay) {
+    add_print_rights("Admin", 1);
+    sale("00001", "2026/12/09", "09:00:00", "1", "75");
+    auto& f = frmday_end();
+    click(f.cmdlastday);
+    EXPECT_EQ(f.labs.Caption(), "75.00  ");
+    conn().exec("ALTER TABLE purchase RENAME TO purchase_gone");
+    answers({ui::Ok});
+    click(f.cmdreviweday);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 10/12/2026 Thursday");
+    for (const std::string& s : figures()) EXPECT_EQ(s, "");
+}
+
+TEST_F(DayEnd, TheHourlyButtonShowsTodaysGridWhateverDayIsShown) {
+    add_print_rights("Admin", 1);
+    sale("00001", "2026/12/10", "09:15:00", "2", "40");
+    auto& f = frmday_end();
+    f.Show();
+    click(f.cmdlastday);
+    std::string shown;
+    when_modal("frmhouly", [&](ui::Form&) {
+        shown = frmhouly().cell("labs8a").Caption();
+        click(frmhouly().cmdexit);
+    });
+    click(f.cmdhourly);
+    EXPECT_EQ(shown, "40.00");
+    EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 09/12/2026 Wednesday");
+}
+
+// Print rights: only "1" allows; "2", NULL or no row disable Print, and no
+// row says so once.
+TEST_F(DayEnd, PrintFollowsTheDayEndPrintRight) {
+    struct Case {
+        const char* value;
+        bool rows;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
+                          Case{"", false, false}}) {
+        SCOPED_TRACE(c.value);
+        conn().exec("DELETE FROM pre_print");
+        ui::clear_shown_boxes();
+        if (c.rows) {
+            add_print_rights("Admin", 1, "rde", "2 - No");
+            add_print_rights("Admin", 2, "rde", c.value);
+            add_print_rights("Other", 3, "rde", "1 - Yes");
+        }
+        auto& f = frmday_end();
+        EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
+        EXPECT_EQ(box_texts(), c.rows ? std::vector<std::string>{} : std::vector<std::string>{"no data"});
+        f.Unload();
+        settle();
+    }
+}
+
+TEST_F(DayEnd, APressOfPrintWithTheRightTakenAwayMeanwhilePrintsNothing) {
+    add_print_rights("Admin", 1);
+    auto& f = frmday_end();
+    f.Show();
+    add_print_rights("Admin", 2, "rde", "2 - No");
+    f.cmdprint.setValue(true);
+    EXPECT_FALSE(f.cmdprint.Enabled());
+    EXPECT_TRUE(f.crday.report_file.empty());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
+    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    ui::reset_forms();
+    log_in();
+    add_print_rights("Admin", 1);
+    sale("00001", "2026/12/09", "09:00:00", "12", "1234.5");
+    auto& f = frmday_end();
+    f.Show();
+    click(f.cmdlastday);
+    answers({ui::Ok});  // this machine has no printer queue
+    click(f.cmdprint);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Error: 20530No printer is installed"});
+    EXPECT_EQ(f.crday.destination, report::Destination::Printer);
+    EXPECT_EQ(f.crday.report_file, "D:\\tavrin\\Report\\Day_report.rpt");
+    EXPECT_EQ(f.crday.formulas.items(),
+              (std::vector<std::string>{"com_name='Joe''s Corner'", "com_add='Main Street 1'", "con_cite='Town'",
+                                        "com_tel='0123 456'", "se='1,234.50  '", "ser='.00  '", "pur='.00  '",
+                                        "purr='.00  '", "ns='1  '", "nsr='0  '", "np='0  '", "npr='0  '",
+                                        "qs='12  '", "qsr='0  '", "qp='0  '", "qpr='0  '", "ta='.00  '",
+                                        "dg='.00  '", "AS='1,234.50  '", "AP='.00  '", "BSV='.00  '",
+                                        "FNAME='09/12/2026'"}));
+    EXPECT_EQ(f.crday.printer_device, "POS-80");
+    EXPECT_EQ(f.crday.printer_driver, "pos driver");
+    EXPECT_EQ(f.crday.printer_port, "usb://pos");
+    const std::string text = report::to_text(f.crday.build());
+    EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
+    EXPECT_NE(text.find("1,234.50"), std::string::npos) << text;
+    EXPECT_NE(text.find("09/12/2026"), std::string::npos) << text;
+}
+}  // namespace

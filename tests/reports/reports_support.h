@@ -1,0 +1,43 @@
+#pragma once
+// What the tests of the period and profit reports share: a connected shop
+// database on Thursday 10/12/2026, a logged-in user, and helpers that write
+// documents straight into the tables the sale, purchase and return windows
+// fill (one row per line, the document's totals on every line).
+#include <string>
+#include <vector>
+
+#include "support/ui_harness.h"
+
+namespace reports_test {
+
+class ReportsTest : public testing_support::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window loaded with the user logged in.
+    void log_in(const std::string& user = "Admin");
+    void set_shop(const std::string& name, const std::string& add1 = "Main Street 1",
+                  const std::string& add2 = "Town", const std::string& tel = "0123 456");
+    void set_pos_printer(const std::string& device);
+    // One print-rights save: every column "1 - Yes", `column` set to `value`
+    // ("NULL" for a NULL).
+    void add_print_rights(const std::string& user, int srno, const std::string& column = "",
+                          const std::string& value = "");
+
+    // One invoice line.
+    void sale(const std::string& no, const std::string& date, const std::string& time, const std::string& qty,
+              const std::string& net, const std::string& tax = "0", const std::string& discount = "0",
+              const std::string& item = "101", const std::string& rate = "0", const std::string& customer = "001");
+    void sales_return(const std::string& no, const std::string& date, const std::string& time,
+                      const std::string& qty, const std::string& net, const std::string& sold = "",
+                      const std::string& customer = "001");
+    void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& qty,
+                  const std::string& total);
+    void purchase_return(const std::string& no, const std::string& date, const std::string& time,
+                         const std::string& qty, const std::string& total_qty, const std::string& net);
+    void snapshot(const std::string& date, const std::string& value);
+    void stock(const std::string& code, const std::string& qty, const std::string& cost);
+};
+
+}  // namespace reports_test
