@@ -195,4 +195,17 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
     return out;
 }
 
+std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
+    std::vector<NonItemSale> out;
+    auto rs = conn().read(
+        "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
+        "WHERE m.item_code = s.item)) AS name, sum(" + units("s.sale_rate * s.sale_qty") + ") AS amount "
+        "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "
+        "GROUP BY s.item ORDER BY s.item",
+        sql_date(day));
+    for (; !rs.eof(); rs.move_next())
+        out.push_back({rs.field("code").raw(), rs.field("name").text_or(""), currency_of(rs.field("amount"))});
+    return out;
+}
+
 }  // namespace period

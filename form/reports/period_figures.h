@@ -85,6 +85,18 @@ struct PeriodDay {
 // Every day from `from` to `to` (none when `to` is before `from`).
 std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to);
 
+// One non-inventory item's sales of a day: its code as sold, its name (the
+// first `non_item` row of that code; empty when none) and rate times
+// quantity over its invoice lines.
+struct NonItemSale {
+    std::string code;
+    std::string name;
+    rt::Currency amount;
+};
+// The non-inventory items (codes above 0 up to 100) sold on `day`, ordered
+// by code; sales returns do not reduce them.
+std::vector<NonItemSale> nonitem_sales(const rt::Date& day);
+
 // "yyyy/mm/dd", the form dates are stored and compared in.
 std::string sql_date(const rt::Date& d);
 

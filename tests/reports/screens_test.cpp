@@ -8,6 +8,8 @@
 
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
+#include "form/reports/frmmonth.h"
+#include "form/reports/frmnonitem_report.h"
 #include "reports_support.h"
 
 using namespace testing_support;
@@ -34,6 +36,20 @@ protected:
         purchase_return("00001", d, "16:20:00", "2", "3", "150.00");
         purchase_return("00001", d, "16:20:00", "1", "3", "150.00");
         stock("101", "36", "45.5");
+        for (int day = 1; day <= 9; ++day) {
+            const std::string dd = "2026/12/0" + std::to_string(day);
+            const std::string no = "1" + std::to_string(day);
+            sale("0" + no, dd, "10:00:00", std::to_string(day % 4 + 1), std::to_string(120 * day + 35) + ".50", "6.25",
+                 day % 3 ? "0" : "5");
+            if (day % 4 == 0) sales_return("0" + no, dd, "12:00:00", "1", "40");
+            if (day % 3 == 0) purchase("0" + no, dd, "09:00:00", "12", std::to_string(300 * day));
+            snapshot(dd, std::to_string(15000 + 150 * day));
+        }
+        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
+                    "('1', 'Carrier bag', 0.05, 0.10), ('2', 'Gift wrap', 0.5, 1.5), ('3', 'Delivery', 2, 5)");
+        sale("00004", d, "17:00:00", "3", "20.50", "0", "0", "1", "0.10");
+        sale("00004", d, "17:00:00", "1", "20.50", "0", "0", "3", "5");
+        sale("00004", d, "17:00:00", "2", "20.50", "0", "0", "2", "1.5");
     }
     void save(ui::Form& f, const std::string& name) {
         const char* dir = std::getenv("TAVRIN_SCREENS_DIR");
@@ -44,9 +60,11 @@ protected:
     }
 };
 
-TEST_F(Screens, DISABLED_DayEndAndHourly) {
+TEST_F(Screens, DISABLED_PeriodReports) {
     save(frmday_end(), "frmday_end.png");
     save(frmhouly(), "frmhouly.png");
+    save(frmmonth(), "frmmonth.png");
+    save(frmnonitem_report(), "frmnonitem_report.png");
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 

@@ -1,0 +1,469 @@
+#include "form/reports/frmmonth.h"
+
+#include <algorithm>
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/reports/period_figures.h"
+#include "form/reports/print_right.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmmonth)
+
+namespace {
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+std::string money(const rt::Currency& c) { return rt::format_number(c, "#,###.00"); }
+
+// Empties the month report table when the print ends, however it ends.
+struct EmptiedAfter {
+    ~EmptiedAfter() {
+        try {
+            conn().exec("DELETE FROM Report_Month");
+        } catch (...) {
+        }
+    }
+};
+}  // namespace
+
+frmmonth::frmmonth() : Form("frmmonth") {
+    setCaption("Month End Report");
+    Move(0, 0, 15360, 10500);
+    labname.Move(200, 200, 7380, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbCenter);
+    labmonth.Move(7780, 200, 7380, 495);
+    labmonth.setBackColor(ui::RGB(22, 52, 112));
+    labmonth.setForeColor(ui::vbWhite);
+    labmonth.setFontSize(14);
+    labmonth.setFontBold(true);
+    labmonth.setAlignment(ui::vbCenter);
+    imgmon.Move(0, 0, 700, 500);
+    imgmon1.Move(0, 0, 700, 500);
+    imgmon.setStretch(true);
+    imgmon1.setStretch(true);
+    imgmon.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
+    imgmon1.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
+    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labrenge, &labto, &labyear, &labmonth_no1}) {
+        l->Move(0, 0, 1300, 315);
+        l->setBackStyleOpaque(false);
+        l->setFontBold(true);
+    }
+    labdate1.setWidth(600);
+    labtime1.setWidth(600);
+    labrenge.setWidth(800);
+    labto.setWidth(350);
+    labyear.setWidth(550);
+    labmonth_no1.setWidth(700);
+    for (ui::Label* l : {&labyears, &labtos, &labmonths}) {
+        l->Move(0, 0, 1800, 375);
+        l->setBackStyleOpaque(false);
+        l->setFontBold(true);
+        l->setFontSize(12);
+        l->setForeColor(ui::RGB(22, 52, 112));
+    }
+    labtos.setWidth(1400);
+    labtos.setAlignment(ui::vbCenter);
+    labyears.setAlignment(ui::vbRightJustify);
+    for (ui::Label* l : {&labcha, &labmon, &labmon1, &labcc}) l->setVisible(false);
+
+    lvmonth.setGridLines(true);
+    lvmonth.setFullRowSelect(true);
+    const char* heads[] = {"Date",         "Date",           "Sales",           "Sales Return",     "Pur Supply",
+                           "Pur Return",   "No of Invoices", "No of Sales Rtns", "No of Pur Suply",  "No of Pur Retuns",
+                           "Sales Qty",    "Sales Rtn Qty",  "Pur Qty",         "Pur Rtn Qty",      "Tax Amts",
+                           "Disc Given",   "Actual Sales",   "Actual Pur",      "SIH Cost Value"};
+    for (int c = 0; c < 19; ++c) {
+        int align = ui::lvwColumnCenter;
+        if (c == 0) align = ui::lvwColumnLeft;
+        else if ((c >= 2 && c <= 5) || c >= 14) align = ui::lvwColumnRight;
+        lvmonth.AddColumn(heads[c], c == 0 ? 0 : (c == 18 ? 1850 : 1400), align);
+    }
+    fra.Move(0, 0, 26100, 420);
+    labtotal.setFontBold(true);
+    for (ui::Label* l : {&labtotal, &labs,  &labsr, &labp,  &labpr, &labns, &labnsr, &labnp,  &labnpr,
+                         &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg, &labas,  &labap, &labscv}) {
+        l->setHeight(375);
+        l->setAlignment(l == &labtotal ? ui::vbCenter : ui::vbRightJustify);
+    }
+    for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr, &labqs, &labqsr, &labqp, &labqpr})
+        l->setAlignment(ui::vbCenter);
+    hs.Move(0, 0, 14960, 255);
+    hs.setMin(0);
+    hs.setMax(0);
+    dtfdate.Move(0, 0, 1800, 345);
+    dtldate.Move(0, 0, 1800, 345);
+    cmdSet.Move(0, 0, 700, 345);
+    cmbyear.Move(0, 0, 1000, 345);
+    cmbmonth.Move(0, 0, 1500, 345);
+    cmdsetm.Move(0, 0, 700, 345);
+    for (ui::CommandButton* b : {&cmdny, &cmdpy, &cmdnm, &cmdpm}) b->Move(0, 0, 730, 755);
+    cmdprint.Move(0, 0, 1458, 755);
+    cmdexit.Move(0, 0, 1458, 755);
+    cmdny.setToolTipText("Next Year");
+    cmdpy.setToolTipText("Previous Year");
+    cmdnm.setToolTipText("Next Month");
+    cmdpm.setToolTipText("Previous Month");
+    cmdprint.setToolTipText("Print");
+    cmdexit.setToolTipText("Exit");
+    pg.Move(0, 0, 4800, 375);
+    pg.setVisible(false);
+    dtlv.setVisible(false);
+
+    cmbmonth.on_Click(this, &frmmonth::cmbmonth_Click);
+    labmon1.on_Change(this, &frmmonth::labmon1_Change);
+    cmdnm.on_Click(this, &frmmonth::cmdnm_Click);
+    cmdpm.on_Click(this, &frmmonth::cmdpm_Click);
+    cmdny.on_Click(this, &frmmonth::cmdny_Click);
+    cmdpy.on_Click(this, &frmmonth::cmdpy_Click);
+    cmdsetm.on_Click(this, &frmmonth::cmdsetm_Click);
+    cmdSet.on_Click(this, &frmmonth::cmdSet_Click);
+    hs.on_Change(this, &frmmonth::hs_Change);
+    lvmonth.on_MouseMove(this, &frmmonth::lvmonth_MouseMove);
+    cmdprint.on_Click(this, &frmmonth::cmdprint_Click);
+    cmdexit.on_Click(this, &frmmonth::cmdexit_Click);
+    t.on_Timer(this, &frmmonth::t_Timer);
+}
+
+void frmmonth::Form_Load() {
+    auto& m = frmmen();
+    setBackColor(ui::RGB(192, 255, 192));
+    fra.setBackColor(BackColor());
+    // 1. geometry and layout
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
+    cmdprint.Move(cmdexit.Left() - cmdprint.Width() - 100, cmdexit.Top());
+    labname.Move(Left() + 200, Top() + 200, W / 2 - 300, labname.Height());
+    labmonth.Move(labname.Left() + labname.Width() + 200, labname.Top(), W / 2 - 300, labmonth.Height());
+    imgmon.Move(labmonth.Left() - imgmon.Width() / 2, 0);
+    imgmon1.Move(labmonth.Left() + labmonth.Width() - imgmon1.Width(), 0);
+    {
+        float left = labname.Left();
+        for (ui::CommandButton* b : {&cmdny, &cmdpy, &cmdnm, &cmdpm}) {
+            b->Move(left, cmdexit.Top());
+            left += b->Width() + 100;
+        }
+    }
+    labdate1.Move(labname.Left(), labname.Top() + labname.Height() + 100);
+    labdate.Move(labdate1.Left() + labdate1.Width() + 50, labdate1.Top());
+    labtime1.Move(labdate.Left() + labdate.Width() + 1000, labdate1.Top());
+    labtime.Move(labtime1.Left() + labtime1.Width() + 50, labdate1.Top());
+    {
+        const float top = cmdny.Top() - labrenge.Height() - 100;
+        ui::Control* row[] = {&labrenge, &dtfdate, &labto,     &dtldate,      &cmdSet,
+                              &labyear,  &cmbyear, &labmonth_no1, &cmbmonth, &cmdsetm};
+        const float gaps[] = {50, 50, 50, 50, 1000, 50, 100, 50, 50};
+        float left = labname.Left();
+        for (int i = 0; i < 10; ++i) {
+            row[i]->Move(left, top);
+            if (i < 9) left += row[i]->Width() + gaps[i];
+        }
+    }
+    hs.Move(labname.Left(), labrenge.Top() - hs.Height() - 100, W - 400, hs.Height());
+    lvmonth.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100, 25900, lvmonth.Height());
+    // 2. sideways scrolling
+    if (lvmonth.Width() > W - 400) {
+        hs.setMax(int(rt::round_even((lvmonth.Left() + lvmonth.Width() - W) / 6000.0)));
+        fra.setTop(hs.Top() - fra.Height());
+    } else {
+        hs.setVisible(false);
+        fra.setTop(labrenge.Top() - fra.Height() - 100);
+    }
+    fra.setLeft(Left());
+    lvmonth.setLeft(labname.Left());
+    lvmonth.setHeight(std::max(0.0f, fra.Top() - lvmonth.Top()));
+    fra.setWidth(lvmonth.Width() + 200);
+    labcc.setCaption(rt::num_text(double(lvmonth.Left())));
+    // 3. the totals row under the list's columns, the header, the progress bar
+    {
+        float left = lvmonth.Left() - fra.Left();
+        for (ui::Label* l : {&labtotal, &labs,   &labsr, &labp,  &labpr,  &labns, &labnsr, &labnp, &labnpr,
+                             &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg,  &labas, &labap, &labscv}) {
+            const float w = l == &labscv ? 2100 : 1400;
+            l->Move(left, 20, w, 375);
+            left += w;
+        }
+    }
+    labtos.Move(labmonth.Left() + labmonth.Width() / 2 - labtos.Width() / 2, labmonth.Top() + labmonth.Height() + 40);
+    labyears.setTop(labtos.Top());
+    labmonths.setTop(labtos.Top());
+    pg.Move(W / 2 - pg.Width() / 2, H / 2 - pg.Height() / 2);
+    // 4. shop, date and clock
+    labname.setCaption(m.labname.Caption());
+    const rt::DateTime now = rt::now();
+    labdate.setCaption(rt::short_date(now.date));
+    labtime.setCaption(rt::format_time(now.time));
+    // 5.-8. the year and month lists, the current month listed
+    for (int y = 2000; y <= 3000; ++y) cmbyear.AddItem(std::to_string(y));
+    cmbyear.setText(std::to_string(now.date.year));
+    labmon.setCaption(std::to_string(now.date.month));
+    for (const char* name : kMonths) cmbmonth.AddItem(name);
+    cmbmonth.setText(kMonths[now.date.month - 1]);
+    labmon1.setCaption(labmon.Caption());
+    fmonth();
+    dates();
+    // 9. colours
+    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labqs, &labqsr, &labqp, &labqpr, &labas, &labap})
+        l->setBackColor(ui::RGB(100, 245, 213));
+    for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr, &labta, &labdg, &labscv})
+        l->setBackColor(ui::RGB(185, 245, 232));
+    labtotal.setBackColor(ui::RGB(185, 245, 232));
+    cmdny.setBackColor(ui::RGB(155, 53, 100));
+    cmdpy.setBackColor(cmdny.BackColor());
+    cmdnm.setBackColor(ui::RGB(238, 148, 189));
+    cmdpm.setBackColor(cmdnm.BackColor());
+    cmdprint.setBackColor(ui::RGB(0, 192, 192));
+    cmdexit.setBackColor(ui::RGB(255, 0, 0));
+    cmdSet.setBackColor(ui::RGB(128, 128, 255));
+    cmdsetm.setBackColor(ui::RGB(128, 128, 255));
+    // 10. the range pickers: the first of the month and today
+    dtldate.setValue(now.date);
+    dtfdate.setValue(rt::Date{now.date.year, now.date.month, 1});
+    // 11. pictures
+    cmdny.setPicture(m.imlist.ListImages("nextyearb"));
+    cmdpy.setPicture(m.imlist.ListImages("previewyear"));
+    cmdnm.setPicture(m.imlist.ListImages("nextmontb"));
+    cmdpm.setPicture(m.imlist.ListImages("previewmont"));
+    cmdprint.setPicture(m.imlist.ListImages("printb"));
+    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    // Print needs the month end's print right; without a rights row the
+    // user is told once.
+    const PrintRight right = print_right("rme");
+    cmdprint.setEnabled(right == PrintRight::Allowed);
+    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmmonth"));
+}
+
+void frmmonth::fmonth() {
+    try {
+        const int year = std::stoi(cmbyear.Text());
+        const int month = std::stoi(labmon.Caption());
+        if (month < 1 || month > 12) throw rt::Error(13, "Type mismatch", "frmmonth");
+        list({year, month, 1}, {year, month, rt::days_in_month(year, month)}, false);
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        show_error();
+    }
+}
+
+void frmmonth::date_f() {
+    try {
+        list(dtfdate.date(), dtldate.date(), true);
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        pg.setVisible(false);
+        show_error();
+    }
+}
+
+void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
+    lvmonth.Clear();
+    labcha.setCaption(range ? "2" : "1");
+    const std::int64_t days = to < from ? 0 : to.serial() - from.serial() + 1;
+    if (range) {
+        pg.setMin(0);
+        pg.setMax(float(std::max<std::int64_t>(days, 1)));
+        pg.setValue(0);
+        pg.setVisible(days > 0);
+    }
+    const std::vector<period::PeriodDay> rows = period::period_days(from, to);
+    rt::Currency sales, returns, purchases, purchase_returns, tax, discount, actual_sales, actual_purchases;
+    rt::Currency q_sales, q_returns, q_purchases, q_purchase_returns;
+    std::int64_t n_sales = 0, n_returns = 0, n_purchases = 0, n_purchase_returns = 0;
+    rt::Currency stock_value;
+    for (const period::PeriodDay& day : rows) {
+        const period::DayFigures& f = day.figures;
+        dtlv.setValue(day.date);
+        const std::string date = dtlv.Text();
+        ui::ListItem row = lvmonth.Add(date);
+        row.setSubItem(1, date);
+        row.setSubItem(2, money(f.sales.amount));
+        row.setSubItem(3, money(f.sales_returns.amount));
+        row.setSubItem(4, money(f.purchases.amount));
+        row.setSubItem(5, money(f.purchase_returns.amount));
+        row.setSubItem(6, std::to_string(f.sales.count));
+        row.setSubItem(7, std::to_string(f.sales_returns.count));
+        row.setSubItem(8, std::to_string(f.purchases.count));
+        row.setSubItem(9, std::to_string(f.purchase_returns.count));
+        row.setSubItem(10, f.sales.qty.text());
+        row.setSubItem(11, f.sales_returns.qty.text());
+        row.setSubItem(12, f.purchases.qty.text());
+        row.setSubItem(13, f.purchase_returns.qty.text());
+        row.setSubItem(14, money(f.sales.tax));
+        row.setSubItem(15, money(f.sales.discount));
+        const rt::Currency as = f.sales.amount - f.sales_returns.amount;
+        const rt::Currency ap = f.purchases.amount - f.purchase_returns.amount;
+        row.setSubItem(16, money(as));
+        row.setSubItem(17, money(ap));
+        row.setSubItem(18, money(day.stock_value));
+        sales += f.sales.amount;
+        returns += f.sales_returns.amount;
+        purchases += f.purchases.amount;
+        purchase_returns += f.purchase_returns.amount;
+        n_sales += f.sales.count;
+        n_returns += f.sales_returns.count;
+        n_purchases += f.purchases.count;
+        n_purchase_returns += f.purchase_returns.count;
+        q_sales += f.sales.qty;
+        q_returns += f.sales_returns.qty;
+        q_purchases += f.purchases.qty;
+        q_purchase_returns += f.purchase_returns.qty;
+        tax += f.sales.tax;
+        discount += f.sales.discount;
+        actual_sales += as;
+        actual_purchases += ap;
+        stock_value = day.stock_value;
+        if (range) pg.setValue(std::min(pg.Max(), pg.Value() + 1));
+    }
+    if (range) pg.setVisible(false);
+    labs.setCaption(money(sales) + " ");
+    labsr.setCaption(money(returns) + " ");
+    labp.setCaption(money(purchases) + " ");
+    labpr.setCaption(money(purchase_returns) + " ");
+    labns.setCaption(std::to_string(n_sales));
+    labnsr.setCaption(std::to_string(n_returns));
+    labnp.setCaption(std::to_string(n_purchases));
+    labnpr.setCaption(std::to_string(n_purchase_returns));
+    labqs.setCaption(q_sales.text());
+    labqsr.setCaption(q_returns.text());
+    labqp.setCaption(q_purchases.text());
+    labqpr.setCaption(q_purchase_returns.text());
+    labta.setCaption(money(tax) + " ");
+    labdg.setCaption(money(discount) + " ");
+    labas.setCaption(money(actual_sales) + " ");
+    labap.setCaption(money(actual_purchases) + " ");
+    labscv.setCaption(money(stock_value) + "    ");
+}
+
+void frmmonth::dates() {
+    labtos.setVisible(false);
+    labyears.setCaption(cmbyear.Text());
+    labmonths.setCaption(cmbmonth.Text());
+    labyears.setLeft(labtos.Left() - labyears.Width() + 600);
+    labmonths.setLeft(labtos.Left() + labtos.Width() - 600);
+}
+
+void frmmonth::cmbmonth_Click() {
+    for (int i = 0; i < 12; ++i)
+        if (cmbmonth.Text() == kMonths[i]) labmon.setCaption(std::to_string(i + 1));
+}
+
+void frmmonth::labmon1_Change() {
+    const std::string c = labmon1.Caption();
+    for (int i = 1; i <= 12; ++i)
+        if (c == std::to_string(i)) cmbmonth.setText(kMonths[i - 1]);
+}
+
+void frmmonth::cmdnm_Click() {
+    if (labmon1.Caption() == "12") labmon1.setCaption("1");
+    else labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) + 1));
+    fmonth();
+    dates();
+}
+
+void frmmonth::cmdpm_Click() {
+    if (labmon1.Caption() == "1") labmon1.setCaption("12");
+    else labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) - 1));
+    fmonth();
+    dates();
+}
+
+void frmmonth::step_year(int by) {
+    // Beyond the ends of the year list the choice is refused and nothing
+    // changes, without a message.
+    try {
+        cmbyear.setText(rt::num_text(rt::cdbl(cmbyear.Text()) + by));
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        return;
+    }
+    fmonth();
+    dates();
+}
+
+void frmmonth::cmdny_Click() { step_year(1); }
+
+void frmmonth::cmdpy_Click() { step_year(-1); }
+
+void frmmonth::cmdsetm_Click() {
+    fmonth();
+    dates();
+}
+
+void frmmonth::cmdSet_Click() {
+    date_f();
+    labtos.setVisible(true);
+    labyears.setCaption(dtfdate.Text());
+    labmonths.setCaption(dtldate.Text());
+    labtos.setLeft(labmonth.Left() + labmonth.Width() / 2 - labtos.Width() / 2);
+    labyears.setLeft(labtos.Left() - labyears.Width());
+    labmonths.setLeft(labtos.Left() + labtos.Width());
+}
+
+void frmmonth::hs_Change() {
+    const float v = float(hs.Value());
+    lvmonth.setLeft(float(rt::cdbl(labcc.Caption())) - v * 5600);
+    fra.setLeft(-(v * 5600));
+}
+
+void frmmonth::lvmonth_MouseMove(int, int, float x, float) {
+    if (!hs.Visible()) return;
+    const int v = x < 6000 ? 0 : (x < 15000 ? 1 : 2);
+    if (v > hs.Max()) return;
+    hs.setValue(v);
+}
+
+void frmmonth::cmdprint_Click() {
+    if (!may_print("rme")) {
+        cmdprint.setEnabled(false);
+        return;
+    }
+    // The report table holds exactly the rows of this print: emptied before
+    // it is filled and again afterwards, also when the run fails.
+    conn().exec("DELETE FROM Report_Month");
+    EmptiedAfter emptied;
+    const int n = lvmonth.Count();
+    {
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(
+            "INSERT INTO Report_Month (srno, [date], Sales, Sale_Rtn, Purchase, Pur_Rtn, Invoice, Sel_Rtn, Pur_inv, "
+            "Pur_Rtn_inv, Sel_Qty, Sel_Rtn_Qty, Pur_Qty, Pur_Rtn_Qty, Tax_Amt, Disc_Given, Actual_Sales, Actual_Pur, "
+            "SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvmonth.Item(i);
+            const auto date = rt::parse_datetime(row.SubItem(1));
+            if (!date) throw rt::Error(13, "Type mismatch", "frmmonth");
+            db::Params p{db::param(i), db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
+            for (int c = 2; c <= 18; ++c) p.push_back(db::param(rt::Currency::parse(row.SubItem(c)).text()));
+            insert.execute(p);
+        }
+        tx.commit();
+    }
+    const std::string view = labcha.Caption();
+    if (view != "1" && view != "2") return;
+    crmonth.report_file = "D:\\tavrin\\Report\\month_report.rpt";
+    crmonth.selection_formula.clear();
+    crmonth.formulas.clear();
+    crmonth.formulas[0] = report::formula("fname", labname.Caption());
+    crmonth.formulas[1] = report::formula(
+        "range", labyears.Caption() + (view == "1" ? "   " : " TO  ") + labmonths.Caption());
+    crmonth.formulas[2] = report::formula("fscvt", labscv.Caption());
+    crmonth.destination = report::Destination::Window;
+    crmonth.window_maximized = true;
+    crmonth.printer_device.clear();
+    crmonth.printer_driver.clear();
+    crmonth.printer_port.clear();
+    crmonth.run_report();
+}
+
+void frmmonth::cmdexit_Click() { Unload(); }
+
+void frmmonth::t_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }

@@ -1,0 +1,97 @@
+#pragma once
+// The month-end report: one row per day of a month or of a range of dates
+// (sales, returns, purchases, purchase returns, their counts and
+// quantities, tax, discount, the actual figures and the stock value at
+// cost), the period's totals under the list, and a preview of it.
+#include "platform/report/engine.h"
+#include "platform/ui/ui.h"
+
+class frmmonth final : public ui::Form {
+public:
+    frmmonth();
+
+    ui::Label labname{this, "labname"};
+    ui::Label labmonth{this, "labmonth", "Month End Report"};
+    ui::Image imgmon{this, "imgmon"};
+    ui::Image imgmon1{this, "imgmon1"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Label labyears{this, "labyears"};
+    ui::Label labtos{this, "labtos", "To"};
+    ui::Label labmonths{this, "labmonths"};
+    ui::Label labcha{this, "labcha"};
+    ui::Label labmon{this, "labmon"};
+    ui::Label labmon1{this, "labmon1"};
+    ui::Label labcc{this, "labcc"};
+    ui::ListView lvmonth{this, "lvmonth"};
+    ui::Frame fra{this, "fra"};
+    ui::Label labtotal{&fra, "labtotal", "Total"};
+    ui::Label labs{&fra, "labs"};
+    ui::Label labsr{&fra, "labsr"};
+    ui::Label labp{&fra, "labp"};
+    ui::Label labpr{&fra, "labpr"};
+    ui::Label labns{&fra, "labns"};
+    ui::Label labnsr{&fra, "labnsr"};
+    ui::Label labnp{&fra, "labnp"};
+    ui::Label labnpr{&fra, "labnpr"};
+    ui::Label labqs{&fra, "labqs"};
+    ui::Label labqsr{&fra, "labqsr"};
+    ui::Label labqp{&fra, "labqp"};
+    ui::Label labqpr{&fra, "labqpr"};
+    ui::Label labta{&fra, "labta"};
+    ui::Label labdg{&fra, "labdg"};
+    ui::Label labas{&fra, "labas"};
+    ui::Label labap{&fra, "labap"};
+    ui::Label labscv{&fra, "labscv"};
+    ui::HScrollBar hs{this, "hs"};
+    ui::Label labrenge{this, "labrenge", " Range"};
+    ui::DTPicker dtfdate{this, "dtfdate", ui::dtpShortDate};
+    ui::Label labto{this, "labto", "To"};
+    ui::DTPicker dtldate{this, "dtldate", ui::dtpShortDate};
+    ui::CommandButton cmdSet{this, "cmdSet", "Set"};
+    ui::Label labyear{this, "labyear", "Year"};
+    ui::ComboBox cmbyear{this, "cmbyear", ui::vbComboDropdownList};
+    ui::Label labmonth_no1{this, "labmonth_no1", "Month"};
+    ui::ComboBox cmbmonth{this, "cmbmonth", ui::vbComboDropdownList};
+    ui::CommandButton cmdsetm{this, "cmdsetm", "Set"};
+    ui::CommandButton cmdny{this, "cmdny"};
+    ui::CommandButton cmdpy{this, "cmdpy"};
+    ui::CommandButton cmdnm{this, "cmdnm"};
+    ui::CommandButton cmdpm{this, "cmdpm"};
+    ui::CommandButton cmdprint{this, "cmdprint"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::ProgressBar pg{this, "pg"};
+    ui::DTPicker dtlv{this, "dtlv", ui::dtpShortDate};
+    ui::Timer t{this, "t", 1000, true};
+
+    // The month preview.
+    report::ReportEngine crmonth;
+
+    // Lists the days of the month in labmon of the year in cmbyear.
+    void fmonth();
+    // Lists the days from dtfdate to dtldate.
+    void date_f();
+    // The month view's header.
+    void dates();
+
+private:
+    void Form_Load() override;
+    void list(const rt::Date& from, const rt::Date& to, bool range);
+    void cmbmonth_Click();
+    void labmon1_Change();
+    void cmdnm_Click();
+    void cmdpm_Click();
+    void cmdny_Click();
+    void cmdpy_Click();
+    void cmdsetm_Click();
+    void cmdSet_Click();
+    void hs_Change();
+    void lvmonth_MouseMove(int button, int shift, float x, float y);
+    void cmdprint_Click();
+    void cmdexit_Click();
+    void t_Timer();
+    void step_year(int by);
+};
+TAVRIN_FORM(frmmonth)

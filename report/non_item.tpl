@@ -1,0 +1,40 @@
+# The non-inventory items sold on one day. The window selects the day with
+# {sale_invoice.date}; an item is listed when it has a non_item row (stock
+# items have none). cname, cadd, ccite and ctelephon are the shop, fordate
+# the day and its weekday name.
+title Non inventory items report
+page a4
+source sale_invoice order item, srno
+lookup non_item where item_code = item
+formula cname
+formula cadd
+formula ccite
+formula ctelephon
+formula fordate
+calc line_amount = sale_qty * sale_rate
+group item
+total item_qty = sum sale_qty per item
+
+[report header]
+center large: {cname}
+center: {cadd}
+center: {ccite}
+center: {ctelephon}
+blank
+center bold: Non Inventry Items Report
+center: {fordate}
+blank
+
+[page header]
+left: Item Code   Item Name                          Invoice        Qty       Rate        Amount
+rule
+
+[detail]
+when non_item.item left: {item:<10}  {non_item.item:<32}  {sales_invoice:<10} {sale_qty:>8} {sale_rate:>10 #,###.00} {line_amount:>13 #,###.00}
+
+[group footer item]
+when non_item.item left: {item:<10}  {non_item.item:<32}  Item quantity {item_qty:>8}
+when non_item.item blank
+
+[page footer]
+right: Page {page}

@@ -1,0 +1,264 @@
+// The month-end window: the month and range listings, the day rows and the
+// period's totals, the navigation, and the preview of Report_Month.
+#include "form/reports/frmmonth.h"
+#include "platform/report/template.h"
+#include "reports_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace testing_support;
+using reports_test::ReportsTest;
+
+namespace {
+
+class MonthEnd : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        set_shop("Corner Shop");
+        set_pos_printer("POS-80");
+        log_in();
+        add_print_rights("Admin", 1);
+    }
+    // The row of a day (dd/mm/yyyy), as its nineteen cells.
+    std::vector<std::string> row(const std::string& day) {
+        auto& lv = frmmonth().lvmonth;
+        ui::ListItem it = lv.FindItem(day);
+        if (!it) return {};
+        std::vector<std::string> out{it.Text()};
+        for (int c = 1; c <= 18; ++c) out.push_back(it.SubItem(c));
+        return out;
+    }
+    std::vector<std::string> totals() {
+        auto& f = frmmonth();
+        std::vector<std::string> out;
+        for (ui::Label* l : {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labqs,
+                             &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv})
+            out.push_back(l->Caption());
+        return out;
+    }
+    void list_month(const std::string& year, const std::string& month) {
+        auto& f = frmmonth();
+        pick(f.cmbyear, year);
+        pick(f.cmbmonth, month);
+        click(f.cmdsetm);
+    }
+};
+
+TEST_F(MonthEnd, OpeningListsTheCurrentMonthWithItsHeaderAndTheRangeFromTheFirst) {
+    auto& f = frmmonth();
+    f.Show();
+    EXPECT_EQ(f.lvmonth.Count(), 31);
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2026");
+    EXPECT_EQ(f.lvmonth.Item(31).SubItem(1), "31/12/2026");
+    EXPECT_EQ(f.labcha.Caption(), "1");
+    EXPECT_EQ(f.labyears.Caption(), "2026");
+    EXPECT_EQ(f.labmonths.Caption(), "December");
+    EXPECT_FALSE(f.labtos.Visible());
+    EXPECT_EQ(f.cmbyear.Text(), "2026");
+    EXPECT_EQ(f.cmbmonth.Text(), "December");
+    EXPECT_EQ(f.dtfdate.Text(), "01/12/2026");
+    EXPECT_EQ(f.dtldate.Text(), "10/12/2026");
+    EXPECT_TRUE(f.cmdprint.Enabled());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(MonthEnd, AMonthListsItsCalendarDays) {
+    struct Case {
+        const char* year;
+        const char* month;
+        int days;
+    };
+    auto& f = frmmonth();
+    for (const Case& c : {Case{"2024", "February", 29}, Case{"2023", "February", 28}, Case{"2026", "April", 30},
+                          Case{"2026", "March", 31}}) {
+        list_month(c.year, c.month);
+        EXPECT_EQ(f.lvmonth.Count(), c.days) << c.year << " " << c.month;
+    }
+}
+
+TEST_F(MonthEnd, MonthAndYearButtonsStepAndWrapWithinTheYear) {
+    rt::set_clock(rt::DateTime{{2026, 3, 10}, {10, 0, 0}});
+    auto& f = frmmonth();
+    f.Show();
+    pick(f.cmbmonth, "July");
+    EXPECT_EQ(f.labmonths.Caption(), "March");  // nothing listed yet
+    click(f.cmdsetm);
+    EXPECT_EQ(f.labmonths.Caption(), "July");
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/07/2026");
+    click(f.cmdnm);  // steps from the month the buttons last reached
+    EXPECT_EQ(f.labmonths.Caption(), "April");
+    EXPECT_EQ(f.cmbmonth.Text(), "April");
+    EXPECT_EQ(f.lvmonth.Count(), 30);
+    for (int i = 0; i < 8; ++i) click(f.cmdnm);
+    EXPECT_EQ(f.labmonths.Caption(), "December");
+    click(f.cmdnm);
+    EXPECT_EQ(f.labmonths.Caption(), "January");
+    EXPECT_EQ(f.labyears.Caption(), "2026");
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/01/2026");
+    click(f.cmdpm);
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2026");
+    click(f.cmdny);
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2027");
+    EXPECT_EQ(f.labyears.Caption(), "2027");
+    // the ends of the year list
+    pick(f.cmbyear, "3000");
+    click(f.cmdsetm);
+    click(f.cmdny);
+    EXPECT_EQ(f.cmbyear.Text(), "3000");
+    EXPECT_EQ(f.labyears.Caption(), "3000");
+    pick(f.cmbyear, "2000");
+    click(f.cmdsetm);
+    click(f.cmdpy);
+    EXPECT_EQ(f.cmbyear.Text(), "2000");
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2000");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(MonthEnd, ADayRowTakesDocumentTotalsOnceAndTheTotalsRowAddsTheDays) {
+    const std::string d = "2026/12/03";
+    for (const char* q : {"1", "2", "0.5"}) sale("00001", d, "09:00:00", q, "150", "10", "5");
+    sales_return("00001", d, "10:00:00", "1.5", "100");
+    sales_return("00001", d, "10:00:00", "1.5", "100");
+    sales_return("00002", "2026/12/04", "10:00:00", "1", "50");  // more returns than sales
+    purchase("00001", d, "08:00:00", "4", "1250");
+    purchase_return("00001", d, "15:00:00", "1", "1", "12.5");
+    snapshot("2026/12/03", "5000");
+    snapshot("2026/12/05", "6200.5");
+    auto& f = frmmonth();
+    EXPECT_EQ(row("01/12/2026"), (std::vector<std::string>{"01/12/2026", "01/12/2026", ".00", ".00", ".00", ".00", "0",
+                                                           "0", "0", "0", "0", "0", "0", "0", ".00", ".00", ".00",
+                                                           ".00", ".00"}));
+    EXPECT_EQ(row("03/12/2026"),
+              (std::vector<std::string>{"03/12/2026", "03/12/2026", "150.00", "100.00", "1,250.00", "12.50", "1", "1",
+                                        "1", "1", "3.5", "3", "4", "1", "10.00", "5.00", "50.00", "1,237.50",
+                                        "5,000.00"}));
+    EXPECT_EQ(row("04/12/2026")[16], "-50.00");
+    EXPECT_EQ(row("04/12/2026")[18], "5,000.00");  // carried forward
+    EXPECT_EQ(row("05/12/2026")[18], "6,200.50");
+    EXPECT_EQ(totals(), (std::vector<std::string>{"150.00 ", "150.00 ", "1,250.00 ", "12.50 ", "1", "2", "1", "1",
+                                                  "3.5", "4", "4", "1", "10.00 ", "5.00 ", ".00 ", "1,237.50 ",
+                                                  "6,200.50    "}));
+    EXPECT_EQ(f.labcha.Caption(), "1");
+}
+
+TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
+    sale("00001", "2026/11/30", "09:00:00", "1", "20");
+    sale("00002", "2026/12/01", "09:00:00", "1", "30");
+    auto& f = frmmonth();
+    f.Show();
+    pick_date(f.dtfdate, rt::DateTime{{2026, 11, 29}, {}});
+    pick_date(f.dtldate, rt::DateTime{{2026, 12, 2}, {}});
+    click(f.cmdSet);
+    EXPECT_EQ(f.lvmonth.Count(), 4);
+    EXPECT_EQ(f.labcha.Caption(), "2");
+    EXPECT_EQ(f.labs.Caption(), "50.00 ");
+    EXPECT_TRUE(f.labtos.Visible());
+    EXPECT_EQ(f.labyears.Caption(), "29/11/2026");
+    EXPECT_EQ(f.labmonths.Caption(), "02/12/2026");
+    EXPECT_FALSE(f.pg.Visible());
+    pick_date(f.dtfdate, rt::DateTime{{2026, 12, 5}, {}});
+    click(f.cmdSet);
+    EXPECT_EQ(f.lvmonth.Count(), 0);
+    EXPECT_EQ(totals(), (std::vector<std::string>{".00 ", ".00 ", ".00 ", ".00 ", "0", "0", "0", "0", "0", "0", "0",
+                                                  "0", ".00 ", ".00 ", ".00 ", ".00 ", ".00    "}));
+    click(f.cmdsetm);
+    EXPECT_FALSE(f.labtos.Visible());
+    EXPECT_EQ(f.labcha.Caption(), "1");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(MonthEnd, AFailingQueryIsReported) {
+    auto& f = frmmonth();
+    conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
+    answers({ui::Ok});
+    click(f.cmdsetm);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+}
+
+TEST_F(MonthEnd, TheSidewaysScrollBarFollowsTheWindowWidth) {
+    auto& f = frmmonth();
+    f.Show();
+    // 1366 pixels: 20490 twips wide, so the list (25900) slides by one step
+    EXPECT_TRUE(f.hs.Visible());
+    EXPECT_EQ(f.hs.Max(), 1);
+    const float left = f.lvmonth.Left();
+    f.hs.setValue(1);
+    EXPECT_EQ(f.lvmonth.Left(), left - 5600);
+    EXPECT_EQ(f.fra.Left(), -5600);
+    mouse_move(f.lvmonth, 100, 100);
+    EXPECT_EQ(f.hs.Value(), 0);
+    EXPECT_EQ(f.lvmonth.Left(), left);
+    mouse_move(f.lvmonth, 16000, 100);  // beyond the maximum: nothing
+    EXPECT_EQ(f.hs.Value(), 0);
+}
+
+// Print rights: only "1" allows; "2", NULL or no row disable Print, and no
+// row says so once.
+TEST_F(MonthEnd, PrintFollowsTheMonthEndPrintRight) {
+    struct Case {
+        const char* value;
+        bool rows;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
+                          Case{"", false, false}}) {
+        SCOPED_TRACE(c.value);
+        conn().exec("DELETE FROM pre_print");
+        ui::clear_shown_boxes();
+        if (c.rows) add_print_rights("Admin", 2, "rme", c.value);
+        auto& f = frmmonth();
+        EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
+        EXPECT_EQ(box_texts(), c.rows ? std::vector<std::string>{} : std::vector<std::string>{"no data"});
+        f.Unload();
+        settle();
+    }
+}
+
+TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
+    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    ui::reset_forms();
+    log_in();
+    rt::set_clock(rt::DateTime{{2024, 3, 10}, {10, 0, 0}});
+    sale("00001", "2024/03/02", "09:00:00", "1", "12.50");
+    purchase("00001", "2024/03/02", "09:00:00", "1", "1250");
+    snapshot("2024/03/01", "700");
+    auto& f = frmmonth();
+    f.Show();
+    // what the table holds while the report reads it
+    conn().exec("CREATE TEMP TABLE seen (srno, d, sales, purchase, invoices, scv)");
+    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
+                "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
+    click(f.cmdprint);
+    EXPECT_EQ(f.crmonth.report_file, "D:\\tavrin\\Report\\month_report.rpt");
+    EXPECT_EQ(f.crmonth.formulas.items(), (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'",
+                                                                     "fscvt='700.00    '"}));
+    EXPECT_EQ(f.crmonth.destination, report::Destination::Window);
+    EXPECT_TRUE(f.crmonth.window_maximized);
+    EXPECT_EQ(count("Report_Month"), 0);
+    EXPECT_EQ(value("select count(*) from seen"), "31");
+    EXPECT_EQ(column("select srno || '|' || d || '|' || sales || '|' || purchase || '|' || invoices || '|' || scv "
+                     "from seen where srno <= 3 order by srno"),
+              (std::vector<std::string>{"1|2024/03/01|0|0|0|700", "2|2024/03/02|12.5|1250|1|700",
+                                        "3|2024/03/03|0|0|0|700"}));
+    // a run that fails leaves the table empty too
+    std::remove((std::string(std::getenv("TAVRIN_ROOT")) + "/Report/month_report.tpl").c_str());
+    answers({ui::Ok});
+    click(f.cmdprint);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("Report_Month"), 0);
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
+    ui::clear_shown_boxes();
+    // the range view
+    pick_date(f.dtfdate, rt::DateTime{{2024, 3, 1}, {}});
+    pick_date(f.dtldate, rt::DateTime{{2024, 3, 31}, {}});
+    click(f.cmdSet);
+    click(f.cmdprint);
+    EXPECT_EQ(f.crmonth.formulas.items()[1], "range='01/03/2024 TO  31/03/2024'");
+    EXPECT_EQ(count("Report_Month"), 0);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+}  // namespace
