@@ -43,6 +43,15 @@ void open_lookup(ui::Form& caller, const std::string& dialog, const std::string&
     d.Show(ui::vbModal);
 }
 
+std::string like_literal(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '%' || ch == '_' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
 bool save_right(const std::string& column) {
     const auto right = rights::newest("pre_dis", column, frmmen().labusername.Caption());
     return right && !right->is_null() && right->text().rfind('3', 0) == 0;

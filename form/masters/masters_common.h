@@ -30,6 +30,10 @@ bool number_or_empty(const std::string& text);
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label,
                  const std::string& code, const std::string& title);
 
+// A typed text as a literal LIKE fragment: "%", "_" and the backslash escaped
+// with a backslash (use with ESCAPE '\').
+std::string like_literal(std::string_view text);
+
 // True when the user's newest display-rights row gives `column` (of
 // `pre_dis`) a value beginning with "3" (save); no row or any other value:
 // false.

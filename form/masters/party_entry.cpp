@@ -104,12 +104,14 @@ std::vector<PartyEntry::Row> PartyEntry::rows() const {
     return out;
 }
 
+float PartyEntry::button_row_top(float window_height) { return window_height - 200 - 735 - 400; }
+
 void PartyEntry::layout(const Layout& l) {
     auto& m = frmmen();
     form.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float SW = form.ScaleWidth(), SH = form.ScaleHeight();
     const float bw = 1455, bh = 735;
-    exit.Move(SW - 200 - bw, SH - 200 - bh - 400, bw, bh);
+    exit.Move(SW - 200 - bw, button_row_top(SH), bw, bh);
     cancel.Move(exit.Left() - 100 - bw, exit.Top(), bw, bh);
     const float img_w = exit.Width() + cancel.Width() + 50;
     l.title.Move(200, 200, SW - 500 - img_w, 495);

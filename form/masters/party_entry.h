@@ -67,6 +67,8 @@ struct PartyEntry {
         float column_widths[5];  // fractions of the list width, in sevenths
         float column_offsets[5];
     };
+    // The top of the button row in a window of that height.
+    static float button_row_top(float window_height);
     // Headings narrower than 15700 twips of window: size 14, "T  No".
     void layout(const Layout& l);
 };

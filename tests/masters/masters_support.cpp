@@ -2,12 +2,14 @@
 
 #include "form/core/frmmen.h"
 #include "platform/devices/printers.h"
+#include "platform/report/template.h"
 
 namespace masters_test {
 
 void MastersTest::SetUp() {
     UiTest::SetUp();
     ui::set_screen_size(1366, 768);
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
     connect();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS", "driver", "file:/dev/null"}});
     conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS', 'POS', 'POS')");

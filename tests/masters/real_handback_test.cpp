@@ -1,6 +1,8 @@
 // The customer hand-back into the real sale window.
 #include "form/core/frmmen.h"
+#include "form/core/Misc.h"
 #include "form/masters/frmcustem.h"
+#include "form/masters/frmitem_search.h"
 #include "form/sales/frmseles.h"
 #include "masters_support.h"
 
@@ -40,6 +42,35 @@ TEST_F(RealSaleHandBack, SavedCustomerReachesTheSaleWindow) {
     EXPECT_EQ(sale.cmbcode.ListCount(), 2);
     EXPECT_EQ(sale.cmbcustomer.ListCount(), 2);
     EXPECT_EQ(sale.ActiveControl(), &sale.txtitemcode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealSaleHandBack, ItemSearchPickReachesTheSaleWindow) {
+    rights("Admin", "3 - Save");
+    conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '1 - Yes', 'Admin')");
+    starts("00101", "00001");
+    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                "VALUES ('1', '00001', 'Cash', '', '', '', 0)");
+    add_item("00120", "Rice");
+    conn().exec("UPDATE stock1 SET Qty = 10");
+    login();
+    auto& sale = frmseles();
+    sale.Show();
+    settle();
+    when_modal("frmitem_search", [](ui::Form&) {
+        EXPECT_EQ(frmitem_search().labcheck.Caption(), "4");
+        dbl_click_item(frmitem_search().lvitem_serch, 1);
+    });
+    focus(sale.txtitemcode);
+    key(sale.txtitemcode, ui::vbKeyF1);
+    EXPECT_FALSE(frmitem_search_loaded());
+    EXPECT_EQ(sale.txtitemcode.Text(), "00120");
+    EXPECT_EQ(sale.ActiveControl(), &sale.txtsell_qty);
+    EXPECT_EQ(win_alpha, 255);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 }  // namespace

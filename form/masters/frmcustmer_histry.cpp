@@ -1,0 +1,211 @@
+#include "form/masters/frmcustmer_histry.h"
+
+#include <algorithm>
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
+#include "form/masters/frmCustomer_Search.h"
+#include "form/masters/invoice_reprint.h"
+#include "form/masters/masters_common.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmcustmer_histry)
+
+frmcustmer_histry::frmcustmer_histry() : Form("frmcustmer_histry") {
+    setCaption("Customer History");
+    Move(0, 0, 15360, 10500);
+    lvcustmer.setFullRowSelect(true);
+    lvcustmer.AddColumn("Date", 1480, ui::lvwColumnLeft);
+    lvcustmer.AddColumn("Time", 1620, ui::lvwColumnCenter);
+    lvcustmer.AddColumn("Sales Inv ", 1440, ui::lvwColumnCenter);
+    lvcustmer.AddColumn("Gross Amt", 1440, ui::lvwColumnRight);
+    lvcustmer.AddColumn("Tax", 1440, ui::lvwColumnRight);
+    lvcustmer.AddColumn("Discount", 1440, ui::lvwColumnRight);
+    lvcustmer.AddColumn("Net Sale Amt", 1440, ui::lvwColumnRight);
+    lvcustmer.AddColumn("sort", 0, ui::lvwColumnCenter);
+    lvcustmer.AddColumn("Sales Rtn", 1240, ui::lvwColumnCenter);
+    lvcustmer.AddColumn("Sal Rtn Amt", 1240, ui::lvwColumnRight);
+    labch.setVisible(false);
+    txtcustam_code.setToolTipText("F1 Custem Search");
+    fraFilter.Move(200, 8000, 14000, 1400);
+    labcustam_code.Move(200, 300, 1800, 375);
+    txtcustam_code.Move(200, 675, 1800, 435);
+    labCustomer1.Move(2000, 300, 4500, 375);
+    labCustomer.Move(2000, 675, 4500, 435);
+    labdate_form.Move(6700, 300, 1900, 375);
+    dtdate_form.Move(6700, 675, 1900, 435);
+    labdate_to.Move(8600, 300, 1900, 375);
+    dtdate_to.Move(8600, 675, 1900, 435);
+    img3.Move(10700, 300, 800, 800);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labcustam_code, &labCustomer1, &labdate_form,
+                                                              &labdate_to, &txtcustam_code, &labCustomer})
+        c->setFontBold(true);
+    labname.setFontSize(18);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbRightJustify);
+    labhname.setFontSize(18);
+    labhname.setFontBold(true);
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtcustam_code, &labCustomer, &dtdate_form,
+                                                              &dtdate_to, &lvcustmer, &cmdexit})
+        c->setTabIndex(tab++);
+    cmdexit.setToolTipText("Exit");
+
+    txtcustam_code.on_GotFocus([this] { lvadd(); });
+    txtcustam_code.on_Click([this] { lvadd(); });
+    txtcustam_code.on_KeyPress(this, &frmcustmer_histry::txtcustam_code_KeyPress);
+    txtcustam_code.on_KeyDown(this, &frmcustmer_histry::txtcustam_code_KeyDown);
+    labCustomer.on_Click(this, &frmcustmer_histry::labCustomer_Click);
+    lvcustmer.on_Click(this, &frmcustmer_histry::lvcustmer_Click);
+    cmdexit.on_Click([this] { Unload(); });
+}
+
+void frmcustmer_histry::Form_Load() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = ScaleWidth(), H = ScaleHeight();
+    labname.Move(W - (W / 2 - 300 + 200), 200, W / 2 - 300, 495);
+    labhname.Move(200, 200, labname.Width(), 495);
+    labhname.setCaption(m.labname.Caption());
+    cmdexit.Move(W - 200 - 1458, H - 300 - 755, 1458, 755);
+    fraFilter.Move(labhname.Left(), H - (fraFilter.Height() + 200), std::min(cmdexit.Left() - 400, 11800.0f),
+                   fraFilter.Height());
+    const float top = labhname.Top() + labhname.Height() + 300;
+    lvcustmer.Move(labhname.Left(), top, W - 400, std::max(600.0f, H - top - fraFilter.Height() - 300 - 200));
+    const float c = (lvcustmer.Width() - 3100) / 7;
+    for (int col = 3; col <= 7; ++col) lvcustmer.setColumnWidth(col, c);
+    lvcustmer.setColumnWidth(9, c - 200);
+    lvcustmer.setColumnWidth(10, c - 200);
+    img1.Move(labname.Width() / 4 + labname.Left() - 500, labname.Top() - 260, 700, labname.Height() + 340);
+    img2.Move(labname.Width() / 4 * 3 + labname.Left(), labname.Top() - 110, 700, labname.Height() + 240);
+
+    lvcustmer.setBackColor(ui::RGB(246, 174, 245));
+    setBackColor(ui::RGB(157, 183, 249));
+    fraFilter.setBackColor(ui::RGB(157, 183, 249));
+    for (ui::Label* l : {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to})
+        l->setBackColor(ui::RGB(43, 158, 103));
+    labCustomer.setBackColor(ui::RGB(175, 248, 135));
+    txtcustam_code.setBackColor(ui::RGB(175, 248, 135));
+
+    for (auto rs = conn().read("select * from new_custem"); !rs.eof(); rs.move_next()) {
+        txtcustam_code.AddItem(rs["custem_code"].text_or());
+        labCustomer.AddItem(rs["newcustem"].text_or());
+    }
+    const rt::Date today = rt::today();
+    dtdate_to.setValue(today);
+    dtdate_form.setValue(today.first_of_month());
+    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    img1.setStretch(true);
+    img1.setPicture(m.imlist.ListImages("customerb"));
+}
+
+void frmcustmer_histry::lvadd() { listing(false); }
+
+// One row per invoice (its lines follow each other by srno) with the returns
+// against it: each return counted once by its number, its net amount summed
+// exactly. The previous return number runs on across invoices.
+void frmcustmer_histry::listing(bool all_dates) {
+    const std::string code = txtcustam_code.Text();
+    if (code.empty()) return;
+    auto customer = conn().read("select * from new_custem where custem_code=?", code);
+    db::Recordset lines =
+        all_dates ? conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
+                  : conn().read("select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno",
+                                code, rt::format_date(dtdate_form.date(), "yyyy/mm/dd"),
+                                rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
+    if (customer.eof()) {
+        ui::msgbox("Not Invaild Customer Code", ui::OkOnly + ui::Exclamation, "Message");
+        if (all_dates) return;
+    } else {
+        labCustomer.setText(customer["newcustem"].text_or());
+        customer.close();
+        lvcustmer.setSorted(false);
+        lvcustmer.Clear();
+        const std::string pad = all_dates ? "" : "  ";
+        std::string previous_invoice, previous_return, last_return;
+        for (; !lines.eof(); lines.move_next()) {
+            const std::string invoice = lines["sales_invoice"].text_or();
+            if (invoice == previous_invoice) continue;
+            const db::Value date = lines["date"];
+            const std::string time_text = lines["time"].text_or();
+            const std::string time = time_text.size() > 10 ? time_text.substr(10) : time_text;
+            ui::ListItem row = lvcustmer.Add(date.text_or());
+            row.setSubItem(1, time);
+            row.setSubItem(2, invoice);
+            row.setSubItem(3, lines["gross_sell"].text_or() + pad);
+            row.setSubItem(4, lines["tex_amount"].text_or() + pad);
+            row.setSubItem(5, lines["less_discount"].text_or() + pad);
+            row.setSubItem(6, lines["net_sale_amount"].text_or() + pad);
+            std::string key;
+            if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
+            if (auto t = rt::parse_time(masters::trim(time))) key += rt::format_time(*t, "hhmmss");
+            row.setSubItem(7, key);
+            previous_invoice = invoice;
+
+            auto returns = conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
+            if (returns.eof()) continue;
+            rt::Currency total;
+            for (; !returns.eof(); returns.move_next()) {
+                const std::string number = returns["seles_return_code"].text_or();
+                if (number == previous_return) continue;
+                previous_return = number;
+                last_return = number;
+                total += rt::Currency::from_double(rt::val(returns["net_amount"].text_or()));
+            }
+            row.setSubItem(8, last_return);
+            row.setSubItem(9, rt::format_number(total, "0.00") + pad);
+        }
+        lvcustmer.setSortKey(7);
+        lvcustmer.setSortOrder(ui::lvwAscending);
+        lvcustmer.setSorted(true);
+    }
+    if (lvcustmer.Count() > 0) {
+        ui::ListItem last = lvcustmer.Item(lvcustmer.Count());
+        last.setSelected(true);
+        last.EnsureVisible();
+    }
+}
+
+void frmcustmer_histry::txtcustam_code_KeyPress(int& key_ascii) {
+    if (key_ascii == 13) {
+        key_ascii = 0;
+        listing(true);
+        return;
+    }
+    if ((key_ascii >= '0' && key_ascii <= '9') || key_ascii == 8 || key_ascii == 9) return;
+    key_ascii = 0;
+}
+
+void frmcustmer_histry::txtcustam_code_KeyDown(int& key_code, int) {
+    if (key_code != ui::vbKeyF1) return;
+    auto& search = frmCustomer_Search();
+    search.labchack.setCaption("1");
+    search.Show(ui::vbModal);
+}
+
+void frmcustmer_histry::labCustomer_Click() {
+    auto rs = conn().read("select * from new_custem where newcustem=?", labCustomer.Text());
+    const std::string code = rs.field("custem_code").text_or();  // no row: 3021
+    rs.close();
+    txtcustam_code.setText(code);
+    txtcustam_code.SetFocus();
+}
+
+// A click reprints the selected invoice, when the user may print invoices.
+void frmcustmer_histry::lvcustmer_Click() {
+    const auto right = rights::newest("pre_print", "se", frmmen().labusername.Caption());
+    if (!right) rt::raise(rt::ErrNoCurrentRecord);
+    const std::string may = right->is_null() ? "" : right->text();
+    if (may.empty() || may[0] < '0' || may[0] > '9' || may[0] == '2') return;
+    ui::ListItem row = lvcustmer.SelectedItem();
+    if (lvcustmer.Count() == 0 || !row) return;
+    const std::string number = row.SubItem(2);
+    auto rs = conn().read("select * from sale_invoice where sales_invoice=?", number);
+    const std::string wfrom = rs.field("wfrom").text_or();  // no row: 3021
+    labch.setCaption(rs.field("report").text_or());
+    rs.close();
+    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, labch.Caption(), number);
+    else masters::sel_prport(crsele, labch.Caption(), number);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Reprint of a saved invoice in a maximised preview, on the receipt template
+// its stored layout number names: `sel_prport` for invoices saved at a sale
+// window, `mon_report` for those paid through the cash-tender window (their
+// own template family). Shared by the customer history and the invoice
+// history.
+//
+// The request: the template of `layout` ("1".."32" exactly), the invoice
+// selected by `{sale_invoice.sales_invoice} ="<number>"`, the shop's name,
+// address lines and telephone (settings cache) and the newest footer lines
+// as formulas com_name, com_add, con_cite, com_tel, fgr1, fgr2, to the
+// preview window maximised. A layout outside "1".."32" previews nothing and
+// raises 20525 (never the engine's previous template); no `setting_genaral`
+// row raises 3021.
+#include <string>
+
+#include "platform/report/engine.h"
+#include "platform/report/receipt.h"
+
+namespace masters {
+
+void reprint_invoice(report::ReportEngine& engine, const std::string& layout, const std::string& number,
+                     report::ReceiptFamily family);
+
+inline void sel_prport(report::ReportEngine& engine, const std::string& layout, const std::string& number) {
+    reprint_invoice(engine, layout, number, report::ReceiptFamily::Counter);
+}
+inline void mon_report(report::ReportEngine& engine, const std::string& layout, const std::string& number) {
+    reprint_invoice(engine, layout, number, report::ReceiptFamily::CashTender);
+}
+
+}  // namespace masters

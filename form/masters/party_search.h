@@ -1,0 +1,39 @@
+#pragma once
+// What the customer search and the supplier search share: the full list,
+// the two filter boxes (typed text matched literally), the code box's keys,
+// the pick (a double click; every pick closes the dialog) and Exit, under
+// the lookup protocol (lookup.h). Each dialog gives its own controls, query,
+// columns and blanks.
+#include <string>
+
+#include "form/masters/lookup.h"
+#include "platform/ui/ui.h"
+
+namespace masters {
+
+struct PartySearch {
+    ui::Form& form;
+    ui::ListView& list;
+    ui::TextBox& code;
+    ui::TextBox& name;
+    ui::Label& caller;
+    ui::Label& title;
+    ui::Label& code_label;
+    ui::Label& name_label;
+    ui::CommandButton& exit;
+    lookup::Dialog& dialog;
+    const char* view;          // "new_custem"
+    const char* columns[5];    // code, name, address, city, telephone
+    const char* blanks;        // put before every cell
+
+    void fill_all();
+    void filter();
+    void code_KeyPress(int& key_ascii);
+    void pick();
+    void exit_Click();
+    // Places the dialog by the entry window (`top`, `left` of that window and
+    // the top of its search button as the height) and lays out the controls.
+    void layout(float top, float left, float height, bool list_aligned_filters);
+};
+
+}  // namespace masters
