@@ -253,11 +253,22 @@ TEST_F(ItemTrans, ItemSearchDimsAndTheRestoreUndims) {
     auto& f = frmitem_trance_report();
     f.Show();
     settle();
-    // without the item search the notice is shown and nothing stays dimmed
+    // the item search opens under caller code "8" over the dimmed report;
+    // its Exit presses the report's restore button, which undims it
+    bool shown = false;
+    when_modal("frmitem_search", [&](ui::Form& search) {
+        shown = true;
+        auto* code = dynamic_cast<ui::Label*>(search.control("labcheck"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->Caption(), "8");
+        EXPECT_EQ(win_alpha, 100);
+        EXPECT_EQ(frmitem_trance_report().Opacity(), 100);
+        click(*static_cast<ui::CommandButton*>(search.control("cmdexit")));
+    });
     click(f.cmditem_seach);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"Item Search is not built yet"});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(box_texts().empty());
     EXPECT_EQ(win_alpha, 255);
-    f.cmdtra.setValue(true);
     EXPECT_EQ(f.Opacity(), 255);
 }
 
