@@ -1,8 +1,10 @@
-// The customer hand-back into the real sale window.
+// The hand-backs and the item search pick into the real sale and goods-received windows.
 #include "form/core/frmmen.h"
 #include "form/core/Misc.h"
 #include "form/masters/frmcustem.h"
+#include "form/masters/frmSupplier.h"
 #include "form/masters/frmitem_search.h"
+#include "form/purchasing/frmPurchase_Supply.h"
 #include "form/sales/frmseles.h"
 #include "masters_support.h"
 
@@ -10,9 +12,9 @@ using namespace testing_support;
 
 namespace {
 
-class RealSaleHandBack : public masters_test::MastersTest {};
+class RealWindows : public masters_test::MastersTest {};
 
-TEST_F(RealSaleHandBack, SavedCustomerReachesTheSaleWindow) {
+TEST_F(RealWindows, SavedCustomerReachesTheSaleWindow) {
     rights("Admin", "3 - Save");
     conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '3 - Print', 'Admin')");
     starts("00101", "00001");
@@ -48,7 +50,7 @@ TEST_F(RealSaleHandBack, SavedCustomerReachesTheSaleWindow) {
 
 namespace {
 
-TEST_F(RealSaleHandBack, ItemSearchPickReachesTheSaleWindow) {
+TEST_F(RealWindows, ItemSearchPickReachesTheSaleWindow) {
     rights("Admin", "3 - Save");
     conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '1 - Yes', 'Admin')");
     starts("00101", "00001");
@@ -71,6 +73,44 @@ TEST_F(RealSaleHandBack, ItemSearchPickReachesTheSaleWindow) {
     EXPECT_EQ(sale.ActiveControl(), &sale.txtsell_qty);
     EXPECT_EQ(win_alpha, 255);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealWindows, SavedSupplierReachesTheGoodsReceivedWindow) {
+    rights("Admin", "3 - Save");
+    conn().exec("INSERT INTO pre_print (srno, pur, pr, username) VALUES (1, '1 - Yes', '1 - Yes', 'Admin')");
+    starts("00101", "00001");
+    conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+                "VALUES ('A','B','C','D','E','F','G','H','I','J','2026/01/01','09:00:00')");
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+                "VALUES ('00001', 'Old Mill', 'Harbour Rd', 'Port', '', '0')");
+    login();
+    auto& pur = frmPurchase_Supply();
+    pur.Show();
+    settle();
+    ASSERT_EQ(pur.cmbcode.ListCount(), 1) << (boxes().empty() ? "" : boxes().back().text);
+    frmSupplier().labchack.setCaption("1");
+    auto& f = frmSupplier();
+    f.Show();
+    settle();
+    type(f.txtnew_Supplier, "Acme");
+    enter(f);
+    type(f.txtaddress, "Dock 4");
+    enter(f);
+    enter(f);
+    enter(f);
+    click(f.cmdsave);
+    click(f.cmdexit);
+    EXPECT_FALSE(frmSupplier_loaded());
+    EXPECT_EQ(pur.cmbcode.Text(), "00002");
+    EXPECT_EQ(pur.cmbsupplier.Text(), "Acme");
+    EXPECT_EQ(pur.cmbaddress.Caption(), "  Dock 4");
+    EXPECT_EQ(pur.cmbcode.ListCount(), 2);
+    EXPECT_EQ(pur.cmbsupplier.ListCount(), 2);
+    EXPECT_EQ(pur.ActiveControl(), &pur.txtitemcode);
 }
 
 }  // namespace
