@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "form/reports/frmday_end.h"
+#include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmhouly.h"
+#include "form/reports/frmothe_report.h"
 #include "form/reports/frmmonth.h"
 #include "form/reports/frmnonitem_report.h"
 #include "reports_support.h"
@@ -39,10 +41,10 @@ protected:
         for (int day = 1; day <= 9; ++day) {
             const std::string dd = "2026/12/0" + std::to_string(day);
             const std::string no = "1" + std::to_string(day);
-            sale("0" + no, dd, "10:00:00", std::to_string(day % 4 + 1), std::to_string(120 * day + 35) + ".50", "6.25",
+            sale("000" + no, dd, "10:00:00", std::to_string(day % 4 + 1), std::to_string(120 * day + 35) + ".50", "6.25",
                  day % 3 ? "0" : "5");
-            if (day % 4 == 0) sales_return("0" + no, dd, "12:00:00", "1", "40");
-            if (day % 3 == 0) purchase("0" + no, dd, "09:00:00", "12", std::to_string(300 * day));
+            if (day % 4 == 0) sales_return("000" + no, dd, "12:00:00", "1", "40");
+            if (day % 3 == 0) purchase("000" + no, dd, "09:00:00", "12", std::to_string(300 * day));
             snapshot(dd, std::to_string(15000 + 150 * day));
         }
         conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
@@ -65,6 +67,15 @@ TEST_F(Screens, DISABLED_PeriodReports) {
     save(frmhouly(), "frmhouly.png");
     save(frmmonth(), "frmmonth.png");
     save(frmnonitem_report(), "frmnonitem_report.png");
+    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', ''), "
+                "('002', 'Joe''s Cafe', '1 Road')");
+    conn().exec("UPDATE sale_invoice SET amount = net_sale_amount + less_discount, gross_sell = net_sale_amount");
+    conn().exec("UPDATE sale_invoice SET cu_code = '002' WHERE sales_invoice IN ('00002', '00013', '00016')");
+    conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) SELECT sales_invoice, "
+                "round(min(net_sale_amount) * 0.7, 2), 1, 1 FROM sale_invoice GROUP BY sales_invoice");
+    conn().exec("UPDATE seles_return SET Sold_code = '00001'");
+    save(frmGross_Frofit_Report(), "frmGross_Frofit_Report.png");
+    save(frmothe_report(), "frmothe_report.png");
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 

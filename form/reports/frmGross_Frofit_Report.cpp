@@ -1,0 +1,372 @@
+#include "form/reports/frmGross_Frofit_Report.h"
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/masters/masters_common.h"
+#include "form/reports/gross_profit.h"
+#include "form/reports/print_right.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+TAVRIN_FORM_DEFINE(frmGross_Frofit_Report)
+
+namespace {
+// Empties the report table when the print ends, however it ends.
+struct EmptiedAfter {
+    ~EmptiedAfter() {
+        try {
+            conn().exec("DELETE FROM Report_Gross_frofit");
+        } catch (...) {
+        }
+    }
+};
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+}  // namespace
+
+frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report") {
+    setCaption("Gross Frofit Report");
+    setBackColor(ui::RGB(255, 224, 192));
+    Move(0, 0, 15360, 10500);
+    labname.Move(200, 200, 7380, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbCenter);
+    labgross_frofit.Move(7780, 200, 7380, 495);
+    labgross_frofit.setBackColor(ui::RGB(128, 64, 0));
+    labgross_frofit.setForeColor(ui::vbWhite);
+    labgross_frofit.setFontSize(14);
+    labgross_frofit.setFontBold(true);
+    labgross_frofit.setAlignment(ui::vbCenter);
+    imggross.Move(0, 0, 700, 500);
+    imggrooss1.Move(0, 0, 700, 500);
+    imggross.setStretch(true);
+    imggrooss1.setStretch(true);
+    imggross.setPicture(ui::draw_picture({"", ui::Glyph::Money}, 48, 34));
+    imggrooss1.setPicture(ui::draw_picture({"", ui::Glyph::Money}, 48, 34));
+    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labrange, &labto, &labtoi, &labcode, &labCustomer}) {
+        l->Move(0, 0, 1200, 315);
+        l->setBackStyleOpaque(l == &labdate1 || l == &labdate || l == &labtime1 || l == &labtime);
+        l->setFontBold(true);
+    }
+    labdate1.setWidth(700);
+    labtime1.setWidth(700);
+    labrange.setWidth(800);
+    labto.setWidth(350);
+    labtoi.setWidth(350);
+    labcode.setWidth(600);
+    labCustomer.setWidth(1000);
+    dtfrange.Move(0, 0, 1800, 345);
+    dtlrange.Move(0, 0, 1800, 345);
+    cmdset_date.Move(0, 0, 700, 345);
+    labfrange.Move(0, 0, 1500, 345);
+    lablrange.Move(0, 0, 1500, 345);
+    cmdSet.Move(0, 0, 700, 345);
+    lvgross.setGridLines(true);
+    lvgross.setFullRowSelect(true);
+    const char* heads[] = {"Invoice", "Customer", "Date",         "Total Amt",  "Tax Amt",      "Gross Amt",
+                           "Discount", "Net Amt", "Sal Rtrn Amt", "Total Cost", "Gross Frofit", "rtn_cost"};
+    for (int c = 0; c < 12; ++c) {
+        int align = ui::lvwColumnRight;
+        if (c <= 1 || c == 11) align = ui::lvwColumnLeft;
+        else if (c == 2) align = ui::lvwColumnCenter;
+        lvgross.AddColumn(heads[c], 1200, align);
+    }
+    for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
+                         &labSalesReturnAmt, &labTotalCost, &labGrossFrofit}) {
+        l->setAlignment(ui::vbRightJustify);
+        l->setBackColor(ui::vbWhite);
+        l->setFontBold(true);
+    }
+    for (ui::Label* l : {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1, &labNetAmount1,
+                         &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal}) {
+        l->setAlignment(ui::vbCenter);
+        l->setBackStyleOpaque(false);
+        l->setFontBold(true);
+    }
+    txtcode.Move(0, 0, 1500, 345);
+    txtCustomer.Move(0, 0, 3500, 345);
+    txtCustomer.setBackColor(ui::vbWhite);
+    labcustam.setVisible(false);
+    cmdcustem.Move(0, 0, 730, 500);
+    cmdcustem.setToolTipText("Customer Search");
+    cmdset_cus.Move(0, 0, 700, 345);
+    cmdprint.Move(0, 0, 1458, 755);
+    cmdexit.Move(0, 0, 1458, 755);
+    cmdprint.setToolTipText("Print");
+    cmdexit.setToolTipText("Exit");
+    cmdtra.setVisible(false);
+    labcha.setVisible(false);
+    pg1.Move(0, 0, 4800, 375);
+    pg1.setVisible(false);
+
+    labcha.on_Change(this, &frmGross_Frofit_Report::labcha_Change);
+    txtcode.on_KeyPress(this, &frmGross_Frofit_Report::txtcode_KeyPress);
+    txtcode.on_Change(this, &frmGross_Frofit_Report::txtcode_Change);
+    txtCustomer.on_Change(this, &frmGross_Frofit_Report::txtCustomer_Change);
+    cmdSet.on_Click(this, &frmGross_Frofit_Report::cmdSet_Click);
+    cmdset_date.on_Click(this, &frmGross_Frofit_Report::cmdset_date_Click);
+    cmdset_cus.on_Click(this, &frmGross_Frofit_Report::cmdset_cus_Click);
+    cmdcustem.on_Click(this, &frmGross_Frofit_Report::cmdcustem_Click);
+    cmdtra.on_Click(this, &frmGross_Frofit_Report::cmdtra_Click);
+    cmdprint.on_Click(this, &frmGross_Frofit_Report::cmdprint_Click);
+    cmdexit.on_Click(this, &frmGross_Frofit_Report::cmdexit_Click);
+    tim1.on_Timer(this, &frmGross_Frofit_Report::tim1_Timer);
+    labfrange.on_Click([this] { selection_changed(); });
+    lablrange.on_Click([this] { selection_changed(); });
+    dtfrange.on_Change([this] { selection_changed(); });
+    dtlrange.on_Change([this] { selection_changed(); });
+}
+
+void frmGross_Frofit_Report::Form_Load() {
+    auto& m = frmmen();
+    // 1. geometry and layout
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    labname.Move(Left() + 200, Top() + 200, W / 2 - 300, labname.Height());
+    labgross_frofit.Move(W - 200 - (W / 2 - 300), labname.Top(), W / 2 - 300, labgross_frofit.Height());
+    imggross.Move(labgross_frofit.Left() - imggross.Width() / 2, 0);
+    imggrooss1.Move(labgross_frofit.Left() + labgross_frofit.Width() - imggrooss1.Width(), 0);
+    const float row = labname.Top() + labname.Height() + 100;
+    labdate1.Move(labname.Left(), row);
+    labdate.Move(labdate1.Left() + labdate1.Width() + 50, row);
+    labtime1.Move(labdate.Left() + labdate.Width() + 300, row);
+    labtime.Move(labtime1.Left() + labtime1.Width() + 50, row);
+    {
+        // the date range in the middle, the invoice range at the right edge
+        float left = W / 2 - 2000;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&labrange, &dtfrange, &labto, &dtlrange, &cmdset_date}) {
+            c->Move(left, row);
+            left += c->Width() + 50;
+        }
+        left = W - 200 - (lablrange.Width() + cmdSet.Width() + labtoi.Width() + labfrange.Width() + 150);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&labfrange, &labtoi, &lablrange, &cmdSet}) {
+            c->Move(left, row);
+            left += c->Width() + 50;
+        }
+    }
+    cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
+    cmdprint.Move(cmdexit.Left() - 200 - cmdprint.Width(), cmdexit.Top());
+    const float bottom = cmdexit.Top() + cmdexit.Height() - txtcode.Height();
+    labcode.Move(labname.Left(), bottom);
+    txtcode.Move(labcode.Left() + labcode.Width() + 50, bottom);
+    labCustomer.Move(txtcode.Left() + txtcode.Width() + 500, bottom);
+    txtCustomer.Move(labCustomer.Left() + labCustomer.Width() + 50, bottom);
+    cmdcustem.Move(txtCustomer.Left() + txtCustomer.Width() + 50, bottom + txtCustomer.Height() - cmdcustem.Height());
+    cmdset_cus.Move(cmdcustem.Left() + cmdcustem.Width() + 50, bottom);
+    const float list_top = row + labdate1.Height() + 200;
+    const float totals_top = cmdexit.Top() - 200 - 375;
+    const float captions_top = totals_top - 315;
+    lvgross.Move(labname.Left(), list_top, W - 400, std::max(0.0f, captions_top - 100 - list_top));
+    // 2. the columns
+    const float LW = lvgross.Width();
+    const float widths[] = {LW / 12 - 200, LW / 12 * 2, LW / 12 - 250, LW / 12, LW / 12, LW / 12,
+                            LW / 12,       LW / 12,     LW / 12 + 150, LW / 12, LW / 12, 0};
+    for (int c = 1; c <= 12; ++c) lvgross.setColumnWidth(c, widths[c - 1]);
+    {
+        ui::Label* totals[] = {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount,
+                               &labNetAmount,   &labSalesReturnAmt, &labTotalCost, &labGrossFrofit};
+        ui::Label* captions[] = {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1,
+                                 &labNetAmount1,   &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1};
+        for (int i = 0; i < 8; ++i) {
+            const float left = lvgross.Left() + lvgross.ColumnLeft(4 + i);
+            const float w = lvgross.ColumnWidth(4 + i);
+            captions[i]->Move(left, captions_top, w, 315);
+            totals[i]->Move(left, totals_top, w, 375);
+        }
+        labtotal.Move(lvgross.Left(), totals_top, lvgross.ColumnLeft(4), 375);
+    }
+    pg1.Move(W / 2 - pg1.Width() / 2, H / 2 - pg1.Height() / 2);
+    // 3. date, clock, shop
+    const rt::DateTime now = rt::now();
+    labdate.setCaption(rt::short_date(now.date));
+    labtime.setCaption(rt::format_time(now.time));
+    labname.setCaption(m.labname.Caption());
+    // 4. the current month
+    dtlrange.setValue(now.date);
+    dtfrange.setValue(rt::Date{now.date.year, now.date.month, 1});
+    // 5. the print right: without a rights row the user is told once and
+    //    Print stays off; the load goes on
+    const PrintRight right = print_right("rgp");
+    cmdprint.setEnabled(right == PrintRight::Allowed);
+    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmGross_Frofit_Report"));
+    // 6. the invoice-number range lists
+    const std::vector<std::string> numbers = profit::invoice_numbers();
+    for (const std::string& n : numbers) {
+        labfrange.AddItem(n);
+        lablrange.AddItem(n);
+    }
+    if (!numbers.empty()) {
+        lablrange.setText(numbers.back());
+        labfrange.setText(numbers.front());
+    }
+    // 7. the first listing
+    set_data();
+    // 8., 9. colours and pictures
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdprint.setPicture(m.imlist.ListImages("printb"));
+    cmdcustem.setPicture(m.imlist.ListImages("customer_searchb"));
+}
+
+void frmGross_Frofit_Report::labcha_Change() {
+    // Print follows the view shown, for a user who may print; never for
+    // one who may not.
+    cmdprint.setEnabled(may_print("rgp") && !labcha.Caption().empty());
+}
+
+void frmGross_Frofit_Report::set_invo() { list(1); }
+void frmGross_Frofit_Report::set_data() { list(2); }
+void frmGross_Frofit_Report::fcustem() { list(3); }
+void frmGross_Frofit_Report::fcode_short() { list(4); }
+
+void frmGross_Frofit_Report::list(int view) {
+    try {
+        labcha.setCaption(std::to_string(view));
+        std::vector<profit::InvoiceProfit> rows;
+        switch (view) {
+        case 1: rows = profit::invoices(profit::Select::InvoiceRange, labfrange.Text(), lablrange.Text()); break;
+        case 2:
+            rows = profit::invoices(profit::Select::DateRange, rt::format_date(dtfrange.date(), "yyyy/mm/dd"),
+                                    rt::format_date(dtlrange.date(), "yyyy/mm/dd"));
+            break;
+        case 3: rows = profit::invoices(profit::Select::Customer, labcustam.Caption()); break;
+        default: rows = profit::invoices(profit::Select::Number, trimmed(txtcode.Text())); break;
+        }
+        pg1.setValue(0);
+        pg1.setVisible(true);
+        lvgross.Clear();
+        rt::Currency totals[8];
+        for (const profit::InvoiceProfit& r : rows) {
+            ui::ListItem item = lvgross.Add(r.invoice);
+            item.setSubItem(2, rt::short_date(r.date));
+            item.setSubItem(3, r.total.text());
+            item.setSubItem(4, r.tax.text());
+            item.setSubItem(5, r.gross.text());
+            item.setSubItem(6, r.discount.text());
+            item.setSubItem(7, r.net.text());
+            // customers are never deleted: an invoice without one stops the listing
+            if (!r.customer) throw rt::Error(3021, "no data", "frmGross_Frofit_Report");
+            item.setSubItem(1, *r.customer);
+            item.setSubItem(8, r.returns.text());
+            item.setSubItem(11, r.returned_cost.text());
+            item.setSubItem(9, r.cost.text());
+            item.setSubItem(10, r.gross_profit().text());
+            pg1.setValue(pg1.Value() == 99 ? 95 : pg1.Value() + 1);
+            const rt::Currency values[8] = {r.total, r.tax,     r.gross, r.discount,
+                                            r.net,   r.returns, r.cost,  r.gross_profit()};
+            for (int i = 0; i < 8; ++i) totals[i] += values[i];
+        }
+        pg1.setVisible(false);
+        ui::Label* labels[] = {&labTotalAmount, &labTaxAmount,      &labGrossAmount, &labDiscount,
+                               &labNetAmount,   &labSalesReturnAmt, &labTotalCost,   &labGrossFrofit};
+        for (int i = 0; i < 8; ++i) labels[i]->setCaption(rt::format_number(totals[i], "#,###.00"));
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        show_error();
+    }
+}
+
+void frmGross_Frofit_Report::txtcode_KeyPress(int& key_ascii) {
+    if ((key_ascii >= '0' && key_ascii <= '9') || key_ascii == 8 || key_ascii == 9 || key_ascii == 13) return;
+    key_ascii = 0;
+}
+
+void frmGross_Frofit_Report::txtcode_Change() {
+    txtCustomer.setCaption("");
+    fcode_short();
+}
+
+void frmGross_Frofit_Report::txtCustomer_Change() { labcha.setCaption(""); }
+
+void frmGross_Frofit_Report::selection_changed() { labcha.setCaption(""); }
+
+void frmGross_Frofit_Report::cmdSet_Click() { set_invo(); }
+
+void frmGross_Frofit_Report::cmdset_date_Click() { set_data(); }
+
+void frmGross_Frofit_Report::cmdset_cus_Click() {
+    if (!txtCustomer.Caption().empty()) fcustem();
+}
+
+void frmGross_Frofit_Report::cmdcustem_Click() {
+    txtcode.setText("");
+    masters::open_lookup(*this, "frmCustomer_Search", "labchack", "2", "Customer Search");
+}
+
+void frmGross_Frofit_Report::cmdtra_Click() {
+    undim_main();
+    set_alpha(*this, win_alpha);
+}
+
+void frmGross_Frofit_Report::cmdprint_Click() {
+    if (!may_print("rgp")) {
+        cmdprint.setEnabled(false);
+        return;
+    }
+    // The report table holds exactly the rows of this print: emptied before
+    // it is filled and again afterwards, also when the run fails.
+    conn().exec("DELETE FROM Report_Gross_frofit");
+    EmptiedAfter emptied;
+    {
+        db::Transaction tx(conn());
+        auto insert = conn().prepare(
+            "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
+            "Gross_Amount, Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int n = lvgross.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvgross.Item(i);
+            const auto date = rt::parse_datetime(row.SubItem(2));
+            if (!date) throw rt::Error(13, "Type mismatch", "frmGross_Frofit_Report");
+            db::Params p{db::param(i), db::param(row.Text()), db::param(row.SubItem(1)),
+                         db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
+            for (int c = 3; c <= 10; ++c) p.push_back(db::param(rt::Currency::parse(row.SubItem(c)).text()));
+            insert.execute(p);
+        }
+        tx.commit();
+    }
+    const std::string view = labcha.Caption();
+    std::string file, range;
+    if (view == "1") {
+        file = "Gofit_report.rpt";
+        range = labfrange.Text() + "   " + labto.Caption() + "   " + lablrange.Text();
+    } else if (view == "2") {
+        file = "Gofit_report.rpt";
+        range = dtfrange.Text() + "   " + labto.Caption() + "   " + dtlrange.Text();
+    } else if (view == "3") {
+        file = "Gofit_report_date.rpt";
+        range = txtCustomer.Caption();
+    } else if (view == "4") {
+        file = "Gofit_report_inv.rpt";
+        range = txtcode.Text();
+    } else {
+        return;
+    }
+    cr2.report_file = "D:\\tavrin\\Report\\" + file;
+    cr2.selection_formula.clear();
+    cr2.formulas.clear();
+    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[1] = report::formula("frange", range);
+    cr2.destination = report::Destination::Window;
+    cr2.window_maximized = true;
+    cr2.printer_device.clear();
+    cr2.printer_driver.clear();
+    cr2.printer_port.clear();
+    cr2.run_report();
+}
+
+void frmGross_Frofit_Report::cmdexit_Click() { Unload(); }
+
+void frmGross_Frofit_Report::tim1_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }

@@ -1,0 +1,245 @@
+#include "form/reports/frmothe_report.h"
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/reports/print_right.h"
+#include "form/settings/frmsetting.h"
+#include "platform/report/receipt.h"
+#include "platform/rt/error.h"
+
+TAVRIN_FORM_DEFINE(frmothe_report)
+
+namespace {
+// Enables a reprint button again however its run ends.
+struct EnabledAfter {
+    ui::CommandButton& button;
+    ~EnabledAfter() { button.setEnabled(true); }
+};
+
+void fill(ui::ComboBox& list, const char* table, const char* column) {
+    auto rs = conn().read(std::string("SELECT ") + column + " FROM " + table + " GROUP BY " + column + " ORDER BY " +
+                          column + " DESC");
+    for (; !rs.eof(); rs.move_next()) list.AddItem(rs.field(std::size_t(0)).text_or(""));
+    if (list.ListCount() > 0) list.setListIndex(0);
+}
+
+[[noreturn]] void no_data() { throw rt::Error(3021, "no data", "frmothe_report"); }
+}  // namespace
+
+frmothe_report::frmothe_report() : Form("frmothe_report") {
+    setCaption("Transactions Copy");
+    Move(0, 0, 15360, 10500);
+    labname.Move(200, 200, 7430, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labname.setAlignment(ui::vbCenter);
+    labothereport.Move(7730, 200, 7430, 495);
+    labothereport.setBackColor(ui::RGB(128, 0, 128));
+    labothereport.setForeColor(ui::vbWhite);
+    labothereport.setFontSize(14);
+    labothereport.setFontBold(true);
+    labothereport.setAlignment(ui::vbCenter);
+    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime}) {
+        l->Move(0, 0, 1300, 315);
+        l->setBackStyleOpaque(false);
+        l->setFontBold(true);
+    }
+    labdate1.setWidth(600);
+    labtime1.setWidth(600);
+    for (ui::Label* l : {&labsales_invo, &labsales_rtn, &labpuchase, &labpurchase_rtn}) {
+        l->Move(0, 0, 2400, 375);
+        l->setFontBold(true);
+        l->setFontSize(11);
+        l->setBackColor(ui::RGB(255, 255, 255));
+        l->setAlignment(ui::vbCenter);
+    }
+    for (ui::ComboBox* c : {&cmbsale, &cmbsales_rtn, &cmbpurchase, &cmbpurchase_rtn}) c->Move(0, 0, 2400, 345);
+    for (ui::CommandButton* b : {&cmdsales, &cmdsales_rtn, &cmdpurchase, &cmdpurchse_rtn}) {
+        b->Move(0, 0, 1458, 755);
+        b->setToolTipText("Print");
+    }
+    labch.Move(200, 5000, 600, 315);
+    labch.setBackStyleOpaque(false);
+    cmdexit.Move(0, 0, 1458, 755);
+    cmdexit.setToolTipText("Exit");
+
+    cmdsales.on_Click(this, &frmothe_report::cmdsales_Click);
+    cmdsales_rtn.on_Click(this, &frmothe_report::cmdsales_rtn_Click);
+    cmdpurchase.on_Click(this, &frmothe_report::cmdpurchase_Click);
+    cmdpurchse_rtn.on_Click(this, &frmothe_report::cmdpurchse_rtn_Click);
+    cmdexit.on_Click(this, &frmothe_report::cmdexit_Click);
+    tim.on_Timer(this, &frmothe_report::tim_Timer);
+}
+
+void frmothe_report::Form_Load() {
+    auto& m = frmmen();
+    setBackColor(ui::RGB(255, 192, 255));
+    Form_Activate();
+    labname.setCaption(m.labname.Caption());
+    const rt::DateTime now = rt::now();
+    labdate.setCaption(rt::short_date(now.date));
+    labtime.setCaption(rt::format_time(now.time));
+    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    for (ui::CommandButton* b : {&cmdsales, &cmdsales_rtn, &cmdpurchase, &cmdpurchse_rtn})
+        b->setPicture(m.imlist.ListImages("printb"));
+    fill(cmbsale, "sale_invoice", "sales_invoice");
+    fill(cmbsales_rtn, "seles_return", "seles_return_code");
+    fill(cmbpurchase, "purchase", "purchse_code");
+    fill(cmbpurchase_rtn, "puchase_return", "puchase_return_code");
+    // Each button follows its print right; without a rights row none may
+    // print, and the user is told once.
+    bool no_row = false;
+    const std::pair<ui::CommandButton*, const char*> rights[] = {
+        {&cmdsales, "se"}, {&cmdsales_rtn, "sr"}, {&cmdpurchase, "pur"}, {&cmdpurchse_rtn, "pr"}};
+    for (const auto& [button, column] : rights) {
+        const PrintRight r = print_right(column);
+        button->setEnabled(r == PrintRight::Allowed);
+        no_row = no_row || r == PrintRight::NoRow;
+    }
+    if (no_row) show_error(rt::Error(3021, "no data", "frmothe_report"));
+}
+
+void frmothe_report::Form_Activate() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    labname.Move(Left() + 200, Top() + 200, W / 2 - 250, labname.Height());
+    labothereport.Move(W - 200 - labname.Width(), labname.Top(), labname.Width(), labothereport.Height());
+    const float row = labname.Top() + labname.Height() + 100;
+    labdate1.Move(labname.Left(), row);
+    labdate.Move(labdate1.Left() + labdate1.Width() + 100, row);
+    labtime1.Move(labdate.Left() + labdate.Width() + 300, row);
+    labtime.Move(labtime1.Left() + labtime1.Width() + 100, row);
+    const float heads = row + labdate1.Height() + 200;
+    const float first = labname.Left(), last = W - 200 - labpurchase_rtn.Width();
+    ui::Label* captions[] = {&labsales_invo, &labsales_rtn, &labpuchase, &labpurchase_rtn};
+    ui::ComboBox* lists[] = {&cmbsale, &cmbsales_rtn, &cmbpurchase, &cmbpurchase_rtn};
+    ui::CommandButton* buttons[] = {&cmdsales, &cmdsales_rtn, &cmdpurchase, &cmdpurchse_rtn};
+    for (int i = 0; i < 4; ++i) {
+        const float left = first + (last - first) * i / 3;
+        captions[i]->Move(left, heads);
+        lists[i]->Move(left, heads + captions[i]->Height() + 100);
+        buttons[i]->Move(left + captions[i]->Width() / 2 - buttons[i]->Width() / 2,
+                         lists[i]->Top() + lists[i]->Height() + 500);
+    }
+    labch.Move(first, cmdsales.Top() + cmdsales.Height() + 300);
+    cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
+}
+
+void frmothe_report::se_re() {
+    if (auto file = report::receipt_template(labch.Caption(), report::ReceiptFamily::Counter))
+        crsele.report_file = *file;
+}
+
+void frmothe_report::mon_re() {
+    if (auto file = report::receipt_template(labch.Caption(), report::ReceiptFamily::CashTender))
+        crsele.report_file = *file;
+}
+
+void frmothe_report::fresh_request() {
+    // Nothing of an earlier reprint carries over: template, selection,
+    // formulas and printer are all set by this run or left empty.
+    crsele.report_file.clear();
+    crsele.selection_formula.clear();
+    crsele.formulas.clear();
+    crsele.printer_device.clear();
+    crsele.printer_driver.clear();
+    crsele.printer_port.clear();
+    crsele.window_maximized = false;
+    crsele.destination = report::Destination::Printer;
+}
+
+void frmothe_report::shop_formulas() {
+    auto& s = frmsetting();
+    crsele.formulas[0] = report::formula("com_name", s.txtNAME.Text());
+    crsele.formulas[1] = report::formula("com_add", s.txtadd1.Text());
+    crsele.formulas[2] = report::formula("con_cite", s.txtadd2.Text());
+    crsele.formulas[3] = report::formula("com_tel", s.txttno.Text());
+}
+
+void frmothe_report::print() {
+    report::choose_pos_printer(crsele, frmsetting().cmbpos.Text());
+    crsele.run_report();
+}
+
+void frmothe_report::cmdsales_Click() {
+    if (!may_print("se")) {
+        cmdsales.setEnabled(false);
+        return;
+    }
+    cmdsales.setEnabled(false);
+    EnabledAfter enabled{cmdsales};
+    fresh_request();
+    const std::string number = cmbsale.Text();
+    auto settings = conn().read("SELECT line1, line2 FROM setting_genaral ORDER BY srno DESC");
+    auto invoice = conn().read("SELECT report, wfrom FROM sale_invoice WHERE sales_invoice = ? ORDER BY srno", number);
+    if (invoice.eof()) no_data();
+    const std::string wfrom = invoice.field("wfrom").text_or("");
+    labch.setCaption(invoice.field("report").text_or(""));
+    // A layout number outside 1 to 32 sets no template: the engine then
+    // refuses the run and nothing is printed.
+    if (wfrom.size() > 7 && wfrom.substr(7, 3) == "mon") mon_re();
+    else se_re();
+    crsele.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number);
+    shop_formulas();
+    if (settings.eof()) no_data();
+    crsele.formulas[4] = report::formula("fgr1", settings.field("line1").text_or(""));
+    crsele.formulas[5] = report::formula("fgr2", settings.field("line2").text_or(""));
+    print();
+}
+
+void frmothe_report::cmdsales_rtn_Click() {
+    if (!may_print("sr")) {
+        cmdsales_rtn.setEnabled(false);
+        return;
+    }
+    cmdsales_rtn.setEnabled(false);
+    EnabledAfter enabled{cmdsales_rtn};
+    fresh_request();
+    const std::string number = cmbsales_rtn.Text();
+    auto ret = conn().read("SELECT cus_code FROM seles_return WHERE seles_return_code = ? ORDER BY srno", number);
+    if (ret.eof()) no_data();
+    auto customer = conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
+                                ret.field("cus_code").text_or(""));
+    if (customer.eof()) no_data();
+    const db::Value address = customer.field("address");
+    crsele.report_file = !address.is_null() && address.raw().empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
+                                                                      : "D:\\tavrin\\Report\\seles_Retun.rpt";
+    crsele.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number);
+    shop_formulas();
+    print();
+}
+
+void frmothe_report::cmdpurchase_Click() {
+    if (!may_print("pur")) {
+        cmdpurchase.setEnabled(false);
+        return;
+    }
+    cmdpurchase.setEnabled(false);
+    EnabledAfter enabled{cmdpurchase};
+    fresh_request();
+    crsele.report_file = "D:\\tavrin\\Report\\purchase.rpt";
+    crsele.selection_formula = "{purchase.purchse_code} =" + report::quote(cmbpurchase.Text());
+    shop_formulas();
+    print();
+}
+
+void frmothe_report::cmdpurchse_rtn_Click() {
+    if (!may_print("pr")) {
+        cmdpurchse_rtn.setEnabled(false);
+        return;
+    }
+    cmdpurchse_rtn.setEnabled(false);
+    EnabledAfter enabled{cmdpurchse_rtn};
+    fresh_request();
+    crsele.report_file = "D:\\tavrin\\Report\\purchase_rtn.rpt";
+    crsele.selection_formula = "{puchase_return.puchase_return_code}  =" + report::quote(cmbpurchase_rtn.Text());
+    shop_formulas();
+    print();
+}
+
+void frmothe_report::cmdexit_Click() { Unload(); }
+
+void frmothe_report::tim_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }

@@ -1,0 +1,43 @@
+#pragma once
+// The gross profit of invoices: for every invoice its figures from its first
+// line, its customer's name, the net amount of every sales return against it
+// (once per return), its cost of goods and the cost of the goods returned,
+// read in one set-based statement. Needs no window.
+//
+//   gross profit = (total − discount − returns) − (cost − returned cost)
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+namespace profit {
+
+struct InvoiceProfit {
+    std::string invoice;
+    std::string customer_code;
+    std::optional<std::string> customer;  // nothing when no customer row carries the code
+    rt::Date date;
+    rt::Currency total, tax, gross, discount, net;
+    rt::Currency returns;        // net amount of every return against the invoice
+    rt::Currency cost;           // cost_total.totoa_pur, 0 without a row
+    rt::Currency returned_cost;  // sales_rtn_cost.total_cost of every returned line
+    rt::Currency gross_profit() const { return (total - discount - returns) - (cost - returned_cost); }
+};
+
+// Which invoices are listed; the bounds are bound parameters.
+enum class Select {
+    InvoiceRange,  // sales_invoice from a to b (text order, both included)
+    DateRange,     // date from a to b ("yyyy/mm/dd", both included)
+    Customer,      // cu_code = a
+    Number,        // sales_invoice contains a (taken literally)
+};
+
+// The invoices chosen, one entry per invoice, in the order they were saved.
+std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b = "");
+
+// Every invoice number once, in the order saved (the range lists).
+std::vector<std::string> invoice_numbers();
+
+}  // namespace profit

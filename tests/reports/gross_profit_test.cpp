@@ -1,0 +1,292 @@
+// The gross profit report: the figures of each invoice, the four views and
+// the view flag, the live search, the print right and the preview.
+#include "form/reports/frmGross_Frofit_Report.h"
+#include "form/reports/gross_profit.h"
+#include "platform/report/template.h"
+#include "reports_support.h"
+
+using namespace testing_support;
+using reports_test::ReportsTest;
+
+namespace {
+
+class GrossProfit : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        set_shop("Corner Shop");
+        set_pos_printer("POS-80");
+        log_in();
+        add_print_rights("Admin", 1);
+        customer("001", "Walk-in");
+        customer("002", "Joe's Cafe");
+    }
+    void customer(const std::string& code, const std::string& name, const std::string& address = "1 Road") {
+        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) "
+                    "VALUES (?, ?, ?, '', '', '0')",
+                    code, name, address);
+    }
+    // One invoice line with the invoice's totals.
+    void line(const std::string& no, const std::string& date, const std::string& total, const std::string& discount,
+              const std::string& customer = "001") {
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+                    "tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
+                    "VALUES (?, ?, '101', 1, 0, ?, ?, 5, ?, ?, ?, '10:00:00', '1', 'sales1_print')",
+                    no, customer, total, discount, total, total, date);
+    }
+    void cost(const std::string& no, const std::string& value) {
+        conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?, ?, 0, 0)", no, value);
+    }
+    void returned_cost(const std::string& no, const std::string& value) {
+        conn().exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+                    "VALUES (?, '1', 1, ?, '101')",
+                    no, value);
+    }
+    std::vector<std::string> row(int i) {
+        ui::ListItem it = frmGross_Frofit_Report().lvgross.Item(i);
+        std::vector<std::string> out{it.Text()};
+        for (int c = 1; c <= 11; ++c) out.push_back(it.SubItem(c));
+        return out;
+    }
+    std::vector<std::string> invoices() {
+        std::vector<std::string> out;
+        auto& lv = frmGross_Frofit_Report().lvgross;
+        for (int i = 1; i <= lv.Count(); ++i) out.push_back(lv.Item(i).Text());
+        return out;
+    }
+    std::vector<std::string> totals() {
+        auto& f = frmGross_Frofit_Report();
+        std::vector<std::string> out;
+        for (ui::Label* l : {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
+                             &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit})
+            out.push_back(l->Caption());
+        return out;
+    }
+};
+
+TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost) {
+    const std::string d = "2026/12/05";
+    for (int i = 0; i < 3; ++i) line("00001", d, "1000", "50");
+    cost("00001", "700");
+    line("00002", d, "500.50", "0.50", "002");
+    line("00002", d, "500.50", "0.50", "002");
+    // two returns against 00002, two lines each: every return counts once
+    sales_return("00001", d, "11:00:00", "1", "100", "00002");
+    sales_return("00001", d, "11:00:00", "1", "100", "00002");
+    sales_return("00002", d, "12:00:00", "1", "50", "00002");
+    sales_return("00002", d, "12:00:00", "1", "50", "00002");
+    returned_cost("00002", "10.5");
+    returned_cost("00002", "3.5");
+    cost("00002", "400");
+    // 00003 and 00004 written interleaved
+    line("00003", d, "10", "0");
+    line("00004", d, "2000", "0");
+    line("00003", d, "10", "0");
+    cost("00004", "3234.50");
+    auto& f = frmGross_Frofit_Report();
+    EXPECT_EQ(f.labcha.Caption(), "2");
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002", "00003", "00004"}));
+    EXPECT_EQ(row(1), (std::vector<std::string>{"00001", "Walk-in", "05/12/2026", "1000", "5", "1000", "50", "1000",
+                                                "0", "700", "250", "0"}));
+    EXPECT_EQ(row(2), (std::vector<std::string>{"00002", "Joe's Cafe", "05/12/2026", "500.5", "5", "500.5", "0.5",
+                                                "500.5", "150", "400", "-36", "14"}));
+    EXPECT_EQ(row(3)[9], "0");  // no cost row
+    EXPECT_EQ(row(4)[10], "-1234.5");
+    EXPECT_EQ(totals(), (std::vector<std::string>{"3,510.50", "20.00", "3,510.50", "50.50", "3,510.50", "150.00",
+                                                  "4,334.50", "-1,010.50"}));
+    // the same figures without a window
+    const auto rows = profit::invoices(profit::Select::DateRange, "2026/12/01", "2026/12/31");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].gross_profit().text(), "-36");
+}
+
+TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerStopsTheListing) {
+    auto& f = frmGross_Frofit_Report();
+    EXPECT_EQ(f.lvgross.Count(), 0);
+    EXPECT_EQ(totals(), std::vector<std::string>(8, ".00"));
+    EXPECT_FALSE(f.pg1.Visible());
+    line("00001", "2026/12/02", "10", "0");
+    line("00002", "2026/12/02", "20", "0", "999");
+    line("00003", "2026/12/02", "30", "0");
+    answers({ui::Ok});
+    click(f.cmdset_date);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002"}));
+    EXPECT_EQ(row(2)[1], "");
+    EXPECT_EQ(row(2)[3], "20");
+    EXPECT_EQ(f.labTotalAmount.Caption(), ".00");  // the totals of the listing before
+}
+
+TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeLists) {
+    line("00007", "2026/11/30", "10", "0");
+    line("00007", "2026/11/30", "10", "0");
+    line("00003", "2026/12/01", "20", "0");
+    line("00009", "2026/12/10", "30", "0");
+    line("00005", "2026/12/11", "40", "0");  // after today
+    auto& f = frmGross_Frofit_Report();
+    EXPECT_EQ(f.dtfrange.Text(), "01/12/2026");
+    EXPECT_EQ(f.dtlrange.Text(), "10/12/2026");
+    EXPECT_EQ(f.labcha.Caption(), "2");
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00003", "00009"}));
+    std::vector<std::string> listed;
+    for (int i = 0; i < f.labfrange.ListCount(); ++i) listed.push_back(f.labfrange.List(i));
+    EXPECT_EQ(listed, (std::vector<std::string>{"00007", "00003", "00009", "00005"}));
+    EXPECT_EQ(f.lablrange.ListCount(), 4);
+    EXPECT_EQ(f.labfrange.Text(), "00007");
+    EXPECT_EQ(f.lablrange.Text(), "00005");
+    EXPECT_TRUE(f.cmdprint.Enabled());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(GrossProfit, TheViewFlagFollowsTheListingsAndPrintFollowsIt) {
+    for (const char* no : {"00011", "00012", "00120", "00200"}) line(no, "2026/12/03", "10", "0", "002");
+    auto& f = frmGross_Frofit_Report();
+    f.Show();
+    pick(f.labfrange, "00012");
+    EXPECT_EQ(f.labcha.Caption(), "");
+    EXPECT_FALSE(f.cmdprint.Enabled());
+    pick(f.lablrange, "00120");
+    click(f.cmdSet);
+    EXPECT_EQ(f.labcha.Caption(), "1");
+    EXPECT_TRUE(f.cmdprint.Enabled());
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00012", "00120"}));
+    pick_date(f.dtlrange, rt::DateTime{{2026, 12, 2}, {}});
+    EXPECT_EQ(f.labcha.Caption(), "");
+    EXPECT_FALSE(f.cmdprint.Enabled());
+    click(f.cmdset_date);
+    EXPECT_EQ(f.labcha.Caption(), "2");
+    EXPECT_EQ(invoices(), std::vector<std::string>{});
+    click(f.cmdset_cus);  // no customer picked: nothing
+    EXPECT_EQ(f.labcha.Caption(), "2");
+    f.labcustam.setCaption("002");
+    f.txtCustomer.setCaption("Joe's Cafe");  // what the customer search writes
+    EXPECT_EQ(f.labcha.Caption(), "");
+    click(f.cmdset_cus);
+    EXPECT_EQ(f.labcha.Caption(), "3");
+    EXPECT_EQ(f.lvgross.Count(), 4);
+    // the live search: digits only
+    type(f.txtcode, "1a'2");
+    EXPECT_EQ(f.txtcode.Text(), "12");
+    EXPECT_EQ(f.txtCustomer.Caption(), "");
+    EXPECT_EQ(f.labcha.Caption(), "4");
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00012", "00120"}));
+    key(f.txtcode, ui::vbKeyBack);
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00011", "00012", "00120"}));
+    key(f.txtcode, ui::vbKeyBack);
+    EXPECT_EQ(f.lvgross.Count(), 4);  // an empty box lists every invoice
+    EXPECT_TRUE(f.cmdprint.Enabled());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(GrossProfit, SearchTextIsTakenLiterally) {
+    line("0_1", "2026/12/03", "10", "0");
+    line("001", "2026/12/03", "10", "0");
+    EXPECT_EQ(profit::invoices(profit::Select::Number, "_").size(), 1u);
+    EXPECT_EQ(profit::invoices(profit::Select::Number, "'").size(), 0u);
+    EXPECT_EQ(profit::invoices(profit::Select::Customer, "x' OR 'a'='a").size(), 0u);
+}
+
+// Print rights: "1" lets Print follow the view; "2" or no row keep it off
+// whatever the view, and no row says so once.
+TEST_F(GrossProfit, PrintFollowsTheGrossProfitPrintRight) {
+    struct Case {
+        const char* value;
+        bool rows;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
+                          Case{"", false, false}}) {
+        SCOPED_TRACE(c.value);
+        conn().exec("DELETE FROM pre_print");
+        ui::clear_shown_boxes();
+        if (c.rows) add_print_rights("Admin", 2, "rgp", c.value);
+        auto& f = frmGross_Frofit_Report();
+        EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
+        click(f.cmdset_date);
+        EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
+        EXPECT_EQ(box_texts(), c.rows ? std::vector<std::string>{} : std::vector<std::string>{"no data"});
+        f.Unload();
+        settle();
+    }
+}
+
+TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTable) {
+    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    ui::reset_forms();
+    log_in();
+    line("00001", "2026/12/03", "12.50", "0", "002");
+    line("00002", "2026/12/04", "1250", "0", "002");
+    cost("00002", "2484.50");
+    conn().exec("CREATE TEMP TABLE seen (srno, inv, cust, d, total, profit)");
+    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+                "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
+    auto& f = frmGross_Frofit_Report();
+    f.Show();
+    click(f.cmdprint);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
+    EXPECT_EQ(f.cr2.formulas.items(),
+              (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'"}));
+    EXPECT_EQ(f.cr2.destination, report::Destination::Window);
+    EXPECT_TRUE(f.cr2.window_maximized);
+    EXPECT_EQ(column("SELECT srno || '|' || inv || '|' || cust || '|' || d || '|' || total || '|' || profit "
+                     "FROM seen ORDER BY srno"),
+              (std::vector<std::string>{"1|00001|Joe's Cafe|2026/12/03|12.5|12.5",
+                                        "2|00002|Joe's Cafe|2026/12/04|1250|-1234.5"}));
+    EXPECT_EQ(count("Report_Gross_frofit"), 0);
+    click(f.cmdSet);
+    click(f.cmdprint);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
+    EXPECT_EQ(f.cr2.formulas.items()[1], "frange='00001   To   00002'");
+    f.labcustam.setCaption("002");
+    f.txtCustomer.setCaption("Joe's Cafe");
+    click(f.cmdset_cus);
+    click(f.cmdprint);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report_date.rpt");
+    EXPECT_EQ(f.cr2.formulas.items()[1], "frange='Joe''s Cafe'");
+    type(f.txtcode, "2");
+    click(f.cmdprint);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report_inv.rpt");
+    EXPECT_EQ(f.cr2.formulas.items()[1], "frange='2'");
+    const std::string text = report::to_text(f.cr2.build());
+    EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
+    // a view flag emptied by a new selection runs no report
+    f.cr2.report_file.clear();
+    conn().exec("DELETE FROM seen");
+    f.labcha.setCaption("");
+    EXPECT_FALSE(f.cmdprint.Enabled());
+    f.cmdprint.setEnabled(true);  // pressed all the same: the rows go in and out, no report runs
+    click(f.cmdprint);
+    EXPECT_TRUE(f.cr2.report_file.empty());
+    EXPECT_EQ(value("SELECT count(*) FROM seen"), "1");
+    EXPECT_EQ(count("Report_Gross_frofit"), 0);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+TEST_F(GrossProfit, TheCustomerSearchEmptiesTheSearchBoxAndIsAskedForCustomers) {
+    line("00001", "2026/12/03", "10", "0", "002");
+    auto& f = frmGross_Frofit_Report();
+    f.Show();
+    type(f.txtcode, "1");
+    if (!ui::form_registered("frmCustomer_Search")) {
+        click(f.cmdcustem);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{"Customer Search is not built yet"});
+        EXPECT_EQ(f.txtcode.Text(), "");
+        return;
+    }
+    std::string caller;
+    when_modal("frmCustomer_Search", [&](ui::Form& d) {
+        if (auto* l = dynamic_cast<ui::Label*>(d.control("labchack"))) caller = l->Caption();
+        f.labcustam.setCaption("002");
+        f.txtCustomer.setCaption("Joe's Cafe");
+        f.cmdtra.setValue(true);
+        d.Unload();
+    });
+    click(f.cmdcustem);
+    EXPECT_EQ(caller, "2");
+    EXPECT_EQ(f.txtcode.Text(), "");
+    EXPECT_EQ(f.labcha.Caption(), "");
+    click(f.cmdset_cus);
+    EXPECT_EQ(f.labcha.Caption(), "3");
+}
+
+}  // namespace
