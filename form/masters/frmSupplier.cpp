@@ -3,6 +3,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/masters/lookup.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -183,21 +184,21 @@ void frmSupplier::cmdexit_Click() {
     if (lvnew_Supplier.Count() > 0 &&
         ui::msgbox("Do You Want To Exit? ", ui::YesNo + ui::Exclamation, "Exit") == ui::No)
         return;
-    if (labchack.Caption() != "2" || !ui::form_registered("frmPurchase_Supply")) {
+    ui::Form* purchase = lookup::loaded("frmPurchase_Supply");
+    if (labchack.Caption() != "2" || !purchase) {
         Unload();
         enable_main();
         return;
     }
-    hand_back();
+    hand_back(*purchase);
     enable_main();
     Unload();
-    if (ui::Control* box = ui::form_by_name("frmPurchase_Supply").control("txtitemcode")) box->SetFocus();
+    if (ui::Control* box = purchase->control("txtitemcode")) box->SetFocus();
 }
 
-// The goods-received window gets every supplier in its code and name lists
-// (once) and the supplier selected here.
-void frmSupplier::hand_back() {
-    ui::Form& purchase = ui::form_by_name("frmPurchase_Supply");
+// The goods-received window (loaded: it opened this window) gets every
+// supplier in its code and name lists (once) and the supplier selected here.
+void frmSupplier::hand_back(ui::Form& purchase) {
     auto* codes = dynamic_cast<ui::ComboBox*>(purchase.control("cmbcode"));
     auto* names = dynamic_cast<ui::ComboBox*>(purchase.control("cmbsupplier"));
     if (codes) codes->Clear();

@@ -54,7 +54,7 @@ private:
     void txtnew_Supplier_GotFocus();
     void cmdsave_Click();
     void cmdexit_Click();
-    void hand_back();
+    void hand_back(ui::Form& purchase);
 
     masters::PartyEntry entry_{*this,          txtsup_code, txtnew_Supplier, txtaddress, txtcity, txttelephon_no,
                                lvnew_Supplier, lvSupplier,  labcount,        labset,     ino,     cmdsave,

@@ -3,6 +3,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/masters/lookup.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -197,15 +198,18 @@ void frmcustem::cmdexit_Click() {
         enable_main();
         Unload();
     }
-    if (!pending && back && ui::form_registered("frmseles"))
-        if (ui::Control* box = ui::form_by_name("frmseles").control("txtitemcode")) box->SetFocus();
+    if (!pending && back)
+        if (ui::Form* sale = lookup::loaded("frmseles"))
+            if (ui::Control* box = sale->control("txtitemcode")) box->SetFocus();
 }
 
 // The sale window gets every customer in its code and name lists (once) and
-// the customer selected here, saved last unless the user picked another.
+// the customer selected here, saved last unless the user picked another. A
+// sale window that is not loaded is not loaded for it.
 void frmcustem::hand_back() {
-    if (!ui::form_registered("frmseles")) return;
-    ui::Form& sale = ui::form_by_name("frmseles");
+    ui::Form* open = lookup::loaded("frmseles");
+    if (!open) return;
+    ui::Form& sale = *open;
     auto* codes = dynamic_cast<ui::ComboBox*>(sale.control("cmbcode"));
     auto* names = dynamic_cast<ui::ComboBox*>(sale.control("cmbcustomer"));
     if (codes) codes->Clear();

@@ -316,6 +316,26 @@ TEST_F(PartyEntryTest, NoHandBackWithoutASaveFromTheNewLink) {
     EXPECT_EQ(sale.cmbcode.ListCount(), 0);
 }
 
+TEST_F(PartyEntryTest, AHandBackNeverLoadsTheReceivingWindow) {
+    starts("00101", "00001");
+    frmcustem().labchack.setCaption("1");
+    auto& c = customers();
+    enter_party(c, c.txtnew_customer, c.txttelephon_no, "Ann");
+    click(c.cmdsave);
+    click(c.cmdexit);
+    EXPECT_FALSE(frmcustem_loaded());
+    EXPECT_FALSE(frmseles_standin_loaded());
+    frmSupplier().labchack.setCaption("1");
+    auto& s = suppliers();
+    enter_party(s, s.txtnew_Supplier, s.txttelephon_no, "Acme");
+    click(s.cmdsave);
+    click(s.cmdexit);
+    EXPECT_FALSE(frmSupplier_loaded());
+    EXPECT_FALSE(frmPurchase_Supply_standin_loaded());
+    EXPECT_EQ(count("new_custem1"), 1);
+    EXPECT_EQ(count("supplier1"), 1);
+}
+
 TEST_F(PartyEntryTest, SupplierHandBackIntoTheGoodsReceivedWindow) {
     starts("00101", "00001");
     add_supplier("00001", "Old Mill", "Harbour Rd");
