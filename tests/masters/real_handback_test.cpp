@@ -2,7 +2,9 @@
 #include "form/core/frmmen.h"
 #include "form/core/Misc.h"
 #include "form/masters/frmcustem.h"
+#include "form/masters/frmCustomer_Search.h"
 #include "form/masters/frmSupplier.h"
+#include "form/reports/frmGross_Frofit_Report.h"
 #include "form/masters/frmitem_search.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/sales/frmseles.h"
@@ -111,6 +113,31 @@ TEST_F(RealWindows, SavedSupplierReachesTheGoodsReceivedWindow) {
     EXPECT_EQ(pur.cmbcode.ListCount(), 2);
     EXPECT_EQ(pur.cmbsupplier.ListCount(), 2);
     EXPECT_EQ(pur.ActiveControl(), &pur.txtitemcode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealWindows, CustomerPickReachesTheGrossProfitReport) {
+    rights("Admin", "3 - Save");
+    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                "VALUES ('12', '00012', 'Ann''s Shop', '', '', '', 0)");
+    login();
+    auto& r = frmGross_Frofit_Report();
+    r.Show();
+    settle();
+    when_modal("frmCustomer_Search", [](ui::Form&) {
+        EXPECT_EQ(frmCustomer_Search().labchack.Caption(), "2");
+        EXPECT_EQ(win_alpha, 100);
+        dbl_click_item(frmCustomer_Search().lvcustem, 1);
+    });
+    click(r.cmdcustem);
+    EXPECT_FALSE(frmCustomer_Search_loaded());
+    EXPECT_EQ(r.labcustam.Caption(), "00012");
+    EXPECT_EQ(r.txtCustomer.Caption(), "Ann's Shop");
+    EXPECT_EQ(win_alpha, 255);
+    EXPECT_EQ(r.Opacity(), 255);
 }
 
 }  // namespace
