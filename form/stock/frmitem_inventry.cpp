@@ -1,0 +1,443 @@
+#include "form/stock/frmitem_inventry.h"
+
+#include <cctype>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/frmpb.h"
+#include "form/core/menu.h"
+#include "form/core/rights.h"
+#include "form/stock/frmitemrenge.h"
+#include "form/stock/inventory.h"
+#include "platform/db/connection.h"
+#include "platform/report/request.h"
+
+TAVRIN_FORM_DEFINE(frmitem_inventry)
+
+namespace {
+
+// Digits, Backspace and Tab only.
+void digits_only(int& key) {
+    if (!((key >= '0' && key <= '9') || key == 8 || key == 9)) key = 0;
+}
+
+struct ColumnDef {
+    const char* header;
+    int align;
+    float parts;  // width: parts * W / 13 + plus
+    float plus;
+};
+const ColumnDef columns[12] = {
+    {"Item Code", ui::lvwColumnLeft, 1, -100},       {"Item", ui::lvwColumnLeft, 3, -350},
+    {"SIH Qty", ui::lvwColumnCenter, 1, -380},       {"Sell Rate", ui::lvwColumnRight, 1, -50},
+    {"Last Cost", ui::lvwColumnRight, 1, -50},       {"Avrg Cost", ui::lvwColumnRight, 1, -200},
+    {"Last Date Pur", ui::lvwColumnCenter, 1, 180},  {"Last Date Sold", ui::lvwColumnCenter, 1, 250},
+    {"chack", ui::lvwColumnLeft, 0, 0},              {"Avrg Q. Sold PM", ui::lvwColumnCenter, 1, 320},
+    {"SIH Cost Value", ui::lvwColumnRight, 1, 280},  {"ROL Qty", ui::lvwColumnCenter, 1, -300},
+};
+
+// A date cell as the report table takes it ("yyyy/mm/dd"); other text as it is.
+std::string report_date(const std::string& cell) {
+    auto dt = rt::parse_datetime(cell);
+    return dt ? rt::format_date(dt->date, "yyyy/mm/dd") : cell;
+}
+
+db::Param cell_param(const std::string& cell) { return cell.empty() ? db::Param(nullptr) : db::param(cell); }
+
+}  // namespace
+
+frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
+    setCaption("Inventry Items");
+    setBackColor(ui::RGB(193, 230, 184));
+    Move(0, 0, 15360, 10000);
+
+    labname.Move(200, 200, 7000, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labiten_inventry.Move(0, 0, 7000, 495);
+    labiten_inventry.setBackColor(ui::RGB(22, 52, 112));
+    labitem_invntry1.Move(0, 0, 6900, 495);
+    labitem_invntry1.setBackStyleOpaque(false);
+    labitem_invntry1.setAlignment(ui::vbRightJustify);
+    labitem_invntry1.setFontSize(16);
+    labitem_invntry1.setFontBold(true);
+    labitem_invntry1.setForeColor(ui::vbWhite);
+    imgpc.Move(0, 0, 300, 150);
+    imginvetntry.Move(0, 0, 300, 150);
+    imgpc.setVisible(false);
+    imginvetntry.setVisible(false);
+    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
+    for (ui::Label* l : {&labdate, &labtime, &labfrange, &lablrange}) l->Move(0, 0, 1300, 315);
+    labto.Move(0, 0, 400, 315);
+    labto.setAlignment(ui::vbCenter);
+
+    lvitem_i.setCheckboxes(true);
+    lvitem_i.setGridLines(true);
+    lvitem_i.setFullRowSelect(true);
+    lvitem_i.setBackColor(ui::RGB(247, 245, 204));
+    for (const ColumnDef& c : columns) lvitem_i.AddColumn(c.header, c.parts ? 1000 : 0, c.align);
+
+    fmeedit.Move(0, 0, 14000, 1100);
+    cmdsave.Move(0, 220, 1458, 755);
+    cmdsave.setToolTipText("Save");
+    for (ui::TextBox* b : {&txtitem_name, &txtsell_rete, &txtsih}) b->Move(0, 440, 1500, 315);
+    labitem_c.setVisible(false);
+
+    for (ui::Label* l : {&labtotal_item1, &labactive_item1, &lablocked_item1, &labreoder_iten1, &labreoder_value1,
+                         &labsig_cost1}) {
+        l->Move(0, 0, 1800, 315);
+        l->setFontBold(true);
+    }
+    for (ui::Label* l : {&labtotal_item, &labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value,
+                         &labsih_cost})
+        l->Move(0, 0, 1800, 315);
+    labitm.Move(0, 0, 1500, 315);
+    txtitem.Move(0, 0, 1500, 375);
+    for (ui::CommandButton* b : {&cmditem_serch, &cmditem_history, &cmditem_Range, &cmdprint, &cmdexit})
+        b->Move(0, 0, 1458, 755);
+    cmditem_serch.setToolTipText("Item Search");
+    cmditem_history.setToolTipText("Item History");
+    cmditem_Range.setToolTipText("Item Range");
+    cmdprint.setToolTipText("Print");
+    cmdexit.setToolTipText("Exit");
+    cmdtra.setVisible(false);
+    // the cover box lies out of sight until the item history stretches it
+    txtcha.Move(0, 0, 0, 0);
+    labre.setVisible(false);
+    // both report and save buttons wait for the user's rights
+    cmdprint.setEnabled(false);
+    cmdsave.setEnabled(false);
+
+    cmdexit.on_Click([this] { Unload(); });
+    cmdsave.on_Click(this, &frmitem_inventry::cmdsave_Click);
+    lvitem_i.on_DblClick(this, &frmitem_inventry::lvitem_i_DblClick);
+    cmdprint.on_Click(this, &frmitem_inventry::cmdprint_Click);
+    cmditem_Range.on_Click(this, &frmitem_inventry::cmditem_Range_Click);
+    lablrange.on_Change(this, &frmitem_inventry::lablrange_Change);
+    txtitem.on_Change([this] { cc_short(); });
+    txtitem.on_KeyDown(this, &frmitem_inventry::txtitem_KeyDown);
+    txtitem.on_KeyPress(digits_only);
+    txtsell_rete.on_KeyPress(digits_only);
+    txtsih.on_KeyPress(digits_only);
+    cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);
+    cmditem_history.on_Click(this, &frmitem_inventry::cmditem_history_Click);
+    cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
+    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
+}
+
+void frmitem_inventry::Form_Load() {
+    layout();
+    // Print and Save need a right other than "2"; a missing or unreadable
+    // row shows "no data" once and the load goes on.
+    const bool print = allowed("pre_print"), save = allowed("pre_edit");
+    cmdprint.setEnabled(print);
+    cmdsave.setEnabled(save);
+    if (!print || !save) {
+        const std::string user = frmmen().labusername.Caption();
+        const auto p = rights::newest("pre_print", "ri", user), e = rights::newest("pre_edit", "ri", user);
+        auto unreadable = [](const std::optional<db::Value>& v) {
+            const std::string t = v ? v->text_or() : "";
+            return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));
+        };
+        if (unreadable(p) || unreadable(e)) ui::msgbox("no data", ui::OkOnly, "message");
+    }
+    labname.setCaption(frmmen().labname.Caption());
+    labdate.setCaption(rt::short_date(rt::today()));
+    labtime.setCaption(rt::format_time(rt::now().time));
+    labtotal_item.setBackColor(ui::RGB(253, 187, 224));
+    for (ui::Label* l : {&labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value, &labsih_cost,
+                         &labfrange, &lablrange})
+        l->setBackColor(labtotal_item.BackColor());
+    cc();
+    const auto& pictures = frmmen().imlist;
+    cmdsave.setPicture(pictures.ListImages("saver"));
+    cmditem_serch.setPicture(pictures.ListImages("Item_searchb"));
+    cmditem_history.setPicture(pictures.ListImages("itemb"));
+    cmditem_Range.setPicture(pictures.ListImages("itemrangeb"));
+    cmdprint.setPicture(pictures.ListImages("printb"));
+    cmdexit.setPicture(pictures.ListImages("exitb"));
+}
+
+// Placed inside the window from the main window's size.
+void frmitem_inventry::layout() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
+
+    labname.Move(200, 200, W / 2 - 150, labname.Height());
+    const float band = W - 150 - labname.Width();
+    labiten_inventry.Move(W - 200 - band, labname.Top(), band, labname.Height());
+    labitem_invntry1.Move(labiten_inventry.Left() + 50, labname.Top(), band - 100, labitem_invntry1.Height());
+    imgpc.Move(labiten_inventry.Left() - 1000, labiten_inventry.Top() - 300);
+    imginvetntry.Move(labiten_inventry.Left() + band - 1000, labiten_inventry.Top() - 300);
+
+    const float row = labname.Top() + labname.Height() + 150;
+    labdate1.Move(labname.Left(), row);
+    labdate.Move(right_of(labdate1, 20), row);
+    labtime1.Move(right_of(labdate, 300), row);
+    labtime.Move(right_of(labtime1, 20), row);
+    labrange.Move(right_of(labtime, 300), row);
+    labfrange.Move(right_of(labrange, 20), row);
+    labto.Move(right_of(labfrange, 0), row);
+    lablrange.Move(right_of(labto, 0), row);
+
+    auto bottom = [&](ui::Control& c) { return H - c.Height() - 200; };
+    txtitem.Move(labname.Left(), bottom(txtitem));
+    labitm.Move(labname.Left(), txtitem.Top() - labitm.Height());
+    cmditem_serch.Move(right_of(txtitem, 200), bottom(cmditem_serch));
+    cmdexit.Move(W - 200 - cmdexit.Width(), bottom(cmdexit));
+    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), bottom(cmdprint));
+    cmditem_Range.Move(cmdprint.Left() - 300 - cmditem_Range.Width(), bottom(cmditem_Range));
+    cmditem_history.Move(cmditem_Range.Left() - 50 - cmditem_history.Width(), bottom(cmditem_history));
+
+    const std::pair<ui::Label*, ui::Label*> totals[] = {
+        {&labtotal_item1, &labtotal_item},     {&labactive_item1, &labactive_item},
+        {&lablocked_item1, &lablocked_item},   {&labreoder_iten1, &labreoder_iten},
+        {&labreoder_value1, &labreoder_value}, {&labsig_cost1, &labsih_cost}};
+    if (W <= 15400)
+        for (const auto& [caption, value] : totals) {
+            caption->setWidth(1380);
+            value->setWidth(1380);
+        }
+    float x = labname.Left();
+    for (const auto& [caption, value] : totals) {
+        value->Move(x, labitm.Top() - 100 - value->Height());
+        caption->Move(x, value->Top() - caption->Height());
+        x = right_of(*caption, 200);
+    }
+    fmeedit.Move(labname.Left(), labtotal_item1.Top() - 150 - fmeedit.Height(), W - 400, fmeedit.Height());
+    const float top = row + labdate1.Height() + 150;
+    lvitem_i.Move(labname.Left(), top, W - 400, std::max(0.0f, fmeedit.Top() - 150 - top));
+
+    const float part = lvitem_i.Width() / 13;
+    for (int i = 0; i < 12; ++i)
+        lvitem_i.setColumnWidth(i + 1, columns[i].parts ? columns[i].parts * part + columns[i].plus : 0);
+    const std::pair<ui::TextBox*, int> boxes[] = {{&txtitem_name, 2}, {&txtsell_rete, 4}, {&txtsih, 12}};
+    for (const auto& [box, column] : boxes)
+        box->Move(lvitem_i.ColumnLeft(column), box->Top(), lvitem_i.ColumnWidth(column), box->Height());
+    cmdsave.Move(lvitem_i.ColumnLeft(1), cmdsave.Top());
+}
+
+bool frmitem_inventry::allowed(const char* table) const {
+    const auto v = rights::newest(table, "ri", frmmen().labusername.Caption());
+    const std::string t = v ? v->text_or() : "";
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
+}
+
+namespace {
+
+// Fills the list from a listing; marks locked rows; writes the totals.
+struct Filler {
+    class frmitem_inventry& f;
+    void row(const inventory::Row& r) {
+        ui::ListItem it = f.lvitem_i.Add(r.code);
+        const std::string cells[12] = {r.code,     r.name,      r.sih,       r.sell_rate, r.last_cost, r.avg_cost,
+                                       r.last_pur, r.last_sold, r.avg_sell,  r.lock,      r.value,     r.rol};
+        for (int c = 1; c < 12; ++c)
+            if (!cells[c].empty()) it.setSubItem(c, cells[c]);
+        const bool locked = rt::cdbl(r.lock) == 1;
+        it.setChecked(locked);
+        if (locked) {
+            it.setForeColor(255);
+            for (int c = 1; c < 12; ++c) it.setSubItemForeColor(c, 255);
+        }
+    }
+    void totals(const inventory::Totals& t) {
+        f.labsih_cost.setCaption(t.stock_value);
+        f.labreoder_value.setCaption(t.reorder_value);
+        f.labreoder_iten.setCaption(t.reorder_items);
+        f.labactive_item.setCaption(t.items ? std::to_string(t.active) : "");
+        f.lablocked_item.setCaption(t.items ? std::to_string(t.locked) : "");
+        f.labtotal_item.setCaption(std::to_string(t.items));
+    }
+};
+
+}  // namespace
+
+// Every stock item, with the please-wait box counting them; the box closes
+// itself a second after the listing ends, also when it failed.
+void frmitem_inventry::cc() {
+    lvitem_i.Clear();
+    auto& box = frmpb();
+    struct Close {
+        ~Close() {
+            try { frmpb().Timer1.setEnabled(true); } catch (...) {}
+        }
+    } close;
+    const std::int64_t n = inventory::item_count();
+    box.pb1.setMax(float(n + 1));
+    box.lablast.setCaption(std::to_string(n));
+    box.pb1.setValue(0);
+    box.labfrist.setCaption("0");
+    Filler fill{*this};
+    std::int64_t done = 0;
+    const auto t = inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) {
+        fill.row(r);
+        ++done;
+        auto& b = frmpb();
+        b.pb1.setValue(std::min(b.pb1.Max(), float(done)));
+        b.labfrist.setCaption(std::to_string(done));
+    });
+    if (!t.first_code.empty()) labfrange.setCaption(t.first_code);
+    lablrange.setCaption(t.last_code);
+    fill.totals(t);
+}
+
+void frmitem_inventry::cc_short() {
+    Filler fill{*this};
+    lvitem_i.Clear();
+    const auto t = inventory::build(inventory::Listing::Filter, txtitem.Text(), "", "",
+                                    [&](const inventory::Row& r) { fill.row(r); });
+    fill.totals(t);
+}
+
+void frmitem_inventry::item_renge() {
+    lvitem_i.Clear();
+    Filler fill{*this};
+    const std::string from = labfrange.Caption(), to = lablrange.Caption();
+    const auto t = inventory::build(inventory::Listing::Range, "", from, to,
+                                    [&](const inventory::Row& r) { fill.row(r); });
+    labfrange.setCaption(t.first_code);
+    lablrange.setCaption(t.last_code);
+    fill.totals(t);
+}
+
+// The lock flags of every listed item and a quick edit, in one transaction;
+// then the full list again (the code box keeps its text).
+void frmitem_inventry::cmdsave_Click() {
+    if (!cmdsave.Enabled() || !allowed("pre_edit")) return;
+    auto& c = conn();
+    bool refused = false, edited = false;
+    {
+        db::Transaction tx(c);
+        auto lock = c.prepare("UPDATE new_item1 SET lock = ? WHERE Item_code = ?");
+        auto lochs = c.prepare("UPDATE stock1 SET lochs = ? WHERE Item_code = ?");
+        const int n = lvitem_i.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvitem_i.Item(i);
+            const std::string flag = row.Checked() ? "1" : "0";
+            lock.run(flag, row.Text());
+            lochs.run(flag, row.Text());
+        }
+        if (!labitem_c.Caption().empty()) {
+            const std::string name = txtitem_name.Text(), sell = txtsell_rete.Text(), rol = txtsih.Text();
+            // the sell rate and reorder level are numbers from 0 up, whatever the boxes let through
+            auto number = [](const std::string& s) { return rt::is_numeric(s) && rt::cdbl(s) >= 0; };
+            if (name.empty() || sell.empty() || rol.empty() || !number(sell) || !number(rol)) {
+                refused = true;
+            } else {
+                c.exec("UPDATE new_item1 SET New_item = ?, Sell_rate = ?, ROL_Qty = ? WHERE Item_code = ?", name,
+                       sell, rol, labitem_c.Caption());
+                edited = true;
+            }
+        }
+        tx.commit();
+    }
+    if (refused) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
+    if (edited) {
+        txtitem_name.setText("");
+        txtsell_rete.setText("");
+        txtsih.setText("");
+        labitem_c.setCaption("");
+    }
+    cc();
+}
+
+void frmitem_inventry::lvitem_i_DblClick() {
+    ui::ListItem row = lvitem_i.SelectedItem();
+    if (!row) return;
+    labitem_c.setCaption(row.Text());
+    txtitem_name.setText(row.SubItem(1));
+    txtsell_rete.setText(row.SubItem(3));
+    txtsih.setText(row.SubItem(11));
+}
+
+// The list as shown into report_inventy_item, the preview, and the table
+// emptied again, also when the run fails.
+void frmitem_inventry::cmdprint_Click() {
+    if (!cmdprint.Enabled() || !allowed("pre_print")) return;
+    auto& c = conn();
+    struct Empty {
+        db::Connection& c;
+        ~Empty() {
+            try { c.execute("DELETE FROM report_inventy_item"); } catch (...) {}
+        }
+    };
+    c.execute("DELETE FROM report_inventy_item");
+    Empty empty_after{c};
+    {
+        db::Transaction tx(c);
+        auto insert = c.prepare(
+            "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
+            "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int n = lvitem_i.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvitem_i.Item(i);
+            insert.execute({db::param(i), db::param(row.Text()), cell_param(row.SubItem(1)),
+                            cell_param(row.SubItem(2)), cell_param(row.SubItem(3)), cell_param(row.SubItem(4)),
+                            cell_param(row.SubItem(5)), cell_param(report_date(row.SubItem(6))),
+                            cell_param(report_date(row.SubItem(7))), cell_param(row.SubItem(9)),
+                            cell_param(row.SubItem(10)), cell_param(row.SubItem(11))});
+        }
+        tx.commit();
+    }
+    cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
+    cr1.formulas[0] = report::formula("fcname", labname.Caption());
+    cr1.formulas[1] =
+        report::formula("frange", labfrange.Caption() + "   " + labto.Caption() + "   " + lablrange.Caption());
+    cr1.destination = report::Destination::Window;
+    cr1.window_maximized = true;
+    cr1.run_report();
+}
+
+void frmitem_inventry::cmditem_Range_Click() {
+    dim_main();
+    set_alpha(*this, win_alpha);
+    labre.setCaption("1");
+    frmitemrenge().Show(ui::vbModal);
+}
+
+// A range chosen in the range dialog is listed once, when its last code is
+// written; the listings' own writes of the label start nothing.
+void frmitem_inventry::lablrange_Change() {
+    if (labre.Caption() != "1") return;
+    labre.setCaption("");
+    item_renge();
+}
+
+void frmitem_inventry::txtitem_KeyDown(int& key_code, int) {
+    if (key_code == 112) cmditem_serch_Click();
+}
+
+void frmitem_inventry::cmditem_serch_Click() {
+    dim_main();
+    set_alpha(*this, win_alpha);
+    if (!ui::form_registered("frmitem_search")) {
+        cmdtra.setValue(true);
+        show_menu_window("frmitem_search", "Item Search");
+        return;
+    }
+    ui::Form& search = ui::form_by_name("frmitem_search");
+    if (auto* flag = dynamic_cast<ui::Label*>(search.control("labcheck"))) flag->setCaption("7");
+    search.Show(ui::vbModal);
+}
+
+void frmitem_inventry::cmditem_history_Click() {
+    if (!ui::form_registered("frmitem_histery")) {
+        show_menu_window("frmitem_histery", "Item History");
+        return;
+    }
+    ui::Form& history = ui::form_by_name("frmitem_histery");
+    if (auto* flag = dynamic_cast<ui::Label*>(history.control("labcha1"))) flag->setCaption("1");
+    history.Show(ui::vbModal);
+}
+
+void frmitem_inventry::cmdtra_Click() {
+    undim_main();
+    set_alpha(*this, win_alpha);
+}

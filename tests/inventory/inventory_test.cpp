@@ -1,0 +1,352 @@
+// The inventory window: the list and its totals, the code filter, the range
+// dialog, locks and quick edits, rights and the printed list.
+#include <cstdlib>
+#include <filesystem>
+
+#include "form/core/Misc.h"
+#include "form/core/frmmen.h"
+#include "form/core/frmpb.h"
+#include "form/stock/frmitem_inventry.h"
+#include "form/stock/frmitemrenge.h"
+#include "platform/devices/printers.h"
+#include "platform/report/template.h"
+#include "platform/ui/screenshot.h"
+#include "support/ui_harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Inventory : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui::reset_forms();
+        ui::set_screen_size(1366, 768);
+        devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
+        connect();
+        report::install_templates(TAVRIN_SOURCE_DIR "/report");
+        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+                    "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    }
+    void TearDown() override {
+        ui::reset_forms();
+        ui::set_screen_size(0, 0);
+        devices::set_installed_printers(std::nullopt);
+        UiTest::TearDown();
+    }
+    void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes") {
+        if (!print.empty()) conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
+        if (!edit.empty()) conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
+        frmmen().Show();
+        frmmen().labusername.setCaption("Admin");
+        settle();
+    }
+    // An item; codes above 100 are stock items with a stock row.
+    void item(const std::string& code, const std::string& name, const std::string& qty = "10",
+              const std::string& sell = "12.5", const std::string& rol = "5", const std::string& lock = "0") {
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock, Cost_rate) "
+                    "VALUES (?, ?, ?, ?, ?, 0)",
+                    code, name, sell, rol, lock);
+        if (std::stoi(code) > 100)
+            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                        "VALUES (?, ?, ?, ?, ?, 0)",
+                        code, name, qty, lock, sell);
+    }
+    void purchase(const std::string& no, const std::string& code, const std::string& cost, const std::string& date) {
+        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+                    "[date], [time]) VALUES (?, '0001', ?, ?, 1, 0, ?, '10:00:00')",
+                    no, code, cost, date);
+    }
+    void batch(const std::string& code, const std::string& qty, const std::string& cost, const std::string& sell) {
+        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                    "VALUES ('1', ?, ?, ?, ?)",
+                    code, qty, cost, sell);
+    }
+    std::vector<std::string> codes(ui::ListView& lv) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= lv.Count(); ++i) out.push_back(lv.Item(i).Text());
+        return out;
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(Inventory, ListFiguresAndTotals) {
+    item("5", "Carrier bag");  // non-inventory: counted by the box, never listed
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice", "0.5", "200", "2", "1");
+    item("00103", "Tea", "3", "80", "");
+    purchase("00001", "00101", "6", "2024/03/01");
+    purchase("00002", "00101", "7", "2024/03/05");
+    purchase("00003", "00102", "150", "2024/03/02");
+    batch("00101", "10", "5", "6");
+    batch("00101", "30", "7", "8");
+    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
+                "VALUES ('00001', '00001', '00101', 1, '2024/03/09', '10:00:00')");
+    login();
+    auto& f = frmitem_inventry();
+    auto& lv = f.lvitem_i;
+    EXPECT_EQ(codes(lv), (Strings{"00101", "00102", "00103"}));
+    const Strings soap{"00101", "Soap", "4", "12.5", "7", "6.50", "05/03/2024", "09/03/2024", "7.50", "0", "28.00", "5"};
+    Strings got{lv.Item(1).Text()};
+    for (int c = 1; c < 12; ++c) got.push_back(lv.Item(1).SubItem(c));
+    EXPECT_EQ(got, soap);
+    // never purchased: no cost, no date, value .00, no averages
+    EXPECT_EQ(lv.Item(3).SubItem(4), "");
+    EXPECT_EQ(lv.Item(3).SubItem(6), "");
+    EXPECT_EQ(lv.Item(3).SubItem(5), "");
+    EXPECT_EQ(lv.Item(3).SubItem(10), ".00");
+    // locked
+    EXPECT_TRUE(lv.Item(2).Checked());
+    EXPECT_EQ(lv.Item(2).ForeColor(), 255);
+    EXPECT_EQ(lv.Item(2).SubItemForeColor(11), 255);
+    EXPECT_FALSE(lv.Item(1).Checked());
+    EXPECT_EQ(f.labtotal_item.Caption(), "3");
+    EXPECT_EQ(f.labactive_item.Caption(), "2");
+    EXPECT_EQ(f.lablocked_item.Caption(), "1");
+    EXPECT_EQ(f.labreoder_iten.Caption(), "7");       // 5 + 2 + 0
+    EXPECT_EQ(f.labreoder_value.Caption(), "335");    // 5 x 7 + 2 x 150
+    EXPECT_EQ(f.labsih_cost.Caption(), "103");        // 28 + 75 + 0
+    EXPECT_EQ(f.labfrange.Caption(), "5");            // the first row read, although not listed
+    EXPECT_EQ(f.lablrange.Caption(), "00103");
+    EXPECT_EQ(frmpb().lablast.Caption(), "4");
+    EXPECT_EQ(frmpb().pb1.Max(), 5);
+    EXPECT_EQ(frmpb().labfrist.Caption(), "3");
+    EXPECT_TRUE(frmpb().Timer1.Enabled());
+    EXPECT_EQ(lv.ColumnWidth(9), 0);
+}
+
+TEST_F(Inventory, AnEmptyItemTable) {
+    login();
+    auto& f = frmitem_inventry();
+    EXPECT_EQ(f.lvitem_i.Count(), 0);
+    EXPECT_EQ(frmpb().pb1.Max(), 1);
+    EXPECT_EQ(frmpb().lablast.Caption(), "0");
+    EXPECT_EQ(f.labtotal_item.Caption(), "0");
+    EXPECT_EQ(f.labsih_cost.Caption() + f.labactive_item.Caption() + f.lablrange.Caption(), "");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Inventory, FilterAndExactTotals) {
+    item("00101", "Soap", "0.5");
+    item("00102", "Rice", "0.5");
+    item("00220", "Tea", "1");
+    purchase("00001", "00101", "1", "2024/03/01");
+    purchase("00002", "00102", "1", "2024/03/01");
+    login();
+    auto& f = frmitem_inventry();
+    type(f.txtitem, "a1.-0");
+    EXPECT_EQ(f.txtitem.Text(), "10");
+    EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
+    EXPECT_EQ(f.labsih_cost.Caption(), "1");  // .50 + .50, exact
+    type(f.txtitem, "2");
+    EXPECT_EQ(codes(f.lvitem_i), (Strings{"00102"}));
+    key(f.txtitem, ui::vbKeyBack);
+    key(f.txtitem, ui::vbKeyBack);
+    key(f.txtitem, ui::vbKeyBack);
+    EXPECT_EQ(f.txtitem.Text(), "");
+    EXPECT_EQ(f.lvitem_i.Count(), 3);
+    for (ui::TextBox* b : {&f.txtsell_rete, &f.txtsih}) {
+        type(*b, "1.5-x2");
+        EXPECT_EQ(b->Text(), "152");
+    }
+    f.txtitem.setText("%");  // a pasted wildcard is a plain character
+    EXPECT_EQ(f.lvitem_i.Count(), 0);
+}
+
+TEST_F(Inventory, RangeDialog) {
+    item("1", "Bag");
+    item("00101", "Soap");
+    item("00150", "Rice");
+    item("00200", "Tea");
+    item("00300", "Salt");
+    login();
+    auto& f = frmitem_inventry();
+    f.Show();
+    settle();
+    EXPECT_EQ(f.labfrange.Caption(), "1");
+    EXPECT_EQ(f.lablrange.Caption(), "00300");
+
+    // Save without changes lists the range shown, once
+    when_modal("frmitemrenge", [](ui::Form&) {
+        EXPECT_EQ(frmitemrenge().cmbitem_from.Text(), "1");
+        EXPECT_EQ(frmitemrenge().cmbitem_to.Text(), "00300");
+        EXPECT_EQ(frmitemrenge().cmbitem_from.ListCount(), 5);
+        pick(frmitemrenge().cmbitem_from, "00101");
+        pick(frmitemrenge().cmbitem_to, "00200");
+        click(frmitemrenge().cmdsave);
+    });
+    click(f.cmditem_Range);
+    EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00150", "00200"}));
+    EXPECT_EQ(f.labre.Caption(), "");
+    EXPECT_EQ(win_alpha, 255);
+    EXPECT_EQ(f.Opacity(), 255);
+    // a listing's own write of the last code starts nothing
+    f.lablrange.setCaption("00101");
+    EXPECT_EQ(f.lvitem_i.Count(), 3);
+
+    // 1 to 00200 compares as text: nothing, "no data"
+    when_modal("frmitemrenge", [](ui::Form&) {
+        pick(frmitemrenge().cmbitem_from, "1");
+        pick(frmitemrenge().cmbitem_to, "00200");
+        click(frmitemrenge().cmdsave);
+    });
+    click(f.cmditem_Range);
+    EXPECT_EQ(f.lvitem_i.Count(), 0);
+    EXPECT_EQ(box_texts(), Strings{"no data"});
+
+    // closed by its close box: nothing listed, labre empty, undimmed
+    when_modal("frmitemrenge", [](ui::Form& d) { d.Unload(); });
+    click(f.cmditem_Range);
+    EXPECT_EQ(f.labre.Caption(), "");
+    EXPECT_EQ(win_alpha, 255);
+    f.lablrange.setCaption("00300");
+    EXPECT_EQ(f.lvitem_i.Count(), 0);
+}
+
+TEST_F(Inventory, SaveWritesLocksAndTheQuickEdit) {
+    item("00101", "Soap");
+    item("00102", "Rice");
+    item("00103", "Tea", "1", "80", "2", "1");
+    login();
+    auto& f = frmitem_inventry();
+    f.Show();
+    settle();
+    type(f.txtitem, "10");
+    check(f.lvitem_i, 1);  // lock Soap
+    check(f.lvitem_i, 3);  // unlock Tea
+    dbl_click_item(f.lvitem_i, 2);
+    EXPECT_EQ(f.labitem_c.Caption(), "00102");
+    EXPECT_EQ(f.txtsell_rete.Text(), "12.5");
+    f.txtitem_name.setText("Rice O'Neil");
+    f.txtsih.setText("9");
+    click(f.cmdsave);
+    EXPECT_EQ(column("select Item_code || ':' || lock || ':' || New_item || ':' || ROL_Qty from new_item1 order by srno"),
+              (Strings{"00101:1:Soap:5", "00102:0:Rice O'Neil:9", "00103:0:Tea:2"}));
+    EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"1", "0", "0"}));
+    EXPECT_EQ(value("select new_item from stock1 where Item_code = '00102'"), "Rice");  // the stock row keeps its name
+    EXPECT_EQ(f.labitem_c.Caption(), "");
+    EXPECT_EQ(f.txtitem.Text(), "10");
+    EXPECT_EQ(f.lvitem_i.Count(), 3);
+
+    // an empty box: the message after the flags are written, the edit kept
+    dbl_click_item(f.lvitem_i, 1);
+    f.txtsih.setText("");
+    check(f.lvitem_i, 1);
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Not Edit Item Please Try Again"});
+    EXPECT_EQ(boxes().back().title, "message");
+    EXPECT_EQ(value("select lock from new_item1 where Item_code = '00101'"), "0");
+    EXPECT_EQ(f.labitem_c.Caption(), "00101");
+
+    // a sell rate that is no number is refused the same way
+    f.txtsih.setText("5");
+    f.txtsell_rete.setText("1e5x");
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(value("select Sell_rate from new_item1 where Item_code = '00101'"), "12.5");
+}
+
+TEST_F(Inventory, AFailedSaveWritesNothing) {
+    item("00101", "Soap");
+    item("00102", "Rice");
+    conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON stock1 WHEN NEW.Item_code = '00102' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    login();
+    auto& f = frmitem_inventry();
+    check(f.lvitem_i, 1);
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "0"}));
+}
+
+TEST_F(Inventory, RightsFailClosed) {
+    item("00101", "Soap");
+    struct Case {
+        std::string print, edit;
+        bool print_on, save_on, no_data;
+    } cases[] = {{"2 - No", "1 - Yes", false, true, false},
+                 {"1 - Yes", "2 - No", true, false, false},
+                 {"1 - Yes", "", true, false, true},
+                 {"", "", false, false, true}};
+    for (const auto& c : cases) {
+        conn().exec("DELETE FROM pre_print");
+        conn().exec("DELETE FROM pre_edit");
+        boxes().clear();
+        login(c.print, c.edit);
+        auto& f = frmitem_inventry();
+        EXPECT_EQ(f.cmdprint.Enabled(), c.print_on);
+        EXPECT_EQ(f.cmdsave.Enabled(), c.save_on);
+        EXPECT_EQ(box_texts(), c.no_data ? Strings{"no data"} : Strings{});
+        EXPECT_EQ(f.lvitem_i.Count(), 1);  // the list is built all the same
+        check(f.lvitem_i, 1);
+        f.cmdsave.setValue(true);  // pressed from code
+        EXPECT_EQ(value("select lock from new_item1"), c.save_on ? "1" : "0");
+        conn().exec("UPDATE new_item1 SET lock = '0'");
+        f.Unload();
+        settle();
+    }
+}
+
+TEST_F(Inventory, PrintFillsTheTableAndEmptiesIt) {
+    item("00101", "Soap's");
+    item("00200", "Tea");
+    purchase("00001", "00101", "6", "2024/03/05");
+    conn().execute("CREATE TABLE seen (srno, code, item, pur, lock)");
+    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
+                   "(OLD.srno, OLD.Code, OLD.Item, OLD.[Last Date Pur], OLD.[Avrg Qty Sold PM]); END");
+    login();
+    auto& f = frmitem_inventry();
+    click(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select srno || '|' || code || '|' || item || '|' || ifnull(pur, '') || '|' || lock from seen"),
+              (Strings{"1|00101|Soap's|2024/03/05|0", "2|00200|Tea||0"}));
+    EXPECT_EQ(count("report_inventy_item"), 0);
+    EXPECT_EQ(f.cr1.formulas[0], "fcname='Joe''s Corner'");
+    EXPECT_EQ(f.cr1.formulas[1], "frange='00101   To   00200'");
+    std::filesystem::remove(std::string(std::getenv("TAVRIN_ROOT")) + "/Report/inventy_item.tpl");
+    click(f.cmdprint);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(count("report_inventy_item"), 0);
+}
+
+TEST_F(Inventory, TheMainWindowOpensItBehindThePleaseWaitBox) {
+    item("00101", "Soap");
+    login();
+    when_modal("frmitem_inventry", [](ui::Form&) {
+        EXPECT_EQ(frmitem_inventry().lvitem_i.Count(), 1);
+        EXPECT_EQ(frmitem_inventry().labname.Caption(), "Joe's Corner");
+        click(frmitem_inventry().cmdexit);
+    });
+    conn().exec("INSERT INTO pre_dis (Srno, username, ri) VALUES (1, 'Admin', '2 - Display')");
+    click(frmmen().cmdinventry_report);
+    EXPECT_FALSE(frmitem_inventry_loaded());
+    EXPECT_TRUE(frmpb().Timer1.Enabled());  // the box closes itself at its next tick
+}
+
+// A picture for docs/screens/, made only when TAVRIN_SCREENS_DIR names a folder.
+TEST_F(Inventory, Screens) {
+    const char* d = std::getenv("TAVRIN_SCREENS_DIR");
+    if (!d || !*d) GTEST_SKIP() << "TAVRIN_SCREENS_DIR not set";
+    item("00101", "Soap", "40", "12.5", "10");
+    item("00102", "Basmati rice 5kg", "12", "1450", "5", "1");
+    item("00103", "Tea 100g", "25", "320", "10");
+    item("00104", "Sugar 1kg", "3", "240", "20");
+    purchase("00001", "00101", "7", "2024/03/05");
+    purchase("00002", "00102", "1200", "2024/03/02");
+    purchase("00003", "00103", "260", "2024/03/03");
+    batch("00101", "10", "5", "6");
+    batch("00101", "30", "7", "8");
+    batch("00102", "12", "1200", "1450");
+    login();
+    auto& f = frmitem_inventry();
+    f.Show();
+    dbl_click_item(f.lvitem_i, 3);
+    settle();
+    std::string error;
+    EXPECT_TRUE(ui::screenshot("frmitem_inventry", std::string(d) + "/frmitem_inventry.png", error)) << error;
+}
+
+}  // namespace
