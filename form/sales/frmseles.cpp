@@ -886,7 +886,9 @@ void frmseles::cmdcustomer_history_Click() {
     cmdcustomer_history.setEnabled(false);
     if (ui::form_registered("frmcustmer_histry")) {
         ui::Form& history = ui::form_by_name("frmcustmer_histry");
-        if (auto* box = dynamic_cast<ui::TextBox*>(history.control("txtcustam_code"))) box->setText(cmbcode.Text());
+        ui::Control* box = history.control("txtcustam_code");
+        if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->setText(cmbcode.Text());
+        else if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->setText(cmbcode.Text());
         history.Show(ui::vbModal);
     } else {
         show_menu_window("frmcustmer_histry", "Customer History");

@@ -1,6 +1,8 @@
 // The sale window: opening, item lookup, cart and totals, cost codes,
 // customer choice, commands and layout.
 #include "form/core/frmmen.h"
+#include "form/masters/frmcustmer_histry.h"
+#include "form/masters/frmitem_search.h"
 #include "form/sales/frmseles.h"
 #include "sale_support.h"
 
@@ -182,6 +184,30 @@ TEST_F(SaleWindow, LookupOfNonInventoryAndStockItems) {
     EXPECT_FALSE(f.txtsell_rate.Enabled());
     EXPECT_EQ(f.LABSIH_QTY.Caption(), "5");
     EXPECT_EQ(f.txtsell_qty.Text(), "1");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SaleWindow, F1OpensTheItemSearchAndAPickIsLookedUp) {
+    auto& f = open_sale();
+    type(f.txtitemcode, "9");
+    when_modal("frmitem_search", [](ui::Form&) {
+        auto& search = frmitem_search();
+        EXPECT_EQ(search.labcheck.Caption(), "4");
+        EXPECT_EQ(frmseles().labitem_chack.Caption(), "1");
+        EXPECT_EQ(frmseles().txtitemcode.Text(), "");  // F1 empties the code box
+        int row = 0;
+        for (int i = 1; i <= search.lvitem_serch.Count(); ++i)
+            if (search.lvitem_serch.Item(i).Text().find("101") != std::string::npos) row = i;
+        ASSERT_GT(row, 0);
+        dbl_click_item(search.lvitem_serch, row);
+    });
+    press(f, ui::vbKeyF1);
+    EXPECT_EQ(f.txtitemcode.Text(), "101");
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "5");
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+    EXPECT_EQ(f.labitem_chack.Caption(), "");
+    EXPECT_EQ(f.Opacity(), 255);  // the search undid the dimming
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
@@ -443,6 +469,19 @@ TEST_F(SaleWindow, ExitAsksOnlyWithLinesAndCancelKeepsCustomerAndNumber) {
     click(f.cmdexit);  // an empty cart closes without a question
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(frmseles_loaded());
+}
+
+TEST_F(SaleWindow, TheCustomerHistoryOpensWithTheCodeInTheBox) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    when_modal("frmcustmer_histry", [](ui::Form&) {
+        EXPECT_EQ(frmcustmer_histry().txtcustam_code.Text(), "00120");
+        EXPECT_FALSE(frmseles().cmdcustomer_history.Enabled());
+        frmcustmer_histry().Unload();
+    });
+    click(f.cmdcustomer_history);
+    EXPECT_TRUE(f.cmdcustomer_history.Enabled());
+    EXPECT_EQ(ui::modal_log(), Strings{"frmcustmer_histry"});
 }
 
 TEST_F(SaleWindow, WindowsNotBuiltYetGiveTheNotice) {
