@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QImage>
@@ -87,10 +89,26 @@ int ascii_of(QKeyEvent* k) {
     default: break;
     }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
-    QString t = k->text();
-    if (t.isEmpty()) return 0;
-    ushort u = t.at(0).unicode();
-    return (u >= 32 && u < 256) ? u : 0;
+    auto cps = k->text().toUcs4();
+    if (cps.isEmpty()) return 0;
+    // every printable character passes as its code point: €, Sinhala and
+    // Tamil letters reach KeyPress and the box like any Latin letter
+    char32_t u = cps.front();
+    return (u >= 32 && u != 127) ? int(u) : 0;
+}
+
+// The characters of a key after the first (a key that gives several, as
+// some layouts and compose sequences do).
+QList<uint> more_chars(QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
+    auto cps = k->text().toUcs4();
+    if (cps.size() < 2) return {};
+    return cps.mid(1);
+}
+
+QString char_text(int code_point) {
+    char32_t c = char32_t(code_point);
+    return QString::fromUcs4(&c, 1);
 }
 
 int vb_button(Qt::MouseButton b) {
@@ -125,7 +143,7 @@ void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked) {
     }
     if (locked) return;
     if (ascii == 8) le->backspace();
-    else if (ascii >= 32) le->insert(QString(QChar(ushort(ascii))));
+    else if (ascii >= 32) le->insert(char_text(ascii));
 }
 
 }  // namespace
@@ -150,6 +168,12 @@ bool ControlBridge::eventFilter(QObject*, QEvent* e) {
             return false;
         }
         ctl->deliver_key(code, ascii_of(k), shift);
+        for (uint extra : more_chars(k)) {
+            if (ctl->form().IsUnloaded()) break;
+            int a = int(extra);
+            ctl->fire(ctl->ev_KeyPress, a);
+            if (a && !ctl->form().IsUnloaded()) ctl->key_edit(0, a, shift);
+        }
         return true;
     }
     case QEvent::KeyRelease: {
@@ -259,16 +283,26 @@ void Control::ZOrder(int position) {
     if (auto* w = widget()) position == 0 ? w->raise() : w->lower();
 }
 
+// The colours a window gives a control are its enabled look. Disabled, an
+// input box (its base and text) and every text take the style's disabled
+// colours, so a disabled box looks disabled whatever colour it was given;
+// the back colour of labels, frames and buttons stays.
 void Control::apply_colours() {
     QWidget* w = widget();
     if (!w) return;
     QPalette p = w->palette();
+    const QPalette style = QApplication::palette(w);
     if (back_colour_ >= 0) {
-        for (auto r : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(r, qcolour(back_colour_));
+        for (auto r : {QPalette::Window, QPalette::Button}) p.setColor(r, qcolour(back_colour_));
+        for (auto g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Base, qcolour(back_colour_));
+        p.setColor(QPalette::Disabled, QPalette::Base, style.color(QPalette::Disabled, QPalette::Base));
         w->setAutoFillBackground(true);
     }
     if (fore_colour_ >= 0)
-        for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, qcolour(fore_colour_));
+        for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            for (auto g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, r, qcolour(fore_colour_));
+            p.setColor(QPalette::Disabled, r, style.color(QPalette::Disabled, r));
+        }
     w->setPalette(p);
 }
 
@@ -303,8 +337,10 @@ void Control::setToolTipText(const std::string& t) {
     if (auto* w = widget()) w->setToolTip(qs(t));
 }
 
+// A control of a hidden window (not shown yet, or hidden) cannot take the
+// focus: error 5, as in the toolkit the windows were written for.
 void Control::SetFocus() {
-    if (!can_focus_ || !usable()) rt::raise(rt::ErrInvalidProcedureCall, name_);
+    if (!can_focus_ || !usable() || !form_->Visible()) rt::raise(rt::ErrInvalidProcedureCall, name_);
     FormAccess::move_focus(*form_, this);
 }
 bool Control::HasFocus() const { return form_->ActiveControl() == this; }
@@ -472,8 +508,17 @@ ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(par
         le->installEventFilter(bridge_.get());
         le->setObjectName(qs(name_) + "_edit");
     }
+    // A pick of the user runs Click, also when it is the entry already shown
+    // (Qt tells of that only through activated, after currentIndexChanged).
     QObject::connect(cb, &QComboBox::currentIndexChanged, bridge_.get(), [this](int) {
-        if (!programmatic_) fire(ev_Click);
+        if (programmatic_) return;
+        click_ran_ = true;
+        fire(ev_Click);
+    });
+    QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this](int) {
+        if (programmatic_) return;
+        if (!click_ran_) fire(ev_Click);
+        click_ran_ = false;
     });
     QObject::connect(cb, &QComboBox::editTextChanged, bridge_.get(), [this](const QString&) {
         if (!programmatic_) fire(ev_Change);
@@ -500,12 +545,13 @@ void ComboBox::setText(const std::string& t) {
         select(idx);
         return;
     }
-    if (idx >= 0 && cb->itemText(idx) == qs(t)) {
-        programmatic_ = true;
-        cb->setCurrentIndex(idx);
-        programmatic_ = false;
-    }
-    cb->setEditText(qs(t));  // Change runs when the text changes
+    // Change runs whenever the text differs, whether it is an entry or not
+    QString before = cb->currentText();
+    programmatic_ = true;
+    if (idx >= 0 && cb->itemText(idx) == qs(t)) cb->setCurrentIndex(idx);
+    cb->setEditText(qs(t));
+    programmatic_ = false;
+    if (cb->currentText() != before) fire(ev_Change);
 }
 
 void ComboBox::AddItem(const std::string& item) {
@@ -553,11 +599,7 @@ void ComboBox::user_pick(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
-    auto* cb = combo(widget());
-    programmatic_ = true;
-    cb->setCurrentIndex(index);
-    programmatic_ = false;
-    fire(ev_Click);
+    if (!form_->IsUnloaded()) select(index);
 }
 void ComboBox::key_edit(int code, int ascii, int shift) {
     auto* cb = combo(widget());
@@ -573,7 +615,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
     int i = -1;
     if (code == vbKeyDown || code == vbKeyUp) i = cb->currentIndex() + (code == vbKeyDown ? 1 : -1);
     else if (ascii >= 32) {
-        QChar ch = QChar(ushort(ascii)).toLower();
+        QString ch = char_text(ascii);
         for (int k = 0; k < cb->count(); ++k)
             if (cb->itemText(k).startsWith(ch, Qt::CaseInsensitive)) { i = k; break; }
     }
@@ -964,11 +1006,22 @@ DriveListBox::DriveListBox(Container* parent, const char* name) : Control(parent
     auto* cb = new QComboBox;
     set_widget(cb, true);
     Refresh();
-    QObject::connect(cb, &QComboBox::currentIndexChanged, bridge_.get(), [this, cb](int i) {
+    // the user's pick runs Change, also when it is the drive already shown
+    QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this, cb](int i) {
         if (programmatic_ || i < 0) return;
         drive_ = ss(cb->itemText(i));
         fire(ev_Change);
     });
+}
+void DriveListBox::user_pick(int index) {
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    drive_ = list_[std::size_t(index)];
+    programmatic_ = true;
+    combo(widget())->setCurrentIndex(index);
+    programmatic_ = false;
+    fire(ev_Change);
 }
 void DriveListBox::Refresh() {
     list_ = mount_points();
@@ -1002,10 +1055,12 @@ DirListBox::DirListBox(Container* parent, const char* name) : Control(parent, na
     path_ = QDir::homePath().toStdString();
     Refresh();
     QObject::connect(l, &QListWidget::currentRowChanged, bridge_.get(), [this](int r) {
-        if (!programmatic_) index_ = r;
+        if (!programmatic_) index_ = r < 0 ? -1 : r - int(chain_.size());
     });
+    // a double click opens the folder of the row: one of the open folder's
+    // sub-folders, or the open folder or any folder above it
     QObject::connect(l, &QListWidget::itemDoubleClicked, bridge_.get(), [this, l](QListWidgetItem* it) {
-        std::string p = List(l->row(it));
+        std::string p = List(l->row(it) - int(chain_.size()));
         if (!p.empty()) fire_impl([&] { setPath(p); });
     });
 }
@@ -1018,20 +1073,50 @@ void DirListBox::Refresh() {
         if (it->is_directory(e2)) list_.push_back(it->path().string());
     }
     std::sort(list_.begin(), list_.end());
+    // the folders from the root down to the open one
+    chain_.clear();
+    for (fs::path p = fs::path(path_);; p = p.parent_path()) {
+        chain_.insert(chain_.begin(), p.string());
+        if (p == p.parent_path() || p.parent_path().empty()) break;
+    }
     auto* l = static_cast<QListWidget*>(widget());
     programmatic_ = true;
     l->clear();
-    for (auto& d : list_) l->addItem(qs(fs::path(d).filename().string()));
+    auto row = [&](const std::string& full, std::size_t level, bool open) {
+        std::string shown = fs::path(full).filename().string();
+        if (shown.empty()) shown = full;  // the root
+        auto* it = new QListWidgetItem(QString(int(level) * 2, QLatin1Char(' ')) + qs(shown));
+        if (open) {
+            QFont f = it->font();
+            f.setBold(true);
+            it->setFont(f);
+        }
+        it->setToolTip(qs(full));
+        l->addItem(it);
+    };
+    for (std::size_t i = 0; i < chain_.size(); ++i) row(chain_[i], i, i + 1 == chain_.size());
+    for (auto& d : list_) row(d, chain_.size(), false);
     index_ = -1;
     programmatic_ = false;
 }
-std::string DirListBox::List(int i) const { return (i >= 0 && i < ListCount()) ? list_[std::size_t(i)] : ""; }
+std::string DirListBox::List(int i) const {
+    if (i >= 0) return i < ListCount() ? list_[std::size_t(i)] : "";
+    int up = -i;  // -1: the open folder, -2: its parent... up to the root
+    return up <= int(chain_.size()) ? chain_[chain_.size() - std::size_t(up)] : "";
+}
 void DirListBox::setListIndex(int i) {
-    if (i < -1 || i >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    if (i < -int(chain_.size()) || i >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     index_ = i;
     programmatic_ = true;
-    static_cast<QListWidget*>(widget())->setCurrentRow(i);
+    static_cast<QListWidget*>(widget())->setCurrentRow(i + int(chain_.size()));
     programmatic_ = false;
+}
+void DirListBox::user_open(int i) {
+    std::string p = List(i);
+    if (p.empty()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    if (!form_->IsUnloaded()) fire_impl([&] { setPath(p); });
 }
 void DirListBox::setPath(const std::string& p) {
     namespace fs = std::filesystem;

@@ -232,7 +232,9 @@ private:
     void select(int index);  // sets the index, then Click
     int style_;
     bool programmatic_ = false;
+    bool click_ran_ = false;
 public:
+    // The user picks an entry: Click runs, also when it is the one shown.
     void user_pick(int index);
 };
 
@@ -327,7 +329,9 @@ private:
     friend class ListItem;
     friend struct ListBridge;
     void sort_now();
+    void show_column(int column);
     void key_edit(int key_code, int ascii, int shift) override;
+    QObject* check_only_ = nullptr;  // the first column's delegate when it shows only the boxes
     std::vector<float> widths_;
     std::vector<int> aligns_;
     bool checkboxes_ = false, full_row_ = true, grid_ = false, sorted_ = false;
@@ -528,26 +532,34 @@ public:
     int ListIndex() const;
     void Refresh();
     TAVRIN_UI_EVENT(Change)
+    // The user picks a drive: Change runs, also when it is the one shown.
+    void user_pick(int index);
 private:
     std::vector<std::string> list_;
     std::string drive_;
     bool programmatic_ = false;
 };
 
-// A folder and its sub-folders. Path is the open folder; List(i) the full
-// paths of its sub-folders (sorted).
+// A folder list: the folders from the root down to the open folder, then
+// the open folder's sub-folders. Path is the open folder; List(i) for i >= 0
+// the full paths of its sub-folders (sorted, ListCount of them); List(-1) the
+// open folder, List(-2) its parent, and so on up to the root. A double click
+// on any row opens that folder.
 class DirListBox : public Control {
 public:
     DirListBox(Container* parent, const char* name);
     std::string Path() const { return path_; }
     void setPath(const std::string& p);  // no such folder: error 76; Change when it changes
     int ListCount() const { return int(list_.size()); }
-    std::string List(int i) const;
+    std::string List(int i) const;       // "" outside
     int ListIndex() const { return index_; }
-    void setListIndex(int i);
+    void setListIndex(int i);            // -(folders above and the open one)..ListCount-1
     void Refresh();
     TAVRIN_UI_EVENT(Change)
+    // The user opens the folder of row List(i) (a double click).
+    void user_open(int i);
 private:
+    std::vector<std::string> chain_;  // root ... open folder
     std::vector<std::string> list_;
     std::string path_;
     int index_ = -1;

@@ -39,6 +39,7 @@ struct FormAccess {
     static void drop(Form& f);  // unloaded without events (test reset)
     static void set_slot(Form& f, FormSlot* s) { f.slot_ = s; }
     static void set_loading(Form& f, bool on) { f.loading_ = on; }
+    static void activate_next();  // test mode: the window active again after one closed
 };
 
 // While the layer moves Qt's focus itself, FocusIn events are not news.

@@ -37,6 +37,18 @@ bool g_flush_posted = false;
 int g_screen_w = 0, g_screen_h = 0;
 std::map<std::string, std::deque<std::function<void(Form&)>>> g_modal_scripts;
 std::vector<std::string> g_modal_log;
+int g_handlers = 0;              // handlers of any window running
+Form* g_last_active = nullptr;   // the window whose Form_Activate ran last
+// Test mode: the shown windows in the order they became active (the active
+// one last), and whether the active one went away since the last idle.
+std::vector<Form*> g_activation;
+bool g_reactivate = false;
+
+void forget_activation(Form* f) {
+    auto it = std::find(g_activation.begin(), g_activation.end(), f);
+    if (it != g_activation.end()) g_activation.erase(it);
+    if (g_last_active == f) g_last_active = nullptr;
+}
 
 // The top-level Qt window of a form.
 class FormWindow : public QWidget {
@@ -66,8 +78,12 @@ FormWindow* fw(QWidget* w) { return static_cast<FormWindow*>(w); }
 
 struct FormBridge {};
 
-Busy::Busy(Form* form) : f(form) { ++FormAccess::busy(*f); }
+Busy::Busy(Form* form) : f(form) {
+    ++FormAccess::busy(*f);
+    ++g_handlers;
+}
 Busy::~Busy() {
+    --g_handlers;
     if (--FormAccess::busy(*f) == 0 && f->IsUnloaded()) schedule_flush();
 }
 
@@ -109,6 +125,7 @@ Form::Form(const char* name) : name_(name) {
 }
 
 Form::~Form() {
+    forget_activation(this);
     auto it = std::find(g_loaded.begin(), g_loaded.end(), this);
     if (it != g_loaded.end()) g_loaded.erase(it);
     if (slot_ && slot_->instance == this) slot_->instance = nullptr;
@@ -164,14 +181,45 @@ void FormAccess::qt_resized(Form& f, int w, int h) {
     if (f.shown_once_) f.fire_resize();
 }
 
+// The window became the active one. Its Form_Activate runs when another
+// window of the program was active before (a modal window closed, the user
+// came from another window), not when it comes back from a message box or
+// another program, nor right after Show (which ran it).
 void FormAccess::qt_activated(Form& f) {
-    if (f.activate_pending_) {
-        f.activate_pending_ = false;
-        return;
-    }
+    if (g_last_active == &f) return;
+    g_last_active = &f;
     Busy b(&f);
     run_handler([&] { f.Form_Activate(); });
 }
+
+void FormAccess::activate_next() {
+    if (!g_reactivate || g_handlers != 0) return;
+    g_reactivate = false;
+    while (!g_activation.empty()) {
+        Form* f = g_activation.back();
+        if (f->IsUnloaded() || !f->Visible()) {
+            g_activation.pop_back();
+            continue;
+        }
+        if (g_last_active == f) return;
+        g_last_active = f;
+        Busy b(f);
+        run_handler([&] { f->Form_Activate(); });
+        return;
+    }
+}
+
+void run_idle() {
+    FormAccess::activate_next();
+    flush_unloaded();
+}
+
+namespace {
+// A call from a test (no handler running) ends as the event loop would go on.
+void idle_when_outside_handlers() {
+    if (test_mode() && g_handlers == 0) run_idle();
+}
+}  // namespace
 
 void Form::fire_resize() {
     Busy b(this);
@@ -220,6 +268,11 @@ void Form::setOpacity(int alpha) {
 }
 
 void Form::Show(int mode) {
+    show_now(mode);
+    idle_when_outside_handlers();
+}
+
+void Form::show_now(int mode) {
     if (unloaded_) return;
     Busy b(this);
     bool first = !shown_once_;
@@ -229,7 +282,12 @@ void Form::Show(int mode) {
         g_modal_log.push_back(name_);
         if (!test_mode()) window_->setWindowModality(Qt::ApplicationModal);
     }
-    if (!test_mode()) activate_pending_ = true;
+    g_last_active = this;
+    if (test_mode()) {
+        forget_activation(this);
+        g_activation.push_back(this);
+        g_last_active = this;
+    }
     if (window_state_ == vbMaximized) {
         Move(0, 0, screen_width(), screen_height());
         if (!test_mode()) window_->showMaximized();
@@ -255,10 +313,21 @@ void Form::Show(int mode) {
     }
     if (test_mode()) {
         auto it = g_modal_scripts.find(name_);
-        if (it != g_modal_scripts.end() && !it->second.empty()) {
+        bool scripted = it != g_modal_scripts.end() && !it->second.empty();
+        if (scripted) {
             auto action = std::move(it->second.front());
             it->second.pop_front();
+            if (it->second.empty()) g_modal_scripts.erase(it);
             run_handler([&] { action(*this); });
+        } else {
+            test_fault(name_ + " was shown modally with no script: say what the user does in it with when_modal(\"" +
+                       name_ + "\", ...)");
+        }
+        if (!unloaded_ && modal_ && window_->isVisible()) {
+            if (scripted)
+                test_fault(name_ + " is still shown modally after its when_modal script: in the program its caller "
+                                   "would still be waiting (the script must close it)");
+            Hide();
         }
         modal_ = false;
         return;
@@ -274,9 +343,19 @@ void Form::Show(int mode) {
 }
 
 void Form::Hide() {
+    hide_now();
+    idle_when_outside_handlers();
+}
+
+void Form::hide_now() {
+    bool was = window_->isVisible();
     window_->hide();
     modal_ = false;
     if (modal_loop_) static_cast<QEventLoop*>(modal_loop_)->quit();
+    if (was && test_mode()) {
+        if (!g_activation.empty() && g_activation.back() == this) g_reactivate = true;
+        forget_activation(this);
+    }
 }
 
 bool Form::unload_request(int mode) {
@@ -291,7 +370,7 @@ bool Form::unload_request(int mode) {
     unloaded_ = true;
     for (Control* c : controls_)
         if (auto* t = dynamic_cast<Timer*>(c)) t->stop_for_unload();
-    Hide();
+    hide_now();
     if (slot_ && slot_->instance == this) slot_->instance = nullptr;
     auto it = std::find(g_loaded.begin(), g_loaded.end(), this);
     if (it != g_loaded.end()) g_loaded.erase(it);
@@ -300,13 +379,17 @@ bool Form::unload_request(int mode) {
 }
 
 void FormAccess::drop(Form& f) {
+    forget_activation(&f);
     f.unloaded_ = true;
     for (Control* c : f.controls_)
         if (auto* t = dynamic_cast<Timer*>(c)) t->stop_for_unload();
     if (f.slot_ && f.slot_->instance == &f) f.slot_->instance = nullptr;
 }
 
-void Form::Unload() { unload_request(vbFormCode); }
+void Form::Unload() {
+    unload_request(vbFormCode);
+    idle_when_outside_handlers();
+}
 
 // ---- focus ---------------------------------------------------------------
 
@@ -410,6 +493,12 @@ void script_modal(const std::string& form_name, std::function<void(Form&)> actio
     g_modal_scripts[form_name].push_back(std::move(action));
 }
 void clear_modal_scripts() { g_modal_scripts.clear(); }
+std::vector<std::string> pending_modal_scripts() {
+    std::vector<std::string> out;
+    for (auto& [name, q] : g_modal_scripts)
+        for (std::size_t i = 0; i < q.size(); ++i) out.push_back(name);
+    return out;
+}
 std::vector<std::string>& modal_log() { return g_modal_log; }
 
 void reset_forms() {
@@ -423,6 +512,10 @@ void reset_forms() {
     flush_unloaded();
     g_modal_scripts.clear();
     g_modal_log.clear();
+    g_activation.clear();
+    g_reactivate = false;
+    g_handlers = 0;
+    g_last_active = nullptr;
 }
 
 }  // namespace ui

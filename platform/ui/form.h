@@ -56,7 +56,9 @@ public:
 
     // Showing. Show(vbModal) blocks the caller in a nested event loop until
     // the window is hidden or unloaded; in test mode it runs the scripted
-    // action registered for this window (script_modal) and returns.
+    // action registered for this window (script_modal) and returns. A modal
+    // showing without a script, or whose script leaves the window shown, is
+    // a test fault (the window is then hidden, as if closed).
     void Show(int mode = vbModeless);
     void Hide();
     // Ends this instance: Form_QueryUnload and Form_Unload run (either may
@@ -124,6 +126,8 @@ private:
     void add_control(Control* c);
     void remove_control(Control* c);
     void move_focus(Control* target);
+    void show_now(int mode);
+    void hide_now();
     void apply_geometry();
     void fire_resize();
     bool unload_request(int mode);
@@ -147,7 +151,6 @@ private:
     int busy_ = 0;  // handlers of this window running, modal loops open
     void* modal_loop_ = nullptr;
     FormSlot* slot_ = nullptr;
-    bool activate_pending_ = false;
     std::unique_ptr<struct FormBridge> bridge_;
 };
 
@@ -180,15 +183,24 @@ void set_screen_size(int width_px, int height_px);
 // Deletes unloaded windows that no handler is using any more. The event
 // loop calls it; tests call it between steps (the harness does).
 void flush_unloaded();
+// Test mode: what the event loop does once no handler runs any more: when
+// the active window was hidden or unloaded (a modal window closed), the
+// window shown before it becomes active again and its Form_Activate runs,
+// as in the program; then unloaded windows are deleted. The harness calls
+// it after each step; Show, Hide and Unload called from a test call it.
+// (A message box closing activates nothing, in tests and in the program.)
+void run_idle();
 
 // ---- test mode -------------------------------------------------------
 
 // What the user does inside a window shown modally: the next Show(vbModal)
 // of the window named `form_name` runs `action` and returns (each script is
-// used once, in the order given). Without a script the window is shown and
-// Show returns at once.
+// used once, in the order given). The action must close the window (hide or
+// unload it), as the user does before the caller goes on.
 void script_modal(const std::string& form_name, std::function<void(Form&)> action);
 void clear_modal_scripts();
+// The windows whose modal scripts have not been used yet (one entry per script).
+std::vector<std::string> pending_modal_scripts();
 // The names of the windows shown modally since the last clear, in order.
 std::vector<std::string>& modal_log();
 // Forgets every window instance (no events run) and the test records.

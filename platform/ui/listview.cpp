@@ -1,5 +1,8 @@
 // The list view in report mode over QTreeWidget.
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -12,6 +15,19 @@ namespace ui {
 namespace {
 QTreeWidget* tree(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 constexpr int ColourRole = Qt::UserRole + 1;  // the colour a cell was given
+
+// The first column of a list with check boxes whose width is 0: the boxes
+// stay, the text is not drawn.
+class CheckOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->text.clear();
+        o->features &= ~QStyleOptionViewItem::HasDisplay;
+    }
+};
 }  // namespace
 
 // ---- ListItem ----------------------------------------------------------------------
@@ -112,6 +128,8 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
     t->setColumnCount(0);
     t->header()->setStretchLastSection(false);
     t->header()->setSectionsClickable(true);
+    // the windows address columns by position: the user cannot reorder them
+    t->header()->setSectionsMovable(false);
     t->viewport()->setMouseTracking(true);
     set_widget(t, true);
     t->viewport()->installEventFilter(bridge_.get());
@@ -165,7 +183,24 @@ float ListView::ColumnWidth(int c) const {
 void ListView::setColumnWidth(int c, float width) {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
     widths_[std::size_t(c - 1)] = width;
+    show_column(c);
+}
+// A width of 0 hides a column, but the first column of a list with check
+// boxes keeps room for the boxes (they belong to the row, not to the text).
+void ListView::show_column(int c) {
     auto* t = tree(widget());
+    float width = widths_[std::size_t(c - 1)];
+    bool boxes_only = c == 1 && checkboxes_ && width <= 0;
+    if (boxes_only) {
+        if (!check_only_) check_only_ = new CheckOnlyDelegate(t);
+        t->setItemDelegateForColumn(0, static_cast<QStyledItemDelegate*>(check_only_));
+        int box = t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t) +
+                  2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 8;
+        t->setColumnHidden(0, false);
+        t->setColumnWidth(0, box);
+        return;
+    }
+    if (c == 1 && check_only_) t->setItemDelegateForColumn(0, nullptr);
     t->setColumnHidden(c - 1, width <= 0);
     if (width > 0) t->setColumnWidth(c - 1, px(width));
 }
@@ -279,6 +314,7 @@ void ListView::setCheckboxes(bool on) {
         }
     }
     programmatic_ = false;
+    if (ColumnCount() > 0) show_column(1);
 }
 void ListView::setFullRowSelect(bool on) {
     full_row_ = on;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
 
 #include "platform/ui/program.h"
@@ -16,6 +17,25 @@ std::deque<int> g_answers;
 std::vector<ShownBox> g_shown;
 bool g_ended = false;
 std::function<void(const rt::Error&)> g_reporter;
+std::function<void(const std::string&)> g_fault_handler;
+std::vector<std::string> g_faults;
+
+// The answers a box of these buttons can give.
+std::vector<int> answers_of(int buttons) {
+    switch (buttons) {
+    case OkCancel: return {Ok, Cancel};
+    case AbortRetryIgnore: return {Abort, Retry, Ignore};
+    case YesNoCancel: return {Yes, No, Cancel};
+    case YesNo: return {Yes, No};
+    case RetryCancel: return {Retry, Cancel};
+    default: return {Ok};
+    }
+}
+std::string buttons_name(int buttons) {
+    std::string out;
+    for (int a : answers_of(buttons)) out += (out.empty() ? "" : "/") + answer_name(a);
+    return out;
+}
 
 int default_answer(int buttons) {
     switch (buttons) {
@@ -30,6 +50,28 @@ int default_answer(int buttons) {
 void set_test_mode(bool on) { g_test = on; }
 bool test_mode() { return g_test; }
 void script_answers(std::vector<int> a) { g_answers.assign(a.begin(), a.end()); }
+void add_answers(const std::vector<int>& a) { g_answers.insert(g_answers.end(), a.begin(), a.end()); }
+std::vector<int> pending_answers() { return {g_answers.begin(), g_answers.end()}; }
+
+std::string answer_name(int a) {
+    switch (a) {
+    case Ok: return "Ok";
+    case Cancel: return "Cancel";
+    case Abort: return "Abort";
+    case Retry: return "Retry";
+    case Ignore: return "Ignore";
+    case Yes: return "Yes";
+    case No: return "No";
+    default: return std::to_string(a);
+    }
+}
+
+void set_test_fault_handler(std::function<void(const std::string&)> h) { g_fault_handler = std::move(h); }
+void test_fault(const std::string& what) {
+    g_faults.push_back(what);
+    if (g_fault_handler) g_fault_handler(what);
+}
+std::vector<std::string>& test_faults() { return g_faults; }
 std::vector<ShownBox>& shown_boxes() { return g_shown; }
 void clear_shown_boxes() { g_shown.clear(); }
 
@@ -37,7 +79,20 @@ int msgbox(const std::string& text, int style, const std::string& title) {
     int buttons = style & 15;
     if (g_test) {
         int a = default_answer(buttons);
-        if (!g_answers.empty()) { a = g_answers.front(); g_answers.pop_front(); }
+        auto fits = answers_of(buttons);
+        if (!g_answers.empty()) {
+            a = g_answers.front();
+            g_answers.pop_front();
+            if (std::find(fits.begin(), fits.end(), a) == fits.end()) {
+                test_fault("the box \"" + text + "\" (" + buttons_name(buttons) + ") got the scripted answer " +
+                           answer_name(a) + ", which is none of its buttons");
+                a = fits.front();
+            }
+        } else if (buttons != OkOnly) {
+            test_fault("the box \"" + text + "\" (" + buttons_name(buttons) +
+                       ") was shown with no scripted answer: script it with answers({...})");
+            a = fits.front();
+        }
         g_shown.push_back({text, title, style, a});
         return a;
     }

@@ -29,11 +29,27 @@ struct ShownBox {
 };
 
 // Test mode: boxes are not shown; each is recorded and answered by the
-// scripted answers in order (then by the default button: Ok or Yes).
+// scripted answers in order. A box takes the next scripted answer, which must
+// be one of its buttons; with none left, an OK-only box answers OK and any
+// other box is a test fault (it answers its first button).
 void set_test_mode(bool on);
 bool test_mode();
 void script_answers(std::vector<int> answers);
+// Adds answers after the ones still waiting.
+void add_answers(const std::vector<int>& answers);
+// The scripted answers no box has taken yet.
+std::vector<int> pending_answers();
 std::vector<ShownBox>& shown_boxes();
 void clear_shown_boxes();
+
+// Test faults: what a test made the program do that the program could not
+// have done (a box with a choice nobody scripted, a modal window nobody
+// closed...). Each goes to the handler (the test harness fails the test)
+// and is kept in test_faults().
+void set_test_fault_handler(std::function<void(const std::string&)> handler);
+void test_fault(const std::string& what);
+std::vector<std::string>& test_faults();
+// The name of a button answer ("Yes", "No"...).
+std::string answer_name(int answer);
 
 }  // namespace ui

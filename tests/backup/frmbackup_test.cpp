@@ -62,6 +62,7 @@ TEST_F(ManualBackup, MissingFirstFolderIsSaidAndAnotherCanBeChosen) {
     EXPECT_EQ(boxes()[0].title, "message");
     EXPECT_EQ(f.labbackup1.BackColor(), ui::vbRed);
 
+    f.Show();
     f.Dir.setPath(bak1_);  // the user opens a folder
     EXPECT_EQ(f.labbackup1.Caption(), bak1_);
     EXPECT_EQ(f.labbackup1.BackColor(), ui::vbWhite);

@@ -9,6 +9,7 @@ namespace backup_tests {
 class BackupTab : public BackupUi {
 protected:
     class frmsetting& open_tab() {
+        frmsetting().Show();  // as the main window opens it (here without blocking)
         frmsetting().sstab.setTab(SettingFrame::PageBackup);
         settle();
         return frmsetting();

@@ -177,6 +177,7 @@ TEST_F(MainTest, UnbalancedStockShowsItsButtonWhichShowsTheList) {
     add_stock("101", "Tea", "5");
     open_main();
     ASSERT_TRUE(frmmen().cmdunbalance.Visible());
+    when_modal_close("frmunbalance");
     click(frmmen().cmdunbalance);
     EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmunbalance"}));
     EXPECT_TRUE(log_rows().empty());
@@ -219,6 +220,7 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     for (const MenuEntry& e : menu_entries()) {
         if (!*e.right) continue;
         ui::modal_log().clear();
+        when_modal_close(e.window);
         click(menu_control(e.control));
         EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{e.window})) << e.control;
         if (std::string(e.control) == "cmdinventry_report") {
@@ -250,6 +252,7 @@ TEST_P(MainRightsTest, TheNewestRowDecides) {
     add_rights("User2", 2, "2 - Display", "se", c.newest);
     ready_to_sell();
     open_main("User2");
+    if (!*c.message) when_modal_close("frmseles");
     click(frmmen().Picture1);
     if (*c.message) {
         EXPECT_EQ(box_texts(), (std::vector<std::string>{c.message}));
@@ -278,10 +281,12 @@ TEST_F(MainTest, NoPermissionIsShownWithItsTitleAndIcon) {
 
 TEST_F(MainTest, WithoutRightsRowsAnybodyIsSentToTheSettingsAtFirstSetUp) {
     open_main("User5");
+    when_modal_close("frmsetting");
     click(frmmen().cmdcustomer);
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Goto Setting|Message"}));
     EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting"}));
     ui::clear_shown_boxes();
+    when_modal_close("frmsetting");
     click(frmmen().labsetting);  // the Settings button opens without the message
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting", "frmsetting"}));
@@ -299,6 +304,7 @@ TEST_F(MainTest, OnceRightsExistAUserWithoutARowIsRefusedButAdminGoesToTheSettin
 
     ui::clear_shown_boxes();
     frmmen().labusername.setCaption("Admin");
+    when_modal_close("frmsetting");
     click(frmmen().cmdcustomer);
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Goto Setting"}));
     EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmsetting"}));
@@ -310,6 +316,7 @@ TEST_F(MainTest, WhileTheWarningShowsEveryPressIsLoggedEvenARefusedOne) {
     open_main("User2");
     ASSERT_TRUE(frmmen().cmdtotal_value.Visible());
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
+    for (const char* w : {"frmseles", "frmseles_invoice_report", "frmdetel_qelm"}) when_modal_close(w);
     click(frmmen().Picture1);
     click(frmmen().Picture2);  // refused
     click(frmmen().cmdsales_invoices);
@@ -337,6 +344,7 @@ TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
     if (c.ens_ask) conn().exec("INSERT INTO setting_backup (ens_ask) VALUES (?)", std::string(c.ens_ask));
     open_main("Master");
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {18, 1, 2}});
+    if (!c.ends) when_modal_close("frmman_backup");
     EXPECT_EQ(ends_program([] { click(frmmen().cmdexit); }), c.ends);
     EXPECT_EQ(out_rows(), (std::vector<std::string>{"Master|Out|2026/12/12|18:01:02"}));
     EXPECT_EQ(ui::modal_log().size(), c.ends ? 0u : 1u);

@@ -92,6 +92,12 @@ protected:
         open_main();
         ui::clear_shown_boxes();
     }
+    // The audit window as its button on the main window opens it (here
+    // without blocking, so the test goes on step by step).
+    class frmchack& shown() {
+        frmchack().Show();
+        return frmchack();
+    }
 };
 
 TEST_F(AuditTest, ListsTodayAndLaterWithTheirFigures) {
@@ -110,8 +116,7 @@ TEST_F(AuditTest, ListsTodayAndLaterWithTheirFigures) {
 
 TEST_F(AuditTest, ShownItTakesTheMainWindowsPlace) {
     frmmen().Move(0, 0, 18000, 10000);
-    frmchack().Show(ui::vbModal);
-    auto& w = frmchack();
+    auto& w = shown();
     EXPECT_FLOAT_EQ(w.Width(), 18000);
     EXPECT_FLOAT_EQ(w.Height(), 9500);
     EXPECT_FLOAT_EQ(w.cmdexit.Left(), 18000 - w.cmdexit.Width() - 200);
@@ -121,7 +126,7 @@ TEST_F(AuditTest, ShownItTakesTheMainWindowsPlace) {
 }
 
 TEST_F(AuditTest, DeleteAsksFirstAndNoKeepsTheRow) {
-    auto& w = frmchack();
+    auto& w = shown();
     click_item(w.lv, 2);
     answers({ui::No});
     click(w.cmdcancel);
@@ -139,7 +144,7 @@ TEST_F(AuditTest, DeleteAsksFirstAndNoKeepsTheRow) {
 }
 
 TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
-    auto& w = frmchack();
+    auto& w = shown();
     answers({ui::Yes, ui::Yes});
     click(w.cmdcancel);
     click(w.cmdcancel);
@@ -153,7 +158,7 @@ TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
 }
 
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
-    click(frmchack().cmdexit);
+    click(shown().cmdexit);
     EXPECT_FALSE(frmchack_loaded());
     conn().exec("DELETE FROM total_cost WHERE [date] = '2026/12/30'");
     EXPECT_EQ(frmchack().lv.Count(), 1);
@@ -203,14 +208,19 @@ TEST_F(UnbalanceTest, ShownItFillsTheMainWindowsPlaceAndExitCloses) {
     add_stock("101", "Tea", "1");
     open_main();
     frmmen().Move(0, 0, 18000, 10000);
+    bool seen = false;
+    when_modal("frmunbalance", [&](ui::Form&) {
+        auto& w = frmunbalance();
+        EXPECT_FLOAT_EQ(w.Width(), 18000);
+        EXPECT_FLOAT_EQ(w.Height(), 9500);
+        EXPECT_FLOAT_EQ(w.labunbalance.Left(), 18000 - w.labname.Width() - 200);
+        EXPECT_FLOAT_EQ(w.lvunbalance.Width(), 18000 - 400);
+        EXPECT_FALSE(w.cmdexit.picture().empty());
+        seen = true;
+        click(w.cmdexit);
+    });
     click(frmmen().cmdunbalance);
-    auto& w = frmunbalance();
-    EXPECT_FLOAT_EQ(w.Width(), 18000);
-    EXPECT_FLOAT_EQ(w.Height(), 9500);
-    EXPECT_FLOAT_EQ(w.labunbalance.Left(), 18000 - w.labname.Width() - 200);
-    EXPECT_FLOAT_EQ(w.lvunbalance.Width(), 18000 - 400);
-    EXPECT_FALSE(w.cmdexit.picture().empty());
-    click(w.cmdexit);
+    EXPECT_TRUE(seen);
     EXPECT_FALSE(frmunbalance_loaded());
 }
 

@@ -15,6 +15,13 @@ using core_test::ends_program;
 
 namespace {
 
+// The login window as the splash hands over to it: loaded and shown.
+class FRMLOGIN& login_window() {
+    auto& l = FRMLOGIN();
+    if (!l.Visible()) l.Show();
+    return l;
+}
+
 class SplashTest : public CoreTest {
 protected:
     void SetUp() override {
@@ -78,8 +85,8 @@ TEST_F(LoginTest, ProposesTheUserCreatedLast) {
 TEST_F(LoginTest, EmptyUserTableLeavesTheNameEmptyAndEveryAttemptSaysNoData) {
     EXPECT_EQ(FRMLOGIN().cmbusername.Text(), "");
     FRMLOGIN().cmbusername.setText("Admin");
-    type(FRMLOGIN().txtpassword, "x");
-    enter(FRMLOGIN());
+    type(login_window().txtpassword, "x");
+    enter(login_window());
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"no data|message"}));
     EXPECT_EQ(ins(), 0);
     EXPECT_FALSE(frmmen_loaded());
@@ -92,8 +99,8 @@ TEST_F(LoginTest, RightPasswordWritesTheInRowAndHandsTheStoredNameToTheMainWindo
     rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 5, 9}});
     tick(FRMLOGIN(), "tt");
     FRMLOGIN().cmbusername.setText("admin");  // typed in another case than stored
-    type(FRMLOGIN().txtpassword, "Secret1");
-    enter(FRMLOGIN());
+    type(login_window().txtpassword, "Secret1");
+    enter(login_window());
     EXPECT_EQ(column("select username || '|' || in_out || '|' || [date] || '|' || [time] from in_out"),
               (std::vector<std::string>{"admin|in|2026/12/12|00:05:09"}));
     ASSERT_TRUE(frmmen_loaded());
@@ -104,23 +111,23 @@ TEST_F(LoginTest, RightPasswordWritesTheInRowAndHandsTheStoredNameToTheMainWindo
 
 TEST_F(LoginTest, WrongPasswordSaysInvalidAndWritesNothing) {
     add_user("Admin", "Secret1");
-    type(FRMLOGIN().txtpassword, "secret1");  // one letter in another case
-    click(FRMLOGIN().cmdlogin);
+    type(login_window().txtpassword, "secret1");  // one letter in another case
+    click(login_window().cmdlogin);
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Invalid password|Password"}));
     EXPECT_EQ(FRMLOGIN().txtpassword.Text(), "");
     EXPECT_TRUE(FRMLOGIN().txtpassword.HasFocus());
     EXPECT_EQ(ins(), 0);
     EXPECT_FALSE(frmmen_loaded());
     // and again, now right
-    type(FRMLOGIN().txtpassword, "Secret1");
-    click(FRMLOGIN().cmdlogin);
+    type(login_window().txtpassword, "Secret1");
+    click(login_window().cmdlogin);
     EXPECT_EQ(ins(), 1);
 }
 
 TEST_F(LoginTest, AStoredPasswordThatIsNoHashNeverMatches) {
     conn().exec("INSERT INTO setting_username (username, password) VALUES ('Admin', 'plain')");
-    type(FRMLOGIN().txtpassword, "plain");
-    enter(FRMLOGIN());
+    type(login_window().txtpassword, "plain");
+    enter(login_window());
     EXPECT_EQ(last_box_text(), "Invalid password");
     EXPECT_EQ(ins(), 0);
 }
@@ -128,33 +135,33 @@ TEST_F(LoginTest, AStoredPasswordThatIsNoHashNeverMatches) {
 TEST_F(LoginTest, AnApostropheInTheNameIsJustACharacter) {
     add_user("Admin", "a");
     FRMLOGIN().cmbusername.setText("O'Brien");
-    type(FRMLOGIN().txtpassword, "a");
-    enter(FRMLOGIN());
+    type(login_window().txtpassword, "a");
+    enter(login_window());
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"no data|message"}));
 }
 
 TEST_F(LoginTest, PickingANameMovesToThePasswordAndEnterInTheNameDoesNothing) {
     add_user("Admin", "a");
-    focus(FRMLOGIN().cmbusername);
-    key(FRMLOGIN().cmbusername, ui::vbKeyReturn);
+    focus(login_window().cmbusername);
+    key(login_window().cmbusername, ui::vbKeyReturn);
     EXPECT_TRUE(FRMLOGIN().cmbusername.HasFocus());
     EXPECT_EQ(ins(), 0);
-    pick(FRMLOGIN().cmbusername, "User2");
+    pick(login_window().cmbusername, "User2");
     EXPECT_TRUE(FRMLOGIN().txtpassword.HasFocus());
 }
 
 TEST_F(LoginTest, CloseEndsTheProgram) {
-    EXPECT_TRUE(ends_program([] { click(FRMLOGIN().cmdend); }));
+    EXPECT_TRUE(ends_program([] { click(login_window().cmdend); }));
 }
 
 TEST_F(LoginTest, TheLinkChangesColourAndOpensTheChangePasswordWindow) {
     add_user("User4", "a");
-    mouse_move(FRMLOGIN().Label4, 10, 10);
+    mouse_move(login_window().Label4, 10, 10);
     EXPECT_TRUE(FRMLOGIN().Label4.BackStyleOpaque());
     EXPECT_EQ(FRMLOGIN().Label4.BackColor(), ui::vbRed);
-    mouse_move(FRMLOGIN().Image1, 10, 10);
+    mouse_move(login_window().Image1, 10, 10);
     EXPECT_FALSE(FRMLOGIN().Label4.BackStyleOpaque());
-    click(FRMLOGIN().Label4);
+    click(login_window().Label4);
     ASSERT_TRUE(frmlog_loaded());
     EXPECT_TRUE(frmlog().Visible());
     EXPECT_EQ(frmlog().txtusername.Text(), "User4");
@@ -198,7 +205,7 @@ protected:
         CoreTest::SetUp();
         set_shop("Corner Shop");
         add_user("User1", "Old1");
-        click(FRMLOGIN().Label4);
+        click(login_window().Label4);
     }
     void fill(const std::string& old_pw, const std::string& pw, const std::string& again) {
         type(frmlog().txtoldpw, old_pw);
@@ -224,8 +231,8 @@ TEST_F(ChangePasswordTest, StoresTheNewPasswordHashedAndEmptiesTheBoxes) {
     // in force for the very next log-in
     click(frmlog().lablogin);
     EXPECT_FALSE(frmlog_loaded());
-    type(FRMLOGIN().txtpassword, "New2");
-    enter(FRMLOGIN());
+    type(login_window().txtpassword, "New2");
+    enter(login_window());
     EXPECT_EQ(count("in_out"), 1);
 }
 
@@ -285,13 +292,17 @@ TEST_F(CoreTest, AboutBoxStandsInTheMiddleOfTheScreenAndExitCloses) {
     set_shop("Corner Shop");
     open_main();
     frmmen().Move(3000, 2000, 16000, 9000);
+    bool seen = false;
+    when_modal("frmdetel_qelm", [&](ui::Form&) {
+        EXPECT_EQ(frmdetel_qelm().Caption(), "zorvek");
+        EXPECT_FLOAT_EQ(frmdetel_qelm().Left(), ui::screen_width() / 2 - frmdetel_qelm().Width() / 2);
+        EXPECT_FLOAT_EQ(frmdetel_qelm().Top(), ui::screen_height() / 2 - frmdetel_qelm().Height() / 2);
+        seen = true;
+        click(frmdetel_qelm().cmdexit);
+    });
     click(frmmen().cmdabout);
-    ASSERT_TRUE(frmdetel_qelm_loaded());
+    EXPECT_TRUE(seen);
     EXPECT_EQ(ui::modal_log().back(), "frmdetel_qelm");
-    EXPECT_EQ(frmdetel_qelm().Caption(), "zorvek");
-    EXPECT_FLOAT_EQ(frmdetel_qelm().Left(), ui::screen_width() / 2 - frmdetel_qelm().Width() / 2);
-    EXPECT_FLOAT_EQ(frmdetel_qelm().Top(), ui::screen_height() / 2 - frmdetel_qelm().Height() / 2);
-    click(frmdetel_qelm().cmdexit);
     EXPECT_FALSE(frmdetel_qelm_loaded());
 }
 

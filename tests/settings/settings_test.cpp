@@ -42,9 +42,16 @@ protected:
         ui::clear_shown_boxes();
     }
     // Exit, then the next read loads the window again from the tables.
+    // The window is shown as the main window opens it (without blocking, so
+    // the test can go on step by step).
     class frmsetting& reopen() {
-        if (frmsetting_loaded()) click(frmsetting().cmdexit);
-        return frmsetting();
+        if (frmsetting_loaded()) {
+            if (!frmsetting().Visible()) frmsetting().Show();
+            click(frmsetting().cmdexit);
+        }
+        auto& f = frmsetting();
+        f.Show();
+        return f;
     }
     void choose_tab(int page) {
         frmsetting().sstab.setTab(page);
@@ -261,6 +268,29 @@ TEST_F(SettingsTest, ShopDetailsFirstSaveInsertsThenUpdates) {
     EXPECT_EQ(again.txtNAME.Text(), "Corner Shop");
     EXPECT_EQ(again.txtadd1.Text(), "2 High St");
     EXPECT_EQ(again.cmdsave.Caption(), "Updata");
+}
+
+// Letters beyond Latin-1, typed key by key, are stored and read back whole.
+TEST_F(SettingsTest, ShopDetailsInSinhalaTamilAndWithTheEuroSignRoundTrip) {
+    login();
+    auto& f = reopen();
+    const std::string name = "ශ්‍රී ලංකා වෙළඳසැල";
+    const std::string address = "யாழ்ப்பாணம் வீதி 7";
+    const std::string web = "€ shop.example";
+    type(f.txtcode, "S01");
+    type(f.txtNAME, name);
+    type(f.txtadd1, address);
+    type(f.txtweb, web);
+    EXPECT_EQ(f.txtNAME.Text(), name);
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select Name || '|' || Address1 || '|' || web from Setting_detals"),
+              name + "|" + address + "|" + web);
+    EXPECT_EQ(frmmen().labname.Caption(), name);
+    auto& again = reopen();
+    EXPECT_EQ(again.txtNAME.Text(), name);
+    EXPECT_EQ(again.txtadd1.Text(), address);
+    EXPECT_EQ(again.txtweb.Text(), web);
 }
 
 TEST_F(SettingsTest, ShopDetailsNeedACodeAndAName) {
@@ -629,9 +659,7 @@ TEST_F(SettingsTest, DisplayRightShowsButSavesNothing) {
 
 TEST_F(SettingsTest, LayoutFollowsTheMainWindow) {
     login();
-    auto& f = reopen();
-    f.Show(ui::vbModal);
-    settle();
+    auto& f = reopen();  // shown: its Form_Resize places the controls
     const float w = frmmen().Width();
     EXPECT_EQ(f.Width(), w);
     EXPECT_EQ(f.Height(), frmmen().Height() - 500);

@@ -20,9 +20,16 @@ void AccessTest::login(const std::string& user) {
     ui::clear_shown_boxes();
 }
 
+// The settings window as the main window opens it: shown (here without
+// blocking, so the test can go on step by step).
 class frmsetting& AccessTest::reopen() {
-    if (frmsetting_loaded()) click(frmsetting().cmdexit);
-    return frmsetting();
+    if (frmsetting_loaded()) {
+        if (!frmsetting().Visible()) frmsetting().Show();
+        click(frmsetting().cmdexit);
+    }
+    auto& f = frmsetting();
+    f.Show();
+    return f;
 }
 
 void AccessTest::choose_tab(int page) {

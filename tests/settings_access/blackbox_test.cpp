@@ -12,6 +12,7 @@ namespace {
 class BlackBoxTest : public AccessTest {
 protected:
     void log_in(const std::string& user, const std::string& password) {
+        FRMLOGIN().Show();  // as the program starts
         pick(FRMLOGIN().cmbusername, user);
         type(FRMLOGIN().txtpassword, password);
         click(FRMLOGIN().cmdlogin);
@@ -64,6 +65,7 @@ TEST_F(BlackBoxTest, NewUserIsRefusedWhatHisRightsDeny) {
 
     // A wrong password does not get in.
     ui::reset_forms();
+    FRMLOGIN().Show();
     pick(FRMLOGIN().cmbusername, "User1");
     type(FRMLOGIN().txtpassword, "cash 2");
     click(FRMLOGIN().cmdlogin);

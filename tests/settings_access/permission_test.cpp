@@ -14,7 +14,7 @@ protected:
         login(me);
         reopen();
         frmsetting().cmbusername.setText(user);
-        frmpermission();
+        frmpermission().Show();  // as the Permission button opens it (here without blocking)
         settle();
         ui::clear_shown_boxes();
         return frmpermission();
@@ -177,7 +177,7 @@ TEST_F(PermissionTest, EmptyRightBoxRefusesTheSave) {
     login();
     reopen();
     frmsetting().cmbusername.setText("User2");
-    frmpermission();
+    frmpermission().Show();  // as the Permission button opens it (here without blocking)
     EXPECT_EQ(boxes().size(), 1u) << "the load reports the bad value";
     EXPECT_EQ(p().cmbrme.Text(), "");
     EXPECT_EQ(p().cmbrde.Text(), "2 - Display");

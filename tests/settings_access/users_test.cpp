@@ -112,17 +112,20 @@ TEST_F(UsersTest, CreateStoresAHashAndOpensTheRightsEditor) {
     open();
     pick(s().cmbusername, "User3");
     fill("p@ss 'x", "p@ss 'x", "Bob O'Hara");
-    bool exit_was_off = false;
+    bool exit_was_off = false, exit_on_after_save = false;
     when_modal("frmpermission", [&](ui::Form&) {
         exit_was_off = !frmpermission().cmdend.Enabled();
         EXPECT_EQ(frmpermission().cmbuser.Text(), "User3");
         click(frmpermission().cmdsave);
+        exit_on_after_save = frmpermission().cmdend.Enabled();
+        click(frmpermission().cmdend);
     });
     click(s().cmdsaves);
 
     EXPECT_EQ(ui::modal_log(), Strings{"frmpermission"});
     EXPECT_TRUE(exit_was_off);
-    EXPECT_TRUE(frmpermission().cmdend.Enabled());
+    EXPECT_TRUE(exit_on_after_save);
+    EXPECT_FALSE(frmpermission_loaded());
     auto rs = conn().read("select * from setting_username where username='User3'");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["name"].text(), "Bob O'Hara");
@@ -147,7 +150,10 @@ TEST_F(UsersTest, EmptyPasswordsAreStoredHashedToo) {
     open();
     pick(s().cmbusername, "User4");
     fill("", "", "Cy");
-    when_modal("frmpermission", [](ui::Form&) { click(frmpermission().cmdsave); });
+    when_modal("frmpermission", [](ui::Form&) {
+        click(frmpermission().cmdsave);
+        click(frmpermission().cmdend);
+    });
     click(s().cmdsaves);
     const std::string stored = value("SELECT password FROM setting_username WHERE username='User4'");
     EXPECT_TRUE(db::is_password_hash(stored));

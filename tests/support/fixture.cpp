@@ -33,6 +33,23 @@ const std::string& template_db() {
 }
 }  // namespace
 
+void expect_scripts_used() {
+    auto left = ui::pending_answers();
+    if (!left.empty()) {
+        std::string names;
+        for (int a : left) names += (names.empty() ? "" : ", ") + ui::answer_name(a);
+        ADD_FAILURE() << "scripted answers that no message box took: " << names;
+    }
+    auto modals = ui::pending_modal_scripts();
+    if (!modals.empty()) {
+        std::string names;
+        for (auto& m : modals) names += (names.empty() ? "" : ", ") + m;
+        ADD_FAILURE() << "when_modal scripts of windows never shown modally: " << names;
+    }
+    ui::script_answers({});
+    ui::clear_modal_scripts();
+}
+
 TempDir::TempDir() {
     path_ = fs::temp_directory_path().string() + "/tavrin-test-" + std::to_string(getpid()) + "-" +
             std::to_string(++g_counter);
@@ -60,6 +77,8 @@ void DbTest::SetUp() {
     ui::set_test_mode(true);
     ui::clear_shown_boxes();
     ui::script_answers({});
+    ui::clear_modal_scripts();
+    ui::test_faults().clear();
     ui::reset_program_ended();
     ui::reset_forms();
     ui::set_screen_size(1280, 1024);
@@ -68,6 +87,7 @@ void DbTest::SetUp() {
 }
 
 void DbTest::TearDown() {
+    expect_scripts_used();
     ui::reset_forms();
     ui::script_answers({});
     conn().close();

@@ -25,6 +25,11 @@ private:
     std::string path_;
 };
 
+// Fails the test when scripted message-box answers or modal scripts were
+// not used, then forgets them. Every DbTest ends with it; a test may call it
+// at a step where everything scripted must have been used.
+void expect_scripts_used();
+
 // Builds the database from schema/ (once per test program, then copied) and
 // registers it as the data source "tavrin" in a temporary odbc.ini.
 class DbTest : public ::testing::Test {

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::set_test_mode(true);
+    // what the program could not have done fails the test that made it happen
+    ui::set_test_fault_handler([](const std::string& what) { ADD_FAILURE() << what; });
     install_error_reporter();
     // test_<x> --screenshot <window> <out.png>: a picture of a test window
     if (argc == 4 && std::strcmp(argv[1], "--screenshot") == 0) {

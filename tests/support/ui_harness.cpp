@@ -13,6 +13,11 @@ bool can_use(ui::Control& c, const char* what) {
         ADD_FAILURE() << what << ": " << c.Name() << " belongs to an unloaded window";
         return false;
     }
+    if (!c.form().Visible()) {
+        ADD_FAILURE() << what << ": " << c.Name() << " belongs to " << c.form().Name()
+                      << ", which is not shown (the user cannot reach it)";
+        return false;
+    }
     if (!c.usable() || !c.form().Enabled()) {
         ADD_FAILURE() << what << ": " << c.Name() << " is hidden or disabled";
         return false;
@@ -77,7 +82,7 @@ void send(ui::Control& c, const QtKey& k) {
 
 }  // namespace
 
-void settle() { ui::flush_unloaded(); }
+void settle() { ui::run_idle(); }
 
 void focus(ui::Control& c) {
     if (!can_use(c, "focus")) return;
@@ -162,6 +167,26 @@ void pick(ui::ComboBox& c, int index) {
     settle();
 }
 
+void pick(ui::DriveListBox& d, const std::string& drive) {
+    if (!can_use(d, "pick")) return;
+    for (int i = 0; i < d.ListCount(); ++i)
+        if (d.List(i) == drive) {
+            d.user_pick(i);
+            settle();
+            return;
+        }
+    ADD_FAILURE() << "pick: " << d.Name() << " has no drive \"" << drive << "\"";
+}
+void open_folder(ui::DirListBox& d, int index) {
+    if (!can_use(d, "open_folder")) return;
+    if (d.List(index).empty()) {
+        ADD_FAILURE() << "open_folder: " << d.Name() << " has no row " << index;
+        return;
+    }
+    d.user_open(index);
+    settle();
+}
+
 void check(ui::ListView& lv, int index) {
     if (!can_use(lv, "check")) return;
     lv.user_check(index);
@@ -202,6 +227,17 @@ bool tick(ui::Form& f, const std::string& timer) {
 void answers(std::vector<int> a) { ui::script_answers(std::move(a)); }
 void when_modal(const std::string& form_name, std::function<void(ui::Form&)> action) {
     ui::script_modal(form_name, std::move(action));
+}
+void when_modal_close(const std::string& form_name) {
+    ui::script_modal(form_name, [](ui::Form& f) { close(f); });
+}
+void close(ui::Form& f) {
+    if (!f.Visible()) {
+        ADD_FAILURE() << "close: " << f.Name() << " is not shown";
+        return;
+    }
+    f.window()->close();
+    settle();
 }
 std::vector<std::string> box_texts() {
     std::vector<std::string> out;

@@ -44,6 +44,12 @@ void mouse_move(ui::Control& c, float x, float y, int button = 0);
 // Picks an entry of a combo box as the user does (Click runs).
 void pick(ui::ComboBox& c, const std::string& item);
 void pick(ui::ComboBox& c, int index);
+// Drive lists: the user picks a drive (Change runs, also for the one shown).
+void pick(ui::DriveListBox& d, const std::string& drive);
+// Folder lists: the user opens the folder of row List(index) (a double
+// click): a sub-folder (0..ListCount-1), the open folder (-1) or one above
+// it (-2 its parent... up to the root).
+void open_folder(ui::DirListBox& d, int index);
 // List views: tick/untick a row, click a row, double-click it, click a header.
 void check(ui::ListView& lv, int index);
 void click_item(ui::ListView& lv, int index);
@@ -57,12 +63,21 @@ bool tick(ui::Form& f, const std::string& timer);
 
 // The answers of the next message boxes, in order.
 void answers(std::vector<int> a);
-// What the user does in the next modal showing of a window.
+// What the user does in the next modal showing of a window. The action must
+// close the window (a button that unloads or hides it, or close(f)), as the
+// user does before the caller goes on; else the test fails.
 void when_modal(const std::string& form_name, std::function<void(ui::Form&)> action);
+// The next modal showing of the window is closed at once by the user.
+void when_modal_close(const std::string& form_name);
+// The user closes a window with its close box (Form_QueryUnload runs with
+// vbFormControlMenu and may cancel).
+void close(ui::Form& f);
 // The texts of every box shown so far.
 std::vector<std::string> box_texts();
 
-// Deletes unloaded windows (the helpers above do it after each step).
+// What the event loop does between two steps of the user: the window that
+// becomes active again gets its Form_Activate, unloaded windows are deleted
+// (the helpers above do it after each step).
 void settle();
 
 // A test with a database and windows: DbTest plus a wide screen, the modal

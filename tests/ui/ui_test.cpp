@@ -1,4 +1,5 @@
 // The window toolkit layer driven through the test harness on a test window.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -188,6 +189,7 @@ TEST_F(UiLayer, ButtonGetsFocusBeforeClickAndMessageBoxAnswersDecide) {
     // setting Value presses the button without moving the focus
     frmtest().Show();
     frmtest().log.clear();
+    answers({ui::Yes});
     frmtest().cmdsave.setValue(true);
     EXPECT_EQ(frmtest().log.front(), "cmdsave_Click");
     EXPECT_EQ(frmtest().ActiveControl(), &frmtest().txtcode);
@@ -198,6 +200,7 @@ TEST_F(UiLayer, EnterOnAFocusedButtonClicksIt) {
     f.Show();
     enter(f);  // empty code box: the focus goes to the save button
     EXPECT_EQ(f.ActiveControl(), &f.cmdsave);
+    answers({ui::Yes});
     enter(f);
     EXPECT_EQ(f.labstatus.Caption(), "saved");
 }
@@ -387,9 +390,9 @@ TEST_F(UiLayer, ModalWindowsRunTheirScriptAndUnloadSafelyInsideTheirOwnHandler) 
     f.txtcode.SetFocus();
     press(f, ui::vbKeyF1);
     EXPECT_EQ(f.txtcode.Text(), "205");
-    // without a script the window is shown and Show returns
-    click(f.cmdopen);
-    EXPECT_TRUE(frmtestdlg().Visible());
+    // without a script the test fails (harness_test.cpp has the cases)
+    EXPECT_NONFATAL_FAILURE(click(f.cmdopen), "frmtestdlg was shown modally with no script");
+    EXPECT_FALSE(frmtestdlg().Visible());
 }
 
 TEST_F(UiLayer, AHandlerErrorGoesToTheReporterAndEndsOnlyThatHandler) {

@@ -1,0 +1,212 @@
+// Controls as the windows rely on them: combo text and picks, typed
+// characters beyond Latin-1, drive and folder lists, the disabled look,
+// list-view columns.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "support/ui_harness.h"
+#include "tests/ui/frmtest.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Controls : public UiTest {};
+
+long count_of(const std::vector<std::string>& log, const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry);
+}
+
+TEST_F(Controls, AnEditableComboRunsChangeWheneverItsTextDiffersListedOrNot) {
+    auto& f = frmtest();  // cmbcust lists Anne and Bob
+    struct Case { const char* text; bool change; int index; };
+    for (Case c : {Case{"Bob", true, 1}, {"Bob", false, 1}, {"Zed", true, -1}, {"Anne", true, 0},
+                   {"anne", true, -1}, {"", true, -1}, {"", false, -1}}) {
+        f.log.clear();
+        f.cmbcust.setText(c.text);
+        EXPECT_EQ(f.cmbcust.Text(), c.text);
+        EXPECT_EQ(f.cmbcust.ListIndex(), c.index) << c.text;
+        EXPECT_EQ(f.log, c.change ? std::vector<std::string>{std::string("cmbcust_Change ") + c.text}
+                                  : std::vector<std::string>{})
+            << c.text;
+    }
+}
+
+TEST_F(Controls, TheUsersPickOfTheEntryAlreadyShownRunsClick) {
+    auto& f = frmtest();
+    f.Show();
+    auto* cb = static_cast<QComboBox*>(f.cmbpay.widget());
+    // as the drop-down list does it: the index (when it changes), then activated
+    cb->setCurrentIndex(1);
+    emit cb->activated(1);
+    EXPECT_EQ(count_of(f.log, "cmbpay_Click Card"), 1);
+    emit cb->activated(1);  // the same entry again
+    EXPECT_EQ(count_of(f.log, "cmbpay_Click Card"), 2);
+    pick(f.cmbpay, "Card");
+    EXPECT_EQ(count_of(f.log, "cmbpay_Click Card"), 3);
+}
+
+TEST_F(Controls, CharactersBeyondLatin1ReachKeyPressAndTheBox) {
+    auto& f = frmtest();
+    f.Show();
+    std::vector<int> seen;
+    f.txtqty.on_KeyPress([&](int& k) { seen.push_back(k); });
+    const std::string text = "€ ශ්‍රී தமிழ் é 😀";
+    type(f.txtqty, text);
+    EXPECT_EQ(f.txtqty.Text(), text);
+    std::vector<int> expected;
+    for (char32_t c : QString::fromStdString(text).toUcs4()) expected.push_back(int(c));
+    EXPECT_EQ(seen, expected);
+    // a KeyPress filter swallows them like any other key
+    type(f.txtcode, "1€ශ2");
+    EXPECT_EQ(f.txtcode.Text(), "12");
+    // a handler may change one into another
+    f.txtqty.setText("");
+    f.txtqty.on_KeyPress([](int& k) {
+        if (k == 0x20AC) k = 'E';
+    });
+    type(f.txtqty, "5€");
+    EXPECT_EQ(f.txtqty.Text(), "5E");
+    // editable combo boxes take them too
+    type(f.cmbcust, "யாழ்");
+    EXPECT_EQ(f.cmbcust.Text(), "யாழ்");
+}
+
+TEST_F(Controls, AKeyThatGivesSeveralCharactersDeliversEach) {
+    auto& f = frmtest();
+    f.Show();
+    std::vector<int> seen;
+    f.txtqty.on_KeyPress([&](int& k) { seen.push_back(k); });
+    f.txtqty.SetFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ක්"));
+    QApplication::sendEvent(f.txtqty.widget(), &down);
+    EXPECT_EQ(f.txtqty.Text(), "ක්");
+    EXPECT_EQ(seen, (std::vector<int>{0x0D9A, 0x0DCA}));
+}
+
+TEST_F(Controls, TheUsersPickOfTheDriveAlreadyShownRunsChange) {
+    auto& f = frmtest();
+    ui::DriveListBox dri{&f, "dri"};
+    int changes = 0;
+    dri.on_Change([&] { ++changes; });
+    f.Show();
+    ASSERT_EQ(dri.Drive(), "/");
+    pick(dri, "/");
+    EXPECT_EQ(changes, 1);
+    emit static_cast<QComboBox*>(dri.widget())->activated(0);  // through the drop-down
+    EXPECT_EQ(changes, 2);
+    dri.setDrive("/");  // from code, unchanged: nothing
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Controls, TheFolderListShowsThePathFromTheRootAndGoesUpAsWellAsDown) {
+    auto& f = frmtest();
+    ui::DirListBox dir{&f, "dir"};
+    std::vector<std::string> changes;
+    dir.on_Change([&] { changes.push_back(dir.Path()); });
+    f.Show();
+    fs::path top = fs::path(dir_.path()) / "shop";
+    fs::create_directories(top / "backups" / "daily");
+    fs::create_directories(top / "data");
+    dir.setPath((top / "backups").string());
+
+    // rows: every folder from the root down to the open one, then its sub-folders
+    auto* l = static_cast<QListWidget*>(dir.widget());
+    std::vector<std::string> chain;
+    for (fs::path p = top / "backups";; p = p.parent_path()) {
+        chain.insert(chain.begin(), p.string());
+        if (p == p.parent_path()) break;
+    }
+    ASSERT_EQ(l->count(), int(chain.size()) + 1);
+    EXPECT_EQ(l->item(0)->text().trimmed().toStdString(), "/");
+    EXPECT_EQ(l->item(int(chain.size()) - 1)->text().trimmed().toStdString(), "backups");
+    EXPECT_EQ(l->item(int(chain.size()))->text().trimmed().toStdString(), "daily");
+    EXPECT_EQ(dir.ListCount(), 1);
+    EXPECT_EQ(dir.List(0), (top / "backups" / "daily").string());
+    EXPECT_EQ(dir.List(-1), (top / "backups").string());
+    EXPECT_EQ(dir.List(-2), top.string());
+    EXPECT_EQ(dir.List(-int(chain.size())), "/");
+    EXPECT_EQ(dir.List(-int(chain.size()) - 1), "");
+
+    // up one, then back down, then to the root by a double click on its row
+    changes.clear();
+    open_folder(dir, -2);
+    EXPECT_EQ(dir.Path(), top.string());
+    EXPECT_EQ(dir.ListCount(), 2);
+    EXPECT_EQ(dir.List(1), (top / "data").string());
+    open_folder(dir, 0);
+    EXPECT_EQ(dir.Path(), (top / "backups").string());
+    emit l->itemDoubleClicked(l->item(0));
+    EXPECT_EQ(dir.Path(), "/");
+    EXPECT_EQ(changes, (std::vector<std::string>{top.string(), (top / "backups").string(), "/"}));
+}
+
+// The colour of the middle of a control as drawn.
+QColor middle_colour(ui::Control& c) {
+    QImage img = c.widget()->grab().toImage();
+    return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+TEST_F(Controls, ADisabledTextBoxLooksDisabledAfterItsColourWasSetAndReset) {
+    auto& f = frmtest();
+    f.Show();
+    f.txtpw.setEnabled(false);  // never coloured
+    QColor disabled = middle_colour(f.txtpw);
+    ASSERT_NE(disabled, QColor(Qt::white));
+    f.txtqty.setBackColor(ui::vbRed);
+    f.txtqty.setBackColor(ui::vbWhite);
+    f.txtqty.setText("");
+    EXPECT_EQ(middle_colour(f.txtqty), QColor(Qt::white));
+    f.txtqty.setEnabled(false);
+    EXPECT_EQ(middle_colour(f.txtqty), disabled);
+    f.txtqty.setEnabled(true);
+    EXPECT_EQ(middle_colour(f.txtqty), QColor(Qt::white));
+}
+
+TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheCheckBoxes) {
+    auto& f = frmtest();
+    auto* t = static_cast<QTreeWidget*>(f.lvcart.widget());
+    EXPECT_FALSE(t->header()->sectionsMovable());
+
+    ui::ListView lv{&f, "lvkeys"};
+    lv.Move(120, 120, 6000, 2000);
+    lv.setCheckboxes(true);
+    lv.AddColumn("key", 0);
+    lv.AddColumn("Name", 3000);
+    lv.Add("k1").setSubItem(1, "Rice");
+    lv.Add("k2").setSubItem(1, "Tea");
+    std::vector<std::string> ticked;
+    lv.on_ItemCheck([&](ui::ListItem it) { ticked.push_back(it.Text() + (it.Checked() ? " on" : " off")); });
+    f.Show();
+    auto* tv = static_cast<QTreeWidget*>(lv.widget());
+    EXPECT_FALSE(tv->isColumnHidden(0));
+    EXPECT_GT(tv->columnWidth(0), 10);
+    EXPECT_LT(tv->columnWidth(0), 40);
+    // the user ticks the second row's box with the mouse
+    QRect cell = tv->visualItemRect(tv->topLevelItem(1));
+    cell.setWidth(tv->columnWidth(0));
+    QPoint at = cell.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, tv->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, tv->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tv->viewport(), &press);
+    QApplication::sendEvent(tv->viewport(), &release);
+    EXPECT_EQ(ticked, std::vector<std::string>{"k2 on"});
+    // a visible first column is plain again when it gets a width
+    lv.setColumnWidth(1, 1200);
+    EXPECT_EQ(tv->columnWidth(0), 80);
+}
+
+}  // namespace

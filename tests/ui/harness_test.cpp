@@ -1,0 +1,148 @@
+// What the harness refuses: steps the program could not take (a modal window
+// or a box with a choice nobody scripted, scripts never used, the user
+// reaching a window that is not shown), and the activation the program gives
+// a window when a modal window over it closes.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+
+#include "platform/rt/error.h"
+#include "support/ui_harness.h"
+#include "tests/ui/frmtest.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Harness : public UiTest {};
+
+int error_number(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+long count_of(const std::vector<std::string>& log, const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry);
+}
+
+TEST_F(Harness, AModalWindowWithoutAScriptFailsTheTestAndIsClosed) {
+    auto& f = frmtest();
+    f.Show();
+    EXPECT_NONFATAL_FAILURE(click(f.cmdopen), "frmtestdlg was shown modally with no script");
+    // the caller went on as after a close: the dialog is not left on screen
+    EXPECT_FALSE(frmtestdlg().Visible());
+    ASSERT_GE(f.log.size(), 2u);
+    EXPECT_EQ(f.log[f.log.size() - 2], "cmdopen_Click returned");
+    EXPECT_EQ(f.log.back(), "Form_Activate");
+}
+
+TEST_F(Harness, AScriptThatLeavesTheModalWindowOpenFailsTheTest) {
+    auto& f = frmtest();
+    f.Show();
+    when_modal("frmtestdlg", [](ui::Form&) { type(frmtestdlg().txtanswer, "x"); });
+    EXPECT_NONFATAL_FAILURE(click(f.cmdopen), "frmtestdlg is still shown modally after its when_modal script");
+    EXPECT_FALSE(frmtestdlg().Visible());
+}
+
+TEST_F(Harness, BoxesWithAChoiceNeedAScriptedAnswerThatIsOneOfTheirButtons) {
+    auto& f = frmtest();
+    f.Show();
+    // Yes/No with nothing scripted
+    EXPECT_NONFATAL_FAILURE(click(f.cmdsave), "\"Do You Want To Save\" (Yes/No) was shown with no scripted answer");
+    // an answer the box has no button for
+    answers({ui::Ok});
+    EXPECT_NONFATAL_FAILURE(click(f.cmdsave), "got the scripted answer Ok, which is none of its buttons");
+    // an OK-only box needs no script, but takes a scripted answer in its turn
+    type(f.txtcode, "999");
+    enter(f);
+    EXPECT_EQ(boxes().back().text, "Incorrect Item Code");
+    EXPECT_EQ(boxes().back().answer, ui::Ok);
+    answers({ui::Ok, ui::No});
+    enter(f);       // "Incorrect Item Code" again: takes Ok
+    f.txtcode.setText("");
+    click(f.cmdsave);  // takes No
+    EXPECT_EQ(boxes().back().answer, ui::No);
+    EXPECT_EQ(f.labstatus.Caption(), "not saved");
+}
+
+TEST_F(Harness, ScriptsLeftOverAtTheEndFailTheTest) {
+    answers({ui::Yes, ui::No});
+    EXPECT_NONFATAL_FAILURE(expect_scripts_used(), "scripted answers that no message box took: Yes, No");
+    when_modal("frmtestdlg", [](ui::Form& f) { f.Unload(); });
+    EXPECT_NONFATAL_FAILURE(expect_scripts_used(), "when_modal scripts of windows never shown modally: frmtestdlg");
+    // used scripts leave nothing behind
+    auto& f = frmtest();
+    f.Show();
+    answers({ui::No});
+    click(f.cmdsave);
+    EXPECT_EQ(f.labstatus.Caption(), "not saved");
+    EXPECT_TRUE(ui::pending_answers().empty());
+}
+
+TEST_F(Harness, TheUserCannotReachAWindowThatIsNotShown) {
+    auto& f = frmtest();  // loaded, never shown
+    EXPECT_NONFATAL_FAILURE(click(f.cmdsave), "cmdsave belongs to frmtest, which is not shown");
+    EXPECT_NONFATAL_FAILURE(type(f.txtcode, "1"), "not shown");
+    EXPECT_EQ(f.txtcode.Text(), "");
+    // SetFocus on a hidden window is error 5, as in the program
+    EXPECT_EQ(error_number([&] { f.txtcode.SetFocus(); }), 5);
+    f.Show();
+    EXPECT_EQ(error_number([&] { f.txtqty.SetFocus(); }), 0);
+    f.Hide();
+    EXPECT_EQ(error_number([&] { f.txtcode.SetFocus(); }), 5);
+    EXPECT_NONFATAL_FAILURE(click(f.cmdsave), "not shown");
+}
+
+TEST_F(Harness, TheCallerIsActivatedAgainWhenItsModalWindowClosesNotWhenABoxCloses) {
+    auto& f = frmtest();
+    f.Show();
+    f.log.clear();
+    when_modal("frmtestdlg", [](ui::Form&) { click(frmtestdlg().cmdexit); });
+    click(f.cmdopen);
+    // Form_Activate comes once the handler that showed the dialog has ended
+    ASSERT_GE(f.log.size(), 2u);
+    EXPECT_EQ(f.log[f.log.size() - 2], "cmdopen_Click returned");
+    EXPECT_EQ(f.log.back(), "Form_Activate");
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    // a message box over the window activates nothing
+    f.log.clear();
+    answers({ui::Yes});
+    click(f.cmdsave);
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 0);
+    // a modal window shown from a test step directly: the same
+    f.log.clear();
+    when_modal("frmtestdlg", [](ui::Form& d) { d.Unload(); });
+    frmtestdlg().Show(ui::vbModal);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"frmtestdlg Form_Load", "Form_Activate"}));
+    // a second window shown over the first and then unloaded from the test
+    f.log.clear();
+    frmtestdlg().Show();
+    frmtestdlg().Unload();
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+}
+
+// In the program the window system tells a window it is active again; its
+// Form_Activate runs only when another window of the program was active.
+TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) {
+    auto& f = frmtest();
+    f.Show();
+    f.log.clear();
+    auto activated = [&](ui::Form& w) {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(w.window(), &e);
+    };
+    activated(f);  // right after Show, or back from a message box or another program
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 0);
+    frmtestdlg().Show();
+    activated(frmtestdlg());
+    activated(f);  // the user comes back from the dialog
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+}
+
+}  // namespace
