@@ -174,6 +174,8 @@ void Form::Move(float left, float top, float width, float height) {
 
 void FormAccess::qt_resized(Form& f, int w, int h) {
     if (f.unloaded_) return;
+    // the size set in twips, as Qt reports it when the window is first shown
+    if (std::max(1, px(f.width_)) == w && std::max(1, px(f.height_)) == h) return;
     float nw = tw(w), nh = tw(h);
     if (nw == f.width_ && nh == f.height_) return;
     f.width_ = nw;

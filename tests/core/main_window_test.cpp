@@ -316,7 +316,8 @@ TEST_F(MainTest, WhileTheWarningShowsEveryPressIsLoggedEvenARefusedOne) {
     open_main("User2");
     ASSERT_TRUE(frmmen().cmdtotal_value.Visible());
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
-    for (const char* w : {"frmseles", "frmseles_invoice_report", "frmdetel_qelm"}) when_modal_close(w);
+    // the sale window of a shop without customers opens the customer window first
+    for (const char* w : {"frmcustem", "frmseles", "frmseles_invoice_report", "frmdetel_qelm"}) when_modal_close(w);
     click(frmmen().Picture1);
     click(frmmen().Picture2);  // refused
     click(frmmen().cmdsales_invoices);

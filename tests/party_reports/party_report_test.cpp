@@ -121,7 +121,7 @@ TEST_F(PartyTest, WorkedFiguresAreTheSameInTheFullAndTheFilteredList) {
     sale("00009", "00001", "2023/03/31", "0.50");   // first day of the twelve months
     sale("00008", "00001", "2023/03/30", "999.00");  // before them
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     EXPECT_EQ(f.dtfrange.date(), D(2024, 2, 29));
     EXPECT_EQ(f.dtlrange.date(), D(2024, 3, 31));
     const std::vector<std::string> anne{"00001", "Anne", "Main St", "Town", "0771", "2,400.00", "200.04",
@@ -147,7 +147,7 @@ TEST_F(PartyTest, LocksCountsAndTheFilterBox) {
     customer("00002", "Bob", "1");
     customer("00010", "Cleo", "1");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     ASSERT_EQ(f.lvcustam.Count(), 3);
     EXPECT_FALSE(f.lvcustam.Item(1).Checked());
     EXPECT_TRUE(f.lvcustam.Item(2).Checked());
@@ -178,7 +178,7 @@ TEST_F(PartyTest, RangeStepsByClickAndByHolding) {
     customer("00001", "Anne");
     sale("00001", "00001", "2024/02/10", "100");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     EXPECT_EQ(f.dtfrange.date(), D(2023, 12, 31));
     click(f.cmbnext_m);  // across the year end the start keeps its day
     EXPECT_EQ(f.dtfrange.date(), D(2024, 1, 31));
@@ -225,7 +225,7 @@ TEST_F(PartyTest, SuppliersTwin) {
     purchase("00005", "0001", "2024/02/10", "1,200.00");
     purchase("00005", "0001", "2024/02/10", "1,200.00");
     login("2 - No", "1 - Yes", "rs");
-    auto& f = frmsupply_report();
+    auto& f = shown(frmsupply_report());
     EXPECT_FALSE(f.cmdprint.Enabled());
     EXPECT_TRUE(f.cmdsave.Enabled());
     EXPECT_EQ(f.lvsupply.ColumnText(1), "Sup Code");
@@ -263,7 +263,7 @@ TEST_F(PartyTest, RightsFailClosed) {
         conn().exec("DELETE FROM pre_edit");
         boxes().clear();
         login(c.print, c.edit);
-        auto& f = frmCustomers_Report();
+        auto& f = shown(frmCustomers_Report());
         EXPECT_EQ(f.cmdprint.Enabled(), c.print_on) << c.print;
         EXPECT_EQ(f.cmdsave.Enabled(), c.save_on) << c.edit;
         EXPECT_EQ(box_texts(), c.no_data ? std::vector<std::string>{"no data"} : std::vector<std::string>{});
@@ -283,7 +283,7 @@ TEST_F(PartyTest, SaveWritesEveryListedFlagAndKeepsTheFirstPartyUnlocked) {
     customer("00002", "Bob");
     customer("00012", "Cleo");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     check(f.lvcustam, 1);
     check(f.lvcustam, 2);
     click(f.cmdsave);
@@ -307,7 +307,7 @@ TEST_F(PartyTest, QuickEdit) {
     customer("00001", "Anne");
     customer("00002", "Bob");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     dbl_click_item(f.lvcustam, 2);
     EXPECT_EQ(f.labcus_cod.Caption(), "00002");
     EXPECT_EQ(f.txtcustam_name.Text(), "Bob");
@@ -338,7 +338,7 @@ TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
     conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON new_custem1 WHEN NEW.custem_code = '00003' "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     check(f.lvcustam, 2);
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
@@ -355,7 +355,7 @@ TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
     conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_custam BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.Code, OLD.Customer, OLD.[Total Sales], OLD.[Last Date Sold]); END");
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     click(f.cmdprint);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select srno || '|' || Code || '|' || Customer || '|' || total || '|' || last from seen"),
@@ -374,7 +374,7 @@ TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
 
 TEST_F(PartyTest, LayoutFollowsTheMainWindow) {
     login();
-    auto& f = frmCustomers_Report();
+    auto& f = shown(frmCustomers_Report());
     EXPECT_EQ(f.Width(), frmmen().Width());
     EXPECT_EQ(f.Height(), frmmen().Height() - 500);
     const float L = f.lvcustam.Width();
@@ -388,7 +388,7 @@ TEST_F(PartyTest, LayoutFollowsTheMainWindow) {
     settle();
     frmmen().setWindowState(ui::vbNormal);
     frmmen().Move(0, 0, 15000, 10000);
-    auto& g = frmCustomers_Report();
+    auto& g = shown(frmCustomers_Report());
     ASSERT_LT(g.Width(), 15500);
     EXPECT_EQ(g.labtotall_custem.Width(), 1850);
     EXPECT_EQ(g.lablocked_Customers1.Width(), 1850);

@@ -58,6 +58,7 @@ TEST_F(BlackBoxTest, NewUserIsRefusedWhatHisRightsDeny) {
 
     ui::clear_shown_boxes();
     ui::modal_log().clear();
+    when_modal_close("frmseles");  // the user looks and closes it
     click(frmmen().Picture1);
     for (const std::string& t : box_texts()) EXPECT_NE(t, "No Permission");
     const bool opened = !ui::modal_log().empty() || !box_texts().empty();  // the window, or "not built yet"

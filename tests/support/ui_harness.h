@@ -75,6 +75,15 @@ void close(ui::Form& f);
 // The texts of every box shown so far.
 std::vector<std::string> box_texts();
 
+// Shows a window (modeless) unless it is shown, and returns it: for a test
+// that drives a window step by step which the program shows modally.
+//   auto& f = shown(frmCustomers_Report());
+template <class F>
+F& shown(F& f) {
+    if (!f.Visible()) f.Show();
+    return f;
+}
+
 // What the event loop does between two steps of the user: the window that
 // becomes active again gets its Form_Activate, unloaded windows are deleted
 // (the helpers above do it after each step).
