@@ -58,7 +58,10 @@ TEST_F(BlackBoxTest, NewUserIsRefusedWhatHisRightsDeny) {
 
     ui::clear_shown_boxes();
     ui::modal_log().clear();
-    when_modal_close("frmseles");  // the user looks and closes it
+    // the sale window of a shop without customers opens the customer window
+    // first; the user closes both
+    when_modal_close("frmcustem");
+    when_modal_close("frmseles");
     click(frmmen().Picture1);
     for (const std::string& t : box_texts()) EXPECT_NE(t, "No Permission");
     const bool opened = !ui::modal_log().empty() || !box_texts().empty();  // the window, or "not built yet"
