@@ -79,7 +79,7 @@ TEST_F(DayEnd, DocumentTotalsCountOncePerDocumentAndLineQuantitiesAllAdd) {
     purchase("00001", d, "08:00:00", "2.5", "500.25");
     purchase_return("00001", d, "15:00:00", "1", "3", "20.10");
     purchase_return("00001", d, "15:00:00", "2", "3", "20.10");
-    auto& f = frmday_end();
+    auto& f = shown(frmday_end());
     EXPECT_EQ(figures(), (std::vector<std::string>{
                              "2,469.00  ", "99.75  ", "500.25  ", "20.10  ",  // amounts
                              "2  ", "1  ", "1  ", "1  ",                      // documents
@@ -103,7 +103,7 @@ TEST_F(DayEnd, TheBalanceStockValueIsTheDaysSnapshotElseTheLiveValue) {
     stock("101", "3", "10.5");  // 31.5 -> 32 (halves to even at every row)
     stock("102", "1", "0.5");   // 32.5 -> 32
     snapshot("2026/12/08", "1000");
-    auto& f = frmday_end();
+    auto& f = shown(frmday_end());
     EXPECT_EQ(f.labbsv.Caption(), "32.00  ");  // today: the live value, as tomorrow's snapshot will hold
     EXPECT_EQ(period::balance_stock_value({2026, 12, 10}), period::balance_stock_value({2026, 12, 9}));
     click(f.cmdlastday);
@@ -115,7 +115,7 @@ TEST_F(DayEnd, TheBalanceStockValueIsTheDaysSnapshotElseTheLiveValue) {
 TEST_F(DayEnd, AFailingRefreshLeavesNoFigureOfThePreviousDay) {
     add_print_rights("Admin", 1);
     sale("00001", "2026/12/09", "09:00:00", "1", "75");
-    auto& f = frmday_end();
+    auto& f = shown(frmday_end());
     click(f.cmdlastday);
     EXPECT_EQ(f.labs.Caption(), "75.00  ");
     conn().exec("ALTER TABLE purchase RENAME TO purchase_gone");
