@@ -39,7 +39,7 @@ protected:
         return out;
     }
     void list_month(const std::string& year, const std::string& month) {
-        auto& f = frmmonth();
+        auto& f = shown(frmmonth());
         pick(f.cmbyear, year);
         pick(f.cmbmonth, month);
         click(f.cmdsetm);
@@ -170,7 +170,7 @@ TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
 }
 
 TEST_F(MonthEnd, AFailingQueryIsReported) {
-    auto& f = frmmonth();
+    auto& f = shown(frmmonth());
     conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
     answers({ui::Ok});
     click(f.cmdsetm);
