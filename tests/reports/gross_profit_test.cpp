@@ -55,7 +55,7 @@ protected:
         return out;
     }
     std::vector<std::string> totals() {
-        auto& f = frmGross_Frofit_Report();
+        auto& f = shown(frmGross_Frofit_Report());
         std::vector<std::string> out;
         for (ui::Label* l : {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
                              &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit})
@@ -83,7 +83,7 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     line("00004", d, "2000", "0");
     line("00003", d, "10", "0");
     cost("00004", "3234.50");
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(f.labcha.Caption(), "2");
     EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002", "00003", "00004"}));
     EXPECT_EQ(row(1), (std::vector<std::string>{"00001", "Walk-in", "05/12/2026", "1000", "5", "1000", "50", "1000",
@@ -101,7 +101,7 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
 }
 
 TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerStopsTheListing) {
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(f.lvgross.Count(), 0);
     EXPECT_EQ(totals(), std::vector<std::string>(8, ".00"));
     EXPECT_FALSE(f.pg1.Visible());
@@ -123,7 +123,7 @@ TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeL
     line("00003", "2026/12/01", "20", "0");
     line("00009", "2026/12/10", "30", "0");
     line("00005", "2026/12/11", "40", "0");  // after today
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(f.dtfrange.Text(), "01/12/2026");
     EXPECT_EQ(f.dtlrange.Text(), "10/12/2026");
     EXPECT_EQ(f.labcha.Caption(), "2");
@@ -140,7 +140,7 @@ TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeL
 
 TEST_F(GrossProfit, TheViewFlagFollowsTheListingsAndPrintFollowsIt) {
     for (const char* no : {"00011", "00012", "00120", "00200"}) line(no, "2026/12/03", "10", "0", "002");
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     pick(f.labfrange, "00012");
     EXPECT_EQ(f.labcha.Caption(), "");
@@ -200,7 +200,7 @@ TEST_F(GrossProfit, PrintFollowsTheGrossProfitPrintRight) {
         conn().exec("DELETE FROM pre_print");
         ui::clear_shown_boxes();
         if (c.rows) add_print_rights("Admin", 2, "rgp", c.value);
-        auto& f = frmGross_Frofit_Report();
+        auto& f = shown(frmGross_Frofit_Report());
         EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
         click(f.cmdset_date);
         EXPECT_EQ(f.cmdprint.Enabled(), c.enabled);
@@ -220,7 +220,7 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     conn().exec("CREATE TEMP TABLE seen (srno, inv, cust, d, total, profit)");
     conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
                 "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     click(f.cmdprint);
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
@@ -264,7 +264,7 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
 
 TEST_F(GrossProfit, TheCustomerSearchEmptiesTheSearchBoxAndIsAskedForCustomers) {
     line("00001", "2026/12/03", "10", "0", "002");
-    auto& f = frmGross_Frofit_Report();
+    auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     type(f.txtcode, "1");
     if (!ui::form_registered("frmCustomer_Search")) {

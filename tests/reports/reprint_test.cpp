@@ -50,7 +50,7 @@ TEST_F(Reprint, EachListHoldsEveryNumberOnceHighestFirstAndSelected) {
     sales_return("00001", "2026/12/01", "10:00:00", "1", "5");
     sales_return("00003", "2026/12/01", "10:00:00", "1", "5");
     purchase("00004", "2026/12/01", "10:00:00", "1", "5");
-    auto& f = frmothe_report();
+    auto& f = shown(frmothe_report());
     EXPECT_EQ(listed(f.cmbsale), (std::vector<std::string>{"00010", "00002", "00001"}));
     EXPECT_EQ(f.cmbsale.Text(), "00010");
     EXPECT_EQ(listed(f.cmbsales_rtn), (std::vector<std::string>{"00003", "00001"}));
@@ -70,7 +70,7 @@ TEST_F(Reprint, EachButtonFollowsItsPrintRightAndNoRowDisablesAll) {
                           Case{"pur", &frmothe_report::cmdpurchase}, Case{"pr", &frmothe_report::cmdpurchse_rtn}}) {
         SCOPED_TRACE(c.column);
         add_print_rights("Admin", 5, c.column, "2 - NO");
-        auto& f = frmothe_report();
+        auto& f = shown(frmothe_report());
         for (auto* b : {&f.cmdsales, &f.cmdsales_rtn, &f.cmdpurchase, &f.cmdpurchse_rtn})
             EXPECT_EQ(b->Enabled(), b != &(f.*c.button)) << b->Name();
         f.Unload();
@@ -78,7 +78,7 @@ TEST_F(Reprint, EachButtonFollowsItsPrintRightAndNoRowDisablesAll) {
         conn().exec("DELETE FROM pre_print WHERE srno = 5");
     }
     conn().exec("DELETE FROM pre_print");
-    auto& f = frmothe_report();
+    auto& f = shown(frmothe_report());
     for (auto* b : {&f.cmdsales, &f.cmdsales_rtn, &f.cmdpurchase, &f.cmdpurchse_rtn}) EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
 }
@@ -101,7 +101,7 @@ TEST_F(Reprint, AnInvoicePrintsOnTheReceiptOfItsLayoutAndWayOfSaving) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.wfrom);
         const std::string no = "0000" + std::to_string(++n);
         invoice(no, c.layout, c.wfrom);
-        auto& f = frmothe_report();
+        auto& f = shown(frmothe_report());
         pick(f.cmbsale, no);
         answers({ui::Ok});  // no printer queue on this machine, or no template for the layout
         click(f.cmdsales);
@@ -127,7 +127,7 @@ TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {
     log_in();
     invoice("00001", "5", "sales1_print");
     purchase("00004", "2026/12/01", "10:00:00", "1", "5");
-    auto& f = frmothe_report();
+    auto& f = shown(frmothe_report());
     answers({ui::Ok});
     click(f.cmdsales);
     EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
@@ -154,7 +154,7 @@ TEST_F(Reprint, AReturnPrintsByItsCustomersAddressAndAnUnknownNumberSaysNoData) 
     sales_return("00002", "2026/12/01", "10:00:00", "1", "5", "00001", "002");
     conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, rtn_qty, net_amount, total_qty, [date], "
                 "[time]) VALUES ('00007', '101', 1, 1, 1, '2026/12/01', '10:00:00')");
-    auto& f = frmothe_report();
+    auto& f = shown(frmothe_report());
     pick(f.cmbsales_rtn, "00001");
     answers({ui::Ok});
     click(f.cmdsales_rtn);
