@@ -86,7 +86,7 @@ TEST_F(Inventory, ListFiguresAndTotals) {
     conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
                 "VALUES ('00001', '00001', '00101', 1, '2024/03/09', '10:00:00')");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     auto& lv = f.lvitem_i;
     EXPECT_EQ(codes(lv), (Strings{"00101", "00102", "00103"}));
     const Strings soap{"00101", "Soap", "4", "12.5", "7", "6.50", "05/03/2024", "09/03/2024", "7.50", "0", "28.00", "5"};
@@ -120,7 +120,7 @@ TEST_F(Inventory, ListFiguresAndTotals) {
 
 TEST_F(Inventory, AnEmptyItemTable) {
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     EXPECT_EQ(f.lvitem_i.Count(), 0);
     EXPECT_EQ(frmpb().pb1.Max(), 1);
     EXPECT_EQ(frmpb().lablast.Caption(), "0");
@@ -136,7 +136,7 @@ TEST_F(Inventory, FilterAndExactTotals) {
     purchase("00001", "00101", "1", "2024/03/01");
     purchase("00002", "00102", "1", "2024/03/01");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     type(f.txtitem, "a1.-0");
     EXPECT_EQ(f.txtitem.Text(), "10");
     EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
@@ -163,7 +163,7 @@ TEST_F(Inventory, RangeDialog) {
     item("00200", "Tea");
     item("00300", "Salt");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     f.Show();
     settle();
     EXPECT_EQ(f.labfrange.Caption(), "1");
@@ -211,7 +211,7 @@ TEST_F(Inventory, SaveWritesLocksAndTheQuickEdit) {
     item("00102", "Rice");
     item("00103", "Tea", "1", "80", "2", "1");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     f.Show();
     settle();
     type(f.txtitem, "10");
@@ -255,7 +255,7 @@ TEST_F(Inventory, AFailedSaveWritesNothing) {
     conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON stock1 WHEN NEW.Item_code = '00102' "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     check(f.lvitem_i, 1);
     click(f.cmdsave);
     EXPECT_EQ(boxes().size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(Inventory, RightsFailClosed) {
         conn().exec("DELETE FROM pre_edit");
         boxes().clear();
         login(c.print, c.edit);
-        auto& f = frmitem_inventry();
+        auto& f = shown(frmitem_inventry());
         EXPECT_EQ(f.cmdprint.Enabled(), c.print_on);
         EXPECT_EQ(f.cmdsave.Enabled(), c.save_on);
         EXPECT_EQ(box_texts(), c.no_data ? Strings{"no data"} : Strings{});
@@ -298,7 +298,7 @@ TEST_F(Inventory, PrintFillsTheTableAndEmptiesIt) {
     conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.Code, OLD.Item, OLD.[Last Date Pur], OLD.[Avrg Qty Sold PM]); END");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     click(f.cmdprint);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select srno || '|' || code || '|' || item || '|' || ifnull(pur, '') || '|' || lock from seen"),
@@ -341,7 +341,7 @@ TEST_F(Inventory, Screens) {
     batch("00101", "30", "7", "8");
     batch("00102", "12", "1200", "1450");
     login();
-    auto& f = frmitem_inventry();
+    auto& f = shown(frmitem_inventry());
     f.Show();
     dbl_click_item(f.lvitem_i, 3);
     settle();
