@@ -4,13 +4,13 @@
 
 namespace report {
 
-std::string quote(std::string_view value) {
-    std::string out = "'";
+std::string quote(std::string_view value, char mark) {
+    std::string out(1, mark);
     for (char c : value) {
         out.push_back(c);
-        if (c == '\'') out.push_back('\'');
+        if (c == mark) out.push_back(mark);
     }
-    out.push_back('\'');
+    out.push_back(mark);
     return out;
 }
 

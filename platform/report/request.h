@@ -41,8 +41,9 @@ struct ReportRequest {
 
 // The one quoting helper for every value placed into a selection formula or
 // a formula value: the text between apostrophes, an apostrophe inside it
-// doubled. quote("Joe's") gives 'Joe''s'.
-std::string quote(std::string_view value);
+// doubled. quote("Joe's") gives 'Joe''s'. With mark '"' the text stands
+// between double quotes, a double quote inside doubled.
+std::string quote(std::string_view value, char mark = '\'');
 
 // "name='value'" with the value quoted by quote().
 std::string formula(std::string_view name, std::string_view value);

@@ -1,0 +1,490 @@
+#include "form/reports/doclist.h"
+
+#include <cmath>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/rights.h"
+#include "platform/rt/number.h"
+
+namespace doclist {
+
+const char* mode_of(List l) {
+    switch (l) {
+    case List::All:
+    case List::Range: return "1";
+    case List::Date:
+    case List::DateRange: return "2";
+    case List::Pattern: return "3";
+    case List::Party: return "4";
+    }
+    return "1";
+}
+
+namespace {
+
+bool in(unsigned mask, List l) { return (mask & bit(l)) != 0; }
+
+std::string trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A LIKE pattern that finds the text literally anywhere ('\' escapes).
+std::string contains_pattern(const std::string& text) {
+    std::string out = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('%');
+    return out;
+}
+
+std::string ymd(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+// The names under which the statement returns the party and linked values.
+std::string party_alias() { return "dl_pname"; }
+std::string link_alias(const std::string& field) { return "dl_l_" + field; }
+
+// One statement per list: each document's first line within the list's
+// condition (one row per document number, however its lines lie), with its
+// party row and the first row of its linked document (the lowest srno of
+// their key), in srno order.
+std::string list_sql(const Spec& s, List list, db::Params& params, const Filter& f) {
+    std::string cond;
+    const std::string num = std::string("x.") + s.number;
+    switch (list) {
+    case List::All: break;
+    case List::Pattern:
+        cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
+        params.push_back(contains_pattern(trim(f.text)));
+        break;
+    case List::Date:
+        cond = " WHERE x.[date] = ?";
+        params.push_back(ymd(f.from));
+        break;
+    case List::DateRange:
+        cond = " WHERE x.[date] >= ? AND x.[date] <= ?";
+        params.push_back(ymd(f.from));
+        params.push_back(ymd(f.to));
+        break;
+    case List::Range:
+        cond = " WHERE " + num + " >= ? AND " + num + " <= ?";
+        params.push_back(f.first);
+        params.push_back(f.last);
+        break;
+    case List::Party:
+        cond = std::string(" WHERE x.") + s.party.doc_field + " = ?";
+        params.push_back(f.text);
+        break;
+    }
+    auto key_of = [&](const char* field, unsigned trim_in) {
+        std::string e = std::string("d.") + field;
+        return in(trim_in, list) ? "trim(" + e + ")" : e;
+    };
+    std::vector<std::string> link_fields;
+    auto want = [&](const char* f) {
+        for (const auto& x : link_fields)
+            if (x == f) return;
+        link_fields.push_back(f);
+    };
+    for (const Column& c : s.columns)
+        if (c.from == From::Link) want(c.field);
+    for (const Total& t : s.totals)
+        if (t.from == From::Link) want(t.field);
+    std::string link_cols;
+    for (const auto& f : link_fields) link_cols += ", l." + f + " AS " + link_alias(f);
+    return "SELECT d.*, p.srno AS dl_psrno, p." + std::string(s.party.name) + " AS " + party_alias() +
+           ", l.srno AS dl_lsrno" + link_cols + " FROM " + s.table + " d" +
+           " LEFT JOIN " + s.party.table + " p ON p.srno = (SELECT MIN(q.srno) FROM " + s.party.table +
+           " q WHERE q." + s.party.key + " = " + key_of(s.party.doc_field, s.party.trim_in) + ")" +
+           " LEFT JOIN " + s.link.table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + s.link.table +
+           " k WHERE k." + s.link.key + " = " + key_of(s.link.doc_field, s.link.trim_in) + ")" +
+           " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
+           " COLLATE BINARY) ORDER BY d.srno";
+}
+
+std::string date_text(const db::Value& v) {
+    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
+    if (v.kind() == db::Value::Kind::Date) return v.text();
+    auto dt = rt::parse_datetime(v.raw());
+    if (!dt) return v.raw();
+    if (dt->time == rt::Time{}) return rt::short_date(dt->date);
+    return rt::date_time_text(*dt);
+}
+
+std::string time_text(const db::Value& v) {
+    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
+    std::string t = v.raw();
+    if (v.kind() == db::Value::Kind::Time || v.kind() == db::Value::Kind::Date) {
+        t = v.text();
+    } else if (auto dt = rt::parse_datetime(v.raw())) {
+        t = rt::date_time_text(*dt);
+    }
+    if (t.size() < 10) rt::raise(rt::ErrInvalidProcedureCall);
+    return t.substr(10);
+}
+
+std::string cell(const db::Value& v, Show show, bool null_ok) {
+    if (v.is_null() && null_ok) return "";
+    switch (show) {
+    case Show::Date: return date_text(v);
+    case Show::Time: return time_text(v);
+    case Show::Money: return rt::format_number(v.currency(), "#,###.00");
+    case Show::Number: return v.currency().text();
+    case Show::Same:
+    case Show::Stored: break;
+    }
+    return v.text();
+}
+
+}  // namespace
+
+Result walk(const Spec& s, List list, const Filter& f) {
+    db::Params params;
+    const std::string sql = list_sql(s, list, params, f);
+    auto rs = conn().query(sql, params);
+
+    Result r;
+    std::vector<rt::Currency> sums(s.totals.size());
+    std::vector<bool> added(s.totals.size(), false);
+    try {
+        for (; !rs.eof(); rs.move_next()) {
+            const std::string number = rs.field(s.number).text();
+            if (!r.any) r.first = number;
+            r.any = true;
+            r.last = number;
+            r.rows.emplace_back(s.columns.size());
+            auto& row = r.rows.back();
+            // the document's own columns and totals first
+            for (std::size_t c = 0; c < s.columns.size(); ++c) {
+                const Column& col = s.columns[c];
+                if (col.from != From::Doc) continue;
+                Show show = list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show;
+                row[c] = cell(rs.field(col.field), show, in(col.null_ok_in, list));
+            }
+            for (std::size_t t = 0; t < s.totals.size(); ++t) {
+                const Total& tot = s.totals[t];
+                if (tot.from != From::Doc) continue;
+                const db::Value v = rs.field(tot.field);
+                if (v.is_null() && in(tot.null_zero_in, list)) {
+                    added[t] = true;
+                    continue;
+                }
+                sums[t] += v.currency();
+                added[t] = true;
+            }
+            // the party
+            const bool party_found = !rs.field("dl_psrno").is_null();
+            if (!party_found && !in(s.party.missing_empty_in, list))
+                rt::raise(rt::ErrNoCurrentRecord, "No current record", "doclist");
+            for (std::size_t c = 0; c < s.columns.size(); ++c)
+                if (s.columns[c].from == From::Party)
+                    row[c] = party_found ? rs.field(party_alias()).text() : std::string();
+            // the first linked document
+            if (rs.field("dl_lsrno").is_null()) continue;
+            for (std::size_t t = 0; t < s.totals.size(); ++t) {
+                const Total& tot = s.totals[t];
+                if (tot.from != From::Link) continue;
+                sums[t] += rs.field(link_alias(tot.field)).currency();
+                added[t] = true;
+            }
+            for (std::size_t c = 0; c < s.columns.size(); ++c) {
+                const Column& col = s.columns[c];
+                if (col.from != From::Link) continue;
+                Show show = list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show;
+                row[c] = cell(rs.field(link_alias(col.field)), show, false);
+            }
+        }
+    } catch (const rt::Error& e) {
+        r.stopped = e;
+        return r;
+    }
+    for (std::size_t t = 0; t < s.totals.size(); ++t) {
+        const Total& tot = s.totals[t];
+        const char* fmt = tot.alt_format && list == tot.alt_list ? tot.alt_format : tot.format;
+        if (tot.blank_unset && !added[t]) r.totals.emplace_back();
+        else if (*fmt == 0) r.totals.push_back(sums[t].text());
+        else r.totals.push_back(rt::format_number(sums[t], fmt));
+    }
+    return r;
+}
+
+std::vector<std::string> numbers(const Spec& s) {
+    const std::string n = s.number;
+    auto rs = conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
+                           s.table + " x GROUP BY x." + n + " COLLATE BINARY) ORDER BY d.srno");
+    std::vector<std::string> out;
+    for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
+    return out;
+}
+
+// ---- a member window ------------------------------------------------------
+
+Filter filter_of(const Window& w) {
+    Filter f;
+    f.from = w.from->date();
+    f.to = w.to->date();
+    f.first = w.first->Caption();
+    f.last = w.last->Caption();
+    return f;
+}
+
+void show_list(const Spec& s, const Window& w, List list) {
+    Filter f = filter_of(w);
+    switch (list) {
+    case List::Pattern: f.text = w.pattern->Text(); break;
+    case List::Party: f.text = w.party->Text(); break;
+    case List::Date: f.from = w.one_date->date(); break;
+    default: break;
+    }
+    w.mode->setCaption(mode_of(list));
+    Result r = walk(s, list, f);
+    if (list == List::All) {
+        if (!r.any) {
+            if (s.empty_all_clears_list) w.list->Clear();
+            if (s.all_sets_range_button) w.range_button->setEnabled(false);
+            return;
+        }
+        if (s.all_sets_range_button) w.range_button->setEnabled(true);
+    }
+    w.list->Clear();
+    if (list == List::All) w.first->setCaption(r.first);
+    for (const auto& row : r.rows) {
+        ui::ListItem item = w.list->Add(row[0]);
+        for (std::size_t c = 1; c < row.size(); ++c) item.setSubItem(int(c), row[c]);
+    }
+    if (list == List::All && !r.rows.empty()) w.last->setCaption(r.last);
+    if (r.stopped) throw *r.stopped;
+    for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t) w.totals[t]->setCaption(r.totals[t]);
+}
+
+namespace {
+// The right's value, or nothing when the user has no row or the value is
+// unreadable (empty, NULL, not beginning with a digit).
+std::optional<int> print_level(const Spec& s, const std::string& user) {
+    auto v = rights::newest("pre_print", s.print_right, user);
+    if (!v || v->is_null()) return std::nullopt;
+    const std::string t = v->text();
+    if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
+    return t[0] - '0';
+}
+
+std::string current_user() { return ui::form_by_name("frmmen").control("labusername")
+        ? static_cast<ui::Label*>(ui::form_by_name("frmmen").control("labusername"))->Caption()
+        : std::string(); }
+}  // namespace
+
+bool print_allowed(const Spec& s, const std::string& user) {
+    auto level = print_level(s, user);
+    if (!level) {
+        show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
+        return false;
+    }
+    return *level != 2;
+}
+
+// ---- dates ------------------------------------------------------------------
+
+rt::Date month_step(rt::Date from, rt::Date today, int direction) {
+    if (direction < 0 && from.month == 1) return {from.year - 1, 12, from.day};
+    if (direction > 0 && from.month == 12) return {from.year + 1, 1, from.day};
+    const int month = from.month + (direction < 0 ? -1 : 1);
+    return {from.year, month, std::min(today.day, rt::days_in_month(from.year, month))};
+}
+
+std::optional<rt::Date> year_step(rt::Date from, int direction) {
+    rt::Date d{from.year + (direction < 0 ? -1 : 1), from.month, from.day};
+    if (!d.valid()) return std::nullopt;
+    return d;
+}
+
+rt::Date this_month(rt::Date from, rt::Date today) {
+    return {from.year, today.month, std::min(from.day, rt::days_in_month(from.year, today.month))};
+}
+
+rt::Date this_year(rt::Date from, rt::Date today) {
+    return {today.year, from.month, std::min(from.day, rt::days_in_month(today.year, from.month))};
+}
+
+namespace {
+// Enables the button again however the handler ends.
+struct Reenable {
+    ui::CommandButton& b;
+    explicit Reenable(ui::CommandButton& button) : b(button) { b.setEnabled(false); }
+    ~Reenable() {
+        try { b.setEnabled(true); } catch (...) {}
+    }
+};
+}  // namespace
+
+void month_button(const Spec& s, const Window& w, ui::CommandButton& button, int direction) {
+    Reenable guard(button);
+    const rt::Date today = rt::today();
+    w.to->setValue(today);
+    const rt::Date from = w.from->date();
+    const rt::Date next = month_step(from, today, direction);
+    if (!(from.month == 1 && direction < 0) && !(from.month == 12 && direction > 0)) w.cha->setValue(next);
+    w.from->setValue(next);
+    show_list(s, w, List::DateRange);
+}
+
+void year_button(const Spec& s, const Window& w, ui::CommandButton& button, int direction) {
+    Reenable guard(button);
+    if (s.year_sets_to_today) w.to->setValue(rt::today());
+    auto next = year_step(w.from->date(), direction);
+    if (!next) {
+        if (direction > 0 && s.year_forward_shows_error)
+            show_error(rt::Error(rt::ErrInvalidPropertyValue, rt::standard_description(rt::ErrInvalidPropertyValue)));
+        else
+            ui::msgbox("Invail Date", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    w.from->setValue(*next);
+    show_list(s, w, List::DateRange);
+}
+
+void this_month_button(const Spec& s, const Window& w) {
+    w.cha->setValue(this_month(w.from->date(), rt::today()));
+    w.from->setValue(w.cha->date());
+    show_list(s, w, List::DateRange);
+}
+
+void this_year_button(const Spec& s, const Window& w) {
+    w.cha->setValue(this_year(w.from->date(), rt::today()));
+    w.from->setValue(w.cha->date());
+    show_list(s, w, List::DateRange);
+}
+
+void one_date_changed(const Spec& s, const Window& w) {
+    const rt::Date d = w.one_date->date();
+    w.from->setValue(d);
+    w.to->setValue(d);
+    show_list(s, w, List::Date);
+}
+
+// ---- number range -------------------------------------------------------------
+
+void range_command(const Spec& s, const Window& w) {
+    dim_main();
+    set_alpha(*w.form, win_alpha);
+    w.flag->setCaption("1");
+    auto& dialog = ui::form_by_name("frmseles_invo_range");
+    static_cast<ui::Label*>(dialog.control("labchack"))->setCaption(s.caller_code);
+    dialog.Show(ui::vbModal);
+}
+
+void last_range_changed(const Spec& s, const Window& w) {
+    if (w.flag->Caption() != "1") return;
+    // the flag falls back first, so a stopped list leaves no armed range
+    w.flag->setCaption("0");
+    show_list(s, w, List::Range);
+}
+
+void restore(ui::Form& window) {
+    undim_main();
+    set_alpha(window, win_alpha);
+}
+
+void open_window(const Window& w, const char* name, const char* code_label, const char* code, bool dim,
+                 const char* title) {
+    if (!ui::form_registered(name)) {
+        ui::msgbox(std::string(title) + " is not built yet", ui::OkOnly + ui::Information, "tavrin");
+        return;
+    }
+    if (dim) {
+        dim_main();
+        set_alpha(*w.form, win_alpha);
+    }
+    ui::Form& f = ui::form_by_name(name);
+    if (*code_label)
+        if (auto* l = dynamic_cast<ui::Label*>(f.control(code_label))) l->setCaption(code);
+    f.Show(ui::vbModal);
+}
+
+// ---- printing -------------------------------------------------------------------
+
+namespace {
+std::string report_path(const char* name) { return std::string("D:\\tavrin\\Report\\") + name; }
+
+std::string print_value(const ui::ListView& lv, int index, const PrintColumn& pc) {
+    ui::ListItem item = lv.Item(index);
+    std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
+    if (!pc.date || t.empty()) return t;
+    auto dt = rt::parse_datetime(t);
+    if (!dt) rt::raise(rt::ErrTypeMismatch);
+    return ymd(dt->date);
+}
+
+// Empties the report table when it goes out of scope.
+struct EmptyAfter {
+    const Spec& s;
+    ~EmptyAfter() {
+        try { conn().exec(std::string("DELETE FROM ") + s.print_table); } catch (...) {}
+    }
+};
+}  // namespace
+
+void print_list(const Spec& s, const Window& w) {
+    auto level = print_level(s, current_user());
+    if (!level || *level == 2) return;  // the right is checked where the print happens
+    const std::string mode = w.mode->Caption();
+    int m = 0;
+    if (mode == "1") m = 1;
+    else if (mode == "2") m = 2;
+    else if (mode == "3") m = 3;
+    else if (mode == "4") m = 4;
+
+    conn().exec(std::string("DELETE FROM ") + s.print_table);
+    EmptyAfter empty{s};
+    std::string cols = s.print_srno, marks = "?";
+    for (const PrintColumn& pc : s.print_columns) {
+        cols += std::string(", ") + pc.column;
+        marks += ", ?";
+    }
+    {
+        auto insert = conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols + ") VALUES (" +
+                                     marks + ")");
+        const int n = w.list->Count();
+        for (int i = 1; i <= n; ++i) {
+            db::Params p{std::to_string(i)};
+            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(*w.list, i, pc));
+            insert.execute(p);
+        }
+    }
+    if (m == 0) return;
+    std::string value;
+    switch (m) {
+    case 1: value = w.first->Caption() + "   " + w.to_range->Caption() + "   " + w.last->Caption(); break;
+    case 2: value = w.from->Text() + "   " + w.to_dates->Caption() + "   " + w.to->Text(); break;
+    case 3: value = w.pattern->Text(); break;
+    case 4: value = w.list->Count() > 0 ? w.list->Item(1).SubItem(s.party_col) : std::string(); break;
+    }
+    report::ReportEngine& cr = *w.cr2;
+    cr.report_file = report_path(s.templates[m - 1]);
+    cr.formulas[0] = report::formula("fname", w.shop->Caption());
+    cr.formulas[1] = report::formula(s.formula_names[m - 1], value);
+    cr.destination = report::Destination::Window;
+    cr.window_maximized = true;
+    cr.run_report();
+}
+
+void preview_document(const Spec& s, const Window& w, bool allowed) {
+    if (!allowed) return;
+    auto level = print_level(s, current_user());
+    if (!level || *level == 2) return;
+    ui::ListItem item = w.list->SelectedItem();
+    if (!item) return;
+    report::ReportEngine& cr = *w.cr1;
+    cr.report_file = report_path(s.one_doc_template);
+    cr.selection_formula = std::string(s.one_doc_selection) + report::quote(item.Text(), '"');
+    cr.destination = report::Destination::Window;
+    cr.window_maximized = true;
+    cr.run_report();
+}
+
+float gap(double value) { return float(rt::round_even(value)); }
+
+}  // namespace doclist

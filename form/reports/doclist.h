@@ -1,0 +1,269 @@
+#pragma once
+// The document lists: four windows (sales invoices, sales returns, purchases,
+// purchase returns) that show one row per document with its party's name,
+// its totals and the first document linked to it, with totals under the
+// list. They differ only by data: each member is a `Spec` below, and every
+// behaviour they share lives here once:
+//
+//   - the walk: six lists per member (all, number pattern, one date, date
+//     range, number range, one party), one row per document number (from
+//     its first line, however its lines lie), names and first linked
+//     documents read in the same statement (walk(), headless);
+//   - the window side of a list: mode label, range labels, list rows,
+//     totals and the range button (show_list());
+//   - date navigation: month and year steps, this month, this year (pure
+//     functions and the button handlers around them);
+//   - the number-range protocol with frmseles_invo_range (range flag);
+//   - printing the list through the member's report table, and the
+//     one-document preview of a double-click;
+//   - the gaps of the window layouts.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/report/engine.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
+#include "platform/ui/ui.h"
+
+namespace doclist {
+
+// The six lists of a member; each records a mode in the window's mode label.
+enum class List { All, Pattern, Date, DateRange, Range, Party };
+constexpr unsigned bit(List l) { return 1u << unsigned(l); }
+constexpr unsigned kNoList = 0;
+// "1" all documents and number range, "2" one date and date range,
+// "3" number pattern, "4" one party.
+const char* mode_of(List l);
+
+// Where a cell or a total takes its value from: the document's first line,
+// its party row or the first row of the linked document.
+enum class From { Doc, Party, Link };
+
+enum class Show {
+    Same,    // (per-list override only) as the column's own show
+    Stored,  // the stored value's text
+    Date,    // a date in the system short-date form
+    Time,    // the date-time text from its eleventh character on
+    Money,   // converted strictly to currency, "#,###.00"
+    Number,  // converted strictly to a number, plain number text
+};
+
+struct Column {
+    const char* header;
+    int align;  // ui::lvwColumnLeft / Right / Center
+    From from;
+    const char* field;            // column of the document, party or linked table
+    Show show = Show::Stored;
+    Show show_in_all = Show::Same;  // the all-documents list shows it so
+    unsigned null_ok_in = kNoList;  // lists where a NULL shows as "" (else: error 94)
+};
+
+struct Total {
+    const char* label;
+    From from;            // Doc or Link
+    const char* field;
+    const char* format;   // "#,###.00", "#.00"; "" for plain number text
+    bool blank_unset = false;     // "" when no value was added
+    List alt_list = List::All;    // with alt_format: the format of that list
+    const char* alt_format = nullptr;
+    unsigned null_zero_in = kNoList;  // lists where a NULL value counts 0
+};
+
+// The party (customer or supplier) of a document.
+struct Party {
+    const char* doc_field;   // the document's party code
+    const char* table;       // new_custem1, supplier1
+    const char* key;         // custem_code, supplier_code
+    const char* name;        // newcustem, supplier_name
+    unsigned trim_in = kNoList;          // lists that trim the code first
+    unsigned missing_empty_in = kNoList; // lists where a missing row shows "" and goes on
+};
+
+// The first row of the document linked to each document.
+struct Link {
+    const char* doc_field;  // the value looked up
+    const char* table;
+    const char* key;
+    unsigned trim_in = kNoList;
+};
+
+// A column of the report table and the list column it takes.
+struct PrintColumn {
+    const char* column;
+    int list_col;           // 0 = the row text
+    bool date = false;      // short-date text written "yyyy/mm/dd" ("" stays "")
+};
+
+struct Spec {
+    const char* window;      // frmseles_invoice_report ...
+    const char* caller_code; // of the number-range dialog: "1" .. "4"
+
+    // the data
+    const char* table;       // sale_invoice ...
+    const char* number;      // sales_invoice ...
+    Party party;
+    Link link;
+    std::vector<Column> columns;  // columns[0] is the row text
+    std::vector<Total> totals;
+    std::array<const char*, 6> procedures;  // list procedure names, by List
+
+    // what the all-documents list does besides the walk
+    bool empty_all_clears_list = false;  // an empty table still empties the list
+    bool all_sets_range_button = false;  // disables the range button on an empty table, else enables it
+
+    // date navigation
+    bool year_sets_to_today = true;       // the year buttons set the to-date to today
+    bool year_forward_shows_error = false;  // a failed year forward goes to show_error
+
+    // printing
+    const char* print_right;             // column of pre_print
+    const char* print_table;
+    const char* print_srno;              // "Srno" / "srno"
+    std::vector<PrintColumn> print_columns;
+    std::array<const char*, 4> templates;     // by mode "1".."4"
+    std::array<const char*, 4> formula_names; // formula 1, by mode
+    int party_col;                            // list column of the party name (mode "4")
+    const char* one_doc_template;
+    const char* one_doc_selection;            // "{sale_invoice.sales_invoice}  ="
+
+    // the number-range dialog
+    const char* range_caption;
+    const char* range_from_caption;
+    const char* range_to_caption;
+    const char* range_flag = "labcc";  // the window's range flag label
+};
+
+const Spec& invoices();
+const Spec& sales_returns();
+const Spec& purchases();
+const Spec& purchase_returns();
+const std::vector<const Spec*>& members();
+// The member of a dialog caller code, nullptr for any other code.
+const Spec* member_of_code(const std::string& code);
+
+// ---- the walk -----------------------------------------------------------
+
+// What a list reads from its window.
+struct Filter {
+    std::string text{};          // number pattern (trimmed here) or party code (as typed)
+    rt::Date from{}, to{};       // date range; one date: from
+    std::string first{}, last{}; // number range
+};
+
+struct Result {
+    std::vector<std::vector<std::string>> rows;  // cells by column, [0] the row text
+    std::vector<std::string> totals;             // by Spec::totals; empty when stopped
+    std::string first;   // number of the first listed document ("" when none)
+    std::string last;    // number of the last listed document
+    bool any = false;    // the result had lines
+    std::optional<rt::Error> stopped;  // the error that ended the walk; the last row may be partial
+};
+
+// Reads the list's documents, one row per document number from its first
+// line in srno order, with party names and first linked documents, and sums
+// the totals (each document once). A failure of the statement itself raises; a failure at one
+// document ends the walk there and is returned in `stopped`.
+Result walk(const Spec& spec, List list, const Filter& filter);
+
+// Every document number of the member's table once, in the srno order of
+// its first line (the number-range dialog's boxes).
+std::vector<std::string> numbers(const Spec& spec);
+
+// ---- a member window ------------------------------------------------------
+
+// The controls of a member window that the family reads and writes.
+struct Window {
+    ui::Form* form;
+    ui::ListView* list;
+    ui::Label* mode;            // labre / labcha
+    ui::Label* first;           // labfrange
+    ui::Label* last;            // lablrange
+    ui::Label* flag;            // labcc / labch
+    ui::CommandButton* range_button;
+    std::vector<ui::Label*> totals;  // by Spec::totals
+    ui::DTPicker* from;         // dtfrange
+    ui::DTPicker* to;           // dtlrange
+    ui::DTPicker* one_date;     // dtdate_change
+    ui::DTPicker* cha;          // dtcha
+    ui::TextBox* pattern;       // number filter box
+    ui::TextBox* party;         // txtcustem / txtsupplier
+    ui::Label* to_range;        // labto_i
+    ui::Label* to_dates;        // labto
+    ui::Label* shop;            // labname
+    ui::CommandButton* print;   // cmdprint
+    report::ReportEngine* cr1;  // one document
+    report::ReportEngine* cr2;  // the list
+};
+
+// Rebuilds the window's list: the mode first, then the walk; rows, range
+// labels (all-documents list) and totals. A stop is raised after the rows
+// reached are shown (the totals keep their texts).
+void show_list(const Spec& spec, const Window& w, List list);
+// The filter a list reads from its window.
+Filter filter_of(const Window& w);
+
+// Print right: true when the user's newest pre_print row holds a value of
+// the column whose first character is a digit other than 2. No row or an
+// unreadable value: "no data" is shown once and printing stays off.
+bool print_allowed(const Spec& spec, const std::string& user);
+
+// ---- dates ------------------------------------------------------------------
+
+// One month back (-1) or forward (+1): from January back (December forward)
+// keeps the day and changes the year; otherwise today's day in the target
+// month, or that month's last day when it is shorter.
+rt::Date month_step(rt::Date from, rt::Date today, int direction);
+// One year back or forward; nothing when the date does not exist (29/02).
+std::optional<rt::Date> year_step(rt::Date from, int direction);
+// From's day in today's month (this month) or today's year (this year), in
+// from's year (this month) / month (this year); a day the month lacks
+// becomes its last day.
+rt::Date this_month(rt::Date from, rt::Date today);
+rt::Date this_year(rt::Date from, rt::Date today);
+
+// The button handlers: the button is disabled while they run and enabled
+// again on every path; `date_range` is the member's date-range list.
+void month_button(const Spec& spec, const Window& w, ui::CommandButton& button, int direction);
+void year_button(const Spec& spec, const Window& w, ui::CommandButton& button, int direction);
+void this_month_button(const Spec& spec, const Window& w);
+void this_year_button(const Spec& spec, const Window& w);
+// A date picked in the one-date picker: its list, then both range pickers.
+void one_date_changed(const Spec& spec, const Window& w);
+
+// ---- number range ---------------------------------------------------------
+
+// The range command: dims the window and the main window, sets the range
+// flag "1", hands the dialog the caller code and shows it modally.
+void range_command(const Spec& spec, const Window& w);
+// The change of lablrange: while the flag reads "1" the number-range list
+// runs once and the flag becomes "0".
+void last_range_changed(const Spec& spec, const Window& w);
+// The restore button: dimming off for the window.
+void restore(ui::Form& window);
+
+// A lookup window (party search, history) shown modally: `code_label` of
+// it receives `code` first (none when empty) and the caller is dimmed when
+// `dim`. A window the program does not have yet says "<title> is not built
+// yet" and nothing is dimmed.
+void open_window(const Window& w, const char* name, const char* code_label, const char* code, bool dim,
+                 const char* title);
+
+// ---- printing ---------------------------------------------------------------
+
+// Copies the list into the report table (Srno 1..n), previews the mode's
+// template with the shop name and the mode's formula, and empties the table
+// again, also when the run fails. A mode other than "1".."4" runs nothing.
+void print_list(const Spec& spec, const Window& w);
+// The double-click: the selected document's own report; nothing without a
+// selected row or without the print right.
+void preview_document(const Spec& spec, const Window& w, bool allowed);
+
+// ---- layout -----------------------------------------------------------------
+
+// A gap computed by division, rounded to a whole number, halves to even.
+float gap(double value);
+
+}  // namespace doclist

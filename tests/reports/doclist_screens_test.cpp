@@ -1,0 +1,61 @@
+// Pictures of the document list windows for docs/screens/, made only when
+// TAVRIN_SCREENS_DIR names a folder:
+//   TAVRIN_SCREENS_DIR=$PWD/docs/screens build/tests/test_reports --gtest_filter=DocListScreens.*
+#include <cstdlib>
+
+#include "doclist_support.h"
+#include "form/reports/frmseles_invo_range.h"
+#include "form/reports/frmseles_invoice_report.h"
+#include "platform/ui/screenshot.h"
+
+using namespace testing_support;
+using doclist_test::DocListTest;
+using doclist_test::Line;
+
+namespace {
+
+class DocListScreens : public DocListTest {
+protected:
+    void SetUp() override {
+        const char* d = std::getenv("TAVRIN_SCREENS_DIR");
+        if (!d || !*d) GTEST_SKIP() << "TAVRIN_SCREENS_DIR not set";
+        out_ = d;
+        DocListTest::SetUp();
+        open_main("Admin", "Corner Shop");
+        print_right("Admin", "rsel", "1 - Yes");
+        rt::set_clock(rt::DateTime{{2026, 3, 20}, {10, 30, 0}});
+        const char* names[] = {"Ann Perera", "Bob's Hardware", "City Cafe", "Dilan Silva"};
+        for (int c = 0; c < 4; ++c) add_customer("C" + std::to_string(c + 1), names[c]);
+        for (int i = 1; i <= 24; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", i);
+            const std::string amount = std::to_string(150 + 37 * i) + ".50";
+            for (int line = 0; line < 1 + i % 3; ++line)
+                add(doclist::invoices(), Line{.number = number, .party = "C" + std::to_string(1 + i % 4),
+                                              .date = "2026/03/" + std::string(i < 10 ? "0" : "") + std::to_string(i),
+                                              .amount = amount, .qty = std::to_string(1 + i % 5),
+                                              .time = "1" + std::to_string(i % 10) + ":2" + std::to_string(i % 6) + ":05",
+                                              .extra = "12.25"});
+            if (i % 7 == 0)
+                add(doclist::sales_returns(), Line{.number = "R" + std::to_string(i), .party = "C1",
+                                                   .date = "2026/03/20", .amount = "45.00", .qty = "1.5",
+                                                   .link = number});
+        }
+    }
+    void shoot(const std::string& form, const std::string& file) {
+        std::string error;
+        EXPECT_TRUE(ui::screenshot(form, out_ + "/" + file, error)) << error;
+    }
+    std::string out_;
+};
+
+TEST_F(DocListScreens, InvoiceListAndRangeDialog) {
+    frmseles_invoice_report().Show();
+    settle();
+    shoot("frmseles_invoice_report", "frmseles_invoice_report.png");
+    frmseles_invo_range().labchack.setCaption("1");
+    shoot("frmseles_invo_range", "frmseles_invo_range.png");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// What the tests of the document lists share: a shop database with the main
+// window open for a user with print rights, and writers of document lines
+// for any of the four members.
+#include <string>
+
+#include "form/reports/doclist.h"
+#include "support/ui_harness.h"
+
+namespace doclist_test {
+
+// One line of a document of any member. `link` is the linked document's
+// number for the returns (Sold_code, pur_supply); invoices and purchases are
+// linked by their own number.
+struct Line {
+    std::string number;
+    std::string party;
+    std::string date = "2024/03/20";   // yyyy/mm/dd
+    std::string amount = "100";        // the document's total (on every line)
+    std::string qty = "1";             // the document's total quantity
+    std::string link = "";
+    std::string time = "10:15:00";
+    std::string extra = "0";           // tax / adjustment (on every line)
+};
+
+class DocListTest : public testing_support::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A line of a document of the member.
+    void add(const doclist::Spec& s, const Line& l);
+    void add_customer(const std::string& code, const std::string& name);
+    void add_supplier(const std::string& code, const std::string& name);
+    // The party row every line of `add` names (customer or supplier by member).
+    void add_party(const doclist::Spec& s, const std::string& code, const std::string& name);
+    // A newest pre_print row of the user with `column` set to `value` (others "1 - Yes").
+    void print_right(const std::string& user, const std::string& column, const std::string& value);
+    void open_main(const std::string& user = "Admin", const std::string& shop = "Joe's Corner");
+};
+
+}  // namespace doclist_test

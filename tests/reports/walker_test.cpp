@@ -1,0 +1,265 @@
+// The document lists' walk, one table of cases run over the four members:
+// one row per document, the first linked document, totals, a missing party,
+// the empty all-documents list; and the window side of a list.
+#include "doclist_support.h"
+#include "probe.h"
+
+using namespace doclist;
+using doclist_test::DocListTest;
+using doclist_test::Line;
+using namespace testing_support;
+
+namespace {
+
+struct Member {
+    const char* name;
+    const Spec& (*spec)();
+    const Spec& (*linked)();  // the member whose documents are linked to this one's
+    bool link_by_own_number;  // invoices and purchases: linked rows name this number
+};
+
+const Member kMembers[] = {
+    {"invoices", &invoices, &sales_returns, true},
+    {"sales_returns", &sales_returns, &invoices, false},
+    {"purchases", &purchases, &purchase_returns, true},
+    {"purchase_returns", &purchase_returns, &purchases, false},
+};
+
+int first_column(const Spec& s, From from) {
+    for (std::size_t c = 0; c < s.columns.size(); ++c)
+        if (s.columns[c].from == from) return int(c);
+    return -1;
+}
+
+// Index of the member's total over its documents' amounts, and over its
+// linked documents' amounts and quantities.
+int total_of(const Spec& s, From from, bool money) {
+    for (std::size_t t = 0; t < s.totals.size(); ++t)
+        if (s.totals[t].from == from && (std::string(s.totals[t].format).empty() != money)) return int(t);
+    return -1;
+}
+
+class Walk : public DocListTest, public ::testing::WithParamInterface<Member> {
+protected:
+    const Spec& s() { return GetParam().spec(); }
+    // A document of the member with `lines` lines, whose linked document is `link`.
+    void doc(const std::string& number, const std::string& amount, const std::string& link = "L",
+             const std::string& party = "P1", const std::string& date = "2024/03/20") {
+        add(s(), Line{.number = number, .party = party, .date = date, .amount = amount, .qty = "2", .link = link});
+    }
+    // A linked document naming `key`; for returns the key is the linked number.
+    void linked(const std::string& key, const std::string& number, const std::string& amount,
+                const std::string& qty = "2.5") {
+        const Member& m = GetParam();
+        Line l{.number = m.link_by_own_number ? number : key, .party = "P1", .amount = amount, .qty = qty,
+               .link = key};
+        add(m.linked(), l);
+    }
+    Result run(List l = List::All, Filter f = {}) { return walk(s(), l, f); }
+    std::vector<std::string> numbers_of(const Result& r) {
+        std::vector<std::string> out;
+        for (const auto& row : r.rows) out.push_back(row[0]);
+        return out;
+    }
+};
+
+}  // namespace
+
+// A three-line document is one row counted once, also when a line of
+// another document stands between its lines.
+TEST_P(Walk, EachDocumentIsOneRowCountedOnce) {
+    add_party(s(), "P1", "Ann's Shop");
+    doc("00001", "100");
+    doc("00002", "40");
+    doc("00001", "100");
+    doc("00001", "100");
+    Result r = run();
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(numbers_of(r), (std::vector<std::string>{"00001", "00002"}));
+    EXPECT_EQ(r.first, "00001");
+    EXPECT_EQ(r.last, "00002");
+    EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "140.00");
+    EXPECT_EQ(r.rows[0][first_column(s(), From::Party)], "Ann's Shop");
+}
+
+// Only the first linked document shows and counts; linked quantities add up
+// exactly (2.5 + 2.5 = 5).
+TEST_P(Walk, OnlyTheFirstLinkedDocumentShows) {
+    const bool own = GetParam().link_by_own_number;
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", own ? "" : "K1");
+    doc("00002", "100", own ? "" : "K2");
+    linked(own ? "00001" : "K1", "R1", "30");
+    linked(own ? "00001" : "K1", "R2", "70");
+    linked(own ? "00002" : "K2", "R3", "5");
+    Result r = run();
+    ASSERT_EQ(r.rows.size(), 2u);
+    const int c = first_column(s(), From::Link);
+    EXPECT_EQ(r.rows[0][c], own ? "R1" : "K1");
+    EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], "35.00");
+    EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "5");
+}
+
+// A document without a linked one leaves those cells empty and the linked
+// totals at zero; a document without lines in the list is not there.
+TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {
+    add_party(s(), "P1", "Ann");
+    doc("00007", "12.5", "none");
+    Result r = run();
+    ASSERT_EQ(r.rows.size(), 1u);
+    for (std::size_t c = 0; c < s().columns.size(); ++c) {
+        if (s().columns[c].from == From::Link) {
+            EXPECT_EQ(r.rows[0][c], "") << c;
+        }
+    }
+    EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], ".00");
+    EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "0");
+}
+
+// A party code without a party row: "no data" after the rows before it,
+// the row reached keeps its own columns only, no totals. The all-purchases
+// list alone shows an empty name and goes on.
+TEST_P(Walk, MissingPartyStopsTheListing) {
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", "L", "P1");
+    doc("00002", "100", "L", "GONE");
+    doc("00003", "100", "L", "P1");
+    const bool goes_on = std::string(s().table) == "purchase";
+    Result r = run(List::All);
+    if (goes_on) {
+        EXPECT_FALSE(r.stopped);
+        ASSERT_EQ(r.rows.size(), 3u);
+        EXPECT_EQ(r.rows[1][first_column(s(), From::Party)], "");
+        // the other purchase lists stop there
+        r = run(List::DateRange, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+    }
+    ASSERT_TRUE(r.stopped);
+    EXPECT_EQ(r.stopped->number, rt::ErrNoCurrentRecord);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[1][0], "00002");
+    EXPECT_EQ(r.rows[1][first_column(s(), From::Party)], "");
+    EXPECT_TRUE(r.totals.empty());
+}
+
+// The six lists select by their filter, bound as typed: a pattern is found
+// literally (an apostrophe or a % is just a character), the party code is
+// not trimmed, both ends of a range belong to it.
+TEST_P(Walk, TheListsSelectTheirDocuments) {
+    add_party(s(), "P1", "Ann");
+    add_party(s(), "O'Neil", "O'Neil Ltd");
+    doc("00010", "1", "L", "P1", "2024/03/01");
+    doc("00015", "1", "L", "O'Neil", "2024/03/05");
+    doc("00020", "1", "L", "P1", "2024/03/31");
+    doc("0%1", "1", "L", "P1", "2024/04/01");
+    struct Case {
+        List list;
+        Filter f;
+        std::vector<std::string> expect;
+    } cases[] = {
+        {List::Pattern, {.text = " 01 "}, {"00010", "00015"}},
+        {List::Pattern, {.text = ""}, {"00010", "00015", "00020", "0%1"}},
+        {List::Pattern, {.text = "%"}, {"0%1"}},
+        {List::Date, {.from = {2024, 3, 5}}, {"00015"}},
+        {List::DateRange, {.from = {2024, 3, 1}, .to = {2024, 3, 31}}, {"00010", "00015", "00020"}},
+        {List::DateRange, {.from = {2024, 3, 31}, .to = {2024, 3, 1}}, {}},
+        {List::Range, {.first = "00010", .last = "00015"}, {"00010", "00015"}},
+        {List::Party, {.text = "O'Neil"}, {"00015"}},
+        {List::Party, {.text = " O'Neil"}, {}},
+    };
+    for (const Case& c : cases) {
+        Result r = run(c.list, c.f);
+        EXPECT_FALSE(r.stopped) << mode_of(c.list) << " " << c.f.text;
+        EXPECT_EQ(numbers_of(r), c.expect) << mode_of(c.list) << " '" << c.f.text << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, Walk, ::testing::ValuesIn(kMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the window side --------------------------------------------------------
+
+namespace {
+class ShowList : public DocListTest, public ::testing::WithParamInterface<Member> {
+protected:
+    const Spec& s() { return GetParam().spec(); }
+    doclist::Window w() { return frmdoclist_probe().window(s()); }
+    void preset() {
+        auto& p = frmdoclist_probe();
+        p.lv.Add("old");
+        p.labfrange.setCaption("F");
+        p.lablrange.setCaption("L");
+        p.tot[0].setCaption("T");
+        p.cmdrange.setEnabled(true);
+        p.labcha.setCaption("3");
+    }
+};
+}  // namespace
+
+// The all-documents list over an empty table: the mode becomes "1"; what
+// else happens is the member's: the invoices change nothing else, the sales
+// returns disable the range button, the purchases empty the list, the
+// purchase returns do both.
+TEST_P(ShowList, AllDocumentsOverAnEmptyTable) {
+    preset();
+    show_list(s(), w(), List::All);
+    auto& p = frmdoclist_probe();
+    EXPECT_EQ(p.labcha.Caption(), "1");
+    EXPECT_EQ(p.lv.Count(), s().empty_all_clears_list ? 0 : 1);
+    EXPECT_EQ(p.cmdrange.Enabled(), !s().all_sets_range_button);
+    EXPECT_EQ(p.labfrange.Caption(), "F");
+    EXPECT_EQ(p.lablrange.Caption(), "L");
+    EXPECT_EQ(p.tot[0].Caption(), "T");
+    EXPECT_TRUE(boxes().empty());
+}
+
+// A listing that stops keeps the rows reached and the earlier totals; the
+// error goes to the caller's handler ("no data").
+TEST_P(ShowList, AStopKeepsTheRowsReachedAndTheTotals) {
+    add_party(s(), "P1", "Ann");
+    add(s(), Line{.number = "00001", .party = "P1"});
+    add(s(), Line{.number = "00002", .party = "GONE"});
+    preset();
+    auto& p = frmdoclist_probe();
+    p.labfrange.setCaption("00001");
+    p.lablrange.setCaption("00002");
+    ui::run_handler([&] { show_list(s(), w(), List::Range); });
+    EXPECT_EQ(p.lv.Count(), 2);
+    EXPECT_EQ(p.lv.Item(1).Text(), "00001");
+    EXPECT_EQ(p.tot[0].Caption(), "T");
+    EXPECT_EQ(p.labcha.Caption(), "1");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
+}
+
+// A complete all-documents list writes both range labels and every total.
+TEST_P(ShowList, AllDocumentsWritesRangeAndTotals) {
+    add_party(s(), "P1", "Ann");
+    add(s(), Line{.number = "00003", .party = "P1", .amount = "1,250.00 "});
+    add(s(), Line{.number = "00001", .party = "P1", .amount = ".50"});
+    preset();
+    show_list(s(), w(), List::All);
+    auto& p = frmdoclist_probe();
+    EXPECT_EQ(p.lv.Count(), 2);
+    EXPECT_EQ(p.labfrange.Caption(), "00003");
+    EXPECT_EQ(p.lablrange.Caption(), "00001");
+    EXPECT_EQ(p.tot[0].Caption(), "1,250.50");
+    EXPECT_TRUE(p.cmdrange.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, ShowList, ::testing::ValuesIn(kMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each number once, in the order of its first line (the range dialog).
+TEST_F(DocListTest, NumbersOncePerDocumentInSrnoOrder) {
+    for (const char* n : {"00005", "00002", "00005", "00003", "00002"})
+        add(invoices(), Line{.number = n, .party = "C"});
+    EXPECT_EQ(numbers(invoices()), (std::vector<std::string>{"00005", "00002", "00003"}));
+    EXPECT_TRUE(numbers(purchases()).empty());
+}
+
+// Gaps computed by division round to whole twips, halves to even.
+TEST(DocListGap, RoundsHalvesToEven) {
+    EXPECT_EQ(gap(27.5), 28);
+    EXPECT_EQ(gap(26.5), 26);
+    EXPECT_EQ(gap(324.6), 325);
+    EXPECT_EQ(gap(-12.5), -12);
+}
