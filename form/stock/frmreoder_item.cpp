@@ -1,0 +1,311 @@
+#include "form/stock/frmreoder_item.h"
+
+#include <cctype>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
+#include "form/masters/masters_common.h"
+#include "form/stock/reorder.h"
+#include "platform/db/connection.h"
+#include "platform/report/request.h"
+
+TAVRIN_FORM_DEFINE(frmreoder_item)
+
+namespace {
+
+struct ColumnDef {
+    const char* header;
+    int align;
+    float parts;  // width: parts * W / 11 + plus
+    float plus;
+};
+const ColumnDef columns[10] = {
+    {"Item Code", ui::lvwColumnLeft, 1, 0},       {"Item", ui::lvwColumnLeft, 2, -350},
+    {"Last Supplier", ui::lvwColumnCenter, 2, 0}, {"SIH Qty", ui::lvwColumnRight, 1, 0},
+    {"Last Pur Date", ui::lvwColumnCenter, 1, 0}, {"Last Pur Qty", ui::lvwColumnRight, 1, 0},
+    {"Last Pur Rate", ui::lvwColumnRight, 1, 0},  {"Ro Qtr", ui::lvwColumnRight, 1, 0},
+    {"Amount", ui::lvwColumnRight, 1, 0},         {"g", ui::lvwColumnLeft, 0, 0},
+};
+
+db::Param cell_param(const std::string& cell) { return cell.empty() ? db::Param(nullptr) : db::param(cell); }
+
+}  // namespace
+
+frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
+    setCaption("Re Order Items");
+    Move(0, 0, 15360, 10000);
+    labname.Move(200, 200, 7000, 495);
+    labname.setBackColor(ui::vbBlack);
+    labname.setForeColor(ui::vbWhite);
+    labname.setFontSize(14);
+    labname.setFontBold(true);
+    labreoder_item1.Move(0, 0, 7000, 900);
+    labreoder_item.Move(0, 0, 6900, 495);
+    labreoder_item.setAlignment(ui::vbRightJustify);
+    labreoder_item.setFontSize(16);
+    labreoder_item.setFontBold(true);
+    labreoder_item.setForeColor(ui::RGB(22, 52, 112));
+    for (ui::Image* i : {&imgre, &imgre1}) {
+        i->Move(0, 0, 300, 300);
+        i->setVisible(false);
+    }
+    for (ui::Label* l : {&labdate1, &labtime1}) l->Move(0, 0, 800, 315);
+    labdate.Move(0, 0, 1300, 315);
+    labtime.Move(0, 0, 1300, 315);
+    labrenge_item.Move(0, 0, 1200, 315);
+    labfrange.Move(0, 0, 1500, 315);
+    labto_i.Move(0, 0, 400, 315);
+    labto_i.setAlignment(ui::vbCenter);
+    lablrange.Move(0, 0, 1500, 315);
+    cmdSet.Move(0, 0, 700, 315);
+    lvreoder.setGridLines(true);
+    lvreoder.setFullRowSelect(true);
+    for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
+    lvsupply.AddColumn("suppli", 1500);
+    lvsupply.setVisible(false);
+    labtotal.Move(0, 0, 1500, 315);
+    labtotal.setFontBold(true);
+    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount}) {
+        l->Move(0, 0, 1200, 315);
+        l->setAlignment(ui::vbRightJustify);
+    }
+    for (ui::Label* l : {&labcode, &labsupply, &labon_of_item1, &labon_of_supply1}) l->Move(0, 0, 1500, 315);
+    txtcode.Move(0, 0, 1500, 375);
+    txtsupply.Move(0, 0, 3500, 375);
+    labon_of_item.Move(0, 0, 1500, 375);
+    labon_of_suppy.Move(0, 0, 1500, 375);
+    for (ui::CommandButton* b : {&cmdsuppli_seach, &cmdsupply_histoy, &cmditem_histry, &cmdprint, &cmdexit})
+        b->Move(0, 0, 1458, 755);
+    cmdsuppli_seach.setToolTipText("Supplier Search");
+    cmdsupply_histoy.setToolTipText("Supplier History");
+    cmditem_histry.setToolTipText("Item History");
+    cmdprint.setToolTipText("Print");
+    cmdexit.setToolTipText("Exit");
+    cmdprint.setEnabled(false);
+    labcha.setVisible(false);
+    labb.setVisible(false);
+    cmdtra.setVisible(false);
+    // the cover box lies out of sight until the item history stretches it
+    txtcha.Move(0, 0, 0, 0);
+
+    tim.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
+    cmdSet.on_Click([this] { find_item(); });
+    cmdsuppli_seach.on_Click([this] { supplier_search(); });
+    txtcode.on_KeyDown([this](int& key, int) {
+        if (key == 112) supplier_search();
+    });
+    txtcode.on_KeyPress([this](int& key) {
+        if (key != 13) return;
+        key = 0;
+        if (txtcode.Text().empty()) item_home();
+        else find_suppli1();
+    });
+    txtcode.on_Change([this] {
+        if (labb.Caption() == "1") find_suppli1();
+    });
+    cmdsupply_histoy.on_Click([] { masters::show_by_name("frmsuppl_histry", "Supplier History"); });
+    cmditem_histry.on_Click([] {
+        if (ui::form_registered("frmitem_histery"))
+            masters::set_shown_text(ui::form_by_name("frmitem_histery"), "labcha1", "3");
+        masters::show_by_name("frmitem_histery", "Item History");
+    });
+    cmdprint.on_Click(this, &frmreoder_item::cmdprint_Click);
+    cmdexit.on_Click([this] { Unload(); });
+    cmdtra.on_Click([this] {
+        undim_main();
+        set_alpha(*this, win_alpha);
+    });
+}
+
+void frmreoder_item::Form_Load() {
+    layout();
+    item_home();
+    labname.setCaption(frmmen().labname.Caption());
+    labtime.setCaption(rt::format_time(rt::now().time));
+    labdate.setCaption(rt::short_date(rt::today()));
+    {
+        auto rs = conn().read("select * from new_item1 ORDER BY srno");
+        for (; !rs.eof(); rs.move_next()) {
+            const std::string code = rs.field("Item_code").text_or();
+            labfrange.AddItem(code);
+            lablrange.AddItem(code);
+        }
+    }
+    // Print needs a right other than "2"; no row shows "no data" and the load goes on.
+    if (!rights::newest("pre_print", "rroi", frmmen().labusername.Caption()))
+        ui::msgbox("no data", ui::OkOnly, "message");
+    cmdprint.setEnabled(may_print());
+    setBackColor(ui::RGB(253, 245, 118));
+    for (ui::Label* l : {&labrenge_item, &labto_i, &labcode, &labsupply, &labon_of_item1, &labon_of_supply1})
+        l->setBackColor(ui::RGB(238, 188, 241));
+    labtotal.setBackColor(ui::RGB(255, 203, 153));
+    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount})
+        l->setBackColor(labtotal.BackColor());
+    for (ui::CommandButton* b : {&cmdSet, &cmdsuppli_seach, &cmdsupply_histoy, &cmditem_histry})
+        b->setBackColor(ui::RGB(222, 142, 249));
+    labreoder_item.setBackColor(ui::RGB(0, 255, 255));
+    labreoder_item1.setBackColor(ui::RGB(0, 255, 255));
+    cmdexit.setBackColor(255);
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    const auto& pictures = frmmen().imlist;
+    cmdexit.setPicture(pictures.ListImages("exitb"));
+    cmdprint.setPicture(pictures.ListImages("printb"));
+    cmdsuppli_seach.setPicture(pictures.ListImages("supplier_searchb"));
+    cmdsupply_histoy.setPicture(pictures.ListImages("supplierb"));
+    cmditem_histry.setPicture(pictures.ListImages("itemb"));
+}
+
+void frmreoder_item::layout() {
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
+
+    labname.Move(200, 200, W / 2 - 250, labname.Height());
+    const float row = labname.Top() + labname.Height() + 100;
+    labreoder_item1.Move(W - 200 - labname.Width(), labname.Top(), labname.Width(),
+                         labname.Height() + 100 + labdate1.Height() + 100);
+    labreoder_item.Move(labreoder_item1.Left() + 50, labname.Top(), labname.Width() - 100, labreoder_item.Height());
+    labreoder_item.ZOrder(0);
+    labdate1.Move(labname.Left(), row);
+    labdate.Move(right_of(labdate1, 20), row);
+    labtime1.Move(right_of(labdate, 100), row);
+    labtime.Move(right_of(labtime1, 20), row);
+    labrenge_item.Move(right_of(labtime, 200), row);
+    labfrange.Move(right_of(labrenge_item, 100), row);
+    labto_i.Move(right_of(labfrange, 100), row);
+    lablrange.Move(right_of(labto_i, 100), row);
+    cmdSet.Move(right_of(lablrange, 100), row);
+
+    cmdsuppli_seach.Move(200, H - 200 - cmdsuppli_seach.Height());
+    cmdexit.Move(W - 200 - cmdexit.Width(), cmdsuppli_seach.Top());
+    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), cmdsuppli_seach.Top());
+    cmditem_histry.Move(cmdprint.Left() - 300 - cmditem_histry.Width(), cmdsuppli_seach.Top());
+    cmdsupply_histoy.Move(cmditem_histry.Left() - 50 - cmdsupply_histoy.Width(), cmdsuppli_seach.Top());
+    const float entry = cmdsuppli_seach.Top() - 100 - txtcode.Height();
+    txtcode.Move(200, entry);
+    txtsupply.Move(right_of(txtcode, 30), entry);
+    labon_of_suppy.Move(right_of(txtsupply, 2000), entry);
+    labon_of_item.Move(labon_of_suppy.Left() - 50 - labon_of_item.Width(), entry);
+    labcode.Move(txtcode.Left(), entry - labcode.Height());
+    labsupply.Move(txtsupply.Left(), entry - labsupply.Height());
+    labon_of_item1.Move(labon_of_item.Left(), entry - labon_of_item1.Height());
+    labon_of_supply1.Move(labon_of_suppy.Left(), entry - labon_of_supply1.Height());
+    const float totals = labcode.Top() - 100 - labtotal.Height();
+
+    const float top = row + labdate1.Height() + 100;
+    lvreoder.Move(200, top, W - 400, std::max(0.0f, totals - 100 - top));
+    const float part = lvreoder.Width() / 11;
+    for (int i = 0; i < 10; ++i)
+        lvreoder.setColumnWidth(i + 1, columns[i].parts ? columns[i].parts * part + columns[i].plus : 0);
+    const float left = lvreoder.Left();
+    labtotal.Move(left, totals, lvreoder.ColumnLeft(4), labtotal.Height());
+    auto under = [&](ui::Label& l, int column) {
+        l.Move(left + lvreoder.ColumnLeft(column), totals, lvreoder.ColumnWidth(column), l.Height());
+    };
+    under(labsih, 4);
+    under(lablast_pur_qtr, 6);
+    under(lablast_pur_rate, 7);
+    under(labro_qty, 8);
+    under(labamount, 9);
+}
+
+bool frmreoder_item::may_print() const {
+    const auto v = rights::newest("pre_print", "rroi", frmmen().labusername.Caption());
+    const std::string t = v ? v->text_or() : "";
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
+}
+
+void frmreoder_item::item_home() { show(1); }
+void frmreoder_item::find_item() { show(2); }
+void frmreoder_item::find_suppli1() { show(3); }
+
+void frmreoder_item::show(int view) {
+    lvreoder.Clear();
+    lvsupply.Clear();
+    labcha.setCaption(std::to_string(view));
+    const auto list = reorder::build(static_cast<reorder::View>(view), labfrange.Text(), lablrange.Text(),
+                                     txtcode.Text());
+    for (const reorder::Row& r : list.rows) {
+        ui::ListItem row = lvreoder.Add(r.cells[0]);
+        for (int c = 1; c <= 9; ++c)
+            if (!r.cells[c].empty()) row.setSubItem(c, r.cells[c]);
+        if (!r.purchased) {
+            row.setForeColor(255);
+            for (int c = 1; c <= 8; ++c) row.setSubItemForeColor(c, 255);
+        }
+        if (view == 3) txtsupply.setText(r.supplier);
+    }
+    lvsupply.Add("");
+    for (const std::string& s : list.suppliers) lvsupply.Add(s);
+    labon_of_item.setCaption(std::to_string(lvreoder.Count()));
+    labon_of_suppy.setCaption(std::to_string(list.suppliers.size()));
+    labsih.setCaption(list.sih);
+    lablast_pur_qtr.setCaption(list.last_pur_qty);
+    lablast_pur_rate.setCaption(list.last_pur_rate);
+    labro_qty.setCaption(list.ro_qty);
+    labamount.setCaption(list.amount);
+}
+
+// Supplier search under caller "2": a pick writes txtcode, which lists that
+// supplier's items once (labb "1"), then empties labb.
+void frmreoder_item::supplier_search() {
+    dim_main();
+    set_alpha(*this, win_alpha);
+    if (!ui::form_registered("frmsupply_search")) {
+        cmdtra.setValue(true);
+        masters::show_by_name("frmsupply_search", "Supplier Search");
+        return;
+    }
+    ui::Form& search = ui::form_by_name("frmsupply_search");
+    masters::set_shown_text(search, "labcha", "2");
+    labb.setCaption("1");
+    search.Show(ui::vbModal);
+}
+
+// The list as shown into Report_reoder_qty, the template of the view, and
+// the table emptied again, also when the run fails.
+void frmreoder_item::cmdprint_Click() {
+    if (!cmdprint.Enabled() || !may_print()) return;
+    const std::string view = labcha.Caption();
+    const char* file = view == "1"   ? "D:\\tavrin\\Report\\Reoder_item.rpt"
+                       : view == "2" ? "D:\\tavrin\\Report\\Reoder_item_ivn.rpt"
+                       : view == "3" ? "D:\\tavrin\\Report\\Reoder_item_cus.rpt"
+                                     : nullptr;
+    auto& c = conn();
+    struct Empty {
+        db::Connection& c;
+        ~Empty() {
+            try { c.execute("DELETE FROM Report_reoder_qty"); } catch (...) {}
+        }
+    };
+    c.execute("DELETE FROM Report_reoder_qty");
+    Empty empty_after{c};
+    {
+        db::Transaction tx(c);
+        auto insert = c.prepare("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
+                                "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int n = lvreoder.Count();
+        for (int i = 1; i <= n; ++i) {
+            ui::ListItem row = lvreoder.Item(i);
+            insert.execute({db::param(i), db::param(row.Text()), cell_param(row.SubItem(1)), cell_param(row.SubItem(2)),
+                            cell_param(row.SubItem(3)), cell_param(row.SubItem(4)), cell_param(row.SubItem(5)),
+                            cell_param(row.SubItem(6)), cell_param(row.SubItem(8))});
+        }
+        tx.commit();
+    }
+    if (!file) return;
+    cr2.report_file = file;
+    cr2.formulas[0] = report::formula("fnaame", labname.Caption());
+    cr2.formulas[1] = report::formula("frange", view == "3" ? txtsupply.Text()
+                                                            : labfrange.Text() + "   " + labto_i.Caption() + "   " +
+                                                                  lablrange.Text());
+    cr2.destination = report::Destination::Window;
+    cr2.window_maximized = true;
+    cr2.run_report();
+}

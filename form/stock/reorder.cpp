@@ -1,0 +1,104 @@
+#include "form/stock/reorder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "form/core/Module1.h"
+#include "platform/db/connection.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+namespace reorder {
+
+namespace {
+
+rt::Currency lenient(const db::Value& v) {
+    if (v.is_null() || v.raw().empty()) return {};
+    if (rt::is_numeric(v.raw())) return v.currency();
+    return rt::Currency::from_double(rt::val(v.raw()));
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Rounded to cents as "#.00" shows it (half away from zero).
+rt::Currency cents(rt::Currency v) {
+    std::int64_t raw = v.raw();
+    const bool neg = raw < 0;
+    if (neg) raw = -raw;
+    raw = (raw + 50) / 100 * 100;
+    return rt::Currency::from_raw(neg ? -raw : raw);
+}
+
+}  // namespace
+
+List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
+    auto& c = conn();
+    auto source = view == View::Range
+                      ? c.read("select * from reoder where Item_code >= ? and Item_code <= ? ORDER BY srno", from, to)
+                      : c.read("select * from reoder ORDER BY srno");
+    auto newest = c.prepare("select * from purchase where item_code = ? ORDER BY srno DESC LIMIT 1");
+    auto supplier = c.prepare("select * from supplier1 where supplier_code = ? ORDER BY srno DESC LIMIT 1");
+    List out;
+    rt::Currency sih, pur_qty, rate, ro_qty, amount;
+    bool any_purchase = false;
+    for (; !source.eof(); source.move_next()) {
+        const std::string code = source.field("Item_code").text_or();
+        auto p = newest.query({db::param(code)});
+        if (view == View::Supplier && (p.eof() || p.field("suplier_code").text_or() != supplier_code)) continue;
+        Row r;
+        r.cells[0] = "  " + code;
+        r.cells[1] = "  " + source.field("New_item").text_or();
+        const db::Value qty = source.field("qty"), roq = source.field("Ro_Qty");
+        r.cells[3] = qty.text_or() + "     ";
+        sih += lenient(qty);
+        r.cells[7] = roq.text_or() + "     ";
+        ro_qty += lenient(roq);
+        rt::Currency unit;
+        if (p.eof()) {
+            const db::Value cost = source.field("Cost_rate");
+            r.cells[6] = cost.text_or() + (view == View::All ? "  " : "");
+            unit = lenient(cost);
+        } else {
+            r.purchased = true;
+            any_purchase = true;
+            auto s = supplier.query({db::param(p.field("suplier_code").text_or())});
+            r.supplier = s.field("supplier_name").text_or();  // no supplier row: 3021
+            r.cells[2] = "  " + r.supplier;
+            r.cells[4] = p.field("date").text_or();
+            r.cells[5] = p.field("pur_qty").text_or() + "     ";
+            pur_qty += lenient(p.field("pur_qty"));
+            r.cells[6] = p.field("pur_cost").text_or() + "  ";
+            unit = lenient(p.field("pur_cost"));
+        }
+        rate += unit;
+        const rt::Currency product = lenient(roq) * unit;
+        if (view == View::Supplier) {
+            r.cells[8] = product.text();
+            amount += product;
+        } else {
+            r.cells[8] = rt::format_number(product, "#.00") + "   ";
+            amount += cents(product);
+        }
+        out.rows.push_back(std::move(r));
+    }
+    for (const Row& r : out.rows) {
+        const std::string name = r.cells[2];
+        if (name.empty()) continue;
+        const bool seen = std::any_of(out.suppliers.begin(), out.suppliers.end(),
+                                      [&](const std::string& s) { return lower(s) == lower(name); });
+        if (!seen) out.suppliers.push_back(name);
+    }
+    if (!out.rows.empty()) {
+        out.sih = sih.text();
+        out.last_pur_qty = any_purchase ? pur_qty.text() : "";
+        out.last_pur_rate = rt::format_number(rate, "#,###.00");
+        out.ro_qty = ro_qty.text();
+        out.amount = amount.text();
+    }
+    return out;
+}
+
+}  // namespace reorder
