@@ -194,6 +194,8 @@ TEST_F(StockTest, ReorderViews) {
     purchase("00004", "0002", "00104", "2", "6.25", "2024/03/02");
     login();
     auto& f = frmreoder_item();
+    f.Show();
+    settle();
     auto& lv = f.lvreoder;
     EXPECT_EQ(f.labcha.Caption(), "1");
     ASSERT_EQ(lv.Count(), 3);
@@ -276,6 +278,8 @@ TEST_F(StockTest, ReorderPrint) {
                    "(OLD.Srno, OLD.Item_Code, OLD.Item, OLD.Amount); END");
     login();
     auto& f = frmreoder_item();
+    f.Show();
+    settle();
     f.labfrange.setText("00101");
     f.lablrange.setText("00150");
     click(f.cmdprint);

@@ -280,7 +280,7 @@ TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
               (std::vector<std::string>{"9", "8", "7", "6", "2", "1"}));
 }
 
-TEST_F(Schema, ReorderListsStockItemsBelowTheirReorderLevel) {
+TEST_F(Schema, ReorderListsStockItemsAtOrBelowTheirReorderLevel) {
     struct Item {
         const char* code;
         const char* rol;
@@ -294,9 +294,10 @@ TEST_F(Schema, ReorderListsStockItemsBelowTheirReorderLevel) {
                     i.code, std::string("item ") + i.code, i.rol);
         if (i.qty) conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
     }
-    EXPECT_EQ(rows("SELECT Item_code FROM reoder"), (std::vector<std::string>{"00101", "00103", "00150"}));
+    // 00102 stands at its level (listed), 00050 is no stock item
+    EXPECT_EQ(rows("SELECT Item_code FROM reoder"), (std::vector<std::string>{"00101", "00102", "00103", "00150"}));
     EXPECT_EQ(rows("SELECT Item_code FROM reoder WHERE Item_code >= '00101' AND Item_code <= '00120'"),
-              (std::vector<std::string>{"00101", "00103"}));
+              (std::vector<std::string>{"00101", "00102", "00103"}));
     auto rs = conn().query("SELECT * FROM reoder");
     EXPECT_EQ(rs["qty"].number(), 3);
     EXPECT_EQ(rs["Ro_Qty"].number(), 20);
