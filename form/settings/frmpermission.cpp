@@ -111,7 +111,9 @@ void frmpermission::Form_Load() {
         ui::ComboBox& b = *display_[i].box;
         b.AddItem(kNoDisplay);
         b.AddItem(kDisplay);
-        if (i < 7) b.AddItem(kSave);
+        // The transactions, the new-entry windows and the settings are saved
+        // with "3 - Save"; a new shop grants it there.
+        if (i < 7 || b.Name() == "cmbsetting") b.AddItem(kSave);
     }
     for (const RightBox& rb : print_) {
         ui::ComboBox& b = *rb.box;
@@ -145,6 +147,7 @@ void frmpermission::Form_Load() {
 
     cmdend.setPicture(frmmen().imlist.ListImages("exitb"));
     cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
+    if (bad_value_) throw *bad_value_;
 }
 
 void frmpermission::read_rights(const char* table, const std::vector<RightBox>& boxes,
@@ -156,8 +159,38 @@ void frmpermission::read_rights(const char* table, const std::vector<RightBox>& 
         if (&boxes == &display_) cmbbackup.setText(kDisplay);
         return;
     }
-    for (const RightBox& rb : boxes) rb.box->setText(rs.field(rb.column).text());
+    // Every box is filled; a value no box offers leaves its box unchosen and
+    // is reported once the rest is shown.
+    std::optional<rt::Error> unknown;
+    for (const RightBox& rb : boxes) {
+        try {
+            show_right(*rb.box, rs.field(rb.column));
+        } catch (const rt::Error& e) {
+            if (!unknown) unknown = e;
+        }
+    }
     rs.close();
+    if (unknown && !bad_value_) bad_value_ = unknown;
+}
+
+// A stored right into its box: the item of the same text, else the item
+// with the same first character (the one that carries the right, as "1 - Yes"
+// for "1 - Yes "); an empty or unknown value leaves the box unchosen.
+void frmpermission::show_right(ui::ComboBox& box, const db::Value& stored) {
+    const std::string text = stored.is_null() ? std::string() : stored.text();
+    int found = -1;
+    for (int i = 0; i < box.ListCount() && found < 0; ++i)
+        if (box.List(i) == text) found = i;
+    for (int i = 0; i < box.ListCount() && found < 0 && !text.empty(); ++i)
+        if (!box.List(i).empty() && box.List(i)[0] == text[0]) found = i;
+    if (found >= 0) {
+        box.setText(box.List(found));
+        return;
+    }
+    box.setListIndex(-1);
+    if (!text.empty())
+        throw rt::Error(rt::ErrInvalidPropertyValue, "Invalid property value: " + box.Name() + " '" + text + "'",
+                        "frmpermission");
 }
 
 void frmpermission::fsrno() {
@@ -191,6 +224,14 @@ void frmpermission::cmdsave_Click() {
                 return;
             }
         }
+    }
+
+    // The settings can only be saved by a user with "3 - Save" there; Admin
+    // keeps it, so the shop always has someone who can.
+    if (user == "Admin" && cmbsetting.Text().substr(0, 1) != "3") {
+        ui::msgbox("Admin must keep the Save right of Settings", ui::OkOnly + ui::Exclamation, "Message");
+        cmbsetting.SetFocus();
+        return;
     }
 
     {

@@ -4,10 +4,13 @@
 // each of `pre_dis`, `pre_print` and `pre_edit`, the three carrying the same
 // new number `Srno`; every reader takes the user's newest row and tests the
 // first character of a column ("1", "2" or "3").
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/db/value.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
 #include "platform/ui/ui.h"
 
 class frmpermission final : public ui::Form {
@@ -120,8 +123,10 @@ private:
     std::vector<RightBox> display_, print_, edit_;
     void read_rights(const char* table, const std::vector<RightBox>& boxes,
                      const std::string& no_row_text);
+    static void show_right(ui::ComboBox& box, const db::Value& stored);
     void insert_rights(const char* table, const char* srno_column, const std::vector<RightBox>& boxes);
 
     rt::Date opened_;  // the day the editor was opened: the date of its rows
+    std::optional<rt::Error> bad_value_;  // a stored right no box offers
 };
 TAVRIN_FORM(frmpermission)
