@@ -38,6 +38,9 @@ void frmFRIST::Form_Load() {
         setBackColor(0xFFA1C7);
         return;
     }
+    // The splash's timer would go on to the login (and its reads) behind the
+    // box; the program ends after it instead.
+    Timer1.setEnabled(false);
     ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
     ui::end_program();
 }

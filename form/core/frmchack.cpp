@@ -121,7 +121,7 @@ void frmchack::tt_Timer() { dttime.setValue(rt::now().time); }
 
 void frmchack::cmdcancel_Click() {
     ui::ListItem item = lv.SelectedItem();
-    if (!item) rt::raise(91);
+    if (!item) return;  // nothing listed, nothing selected: nothing to delete
     const std::string srno = item.Text();
     if (ui::msgbox("Are You Sure You Want To Delete The Record?", ui::YesNo + ui::Exclamation, "Delete") != ui::Yes)
         return;

@@ -44,9 +44,12 @@ void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::
 
 // The first character of a rights column as a number: a text that does not
 // begin with a digit is error 13, NULL error 94.
+// The level of a display right: its first character, 1 to 3; 0 for a value
+// that cannot be read (NULL, empty, no digit), which opens nothing.
 int right_level(const db::Value& v) {
-    const std::string text = v.text();
-    return int(rt::cint(rt::cdbl(text.substr(0, text.empty() ? 0 : 1))));
+    const std::string text = v.is_null() ? std::string() : v.text();
+    if (text.empty() || text[0] < '1' || text[0] > '3') return 0;
+    return text[0] - '0';
 }
 
 }  // namespace
@@ -321,13 +324,27 @@ void frmmen::guarded_open(const char* control) {
         else ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    if (right_level(*right) == 1) {
+    if (right_level(*right) < 2) {
         ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
     const std::string name = e.control;
-    if (name == "cmdinventry_report") frmpb().Show();
     if (name == "CMDBACKUP") timbackup.setEnabled(false);
+    if (name != "cmdinventry_report") {
+        show_menu_window(e.window, e.title);
+        return;
+    }
+    // The please-wait box stands while the inventory window fills its list;
+    // it is closed whatever way that window ends (or when there is none).
+    frmpb().Show();
+    struct CloseWait {
+        ~CloseWait() {
+            try {
+                if (frmpb_loaded()) frmpb().Unload();
+            } catch (...) {
+            }
+        }
+    } close_wait;
     show_menu_window(e.window, e.title);
 }
 
@@ -336,7 +353,7 @@ void frmmen::labsetting_Click() {
     log_action(e.action);
     const std::string user = labusername.Caption();
     const auto right = rights::newest("pre_dis", e.right, user);
-    if (!right ? !rights::settings_without_rights(user) : right_level(*right) == 1) {
+    if (!right ? !rights::settings_without_rights(user) : right_level(*right) < 2) {
         ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "platform/rt/datetime.h"
 // The main window: the home of the running program. Its buttons and
 // pictures are the menu; it publishes the logged-in user (`labusername`),
 // the shop name (`labname`), its geometry, the shared button pictures
@@ -86,6 +89,10 @@ public:
 
     // the shared button pictures, by key
     ui::ImageList imlist{this, "imlist", 96, 48};
+
+    // After a failed automatic backup: the moment from which the timer may
+    // try it again (none while no backup has failed in this run).
+    std::optional<rt::DateTime> backup_retry_at;
 
 private:
     void Form_Load() override;

@@ -220,11 +220,21 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     for (const MenuEntry& e : menu_entries()) {
         if (!*e.right) continue;
         ui::modal_log().clear();
-        when_modal_close(e.window);
+        const bool inventory = std::string(e.control) == "cmdinventry_report";
+        bool wait_shown = false;
+        if (inventory)
+            when_modal(e.window, [&](ui::Form& f) {
+                wait_shown = frmpb_loaded() && frmpb().Visible();
+                close(f);
+            });
+        else
+            when_modal_close(e.window);
         click(menu_control(e.control));
         EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{e.window})) << e.control;
-        if (std::string(e.control) == "cmdinventry_report") {
-            EXPECT_TRUE(frmpb_loaded() && frmpb().Visible());
+        if (inventory) {
+            // the please-wait box stands while the window is open, and goes with it
+            EXPECT_TRUE(wait_shown);
+            EXPECT_FALSE(frmpb_loaded());
         }
     }
     // the windows opened may have things of their own to say, but the menu
@@ -266,8 +276,25 @@ TEST_P(MainRightsTest, TheNewestRowDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Rights, MainRightsTest,
     ::testing::Values(RightCase{"1 - No Display", "3 - Save", "No Permission"}, RightCase{"2 - Display", "", ""},
-                      RightCase{"3 - Save", "1 - No Display", ""}, RightCase{"", "", "Error: 13Type mismatch"},
-                      RightCase{"x", "", "Error: 13Type mismatch"}, RightCase{"NULL", "", "Error: 94Invalid use of Null"}));
+                      RightCase{"3 - Save", "1 - No Display", ""}, RightCase{"", "", "No Permission"},
+                      RightCase{"x", "", "No Permission"}, RightCase{"NULL", "", "No Permission"},
+                      RightCase{"9 - All", "", "No Permission"}));
+
+// An unreadable settings right opens nothing either.
+TEST_F(MainTest, UnreadableSettingsRightOpensNothing) {
+    for (const char* sett : {"", "NULL", "?"}) {
+        SCOPED_TRACE(sett);
+        conn().exec("DELETE FROM pre_dis");
+        add_rights("User2", 1, "3 - Save", "sett", sett);
+        open_main("User2");
+        ui::clear_shown_boxes();
+        ui::modal_log().clear();
+        click(frmmen().labsetting);
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{"No Permission"}));
+        EXPECT_TRUE(ui::modal_log().empty());
+    }
+}
+
 
 TEST_F(MainTest, NoPermissionIsShownWithItsTitleAndIcon) {
     add_rights("User2", 1, "1 - No Display");

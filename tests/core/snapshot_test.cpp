@@ -153,7 +153,7 @@ TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
     add_snapshot("2026/12/31");
     ui::clear_shown_boxes();
     click(w.cmdcancel);
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Error: 91Object variable or With block variable not set"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();  // nothing selected, nothing happens
     EXPECT_EQ(count("total_cost"), 1);
 }
 
@@ -225,3 +225,4 @@ TEST_F(UnbalanceTest, ShownItFillsTheMainWindowsPlaceAndExitCloses) {
 }
 
 }  // namespace
+

@@ -55,6 +55,10 @@ TEST_F(SplashTest, OpensTheDatabaseCountsToThirtyThenHandsOverToTheLogin) {
 TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     set_dsn_override("tavrin_missing");
     EXPECT_TRUE(ends_program([] { frmFRIST(); }));
+    // the splash's timer stopped before the box: it cannot go on to the
+    // login behind it (whose reads would raise a second box over it)
+    ASSERT_TRUE(frmFRIST_loaded());
+    EXPECT_FALSE(frmFRIST().Timer1.Enabled());
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Not Connection Database|Message"}));
     EXPECT_FALSE(FRMLOGIN_loaded());
     set_dsn_override("tavrin");
