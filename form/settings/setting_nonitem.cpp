@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/core/Module1.h"
+#include "platform/rt/number.h"
 
 namespace {
 
@@ -33,7 +34,14 @@ std::string price_text(const db::Value& v) {
 // A code the tab accepts: a number above 0 and at most 100.
 bool code_in_range(double code) { return code > 0 && code <= 100; }
 
-bool is_price(const std::string& text) { return text.empty() || rt::is_numeric(text); }
+// A price is a number from 0 up that the money columns can hold; an empty
+// box is 0.
+bool is_price(const std::string& text) {
+    if (text.empty()) return true;
+    if (!rt::is_numeric(text)) return false;
+    const double v = rt::cdbl(text);
+    return v >= 0 && rt::fits_currency(v);
+}
 
 void highlight(ui::ListView& list, int index) {
     ui::ListItem it = list.Item(index);
@@ -391,6 +399,13 @@ void SettingNonItemTab::cmdsave_non_Click() {
                 conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price, [user], [date], [time]) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?)",
                             code, name, cost, sell, user, date, time);
+                // A code deleted here and entered again keeps its one
+                // item-master row: that row is updated.
+                if (!conn().read("select Item_code from new_item1 where Item_code=?", code).eof()) {
+                    conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?",
+                                name, cost, sell, code);
+                    continue;
+                }
                 conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, "
                             "Sell_rate, [user], [Date], [time]) VALUES (?, ?, '0', '0', ?, '0', ?, ?, ?, ?)",
                             code, name, cost, sell, user, date, time);

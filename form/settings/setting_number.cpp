@@ -51,9 +51,29 @@ void SettingNumberTab::txtinventry_KeyPress(int& key_ascii) {
         key_ascii = 0;
 }
 
-// Codes 1 to 100 belong to the non-inventory items, so the stock items must
-// start above 100. The other numbers are stored as typed.
+namespace {
+// A next number as the document numbering counts on: 1 to 9 digits.
+bool plain_number(const std::string& t) {
+    return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
+}
+}  // namespace
+
+// Every next number must be 1 to 9 digits, whatever its box let through (a
+// paste or a value set from code): a box that is not turns red and nothing
+// is written. Codes 1 to 100 belong to the non-inventory items, so the
+// stock items must start above 100.
 void SettingNumberTab::cmdsaven_Click() {
+    ui::TextBox* wrong = nullptr;
+    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
+                             &txtinventry, &txtcustomer_code, &txtsupplyer_code}) {
+        const bool ok = plain_number(box->Text());
+        box->setBackColor(ok ? ui::vbWhite : ui::vbRed);
+        if (!ok && !wrong) wrong = box;
+    }
+    if (wrong) {
+        wrong->SetFocus();
+        return;
+    }
     const double inventry = rt::cdbl(txtinventry.Text());
     if (!(inventry > 100)) {
         ui::msgbox("Non Inventry item Code ", ui::OkOnly + ui::Exclamation, "Message");

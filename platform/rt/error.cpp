@@ -27,6 +27,11 @@ std::string standard_description(std::int32_t number) {
                       "Requested operation requires a current record.";
     case -2147217833: return "String or binary data would be truncated.";
     case -2147467259: return "Unspecified error";
+    case ErrDbBusy: return "The database is busy, try again";
+    case ErrDbReadOnly: return "The database is read-only";
+    case ErrDbDiskFull: return "The disk is full";
+    case ErrDbRule: return "The row breaks a rule of its table";
+    case ErrDbCommand: return "The database refused the statement";
     default: return "Application-defined or object-defined error";
     }
 }

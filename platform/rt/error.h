@@ -23,6 +23,13 @@ enum ErrNo : std::int32_t {
     ErrFileNotFound = 53,
     ErrSubscriptOutOfRange = 9,
     ErrInvalidProcedureCall = 5,
+    // The data layer's own failures of the database, in the provider's range
+    // (never a number the run time or a window uses for its own errors).
+    ErrDbBusy = -2147217871,      // locked by another user: "The database is busy, try again"
+    ErrDbReadOnly = -2147217911,  // "The database is read-only"
+    ErrDbDiskFull = -2147217895,  // "The disk is full"
+    ErrDbRule = -2147217873,      // a row that breaks a rule of its table
+    ErrDbCommand = -2147217900,   // any other failure of a statement
 };
 
 struct Error : std::runtime_error {

@@ -260,13 +260,22 @@ namespace {
 // Decimal digits of |v| rounded half away from zero to `decimals` places,
 // as (whole, fraction) strings, from the shortest exact-enough text.
 void decimal_digits(double v, int decimals, std::string& whole, std::string& frac) {
-    char buf[128];
+    if (!std::isfinite(v)) rt::raise(ErrOverflow, "rt");
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", std::fabs(v));
     std::string s = buf;
-    // expand exponent forms through a fixed print
-    if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals + 2, std::fabs(v));
-        s = buf;
+    // An exponent form ("1.5e+200", "2.5e-07") is written out in full from
+    // its 15 significant digits, however long the number: nothing is cut.
+    if (auto e = s.find('e'); e != std::string::npos) {
+        std::string mant = s.substr(0, e);
+        const int exp10 = std::atoi(s.c_str() + e + 1);
+        const auto dot = mant.find('.');
+        const int int_len = int(dot == std::string::npos ? mant.size() : dot);
+        if (dot != std::string::npos) mant.erase(dot, 1);
+        const int point = int_len + exp10;  // digits before the point
+        if (point >= int(mant.size())) s = mant + std::string(std::size_t(point) - mant.size(), '0');
+        else if (point > 0) s = mant.substr(0, std::size_t(point)) + "." + mant.substr(std::size_t(point));
+        else s = "0." + std::string(std::size_t(-point), '0') + mant;
     }
     auto p = s.find('.');
     std::string w = p == std::string::npos ? s : s.substr(0, p);
@@ -363,6 +372,10 @@ std::string format_number(Currency v, std::string_view pattern) {
         while ((int)frac.size() < dec) frac.push_back('0');
     }
     return apply_pattern(v.raw() < 0, whole, frac, pattern);
+}
+
+bool fits_currency(double v) {
+    return std::isfinite(v) && std::fabs(v) <= 922337203685477.5807;
 }
 
 std::string zero_pad(std::string_view digits, std::size_t width) {

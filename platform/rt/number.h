@@ -67,6 +67,10 @@ std::string num_text(std::int64_t v);
 std::string format_number(double v, std::string_view pattern);
 std::string format_number(Currency v, std::string_view pattern);
 
+// True when an amount fits the money columns (a Currency: at most
+// 922,337,203,685,477.5807 either way); a larger one cannot be stored.
+bool fits_currency(double v);
+
 // Left-pad a text with zeros to a width (document numbers).
 std::string zero_pad(std::string_view digits, std::size_t width);
 

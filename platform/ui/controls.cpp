@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -163,7 +167,13 @@ bool ControlBridge::eventFilter(QObject*, QEvent* e) {
             return true;
         }
         int code = vb_key_code(k->key(), k->modifiers() & Qt::KeypadModifier);
-        if (shift & vbCtrlMask) {  // copy, paste and the like stay Qt's
+        if (auto* box = dynamic_cast<TextBox*>(ctl); box && k->matches(QKeySequence::Paste)) {
+            // a paste is typed character by character, through the key filter
+            ctl->fire(ctl->ev_KeyDown, code, shift);
+            if (!ctl->form().IsUnloaded()) box->Paste(ss(QGuiApplication::clipboard()->text()));
+            return true;
+        }
+        if (shift & vbCtrlMask) {  // copy and the like stay Qt's
             ctl->fire(ctl->ev_KeyDown, code, shift);
             return false;
         }
@@ -404,10 +414,32 @@ void Label::apply_colours() {
 
 namespace {
 QLineEdit* line(QWidget* w) { return static_cast<QLineEdit*>(w); }
-}
+
+// A one-line edit whose context-menu Paste goes through the box's key
+// filter like a typed text (see TextBox::Paste).
+class FilteredLineEdit final : public QLineEdit {
+public:
+    explicit FilteredLineEdit(TextBox* box) : box_(box) { setAcceptDrops(false); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        std::unique_ptr<QMenu> menu(createStandardContextMenu());
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() != "edit-paste") continue;
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, this,
+                             [this] { box_->Paste(ss(QGuiApplication::clipboard()->text())); });
+        }
+        menu->exec(e->globalPos());
+    }
+
+private:
+    TextBox* box_;
+};
+}  // namespace
 
 TextBox::TextBox(Container* parent, const char* name, int flags) : Control(parent, name) {
-    auto* le = new QLineEdit;
+    auto* le = new FilteredLineEdit(this);
     set_widget(le, true);
     if (flags & Password) setPasswordChar("*");
     if (flags & TextBoxFlags::Locked) setLocked(true);
@@ -454,6 +486,17 @@ void TextBox::setAlignment(int a) {
     alignment_ = a;
     line(widget())->setAlignment(a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft);
 }
+void TextBox::Paste(const std::string& text) {
+    Busy b(&form());
+    for (char32_t ch : qs(text).toUcs4()) {
+        if (ch < 32 || ch == 127) continue;
+        int a = int(ch);
+        fire(ev_KeyPress, a);
+        if (form().IsUnloaded()) return;
+        if (a) key_edit(0, a, 0);
+    }
+}
+
 void TextBox::key_edit(int code, int ascii, int shift) { edit_line(line(widget()), code, ascii, shift, locked_); }
 
 // ---- CommandButton ----------------------------------------------------------------

@@ -183,6 +183,11 @@ public:
     void setPasswordChar(const std::string& c);
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
+    // The user pastes text (Ctrl+V, Shift+Insert or the context menu): each
+    // character goes through KeyPress as if typed, and one the handler
+    // refuses (sets to 0) is dropped. Line breaks and other control
+    // characters are dropped, as a one-line box has no room for them.
+    void Paste(const std::string& text);
     TAVRIN_UI_EVENT(Change)
 private:
     void key_edit(int key_code, int ascii, int shift) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -99,4 +101,28 @@ TEST(Errors, StandardDescriptions) {
         EXPECT_EQ(e.number, 11);
         EXPECT_EQ(e.description, "Division by zero");
     }
+}
+
+// Huge numbers are written whole, never cut: 1e308 has 309 digits before
+// the point. An amount beyond the money columns is recognised as such.
+TEST(Format, HugeNumbersAreWrittenWhole) {
+    const std::string s = rt::format_number(1e308, "#.00");
+    ASSERT_EQ(s.size(), 309u + 3u);
+    EXPECT_EQ(s.substr(0, 4), "1000");
+    EXPECT_EQ(s.substr(s.size() - 3), ".00");
+    EXPECT_EQ(s.find('e'), std::string::npos);
+    const std::string g = rt::format_number(-1.5e200, "#,###.00");
+    EXPECT_EQ(g.substr(0, 6), "-150,0");  // 201 digits: 15 and 199 zeros
+    EXPECT_EQ(std::count(g.begin(), g.end(), ','), 66);
+    EXPECT_EQ(rt::format_number(123456789012345.0, "#,###.00"), "123,456,789,012,345.00");
+    EXPECT_EQ(rt::format_number(2.5e-7, "0.00"), "0.00");
+    EXPECT_EQ(rt::format_number(1.2345e-3, "0.000"), "0.001");
+
+    struct Case {
+        double v;
+        bool fits;
+    };
+    for (const Case& c : {Case{0, true}, Case{922337203685477.0, true}, Case{-922337203685477.0, true},
+                          Case{1e15, false}, Case{1e308, false}, Case{-1e16, false}})
+        EXPECT_EQ(rt::fits_currency(c.v), c.fits) << c.v;
 }

@@ -58,6 +58,12 @@ protected:
         settle();
     }
     void exec(const std::string& sql) { conn().execute(sql); }
+    // The five next numbers besides the sales invoice and the stock items.
+    static void fill_other_numbers(class frmsetting& f) {
+        for (ui::TextBox* b : {&f.txtsales_return, &f.txtpuchesesupply, &f.txtpucheses_retun, &f.txtcustomer_code,
+                               &f.txtsupplyer_code})
+            b->setText("1");
+    }
     void give_rights(const std::string& user, const std::string& sett, int srno) {
         conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
     }
@@ -541,11 +547,12 @@ TEST_F(SettingsTest, StockItemCodesMustStartAbove100) {
         choose_tab(SettingFrame::PageNumbers);
         type(f.txtsales_invoice, "00001");
         type(f.txtinventry, c.inventry);
+        fill_other_numbers(f);
         click(f.cmdsaven);
         if (c.saved) {
             EXPECT_EQ(value("select [Sales Invoice] || '|' || [Inventry Item] || '|' || [Customer Code] "
                             "from setting_numer"),
-                      "00001|" + c.inventry + "|")
+                      "00001|" + c.inventry + "|1")
                 << c.inventry;
             EXPECT_EQ(f.txtinventry.Text(), "");
             EXPECT_EQ(f.txtsales_invoice.Text(), "");
@@ -567,10 +574,12 @@ TEST_F(SettingsTest, EmptyStockItemStartIsReportedAndNothingWritten) {
     auto& f = reopen();
     choose_tab(SettingFrame::PageNumbers);
     type(f.txtsales_invoice, "5");
+    fill_other_numbers(f);
     click(f.cmdsaven);
     EXPECT_EQ(count("setting_numer"), 0);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].title, "Show Error");
+    // an empty next number is no number: its box turns red
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.txtinventry.BackColor(), ui::vbRed);
     EXPECT_EQ(f.txtsales_invoice.Text(), "5");
 }
 
@@ -588,6 +597,8 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
     f.txtinventry.setText("101");
     click(f.cmdsaven);
     f.txtinventry.setText("202");
+    f.txtsales_invoice.setText("12");
+    fill_other_numbers(f);
     click(f.cmdsaven);
     EXPECT_EQ(count("setting_numer"), 2);
     EXPECT_EQ(reopen().txtinventry.Text(), "202");
@@ -620,6 +631,8 @@ TEST_F(SettingsTest, SavesNeedTheSaveRight) {
         auto& f = reopen();
         choose_tab(SettingFrame::PageNumbers);
         type(f.txtinventry, "101");
+        f.txtsales_invoice.setText("1");
+        fill_other_numbers(f);
         click(f.cmdsaven);
         EXPECT_EQ(count("setting_numer"), c.saved ? 1 : 0) << c.user << " " << c.rows.size();
         if (!c.saved) {
