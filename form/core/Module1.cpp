@@ -49,6 +49,12 @@ void show_error(const rt::Error& e) {
     case rt::ErrTextTooLong:
         ui::msgbox("too much letter ", ui::OkOnly, "Message");
         break;
+    case rt::ErrDbBusy:
+    case rt::ErrDbReadOnly:
+    case rt::ErrDbDiskFull:
+        // the database's state in plain words; the window goes on
+        ui::msgbox(rt::standard_description(e.number), ui::OkOnly + ui::Exclamation, "Message");
+        break;
     default:
         ui::msgbox("Error: " + std::to_string(e.number) + e.description,
                    ui::OkOnly + ui::Exclamation, "Show Error");

@@ -14,6 +14,7 @@ namespace db {
 namespace {
 
 const char* kSource = "Microsoft OLE DB Provider for ODBC Drivers";
+constexpr int kBusyTimeoutMs = 1500;
 
 struct Diag {
     std::string state;
@@ -52,7 +53,20 @@ std::string lower(std::string_view s) {
         d.state == "HYT00" || d.state == "HYT01" || lm.find("unable to open database") != std::string::npos ||
         lm.find("disk i/o error") != std::string::npos)
         throw rt::Error(rt::ErrProviderFailure, msg, kSource);
-    throw rt::Error(d.native ? std::int32_t(d.native) : rt::ErrProviderFailure, msg, kSource);
+    // The driver's own codes (SQLite's result codes) never reach a window as
+    // they are: they would read as the run time's numbers (5, 13 ...).
+    const int code = int(d.native) & 0xff;  // the primary code of an extended one
+    if (code == 5 || code == 6 || lm.find("database is locked") != std::string::npos ||
+        lm.find("database table is locked") != std::string::npos)
+        throw rt::Error(rt::ErrDbBusy, rt::standard_description(rt::ErrDbBusy), kSource);
+    if (code == 8 || lm.find("readonly database") != std::string::npos ||
+        lm.find("read-only") != std::string::npos)
+        throw rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource);
+    if (code == 13 || lm.find("disk is full") != std::string::npos)
+        throw rt::Error(rt::ErrDbDiskFull, rt::standard_description(rt::ErrDbDiskFull), kSource);
+    if (code == 19 || lm.find("constraint failed") != std::string::npos)
+        throw rt::Error(rt::ErrDbRule, rt::standard_description(rt::ErrDbRule) + ": " + msg, kSource);
+    throw rt::Error(d.native ? rt::ErrDbCommand : rt::ErrProviderFailure, msg, kSource);
 }
 
 Value::Kind kind_of(SQLSMALLINT sqltype, const std::string& type_name) {
@@ -121,6 +135,27 @@ void Connection::open(const std::string& cs) {
     impl_->open = true;
     failed_ = false;
     depth_ = 0;
+    // A database another program keeps locked answers "busy" within about
+    // two seconds instead of holding the window for the data source's
+    // timeout: the SQLite driver takes its busy timeout from the connection
+    // string, so it is connected once more with it.
+    SQLCHAR driver[128] = {0};
+    SQLSMALLINT driver_len = 0;
+    if (cs.find("Timeout=") == std::string::npos &&
+        SQL_SUCCEEDED(SQLGetInfo(impl_->dbc, SQL_DRIVER_NAME, driver, sizeof driver, &driver_len)) &&
+        lower(reinterpret_cast<char*>(driver)).find("sqlite") != std::string::npos) {
+        SQLDisconnect(impl_->dbc);
+        impl_->open = false;
+        const std::string with_timeout = cs + ";Timeout=" + std::to_string(kBusyTimeoutMs);
+        r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)with_timeout.c_str(), SQL_NTS, out, sizeof out, &outlen,
+                             SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(r)) {
+            Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
+            throw rt::Error(rt::ErrProviderFailure,
+                            d.message.empty() ? "Data source name not found" : d.message, kSource);
+        }
+        impl_->open = true;
+    }
     auto p = cs.find("DSN=");
     dsn_ = p == std::string::npos ? cs : cs.substr(p + 4, cs.find(';', p) - p - 4);
 }

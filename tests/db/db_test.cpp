@@ -1,5 +1,9 @@
 #include "support/fixture.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
+
 #include "platform/db/connection.h"
 
 using testing_support::DbTest;
@@ -97,4 +101,59 @@ TEST_F(Data, MissingDataSourceGivesZeroAndNoMessage) {
 
 TEST(Quote, DoublesApostrophes) {
     EXPECT_EQ(db::quote("it's"), "'it''s'");
+}
+
+// The database's own failures arrive under the data layer's numbers with
+// plain words, never as the driver's codes (5, 8, 13, 19 ... are the run
+// time's numbers that windows act on); a locked database answers within
+// about two seconds.
+TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
+    connect();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO schema_probe(name) VALUES ('held')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        conn().exec("insert into schema_probe(name) values(?)", "mine");
+        FAIL() << "a locked database must refuse the write";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrDbBusy);
+        EXPECT_EQ(e.description, "The database is busy, try again");
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(waited, 1.0);
+    EXPECT_LT(waited, 4.0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    struct Case {
+        const char* sql;
+        std::int32_t number;
+    };
+    conn().exec("CREATE TABLE rule_probe (n INTEGER CHECK (n > 0), u TEXT UNIQUE)");
+    conn().exec("INSERT INTO rule_probe VALUES (1, 'a')");
+    const Case cases[] = {
+        {"INSERT INTO rule_probe VALUES (-1, 'b')", rt::ErrDbRule},
+        {"INSERT INTO rule_probe VALUES (2, 'a')", rt::ErrDbRule},
+        {"SELECT no_such_column FROM rule_probe", rt::ErrDbCommand},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            conn().execute(c.sql);
+            FAIL() << "expected an error";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number, c.number) << e.description;
+        }
+    }
+    EXPECT_EQ(value("select count(*) from schema_probe"), "0");
+
+    // the error reporter says it in plain words, and the window goes on
+    ui::clear_shown_boxes();
+    show_error(rt::Error(rt::ErrDbBusy, rt::standard_description(rt::ErrDbBusy)));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "The database is busy, try again");
+    EXPECT_FALSE(ui::program_ended());
 }
