@@ -6,6 +6,18 @@
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
 
+namespace {
+// The pause after a failed automatic backup before it is tried again.
+constexpr int kRetryPauseSeconds = 5 * 60;
+
+rt::DateTime later(const rt::DateTime& t, int seconds) {
+    const int s = t.time.seconds() + seconds;
+    rt::DateTime r{t.date.add_days(s / 86400), {}};
+    r.time = {(s % 86400) / 3600, (s % 3600) / 60, s % 60};
+    return r;
+}
+}  // namespace
+
 void timbackup_tick() {
     class frmmen& main_window = frmmen();
     ui::Timer& timbackup = main_window.timbackup;
@@ -33,6 +45,8 @@ void timbackup_tick() {
         return;
     }
     if (labtime.Caption() < labtime_backup.Caption()) return;
+    // a failed backup waits a few minutes before it is tried again
+    if (main_window.backup_retry_at && tick < *main_window.backup_retry_at) return;
 
     // The time has come: from here on nothing is reported and the timer
     // stops whatever happens.
@@ -58,6 +72,12 @@ void timbackup_tick() {
         }
         labmessage.setVisible(true);
         main_window.timpb.setEnabled(true);
+        if (!out.done) {
+            // the day is not done: the timer stays on and tries again
+            main_window.backup_retry_at = later(tick, kRetryPauseSeconds);
+            return;
+        }
+        main_window.backup_retry_at.reset();
     } catch (const rt::Error&) {
     }
     timbackup.setEnabled(false);

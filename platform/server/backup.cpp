@@ -56,12 +56,21 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
     try {
         check_folder(folder2);
         copy = unique_path(folder2, stem_of(file), ".dat");
+        // copied under a hidden name, checked, then given its name
+        const std::string temp = temp_path_for(copy);
         std::error_code ec;
-        fs::copy_file(file, copy, fs::copy_options::none, ec);
-        if (ec) throw rt::Error(75, "Path/File access error: " + copy + " (" + ec.message() + ")", kSource);
-        if (!opens_as_database(copy)) {
-            fs::remove(copy, ec);
-            throw rt::Error(75, "The copied backup does not open: " + copy, kSource);
+        fs::copy_file(file, temp, fs::copy_options::none, ec);
+        if (ec) {
+            remove_unfinished(temp);
+            throw rt::Error(75, "Path/File access error: " + copy + " (" + ec.message() + ")", kSource);
+        }
+        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
+        try {
+            if (!opens_as_database(temp)) throw rt::Error(75, "The copied backup does not open: " + copy, kSource);
+            publish(temp, copy);
+        } catch (...) {
+            remove_unfinished(temp);
+            throw;
         }
         out.copies.push_back(copy);
     } catch (const rt::Error& e) {
@@ -71,18 +80,24 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
 
 // Makes <folder>/<stamp> (or a free variant of it) and copies the data
 // files into it; a copy that fails leaves no half-filled folder behind.
+// The folder is filled under a hidden name and renamed when both files
+// are in it and the database opens, so a killed copy leaves no folder that
+// looks like a backup. The folder is owner-only.
 std::string copy_into_new_folder(const std::string& folder, const std::string& stamp) {
     check_folder(folder);
     std::string dir = unique_path(folder, stamp);
+    const std::string temp = temp_path_for(dir);
     std::error_code ec;
-    if (!fs::create_directory(dir, ec) || ec)
+    if (!fs::create_directory(temp, ec) || ec)
         throw rt::Error(75, "Path/File access error: " + dir, kSource);
+    fs::permissions(temp, fs::perms::owner_all, ec);
     try {
-        copy_data_files(dir);
+        copy_data_files(temp);
+        publish(temp, dir);
     } catch (...) {
-        fs::remove(fs::path(dir) / kDataFileName, ec);
-        fs::remove(fs::path(dir) / kLogFileName, ec);
-        fs::remove(dir, ec);
+        fs::remove(fs::path(temp) / kDataFileName, ec);
+        fs::remove(fs::path(temp) / kLogFileName, ec);
+        fs::remove(temp, ec);
         throw;
     }
     return dir;
@@ -131,21 +146,30 @@ void write_backup_log(db::Connection& c, const LogRow& r) {
 Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
     Outcome out;
     std::int64_t number = 0;
+    std::string made;
     try {
         check_folder(a.folder);
-        // The counter row first: from it on the day counts as done, and its
-        // number names the file.
-        {
-            db::Transaction t(c);
-            c.exec("INSERT INTO backup_coun (bbb, date) VALUES (?, ?)", time_text(a.tick), date_text(a.tick));
-            number = c.scalar("SELECT max(srno) FROM backup_coun").integer();
-            t.commit();
-        }
+        // The copy is made first, under a passing name; the day counts as
+        // done only when it is: then its counter row is written, and the
+        // row's number names the file. A failed backup writes no row, so it
+        // is tried again.
+        const std::string pending = temp_path_for(in_folder(a.folder, "auto.dat"));
+        backup_into_temp(c, pending);
+        made = pending;
+        db::Transaction t(c);
+        c.exec("INSERT INTO backup_coun (bbb, date) VALUES (?, ?)", time_text(a.tick), date_text(a.tick));
+        number = c.scalar("SELECT max(srno) FROM backup_coun").integer();
         std::string file = unique_path(a.folder, std::to_string(number), ".dat");
-        full_backup(c, file);
+        publish(pending, file);
+        made = file;
+        t.commit();
         out.made = file;
         out.done = true;
     } catch (const rt::Error& e) {
+        if (!made.empty()) {
+            std::error_code ec;
+            fs::remove(made, ec);
+        }
         out.errors.push_back(e);
         return out;
     }
@@ -208,9 +232,14 @@ Outcome online_backup(db::Connection& c, const ManualBackup& b) {
 Outcome offline_backup(db::Connection& c, const ManualBackup& b) {
     Outcome out;
     offline_copies(c, {b.folder1, b.folder2}, b.stamp, out);
-    if (out.done)
+    if (out.done) {
         log_done(c, out, {" Backup ", " Backup1 ", date_text(b.when), time_text(b.when), b.folder1,
                           kDataFileName, b.username});
+    } else if (!out.copies.empty()) {
+        // the first folder failed: the copy that exists is still logged
+        log_done(c, out, {" Backup ", " Backup1 ", date_text(b.when), time_text(b.when), b.folder2,
+                          kDataFileName, b.username});
+    }
     return out;
 }
 

@@ -1,7 +1,13 @@
 #include "platform/server/server.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -85,16 +91,53 @@ void release_lock() {
     g_state.lock = nullptr;
 }
 
-// Copies one file to a new file; never replaces one.
+// Copies one file to a new file; never replaces one. The copy is owner-only.
 void copy_new(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(to)))
         throw rt::Error(58, "File already exists: " + to, kSource);
     fs::copy_file(from, to, fs::copy_options::none, ec);
     if (ec) throw rt::Error(75, "Path/File access error: " + to + " (" + ec.message() + ")", kSource);
+    ::chmod(to.c_str(), 0600);
 }
 
 }  // namespace
+
+std::string temp_path_for(const std::string& final_path) {
+    fs::path p(final_path);
+    const std::string base = "." + p.filename().string() + ".part";
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        fs::path t = p.parent_path() / (n == 1 ? base : base + "_" + std::to_string(n));
+        if (!fs::exists(fs::symlink_status(t, ec)) && !fs::exists(fs::symlink_status(t.string() + "-journal", ec)))
+            return t.string();
+    }
+    throw rt::Error(58, "File already exists: " + final_path, kSource);
+}
+
+void publish(const std::string& temp, const std::string& final_path) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final_path.c_str(), RENAME_NOREPLACE) == 0) return;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // a file system without RENAME_NOREPLACE
+        std::error_code ec;
+        if (fs::is_directory(temp, ec)) {
+            if (!fs::exists(fs::symlink_status(final_path, ec)) && ::rename(temp.c_str(), final_path.c_str()) == 0)
+                return;
+        } else if (::link(temp.c_str(), final_path.c_str()) == 0) {
+            ::unlink(temp.c_str());
+            return;
+        }
+        err = errno;
+    }
+    if (err == EEXIST || err == ENOTEMPTY) throw rt::Error(58, "File already exists: " + final_path, kSource);
+    throw rt::Error(75, "Path/File access error: " + final_path + " (" + std::strerror(err) + ")", kSource);
+}
+
+void remove_unfinished(const std::string& temp) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(temp + suffix, ec);
+}
 
 std::string server_name() {
     char buf[256] = {};
@@ -145,15 +188,31 @@ void full_backup(db::Connection& c, const std::string& file) {
         throw rt::Error(rt::ErrPathNotFound, "Path not found: " + folder.string(), kSource);
     if (fs::exists(fs::symlink_status(target, ec)))
         throw rt::Error(58, "File already exists: " + file, kSource);
+    // The copy is made under a hidden name in the same folder and takes the
+    // backup's name only once it opens as a sound database.
+    const std::string temp = temp_path_for(file);
+    backup_into_temp(c, temp);
     try {
-        c.exec("VACUUM INTO ?", file);
+        publish(temp, file);
     } catch (...) {
-        fs::remove(target, ec);
+        remove_unfinished(temp);
         throw;
     }
-    if (!opens_as_database(file)) {
-        fs::remove(target, ec);
-        throw rt::Error(75, "The backup file does not open as a database: " + file, kSource);
+}
+
+void backup_into_temp(db::Connection& c, const std::string& temp) {
+    // owner-only from its first byte
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw rt::Error(75, "Path/File access error: " + temp + " (" + std::strerror(errno) + ")", kSource);
+    ::close(fd);
+    try {
+        c.exec("VACUUM INTO ?", temp);
+        if (!opens_as_database(temp))
+            throw rt::Error(75, "The backup file does not open as a database: " + temp, kSource);
+    } catch (...) {
+        remove_unfinished(temp);
+        throw;
     }
 }
 

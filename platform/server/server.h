@@ -32,6 +32,22 @@ std::string server_name();
 // removed and the error raised (76 when the folder does not exist).
 void full_backup(db::Connection& c, const std::string& file);
 
+// Backups are the shop's data: their files are made owner-only (0600) and
+// their folders too (0700).
+// A free hidden name beside `final_path` for a file or folder in the making
+// (".12.dat.part", ".12.dat.part_2" ...): whatever a killed backup leaves
+// under such a name cannot be taken for a backup.
+std::string temp_path_for(const std::string& final_path);
+// Gives a finished file or folder its final name, never over an existing
+// one (58 then, and `temp` is left for the caller to remove).
+void publish(const std::string& temp, const std::string& final_path);
+// A checked full backup into the new hidden file `temp` (see full_backup);
+// on failure nothing of it is left.
+void backup_into_temp(db::Connection& c, const std::string& temp);
+// Removes a file in the making with the journal or log files SQLite may
+// have left beside it.
+void remove_unfinished(const std::string& temp);
+
 // True when `file` opens as an SQLite database that passes a quick
 // integrity check and holds at least one table. Nothing is written beside it.
 bool opens_as_database(const std::string& file);

@@ -1,4 +1,6 @@
 // The automatic daily backup, driven by ticks of the main window's timer.
+#include <filesystem>
+
 #include "backup_support.h"
 #include "form/settings/frmbackup.h"
 
@@ -102,10 +104,12 @@ TEST_F(AutoBackup, StopsWithoutBackup) {
 
 // A first backup folder that is not there: the manual backup window's load
 // says so, no file, no counter or log row (the day is not counted as done),
-// the main window says the backup failed and the timer stops.
-TEST_F(AutoBackup, MissingFolderMakesNothingAndSaysSo) {
+// the main window says the backup failed. The timer goes on and tries again
+// after a pause of five minutes; once the backup is made the day is done.
+TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     Options o = options();
-    o.backup1 = dir_.file("gone");
+    const std::string gone = dir_.file("gone");
+    o.backup1 = gone;
     save_options(o);
     tick_at(12, 0, 0);
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
@@ -113,7 +117,40 @@ TEST_F(AutoBackup, MissingFolderMakesNothingAndSaysSo) {
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
     EXPECT_TRUE(main().labmessage.Visible());
+    EXPECT_TRUE(main().timbackup.Enabled());
+
+    // within the pause nothing is tried, even with the folder back
+    std::filesystem::create_directory(gone);
+    main().labmessage.setVisible(false);
+    ASSERT_TRUE(tick_at(12, 4, 59));
+    EXPECT_FALSE(main().labmessage.Visible());
+    EXPECT_TRUE(names(gone).empty());
+
+    ASSERT_TRUE(tick_at(12, 5, 0));
+    EXPECT_EQ(names(gone), (std::vector<std::string>{"1.dat"}));
+    EXPECT_EQ(probe_rows(gone + "/1.dat"), probe_);
+    EXPECT_EQ(value("select bbb || ' ' || date from backup_coun"), "12:05:00 2026/12/12");
+    EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_FALSE(main().timbackup.Enabled());
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
+}
+
+// A backup that fails after its folder was found (here: the connection
+// cannot make the copy) leaves no file and no counter row.
+TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
+    save_options(options());
+    frmbackup();  // the first folder is read while the connection works
+    settle();
+    conn().exec("CREATE TABLE block_vacuum (x)");
+    conn().begin();  // a copy cannot be taken inside an open transaction
+    conn().exec("INSERT INTO block_vacuum VALUES (1)");
+    tick_at(12, 0, 0);
+    conn().rollback();
+    EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
+    EXPECT_TRUE(names(bak1_).empty());
+    EXPECT_EQ(count("backup_coun"), 0);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_TRUE(main().timbackup.Enabled());
 }
 
 // A stored time the clock cannot read is reported; the timer stays on and

@@ -238,7 +238,9 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
         ASSERT_EQ(out.errors.size(), 1u);
         EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
         ASSERT_TRUE(conn().is_open());
-        EXPECT_EQ(count("backup_d"), c.done ? 1 : 0);
+        // the copy that exists is logged, in whichever folder it is
+        EXPECT_EQ(count("backup_d"), c.rows);
+        EXPECT_EQ(value("SELECT path FROM backup_d"), c.first_missing ? a.folder2 : a.folder1);
     }
 }
 
@@ -252,4 +254,54 @@ TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
     EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
                     "|| file_name || '|' || username FROM backup_d"),
               " End | backup |2026/12/12|18:02:09|" + bak1_ + "|tavrin_Data.MDF|Admin");
+}
+
+// Every backup is the owner's only: files 0600, offline folders 0700; and
+// nothing but finished backups carries a backup's name (the work in
+// progress is a hidden name that is gone when the backup is done).
+TEST_F(BackupTest, BackupsAreOwnerOnlyAndLeaveNoWorkFiles) {
+    const rt::DateTime when{{2026, 12, 12}, {10, 30, 0}};
+    auto online = server::online_backup(conn(), {bak1_, bak2_, "202612121030", "Admin", when});
+    auto offline = server::offline_backup(conn(), {bak1_, bak2_, "2026-12-12-10-30-0", "Admin", when});
+    auto invoice = server::invoice_backup(conn(), {bak1_, bak2_, "0", "00126", "Admin", when});
+    ASSERT_TRUE(online.ok());
+    ASSERT_TRUE(offline.ok());
+    ASSERT_TRUE(invoice.ok());
+    auto mode = [](const std::string& p) { return fs::status(p).permissions() & fs::perms::all; };
+    for (const std::string& f : {online.made, online.copies.at(0), invoice.made, invoice.copies.at(0),
+                                 offline.made + "/tavrin_Data.MDF", offline.made + "/tavrin_Log.LDF",
+                                 offline.copies.at(0) + "/tavrin_Data.MDF"})
+        EXPECT_EQ(mode(f), fs::perms::owner_read | fs::perms::owner_write) << f;
+    for (const std::string& d : {offline.made, offline.copies.at(0)}) EXPECT_EQ(mode(d), fs::perms::owner_all) << d;
+    EXPECT_EQ(names(bak1_), (Names{"00126.dat", "2026-12-12-10-30-0", "202612121030.dat"}));
+    EXPECT_EQ(names(bak2_), (Names{"00126.dat", "2026-12-12-10-30-0", "202612121030.dat"}));
+}
+
+// A backup that fails midway leaves nothing: no file that looks like a
+// backup, no journal, no half folder.
+TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
+    conn().begin();  // a full copy cannot be taken inside an open transaction
+    conn().exec("INSERT INTO backup_probe VALUES ('pending')");
+    EXPECT_THROW(server::full_backup(conn(), bak1_ + "/1.dat"), rt::Error);
+    conn().rollback();
+    EXPECT_TRUE(names(bak1_).empty());
+
+    // the name is taken while the copy is made: nothing is replaced, the
+    // work file goes
+    const std::string temp = server::temp_path_for(bak1_ + "/2.dat");
+    EXPECT_EQ(fs::path(temp).filename().string(), ".2.dat.part");
+    touch(bak1_ + "/2.dat", "someone else's");
+    touch(temp, "half");
+    EXPECT_THROW(server::publish(temp, bak1_ + "/2.dat"), rt::Error);
+    EXPECT_EQ(read(bak1_ + "/2.dat"), "someone else's");
+    server::remove_unfinished(temp);
+    EXPECT_EQ(names(bak1_), (Names{"2.dat"}));
+
+    // an offline copy whose folder cannot be finished leaves no folder
+    fs::create_directory(bak2_ + "/2026-12-12-10-30-0");
+    touch(bak2_ + "/2026-12-12-10-30-0/x");
+    auto out = server::exit_backup(conn(), {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin",
+                                            .when = {{2026, 12, 12}, {18, 2, 9}}});
+    ASSERT_TRUE(out.ok());  // a free name is taken instead
+    EXPECT_EQ(names(bak2_), (Names{"2026-12-12-10-30-0", "2026-12-12-10-30-0_2"}));
 }

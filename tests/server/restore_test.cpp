@@ -1,5 +1,6 @@
 // Restoring a backup with scripts/restore-backup.
 #include <QProcess>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -52,4 +53,43 @@ TEST_F(RestoreTest, BothKindsOfBackupRestoreIntoAWorkingDatabase) {
     EXPECT_TRUE(exists(db_file_ + ".before-restore"));
     EXPECT_TRUE(exists(db_file_ + ".before-restore.2"));
     EXPECT_EQ(restore(dir_.file("no such backup")), 1);
+}
+
+// Only a shop database is restored: an SQLite file of something else, or a
+// shop database that lacks tables, is refused and nothing is replaced.
+TEST_F(RestoreTest, AnyOtherSqliteFileIsRefused) {
+    conn().close();
+    const std::string before = read(db_file_);
+    struct Case {
+        const char* what;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"no schema version", "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('x');"},
+        {"a version but no tables of the shop", "CREATE TABLE notes (t TEXT); PRAGMA user_version = 3;"},
+        {"a newer program's", "CREATE TABLE notes (t TEXT); PRAGMA user_version = 999;"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir_.file("other" + std::to_string(++n) + ".dat");
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        EXPECT_EQ(restore(file), 1) << output_;
+        EXPECT_NE(output_.find("shop database"), std::string::npos) << output_;
+        EXPECT_FALSE(exists(db_file_ + ".before-restore"));
+        EXPECT_EQ(read(db_file_), before);
+    }
+    // a shop database missing one of its tables
+    const std::string partial = dir_.file("partial.dat");
+    fs::copy_file(db_file_, partial);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(partial.c_str(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "DROP TABLE pre_dis", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    EXPECT_EQ(restore(partial), 1) << output_;
+    EXPECT_NE(output_.find("pre_dis"), std::string::npos) << output_;
+    EXPECT_FALSE(exists(db_file_ + ".before-restore"));
 }
