@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/db/password.h"
+#include "platform/db/reset_password.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
 
@@ -124,6 +125,13 @@ void create_shop(const std::string& file, const std::string& admin_password, con
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool if_missing = false;
+    if (!args.empty() && args[0] == "--reset-password") {
+        if (args.size() != 2 || args[1].empty()) {
+            err << "tavrin-setup: usage: tavrin-setup --reset-password USER\n";
+            return 2;
+        }
+        return reset_password_command(args[1], out, err);
+    }
     for (const auto& a : args) {
         if (a == "--if-missing") {
             if_missing = true;
@@ -133,7 +141,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
                    "  --if-missing  an existing database is no error: it is kept, and only the schema\n"
-                   "                changes it has not had yet are applied to it\n";
+                   "                changes it has not had yet are applied to it\n"
+                   "  --reset-password USER  sets a new password for USER of the existing database,\n"
+                   "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n";
             return 0;
         } else {
             err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing])\n";

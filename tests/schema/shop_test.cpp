@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "platform/db/database.h"
 #include "platform/db/password.h"
+#include "platform/db/reset_password.h"
 #include "platform/db/shop.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"
@@ -192,3 +194,68 @@ TEST_F(SetupCommand, BringsAnOlderDatabaseUpToDateAndRejectsUnknownArguments) {
     EXPECT_EQ(run({"--force"}), 2);
     EXPECT_NE(err_.str().find("usage"), std::string::npos);
 }
+
+namespace {
+
+// A lost password is set anew from the command line: typed twice (or from
+// TAVRIN_ADMIN_PASSWORD), stored as the windows store it, for an existing
+// user of the existing database only.
+TEST_F(SetupCommand, ResetPasswordSetsANewHashForAnExistingUser) {
+    {
+        ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("first-one"));
+        ASSERT_EQ(run({}), 0) << err_.str();
+    }
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::nullopt);
+    auto stored = [&] { return read_value(db_file(), "SELECT password FROM setting_username"); };
+    auto asked = [](std::vector<std::optional<std::string>> answers) {
+        auto left = std::make_shared<std::vector<std::optional<std::string>>>(std::move(answers));
+        return [left](const std::string&) {
+            auto a = left->front();
+            left->erase(left->begin());
+            return a;
+        };
+    };
+    std::ostringstream out, err;
+
+    // typed twice the same: the new password verifies, the old one not;
+    // the user name is found whatever its case
+    EXPECT_EQ(db::reset_password_command("admin", out, err, asked({"new pass 1", "new pass 1"})), 0) << err.str();
+    EXPECT_TRUE(db::verify_password(stored(), "new pass 1"));
+    EXPECT_FALSE(db::verify_password(stored(), "first-one"));
+    EXPECT_EQ(read_value(db_file(), "SELECT password1 = password FROM setting_username"), "1");
+    EXPECT_EQ(out.str().find("new pass 1"), std::string::npos);
+
+    // refusals change nothing
+    const std::string kept = stored();
+    struct Case {
+        const char* what;
+        const char* user;
+        std::vector<std::optional<std::string>> typed;
+    };
+    const Case cases[] = {
+        {"two different passwords", "Admin", {"abc", "abd"}},
+        {"an empty password", "Admin", {"", ""}},
+        {"no terminal", "Admin", {std::nullopt}},
+        {"a user the shop does not have", "Nobody", {"abc", "abc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        err.str("");
+        EXPECT_EQ(db::reset_password_command(c.user, out, err, asked(c.typed)), 1);
+        EXPECT_FALSE(err.str().empty());
+        EXPECT_EQ(stored(), kept);
+    }
+
+    // from the environment, through the command line
+    ScopedEnv given("TAVRIN_ADMIN_PASSWORD", std::string("from-env"));
+    EXPECT_EQ(run({"--reset-password", "Admin"}), 0) << err_.str();
+    EXPECT_TRUE(db::verify_password(stored(), "from-env"));
+    EXPECT_EQ(run({"--reset-password"}), 2);
+
+    // no database: nothing is made
+    fs::remove(db_file());
+    EXPECT_EQ(run({"--reset-password", "Admin"}), 1);
+    EXPECT_FALSE(fs::exists(db_file()));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "platform/db/reset_password.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "platform/db/database.h"
+#include "platform/db/password.h"
+#include "platform/rt/error.h"
+
+namespace fs = std::filesystem;
+
+namespace db {
+
+namespace {
+
+struct Handle {
+    sqlite3* h = nullptr;
+    ~Handle() { sqlite3_close(h); }
+};
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    ~Stmt() { sqlite3_finalize(s); }
+};
+
+[[noreturn]] void fail(sqlite3* h, const std::string& what) {
+    throw rt::Error(rt::ErrProviderFailure, what + ": " + (h ? sqlite3_errmsg(h) : "cannot open"), "tavrin-setup");
+}
+
+}  // namespace
+
+std::string reset_password(const std::string& file, const std::string& user, const std::string& password) {
+    if (password.empty()) throw rt::Error(rt::ErrInvalidProcedureCall, "The new password must not be empty", "tavrin-setup");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw rt::Error(rt::ErrFileNotFound, "No shop database at " + file, "tavrin-setup");
+    Handle db;
+    if (sqlite3_open_v2(file.c_str(), &db.h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail(db.h, file);
+    sqlite3_busy_timeout(db.h, 5000);
+
+    std::string stored;
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.h, "SELECT username FROM setting_username WHERE username = ? ORDER BY srno",
+                               -1, &st.s, nullptr) != SQLITE_OK)
+            fail(db.h, "This is not a shop database");
+        sqlite3_bind_text(st.s, 1, user.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.s) != SQLITE_ROW)
+            throw rt::Error(rt::ErrNoCurrentRecord, "The shop has no user \"" + user + "\"", "tavrin-setup");
+        auto* t = sqlite3_column_text(st.s, 0);
+        stored = t ? reinterpret_cast<const char*>(t) : user;
+    }
+    const std::string hash = hash_password(password);
+    Stmt up;
+    if (sqlite3_prepare_v2(db.h, "UPDATE setting_username SET password = ?, password1 = ? WHERE username = ?", -1,
+                           &up.s, nullptr) != SQLITE_OK)
+        fail(db.h, "Cannot change the password");
+    sqlite3_bind_text(up.s, 1, hash.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up.s, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up.s, 3, stored.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(up.s) != SQLITE_DONE) fail(db.h, "Cannot change the password");
+    return stored;
+}
+
+std::optional<std::string> prompt_password_on_terminal(const std::string& prompt) {
+    const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    termios old{};
+    const bool tty = ::tcgetattr(fd, &old) == 0;
+    if (tty) {
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        quiet.c_lflag |= ECHONL;
+        ::tcsetattr(fd, TCSAFLUSH, &quiet);
+    }
+    (void)!::write(fd, prompt.data(), prompt.size());
+    std::string line;
+    bool ended = true;
+    char ch;
+    while (::read(fd, &ch, 1) == 1) {
+        if (ch == '\n') {
+            ended = false;
+            break;
+        }
+        line.push_back(ch);
+    }
+    if (tty) ::tcsetattr(fd, TCSAFLUSH, &old);
+    ::close(fd);
+    if (ended && line.empty()) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+int reset_password_command(const std::string& user, std::ostream& out, std::ostream& err,
+                           const PasswordPrompt& prompt) {
+    const std::string file = database_file();
+    try {
+        std::string password;
+        if (const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD"); given && *given) {
+            password = given;
+        } else {
+            auto first = prompt("New password for " + user + ": ");
+            if (!first) {
+                err << "tavrin-setup: no terminal to ask for the password; set TAVRIN_ADMIN_PASSWORD\n";
+                return 1;
+            }
+            auto second = prompt("The same password again: ");
+            if (!second || *second != *first) {
+                err << "tavrin-setup: the two passwords differ; nothing was changed.\n";
+                return 1;
+            }
+            password = *first;
+        }
+        const std::string stored = reset_password(file, user, password);
+        out << "tavrin-setup: the password of " << stored << " was changed in " << file << "\n";
+        return 0;
+    } catch (const rt::Error& e) {
+        err << "tavrin-setup: " << e.description << "; nothing was changed.\n";
+        return 1;
+    }
+}
+
+}  // namespace db
