@@ -5,12 +5,13 @@ title Item FIFO
 page a4
 source purchase order srno
 lookup new_item where Item_code = item_code
+formula item = ''
 total lines = count
 total bought = sum pur_qty
 
 [report header]
 center large: Item FIFO
-left: Item: {item_code} {new_item.New_item}
+left: Item: {item} {new_item.New_item}
 center: Printed {today:dd/mm/yyyy}
 blank
 

@@ -104,6 +104,8 @@ void SettingAuditTab::cmdfifo_Click() {
     if (barred(settings_main::user_name())) return;
     crfifo.report_file = "D:\\tavrin\\Report\\Stock_detels_ful.rpt";
     crfifo.selection_formula = "{purchase.item_code} = " + report::quote(cmbfifo.Text());
+    // the chosen item heads the report also when it has no purchase lines
+    crfifo.formulas[0] = report::formula("item", cmbfifo.Text());
     run(cmdfifo, crfifo);
 }
 

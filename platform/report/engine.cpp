@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include "platform/report/preview.h"
 #include "platform/report/template.h"
@@ -33,8 +34,13 @@ void ReportEngine::run_report() {
         preview_ = std::make_unique<PreviewWindow>(QApplication::activeModalWidget());
     }
     preview_->set_document(std::move(doc));
-    if (window_maximized) preview_->showMaximized();
-    else preview_->showNormal();
+    if (window_maximized) {
+        // covers the screen also where no window manager maximises it
+        if (QScreen* screen = preview_->screen()) preview_->setGeometry(screen->availableGeometry());
+        preview_->showMaximized();
+    } else {
+        preview_->showNormal();
+    }
     preview_->raise();
     preview_->activateWindow();
 }

@@ -47,8 +47,8 @@ TEST_F(AuditTest, EachButtonRunsItsReport) {
     const Case cases[] = {
         {&s().cmdbefore, &s().crsec, "D:\\tavrin\\Report\\sys_before.rpt", "", {}, "Stock Value Snapshots"},
         {&s().cmdafter, &s().crsec, "D:\\tavrin\\Report\\sec_after.rpt", "", {}, "Actions While"},
-        {&s().cmdfifo, &s().crfifo, "D:\\tavrin\\Report\\Stock_detels_ful.rpt", "{purchase.item_code} = '00102'", {},
-         "P1"},
+        {&s().cmdfifo, &s().crfifo, "D:\\tavrin\\Report\\Stock_detels_ful.rpt", "{purchase.item_code} = '00102'",
+         {"item='00102'"}, "P1"},
         {&s().cmdinout, &s().crinout, "D:\\tavrin\\Report\\in_out.rpt",
          "{in_out.date} in date(2026,12,01)to date(2026,12,12)", {"fdate='2026/12/01'", "ldate='2026/12/12'"},
          "From 2026/12/01 To 2026/12/12"},

@@ -1,0 +1,263 @@
+// A shop as tavrin-setup makes it, tried by its Admin: his own rights load
+// whole and save unchanged, the settings stay savable, and what a settings
+// save stores is checked whatever its box let through.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "access_fixture.h"
+#include "form/core/frmpb.h"
+#include "form/core/rights.h"
+#include "platform/db/shop.h"
+#include "platform/report/document.h"
+#include "platform/report/engine.h"
+
+using namespace testing_support;
+using namespace access_tests;
+
+namespace {
+
+class NewShopTest : public AccessTest {
+protected:
+    void SetUp() override {
+        AccessTest::SetUp();
+        // the database of a new shop, made as tavrin-setup makes it
+        conn().close();
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_file_ + suffix, ec);
+        db::create_shop(db_file_, "first-password");
+        connect();
+    }
+    class frmsetting& s() { return frmsetting(); }
+    class frmpermission& p() { return frmpermission(); }
+    std::vector<ui::ComboBox*> every_box() {
+        return {&p().cmbse,   &p().cmbser,  &p().cmbp,    &p().cmbpr,     &p().cmbnii,    &p().cmbnc,    &p().cmbns,
+                &p().cmbrde,  &p().cmbrme,  &p().cmbrii,  &p().cmbrc,     &p().cmbrs,     &p().cmbrsi,   &p().cmbrsr,
+                &p().cmbrps,  &p().cmbrpr,  &p().cmbrroi, &p().cmbrit,    &p().cmbrgp,    &p().cmbsetting,
+                &p().cmbbackup, &p().cmbse1, &p().cmbser1, &p().cmbp1,    &p().cmbpr1,    &p().cmbrde1,  &p().cmbrme1,
+                &p().cmbrii1, &p().cmbrc1,  &p().cmbrs1,  &p().cmbrsi1,   &p().cmbrsr1,   &p().cmbrps1,  &p().cmbrpr1,
+                &p().cmbrroi1, &p().cmbrit1, &p().cmbrgp1, &p().cmbrii2,  &p().cmbrc2,    &p().cmbrs2};
+    }
+    // Admin logs in, opens the settings and, on the Security tab, his own
+    // rights through the Permission button.
+    void open_own_rights() {
+        login("Admin");
+        reopen();
+        choose_tab(SettingFrame::PageSecurity);
+        pick(s().cmbusername, "Admin");
+        when_modal("frmpermission", [](ui::Form&) {});
+        click(s().cmdPramition);
+        ASSERT_TRUE(frmpermission_loaded());
+    }
+    long long rights_saves() { return count("pre_dis"); }
+};
+
+// Admin's own rights: every box filled with what the shop granted him, no
+// message; saved unchanged they are one more save; the shop details can
+// still be saved afterwards.
+TEST_F(NewShopTest, AdminSavesHisOwnRightsUnchangedAndKeepsTheSettings) {
+    open_own_rights();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    for (ui::ComboBox* b : every_box()) EXPECT_GE(b->ListIndex(), 0) << b->Name() << " is empty";
+    EXPECT_EQ(p().cmbsetting.Text(), "3 - Save");
+    EXPECT_EQ(p().cmbse.Text(), "3 - Save");
+    EXPECT_EQ(p().cmbse1.Text(), "1 - Yes ");
+    EXPECT_EQ(p().cmbbackup.Text(), "2 - Display");
+
+    const std::string before = value("SELECT group_concat(sett || se || rde || back) FROM pre_dis");
+    click(p().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rights_saves(), 2);
+    EXPECT_EQ(value("SELECT sett || se || rde || back FROM pre_dis ORDER BY Srno DESC"), before);
+    EXPECT_EQ(value("SELECT se FROM pre_print ORDER BY srno DESC"), "1 - Yes ");
+    click(p().cmdend);
+
+    // the shop details
+    choose_tab(SettingFrame::PageCompany);
+    type(s().txtcode, "1");
+    type(s().txtNAME, "Corner Shop");
+    click(s().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT Name FROM Setting_detals"), "Corner Shop");
+}
+
+// Admin may not give away the save right of the settings: no user could
+// save them any more.
+TEST_F(NewShopTest, AdminKeepsTheSaveRightOfSettings) {
+    open_own_rights();
+    EXPECT_EQ(p().cmbsetting.ListCount(), 3);
+    for (const char* lower : {"2 - Display", "1 - No Display"}) {
+        SCOPED_TRACE(lower);
+        p().cmbsetting.setText(lower);
+        click(p().cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"Admin must keep the Save right of Settings"});
+        EXPECT_EQ(rights_saves(), 1);
+        EXPECT_EQ(count("pre_print"), 1);
+        ui::clear_shown_boxes();
+    }
+    EXPECT_TRUE(rights::may_save_settings("Admin"));
+}
+
+// Another user can be given "3 - Save" on the settings row, and values the
+// program itself wrote in other spellings load into their boxes.
+TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
+    conn().exec("INSERT INTO pre_dis (Srno, se, sr, pur, purr, ni, nc, ns, rde, rme, ri, rc, rs, rsel, rsr, rpur, rpr,"
+                " rroi, rit, rgp, sett, back, date, username) VALUES (5, '3 - Save', '2 - Display', '1 - No Display',"
+                " '3 - Save', '3 - Save', '3 - Save', '3 - Save', '2 - Display', '2 - Display', '2 - Display',"
+                " '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display',"
+                " '2 - Display', '2 - Display', '2 - Display', '3 - Save', '2 - Display', '2026/01/01', 'Master')");
+    conn().exec("INSERT INTO pre_print (srno, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, rroi, rit,"
+                " rgp, date, username) VALUES (5, '1 - Yes', '1 - Yes ', '2 - NO', '2 - no', '1 - Yes', '1 - Yes',"
+                " '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes ', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes',"
+                " '2 - No', '2026/01/01', 'Master')");
+    conn().exec("INSERT INTO pre_edit (srno, ri, rc, rs, date, username) VALUES (5, '1 - Yes', '2 - NO', '1 - Yes',"
+                " '2026/01/01', 'Master')");
+    login("Admin");
+    reopen();
+    s().cmbusername.setText("Master");
+    frmpermission();
+    settle();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    for (ui::ComboBox* b : every_box()) EXPECT_GE(b->ListIndex(), 0) << b->Name() << " is empty";
+    EXPECT_EQ(p().cmbsetting.Text(), "3 - Save");
+    EXPECT_EQ(p().cmbse1.Text(), "1 - Yes ");
+    EXPECT_EQ(p().cmbrsi1.Text(), "1 - Yes");
+    EXPECT_EQ(p().cmbrgp1.Text(), "2 - NO");
+    click(p().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_TRUE(rights::may_save_settings("Master"));
+}
+
+// The please-wait box of the inventory report closes also when the program
+// has no inventory window yet.
+TEST_F(NewShopTest, PleaseWaitClosesWhenTheWindowIsNotBuilt) {
+    if (ui::form_registered("frmitem_inventry")) GTEST_SKIP() << "the inventory window is built";
+    login("Admin");
+    click(frmmen().cmdinventry_report);
+    EXPECT_EQ(box_texts(), Strings{"Inventry Items is not built yet"});
+    EXPECT_FALSE(frmpb_loaded());
+}
+
+// The item report names the chosen item also when it has no purchase
+// lines, and its preview, asked to open maximised, fills the screen.
+TEST_F(NewShopTest, ItemFifoReportNamesTheChosenItemInAMaximisedPreview) {
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00105', 'Green tea')");
+    login("Admin");
+    reopen();
+    choose_tab(SettingFrame::PageSecurity);
+    pick(s().cmbfifo, "00105");
+    click(s().cmdfifo);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    const std::string text = report::to_text(s().crfifo.build());
+    EXPECT_NE(text.find("Item: 00105"), std::string::npos) << text;
+    QWidget* preview = s().crfifo.preview_window();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->isMaximized());
+    EXPECT_EQ(preview->geometry().size(), preview->screen()->availableGeometry().size());
+    preview->close();
+}
+
+// ---- what a save stores is checked at the save ---------------------------------
+
+using NumbersTest = NewShopTest;
+
+// A paste goes through the key filter character by character.
+TEST_F(NumbersTest, PasteIsFilteredLikeTyping) {
+    login("Admin");
+    reopen();
+    choose_tab(SettingFrame::PageNumbers);
+    QGuiApplication::clipboard()->setText("-12abc3");
+    focus(s().txtsales_invoice);
+    key(s().txtsales_invoice, int(Qt::Key_V), ui::vbCtrlMask);
+    EXPECT_EQ(s().txtsales_invoice.Text(), "123");
+    s().txtsales_return.Paste("1,0e5 7");
+    EXPECT_EQ(s().txtsales_return.Text(), "1057");
+}
+
+// Whatever reached a box, a next number is 1 to 9 digits: otherwise the box
+// turns red and nothing is written.
+TEST_F(NumbersTest, OnlyPlainNumbersAreSaved) {
+    login("Admin");
+    reopen();
+    choose_tab(SettingFrame::PageNumbers);
+    const char* bad[] = {"abc", "-5", "", "1e5", "12345678901234567890123", "1,000", " 7", "1234567890"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        for (ui::TextBox* b : {&s().txtsales_invoice, &s().txtsales_return, &s().txtpuchesesupply,
+                               &s().txtpucheses_retun, &s().txtcustomer_code, &s().txtsupplyer_code})
+            b->setText("00001");
+        s().txtinventry.setText("101");
+        s().txtpucheses_retun.setText(text);
+        click(s().cmdsaven);
+        EXPECT_EQ(count("setting_numer"), 0);
+        EXPECT_EQ(s().txtpucheses_retun.BackColor(), ui::vbRed);
+        EXPECT_EQ(s().txtsales_invoice.BackColor(), ui::vbWhite);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+    }
+    s().txtpucheses_retun.setText("000000001");
+    click(s().cmdsaven);
+    EXPECT_EQ(value("SELECT [Purcheses Return] || '|' || [Inventry Item] FROM setting_numer"), "000000001|101");
+}
+
+// A price is a number from 0 up that the money columns hold; anything else
+// is "Not Valued" and goes nowhere.
+TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
+    login("Admin");
+    reopen();
+    choose_tab(SettingFrame::PageNonItem);
+    for (const char* cost : {"-5", "1e308", "1000000000000000", "12abc"}) {
+        SCOPED_TRACE(cost);
+        s().txtitem_code.setText("7");
+        s().txtitem.setText("Bag");
+        s().txtcost_price.setText(cost);
+        s().txtsell_price.setText("1.00");
+        focus(s().txtitem);
+        focus(s().txtsell_price);
+        ui::clear_shown_boxes();
+        enter(s());
+        EXPECT_EQ(box_texts(), Strings{"Not Valued"});
+        EXPECT_EQ(s().lvnon_item1.Count(), 0);
+    }
+    ui::clear_shown_boxes();
+    s().txtcost_price.setText("1e5");
+    focus(s().txtitem);
+    focus(s().txtsell_price);
+    enter(s());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(s().lvnon_item1.Count(), 1);
+    click(s().cmdsave_non);
+    EXPECT_EQ(value("SELECT cost_price FROM non_item"), "100000");
+}
+
+// A code deleted from the non-inventory items and entered again keeps one
+// item-master row, updated.
+TEST_F(NumbersTest, ReaddedNonInventoryCodeKeepsOneMasterRow) {
+    login("Admin");
+    reopen();
+    choose_tab(SettingFrame::PageNonItem);
+    auto add = [&](const char* name, const char* sell) {
+        s().txtitem_code.setText("5");
+        s().txtitem.setText(name);
+        s().txtcost_price.setText("1.00");
+        s().txtsell_price.setText(sell);
+        focus(s().txtitem);
+        focus(s().txtsell_price);
+        enter(s());
+        click(s().cmdsave_non);
+    };
+    add("Carrier bag", "2.00");
+    ASSERT_EQ(count("new_item1"), 1);
+    answers({ui::Yes});
+    click_item(s().LVNON_ITEM, 1);
+    key(s().LVNON_ITEM, ui::vbKeyDelete);
+    EXPECT_EQ(count("non_item"), 0);
+    add("Paper bag", "3.00");
+    EXPECT_EQ(count("non_item"), 1);
+    EXPECT_EQ(column("SELECT New_item || '|' || Sell_rate FROM new_item1"), Strings{"Paper bag|3"});
+}
+
+}  // namespace
