@@ -335,12 +335,14 @@ void frmmen::guarded_open(const char* control) {
         return;
     }
     // The please-wait box stands while the inventory window fills its list;
-    // it is closed whatever way that window ends (or when there is none).
+    // that window starts the box's timer, which closes it. Whatever way the
+    // window ends without doing so (or when there is none), the box is
+    // closed here.
     frmpb().Show();
     struct CloseWait {
         ~CloseWait() {
             try {
-                if (frmpb_loaded()) frmpb().Unload();
+                if (frmpb_loaded() && !frmpb().Timer1.Enabled()) frmpb().Unload();
             } catch (...) {
             }
         }

@@ -232,9 +232,10 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
         click(menu_control(e.control));
         EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{e.window})) << e.control;
         if (inventory) {
-            // the please-wait box stands while the window is open, and goes with it
+            // the please-wait box stands while the window is open; after it,
+            // it is gone or closes itself at its timer's next tick
             EXPECT_TRUE(wait_shown);
-            EXPECT_FALSE(frmpb_loaded());
+            EXPECT_TRUE(!frmpb_loaded() || frmpb().Timer1.Enabled());
         }
     }
     // the windows opened may have things of their own to say, but the menu
