@@ -1,6 +1,7 @@
 // The settings window: its load as the settings cache, the shop details,
 // tax and printers, general options, cost-code letters and next numbers
 // tabs, the save right, the layout and Exit.
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>

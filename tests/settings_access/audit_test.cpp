@@ -2,6 +2,8 @@
 // hands its report engine, the date labels, and who gets the buttons.
 #include "access_fixture.h"
 
+#include <QWidget>
+
 #include <filesystem>
 
 #include "platform/report/document.h"

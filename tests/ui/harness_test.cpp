@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include "platform/rt/error.h"
 #include "support/ui_harness.h"
