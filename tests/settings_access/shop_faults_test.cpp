@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 
 #include "access_fixture.h"
 #include "form/core/frmpb.h"
+#include "form/stock/frmitem_inventry.h"
 #include "form/core/rights.h"
 #include "platform/db/shop.h"
 #include "platform/report/document.h"
@@ -42,15 +44,22 @@ protected:
                 &p().cmbrroi1, &p().cmbrit1, &p().cmbrgp1, &p().cmbrii2,  &p().cmbrc2,    &p().cmbrs2};
     }
     // Admin logs in, opens the settings and, on the Security tab, his own
-    // rights through the Permission button.
-    void open_own_rights() {
+    // rights through the Permission button; `inside` is what he does in the
+    // rights editor, which he then leaves by its Exit button.
+    void in_own_rights(const std::function<void()>& inside) {
         login("Admin");
         reopen();
         choose_tab(SettingFrame::PageSecurity);
         pick(s().cmbusername, "Admin");
-        when_modal("frmpermission", [](ui::Form&) {});
+        bool opened = false;
+        when_modal("frmpermission", [&](ui::Form&) {
+            opened = true;
+            inside();
+            if (frmpermission_loaded() && p().cmdend.Enabled()) click(p().cmdend);
+        });
         click(s().cmdPramition);
-        ASSERT_TRUE(frmpermission_loaded());
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(frmpermission_loaded());
     }
     long long rights_saves() { return count("pre_dis"); }
 };
@@ -59,21 +68,20 @@ protected:
 // message; saved unchanged they are one more save; the shop details can
 // still be saved afterwards.
 TEST_F(NewShopTest, AdminSavesHisOwnRightsUnchangedAndKeepsTheSettings) {
-    open_own_rights();
-    EXPECT_TRUE(boxes().empty()) << last_box_text();
-    for (ui::ComboBox* b : every_box()) EXPECT_GE(b->ListIndex(), 0) << b->Name() << " is empty";
-    EXPECT_EQ(p().cmbsetting.Text(), "3 - Save");
-    EXPECT_EQ(p().cmbse.Text(), "3 - Save");
-    EXPECT_EQ(p().cmbse1.Text(), "1 - Yes ");
-    EXPECT_EQ(p().cmbbackup.Text(), "2 - Display");
-
     const std::string before = value("SELECT group_concat(sett || se || rde || back) FROM pre_dis");
-    click(p().cmdsave);
-    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    in_own_rights([&] {
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        for (ui::ComboBox* b : every_box()) EXPECT_GE(b->ListIndex(), 0) << b->Name() << " is empty";
+        EXPECT_EQ(p().cmbsetting.Text(), "3 - Save");
+        EXPECT_EQ(p().cmbse.Text(), "3 - Save");
+        EXPECT_EQ(p().cmbse1.Text(), "1 - Yes ");
+        EXPECT_EQ(p().cmbbackup.Text(), "2 - Display");
+        click(p().cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+    });
     EXPECT_EQ(rights_saves(), 2);
     EXPECT_EQ(value("SELECT sett || se || rde || back FROM pre_dis ORDER BY Srno DESC"), before);
     EXPECT_EQ(value("SELECT se FROM pre_print ORDER BY srno DESC"), "1 - Yes ");
-    click(p().cmdend);
 
     // the shop details
     choose_tab(SettingFrame::PageCompany);
@@ -87,17 +95,18 @@ TEST_F(NewShopTest, AdminSavesHisOwnRightsUnchangedAndKeepsTheSettings) {
 // Admin may not give away the save right of the settings: no user could
 // save them any more.
 TEST_F(NewShopTest, AdminKeepsTheSaveRightOfSettings) {
-    open_own_rights();
-    EXPECT_EQ(p().cmbsetting.ListCount(), 3);
-    for (const char* lower : {"2 - Display", "1 - No Display"}) {
-        SCOPED_TRACE(lower);
-        p().cmbsetting.setText(lower);
-        click(p().cmdsave);
-        EXPECT_EQ(box_texts(), Strings{"Admin must keep the Save right of Settings"});
-        EXPECT_EQ(rights_saves(), 1);
-        EXPECT_EQ(count("pre_print"), 1);
-        ui::clear_shown_boxes();
-    }
+    in_own_rights([&] {
+        EXPECT_EQ(p().cmbsetting.ListCount(), 3);
+        for (const char* lower : {"2 - Display", "1 - No Display"}) {
+            SCOPED_TRACE(lower);
+            p().cmbsetting.setText(lower);
+            click(p().cmdsave);
+            EXPECT_EQ(box_texts(), Strings{"Admin must keep the Save right of Settings"});
+            EXPECT_EQ(rights_saves(), 1);
+            EXPECT_EQ(count("pre_print"), 1);
+            ui::clear_shown_boxes();
+        }
+    });
     EXPECT_TRUE(rights::may_save_settings("Admin"));
 }
 
@@ -118,7 +127,7 @@ TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
     login("Admin");
     reopen();
     s().cmbusername.setText("Master");
-    frmpermission();
+    frmpermission().Show();  // as the Permission button opens it (here without blocking)
     settle();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     for (ui::ComboBox* b : every_box()) EXPECT_GE(b->ListIndex(), 0) << b->Name() << " is empty";
@@ -131,13 +140,19 @@ TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
     EXPECT_TRUE(rights::may_save_settings("Master"));
 }
 
-// The please-wait box of the inventory report closes also when the program
-// has no inventory window yet.
-TEST_F(NewShopTest, PleaseWaitClosesWhenTheWindowIsNotBuilt) {
-    if (ui::form_registered("frmitem_inventry")) GTEST_SKIP() << "the inventory window is built";
+// The please-wait box of the inventory report closes also when the
+// inventory window cannot be opened (here: it fails to load).
+TEST_F(NewShopTest, PleaseWaitClosesWhenTheWindowFailsToOpen) {
     login("Admin");
+    frmmen().Show();
+    settle();
+    ui::register_form(
+        "frmitem_inventry", +[]() -> ui::Form& { throw rt::Error(53, "File not found", "frmitem_inventry"); },
+        +[] { return false; });
     click(frmmen().cmdinventry_report);
-    EXPECT_EQ(box_texts(), Strings{"Inventry Items is not built yet"});
+    ui::register_form(
+        "frmitem_inventry", +[]() -> ui::Form& { return frmitem_inventry(); }, +[] { return frmitem_inventry_loaded(); });
+    EXPECT_EQ(box_texts(), Strings{"Error: 53File not found"});
     EXPECT_FALSE(frmpb_loaded());
 }
 
