@@ -487,4 +487,26 @@ void preview_document(const Spec& s, const Window& w, bool allowed) {
 
 float gap(double value) { return float(rt::round_even(value)); }
 
+void place_date_row(ui::Control* const (&row)[13], float left, float top, float W) {
+    static constexpr float kGaps[13] = {0, 50, 100, 50, -1, 50, 50, 50, 50, -1, 50, 50, 50};
+    float widths = 0;
+    for (ui::Control* c : row) widths += c->Width();
+    const float G = gap((W - widths - 400 - 550) / 2);
+    row[0]->Move(left, top);
+    for (int i = 1; i < 13; ++i) row[i]->Move(row[i - 1]->Left() + row[i - 1]->Width() + (kGaps[i] < 0 ? G : kGaps[i]), top);
+}
+
+void place_leftwards(const ui::Control& start, std::initializer_list<ButtonStep> steps, float top) {
+    float left = start.Left();
+    for (const ButtonStep& s : steps) {
+        left = left - s.button->Width() - s.gap;
+        s.button->Move(left, top);
+    }
+}
+
+void set_column_widths(ui::ListView& list, float unit, std::initializer_list<ColumnWidth> widths) {
+    int c = 1;
+    for (const ColumnWidth& w : widths) list.setColumnWidth(c++, w.k * unit + w.add);
+}
+
 }  // namespace doclist

@@ -266,4 +266,24 @@ void preview_document(const Spec& spec, const Window& w, bool allowed);
 // A gap computed by division, rounded to a whole number, halves to even.
 float gap(double value);
 
+// The date row of a member window: thirteen controls (date and time
+// captions, date range with Set, number range) from `left` at `top`. The
+// gaps are 50, 100, 50, G, 50, 50, 50, 50, G, 50, 50, 50, where the two
+// row gaps G share what the window's width W leaves: (W - widths - 950) / 2.
+void place_date_row(ui::Control* const (&row)[13], float left, float top, float W);
+
+// A button row placed leftwards: each button's right edge stands `gap`
+// before the left of the one placed before it (the first: `start`).
+struct ButtonStep {
+    ui::Control* button;
+    float gap;
+};
+void place_leftwards(const ui::Control& start, std::initializer_list<ButtonStep> steps, float top);
+
+// Column widths from a unit: width = k * unit + add, column by column.
+struct ColumnWidth {
+    float k, add;
+};
+void set_column_widths(ui::ListView& list, float unit, std::initializer_list<ColumnWidth> widths);
+
 }  // namespace doclist

@@ -8,11 +8,8 @@ TAVRIN_FORM_DEFINE(frmseles_invoice_report)
 namespace {
 const doclist::Spec& spec() { return doclist::invoices(); }
 
-// Widths of the date row, left to right, and the gap before each member
-// after the first (0: the row gap that shares the free width).
+// Widths of the date row, left to right.
 constexpr float kDateRowWidths[] = {975, 1215, 975, 1575, 855, 1575, 495, 1575, 615, 1335, 1335, 495, 1335};
-constexpr float kDateRowGaps[] = {0, 50, 100, 50, -1, 50, 50, 50, 50, -1, 50, 50, 50};
-constexpr float kFixedGaps = 550;
 constexpr float kWide = 1458, kNarrow = 730, kButtonHeight = 755;
 constexpr float kFilterWidth = 2055;
 }  // namespace
@@ -156,17 +153,9 @@ void frmseles_invoice_report::layout() {
     imgsales1.Move(W - imgsales1.Width(), 0);
 
     // date row: the two row gaps share the free width
-    ui::Control* row[] = {&labdate1, &labdate, &labtime1, &labtime, &labrange, &dtfrange, &labto,
-                          &dtlrange, &cmbset, &labrenge_item, &labfrange, &labto_i, &lablrange};
-    float widths = 0;
-    for (ui::Control* c : row) widths += c->Width();
-    const float row_gap = doclist::gap((W - widths - 400 - kFixedGaps) / 2);
-    const float row_top = labname.Top() + labname.Height() + 200;
-    labdate1.Move(labname.Left(), row_top);
-    for (std::size_t i = 1; i < std::size(row); ++i) {
-        const float g = kDateRowGaps[i] < 0 ? row_gap : kDateRowGaps[i];
-        row[i]->Move(row[i - 1]->Left() + row[i - 1]->Width() + g, row_top);
-    }
+    ui::Control* const row[13] = {&labdate1, &labdate, &labtime1, &labtime, &labrange, &dtfrange, &labto,
+                                  &dtlrange, &cmbset, &labrenge_item, &labfrange, &labto_i, &lablrange};
+    doclist::place_date_row(row, labname.Left(), labname.Top() + labname.Height() + 200, W);
 
     // button row, right part
     cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
@@ -181,15 +170,11 @@ void frmseles_invoice_report::layout() {
     // button row, the rest, right to left
     const float B = doclist::gap(
         (cmdprint.Left() - (cmdcus_search.Left() + cmdcus_search.Width()) - 6 * cmdCustomers_history.Width()) / 14);
-    struct Step { ui::CommandButton* b; float spacing; };
-    const Step steps[] = {{&cmdCustomers_history, 4 * B}, {&cmbseles_renge, B}, {&cmbpriew_y, 4 * B},
-                          {&cmdthisyear, 100},            {&cmbnext_y, 100},     {&cmbpreview_m, B},
-                          {&cmdthismonth, 100},           {&cmbnext_m, 100}};
-    ui::CommandButton* prev = &cmdprint;
-    for (const Step& s : steps) {
-        s.b->Move(prev->Left() - s.b->Width() - s.spacing, cmdexit.Top());
-        prev = s.b;
-    }
+    doclist::place_leftwards(cmdprint,
+                             {{&cmdCustomers_history, 4 * B}, {&cmbseles_renge, B}, {&cmbpriew_y, 4 * B},
+                              {&cmdthisyear, 100}, {&cmbnext_y, 100}, {&cmbpreview_m, B}, {&cmdthismonth, 100},
+                              {&cmbnext_m, 100}},
+                             cmdexit.Top());
 
     labdate_change.Move(dtdate_change.Left(), labseles_invoice.Top());
 
@@ -197,9 +182,8 @@ void frmseles_invoice_report::layout() {
     auto& lv = lvseles_invoice_renge;
     lv.setWidth(W - 400);
     const float U = lv.Width() / 14;
-    const float col[] = {0,          U - 50,     2 * U - 450, U - 50, U + 70, U + 50, U + 50,
-                         U + 50,     U,          U + 50,      U,      U,      U,      U};
-    for (int c = 1; c <= 14; ++c) lv.setColumnWidth(c, col[c - 1]);
+    doclist::set_column_widths(lv, U, {{0, 0}, {1, -50}, {2, -450}, {1, -50}, {1, 70}, {1, 50}, {1, 50},
+                                       {1, 50}, {1, 0}, {1, 50}, {1, 0}, {1, 0}, {1, 0}, {1, 0}});
 
     labtotal.Move(labname.Left(), labseles_invoice.Top() - labtotal_amount.Height() - 50, 5 * U - 470,
                   labtotal.Height());

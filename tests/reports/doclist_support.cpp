@@ -76,4 +76,20 @@ void DocListTest::open_main(const std::string& user, const std::string& shop) {
     ui::clear_shown_boxes();
 }
 
+void DocListTest::capture(const std::string& table) {
+    std::vector<std::string> cols = column("SELECT name FROM pragma_table_info('" + table + "')");
+    std::string defs, news;
+    for (const auto& c : cols) {
+        defs += (defs.empty() ? "" : ", ") + ("[" + c + "] TEXT");
+        news += (news.empty() ? "" : ", ") + ("NEW.[" + c + "]");
+    }
+    conn().exec("CREATE TABLE " + table + "_seen (" + defs + ")");
+    conn().exec("CREATE TRIGGER " + table + "_capture AFTER INSERT ON " + table + " BEGIN INSERT INTO " + table +
+                "_seen VALUES (" + news + "); END");
+}
+
+std::vector<std::string> DocListTest::seen(const std::string& table, const std::string& column_name) {
+    return column("SELECT [" + column_name + "] FROM " + table + "_seen ORDER BY rowid");
+}
+
 }  // namespace doclist_test

@@ -37,6 +37,10 @@ protected:
     // A newest pre_print row of the user with `column` set to `value` (others "1 - Yes").
     void print_right(const std::string& user, const std::string& column, const std::string& value);
     void open_main(const std::string& user = "Admin", const std::string& shop = "Joe's Corner");
+    // Keeps a copy of every row inserted into `table` (as written) in
+    // `<table>_seen`, so a test sees what a print wrote before it was emptied.
+    void capture(const std::string& table);
+    std::vector<std::string> seen(const std::string& table, const std::string& column);
 };
 
 }  // namespace doclist_test

@@ -1,0 +1,385 @@
+// The sales-return, purchase and purchase-return list windows: load and
+// print right, the preview gate, printing through their report tables, what
+// sets each member apart, the range dialog from each, layout.
+#include "doclist_support.h"
+#include "form/core/Misc.h"
+#include "form/core/frmmen.h"
+#include "form/reports/frmpuchase_report.h"
+#include "form/reports/frmpur_rtn_report.h"
+#include "form/reports/frmsales_return_report.h"
+#include "form/reports/frmseles_invo_range.h"
+#include "platform/report/preview.h"
+#include "probe.h"
+
+using namespace testing_support;
+using doclist_test::DocListTest;
+using doclist_test::Line;
+
+namespace {
+
+// A member window seen through its controls' names.
+struct Member {
+    const char* name;
+    const doclist::Spec& (*spec)();
+    const char* list;
+    const char* range_button;
+    const char* pattern;
+    const char* party;
+    const char* flag;
+    const char* preview;  // the double-click's selection formula for number "N1"
+    float column_sum;     // the column widths add up to the list's width less this
+};
+
+const Member kMembers[] = {
+    {"sales_returns", &doclist::sales_returns, "lvseles_return", "cmbseles_renge", "txtseles_retun", "txtcustem",
+     "labch", "{seles_return.seles_return_code}  =\"N1\"", 250},
+    {"purchases", &doclist::purchases, "lvpuchase_report", "cmdpur_supply_renge", "txtpur_sopply", "txtsupplier",
+     "labcc", "{purchase.purchse_code} =\"N1\"", 300},
+    {"purchase_returns", &doclist::purchase_returns, "lvpur_rtn", "cmdpur_rtn_renge", "txtpur_rtn_inv",
+     "txtsupplier", "labcc", "{puchase_return.puchase_return_code} =\"N1\"", 250},
+};
+
+template <class T>
+T& ctl(ui::Form& f, const char* name) {
+    auto* c = dynamic_cast<T*>(f.control(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return *c;
+}
+
+class MemberWindow : public DocListTest, public ::testing::WithParamInterface<Member> {
+protected:
+    void SetUp() override {
+        DocListTest::SetUp();
+        open_main();
+        add_party(s(), "P1", "Ann's Supplies");
+    }
+    const doclist::Spec& s() { return GetParam().spec(); }
+    ui::Form& open() {
+        ui::Form& f = ui::form_by_name(s().window);
+        f.Show();
+        settle();
+        return ui::form_by_name(s().window);
+    }
+    ui::ListView& lv(ui::Form& f) { return ctl<ui::ListView>(f, GetParam().list); }
+    report::ReportEngine& cr(ui::Form& f, int n) {
+        if (auto* w = dynamic_cast<class frmsales_return_report*>(&f)) return n == 1 ? w->cr1 : w->cr2;
+        if (auto* w = dynamic_cast<class frmpuchase_report*>(&f)) return n == 1 ? w->cr1 : w->cr2;
+        auto& w = dynamic_cast<class frmpur_rtn_report&>(f);
+        return n == 1 ? w.cr1 : w.cr2;
+    }
+    // A document with a linked one: the returns name an invoice or purchase
+    // "K1"; a purchase has a return against it.
+    void doc_with_link(const std::string& number, const std::string& amount, const std::string& date) {
+        const std::string t = s().table;
+        add(s(), Line{.number = number, .party = "P1", .date = date, .amount = amount, .qty = "3", .link = "K1"});
+        if (t == "seles_return") {
+            if (count("sale_invoice") == 0)
+                add(doclist::invoices(), Line{.number = "K1", .party = "P1", .date = "2024/02/01", .amount = "500"});
+        } else if (t == "purchase") {
+            add(doclist::purchase_returns(),
+                Line{.number = "R-" + number, .party = "P1", .date = "2024/03/05", .amount = "7", .link = number});
+        } else if (count("purchase") == 0) {
+            add(doclist::purchases(), Line{.number = "K1", .party = "P1", .date = "2024/02/01", .amount = "500"});
+        }
+    }
+};
+
+}  // namespace
+
+// Load: every document, mode "1", range labels, today's dates; the print
+// right decides Print and the double-click preview; no row fails closed.
+TEST_P(MemberWindow, LoadRightsAndPreview) {
+    print_right("Admin", s().print_right, "1 - Yes");
+    doc_with_link("N1", "100", "2024/03/20");
+    doc_with_link("N2", "50", "2024/03/21");
+    ui::Form& f = open();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(lv(f).Count(), 2);
+    EXPECT_EQ(ctl<ui::Label>(f, "labcha").Caption(), "1");
+    EXPECT_EQ(ctl<ui::Label>(f, "labfrange").Caption(), "N1");
+    EXPECT_EQ(ctl<ui::Label>(f, "lablrange").Caption(), "N2");
+    EXPECT_EQ(ctl<ui::Label>(f, GetParam().flag).Caption(), "");
+    EXPECT_EQ(ctl<ui::Label>(f, "labname").Caption(), "Joe's Corner");
+    EXPECT_EQ(ctl<ui::DTPicker>(f, "dtfrange").date(), rt::today());
+    EXPECT_TRUE(ctl<ui::CommandButton>(f, "cmdprint").Enabled());
+    EXPECT_TRUE(ctl<ui::CommandButton>(f, GetParam().range_button).Enabled());
+    dbl_click_item(lv(f), 1);
+    EXPECT_EQ(cr(f, 1).report_file, std::string("D:\\tavrin\\Report\\") + s().one_doc_template);
+    EXPECT_EQ(cr(f, 1).selection_formula, GetParam().preview);
+    EXPECT_NE(cr(f, 1).preview_window(), nullptr);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    click(ctl<ui::CommandButton>(f, "cmdexit"));
+
+    for (const char* refused : {"2 - No", ""}) {
+        conn().exec("DELETE FROM pre_print");
+        if (*refused) print_right("Admin", s().print_right, refused);
+        ui::clear_shown_boxes();
+        ui::Form& g = open();
+        EXPECT_FALSE(ctl<ui::CommandButton>(g, "cmdprint").Enabled()) << refused;
+        EXPECT_EQ(box_texts(), *refused ? std::vector<std::string>{} : std::vector<std::string>{"no data"});
+        EXPECT_EQ(lv(g).Count(), 2);
+        dbl_click_item(lv(g), 1);
+        ctl<ui::CommandButton>(g, "cmdprint").setValue(true);
+        EXPECT_EQ(cr(g, 1).preview_window(), nullptr);
+        EXPECT_EQ(cr(g, 2).preview_window(), nullptr);
+        EXPECT_EQ(count(s().print_table), 0);
+        click(ctl<ui::CommandButton>(g, "cmdexit"));
+    }
+}
+
+// Printing: the report table receives the list (dates converted where the
+// member converts them), the template and second formula follow the mode,
+// the table is empty afterwards.
+TEST_P(MemberWindow, PrintsThroughTheReportTable) {
+    print_right("Admin", s().print_right, "1 - Yes");
+    doc_with_link("N1", "1234.5", "2024/03/20");
+    doc_with_link("N2", "50", "2024/03/21");
+    capture(s().print_table);
+    ui::Form& f = open();
+    click(ctl<ui::CommandButton>(f, "cmdprint"));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    auto& c2 = cr(f, 2);
+    EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[0]);
+    EXPECT_EQ(c2.formulas.items().at(0), "fname='Joe''s Corner'");
+    EXPECT_EQ(c2.formulas.items().at(1), "frange='N1   To   N2'");
+    EXPECT_EQ(count(s().print_table), 0);
+    EXPECT_EQ(seen(s().print_table, s().print_srno), (std::vector<std::string>{"1", "2"}));
+    const std::string t = s().table;
+    if (t == "seles_return") {
+        EXPECT_EQ(seen("report_seles_Rtn", "Date"), (std::vector<std::string>{"2024/03/20", "2024/03/21"}));
+        EXPECT_EQ(seen("report_seles_Rtn", "Sales_Inv_Date"), (std::vector<std::string>{"2024/02/01", "2024/02/01"}));
+        EXPECT_EQ(seen("report_seles_Rtn", "Sales_Inv_Amt"), (std::vector<std::string>{"500", "500"}));
+    } else if (t == "purchase") {
+        EXPECT_EQ(seen("report_pur_supplier", "Date"), (std::vector<std::string>{"2024/03/20", "2024/03/21"}));
+        EXPECT_EQ(seen("report_pur_supplier", "Pur_Return_Date"),
+                  (std::vector<std::string>{"05/03/2024", "05/03/2024"}));
+        EXPECT_EQ(seen("report_pur_supplier", "Pur_Return"), (std::vector<std::string>{"R-N1", "R-N2"}));
+    } else {
+        EXPECT_EQ(seen("Report_pur_ren", "date"), (std::vector<std::string>{"2024/03/20", "2024/03/21"}));
+        EXPECT_EQ(seen("Report_pur_ren", "Pur_sub_date"), (std::vector<std::string>{"2024/02/01", "2024/02/01"}));
+        // the refund column receives the list's "Net Amt" (a column's number
+        // type keeps "50.00" as 50)
+        EXPECT_EQ(seen("Report_pur_ren", "Total_refund_Amt"), (std::vector<std::string>{"1,234.50", "50"}));
+    }
+    auto* pv = dynamic_cast<report::PreviewWindow*>(c2.preview_window());
+    ASSERT_NE(pv, nullptr);
+    const std::string text = report::to_text(pv->document());
+    EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
+    EXPECT_NE(text.find("N1   To   N2"), std::string::npos) << text;
+    EXPECT_NE(text.find("2024/03/21"), std::string::npos) << text;
+
+    // by mode: date, pattern, party
+    const bool all_frange = t == "puchase_return";
+    ctl<ui::TextBox>(f, GetParam().party).setText("P1");
+    focus(ctl<ui::TextBox>(f, GetParam().party));
+    click(ctl<ui::CommandButton>(f, "cmdprint"));
+    EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[3]);
+    EXPECT_EQ(c2.formulas.items().at(1),
+              std::string(all_frange ? "frange" : t == "purchase" ? "fsupply" : "fcus") + "='Ann''s Supplies'");
+    pick_date(ctl<ui::DTPicker>(f, "dtdate_change"), rt::DateTime{{2024, 3, 21}, {}});
+    click(ctl<ui::CommandButton>(f, "cmdprint"));
+    EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[1]);
+    EXPECT_EQ(c2.formulas.items().at(1),
+              std::string(all_frange ? "frange" : "fdate") + "='21/03/2024   To   21/03/2024'");
+    type(ctl<ui::TextBox>(f, GetParam().pattern), "2");
+    click(ctl<ui::CommandButton>(f, "cmdprint"));
+    EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[2]);
+    EXPECT_EQ(c2.formulas.items().at(1), std::string(all_frange ? "frange" : "finv") + "='2'");
+    EXPECT_EQ(count(s().print_table), 0);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The range dialog from the member: its caption, the picked range listed
+// once, the flag back to "0", no other member window loaded.
+TEST_P(MemberWindow, RangeDialogListsThePickedRange) {
+    print_right("Admin", s().print_right, "1 - Yes");
+    for (const char* n : {"N1", "N2", "N3"}) doc_with_link(n, "10", "2024/03/20");
+    ui::Form& f = open();
+    int lists = 0;
+    ctl<ui::Label>(f, "labcha").on_Change([&] { ++lists; });
+    when_modal("frmseles_invo_range", [&](ui::Form&) {
+        auto& d = frmseles_invo_range();
+        EXPECT_EQ(d.Caption(), s().range_caption);
+        EXPECT_EQ(d.cmbitem_from.Text(), "N1");
+        EXPECT_EQ(d.cmbitem_to.Text(), "N3");
+        pick(d.cmbitem_from, "N2");
+        click(d.cmdsave);
+    });
+    click(ctl<ui::CommandButton>(f, GetParam().range_button));
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(lv(f).Count(), 2);
+    EXPECT_EQ(lv(f).Item(1).Text(), "N2");
+    EXPECT_EQ(ctl<ui::Label>(f, GetParam().flag).Caption(), "0");
+    EXPECT_EQ(win_alpha, 255);
+    for (const doclist::Spec* m : doclist::members()) {
+        if (m == &s()) continue;
+        for (ui::Form* w : ui::loaded_forms()) {
+            EXPECT_NE(w->Name(), m->window);
+        }
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The layout: list W - 400, the columns together a fixed amount less.
+TEST_P(MemberWindow, LayoutFollowsTheMainWindow) {
+    print_right("Admin", s().print_right, "1 - Yes");
+    ui::Form& f = open();
+    const float W = f.Width();
+    EXPECT_EQ(W, frmmen().Width());
+    ui::ListView& l = lv(f);
+    EXPECT_FLOAT_EQ(l.Width(), W - 400);
+    float cols = 0;
+    for (int c = 1; c <= l.ColumnCount(); ++c) cols += l.ColumnWidth(c);
+    EXPECT_NEAR(cols, l.Width() - GetParam().column_sum, 0.01);
+    EXPECT_NEAR(ctl<ui::Label>(f, "lablrange").Left() + ctl<ui::Label>(f, "lablrange").Width(), W - 200, 1.0f);
+    auto& exit = ctl<ui::CommandButton>(f, "cmdexit");
+    EXPECT_EQ(exit.Left(), W - exit.Width() - 200);
+    EXPECT_EQ(ctl<ui::CommandButton>(f, "cmdprint").Left(), exit.Left() - 1458 - 50);
+    const float B = ctl<ui::CommandButton>(f, "cmbnext_y").Left() -
+                    (ctl<ui::CommandButton>(f, "cmbpreview_m").Left() + 730);
+    auto& range = ctl<ui::CommandButton>(f, GetParam().range_button);
+    EXPECT_EQ(range.Left() - (ctl<ui::CommandButton>(f, "cmbpriew_y").Left() + 730), 4 * B);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, MemberWindow, ::testing::ValuesIn(kMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what sets each member apart ------------------------------------------------
+
+namespace {
+class Members : public DocListTest {
+protected:
+    void SetUp() override {
+        DocListTest::SetUp();
+        open_main();
+        for (const char* r : {"rse", "rpur", "rpr"}) print_right("Admin", r, "1 - Yes");
+    }
+};
+}  // namespace
+
+// Two returns against one invoice both show it and both add its amount; on
+// an empty table sales_rutn keeps the list and disables the range button.
+TEST_F(Members, SalesReturns) {
+    add_customer("C1", "Ann");
+    add(doclist::invoices(), Line{.number = "I1", .party = "C1", .amount = "1,250.00 ", .qty = "2.5"});
+    add(doclist::invoices(), Line{.number = "I1", .party = "C1", .amount = "1,250.00 ", .qty = "2.5"});
+    add(doclist::sales_returns(), Line{.number = "R1", .party = "C1", .amount = "1,250.00 ", .link = " I1 "});
+    add(doclist::sales_returns(), Line{.number = "R2", .party = "C1", .amount = "10", .link = "I1"});
+    auto& f = frmsales_return_report();
+    f.Show();
+    EXPECT_EQ(f.lvseles_return.Count(), 2);
+    EXPECT_EQ(f.lvseles_return.Item(1).SubItem(8), "I1");  // Sold_code trimmed by sales_rutn
+    EXPECT_EQ(f.lvseles_return.Item(2).SubItem(8), "I1");
+    EXPECT_EQ(f.labseles_inv_amount.Caption(), "2,500.00");
+    EXPECT_EQ(f.labseles_inv_qty.Caption(), "5");
+    EXPECT_EQ(f.labtotal_return_amount.Caption(), "1,260.00");  // a stored "1,250.00 " adds 1250
+    // the other lists do not trim: " I1 " finds no invoice
+    f.txtseles_retun.setText("R");
+    EXPECT_EQ(f.lvseles_return.Item(1).SubItem(8), "");
+    EXPECT_EQ(f.lvseles_return.Item(2).SubItem(8), "I1");
+    EXPECT_EQ(f.labseles_inv_amount.Caption(), "1,250.00");
+    click(f.cmdexit);
+
+    conn().exec("DELETE FROM seles_return");
+    auto& g = frmsales_return_report();
+    g.Show();
+    g.lvseles_return.Add("kept");
+    g.labcha.setCaption("3");
+    g.sales_rutn();
+    EXPECT_EQ(g.labcha.Caption(), "1");
+    EXPECT_EQ(g.lvseles_return.Count(), 1);
+    EXPECT_FALSE(g.cmbseles_renge.Enabled());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A missing supplier: an empty name in seles_pue, "no data" in the date
+// list; the year buttons keep the to-date, a failed year forward goes to
+// show_error and the button works again; an empty list leaves the quantity
+// total empty.
+TEST_F(Members, Purchases) {
+    add_supplier("S1", "Sam");
+    add(doclist::purchases(), Line{.number = "P1", .party = "S1", .date = "2024/02/29", .qty = "2.5"});
+    add(doclist::purchases(), Line{.number = "P2", .party = "GONE", .date = "2024/02/29", .qty = "2.5"});
+    rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 0, 0}});
+    auto& f = frmpuchase_report();
+    f.Show();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(f.lvpuchase_report.Count(), 2);
+    EXPECT_EQ(f.lvpuchase_report.Item(2).SubItem(1), "");
+    EXPECT_EQ(f.labpuchase_qty.Caption(), "5");
+    f.dtfrange.setValue(rt::Date{2024, 2, 1});
+    f.dtlrange.setValue(rt::Date{2024, 2, 29});
+    click(f.cmbset);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
+    EXPECT_EQ(f.lvpuchase_report.Count(), 2);
+    EXPECT_EQ(f.labpuchase_qty.Caption(), "5");  // the earlier total stays
+
+    // the year buttons leave the to-date
+    conn().exec("DELETE FROM purchase WHERE purchse_code = 'P2'");
+    ui::clear_shown_boxes();
+    click(f.cmbnext_y);
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2023, 2, 1}));
+    EXPECT_EQ(f.dtlrange.date(), (rt::Date{2024, 2, 29}));
+    EXPECT_EQ(f.lvpuchase_report.Count(), 1);
+    f.dtfrange.setValue(rt::Date{2024, 2, 29});
+    click(f.cmbpriew_y);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Show Error");
+    EXPECT_EQ(boxes()[0].text.rfind("Error: 380", 0), 0u) << boxes()[0].text;
+    EXPECT_TRUE(f.cmbpriew_y.Enabled());
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2024, 2, 29}));
+    ui::clear_shown_boxes();
+    click(f.cmbnext_y);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Invail Date"});
+    EXPECT_TRUE(f.cmbnext_y.Enabled());
+
+    // nothing listed: the quantity total is empty, the amounts .00
+    type(f.txtpur_sopply, "none");
+    EXPECT_EQ(f.lvpuchase_report.Count(), 0);
+    EXPECT_EQ(f.labpuchase_qty.Caption(), "");
+    EXPECT_EQ(f.labpuchase_amount.Caption(), ".00");
+    EXPECT_EQ(f.labpuchase_rtn_qty.Caption(), "0");
+}
+
+// The adjustment total reads "#.00" after the one-date list only; rtn_home
+// on an empty table empties the list and disables the range button.
+TEST_F(Members, PurchaseReturns) {
+    add_supplier("S1", "Sam");
+    add(doclist::purchase_returns(),
+        Line{.number = "PR1", .party = " S1 ", .date = "2024/03/20", .amount = "10", .extra = "1,234.50"});
+    auto& f = frmpur_rtn_report();
+    f.Show();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.lvpur_rtn.Item(1).SubItem(1), "Sam");  // rtn_home trims the supplier code
+    EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
+    pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});  // the other lists do not trim
+    conn().exec("UPDATE puchase_return SET suppli_code = 'S1'");
+    ui::clear_shown_boxes();
+    pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});
+    EXPECT_EQ(f.labAdjustment.Caption(), "1234.50");
+    click(f.cmbset);
+    EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+
+    conn().exec("DELETE FROM puchase_return");
+    f.rtn_home();
+    EXPECT_EQ(f.labcha.Caption(), "1");
+    EXPECT_EQ(f.lvpur_rtn.Count(), 0);
+    EXPECT_FALSE(f.cmdpur_rtn_renge.Enabled());
+    EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
+    EXPECT_EQ(f.labfrange.Caption(), "PR1");
+}
+
+// Gaps computed by division round halves to even; four gaps are four times
+// the rounded gap (4B = 1300 for 324.6).
+TEST_F(Members, ButtonGaps) {
+    EXPECT_EQ(doclist::gap(27.5), 28);
+    const float B = doclist::gap(324.6);
+    EXPECT_EQ(B, 325);
+    auto& p = frmdoclist_probe();
+    p.cmdprint.Move(10000, 500, 1458, 755);
+    p.cmdrange.Move(0, 0, 1458, 755);
+    doclist::place_leftwards(p.cmdprint, {{&p.cmdrange, 4 * B}}, 500);
+    EXPECT_EQ(p.cmdprint.Left() - (p.cmdrange.Left() + p.cmdrange.Width()), 1300);
+}
