@@ -478,44 +478,28 @@ TEST_F(InvoiceList, LayoutFollowsTheMainWindow) {
 
 // ---- the customer search and history --------------------------------------
 
-namespace {
-class frmCustomer_Search_standin final : public ui::Form {
-public:
-    frmCustomer_Search_standin() : Form("frmCustomer_Search") {}
-    ui::Label labchack{this, "labchack"};
-};
-TAVRIN_FORM(frmCustomer_Search_standin)
-TAVRIN_FORM_DEFINE(frmCustomer_Search_standin)
-}  // namespace
-
 TEST_F(InvoiceList, CustomerSearchPicksIntoTheCustomerBox) {
     print_right("Admin", "rsel", "1 - Yes");
     invoice("00001", "C1", "2024/03/18", "10");
     invoice("00002", "C2", "2024/03/18", "10");
     auto& f = open();
-    if (!ui::form_registered("frmCustomer_Search")) {
-        click(f.cmdcus_search);
-        EXPECT_EQ(box_texts(), std::vector<std::string>{"Customer Search is not built yet"});
-        EXPECT_EQ(win_alpha == 100, false);
-        ui::clear_shown_boxes();
-    }
-    ui::register_form("frmCustomer_Search", +[]() -> ui::Form& { return frmCustomer_Search_standin(); },
-                      &frmCustomer_Search_standin_loaded);
     when_modal("frmCustomer_Search", [&](ui::Form& s) {
-        EXPECT_EQ(frmCustomer_Search_standin().labchack.Caption(), "3");
         EXPECT_EQ(win_alpha, 100);
-        // a pick: restore, the code, close, the focus
-        f.cmdtra.setValue(true);
-        f.txtcustem.setText("C2");
-        s.Unload();
-        f.txtcustem.SetFocus();
+        auto& lv = dynamic_cast<ui::ListView&>(*s.control("lvcustem"));
+        int row = 0;
+        for (int i = 1; i <= lv.Count(); ++i)
+            if (lv.Item(i).Text().find("C2") != std::string::npos) row = i;
+        ASSERT_NE(row, 0);
+        dbl_click_item(lv, row);
     });
     click(f.cmdcus_search);
     EXPECT_EQ(win_alpha, 255);
+    EXPECT_EQ(f.txtcustem.Text(), "C2");
     EXPECT_EQ(listed(), (std::vector<std::string>{"00002"}));
     EXPECT_EQ(f.labre.Caption(), "4");
-    if (!ui::form_registered("frmcustmer_histry")) {
-        click(f.cmdCustomers_history);
-        EXPECT_EQ(box_texts(), std::vector<std::string>{"Customer History is not built yet"});
-    }
+    when_modal("frmcustmer_histry", [](ui::Form& h) { h.Unload(); });
+    ui::modal_log().clear();
+    click(f.cmdCustomers_history);
+    EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmcustmer_histry"});
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }

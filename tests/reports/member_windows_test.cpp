@@ -371,6 +371,54 @@ TEST_F(Members, PurchaseReturns) {
     EXPECT_EQ(f.labfrange.Caption(), "PR1");
 }
 
+// The party searches hand their pick to the window: its party list runs.
+TEST_F(Members, PartySearchesPickIntoTheWindows) {
+    add_customer("C1", "Ann");
+    add_supplier("S1", "Sam");
+    add_supplier("S2", "Sue");
+    add(doclist::sales_returns(), Line{.number = "R1", .party = "C1"});
+    add(doclist::purchases(), Line{.number = "P1", .party = "S1"});
+    add(doclist::purchases(), Line{.number = "P2", .party = "S2"});
+    add(doclist::purchase_returns(), Line{.number = "PR1", .party = "S2"});
+    auto pick_code = [](const char* list, const char* code) {
+        return [list, code](ui::Form& s) {
+            auto& lv = dynamic_cast<ui::ListView&>(*s.control(list));
+            for (int i = 1; i <= lv.Count(); ++i)
+                if (lv.Item(i).Text().find(code) != std::string::npos) return dbl_click_item(lv, i);
+            ADD_FAILURE() << code << " not offered";
+        };
+    };
+    struct Case {
+        const char* window;
+        const char* button;
+        const char* search;
+        const char* list;
+        const char* code;
+        const char* box;
+        int rows;
+    } cases[] = {
+        {"frmsales_return_report", "cmdcus_search", "frmCustomer_Search", "lvcustem", "C1", "txtcustem", 1},
+        {"frmpuchase_report", "cmdsupplier", "frmsupply_search", "lvSupplier", "S2", "txtsupplier", 1},
+        {"frmpur_rtn_report", "cmdsupplier", "frmsupply_search", "lvSupplier", "S2", "txtsupplier", 1},
+    };
+    for (const Case& c : cases) {
+        ui::Form& f = ui::form_by_name(c.window);
+        f.Show();
+        when_modal(c.search, pick_code(c.list, c.code));
+        click(*f.control(c.button));
+        EXPECT_EQ(dynamic_cast<ui::TextBox&>(*f.control(c.box)).Text(), c.code) << c.window;
+        EXPECT_EQ(dynamic_cast<ui::Label&>(*f.control("labcha")).Caption(), "4") << c.window;
+        EXPECT_EQ(win_alpha, 255);
+    }
+    EXPECT_EQ(frmpuchase_report().lvpuchase_report.Count(), 1);
+    EXPECT_EQ(frmpuchase_report().lvpuchase_report.Item(1).Text(), "P2");
+    when_modal("frmsuppl_histry", [](ui::Form& h) { h.Unload(); });
+    ui::modal_log().clear();
+    click(frmpuchase_report().cmdsupply_histyory);
+    EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmsuppl_histry"});
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 // Gaps computed by division round halves to even; four gaps are four times
 // the rounded gap (4B = 1300 for 324.6).
 TEST_F(Members, ButtonGaps) {
