@@ -780,7 +780,7 @@ void frmPurchase_Supply::print_purchase() {
     crsele.destination = report::Destination::Printer;
     crsele.report_file = trim(cmbaddress.Caption()).empty() ? "D:\\tavrin\\Report\\purchase_a.rpt"
                                                              : "D:\\tavrin\\Report\\purchase.rpt";
-    crsele.selection_formula = "{purchase.purchse_code} =" + purchasing_windows::dq(labpuchase_supplier.Caption());
+    crsele.selection_formula = "{purchase.purchse_code} =" + report::quote(labpuchase_supplier.Caption(), '"');
     purchasing_windows::shop_formulas(crsele);
     report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
     crsele.run_report();

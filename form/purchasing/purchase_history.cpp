@@ -72,8 +72,8 @@ bool may_preview(const std::string& column) {
 }
 
 std::string selection(Document kind, const std::string& number) {
-    if (kind == Document::Purchase) return "{purchase.purchse_code} =" + purchasing_windows::dq(number);
-    return "{puchase_return.puchase_return_code}  =" + purchasing_windows::dq(number);
+    if (kind == Document::Purchase) return "{purchase.purchse_code} =" + report::quote(number, '"');
+    return "{puchase_return.puchase_return_code}  =" + report::quote(number, '"');
 }
 
 void preview(report::ReportEngine& engine, Document kind, const std::string& number, bool has_address) {

@@ -28,15 +28,6 @@ void open_supplier_history(const std::string& supplier_code) {
     f->Show(ui::vbModal);
 }
 
-std::string dq(std::string_view value) {
-    std::string out = "\"";
-    for (char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 void shop_formulas(report::ReportRequest& request) {
     auto& s = frmsetting();
     request.formulas[0] = report::formula("com_name", s.txtNAME.Text());

@@ -22,10 +22,6 @@ void set_caption(ui::Form& f, const std::string& control, const std::string& tex
 // then the window shown modally.
 void open_supplier_history(const std::string& supplier_code);
 
-// A value between double quotes for a selection formula, an inner double
-// quote doubled: dq("00042") is "\"00042\"".
-std::string dq(std::string_view value);
-
 // Formulas 0 to 3 of the purchase documents: com_name, com_add, con_cite,
 // com_tel from the settings window's shop details.
 void shop_formulas(report::ReportRequest& request);
