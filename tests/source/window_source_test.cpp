@@ -1,0 +1,170 @@
+// Traps of a window author that the compiler does not catch, found in the
+// window sources: a window calling its own function inside its members (at
+// run time error 5: there the name is the class, and a second window would
+// be built), and an event handler declared but never bound to its control.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Source {
+    std::string path;
+    std::string text;
+};
+
+// The window sources, comments and string literals blanked out.
+const std::vector<Source>& sources() {
+    static std::vector<Source> all = [] {
+        std::vector<Source> out;
+        for (auto& e : fs::recursive_directory_iterator(fs::path(TAVRIN_SOURCE_DIR) / "form")) {
+            auto ext = e.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            std::string t = ss.str(), clean(t.size(), ' ');
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                if (t.compare(i, 2, "//") == 0) {
+                    while (i < t.size() && t[i] != '\n') ++i;
+                } else if (t.compare(i, 2, "/*") == 0) {
+                    std::size_t end = t.find("*/", i + 2);
+                    i = end == std::string::npos ? t.size() : end + 1;
+                    continue;
+                } else if (t[i] == '"') {
+                    for (++i; i < t.size() && t[i] != '"'; ++i)
+                        if (t[i] == '\\') ++i;
+                    continue;
+                } else if (t[i] == '\'' && i + 2 < t.size()) {
+                    std::size_t end = t.find('\'', i + 1 + (t[i + 1] == '\\' ? 1 : 0));
+                    i = end == std::string::npos ? t.size() : end;
+                    continue;
+                }
+                if (i < t.size()) clean[i] = t[i];
+            }
+            out.push_back({fs::relative(e.path(), TAVRIN_SOURCE_DIR).string(), clean});
+        }
+        return out;
+    }();
+    return all;
+}
+
+// Windows declared with TAVRIN_FORM(name).
+std::set<std::string> windows() {
+    std::set<std::string> out;
+    static const std::regex decl(R"(TAVRIN_FORM\((\w+)\))");
+    for (auto& s : sources())
+        for (std::sregex_iterator it(s.text.begin(), s.text.end(), decl), end; it != end; ++it) out.insert((*it)[1]);
+    return out;
+}
+
+int line_of(const std::string& text, std::size_t pos) { return 1 + int(std::count(text.begin(), text.begin() + long(pos), '\n')); }
+
+TEST(WindowSources, NoWindowCallsItsOwnFunctionInsideItsMembers) {
+    std::vector<std::string> found;
+    for (const std::string& w : windows()) {
+        const std::regex member_start("(^|\\n)[^\\n;{}]*\\b" + w + "::~?\\w+\\s*\\([^;{]*\\{");
+        const std::regex self_call("\\b" + w + "\\s*\\(\\s*\\)");
+        for (auto& s : sources()) {
+            for (std::sregex_iterator it(s.text.begin(), s.text.end(), member_start), end; it != end; ++it) {
+                // the body: from its opening brace to the matching one
+                std::size_t open = std::size_t(it->position() + it->length() - 1), i = open + 1;
+                for (int depth = 1; i < s.text.size() && depth > 0; ++i)
+                    depth += s.text[i] == '{' ? 1 : s.text[i] == '}' ? -1 : 0;
+                std::string body = s.text.substr(open, i - open);
+                std::smatch m;
+                if (std::regex_search(body, m, self_call))
+                    found.push_back(s.path + ":" + std::to_string(line_of(s.text, open + std::size_t(m.position()))) +
+                                    ": " + w + "() inside " + w + "'s own member (write *this)");
+            }
+        }
+    }
+    EXPECT_TRUE(found.empty()) << [&] {
+        std::string out;
+        for (auto& f : found) out += f + "\n";
+        return out;
+    }();
+}
+
+// The class a position of a header is in: the innermost class or struct
+// whose braces hold it.
+std::string class_at(const std::string& text, std::size_t pos) {
+    static const std::regex head(R"((class|struct)\s+(\w+)(\s+final)?\s*(:[^;{]*)?\{)");
+    std::vector<std::pair<std::string, int>> open;  // class name, depth of its brace
+    int depth = 0;
+    std::size_t i = 0;
+    auto heads = std::sregex_iterator(text.begin(), text.end(), head);
+    std::map<std::size_t, std::string> at;  // position of a class's brace -> name
+    for (auto it = heads; it != std::sregex_iterator(); ++it)
+        at[std::size_t(it->position() + it->length() - 1)] = (*it)[2];
+    for (; i < pos && i < text.size(); ++i) {
+        if (text[i] == '{') {
+            ++depth;
+            auto a = at.find(i);
+            if (a != at.end()) open.emplace_back(a->second, depth);
+        } else if (text[i] == '}') {
+            if (!open.empty() && open.back().second == depth) open.pop_back();
+            --depth;
+        }
+    }
+    return open.empty() ? "" : open.back().first;
+}
+
+// A window's handler, declared with the event's own parameters, must be
+// bound: ctl.on_Event(this, &frmX::ctl_Event), or a lambda that calls it.
+TEST(WindowSources, EveryDeclaredHandlerIsBound) {
+    static const std::map<std::string, std::string> params = {
+        {"Click", ""}, {"DblClick", ""}, {"Change", ""}, {"GotFocus", ""}, {"LostFocus", ""}, {"Timer", ""},
+        {"KeyPress", "int&"}, {"KeyDown", "int&,int"}, {"KeyUp", "int&,int"},
+        {"MouseDown", "int,int,float,float"}, {"MouseUp", "int,int,float,float"},
+        {"MouseMove", "int,int,float,float"}, {"ItemClick", "ui::ListItem"}, {"ItemCheck", "ui::ListItem"},
+        {"ColumnClick", "int"}};
+    static const std::regex handler(
+        R"(\bvoid\s+(\w+)_(Click|DblClick|Change|GotFocus|LostFocus|KeyDown|KeyPress|KeyUp|MouseDown|MouseUp|MouseMove|Timer|ItemClick|ItemCheck|ColumnClick)\s*\(([^)]*)\))");
+    const std::set<std::string> forms = windows();
+    std::string all;
+    for (auto& s : sources()) all += s.text + "\n";
+    std::vector<std::string> unbound;
+    for (auto& s : sources()) {
+        if (fs::path(s.path).extension() != ".h") continue;
+        for (std::sregex_iterator it(s.text.begin(), s.text.end(), handler), end; it != end; ++it) {
+            std::string control = (*it)[1], event = (*it)[2], args = (*it)[3];
+            if (control == "Form") continue;
+            const std::string cls = class_at(s.text, std::size_t(it->position()));
+            if (!forms.count(cls)) continue;  // helpers of several windows are bound by their windows
+            // the parameter types, names dropped: "int& key_ascii, int shift" -> "int&,int"
+            std::string types;
+            std::stringstream in(args);
+            for (std::string part; std::getline(in, part, ',');) {
+                part = std::regex_replace(part, std::regex(R"(\s*\w+\s*$)"), "");
+                part = std::regex_replace(part, std::regex(R"(\s+)"), "");
+                types += (types.empty() ? "" : ",") + part;
+            }
+            if (types != params.at(event)) continue;  // not the event's own signature: a helper
+            const std::string member = control + "_" + event;
+            const std::regex by_pointer("&\\s*(\\w+::)*" + cls + "::" + member + "\\b");
+            const std::regex by_lambda("on_" + event + "\\(\\s*\\[[^\\]]*\\][^{]*\\{[^}]*\\b" + member +
+                                       "\\s*\\(");
+            if (!std::regex_search(all, by_pointer) && !std::regex_search(all, by_lambda))
+                unbound.push_back(s.path + ":" + std::to_string(line_of(s.text, std::size_t(it->position()))) + ": " +
+                                  cls + "::" + member + " is declared but never bound (" + control + ".on_" + event +
+                                  "(this, &" + cls + "::" + member + "))");
+        }
+    }
+    EXPECT_TRUE(unbound.empty()) << [&] {
+        std::string out;
+        for (auto& u : unbound) out += u + "\n";
+        return out;
+    }();
+}
+
+}  // namespace
