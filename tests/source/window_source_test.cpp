@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -75,6 +77,7 @@ TEST(WindowSources, NoWindowCallsItsOwnFunctionInsideItsMembers) {
         const std::regex member_start("(^|\\n)[^\\n;{}]*\\b" + w + "::~?\\w+\\s*\\([^;{]*\\{");
         const std::regex self_call("\\b" + w + "\\s*\\(\\s*\\)");
         for (auto& s : sources()) {
+            if (s.text.find(w + "::") == std::string::npos) continue;
             for (std::sregex_iterator it(s.text.begin(), s.text.end(), member_start), end; it != end; ++it) {
                 // the body: from its opening brace to the matching one
                 std::size_t open = std::size_t(it->position() + it->length() - 1), i = open + 1;
@@ -119,6 +122,31 @@ std::string class_at(const std::string& text, std::size_t pos) {
     return open.empty() ? "" : open.back().first;
 }
 
+// Whether the sources bind a handler: &Class::member, or an on_Event lambda
+// whose body calls member(...).
+bool bound(const std::string& all, const std::string& cls, const std::string& event, const std::string& member) {
+    for (std::size_t at = all.find(cls + "::" + member); at != std::string::npos;
+         at = all.find(cls + "::" + member, at + 1)) {
+        std::size_t before = all.find_last_not_of(" \t\n", at - 1);
+        if (before != std::string::npos && all[before] == '&') return true;
+    }
+    const std::string on = "on_" + event + "(";
+    for (std::size_t at = all.find(on); at != std::string::npos; at = all.find(on, at + 1)) {
+        std::size_t open = all.find('{', at), close = all.find(')', at);
+        std::size_t lambda = all.find('[', at);
+        if (open == std::string::npos || lambda > open || lambda > close) continue;  // not a lambda
+        std::size_t i = open + 1;
+        for (int depth = 1; i < all.size() && depth > 0; ++i) depth += all[i] == '{' ? 1 : all[i] == '}' ? -1 : 0;
+        std::string body = all.substr(open, i - open);
+        for (std::size_t m = body.find(member); m != std::string::npos; m = body.find(member, m + 1)) {
+            bool word_start = m == 0 || !(std::isalnum(static_cast<unsigned char>(body[m - 1])) || body[m - 1] == '_');
+            std::size_t after = body.find_first_not_of(" \t", m + member.size());
+            if (word_start && after != std::string::npos && body[after] == '(') return true;
+        }
+    }
+    return false;
+}
+
 // A window's handler, declared with the event's own parameters, must be
 // bound: ctl.on_Event(this, &frmX::ctl_Event), or a lambda that calls it.
 TEST(WindowSources, EveryDeclaredHandlerIsBound) {
@@ -151,10 +179,7 @@ TEST(WindowSources, EveryDeclaredHandlerIsBound) {
             }
             if (types != params.at(event)) continue;  // not the event's own signature: a helper
             const std::string member = control + "_" + event;
-            const std::regex by_pointer("&\\s*(\\w+::)*" + cls + "::" + member + "\\b");
-            const std::regex by_lambda("on_" + event + "\\(\\s*\\[[^\\]]*\\][^{]*\\{[^}]*\\b" + member +
-                                       "\\s*\\(");
-            if (!std::regex_search(all, by_pointer) && !std::regex_search(all, by_lambda))
+            if (!bound(all, cls, event, member))
                 unbound.push_back(s.path + ":" + std::to_string(line_of(s.text, std::size_t(it->position()))) + ": " +
                                   cls + "::" + member + " is declared but never bound (" + control + ".on_" + event +
                                   "(this, &" + cls + "::" + member + "))");
