@@ -1,6 +1,8 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QImage>
@@ -247,6 +250,12 @@ Control::~Control() {
 
 QWidget* Control::widget() const { return bridge_ ? bridge_->w.data() : nullptr; }
 
+// What the control shows, for screen readers: its accessible name stays the
+// control's name, the description is the text it shows.
+void Control::describe(const std::string& shown) {
+    if (QWidget* w = widget()) w->setAccessibleDescription(qs(shown));
+}
+
 void Control::set_widget(QWidget* w, bool can_focus) {
     can_focus_ = can_focus;
     w->setParent(parent_->host());
@@ -386,11 +395,13 @@ Label::Label(Container* parent, const char* name, const std::string& caption)
     l->setWordWrap(true);
     click_on_release_ = true;
     set_widget(l, false);
+    describe(caption_);
 }
 
 void Label::setCaption(const std::string& c) {
     caption_ = c;
     static_cast<QLabel*>(widget())->setText(qs(c));
+    describe(c);
     fire(ev_Change);
 }
 
@@ -506,11 +517,19 @@ CommandButton::CommandButton(Container* parent, const char* name, const std::str
     auto* b = new QPushButton(qs(caption));
     b->setAutoDefault(false);
     set_widget(b, true);
-    QObject::connect(b, &QPushButton::clicked, bridge_.get(), [this] { fire(ev_Click); });
+    describe(caption_);
+    // a press that did not come with the focus (an accessibility action)
+    // moves the focus first, as a mouse click does
+    QObject::connect(b, &QPushButton::clicked, bridge_.get(), [this] {
+        Busy busy(form_);
+        if (!has_focus_ && usable()) FormAccess::move_focus(*form_, this);
+        if (!form_->IsUnloaded()) fire(ev_Click);
+    });
 }
 void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
     static_cast<QPushButton*>(widget())->setText(qs(c));
+    describe(c);
 }
 void CommandButton::setValue(bool pressed) {
     if (pressed) fire(ev_Click);
@@ -540,10 +559,56 @@ void CommandButton::apply_colours() {
 
 namespace {
 QComboBox* combo(QWidget* w) { return static_cast<QComboBox*>(w); }
+
+// What a screen reader gets of a combo box: its name is the control's name
+// (Qt names a combo box by its current text on Linux, so a box could not be
+// found by its name once it shows a value), its value and description the
+// text it shows; its list and edit box are its children; pressing it opens
+// the list.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* cb) : QAccessibleWidget(cb, QAccessible::ComboBox) {}
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return widget()->accessibleName();
+        case QAccessible::Value:
+        case QAccessible::Description: return box()->currentText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int i) const override {
+        if (i == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (i == 1 && box()->lineEdit()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c) return i;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) box()->showPopup();
+    }
+};
+
+QAccessibleInterface* combo_accessible(const QString& class_name, QObject* o) {
+    if (class_name == QLatin1String("QComboBox") && o && o->property("tavrin_control").toBool())
+        return new ComboAccessible(static_cast<QComboBox*>(o));
+    return nullptr;
 }
+}  // namespace
 
 ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
+    static const bool factory = [] {
+        QAccessible::installFactory(&combo_accessible);
+        return true;
+    }();
+    (void)factory;
     auto* cb = new QComboBox;
+    cb->setProperty("tavrin_control", true);
     cb->setEditable(style != vbComboDropdownList);
     cb->setInsertPolicy(QComboBox::NoInsert);
     set_widget(cb, true);
@@ -812,14 +877,28 @@ OptionButton::OptionButton(Container* parent, const char* name, const std::strin
     auto* r = new QRadioButton(qs(caption));
     r->setAutoExclusive(false);
     set_widget(r, true);
+    describe(caption_);
     QObject::connect(r, &QRadioButton::clicked, bridge_.get(), [this, r](bool) {
         r->setChecked(value_);
         setValue(true);
+    });
+    // checked by other means than a click (an accessibility toggle): the
+    // same as the user's click; an option is never unchecked by itself
+    QObject::connect(r, &QRadioButton::toggled, bridge_.get(), [this, r](bool on) {
+        if (syncing_ || on == value_) return;
+        if (!on) {
+            syncing_ = true;
+            r->setChecked(true);
+            syncing_ = false;
+            return;
+        }
+        user_click();
     });
 }
 void OptionButton::setCaption(const std::string& c) {
     caption_ = c;
     static_cast<QRadioButton*>(widget())->setText(qs(c));
+    describe(c);
 }
 void OptionButton::setValue(bool v) {
     bool was = value_;
@@ -827,42 +906,56 @@ void OptionButton::setValue(bool v) {
         for (Control* c : form_->controls())
             if (auto* o = dynamic_cast<OptionButton*>(c); o && o != this && o->parent_ == parent_ && o->value_) {
                 o->value_ = false;
+                o->syncing_ = true;
                 static_cast<QRadioButton*>(o->widget())->setChecked(false);
+                o->syncing_ = false;
             }
     value_ = v;
+    syncing_ = true;
     static_cast<QRadioButton*>(widget())->setChecked(v);
+    syncing_ = false;
     if (v && !was) fire(ev_Click);
 }
 void OptionButton::user_click() {
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
-    setValue(true);
+    if (!form_->IsUnloaded()) setValue(true);
 }
 
 CheckBox::CheckBox(Container* parent, const char* name, const std::string& caption)
     : Control(parent, name), caption_(caption) {
     auto* c = new QCheckBox(qs(caption));
     set_widget(c, true);
+    describe(caption_);
     QObject::connect(c, &QCheckBox::clicked, bridge_.get(), [this, c](bool on) {
         c->setChecked(value_ == vbChecked);
         setValue(on ? vbChecked : vbUnchecked);
+    });
+    // toggled by other means than a click (an accessibility toggle): the
+    // same as the user's click
+    QObject::connect(c, &QCheckBox::toggled, bridge_.get(), [this](bool on) {
+        if (syncing_ || on == (value_ == vbChecked)) return;
+        user_click();
     });
 }
 void CheckBox::setCaption(const std::string& c) {
     caption_ = c;
     static_cast<QCheckBox*>(widget())->setText(qs(c));
+    describe(c);
 }
 void CheckBox::setValue(int v) {
     if (v < 0 || v > 2) rt::raise(rt::ErrInvalidPropertyValue, name_);
     bool changed = v != value_;
     value_ = v;
+    syncing_ = true;
     static_cast<QCheckBox*>(widget())->setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    syncing_ = false;
     if (changed) fire(ev_Click);
 }
 void CheckBox::user_click() {
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
-    setValue(value_ == vbChecked ? vbUnchecked : vbChecked);
+    if (!form_->IsUnloaded()) setValue(value_ == vbChecked ? vbUnchecked : vbChecked);
 }
 void CheckBox::key_edit(int, int ascii, int) {
     if (ascii == 32) setValue(value_ == vbChecked ? vbUnchecked : vbChecked);
@@ -875,10 +968,12 @@ Frame::Frame(Container* parent, const char* name, const std::string& caption)
     auto* g = new QGroupBox(qs(caption));
     click_on_release_ = true;
     set_widget(g, false);
+    describe(caption_);
 }
 void Frame::setCaption(const std::string& c) {
     caption_ = c;
     static_cast<QGroupBox*>(widget())->setTitle(qs(c));
+    describe(c);
 }
 
 PictureBox::PictureBox(Container* parent, const char* name) : Control(parent, name) {
@@ -929,13 +1024,39 @@ struct TabStrip::Page : Container {
 TabStrip::TabStrip(Container* parent, const char* name) : Control(parent, name) {
     auto* t = new QTabWidget;
     set_widget(t, true);
-    QObject::connect(t, &QTabWidget::currentChanged, bridge_.get(), [this](int i) {
+    // the tab bar is the tab strip: a press on a tab focuses the strip (the
+    // old control's LostFocus runs while its page still shows), keys reach
+    // the strip's handlers
+    t->tabBar()->installEventFilter(bridge_.get());
+    QObject::connect(t, &QTabWidget::currentChanged, bridge_.get(), [this, t](int i) {
         if (programmatic_ || i < 0) return;
+        Busy b(form_);
+        if (!has_focus_ && usable()) {
+            // a tab chosen without the mouse (an accessibility action): the
+            // strip takes the focus first, as a press on the tab gives it,
+            // with the old page shown while the old control is left
+            programmatic_ = true;
+            t->setCurrentIndex(current_);
+            programmatic_ = false;
+            FormAccess::move_focus(*form_, this);
+            if (form_->IsUnloaded()) return;
+            programmatic_ = true;
+            t->setCurrentIndex(i);
+            programmatic_ = false;
+        }
         current_ = i;
         fire(ev_Click);
     });
 }
 TabStrip::~TabStrip() = default;
+
+// Left and Right choose the tab before or after, as on the tab bar.
+void TabStrip::key_edit(int code, int, int) {
+    int to = current_;
+    if (code == vbKeyLeft) to = std::max(0, current_ - 1);
+    else if (code == vbKeyRight) to = std::min(Tabs() - 1, current_ + 1);
+    if (to != current_) setTab(to);
+}
 
 Container* TabStrip::page(int index) {
     auto* t = static_cast<QTabWidget*>(widget());

@@ -123,6 +123,8 @@ public:
 
 protected:
     void set_widget(QWidget* w, bool can_focus);
+    // The text the control shows, for screen readers (accessible description).
+    void describe(const std::string& shown);
     // The edit a key makes when no handler swallowed it; true when handled.
     virtual void key_edit(int key_code, int ascii, int shift);
     virtual void apply_colours();
@@ -429,6 +431,7 @@ public:
 private:
     std::string caption_;
     bool value_ = false;
+    bool syncing_ = false;  // the layer sets the Qt state
 };
 
 class CheckBox : public Control {
@@ -443,6 +446,7 @@ private:
     void key_edit(int key_code, int ascii, int shift) override;
     std::string caption_;
     int value_ = vbUnchecked;
+    bool syncing_ = false;  // the layer sets the Qt state
 };
 
 // ---- Frame, PictureBox, Image --------------------------------------------
@@ -498,6 +502,7 @@ public:
     int Tab() const { return current_; }
     void setTab(int index);  // shows that page; Click runs when it changes
 private:
+    void key_edit(int key_code, int ascii, int shift) override;
     struct Page;
     std::vector<std::unique_ptr<Page>> pages_;
     int current_ = 0;

@@ -1,6 +1,11 @@
 #include "support/ui_harness.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -222,6 +227,65 @@ bool tick(ui::Form& f, const std::string& timer) {
     bool ran = t->tick();
     settle();
     return ran;
+}
+
+namespace {
+// Runs the event loop until `done` or a second has passed (an accessible
+// press clicks after a short animation).
+void wait_for(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+std::vector<std::string> names(const QStringList& l) {
+    std::vector<std::string> out;
+    for (auto& s : l) out.push_back(s.toStdString());
+    return out;
+}
+}  // namespace
+
+Accessible accessible(ui::Control& c) {
+    Accessible out;
+    QAccessibleInterface* i = c.widget() ? QAccessible::queryAccessibleInterface(c.widget()) : nullptr;
+    if (!i) return out;
+    out.name = i->text(QAccessible::Name).toStdString();
+    out.description = i->text(QAccessible::Description).toStdString();
+    out.value = i->text(QAccessible::Value).toStdString();
+    if (auto* a = i->actionInterface()) out.actions = names(a->actionNames());
+    return out;
+}
+
+void act(ui::Control& c, const std::string& action) {
+    if (!can_use(c, "act")) return;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.widget());
+    QAccessibleActionInterface* a = i ? i->actionInterface() : nullptr;
+    QString name = QString::fromStdString(action);
+    if (!a || !a->actionNames().contains(name)) {
+        ADD_FAILURE() << "act: " << c.Name() << " has no accessible action " << action;
+        return;
+    }
+    int serial = 0;
+    auto* w = c.widget();
+    QMetaObject::Connection conn;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) conn = QObject::connect(b, &QAbstractButton::clicked, [&] { ++serial; });
+    a->doAction(name);
+    if (conn && name == QAccessibleActionInterface::pressAction()) wait_for([&] { return serial > 0; });
+    if (conn) QObject::disconnect(conn);
+    settle();
+}
+
+void act_on_tab(ui::TabStrip& t, int index, const std::string& action) {
+    if (!can_use(t, "act_on_tab")) return;
+    auto* tw = static_cast<QTabWidget*>(t.widget());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tw->tabBar());
+    QAccessibleInterface* tab = bar ? bar->child(index) : nullptr;
+    QAccessibleActionInterface* a = tab ? tab->actionInterface() : nullptr;
+    if (!a) {
+        ADD_FAILURE() << "act_on_tab: " << t.Name() << " has no tab " << index;
+        return;
+    }
+    a->doAction(QString::fromStdString(action));
+    settle();
 }
 
 void answers(std::vector<int> a) { ui::script_answers(std::move(a)); }

@@ -58,6 +58,18 @@ void click_column(ui::ListView& lv, int column);
 // A date picker edited by the user (Change runs).
 void pick_date(ui::DTPicker& dt, const rt::DateTime& v);
 
+// Accessibility: what a screen reader finds of a control (its accessible
+// name, description and value), and one of its accessible actions done as a
+// screen reader does it ("Press", "Toggle", "SetFocus"...); the events that
+// follow run before it returns. act_on_tab does the action of one tab.
+struct Accessible {
+    std::string name, description, value;
+    std::vector<std::string> actions;
+};
+Accessible accessible(ui::Control& c);
+void act(ui::Control& c, const std::string& action);
+void act_on_tab(ui::TabStrip& t, int index, const std::string& action = "Press");
+
 // One tick of a window's timer by name; false when it is off (nothing ran).
 bool tick(ui::Form& f, const std::string& timer);
 
