@@ -55,11 +55,7 @@ frmchack::frmchack() : Form("frmchack") {
     setCaption("Total Value");
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 16500, 9480);
-    labname.Move(200, 200, 7950, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7950, 495, ui::look::Title);
     labtotal_cost.Move(8350, 200, 7950, 495);
     labtotal_cost.setBackColor(ui::vbBlack);
     labdate.Move(200, 800, 600, 315);

@@ -33,12 +33,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     setCaption("Gross Frofit Report");
     setBackColor(ui::RGB(255, 224, 192));
     Move(0, 0, 15360, 10500);
-    labname.Move(200, 200, 7380, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 7380, 495, ui::look::Title.centred());
     labgross_frofit.Move(7780, 200, 7380, 495);
     labgross_frofit.setBackColor(ui::RGB(128, 64, 0));
     labgross_frofit.setForeColor(ui::vbWhite);

@@ -19,12 +19,7 @@ std::string qty_text(const rt::Currency& q) { return q.text() + "  "; }
 frmday_end::frmday_end() : Form("frmday_end") {
     setCaption("Day End Report");
     Move(0, 0, 15360, 10500);
-    labname.Move(200, 200, 7830, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 7830, 495, ui::look::Title.centred());
     img1.Move(13000, 200, 1900, 1100);
     img1.setStretch(true);
     img1.setPicture(ui::draw_picture({"Day End", ui::Glyph::Calendar}, 128, 74));

@@ -50,12 +50,7 @@ frmhouly::frmhouly() : Form("frmhouly") {
     setCaption("Hourly Transaction Report");
     setBackColor(ui::RGB(153, 204, 255));
     Move(0, 0, 19200, 10500);
-    labname.Move(200, 200, 18800, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 18800, 495, ui::look::Title.centred());
     for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labdataf}) {
         l->Move(0, 0, 1300, 315);
         l->setBackStyleOpaque(false);

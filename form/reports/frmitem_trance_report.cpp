@@ -54,11 +54,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     setCaption("Item Transactions");
     Move(0, 0, 15360, 10000);
 
-    labname.Move(200, 200, 7000, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7000, 495, ui::look::Title);
     labitem_trancection1.Move(0, 0, 7000, 495);
     labitem_trancection1.setBackStyleOpaque(false);
     labitem_trancection1.setAlignment(ui::vbRightJustify);

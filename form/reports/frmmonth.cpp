@@ -31,12 +31,7 @@ struct EmptiedAfter {
 frmmonth::frmmonth() : Form("frmmonth") {
     setCaption("Month End Report");
     Move(0, 0, 15360, 10500);
-    labname.Move(200, 200, 7380, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 7380, 495, ui::look::Title.centred());
     labmonth.Move(7780, 200, 7380, 495);
     labmonth.setBackColor(ui::RGB(22, 52, 112));
     labmonth.setForeColor(ui::vbWhite);

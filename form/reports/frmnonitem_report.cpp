@@ -12,12 +12,7 @@ TAVRIN_FORM_DEFINE(frmnonitem_report)
 frmnonitem_report::frmnonitem_report() : Form("frmnonitem_report") {
     setCaption("Non Inventry Items Report");
     Move(0, 0, 15360, 10500);
-    labname.Move(200, 200, 9000, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 9000, 495, ui::look::Title.centred());
     img1.Move(13000, 200, 1900, 1100);
     img1.setStretch(true);
     img1.setPicture(ui::draw_picture({"Non Stock", ui::Glyph::Money}, 128, 74));

@@ -29,12 +29,7 @@ void fill(ui::ComboBox& list, const char* table, const char* column) {
 frmothe_report::frmothe_report() : Form("frmothe_report") {
     setCaption("Transactions Copy");
     Move(0, 0, 15360, 10500);
-    labname.Move(200, 200, 7430, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 7430, 495, ui::look::Title.centred());
     labothereport.Move(7730, 200, 7430, 495);
     labothereport.setBackColor(ui::RGB(128, 0, 128));
     labothereport.setForeColor(ui::vbWhite);

@@ -140,11 +140,7 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15360, 10000);
 
-    labname.Move(200, 200, 7000, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7000, 495, ui::look::Title);
     anchor.setVisible(false);
     anchor.Move(0, 0, 7000, 495);
     caption.Move(0, 0, 6900, 495);

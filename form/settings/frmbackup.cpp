@@ -19,11 +19,7 @@ frmbackup::frmbackup() : Form("frmbackup") {
     setCaption("");
     Move(0, 0, 14000, 9500);
 
-    labname.Move(200, 200, 6700, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 6700, 495, ui::look::Title);
     labdate1.Move(200, 800, 855, 315);
     labdate.Move(1105, 800, 1455, 315);
     labtime1.Move(2660, 800, 855, 315);

@@ -52,11 +52,7 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15360, 10000);
 
-    labname.Move(200, 200, 7000, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7000, 495, ui::look::Title);
     labiten_inventry.Move(0, 0, 7000, 495);
     labiten_inventry.setBackColor(ui::RGB(22, 52, 112));
     labitem_invntry1.Move(0, 0, 6900, 495);

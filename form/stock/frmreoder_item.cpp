@@ -36,11 +36,7 @@ db::Param cell_param(const std::string& cell) { return cell.empty() ? db::Param(
 frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     setCaption("Re Order Items");
     Move(0, 0, 15360, 10000);
-    labname.Move(200, 200, 7000, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7000, 495, ui::look::Title);
     labreoder_item1.Move(0, 0, 7000, 900);
     labreoder_item.Move(0, 0, 6900, 495);
     labreoder_item.setAlignment(ui::vbRightJustify);

@@ -10,11 +10,7 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
     setCaption("Stock Unbalance");
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15000, 9000);
-    labname.Move(200, 200, 7250, 495);
-    labname.setBackColor(ui::vbBlack);
-    labname.setForeColor(ui::vbWhite);
-    labname.setFontSize(14);
-    labname.setFontBold(true);
+    labname.Place(200, 200, 7250, 495, ui::look::Title);
     labunbalance.Move(7550, 200, 7250, 495);
     labunbalance.setBackStyleOpaque(false);
     labunbalance.setAlignment(ui::vbRightJustify);

@@ -22,6 +22,7 @@
 
 #include "platform/rt/datetime.h"
 #include "platform/ui/form.h"
+#include "platform/ui/looks.h"
 #include "platform/ui/picture.h"
 
 class QWidget;
@@ -68,6 +69,11 @@ public:
     void setHeight(float v) { Move(left_, top_, width_, v); }
     void Move(float left, float top, float width, float height);
     void Move(float left, float top) { Move(left, top, width_, height_); }
+    // Place and look in one call (see looks.h): Move, then the look.
+    Control& Place(float left, float top, float width, float height, const Look& look = {});
+    // Takes a look: colours, font size and weight, alignment (labels and
+    // text boxes); what the look leaves open stays.
+    Control& setLook(const Look& look);
     // 0: in front of the other controls of its container; 1: behind them.
     void ZOrder(int position = 0);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Private to the layer: the Qt side of forms and controls.
 #include <QColor>
+#include <QLineEdit>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,9 @@ extern bool g_following_focus;
 // Key translation from Qt.
 int vb_key_code(int qt_key, bool keypad);
 int vb_shift(Qt::KeyboardModifiers m);
+// A code point as text; the edit a key makes in a one-line edit.
+QString char_text(int code_point);
+void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked);
 
 struct ControlBridge : QObject {
     ControlBridge(Control* c, QWidget* w) : c(c), w(w) {}

@@ -209,4 +209,26 @@ TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheChe
     EXPECT_EQ(tv->columnWidth(0), 80);
 }
 
+TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
+    auto& f = frmtest();
+    f.labstatus.Place(200, 300, 4000, 495, ui::look::Title.centred());
+    EXPECT_EQ(f.labstatus.Left(), 200);
+    EXPECT_EQ(f.labstatus.Height(), 495);
+    EXPECT_EQ(f.labstatus.BackColor(), ui::vbBlack);
+    EXPECT_EQ(f.labstatus.ForeColor(), ui::vbWhite);
+    EXPECT_EQ(f.labstatus.FontSize(), 14);
+    EXPECT_TRUE(f.labstatus.FontBold());
+    EXPECT_EQ(f.labstatus.Alignment(), ui::vbCenter);
+    // what a look leaves open stays as it was
+    f.labclock.setBackColor(ui::vbYellow);
+    f.labclock.setFontSize(9);
+    f.labclock.Place(100, 100, 1000, 315, ui::look::Caption);
+    EXPECT_EQ(f.labclock.BackColor(), ui::vbYellow);
+    EXPECT_EQ(f.labclock.FontSize(), 9);
+    EXPECT_TRUE(f.labclock.FontBold());
+    f.txtqty.setLook(ui::look::Figure.on(ui::vbWhite));
+    EXPECT_EQ(f.txtqty.Alignment(), ui::vbRightJustify);
+    EXPECT_EQ(f.txtqty.BackColor(), ui::vbWhite);
+}
+
 }  // namespace

@@ -1,0 +1,380 @@
+// Lists: combo boxes, drive and folder lists (the list view is in
+// listview.cpp).
+#include "platform/ui/controls.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/rt/error.h"
+#include "platform/ui/detail.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+namespace ui {
+// ---- ComboBox ----------------------------------------------------------------------
+
+namespace {
+QComboBox* combo(QWidget* w) { return static_cast<QComboBox*>(w); }
+
+// What a screen reader gets of a combo box: its name is the control's name
+// (Qt names a combo box by its current text on Linux, so a box could not be
+// found by its name once it shows a value), its value and description the
+// text it shows; its list and edit box are its children; pressing it opens
+// the list.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* cb) : QAccessibleWidget(cb, QAccessible::ComboBox) {}
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return widget()->accessibleName();
+        case QAccessible::Value:
+        case QAccessible::Description: return box()->currentText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int i) const override {
+        if (i == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (i == 1 && box()->lineEdit()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c) return i;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) box()->showPopup();
+    }
+};
+
+QAccessibleInterface* combo_accessible(const QString& class_name, QObject* o) {
+    if (class_name == QLatin1String("QComboBox") && o && o->property("tavrin_control").toBool())
+        return new ComboAccessible(static_cast<QComboBox*>(o));
+    return nullptr;
+}
+}  // namespace
+
+ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
+    static const bool factory = [] {
+        QAccessible::installFactory(&combo_accessible);
+        return true;
+    }();
+    (void)factory;
+    auto* cb = new QComboBox;
+    cb->setProperty("tavrin_control", true);
+    cb->setEditable(style != vbComboDropdownList);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    set_widget(cb, true);
+    if (auto* le = cb->lineEdit()) {
+        le->installEventFilter(bridge_.get());
+        le->setObjectName(qs(name_) + "_edit");
+    }
+    // A pick of the user runs Click, also when it is the entry already shown
+    // (Qt tells of that only through activated, after currentIndexChanged).
+    QObject::connect(cb, &QComboBox::currentIndexChanged, bridge_.get(), [this](int) {
+        if (programmatic_) return;
+        click_ran_ = true;
+        fire(ev_Click);
+    });
+    QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this](int) {
+        if (programmatic_) return;
+        if (!click_ran_) fire(ev_Click);
+        click_ran_ = false;
+    });
+    QObject::connect(cb, &QComboBox::editTextChanged, bridge_.get(), [this](const QString&) {
+        if (!programmatic_) fire(ev_Change);
+    });
+}
+
+std::string ComboBox::Text() const { return ss(combo(widget())->currentText()); }
+
+void ComboBox::select(int index) {
+    auto* cb = combo(widget());
+    programmatic_ = true;
+    QString before = cb->currentText();
+    cb->setCurrentIndex(index);
+    programmatic_ = false;
+    if (style_ != vbComboDropdownList && cb->currentText() != before) fire(ev_Change);
+    fire(ev_Click);
+}
+
+void ComboBox::setText(const std::string& t) {
+    auto* cb = combo(widget());
+    int idx = cb->findText(qs(t), Qt::MatchFixedString);
+    if (style_ == vbComboDropdownList) {
+        if (idx < 0) rt::raise(383, "'Text' property is read-only", name_);
+        select(idx);
+        return;
+    }
+    // Change runs whenever the text differs, whether it is an entry or not
+    QString before = cb->currentText();
+    programmatic_ = true;
+    if (idx >= 0 && cb->itemText(idx) == qs(t)) cb->setCurrentIndex(idx);
+    cb->setEditText(qs(t));
+    programmatic_ = false;
+    if (cb->currentText() != before) fire(ev_Change);
+}
+
+void ComboBox::AddItem(const std::string& item) {
+    auto* cb = combo(widget());
+    programmatic_ = true;
+    QString keep = cb->currentText();
+    bool editable = style_ != vbComboDropdownList;
+    int before = cb->currentIndex();
+    cb->addItem(qs(item));
+    // adding never selects: a pick-only list stays without a choice
+    if (before < 0) cb->setCurrentIndex(-1);
+    if (editable) cb->setEditText(keep);
+    programmatic_ = false;
+}
+void ComboBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    programmatic_ = true;
+    combo(widget())->removeItem(index);
+    programmatic_ = false;
+}
+void ComboBox::Clear() {
+    auto* cb = combo(widget());
+    programmatic_ = true;
+    cb->clear();
+    programmatic_ = false;
+    if (style_ != vbComboDropdownList) fire(ev_Change);
+}
+int ComboBox::ListCount() const { return combo(widget())->count(); }
+std::string ComboBox::List(int i) const {
+    auto* cb = combo(widget());
+    return (i >= 0 && i < cb->count()) ? ss(cb->itemText(i)) : "";
+}
+int ComboBox::ListIndex() const {
+    auto* cb = combo(widget());
+    int i = cb->currentIndex();
+    if (i < 0) return -1;
+    if (style_ != vbComboDropdownList && cb->itemText(i) != cb->currentText()) return -1;
+    return i;
+}
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    select(i);
+}
+void ComboBox::user_pick(int index) {
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    if (!form_->IsUnloaded()) select(index);
+}
+void ComboBox::key_edit(int code, int ascii, int shift) {
+    auto* cb = combo(widget());
+    if (style_ != vbComboDropdownList) {
+        if (code == vbKeyDown || code == vbKeyUp) {
+            int i = cb->currentIndex() + (code == vbKeyDown ? 1 : -1);
+            if (i >= 0 && i < cb->count()) select(i);
+            return;
+        }
+        edit_line(cb->lineEdit(), code, ascii, shift, false);
+        return;
+    }
+    int i = -1;
+    if (code == vbKeyDown || code == vbKeyUp) i = cb->currentIndex() + (code == vbKeyDown ? 1 : -1);
+    else if (ascii >= 32) {
+        QString ch = char_text(ascii);
+        for (int k = 0; k < cb->count(); ++k)
+            if (cb->itemText(k).startsWith(ch, Qt::CaseInsensitive)) { i = k; break; }
+    }
+    if (i >= 0 && i < cb->count() && i != cb->currentIndex()) select(i);
+}
+
+// ---- DriveListBox, DirListBox ------------------------------------------------------------------
+
+namespace {
+std::vector<std::string> mount_points() {
+    static const std::set<std::string> pseudo = {
+        "proc", "sysfs", "devpts", "devtmpfs", "cgroup", "cgroup2", "mqueue", "debugfs", "tracefs",
+        "securityfs", "pstore", "bpf", "autofs", "hugetlbfs", "fusectl", "configfs", "binfmt_misc",
+        "rpc_pipefs", "nsfs", "efivarfs", "ramfs"};
+    std::set<std::string> out{"/"};
+    std::ifstream in("/proc/mounts");
+    std::string dev, dir, type, rest;
+    while (in >> dev >> dir >> type && std::getline(in, rest)) {
+        if (pseudo.count(type) || dir.rfind("/proc", 0) == 0 || dir.rfind("/sys", 0) == 0 || dir.rfind("/dev", 0) == 0 ||
+            dir.rfind("/run", 0) == 0)
+            continue;
+        std::string clean;  // octal escapes such as \040 for a blank
+        for (std::size_t i = 0; i < dir.size(); ++i) {
+            if (dir[i] == '\\' && i + 3 < dir.size()) {
+                clean += char(std::stoi(dir.substr(i + 1, 3), nullptr, 8));
+                i += 3;
+            } else clean += dir[i];
+        }
+        out.insert(clean);
+    }
+    return {out.begin(), out.end()};
+}
+}  // namespace
+
+DriveListBox::DriveListBox(Container* parent, const char* name) : Control(parent, name) {
+    auto* cb = new QComboBox;
+    set_widget(cb, true);
+    Refresh();
+    // the user's pick runs Change, also when it is the drive already shown
+    QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this, cb](int i) {
+        if (programmatic_ || i < 0) return;
+        drive_ = ss(cb->itemText(i));
+        fire(ev_Change);
+    });
+}
+void DriveListBox::user_pick(int index) {
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    drive_ = list_[std::size_t(index)];
+    programmatic_ = true;
+    combo(widget())->setCurrentIndex(index);
+    programmatic_ = false;
+    fire(ev_Change);
+}
+void DriveListBox::Refresh() {
+    list_ = mount_points();
+    auto* cb = combo(widget());
+    programmatic_ = true;
+    cb->clear();
+    for (auto& d : list_) cb->addItem(qs(d));
+    if (drive_.empty()) drive_ = list_.front();
+    cb->setCurrentIndex(ListIndex());
+    programmatic_ = false;
+}
+std::string DriveListBox::List(int i) const { return (i >= 0 && i < ListCount()) ? list_[std::size_t(i)] : ""; }
+int DriveListBox::ListIndex() const {
+    auto it = std::find(list_.begin(), list_.end(), drive_);
+    return it == list_.end() ? -1 : int(it - list_.begin());
+}
+void DriveListBox::setDrive(const std::string& d) {
+    auto it = std::find(list_.begin(), list_.end(), d);
+    if (it == list_.end()) rt::raise(rt::ErrDeviceUnavailable, name_);
+    bool changed = d != drive_;
+    drive_ = d;
+    programmatic_ = true;
+    combo(widget())->setCurrentIndex(ListIndex());
+    programmatic_ = false;
+    if (changed) fire(ev_Change);
+}
+
+DirListBox::DirListBox(Container* parent, const char* name) : Control(parent, name) {
+    auto* l = new QListWidget;
+    set_widget(l, true);
+    path_ = QDir::homePath().toStdString();
+    Refresh();
+    QObject::connect(l, &QListWidget::currentRowChanged, bridge_.get(), [this](int r) {
+        if (!programmatic_) index_ = r < 0 ? -1 : r - int(chain_.size());
+    });
+    // a double click opens the folder of the row: one of the open folder's
+    // sub-folders, or the open folder or any folder above it
+    QObject::connect(l, &QListWidget::itemDoubleClicked, bridge_.get(), [this, l](QListWidgetItem* it) {
+        std::string p = List(l->row(it) - int(chain_.size()));
+        if (!p.empty()) fire_impl([&] { setPath(p); });
+    });
+}
+void DirListBox::Refresh() {
+    namespace fs = std::filesystem;
+    list_.clear();
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(path_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2)) list_.push_back(it->path().string());
+    }
+    std::sort(list_.begin(), list_.end());
+    // the folders from the root down to the open one
+    chain_.clear();
+    for (fs::path p = fs::path(path_);; p = p.parent_path()) {
+        chain_.insert(chain_.begin(), p.string());
+        if (p == p.parent_path() || p.parent_path().empty()) break;
+    }
+    auto* l = static_cast<QListWidget*>(widget());
+    programmatic_ = true;
+    l->clear();
+    auto row = [&](const std::string& full, std::size_t level, bool open) {
+        std::string shown = fs::path(full).filename().string();
+        if (shown.empty()) shown = full;  // the root
+        auto* it = new QListWidgetItem(QString(int(level) * 2, QLatin1Char(' ')) + qs(shown));
+        if (open) {
+            QFont f = it->font();
+            f.setBold(true);
+            it->setFont(f);
+        }
+        it->setToolTip(qs(full));
+        l->addItem(it);
+    };
+    for (std::size_t i = 0; i < chain_.size(); ++i) row(chain_[i], i, i + 1 == chain_.size());
+    for (auto& d : list_) row(d, chain_.size(), false);
+    index_ = -1;
+    programmatic_ = false;
+}
+std::string DirListBox::List(int i) const {
+    if (i >= 0) return i < ListCount() ? list_[std::size_t(i)] : "";
+    int up = -i;  // -1: the open folder, -2: its parent... up to the root
+    return up <= int(chain_.size()) ? chain_[chain_.size() - std::size_t(up)] : "";
+}
+void DirListBox::setListIndex(int i) {
+    if (i < -int(chain_.size()) || i >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    index_ = i;
+    programmatic_ = true;
+    static_cast<QListWidget*>(widget())->setCurrentRow(i + int(chain_.size()));
+    programmatic_ = false;
+}
+void DirListBox::user_open(int i) {
+    std::string p = List(i);
+    if (p.empty()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    if (!form_->IsUnloaded()) fire_impl([&] { setPath(p); });
+}
+void DirListBox::setPath(const std::string& p) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (p.empty() || !fs::is_directory(p, ec)) rt::raise(rt::ErrPathNotFound, name_);
+    std::string canon = fs::weakly_canonical(fs::path(p), ec).string();
+    if (canon.empty()) canon = p;
+    if (canon.size() > 1 && canon.back() == '/') canon.pop_back();
+    bool changed = canon != path_;
+    path_ = canon;
+    Refresh();
+    if (changed) fire(ev_Change);
+}
+
+}  // namespace ui

@@ -1,0 +1,341 @@
+// Pickers and bars: timers, progress bars, date pickers, tab strips,
+// scroll bars and image lists.
+#include "platform/ui/controls.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/rt/error.h"
+#include "platform/ui/detail.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+namespace ui {
+// ---- Timer ------------------------------------------------------------------------
+
+Timer::Timer(Container* parent, const char* name, int interval_ms, bool enabled)
+    : Control(parent, name), interval_(interval_ms), on_(enabled) {
+    restart();
+}
+Timer::~Timer() = default;
+
+void Timer::restart() {
+    if (test_mode() || dead_) {
+        qtimer_.reset();
+        return;
+    }
+    if (!qtimer_) {
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, t, [this] { tick(); });
+        qtimer_.reset(t);
+    }
+    auto* t = static_cast<QTimer*>(qtimer_.get());
+    if (on_ && interval_ > 0) t->start(interval_);
+    else t->stop();
+}
+void Timer::setInterval(int ms) {
+    if (ms < 0 || ms > 65535) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    interval_ = ms;
+    restart();
+}
+void Timer::setEnabled(bool on) {
+    on_ = on;
+    restart();
+}
+bool Timer::tick() {
+    if (!on_ || interval_ <= 0 || dead_ || form_->IsUnloaded()) return false;
+    fire(ev_Timer);
+    return true;
+}
+void Timer::stop_for_unload() {
+    dead_ = true;
+    qtimer_.reset();
+}
+
+// ---- ProgressBar --------------------------------------------------------------------
+
+ProgressBar::ProgressBar(Container* parent, const char* name) : Control(parent, name) {
+    auto* p = new QProgressBar;
+    p->setTextVisible(false);
+    set_widget(p, false);
+    show_value();
+}
+void ProgressBar::show_value() {
+    auto* p = static_cast<QProgressBar*>(widget());
+    p->setRange(int(min_), int(max_));
+    p->setValue(int(value_));
+}
+void ProgressBar::setMin(float v) {
+    if (v > max_) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    min_ = v;
+    if (value_ < min_) value_ = min_;
+    show_value();
+}
+void ProgressBar::setMax(float v) {
+    if (v < min_) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    max_ = v;
+    if (value_ > max_) value_ = max_;
+    show_value();
+}
+void ProgressBar::setValue(float v) {
+    if (v < min_ || v > max_) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    value_ = v;
+    show_value();
+}
+
+// ---- DTPicker -----------------------------------------------------------------------
+
+namespace {
+QDateTime qdt(const rt::DateTime& v) {
+    return QDateTime(QDate(v.date.year, v.date.month, v.date.day), QTime(v.time.hour, v.time.minute, v.time.second));
+}
+}  // namespace
+
+DTPicker::DTPicker(Container* parent, const char* name, int format) : Control(parent, name), format_(format) {
+    auto* e = new QDateTimeEdit;
+    if (format == dtpTime) e->setDisplayFormat("HH:mm:ss");
+    else {
+        e->setDisplayFormat("dd/MM/yyyy");
+        e->setCalendarPopup(true);
+    }
+    set_widget(e, true);
+    value_ = rt::now();
+    show_value();
+    QObject::connect(e, &QDateTimeEdit::dateTimeChanged, bridge_.get(), [this](const QDateTime& d) {
+        if (programmatic_) return;
+        rt::DateTime v = value_;
+        if (format_ == dtpTime) v.time = {d.time().hour(), d.time().minute(), d.time().second()};
+        else v.date = {d.date().year(), d.date().month(), d.date().day()};
+        value_ = v;
+        fire(ev_Change);
+    });
+}
+void DTPicker::show_value() {
+    programmatic_ = true;
+    static_cast<QDateTimeEdit*>(widget())->setDateTime(qdt(value_));
+    programmatic_ = false;
+}
+void DTPicker::setValue(const rt::DateTime& v) {
+    if (!v.date.valid()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    value_ = v;
+    show_value();
+}
+void DTPicker::setValue(const rt::Date& d) { setValue(rt::DateTime{d, value_.time}); }
+void DTPicker::setValue(const rt::Time& t) { setValue(rt::DateTime{value_.date, t}); }
+void DTPicker::setValue(const std::string& text) {
+    static const std::regex dmy(R"(^\s*(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s.*)?$)");
+    static const std::regex ymd(R"(^\s*(\d{4})[/-](\d{1,2})[/-](\d{1,2})(\s.*)?$)");
+    std::smatch m;
+    auto parsed = rt::parse_datetime(text);
+    if (std::regex_match(text, m, dmy) || std::regex_match(text, m, ymd)) {
+        bool year_first = m[1].length() == 4;
+        int y = std::stoi(year_first ? m[1].str() : m[3].str());
+        int mo = std::stoi(m[2].str());
+        int d = std::stoi(year_first ? m[3].str() : m[1].str());
+        rt::Date date = rt::Date::strict(y, mo, d);
+        setValue(rt::DateTime{date, parsed ? parsed->time : value_.time});
+        return;
+    }
+    if (!parsed) rt::raise(rt::ErrTypeMismatch, name_);
+    if (format_ == dtpTime) setValue(parsed->time);
+    else setValue(*parsed);
+}
+std::string DTPicker::Text() const {
+    return format_ == dtpTime ? rt::format_time(value_.time) : rt::short_date(value_.date);
+}
+void DTPicker::user_set(const rt::DateTime& v) {
+    Busy b(form_);
+    FormAccess::move_focus(*form_, this);
+    value_ = v;
+    show_value();
+    fire(ev_Change);
+}
+
+// ---- TabStrip ------------------------------------------------------------------------------
+
+struct TabStrip::Page : Container {
+    Page(TabStrip* t, QWidget* w) : ts(t), w(w) {}
+    Form& form() override { return ts->form(); }
+    QWidget* host() override { return w; }
+    TabStrip* ts;
+    QWidget* w;
+};
+
+TabStrip::TabStrip(Container* parent, const char* name) : Control(parent, name) {
+    auto* t = new QTabWidget;
+    set_widget(t, true);
+    // the tab bar is the tab strip: a press on a tab focuses the strip (the
+    // old control's LostFocus runs while its page still shows), keys reach
+    // the strip's handlers
+    t->tabBar()->installEventFilter(bridge_.get());
+    QObject::connect(t, &QTabWidget::currentChanged, bridge_.get(), [this, t](int i) {
+        if (programmatic_ || i < 0) return;
+        Busy b(form_);
+        if (!has_focus_ && usable()) {
+            // a tab chosen without the mouse (an accessibility action): the
+            // strip takes the focus first, as a press on the tab gives it,
+            // with the old page shown while the old control is left
+            programmatic_ = true;
+            t->setCurrentIndex(current_);
+            programmatic_ = false;
+            FormAccess::move_focus(*form_, this);
+            if (form_->IsUnloaded()) return;
+            programmatic_ = true;
+            t->setCurrentIndex(i);
+            programmatic_ = false;
+        }
+        current_ = i;
+        fire(ev_Click);
+    });
+}
+TabStrip::~TabStrip() = default;
+
+// Left and Right choose the tab before or after, as on the tab bar.
+void TabStrip::key_edit(int code, int, int) {
+    int to = current_;
+    if (code == vbKeyLeft) to = std::max(0, current_ - 1);
+    else if (code == vbKeyRight) to = std::min(Tabs() - 1, current_ + 1);
+    if (to != current_) setTab(to);
+}
+
+Container* TabStrip::page(int index) {
+    auto* t = static_cast<QTabWidget*>(widget());
+    while (int(pages_.size()) <= index) {
+        auto* w = new QWidget;
+        int n = int(pages_.size());
+        w->setObjectName(qs(name_ + "_page" + std::to_string(n)));
+        programmatic_ = true;
+        t->addTab(w, QString("Tab %1").arg(n));
+        t->setCurrentIndex(current_);
+        programmatic_ = false;
+        pages_.push_back(std::make_unique<Page>(this, w));
+    }
+    return pages_[std::size_t(index)].get();
+}
+int TabStrip::Tabs() const { return int(pages_.size()); }
+void TabStrip::setTabCaption(int index, const std::string& caption) {
+    page(index);
+    static_cast<QTabWidget*>(widget())->setTabText(index, qs(caption));
+}
+std::string TabStrip::TabCaption(int index) const {
+    if (index < 0 || index >= Tabs()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    return ss(static_cast<QTabWidget*>(widget())->tabText(index));
+}
+void TabStrip::setTab(int index) {
+    if (index < 0 || index >= Tabs()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    bool changed = index != current_;
+    current_ = index;
+    programmatic_ = true;
+    static_cast<QTabWidget*>(widget())->setCurrentIndex(index);
+    programmatic_ = false;
+    if (changed) fire(ev_Click);
+}
+
+// ---- HScrollBar ------------------------------------------------------------------------------
+
+HScrollBar::HScrollBar(Container* parent, const char* name) : Control(parent, name) {
+    auto* s = new QScrollBar(Qt::Horizontal);
+    set_widget(s, true);
+    sync();
+    QObject::connect(s, &QScrollBar::valueChanged, bridge_.get(), [this](int v) {
+        if (programmatic_ || v == value_) return;
+        value_ = v;
+        fire(ev_Change);
+    });
+}
+void HScrollBar::sync() {
+    auto* s = static_cast<QScrollBar*>(widget());
+    programmatic_ = true;
+    s->setRange(std::min(min_, max_), std::max(min_, max_));
+    s->setSingleStep(small_);
+    s->setPageStep(large_);
+    s->setValue(value_);
+    programmatic_ = false;
+}
+void HScrollBar::setMin(int v) {
+    min_ = v;
+    if (value_ < std::min(min_, max_)) value_ = std::min(min_, max_);
+    sync();
+}
+void HScrollBar::setMax(int v) {
+    max_ = v;
+    if (value_ > std::max(min_, max_)) value_ = std::max(min_, max_);
+    sync();
+}
+void HScrollBar::setValue(int v) {
+    if (v < std::min(min_, max_) || v > std::max(min_, max_)) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    bool changed = v != value_;
+    value_ = v;
+    sync();
+    if (changed) fire(ev_Change);
+}
+void HScrollBar::setSmallChange(int v) {
+    small_ = v;
+    sync();
+}
+void HScrollBar::setLargeChange(int v) {
+    large_ = v;
+    sync();
+}
+
+// ---- ImageList ---------------------------------------------------------------------------------
+
+ImageList::ImageList(Container* parent, const char* name, int width_px, int height_px)
+    : Control(parent, name), w_(width_px), h_(height_px) {}
+
+void ImageList::Add(const std::string& key) { Add(key, design_for_key(key)); }
+void ImageList::Add(const std::string& key, const PictureDesign& design) {
+    if (Has(key)) rt::raise(35602, "Key is not unique in collection", name_);
+    items_.emplace_back(key, draw_picture(design, w_, h_));
+}
+bool ImageList::Has(const std::string& key) const {
+    for (auto& [k, p] : items_)
+        if (k == key) return true;
+    return false;
+}
+std::vector<std::string> ImageList::Keys() const {
+    std::vector<std::string> out;
+    for (auto& [k, p] : items_) out.push_back(k);
+    return out;
+}
+Picture ImageList::ListImages(const std::string& key) const {
+    for (auto& [k, p] : items_)
+        if (k == key) return p;
+    rt::raise(35601, "Element not found", name_);
+}
+
+}  // namespace ui
