@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <QWidget>
 #include <filesystem>
 
 #include "support/ui_harness.h"
@@ -207,6 +210,24 @@ TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheChe
     // a visible first column is plain again when it gets a width
     lv.setColumnWidth(1, 1200);
     EXPECT_EQ(tv->columnWidth(0), 80);
+}
+
+TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
+    auto& f = frmtest();
+    f.Show();
+    f.log.clear();
+    auto* bar = static_cast<QTabWidget*>(f.sstab.widget())->tabBar();
+    // a press on the tab bar focuses the strip, as a press on a tab does
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    bar->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f.ActiveControl(), &f.sstab);
+    EXPECT_EQ(f.log.front(), "txtcode_LostFocus");
+    key(f.sstab, ui::vbKeyRight);
+    EXPECT_EQ(f.sstab.Tab(), 1);
+    EXPECT_EQ(f.log.back(), "sstab_Click 1");
+    key(f.sstab, ui::vbKeyLeft);
+    EXPECT_EQ(f.sstab.Tab(), 0);
 }
 
 TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
