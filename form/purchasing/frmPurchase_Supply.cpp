@@ -153,8 +153,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     labtotal_puchase.setAlignment(ui::vbRightJustify);
     labtotal_puchase.setFontBold(true);
     labtotal_puchase_qty1.Move(12000, 4000, 2895, 375);
-    labtotal_puchase_qty.Move(12000, 4375, 2895, 375);
-    labtotal_puchase_qty.setFontBold(true);
+    labtotal_puchase_qty.Place(12000, 4375, 2895, 375, ui::look::Caption);
     labcc.Move(840, 6840, 375, 375);
     labcc.setBackStyleOpaque(false);
     for (ui::Label* l : {&labty, &labtt, &labtem}) l->setVisible(false);

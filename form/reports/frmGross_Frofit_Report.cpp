@@ -87,8 +87,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
         l->setFontBold(true);
     }
     txtcode.Move(0, 0, 1500, 345);
-    txtCustomer.Move(0, 0, 3500, 345);
-    txtCustomer.setBackColor(ui::vbWhite);
+    txtCustomer.Place(0, 0, 3500, 345, ui::look::Value);
     labcustam.setVisible(false);
     cmdcustem.Move(0, 0, 730, 500);
     cmdcustem.setToolTipText("Customer Search");

@@ -84,8 +84,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     labtotal.setFontBold(true);
     labtotal.setAlignment(ui::vbRightJustify);
     labtotal_c.Move(0, 0, 2000, 315);
-    labtotal_value.Move(0, 0, 2000, 315);
-    labtotal_value.setFontBold(true);
+    labtotal_value.Place(0, 0, 2000, 315, ui::look::Caption);
     labcode.Move(0, 0, 1800, 315);
     txtcode.Move(0, 0, 1800, 375);
     txtcode.setBackColor(kGreen);

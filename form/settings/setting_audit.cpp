@@ -13,15 +13,13 @@ SettingAuditTab::SettingAuditTab(SettingFrame& frame) : SettingPart(frame, Setti
     cmdafter.Move(3400, 650, 1455, 755);
 
     frafifo.Move(200, 2400, 6500, 2000);
-    labaud_fifo.Move(300, 250, 4000, 330);
-    labaud_fifo.setFontBold(true);
+    labaud_fifo.Place(300, 250, 4000, 330, ui::look::Caption);
     labaud_itemno.Move(300, 800, 1000, 330);
     cmbfifo.Move(1300, 760, 2600, 330);
     cmdfifo.Move(4300, 600, 1455, 755);
 
     frainout.Move(200, 4550, 6500, 2500);
-    labaud_inout.Move(300, 250, 4000, 330);
-    labaud_inout.setFontBold(true);
+    labaud_inout.Place(300, 250, 4000, 330, ui::look::Caption);
     labaud_frist.Move(300, 800, 1000, 330);
     dtfdate.Move(1300, 760, 2600, 330);
     labaud_last.Move(300, 1400, 1000, 330);

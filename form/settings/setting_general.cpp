@@ -20,8 +20,7 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
     cmbmoney.Move(5800, 560, 1500, 375);
     cmbmoney.AddItem("YES");
     cmbmoney.AddItem("NO");
-    labgen_lines.Move(400, 1500, 10000, 375);
-    labgen_lines.setFontBold(true);
+    labgen_lines.Place(400, 1500, 10000, 375, ui::look::Caption);
     labgen_line1.Move(400, 2240, 1200, 375);
     txtline1.Move(1700, 2200, 6600, 375);
     labgen_line2.Move(400, 2940, 1200, 375);

@@ -61,8 +61,7 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
     lvsupply.setVisible(false);
-    labtotal.Move(0, 0, 1500, 315);
-    labtotal.setFontBold(true);
+    labtotal.Place(0, 0, 1500, 315, ui::look::Caption);
     for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount}) {
         l->Move(0, 0, 1200, 315);
         l->setAlignment(ui::vbRightJustify);
