@@ -49,7 +49,9 @@ std::string party_alias() { return "dl_pname"; }
 std::string link_alias(const std::string& field) { return "dl_l_" + field; }
 
 // One statement per list: each document's first line within the list's
-// condition (one row per document number, however its lines lie), with its
+// condition (one row per document number, however its lines lie; numbers
+// compare as every code of the shop does, ignoring case, so the number's
+// index serves the grouping), with its
 // party row and the first row of its linked document (the lowest srno of
 // their key), in srno order.
 std::string list_sql(const Spec& s, List list, db::Params& params, const Filter& f) {
@@ -103,7 +105,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
            " LEFT JOIN " + s.link.table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + s.link.table +
            " k WHERE k." + s.link.key + " = " + key_of(s.link.doc_field, s.link.trim_in) + ")" +
            " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
-           " COLLATE BINARY) ORDER BY d.srno";
+           ") ORDER BY d.srno";
 }
 
 std::string date_text(const db::Value& v) {
@@ -215,7 +217,7 @@ Result walk(const Spec& s, List list, const Filter& f) {
 std::vector<std::string> numbers(const Spec& s) {
     const std::string n = s.number;
     auto rs = conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
-                           s.table + " x GROUP BY x." + n + " COLLATE BINARY) ORDER BY d.srno");
+                           s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
     std::vector<std::string> out;
     for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
     return out;
