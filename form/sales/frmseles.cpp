@@ -9,6 +9,7 @@
 #include "form/core/menu.h"
 #include "form/masters/doc_number.h"
 #include "form/sales/cost_code.h"
+#include "form/sales/sale_cart.h"
 #include "form/sales/sale_posting.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/cash_drawer.h"
@@ -36,14 +37,7 @@ std::string trim(const std::string& s) {
 
 bool is_digit_key(int k) { return k >= '0' && k <= '9'; }
 
-// An amount or quantity as shown ("1,250.00 ", "") read exactly; empty is 0.
-rt::Currency shown(const std::string& text) {
-    const std::string t = trim(text);
-    return t.empty() ? rt::Currency() : rt::Currency::parse(t);
-}
-
-// "#,###.00" followed by one blank, as the totals show.
-std::string total_text(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }
+rt::Currency shown(const std::string& text) { return shown_amount(text); }
 
 std::string address_line(const db::Recordset& rs) {
     return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
@@ -684,41 +678,9 @@ void frmseles::add_non_item_line() {
     final_formatting();
 }
 
-// Total, tax, gross and net from the cart's lines and the discount, exactly.
-void frmseles::totals() {
-    rt::Currency total;
-    for (int i = 1; i <= lvseles.Count(); ++i) total += shown(lvseles.Item(i).SubItem(4));
-    const rt::Currency rate = rt::Currency::from_double(rt::val(labtax.Caption()));
-    rt::Currency tax, gross;
-    if (labtax_v.Caption() == "1") {
-        tax = total * rate / rt::Currency(100);
-        gross = total + tax;
-    } else {
-        const rt::Currency base = rate + rt::Currency(100);
-        tax = base == rt::Currency() ? rt::Currency() : total - total * rt::Currency(100) / base;
-        gross = total;
-    }
-    const std::string d = lablass_discount.Text();
-    const rt::Currency discount = rt::is_numeric(d) ? rt::Currency::parse(d) : rt::Currency();
-    labtotal_sale_amount.setCaption(total_text(total));
-    labtax_amount.setCaption(total_text(tax));
-    labgross_sale_amount.setCaption(total_text(gross));
-    labnet_sale_amount.setCaption(total_text(gross - discount));
-}
+void frmseles::totals() { cart_totals(*this); }
 
-void frmseles::final_formatting() {
-    for (ui::Label* l : {&labtotal_sale_amount, &labtax_amount, &labgross_sale_amount, &labnet_sale_amount}) {
-        const std::string t = l->Caption();
-        if (rt::is_numeric(t)) l->setCaption(total_text(rt::Currency::parse(t)));
-    }
-    for (int i = 1; i <= lvseles.Count(); ++i) {
-        ui::ListItem line = lvseles.Item(i);
-        for (int col : {3, 4}) {
-            const std::string t = line.SubItem(col);
-            if (rt::is_numeric(t)) line.setSubItem(col, rt::format_number(rt::Currency::parse(t), "#,###.00"));
-        }
-    }
-}
+void frmseles::final_formatting() { cart_final_formatting(*this); }
 
 void frmseles::labnet_sale_amount_Change() {
     if (labnet_sale_amount.Caption() == ".00 ") labnet_sale_amount.setCaption("");

@@ -76,6 +76,7 @@ void consume_batches(db::Connection& c, const std::string& code, rt::Currency qt
         if (remaining >= b.qty) {
             remaining -= b.qty;
             cost.cost += b.qty * b.cost;
+            if (cost.used_up_batch_costs_nothing) cost.last_cost = 0;
             c.exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", std::string("0"), b.srno);
             continue;
         }
@@ -87,6 +88,7 @@ void consume_batches(db::Connection& c, const std::string& code, rt::Currency qt
 
 SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     SaleCost cost;
+    cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
     auto insert = c.prepare(
         "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
         "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "

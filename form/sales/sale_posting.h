@@ -34,6 +34,9 @@ struct SaleDocument {
     rt::Date date;
     rt::Time time;
     std::vector<SaleLine> lines;
+    // The batch cost written to `cost_total` is 0 when the invoice's last
+    // batch step emptied its batch (the second sale window's direct save).
+    bool used_up_batch_costs_nothing = false;
 };
 
 // What the cost row of a posted invoice holds.
@@ -43,6 +46,7 @@ struct SaleCost {
     rt::Currency cost;         // totoa_pur
     rt::Currency qty;          // pur_qty
     std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
+    bool used_up_batch_costs_nothing = false;  // see SaleDocument
 };
 
 // An item code above 100 (lenient reading) is a stock item.

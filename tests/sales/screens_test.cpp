@@ -6,6 +6,7 @@
 #include "form/core/frmmen.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
+#include "form/sales/frmseles_copy.h"
 #include "platform/ui/screenshot.h"
 #include "sale_support.h"
 
@@ -63,6 +64,31 @@ TEST_F(SaleScreens, SaleWindow) {
     focus(m.cmb500);
     pick(m.cmb500, "1");
     shoot("frmmoney", "frmmoney.png");
+}
+
+TEST_F(SaleScreens, SecondSaleWindow) {
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 24, 5}});
+    auto& main = open_sale();
+    sell("00120", "1");
+    auto& f = frmseles_copy();
+    f.labseles_invoice.setCaption(main.labseles_invoice.Caption());
+    f.Show();
+    settle();
+    pick(f.cmbcode, "01245");
+    for (const auto& [code, qty] : {std::pair{"101", "2"}}) {
+        type(f.txtitemcode, code);
+        enter(f);
+        type(f.txtsell_qty, qty);
+        enter(f);
+    }
+    type(f.txtitemcode, "45");
+    enter(f);
+    type(f.txtsell_qty, "3");
+    enter(f);
+    enter(f);
+    type(f.txtitemcode, "101");
+    enter(f);
+    shoot("frmseles_copy", "frmseles_copy.png");
 }
 
 }  // namespace sale_test

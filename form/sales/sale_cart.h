@@ -1,0 +1,26 @@
+#pragma once
+// The totals of a sale window's cart, shared by the sale window and the
+// second sale window. Both read the window by its control names: the cart
+// `lvseles` (amount in column 4, rate in column 3), the hidden tax rate
+// `labtax` and mode `labtax_v` ("1" adds the tax on top, anything else
+// means the rates include it), the discount box `lablass_discount`, and the
+// amount labels `labtotal_sale_amount`, `labtax_amount`,
+// `labgross_sale_amount`, `labnet_sale_amount`.
+#include <string>
+
+#include "platform/rt/number.h"
+
+namespace ui { class Form; }
+
+// An amount or quantity as shown ("1,250.00 ", "") read exactly; empty is 0.
+rt::Currency shown_amount(const std::string& text);
+
+// "#,###.00" followed by one blank, as the totals show.
+std::string total_text(rt::Currency v);
+
+// Total, tax, gross and net from the cart's lines and the discount, exactly.
+void cart_totals(ui::Form& window);
+
+// The amount labels as shown amounts ("#,###.00 "), and every line's rate
+// and amount in "#,###.00".
+void cart_final_formatting(ui::Form& window);

@@ -1,0 +1,391 @@
+// The second sale window: opening over the sale window, entry, cart and
+// totals, receipt layout, both saves, the cash hand-off and the failures
+// that must leave the cart whole.
+#include <cstdlib>
+#include <fstream>
+
+#include "form/core/frmmen.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/frmseles_copy.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class SecondSale : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        drawer_ = dir_.file("lpt1");
+        std::ofstream(drawer_).flush();
+        setenv("TAVRIN_LPT1", drawer_.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TAVRIN_LPT1");
+        SaleTest::TearDown();
+    }
+    // The sale window with one line waiting, and the second window opened
+    // over it as its second-sale button opens it (shown here so that the
+    // test can drive it step by step).
+    class ::frmseles_copy& open_second(const std::string& waiting = "00120") {
+        auto& main = open_sale();
+        if (!waiting.empty()) sell(waiting, "1");
+        auto& f = frmseles_copy();
+        f.labseles_invoice.setCaption(main.labseles_invoice.Caption());
+        f.Show();
+        settle();
+        return f;
+    }
+    void sell2(const std::string& code, const std::string& qty) {
+        auto& f = frmseles_copy();
+        type(f.txtitemcode, code);
+        enter(f);
+        type(f.txtsell_qty, qty);
+        enter(f);
+    }
+    Strings cart2() {
+        Strings out;
+        auto& f = frmseles_copy();
+        for (int i = 1; i <= f.lvseles.Count(); ++i) out.push_back(f.lvseles.Item(i).Text() + "|" + f.lvseles.Item(i).SubItem(2));
+        return out;
+    }
+    std::string drawer_bytes() {
+        std::ifstream in(drawer_, std::ios::binary);
+        std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string out;
+        for (unsigned char c : b) out += (out.empty() ? "" : ",") + std::to_string(c);
+        return out;
+    }
+    std::string drawer_;
+};
+
+class SecondShop : public SecondSale {
+protected:
+    void SetUp() override {
+        SecondSale::SetUp();
+        usual_shop();
+        login();
+    }
+};
+
+// ---- opening and exit ---------------------------------------------------------
+
+TEST_F(SecondShop, TheSecondSaleButtonOpensItOnlyOverAFullCartWithThePendingNumber) {
+    invoice_row("00041");
+    auto& main = open_sale();
+    click(main.cmdsell);  // empty cart: nothing
+    EXPECT_TRUE(ui::modal_log().empty());
+    sell("00120", "1");
+    main.labseles_invoice.setCaption("00077");  // the pending number, whatever the proposal
+    std::string shown;
+    when_modal("frmseles_copy", [&shown](ui::Form&) {
+        shown = frmseles_copy().labseles_invoice.Caption();
+        click(frmseles_copy().cmdexit);  // nothing in its cart: closes at once
+    });
+    click(main.cmdsell);
+    EXPECT_EQ(ui::modal_log(), Strings{"frmseles_copy"});
+    EXPECT_EQ(shown, "00077");
+    EXPECT_EQ(main.labseles_invoice.Caption(), "00077");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SecondShop, ExitWithLinesAsksAndYesHandsTheNumberBack) {
+    auto& f = open_second();
+    EXPECT_FALSE(f.labtime.Caption().empty());
+    f.labseles_invoice.setCaption("00033");
+    sell2("101", "1");
+    answers({ui::No});
+    click(f.cmdexit);
+    EXPECT_FALSE(f.IsUnloaded());
+    answers({ui::Yes});
+    click(f.cmdexit);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].text, "Do You Want To Exit? ");
+    EXPECT_EQ(boxes()[0].title, "Exit");
+    EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00033");
+    EXPECT_FALSE(frmseles_copy_loaded());
+    EXPECT_EQ(frmseles().lvseles.Count(), 1);  // the waiting cart is untouched
+}
+
+struct RightsCase {
+    const char* display;
+    const char* print;  // "" for no pre_print row
+    bool save, save_print, no_data;
+};
+void PrintTo(const RightsCase& c, std::ostream* os) { *os << c.display << " / " << (*c.print ? c.print : "none"); }
+class SecondRights : public SecondSale, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(SecondRights, TheSavesFollowTheSaleRightsAndFailClosed) {
+    const RightsCase& c = GetParam();
+    usual_shop();
+    conn().execute("DELETE FROM pre_dis");
+    conn().execute("DELETE FROM pre_print");
+    rights("User1", c.display, c.print, 2);
+    login("User1");
+    if (c.no_data) answers({ui::Ok});
+    auto& f = open_second();
+    EXPECT_EQ(f.cmdsave.Enabled(), c.save);
+    EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
+    EXPECT_EQ(boxes().size(), c.no_data ? 1u : 0u) << last_box_text();
+    if (c.no_data) EXPECT_NE(boxes()[0].text.find("no data"), std::string::npos) << boxes()[0].text;
+    if (!c.save) {  // pressed from code all the same: nothing is written
+        sell2("101", "1");
+        f.cmdsave.setEnabled(true);
+        click(f.cmdsave);
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(f.lvseles.Count(), 1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Opening, SecondRights,
+                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false, false},
+                                           RightsCase{"3 - Save", "2 - No", true, false, false},
+                                           RightsCase{"3 - Save", "", false, false, true},
+                                           RightsCase{"3 - Save", "1 - Yes", true, true, false}));
+
+// ---- entry --------------------------------------------------------------------------
+
+TEST_F(SecondShop, CodesOfTheWaitingCartAreRefusedFromOneHundredOn) {
+    stock_item("150", "Rice", "30", "9");
+    non_item("99", "Stamp", "2");
+    non_item("7", "Envelope", "1");
+    auto& main = open_sale();
+    sell("150", "1");
+    main.lvseles.Add("99");  // a non-inventory line of the same number
+    auto& f = frmseles_copy();
+    f.Show();
+    settle();
+    answers({ui::Ok});
+    type(f.txtitemcode, "150");
+    enter(f);
+    EXPECT_EQ(box_texts(), Strings{"Not Used This item"});
+    EXPECT_EQ(f.txtitem.Caption(), "");
+    type(f.txtitemcode, "99");
+    enter(f);
+    EXPECT_EQ(f.txtitem.Caption(), "Stamp");
+    type(f.txtitemcode, "007");
+    enter(f);
+    EXPECT_EQ(f.txtitemcode.Text(), "7");
+    EXPECT_EQ(f.txtitem.Caption(), "Envelope");
+    EXPECT_TRUE(f.txtsell_rate.Enabled());
+}
+
+TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
+    usual_shop();
+    conn().execute("DELETE FROM setting_tax");
+    tax("2", "10");
+    stock_item("200", "Lamp", "200", "4");
+    stock_item("300", "Bulb", "5", "4");
+    purchase_line("300", "BA", "10");
+    batch("300", "2", "10");
+    login();
+    auto& f = open_second();
+    type(f.txtitemcode, "300");
+    enter(f);
+    EXPECT_EQ(f.labavg12.Caption(), "10.00");
+    EXPECT_EQ(f.lablast12.Caption(), "10");
+    EXPECT_EQ(f.labavg_cost.Caption(), "BA.AA");
+    type(f.txtitemcode, "200");
+    enter(f);
+    EXPECT_EQ(f.txtsell_rate.Text(), "220");
+    EXPECT_FALSE(f.txtsell_rate.Enabled());
+    EXPECT_EQ(f.lablast12.Caption(), "0.00");
+    EXPECT_EQ(f.labavg12.Caption(), "0.00");
+    EXPECT_EQ(f.labavg_cost.Caption(), "");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// ---- cart and totals ------------------------------------------------------------------
+
+TEST_F(SecondShop, CartTotalsStockChecksReEntryAndDiscount) {
+    stock_item("400", "Kettle", "10", "50");
+    stock_item("401", "Empty", "10", "0");
+    stock_item("402", "Big", "1000", "5");
+    auto& f = open_second();
+    sell2("400", "10");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "100.00 ");
+    EXPECT_EQ(f.labtax_amount.Caption(), "10.00 ");
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "110.00 ");
+
+    answers({ui::Ok, ui::Ok});
+    sell2("401", "1");
+    sell2("402", "6");
+    EXPECT_EQ(box_texts(), (Strings{"Stock Ziro", "Minimum Stock Qty ='5'"}));
+    EXPECT_EQ(cart2(), Strings{"400|10"});
+
+    for (const char* q : {"0", "-1"}) {
+        sell2("402", q);
+        EXPECT_EQ(cart2(), Strings{"400|10"}) << q;
+        EXPECT_EQ(f.txtitemcode.BackColor(), ui::vbRed) << q;
+    }
+
+    sell2("402", "3");
+    EXPECT_EQ(f.labcon_qty.Caption(), "13");
+    answers({ui::Yes});
+    sell2("402", "-5");
+    EXPECT_EQ(cart2(), Strings{"400|10"});
+    EXPECT_EQ(f.labcon_qty.Caption(), "10");
+
+    sell2("402", "2");  // gross 100 + 2000 + tax
+    conn().execute("DELETE FROM setting_tax");
+    f.labtax.setCaption("0");
+    answers({ui::Yes});
+    sell2("400", "-10");  // leaves 2 x 1000 = gross 2,000.00
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "2,000.00 ");
+    focus(f.lablass_discount);
+    type(f.lablass_discount, "1500");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.lablass_discount.Text(), "1,500.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "500.00 ");
+    EXPECT_EQ(box_texts().size(), 4u);
+}
+
+// ---- receipt layout ------------------------------------------------------------------
+
+TEST_F(SecondSale, AddressFooterAndTaxGiveFifteenOrThirtyOneWithTheirTemplates) {
+    usual_shop();
+    conn().execute("DELETE FROM setting_genaral");
+    general("NO", "Thank you", "Come again");
+    login();
+    auto& f = open_second();
+    sell2("101", "1");
+    for (const auto& [customer, layout, file] :
+         {std::tuple{"00120", "15", "seles15.rpt"}, std::tuple{"00001", "31", "selesa15.rpt"}}) {
+        pick(f.cmbcode, customer);
+        focus(f.cmdsave);
+        EXPECT_EQ(f.labrepor_cc1.Caption(), layout);
+        answers({ui::Ok});  // no POS printer here: the engine says so
+        f.report_all1();
+        EXPECT_EQ(f.crsele.report_file, std::string("D:\\tavrin\\Report\\") + file);
+        focus(f.txtitemcode);
+    }
+}
+
+// ---- saves -----------------------------------------------------------------------------
+
+TEST_F(SecondShop, DirectSaveTakesTheOldestBatchesFirstAndZeroesTheCostOfAnEmptiedLastBatch) {
+    for (const auto& [qty, left, cost, batch_cost] :
+         {std::tuple{"5", Strings{"0", "2"}, "54", "12"}, std::tuple{"8", Strings{"0", "0"}, "78", "0"}}) {
+        conn().execute("DELETE FROM stock_replas");
+        conn().execute("DELETE FROM cost_total");
+        conn().execute("DELETE FROM stock1 WHERE Item_code = '500'");
+        conn().execute("DELETE FROM new_item1 WHERE Item_code = '500'");
+        stock_item("500", "Pan", "20", "10");
+        batch("500", "3", "10");
+        batch("500", "4", "12");
+        auto& f = open_second();
+        pick(f.cmbcode, "00120");
+        sell2("500", qty);
+        click(f.cmdsave);
+        EXPECT_FALSE(frmseles_copy_loaded());
+        EXPECT_EQ(column("SELECT pur_qty FROM stock_replas WHERE item_code = '500' ORDER BY srno"), left) << qty;
+        EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_cost FROM cost_total"),
+                  Strings{std::string(cost) + "|" + batch_cost})
+            << qty;
+        frmseles().Unload();
+        settle();
+    }
+    EXPECT_EQ(column("SELECT DISTINCT wfrom FROM sale_invoice"), Strings{"sales2_save"});
+    EXPECT_EQ(drawer_bytes(), "");
+}
+
+TEST_F(SecondShop, NonInventoryOnlyWritesShortRowsAndAnEmptyCost) {
+    invoice_row("00123");
+    auto& f = open_second();
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00124");
+    type(f.txtitemcode, "45");
+    enter(f);
+    type(f.txtsell_qty, "2");
+    enter(f);
+    enter(f);  // the rate box: the line
+    ASSERT_EQ(f.lvseles.Count(), 1);
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT sales_invoice || '|' || item || '|' || sih FROM sale_invoice WHERE wfrom <> ''"),
+              Strings{"00124|45|0"});
+    EXPECT_EQ(column("SELECT sales_no || '|' || totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"),
+              Strings{"00124|0|0|0"});  // the empty totals, as the numeric columns keep them
+    EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00125");
+}
+
+TEST_F(SecondShop, SaveAndPrintOpensTheDrawerAndHandsTheNextNumberBack) {
+    invoice_row("00123");
+    auto& f = open_second();
+    pick(f.cmbcode, "00120");
+    sell2("101", "1");
+    focus(f.cmdsave_print);
+    answers({ui::Ok});  // no POS printer here
+    click(f.cmdsave_print);
+    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
+    EXPECT_EQ(value("SELECT wfrom FROM sale_invoice WHERE sales_invoice = '00124'"), "sales2_print");
+    EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00125");
+    EXPECT_FALSE(frmseles_copy_loaded());
+    EXPECT_EQ(frmseles().lvseles.Count(), 1);
+}
+
+// ---- failures -----------------------------------------------------------------------------
+
+TEST_F(SecondShop, AnEmptyCustomerWritesNothingWithEitherButton) {
+    auto& f = open_second();
+    sell2("101", "2");
+    f.cmbcode.setText("");
+    for (ui::CommandButton* b : {&f.cmdsave, &f.cmdsave_print}) {
+        click(*b);
+        EXPECT_EQ(f.cmbcode.BackColor(), ui::vbRed);
+        EXPECT_FALSE(f.IsUnloaded());
+        EXPECT_TRUE(b->Enabled());
+    }
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(cart2(), Strings{"101|2"});
+    EXPECT_EQ(f.labcon_qty.Caption(), "2");
+}
+
+TEST_F(SecondShop, AFaultOnTheSecondLineLeavesNoInvoiceAndTheCartWhole) {
+    stock_item("600", "Cup", "3", "9");
+    auto& f = open_second();
+    pick(f.cmbcode, "00120");
+    sell2("101", "1");
+    sell2("600", "2");
+    conn().execute("DELETE FROM stock1 WHERE Item_code = '600'");
+    answers({ui::Ok});
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(cart2(), (Strings{"101|1", "600|2"}));
+    EXPECT_EQ(f.labcon_qty.Caption(), "3");
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    EXPECT_FALSE(f.IsUnloaded());
+}
+
+TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesAndCloses) {
+    conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    auto& f = open_second();
+    pick(f.cmbcode, "00120");
+    sell2("101", "2");
+    for (const char* cash : {"1", "1000"}) {
+        when_modal("frmmoney", [cash](ui::Form&) {
+            auto& m = frmmoney();
+            EXPECT_EQ(m.labcheck.Caption(), "3");
+            EXPECT_EQ(m.labto_item.Caption(), "1");
+            EXPECT_EQ(m.labto_qty.Caption(), "2");
+            EXPECT_EQ(m.labNet.Caption(), "220.00");  // this cart's net, not the waiting one
+            type(m.txtcash, cash);
+            click(m.cmdsave);
+        });
+        click(f.cmdsave);
+        if (std::string(cash) == "1") {
+            EXPECT_EQ(count("sale_invoice"), 0);
+            EXPECT_EQ(cart2(), Strings{"101|2"});
+            EXPECT_FALSE(f.IsUnloaded());
+        }
+    }
+    EXPECT_EQ(value("SELECT wfrom FROM sale_invoice"), "sales2_money_save");
+    EXPECT_FALSE(frmseles_copy_loaded());
+    EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00002");
+    EXPECT_EQ(drawer_bytes(), "");
+}
+
+}  // namespace
