@@ -273,8 +273,9 @@ void frmseles_copy::txtitemcode_KeyPress(int& key) {
     if (is_digit_key(key) || key == 8 || key == 9) return;
     if (key == 13) {
         key = 0;
-        if (txtitemcode.Text().empty()) cmdsave_print.SetFocus();
-        else txtsell_qty.SetFocus();
+        if (!txtitemcode.Text().empty()) txtsell_qty.SetFocus();
+        else if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
+        else cmdexit.SetFocus();
         return;
     }
     key = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "form/core/frmmen.h"
+#include "form/masters/frmitem_search.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
@@ -196,6 +197,55 @@ TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
     EXPECT_EQ(f.labavg12.Caption(), "0.00");
     EXPECT_EQ(f.labavg_cost.Caption(), "");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SecondShop, TheItemSearchAnswersCallerNineAndItsPickIsLookedUp) {
+    auto& f = open_second();
+    auto& main = frmseles();
+    type(f.txtitemcode, "9");
+    when_modal("frmitem_search", [&main](ui::Form&) {
+        auto& search = frmitem_search();
+        EXPECT_EQ(search.labcheck.Caption(), "9");
+        EXPECT_EQ(frmseles_copy().txtitemcode.Text(), "");  // F1 empties the code box
+        int row = 0;
+        for (int i = 1; i <= search.lvitem_serch.Count(); ++i)
+            if (search.lvitem_serch.Item(i).Text().find("101") != std::string::npos) row = i;
+        ASSERT_GT(row, 0);
+        dbl_click_item(search.lvitem_serch, row);
+    });
+    press(f, ui::vbKeyF1);
+    EXPECT_EQ(f.txtitemcode.Text(), "101");
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+    EXPECT_EQ(f.txtsell_qty.Text(), "1");
+    EXPECT_EQ(f.labitem_chack.Caption(), "1");  // from now on the code box keeps its entry
+    EXPECT_EQ(f.Opacity(), 255);
+    EXPECT_EQ(main.txtcc.Width(), 0);
+
+    // the search button covers the sale window until the search restores it
+    when_modal("frmitem_search", [&main](ui::Form&) {
+        EXPECT_EQ(main.txtcc.Width(), main.Width());
+        click(frmitem_search().cmdexit);
+    });
+    click(f.cmditem_seach);
+    EXPECT_EQ(main.txtcc.Width(), 0);
+    EXPECT_EQ(main.txtcc.Height(), 0);
+    EXPECT_EQ(f.Opacity(), 255);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+TEST_F(SecondShop, CancelEmptiesTheCartButKeepsCustomerAndNumber) {
+    auto& f = open_second();
+    pick(f.cmbcode, "00120");
+    sell2("101", "2");
+    click(f.cmdcancel);
+    EXPECT_EQ(f.lvseles.Count(), 0);
+    EXPECT_EQ(f.labcon_qty.Caption(), "0");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "");
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
 }
 
 // ---- cart and totals ------------------------------------------------------------------
