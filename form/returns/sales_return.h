@@ -1,0 +1,77 @@
+#pragma once
+// What a sales return is made of, free of any window: the return rate that
+// carries the invoice's discount or tax, the quantity still returnable on an
+// invoice, and the posting of a return (rows, stock raise, refill of the
+// cost batches, cost rows) in one transaction. The sales-return window and
+// anything that reports on returns share these.
+//
+// Quantities and amounts are exact decimal numbers (rt::Currency).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+
+namespace sales_return {
+
+// The return rate of one unit of an invoice line: the line's share of the
+// invoice's discount or tax, s = |discount - tax| x sale_rate / amount (0 when
+// the amount is 0), taken off the sale rate when the discount is the larger,
+// added otherwise, then rounded to a whole number (half to even).
+// 250 on an invoice of 1000 with discount 54 gives 236; with 50, 238.
+rt::Currency return_rate(rt::Currency sale_rate, rt::Currency amount, rt::Currency discount, rt::Currency tax);
+
+// The return rate of item `code` on invoice `invoice` (its first line), or
+// nothing when the invoice has no line of the item.
+std::optional<rt::Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice);
+
+// What was sold of item `code` on invoice `invoice` (first line), or nothing
+// when the invoice has no line of the item.
+std::optional<rt::Currency> sold_qty(db::Connection& c, const std::string& code, const std::string& invoice);
+
+// What has been returned of item `code` against invoice `invoice`, summed.
+rt::Currency returned_qty(db::Connection& c, const std::string& code, const std::string& invoice);
+
+// Sold less returned; 0 when the invoice has no line of the item.
+rt::Currency returnable_qty(db::Connection& c, const std::string& code, const std::string& invoice);
+
+struct Line {
+    std::string code;     // item_code
+    std::string invoice;  // Sold_code: the invoice that sold the goods
+    rt::Currency qty;     // rtn_qty
+    rt::Currency rate;    // ret_rate
+    std::string avg;      // avg12 as shown ("" counts as 0)
+    std::string last;     // last12 as shown ("" counts as 0)
+};
+
+struct Header {
+    std::string number;    // seles_return_code
+    std::string customer;  // cus_code
+    rt::Currency adjustment, net_amount, total_amount, total_qty;
+    rt::Date date;
+    rt::Time time;
+    std::string user;
+};
+
+// Refills the cost batches of a stock item with `qty` returned units and
+// gives the cost of those units. The oldest batch still holding stock takes
+// back up to what its purchase brought in less what went back to the
+// supplier; the rest goes into the item's emptied older batches, newest
+// first, each up to the same limit; what no batch can take stays out of the
+// batches. Every unit is costed at U, the whole-number unit cost of the first
+// batch's purchase line. Without a batch holding stock every emptied batch of
+// the item may take units, at U of the newest batch; without any batch the
+// cost is 0. Batches are written by their own row.
+rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Currency qty);
+
+// Writes a return: per line, in order, its `seles_return` row (`sih` the
+// stock in hand before the line), for stock items the raised `stock1`
+// quantity and the refilled batches, then its `sales_rtn_cost` row. A
+// non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
+// 0. One transaction: any failure rolls every line back and propagates (a
+// stock item without a stock row is error 3021).
+void post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
+
+}  // namespace sales_return

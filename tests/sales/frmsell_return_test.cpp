@@ -1,0 +1,342 @@
+// The sales-return window: load (numbers, rights), item lookup and sold
+// invoice, quantity, rate and totals, saving and printing.
+#include "form/core/frmmen.h"
+#include "form/returns/frmsell_return.h"
+#include "platform/report/document.h"
+#include "return_support.h"
+
+using namespace testing_support;
+using namespace returns_test;
+
+namespace {
+
+class SalesReturn : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        numbers("00001");
+        customer("001", "Walk-in");
+        customer("002", "Joe", "1 Road");
+        customer("003", "Ann", "");
+        item("101", "Soap", "7");
+        item("102", "Rice", "3");
+        rights("3 - Save", "1 - Yes");
+    }
+
+    class frmsell_return& open() {
+        login();
+        auto& f = frmsell_return();
+        f.Show();
+        settle();
+        return f;
+    }
+
+    // Item code, Enter (lookup, newest invoice), optionally another invoice,
+    // Enter (returnable quantity), quantity, Enter.
+    void add_line(class frmsell_return& f, const std::string& code, const std::string& qty,
+                  const std::string& invoice = "") {
+        focus(f.txtitemcode);
+        type(f.txtitemcode, code);
+        enter(f);
+        if (!invoice.empty()) f.TXTseles_SUPPY.setText(invoice);
+        enter(f);
+        if (!qty.empty()) type(f, qty);
+        enter(f);
+    }
+};
+
+// ---- load ---------------------------------------------------------------------------------------
+
+struct NumberCase {
+    std::string start, newest, shown;
+};
+class SalesReturnNumbers : public SalesReturn, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(SalesReturnNumbers, ProposesTheNextReturnNumber) {
+    const NumberCase& c = GetParam();
+    exec("DELETE FROM setting_numer");
+    numbers(c.start);
+    if (!c.newest.empty())
+        conn().exec("INSERT INTO seles_return (seles_return_code, item_code) VALUES (?, '101')", c.newest);
+    EXPECT_EQ(open().labsell_return.Caption(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SalesReturnNumbers,
+                         ::testing::Values(NumberCase{"00050", "00034", "00050"}, NumberCase{"00010", "00034", "00035"},
+                                           NumberCase{"00001", "", "00001"}, NumberCase{"00001", "00099", "00100"}));
+
+struct RightsCase {
+    std::string display, print;
+    bool save, save_print;
+};
+class SalesReturnRights : public SalesReturn, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(SalesReturnRights, SavesFollowTheRights) {
+    const RightsCase& c = GetParam();
+    rights(c.display, c.print);
+    auto& f = open();
+    EXPECT_EQ(f.cmdsave.Enabled(), c.save);
+    EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
+    EXPECT_TRUE(boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SalesReturnRights,
+                         ::testing::Values(RightsCase{"3 - Save", "1 - Yes", true, true},
+                                           RightsCase{"2 - Display", "1 - Yes", false, false},
+                                           RightsCase{"3 - Save", "2 - No", true, false}));
+
+TEST_F(SalesReturn, WithoutAPrintRightsRowNoDataBothSavesOffAndTheLoadGoesOn) {
+    exec("DELETE FROM pre_print");
+    auto& f = open();
+    EXPECT_EQ(box_texts(), (Strings{"no data"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    EXPECT_FALSE(f.cmdsave_print.Enabled());
+    EXPECT_EQ(f.labsell_return.Caption(), "00001");
+    EXPECT_EQ(f.labcode.Caption(), " 001");
+    // pressed from code, a disabled save writes nothing
+    sold("00042", "001", "101", "5", "250", "1000");
+    add_line(f, "101", "1");
+    f.cmdsave.setValue(true);
+    EXPECT_EQ(count("seles_return"), 0);
+}
+
+TEST_F(SalesReturn, LoadShowsTheDefaultCustomerTheDateAndTheTimeAtOnce) {
+    auto& f = open();
+    EXPECT_EQ(f.labcode.Caption(), " 001");
+    EXPECT_EQ(f.labcustem.Caption(), " Walk-in");
+    EXPECT_EQ(f.labdate.Caption(), rt::short_date(rt::today()));
+    EXPECT_EQ(f.labtime.Caption(), rt::format_time(rt::now().time, "hh:mm:ss"));
+    EXPECT_EQ(f.labname.Caption(), "Joe's Shop");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+// ---- item and sold invoice ----------------------------------------------------------------------
+
+TEST_F(SalesReturn, UnknownAndNeverSoldItemsAreRefused) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "999");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "InValid Item No");
+    EXPECT_EQ(boxes()[0].title, "Massege");
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    type(f.txtitemcode, "102");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, "Not Valid Seles No");
+    EXPECT_EQ(boxes()[1].title, "Massege");
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    EXPECT_FALSE(f.lvsel.Visible());
+}
+
+TEST_F(SalesReturn, LookupListsTheFiveNewestInvoicesAndATypedKeyListsThemAll) {
+    for (int i = 1; i <= 8; ++i) sold("0000" + std::to_string(i), "002", "101", "1", "10", "10");
+    bought("P1", "101", "10", "5", "10");
+    bought("P2", "101", "30", "7", "30");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ASSERT_EQ(f.lvsel.Count(), 5);
+    EXPECT_EQ(f.lvsel.Item(1).Text(), "00008");
+    EXPECT_EQ(f.lvsel.Item(5).Text(), "00004");
+    EXPECT_EQ(f.TXTseles_SUPPY.Text(), "00008");
+    EXPECT_EQ(f.labcode.Caption(), " 002");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 1 Road");
+    EXPECT_EQ(f.txtitem.Caption(), " Soap");
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "7");
+    EXPECT_EQ(f.labavg12.Caption(), "6.50");
+    EXPECT_EQ(f.LABAVG_QTY.Caption(), "G.FA");  // 6.50 in the letters A..J
+    EXPECT_EQ(f.lablast12.Caption(), "7");
+    type(f.TXTseles_SUPPY, "0");
+    EXPECT_EQ(f.lvsel.Count(), 8);
+}
+
+TEST_F(SalesReturn, AnItemWithoutPurchasesCarriesNoCostsOfTheItemBefore) {
+    sold("00001", "002", "101", "1", "10", "10");
+    sold("00001", "002", "102", "1", "10", "10");
+    bought("P1", "101", "10", "5", "10");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.labavg12.Caption(), "5.00");
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "102");
+    enter(f);
+    EXPECT_EQ(f.lablast_COSE.Caption(), "0.00");
+    EXPECT_EQ(f.lablast12.Caption(), "0.00");
+    EXPECT_EQ(f.labavg12.Caption(), "0.00");
+}
+
+// ---- quantity, rate and totals ------------------------------------------------------------------
+
+TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
+    sold("00001", "002", "101", "5", "250", "1000", "54");
+    sold("00002", "002", "101", "5", "250", "1000", "50");
+    sold("00003", "002", "101", "5", "250", "1000", "0", "30");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    const std::pair<const char*, const char*> cases[] = {{"00001", "236.00"}, {"00002", "238.00"}, {"00003", "258.00"}};
+    for (auto [invoice, rate] : cases) {
+        f.TXTseles_SUPPY.setText(invoice);
+        EXPECT_EQ(f.TXTRTN_RATE.Caption(), rate) << invoice;
+    }
+    f.TXTseles_SUPPY.setText("00099");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "0.00");
+}
+
+TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00042", "002", "102", "5", "100", "1000");
+    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
+                "('00001', '101', '00042', 2), ('00001', '102', '00042', 2)");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    enter(f);
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "3");
+    type(f, "4");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "SOld Qty    3");
+    EXPECT_EQ(boxes()[0].title, "massege");
+    EXPECT_EQ(f.lvseles_return.Count(), 0);
+    f.TXTRTN_QTY.setText("1");
+    enter(f);
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    add_line(f, "102", "4");  // a later line too
+    EXPECT_EQ(box_texts().back(), "SOld Qty    3");
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+}
+
+TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    auto& f = open();
+    for (const char* qty : {"", "0", "-1", "two"}) {
+        focus(f.txtitemcode);
+        type(f.txtitemcode, "101");
+        enter(f);
+        enter(f);
+        f.TXTRTN_QTY.setText(qty);
+        enter(f);
+        EXPECT_EQ(box_texts().back(), "Not Vaild Return Qty") << qty;
+        EXPECT_EQ(boxes().back().title, "message");
+    }
+    EXPECT_EQ(f.lvseles_return.Count(), 0);
+}
+
+TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00043", "003", "102", "5", "100", "1000");
+    sold("00044", "002", "102", "5", "100", "1000");
+    auto& f = open();
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    ui::ListItem line = f.lvseles_return.Item(1);
+    EXPECT_EQ(line.SubItem(4), "238.00");
+    EXPECT_EQ(line.SubItem(5), "476.00");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "476.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "476.00 ");
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "2");
+    focus(f.labreturn);
+    type(f.labreturn, "26");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.labnet_amount.Caption(), "450.00 ");
+    EXPECT_EQ(f.labreturn.Text(), "26.00 ");
+
+    add_line(f, "102", "1", "00043");
+    EXPECT_EQ(box_texts().back(), "Custem IS Different");
+    EXPECT_EQ(boxes().back().title, "Custem Message");
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+    add_line(f, "102", "1", "00044");
+    EXPECT_EQ(f.lvseles_return.Count(), 2);
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "576.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "550.00 ");
+
+    click(f.cmdcancel);
+    EXPECT_EQ(f.lvseles_return.Count(), 0);
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "");
+    EXPECT_EQ(f.labccc.Caption(), "");
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
+    numbers("00010");
+    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
+                "VALUES ('00034', '999', 'x', 0)");
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00043", "003", "102", "5", "100", "1000");
+    bought("P1", "101", "10", "10.5", "5");
+    auto& f = open();
+    ASSERT_EQ(f.labsell_return.Caption(), "00035");
+    add_line(f, "101", "2");
+    // a later lookup shows another customer; the return stays Joe's
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "102");
+    enter(f);
+    EXPECT_EQ(f.labcode.Caption(), " 003");
+    click(f.cmdsave);
+    EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate || '|' || Adjustment "
+                    "|| '|' || sih from seles_return where seles_return_code = '00035'"),
+              "002|00042|2|238|0|7");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "20");
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
+    EXPECT_EQ(batch("P1", "101"), "7");
+    EXPECT_EQ(f.labsell_return.Caption(), "00036");
+    EXPECT_EQ(f.labcode.Caption(), " 001");
+    EXPECT_EQ(f.labcustem.Caption(), " Walk-in");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "");
+    EXPECT_EQ(f.labnet_amount.Caption(), "");
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "");
+    EXPECT_EQ(f.lvseles_return.Count(), 0);
+}
+
+TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    sold("00042", "002", "102", "5", "100", "1000");
+    bought("P1", "101", "10", "5", "1");
+    bought("P2", "102", "10", "5", "1");
+    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN OLD.item_code = '102' "
+         "BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    auto& f = open();
+    add_line(f, "101", "1");
+    add_line(f, "102", "1");
+    ASSERT_EQ(f.lvseles_return.Count(), 2);
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u);  // the failure, through show_error
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(count("sales_rtn_cost"), 0);
+    EXPECT_EQ(f.lvseles_return.Count(), 2);
+    EXPECT_EQ(f.labsell_return.Caption(), "00001");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "350.00 ");
+}
+
+TEST_F(SalesReturn, SaveAndPrintPrintsTheReturnOnThePosPrinter) {
+    numbers("00034");
+    sold("00042", "003", "101", "5", "250", "1000");
+    bought("P1", "101", "10", "5", "1");
+    auto& f = open();
+    add_line(f, "101", "1");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " ");
+    click(f.cmdsave_print);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles_Retun_add.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{seles_return.seles_return_code} =\"00034\"");
+    EXPECT_EQ(f.crsele.formulas.items(), (Strings{"com_name='Joe''s Shop'", "com_add='1 Main St'",
+                                                  "con_cite='Town'", "com_tel='0123'"}));
+    EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
+    EXPECT_EQ(f.crsele.printer_device, "POS-58");
+    EXPECT_EQ(value("select Adjustment from seles_return"), "0");
+    const std::string doc = report::to_text(f.crsele.build());
+    EXPECT_NE(doc.find("Joe's Shop"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("00034"), std::string::npos) << doc;
+    EXPECT_EQ(f.labsell_return.Caption(), "00035");
+}
+
+}  // namespace

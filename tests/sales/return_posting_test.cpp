@@ -1,0 +1,139 @@
+// Posting a sales return: the rows, the stock raise, the refill of the cost
+// batches with the cost of the returned goods, one transaction; and the
+// return rate and returnable quantity the window uses.
+#include "form/returns/sales_return.h"
+#include "return_support.h"
+
+using namespace testing_support;
+using namespace returns_test;
+using rt::Currency;
+
+namespace {
+
+Currency c(const char* t) { return Currency::parse(t); }
+
+class ReturnPosting : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        item("101", "Soap", "7");
+    }
+    sales_return::Header header(const std::string& number = "00034") {
+        sales_return::Header h;
+        h.number = number;
+        h.customer = "002";
+        h.adjustment = c("0");
+        h.total_amount = h.net_amount = c("476");
+        h.total_qty = c("2");
+        h.date = rt::Date{2026, 12, 12};
+        h.time = rt::Time{10, 30, 0};
+        h.user = "Clerk";
+        return h;
+    }
+    void post(const std::vector<sales_return::Line>& lines) { sales_return::post(conn(), header(), lines); }
+};
+
+struct RateCase {
+    const char *rate, *amount, *discount, *tax, *expected;
+};
+
+TEST_F(ReturnPosting, RateCarriesTheInvoicesDiscountOrTaxRoundedHalfToEven) {
+    const RateCase cases[] = {
+        {"250", "1000", "54", "0", "236"},  // 236.5 -> 236
+        {"250", "1000", "50", "0", "238"},  // 237.5 -> 238
+        {"250", "1000", "0", "30", "258"},  // 257.5 -> 258
+        {"250", "1000", "20", "20", "250"},
+        {"250", "0", "54", "0", "250"},     // no amount: no share
+    };
+    for (const RateCase& k : cases)
+        EXPECT_EQ(sales_return::return_rate(c(k.rate), c(k.amount), c(k.discount), c(k.tax)).text(), k.expected)
+            << k.discount << "/" << k.tax;
+}
+
+TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    sold("00043", "002", "101", "9", "250", "1000");
+    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
+                "('00001', '101', '00042', '1.5'), ('00002', '101', '00042', '0.5'), ('00003', '101', '00043', '4')");
+    EXPECT_EQ(sales_return::returnable_qty(conn(), "101", "00042").text(), "3");
+    EXPECT_EQ(sales_return::returnable_qty(conn(), "101", "00099").text(), "0");
+}
+
+TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsWholeUnitCost) {
+    bought("P1", "101", "10", "10.5", "5");  // room 5; U 10 (10.5 half to even)
+    post({{"101", "00042", c("2"), c("238"), "6.50", "10.5"}});
+    EXPECT_EQ(count("seles_return"), 1);
+    EXPECT_EQ(value("select sih from seles_return"), "7");  // stock before the line
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
+    EXPECT_EQ(batch("P1", "101"), "7");
+    EXPECT_EQ(value("select total_cost || '|' || sel_no || '|' || sel_rtn_no || '|' || total_qty from sales_rtn_cost"),
+              "20|00042|00034|2");
+    EXPECT_EQ(value("select avg12 || '|' || last12 || '|' || cus_code || '|' || [date] from seles_return"),
+              "6.5|10.5|002|2026/12/12");
+}
+
+TEST_F(ReturnPosting, BeyondTheRoomTheFirstBatchFillsAndEmptiedOlderOnesTakeTheRestNewestFirst) {
+    bought("P1", "101", "4", "3", "0");   // emptied, oldest
+    bought("P2", "101", "6", "4", "0");   // emptied, 2 went back to the supplier: takes 4
+    bought("P3", "101", "10", "5", "7");  // first batch holding stock: T 10, X 1, room 2
+    bought("P4", "101", "3", "9", "0");   // newer than the first batch: never touched
+    returned_to_supplier("P2", "101", "2");
+    returned_to_supplier("P3", "101", "1");
+    post({{"101", "00042", c("8"), c("238"), "", ""}});
+    EXPECT_EQ(batch("P3", "101"), "9");  // T - X
+    EXPECT_EQ(batch("P2", "101"), "4");
+    EXPECT_EQ(batch("P1", "101"), "2");
+    EXPECT_EQ(batch("P4", "101"), "0");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "40");  // every unit at U of the first batch
+    EXPECT_EQ(value("select Qty from stock1"), "15");
+}
+
+TEST_F(ReturnPosting, WhatNoBatchCanTakeStaysOutOfTheBatchesButRaisesTheStock) {
+    bought("P1", "101", "2", "5", "0");
+    bought("P2", "101", "5", "5", "4");
+    post({{"101", "00042", c("6"), c("238"), "", ""}});
+    EXPECT_EQ(batch("P2", "101"), "5");
+    EXPECT_EQ(batch("P1", "101"), "2");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "15");
+    EXPECT_EQ(value("select Qty from stock1"), "13");
+}
+
+TEST_F(ReturnPosting, WithoutABatchHoldingStockEmptiedBatchesTakeItAtTheNewestBatchsCost) {
+    bought("P1", "101", "4", "3", "0");
+    bought("P2", "101", "2", "8", "0");
+    post({{"101", "00042", c("3"), c("238"), "", ""}});
+    EXPECT_EQ(batch("P2", "101"), "2");
+    EXPECT_EQ(batch("P1", "101"), "1");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "24");
+}
+
+TEST_F(ReturnPosting, CostsAreExactAndAnItemWithoutBatchesCostsNothing) {
+    bought("P1", "101", "10", "5", "1");
+    item("102", "Rice", "0");
+    post({{"101", "00042", c("0.5"), c("238"), "", ""}, {"102", "00042", c("1"), c("10"), "", ""}});
+    EXPECT_EQ(column("select total_cost from sales_rtn_cost order by srno"), (Strings{"2.5", "0"}));
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '102'"), "1");
+}
+
+TEST_F(ReturnPosting, ANonInventoryLineWritesZeroStockAndCostAndTouchesNoStock) {
+    post({{"5", "00042", c("1"), c("20"), "6.50", "9"}});
+    EXPECT_EQ(value("select sih || '|' || avg12 || '|' || last12 from seles_return"), "0|0|0");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "0");
+    EXPECT_EQ(value("select Qty from stock1"), "7");
+}
+
+TEST_F(ReturnPosting, AFailureOnALaterLineLeavesNothingWritten) {
+    bought("P1", "101", "10", "5", "1");
+    item("102", "Rice", "3");
+    bought("P2", "102", "10", "5", "1");
+    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN OLD.item_code = '102' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(post({{"101", "00042", c("1"), c("238"), "", ""}, {"102", "00042", c("1"), c("10"), "", ""}}),
+                 rt::Error);
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(count("sales_rtn_cost"), 0);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "7");
+    EXPECT_EQ(batch("P1", "101"), "1");
+}
+
+}  // namespace
