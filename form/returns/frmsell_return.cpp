@@ -764,7 +764,7 @@ void frmsell_return::print_return() {
     crsele.destination = report::Destination::Printer;
     crsele.report_file = trim(LABADDRESS.Caption()).empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
                                                             : "D:\\tavrin\\Report\\seles_Retun.rpt";
-    crsele.selection_formula = "{seles_return.seles_return_code} =" + purchasing_windows::dq(labsell_return.Caption());
+    crsele.selection_formula = "{seles_return.seles_return_code} =" + report::quote(labsell_return.Caption(), '"');
     purchasing_windows::shop_formulas(crsele);
     report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
     crsele.run_report();
