@@ -9,18 +9,19 @@ namespace masters {
 void reprint_invoice(report::ReportEngine& engine, const std::string& layout, const std::string& number,
                      report::ReceiptFamily family) {
     const auto file = report::receipt_template(layout, family);
-    if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
+    if (!file) {
+        // never the previous reprint's template
+        engine.report_file.clear();
+        rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
+    }
     auto footer = conn().read("select * from setting_genaral ORDER BY srno DESC ");
     const std::string line1 = footer.field("line1").text_or("");  // no row: 3021
     const std::string line2 = footer.field("line2").text_or("");
     footer.close();
-    std::string quoted = "\"";
-    for (char ch : number) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    quoted += '"';
     auto& settings = frmsetting();
     engine.report_file = *file;
     engine.destination = report::Destination::Window;
-    engine.selection_formula = "{sale_invoice.sales_invoice} =" + quoted;
+    engine.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number, '"');
     engine.formulas[0] = report::formula("com_name", settings.txtNAME.Text());
     engine.formulas[1] = report::formula("com_add", settings.txtadd1.Text());
     engine.formulas[2] = report::formula("con_cite", settings.txtadd2.Text());

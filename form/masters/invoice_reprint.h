@@ -10,7 +10,7 @@
 // address lines and telephone (settings cache) and the newest footer lines
 // as formulas com_name, com_add, con_cite, com_tel, fgr1, fgr2, to the
 // preview window maximised. A layout outside "1".."32" previews nothing and
-// raises 20525 (never the engine's previous template); no `setting_genaral`
+// clears the engine's template and raises 20525 (never the previous reprint's template); no `setting_genaral`
 // row raises 3021.
 #include <string>
 

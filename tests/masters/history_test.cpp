@@ -175,7 +175,7 @@ TEST_F(HistoryTest, NoPrintRightOrNoLayoutPreviewsNothing) {
     click_item(h.lvcustmer, 1);
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(h.crsele.preview_window(), nullptr);
-    EXPECT_EQ(h.crsele.report_file, "D:\\tavrin\\Report\\seles1.rpt");
+    EXPECT_EQ(h.crsele.report_file, "");  // the previous run's template is gone
     print_right("2 - No");
     conn().exec("UPDATE sale_invoice SET report = '1'");
     click_item(h.lvcustmer, 1);

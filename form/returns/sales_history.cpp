@@ -1,0 +1,38 @@
+#include "form/returns/sales_history.h"
+
+#include "form/core/frmmen.h"
+#include "form/core/rights.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+
+namespace sales_history {
+
+std::string day(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+std::string amount(const db::Value& v) {
+    if (v.is_null()) return "";
+    const std::string t = v.text();
+    if (!rt::is_numeric(t)) return t;
+    return rt::format_number(v.currency(), "#,###.00");
+}
+
+std::string quantity(const db::Value& v) {
+    if (v.is_null()) return "";
+    const std::string t = v.text();
+    if (!rt::is_numeric(t)) return t;
+    return v.currency().text();
+}
+
+std::string time_of_day(const db::Value& v) {
+    const std::string t = v.text_or("");
+    return t.size() > 10 ? t.substr(10) : t;
+}
+
+bool may_preview(const std::string& column) {
+    const auto right = rights::newest("pre_print", column, frmmen().labusername.Caption());
+    if (!right) rt::raise(rt::ErrNoCurrentRecord, "No current record", "tavrin");
+    const std::string t = right->is_null() ? "" : right->text();
+    return !t.empty() && t[0] == '1';
+}
+
+}  // namespace sales_history

@@ -1,0 +1,242 @@
+// The sales histories: the invoice history and the sales-return history,
+// their listings and filters, and the reprint of a clicked document.
+#include "form/core/frmmen.h"
+#include "form/masters/invoice_reprint.h"
+#include "form/returns/frmseles_invoice_histry.h"
+#include "form/returns/frmseles_rtn_histry.h"
+#include "form/returns/frmsell_return.h"
+#include "return_support.h"
+
+using namespace testing_support;
+using namespace returns_test;
+
+namespace {
+
+class Histories : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        rt::set_clock(rt::DateTime{{2026, 12, 10}, {9, 0, 0}});
+        customer("001", "Walk-in");
+        customer("002", "Joe", "1 Road");
+        customer("003", "Ann", "");
+        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Old', 'Old')");
+        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')");
+        print_rights("1 - Yes", "1 - Yes");
+        login();
+    }
+    void print_rights(const std::string& se, const std::string& sr) {
+        const long long srno = std::stoll(value("select count(*) from pre_print")) + 1;
+        conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se, sr);
+    }
+    void invoice(const std::string& no, const std::string& customer, const std::string& date, int lines = 1,
+                 const std::string& layout = "1", const std::string& wfrom = "sales1_print") {
+        for (int i = 0; i < lines; ++i)
+            conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                        "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
+                        "[time]) VALUES (?, ?, '101', 1, 1250, 1250, 0, 1250, 0, 1250, ?, ?, ?, ?, '10:05:00')",
+                        no, customer, lines, layout, wfrom, date);
+    }
+    void sales_return(const std::string& no, const std::string& customer, const std::string& sold,
+                      const std::string& net, const std::string& date = "2026/12/05", int lines = 1) {
+        for (int i = 0; i < lines; ++i)
+            conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                        "net_amount, total_qty, [date], [time]) VALUES (?, '101', ?, 1, ?, ?, ?, ?, '11:00:00')",
+                        no, sold, customer, net, lines, date);
+    }
+    Strings texts(ui::ListView& lv, int column = 0) {
+        Strings out;
+        for (int i = 1; i <= lv.Count(); ++i)
+            out.push_back(column == 0 ? lv.Item(i).Text() : lv.Item(i).SubItem(column));
+        return out;
+    }
+};
+
+// ---- the reprint ---------------------------------------------------------------------------------
+
+TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
+    invoice("00042", "002", "2026/12/05");
+    report::ReportEngine e;
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"16", "seles.rpt", "selesm16.rpt"}, {"17", "selesa1.rpt", "selesma1.rpt"},
+        {"32", "selesa16.rpt", "selesma16.rpt"}, {"1", "seles1.rpt", "selesm1.rpt"}};
+    for (auto [layout, counter, cash] : cases) {
+        masters::sel_prport(e, layout, "00042");
+        EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + counter);
+        masters::mon_report(e, layout, "00042");
+        EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + cash);
+    }
+    EXPECT_EQ(e.selection_formula, "{sale_invoice.sales_invoice} =\"00042\"");
+    EXPECT_EQ(e.formulas.items(), (Strings{"com_name='Joe''s Shop'", "com_add='1 Main St'", "con_cite='Town'",
+                                           "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));
+    EXPECT_TRUE(e.window_maximized);
+    EXPECT_EQ(e.destination, report::Destination::Window);
+    EXPECT_EQ(e.printer_device, "");
+    for (const char* bad : {"07", " 7", "33", ""}) {
+        masters::sel_prport(e, "16", "00042");
+        EXPECT_THROW(masters::sel_prport(e, bad, "00042"), rt::Error) << bad;
+        EXPECT_THROW(masters::mon_report(e, bad, "00042"), rt::Error) << bad;
+        EXPECT_EQ(e.report_file, "") << bad;
+    }
+}
+
+// ---- invoice history ------------------------------------------------------------------------------
+
+TEST_F(Histories, InvoiceRangeStartsOnTheFirstOrOnTheFirstOfTheMonthBefore) {
+    EXPECT_EQ(frmseles_invoice_histry().dtdate.date(), (rt::Date{2026, 12, 1}));
+    frmseles_invoice_histry().Unload();
+    rt::set_clock(rt::DateTime{{2026, 3, 1}, {9, 0, 0}});
+    EXPECT_EQ(frmseles_invoice_histry().dtdate.date(), (rt::Date{2026, 2, 1}));
+    EXPECT_EQ(frmseles_invoice_histry().dtdate_to.date(), (rt::Date{2026, 3, 1}));
+}
+
+TEST_F(Histories, OneRowPerInvoiceWithItsReturnsSummedExactly) {
+    invoice("00041", "001", "2026/11/30");  // before the range
+    invoice("00042", "002", "2026/12/05", 3);
+    invoice("00043", "003", "2026/12/06");
+    invoice("00044", "003", "2026/12/07");
+    sales_return("00001", "002", "00042", "100.40", "2026/12/05", 3);
+    sales_return("00002", "002", "00042", "50.40");
+    sales_return("00003", "003", "00043", "0.50");
+    sales_return("00004", "003", "00043", "0.50");
+    auto& f = frmseles_invoice_histry();
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00042", "00043", "00044"}));
+    EXPECT_EQ(texts(f.lvseles, 9), (Strings{"150.80", "1.00", ".00"}));
+    EXPECT_EQ(f.lvseles.Item(1).SubItem(1), "Joe");
+    EXPECT_EQ(f.lvseles.Item(1).SubItem(4), "1,250.00");
+    EXPECT_EQ(f.lvseles.Item(1).SubItem(3), " 10:05:00");
+    EXPECT_TRUE(f.lvseles.Item(3).Selected());
+}
+
+TEST_F(Histories, InvoiceNumberAndCustomerFilters) {
+    invoice("00012", "002", "2026/12/02");
+    invoice("00120", "003", "2026/12/03");
+    invoice("00013", "002", "2026/12/04");
+    invoice("00112", "003", "2026/11/04");  // outside the range
+    auto& f = frmseles_invoice_histry();
+    f.Show();
+    type(f.txtinvoice, "1a2");  // the letter is refused
+    EXPECT_EQ(f.txtinvoice.Text(), "12");
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00120"}));
+    type(f.txtinvoice, "%");
+    EXPECT_EQ(f.txtinvoice.Text(), "12");
+    pick(f.txtcustam_code, "003");
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00120"}));
+    EXPECT_EQ(f.labcustem.Text(), "Ann");
+    pick(f.labcustem, "Joe");
+    EXPECT_EQ(f.txtcustam_code.Text(), "002");
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00013"}));
+    f.labcustem.setText("Nobody");
+    focus(f.labcustem);
+    enter(f);
+    EXPECT_EQ(box_texts(), (Strings{"Invaild Customer"}));
+    EXPECT_EQ(boxes().back().title, "Message");
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00013"}));
+    pick_date(f.dtdate, rt::DateTime{{2026, 11, 1}, {0, 0, 0}});
+    EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00120", "00013", "00112"}));  // srno order
+}
+
+TEST_F(Histories, InvoiceClickPreviewsOnTheRightFamilyWhenThePrintRightAllows) {
+    invoice("00042", "002", "2026/12/05", 1, "16", "sales1_money_print");
+    invoice("00043", "002", "2026/12/05", 1, "16", "sales1_print");
+    auto& f = frmseles_invoice_histry();
+    f.Show();
+    click_item(f.lvseles, 1);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\selesm16.rpt");
+    EXPECT_EQ(f.crsele.selection_formula, "{sale_invoice.sales_invoice} =\"00042\"");
+    EXPECT_EQ(f.labch.Caption(), "16");
+    click_item(f.lvseles, 2);
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles.rpt");
+    EXPECT_TRUE(boxes().empty());
+
+    print_rights("2 - No", "1 - Yes");
+    f.crsele.report_file = "";
+    click_item(f.lvseles, 1);
+    EXPECT_EQ(f.crsele.report_file, "");
+    exec("DELETE FROM pre_print");
+    click_item(f.lvseles, 1);
+    EXPECT_EQ(box_texts(), (Strings{"no data"}));
+    EXPECT_EQ(f.crsele.report_file, "");
+}
+
+// ---- sales-return history -------------------------------------------------------------------------
+
+TEST_F(Histories, OneRowPerReturnWithTheInvoiceItNames) {
+    invoice("00042", "002", "2026/12/05", 2);
+    sales_return("00034", "002", "00042", "476", "2026/12/06", 3);
+    sales_return("00035", "003", "00099", "5", "2026/12/07");
+    sales_return("00030", "003", "00042", "5", "2026/11/07");  // outside the range
+    auto& f = frmseles_rtn_histry();
+    EXPECT_EQ(f.dtdate.date(), (rt::Date{2026, 12, 1}));
+    EXPECT_EQ(texts(f.lvseles_rtn), (Strings{"00034", "00035"}));
+    ui::ListItem row = f.lvseles_rtn.Item(1);
+    EXPECT_EQ(row.SubItem(1), "Joe");
+    EXPECT_EQ(row.SubItem(4), "476.00");
+    EXPECT_EQ(row.SubItem(5), "3");
+    EXPECT_EQ(row.SubItem(6), "00042");
+    EXPECT_EQ(row.SubItem(7), "05/12/2026");
+    EXPECT_EQ(row.SubItem(8), "1,250.00");
+    EXPECT_EQ(row.SubItem(9), "2");
+    EXPECT_EQ(f.lvseles_rtn.Item(2).SubItem(6), "");  // no such invoice: the cells stay empty
+}
+
+TEST_F(Histories, ReturnClickPreviewsTheReturnByItsCustomersAddress) {
+    sales_return("00034", "003", "00042", "5");
+    sales_return("00035", "002", "00042", "5");
+    auto& f = frmseles_rtn_histry();
+    f.Show();
+    click_item(f.lvseles_rtn, 1);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\seles_Retun_add.rpt");
+    EXPECT_EQ(f.cr2.selection_formula, "{seles_return.seles_return_code} =\"00034\"");
+    EXPECT_EQ(f.cr2.formulas.items(), (Strings{"com_name='Joe''s Shop'", "com_add='1 Main St'", "con_cite='Town'",
+                                               "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));
+    EXPECT_EQ(f.cr2.destination, report::Destination::Window);
+    EXPECT_TRUE(f.cr2.window_maximized);
+    click_item(f.lvseles_rtn, 2);
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\seles_Retun.rpt");
+    EXPECT_TRUE(boxes().empty());
+    print_rights("1 - Yes", "2 - No");
+    f.cr2.report_file = "";
+    click_item(f.lvseles_rtn, 1);
+    EXPECT_EQ(f.cr2.report_file, "");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Histories, ReturnNumberAndCustomerFilters) {
+    sales_return("00012", "002", "x", "1", "2026/12/02");
+    sales_return("00120", "003", "x", "1", "2026/12/03");
+    sales_return("00013", "002", "x", "1", "2026/12/04");
+    auto& f = frmseles_rtn_histry();
+    f.Show();
+    focus(f.txtseles_rtn);
+    type(f.txtseles_rtn, "1x2");
+    enter(f);
+    EXPECT_EQ(f.txtseles_rtn.Text(), "12");
+    EXPECT_EQ(texts(f.lvseles_rtn), (Strings{"00012", "00120"}));
+    f.labcustem.setText("Nobody");
+    focus(f.labcustem);
+    enter(f);
+    EXPECT_EQ(box_texts(), (Strings{"Invaild Customer Name"}));
+    EXPECT_EQ(boxes().back().title, "message");
+    pick(f.labcustem, "Joe");
+    EXPECT_EQ(texts(f.lvseles_rtn), (Strings{"00012", "00013"}));
+    pick_date(f.dtdate_to, rt::DateTime{{2026, 12, 31}, {0, 0, 0}});
+    EXPECT_EQ(texts(f.lvseles_rtn), (Strings{"00012", "00120", "00013"}));
+}
+
+TEST_F(Histories, TheSalesReturnWindowsButtonsOpenTheHistories) {
+    conn().exec("INSERT INTO pre_dis (Srno, username, sr) VALUES (1, 'Clerk', '3 - Save')");
+    numbers("00001");
+    auto& f = frmsell_return();
+    f.Show();
+    settle();
+    when_modal("frmseles_invoice_histry", [](ui::Form& h) { h.Unload(); });
+    click(f.cmdseles_history);
+    when_modal("frmseles_rtn_histry", [](ui::Form& h) { h.Unload(); });
+    click(f.cmdSeles_rtn_history);
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmseles_invoice_histry", "frmseles_rtn_histry"}));
+    EXPECT_TRUE(f.cmdseles_history.Enabled());
+    EXPECT_TRUE(f.cmdSeles_rtn_history.Enabled());
+}
+
+}  // namespace
