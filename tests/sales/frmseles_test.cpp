@@ -484,12 +484,16 @@ TEST_F(SaleWindow, TheCustomerHistoryOpensWithTheCodeInTheBox) {
     EXPECT_EQ(ui::modal_log(), Strings{"frmcustmer_histry"});
 }
 
-TEST_F(SaleWindow, WindowsNotBuiltYetGiveTheNotice) {
+TEST_F(SaleWindow, TheHistoryButtonsOpenTheSalesHistories) {
     auto& f = open_sale();
+    when_modal("frmseles_invoice_histry", [](ui::Form& h) { h.Unload(); });
     click(f.cmdsales_invoice_history);
+    when_modal("frmseles_rtn_histry", [](ui::Form& h) { h.Unload(); });
     click(f.cmdsales_return_history);
-    EXPECT_EQ(box_texts(), (Strings{"Sales Invoice History is not built yet", "Sales Return History is not built yet"}));
+    EXPECT_EQ(ui::modal_log(), (Strings{"frmseles_invoice_histry", "frmseles_rtn_histry"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_TRUE(f.cmdsales_invoice_history.Enabled());
+    EXPECT_TRUE(f.cmdsales_return_history.Enabled());
     ui::clear_shown_boxes();
     click(f.cmdsell);  // an empty cart: nothing
     EXPECT_TRUE(boxes().empty());
