@@ -10,14 +10,10 @@
 std::string dsn_name;
 
 namespace {
-std::unique_ptr<db::Connection> g_conn;
 std::string g_dsn = "tavrin";
 }  // namespace
 
-db::Connection& conn() {
-    if (!g_conn) g_conn = std::make_unique<db::Connection>();
-    return *g_conn;
-}
+db::Connection& conn() { return db::program_connection(); }
 
 void set_dsn_override(const std::string& name) { g_dsn = name.empty() ? "tavrin" : name; }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/db/database.h"
 #include "platform/rt/error.h"
 
 namespace db {
@@ -123,6 +124,7 @@ void Connection::open(const std::string& cs) {
         SQLSetEnvAttr(impl_->env, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
     }
     if (!impl_->dbc) SQLAllocHandle(SQL_HANDLE_DBC, impl_->env, &impl_->dbc);
+    use_user_odbc_ini();
     SQLCHAR out[1024];
     SQLSMALLINT outlen = 0;
     SQLRETURN r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)cs.c_str(), SQL_NTS, out,
@@ -226,8 +228,15 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     }
     SQLRETURN r = SQLExecute(s->h);
     if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) {
-        if (depth_ > 0) failed_ = true;
-        raise_diag(SQL_HANDLE_STMT, s->h, "execute");
+        try {
+            raise_diag(SQL_HANDLE_STMT, s->h, "execute");
+        } catch (const rt::Error& e) {
+            if (depth_ > 0 && !failed_) {
+                failed_ = true;
+                failure_ = e.description;
+            }
+            throw;
+        }
     }
     SQLLEN rows = 0;
     if (SQL_SUCCEEDED(SQLRowCount(s->h, &rows))) last_rows_ = rows;
@@ -278,6 +287,7 @@ Statement Connection::prepare(std::string_view sql) { return Statement(*this, st
 void Connection::begin() {
     if (depth_++ == 0) {
         failed_ = false;
+        failure_.clear();
         SQLRETURN r = SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT,
                                         (SQLPOINTER)SQL_AUTOCOMMIT_OFF, 0);
         if (!SQL_SUCCEEDED(r)) {
@@ -290,21 +300,41 @@ void Connection::begin() {
 void Connection::commit() {
     if (depth_ <= 0) return;
     if (--depth_ > 0) return;
-    SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, failed_ ? SQL_ROLLBACK : SQL_COMMIT);
-    SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
-    bool was_failed = failed_;
+    bool doomed = failed_;
+    std::string why = failure_;
     failed_ = false;
-    if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_DBC, impl_->dbc, "commit");
-    if (was_failed)
-        throw rt::Error(rt::ErrProviderFailure, "The transaction was rolled back.", kSource);
+    failure_.clear();
+    SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, doomed ? SQL_ROLLBACK : SQL_COMMIT);
+    if (!SQL_SUCCEEDED(r)) {
+        // nothing of it stays: a failed commit is rolled back too
+        try {
+            raise_diag(SQL_HANDLE_DBC, impl_->dbc, "commit");
+        } catch (...) {
+            SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, SQL_ROLLBACK);
+            SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
+            throw;
+        }
+    }
+    SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
+    if (doomed)
+        throw rt::Error(rt::ErrTransactionAborted,
+                        "Nothing was saved: " + (why.empty() ? std::string("a part of the save was not completed") : why),
+                        kSource);
 }
 
 void Connection::rollback() {
     if (depth_ <= 0) return;
-    if (--depth_ > 0) { failed_ = true; return; }
+    if (--depth_ > 0) {
+        if (!failed_) {
+            failed_ = true;
+            failure_ = "a part of the save was not completed";
+        }
+        return;
+    }
     SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, SQL_ROLLBACK);
     SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
     failed_ = false;
+    failure_.clear();
 }
 
 // ---- Recordset ----
@@ -390,6 +420,15 @@ Recordset Statement::query(const Params& p) {
     rs.fetch();
     return rs;
 }
+
+Connection& program_connection() {
+    static Connection c;
+    return c;
+}
+
+Param param(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+Param param(const rt::Time& t) { return rt::format_time(t, "hh:mm:ss"); }
+Param param(const rt::Currency& c) { return c.text(); }
 
 std::string quote(std::string_view text) {
     std::string r = "'";

@@ -27,6 +27,11 @@ inline Param param(long v) { return std::int64_t(v); }
 inline Param param(long long v) { return std::int64_t(v); }
 inline Param param(double v) { return v; }
 inline Param param(const Value& v) { return v.is_null() ? Param(nullptr) : Param(v.raw()); }
+// Dates travel as "yyyy/mm/dd", times as "hh:mm:ss" (zero-padded, so they
+// compare in calendar order), money as its exact decimal text ("1250.5").
+Param param(const rt::Date& d);
+Param param(const rt::Time& t);
+Param param(const rt::Currency& c);
 template <class... A>
 Params params(A&&... a) { return Params{param(std::forward<A>(a))...}; }
 
@@ -116,7 +121,10 @@ public:
     // Rows changed by the last execute.
     std::int64_t rows_affected() const { return last_rows_; }
 
-    // Transactions nest: only the outermost commits or rolls back.
+    // Transactions nest: only the outermost commits or rolls back. A nested
+    // one that is rolled back (or left without commit) dooms the outermost:
+    // its commit then rolls everything back and raises
+    // ErrTransactionAborted, naming what failed.
     void begin();
     void commit();
     void rollback();
@@ -137,6 +145,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int depth_ = 0;
     bool failed_ = false;
+    std::string failure_;  // why the open transaction cannot commit
     std::int64_t last_rows_ = 0;
     std::string dsn_;
 };
@@ -159,6 +168,11 @@ private:
     Connection& c_;
     bool done_ = false;
 };
+
+// The program's one connection to the shop's database (closed until the
+// start-up opens it); the windows reach it as conn(), the report engine
+// reads its rows through it.
+Connection& program_connection();
 
 // Quote a text as a SQL string literal ('it''s'), for the few places where
 // a statement is assembled from pieces.

@@ -3,12 +3,18 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/rt/error.h"
 
@@ -109,7 +115,18 @@ int apply(Db& db, const std::string& dir, int from) {
 void create_database(const std::string& file, const std::string& schema) {
     if (fs::exists(file))
         throw rt::Error(58, "File already exists: " + file, "tavrin");
-    fs::create_directories(fs::path(file).parent_path());
+    const fs::path folder = fs::path(file).parent_path();
+    if (!folder.empty()) {
+        // the shop's data is its owner's alone
+        if (fs::create_directories(folder))
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw rt::Error(58, "File already exists: " + file, "tavrin");
+        throw rt::Error(75, "Path/File access error: " + file, "tavrin");
+    }
+    ::close(fd);
     try {
         Db db(file, true);
         db.exec("PRAGMA journal_mode = WAL");
@@ -140,35 +157,166 @@ void exec_file_sql(const std::string& file, const std::string& sql) {
 
 std::string user_odbc_ini() {
     if (const char* p = std::getenv("ODBCINI"); p && *p) return p;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "/tmp") + "/.odbc.ini";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.odbc.ini";
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return std::string(pw->pw_dir) + "/.odbc.ini";
+    return "/tmp/.odbc.ini";
 }
+
+void use_user_odbc_ini() {
+    // The driver manager finds the user's file through ODBCINI, else through
+    // the account's home in the password database, which is not $HOME when
+    // HOME is set elsewhere (sudo without -H, containers). Name the file the
+    // set-up command writes, so both read the same one.
+    const char* p = std::getenv("ODBCINI");
+    if (!(p && *p)) setenv("ODBCINI", user_odbc_ini().c_str(), 1);
+}
+
+namespace {
+
+std::string trim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    return s.substr(b);
+}
+
+std::string lower_text(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// "[name]" of a section line ("" for other lines); names compare ignoring case
+// as the driver manager compares them.
+std::string section_of(const std::string& line) {
+    std::string t = trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return "";
+    return lower_text(trim(t.substr(1, t.size() - 2)));
+}
+
+// The key of a "key = value" line, lower case ("" for others).
+std::string key_of(const std::string& line) {
+    std::string t = trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') return "";
+    auto eq = t.find('=');
+    return eq == std::string::npos ? "" : lower_text(trim(t.substr(0, eq)));
+}
+
+std::string value_of(const std::string& line) {
+    auto eq = line.find('=');
+    return eq == std::string::npos ? "" : trim(line.substr(eq + 1));
+}
+
+std::vector<std::string> read_lines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+// Replaces the file by writing a temporary one beside it and renaming it over
+// the old: a crash leaves either the old file or the new one, never half of
+// one. A new file is readable by its owner only; an existing one keeps its
+// permissions.
+void replace_file(const std::string& file, const std::vector<std::string>& lines) {
+    fs::path target = file;
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
+    if (!target.parent_path().empty()) fs::create_directories(target.parent_path());
+    auto mode = fs::perms::owner_read | fs::perms::owner_write;
+    if (auto st = fs::status(target, ec); !ec && fs::exists(st)) mode = st.permissions();
+    std::string tmp = target.string() + ".tmp-" + std::to_string(getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw rt::Error(75, "Path/File access error: " + tmp, "tavrin");
+    std::string text;
+    for (auto& l : lines) text += l + "\n";
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) ok = false;
+        else done += std::size_t(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        fs::permissions(tmp, mode, ec);
+        ok = ::rename(tmp.c_str(), target.c_str()) == 0;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        throw rt::Error(75, "Path/File access error: " + file, "tavrin");
+    }
+}
+
+std::vector<std::string> dsn_section(const std::string& dsn, const std::string& db_file) {
+    return {"[" + dsn + "]",
+            "Description=tavrin shop database",
+            "Driver=SQLite3",
+            "Database=" + db_file,
+            // a busy database answers within about two seconds
+            "Timeout=2000",
+            // rows are fetched as they are read: the first row of a large
+            // result costs one row, not the whole result
+            "StepAPI=1",
+            // column names come back bare ("srno", not "sale_invoice.srno")
+            "LongNames=0",
+            // a missing database file is an error, not a new empty database
+            "NoCreat=1",
+            "FKSupport=0",
+            "JournalMode=WAL",
+            "SyncPragma=NORMAL"};
+}
+
+}  // namespace
 
 void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file) {
     // keep the other sections of the file as they are
     std::vector<std::string> kept;
-    {
-        std::ifstream in(ini_file);
-        std::string line;
-        bool skip = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '[') skip = (line == "[" + dsn + "]");
-            if (!skip) kept.push_back(line);
-        }
+    bool skip = false;
+    for (auto& line : read_lines(ini_file)) {
+        if (std::string sec = section_of(line); !sec.empty()) skip = sec == lower_text(dsn);
+        if (!skip) kept.push_back(line);
     }
-    fs::path parent = fs::path(ini_file).parent_path();
-    if (!parent.empty()) fs::create_directories(parent);
-    std::ofstream out(ini_file, std::ios::trunc);
-    for (auto& l : kept) out << l << "\n";
-    out << "[" << dsn << "]\n"
-        << "Description=tavrin shop database\n"
-        << "Driver=SQLite3\n"
-        << "Database=" << db_file << "\n"
-        << "Timeout=5000\n"
-        << "FKSupport=0\n"
-        << "JournalMode=WAL\n"
-        << "SyncPragma=NORMAL\n";
-    if (!out) throw rt::Error(75, "Path/File access error: " + ini_file, "tavrin");
+    while (!kept.empty() && trim(kept.back()).empty()) kept.pop_back();
+    if (!kept.empty()) kept.emplace_back();
+    for (auto& l : dsn_section(dsn, db_file)) kept.push_back(l);
+    replace_file(ini_file, kept);
+}
+
+DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file) {
+    std::vector<std::string> lines = read_lines(ini_file);
+    const std::string want = lower_text(dsn);
+    std::size_t begin = lines.size(), end = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string sec = section_of(lines[i]);
+        if (sec.empty()) continue;
+        if (begin < lines.size()) { end = i; break; }
+        if (sec == want) begin = i;
+    }
+    if (begin == lines.size()) {
+        register_dsn(ini_file, dsn, db_file);
+        return DsnRepair::Registered;
+    }
+    // an existing section is the shop's: only the SQLite driver's read mode
+    // is set, every other line stays as it is
+    bool sqlite = false;
+    std::size_t step = 0;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        std::string k = key_of(lines[i]);
+        if (k == "driver") sqlite = lower_text(value_of(lines[i])).find("sqlite") != std::string::npos;
+        if (k == "stepapi") step = i;
+    }
+    if (!sqlite) return DsnRepair::Kept;
+    if (step) {
+        if (value_of(lines[step]) == "1") return DsnRepair::Kept;
+        lines[step] = "StepAPI=1";
+    } else {
+        std::size_t at = end;
+        while (at > begin + 1 && trim(lines[at - 1]).empty()) --at;
+        lines.insert(lines.begin() + std::ptrdiff_t(at), "StepAPI=1");
+    }
+    replace_file(ini_file, lines);
+    return DsnRepair::Updated;
 }
 
 }  // namespace db

@@ -15,7 +15,8 @@ std::string schema_dir();
 
 // Build a new database from the schema folder's numbered SQL files
 // (NNN_name.sql, applied in number order; the database's user_version is the
-// highest number applied). Refuses (error 58, "File already exists") when the
+// highest number applied). The file is created owner-only (0600), and so is
+// its folder (0700) when this makes it. Refuses (error 58, "File already exists") when the
 // file exists: existing data is never replaced.
 void create_database(const std::string& file, const std::string& schema = schema_dir());
 // Apply the schema files numbered above the database's user_version.
@@ -24,10 +25,25 @@ int upgrade_database(const std::string& file, const std::string& schema = schema
 int schema_version(const std::string& file);
 
 // Write (or replace) the section of a data source in an odbc.ini file that
-// points the SQLite ODBC driver at a database file.
+// points the SQLite ODBC driver at a database file (fetching rows as they are
+// read, a busy timeout of about two seconds, bare column names). The other
+// sections stay as they are; the file is replaced through a temporary file
+// and a rename, and a new one is readable by its owner only.
 void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
-// The user's odbc.ini: $ODBCINI, else ~/.odbc.ini.
+
+// For an existing shop: a missing section is registered again
+// (register_dsn); an existing SQLite section gets StepAPI=1 if it lacks it,
+// every other line of it untouched; a section of another driver is kept.
+enum class DsnRepair { Kept, Updated, Registered };
+DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
+
+// The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
+// when HOME is unset).
 std::string user_odbc_ini();
+// Sets ODBCINI to user_odbc_ini() when it is unset, so the driver manager
+// reads the file the set-up command wrote even with HOME set elsewhere.
+// Every connection does this before it opens.
+void use_user_odbc_ini();
 
 // Run SQL text (several statements) on a database file directly, outside
 // the ODBC connection: used to build and upgrade the schema.

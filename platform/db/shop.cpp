@@ -162,11 +162,26 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             out << "tavrin-setup: database exists: " << file;
             if (applied > 0) out << " (" << applied << " schema change(s) applied)";
             out << "\n";
+            // a lost data source is registered again; an old one learns to
+            // fetch rows as they are read
+            const std::string ini = user_odbc_ini();
+            switch (ensure_dsn(ini, "tavrin", file)) {
+            case DsnRepair::Registered:
+                out << "tavrin-setup: data source \"tavrin\" registered again in " << ini << "\n";
+                break;
+            case DsnRepair::Updated:
+                out << "tavrin-setup: data source \"tavrin\" in " << ini << " now reads rows as they are fetched (StepAPI=1)\n";
+                break;
+            case DsnRepair::Kept:
+                break;
+            }
             return 0;
         }
         const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD");
         std::string password = given && *given ? given : generate_password();
         create_shop(file, password);
+        // the data folder is its owner's alone, like the database in it
+        fs::permissions(fs::path(file).parent_path(), fs::perms::owner_all, fs::perm_options::replace);
         const std::string ini = user_odbc_ini();
         register_dsn(ini, "tavrin", file);
         out << "tavrin-setup: created the shop database " << file << "\n"

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 
-#include "form/core/Module1.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
@@ -66,7 +65,7 @@ std::string sql_name(const std::string& n) { return "[" + n + "]"; }
 
 // Columns of a table or view, read from an empty result.
 std::vector<std::string> columns_of(const std::string& table) {
-    auto rs = conn().query("SELECT * FROM " + sql_name(table) + " WHERE 1=0");
+    auto rs = db::program_connection().query("SELECT * FROM " + sql_name(table) + " WHERE 1=0");
     return rs.column_names();
 }
 
@@ -227,7 +226,7 @@ private:
             if (!tables_[i + 1].index.count(lower(t_.lookups[i].column)))
                 unknown_field(t_.lookups[i].table + "." + t_.lookups[i].column, t_);
 
-        auto rs = conn().query(sql, params);
+        auto rs = db::program_connection().query(sql, params);
         std::size_t n = tables_[0].index.size();
         while (!rs.eof()) {
             Row row(n);
@@ -242,7 +241,7 @@ private:
             const auto& l = t_.lookups[li];
             std::size_t width = tables_[li + 1].index.size();
             std::map<std::string, Row> cache;
-            auto stmt = conn().prepare("SELECT * FROM " + sql_name(l.table) + " WHERE " + sql_name(l.column) + " = ?");
+            auto stmt = db::program_connection().prepare("SELECT * FROM " + sql_name(l.table) + " WHERE " + sql_name(l.column) + " = ?");
             for (auto& row : rows_) {
                 const db::Value& key = row[*keys[li]];
                 std::string k = key.raw();

@@ -29,7 +29,7 @@ public:
     ReportEngine& operator=(const ReportEngine&) = delete;
 
     // Runs the request as it stands: reads the template and the selected rows
-    // through conn(), lays the report out and sends it to the printer or
+    // through db::program_connection(), lays the report out and sends it to the printer or
     // shows it in the engine's preview window. Every row has been read when
     // it returns. A missing template, an unknown field, a bad formula or a
     // printer fault raises rt::Error.
@@ -46,7 +46,7 @@ private:
 };
 
 // Lays out a loaded template with the request's selection and formulas,
-// reading rows through conn().
+// reading rows through db::program_connection().
 Document build_document(const Template& t, const ReportRequest& request);
 
 // Prints on the installed printer named `device`; with no such printer on

@@ -1,5 +1,6 @@
 #include "platform/rt/datetime.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -126,17 +127,33 @@ std::string format_date(const Date& d, std::string_view p) { return format_date(
 std::string format_time(const Time& t, std::string_view p) { return format_date(DateTime{{}, t}, p); }
 
 std::optional<Time> parse_time(std::string_view s) {
+    // h:mm[:ss], then blanks and AM / PM (any case) or nothing
+    std::size_t i = 0;
+    auto number = [&](int& out) {
+        std::size_t start = i;
+        out = 0;
+        while (i < s.size() && i - start < 2 && s[i] >= '0' && s[i] <= '9') out = out * 10 + (s[i++] - '0');
+        return i > start;
+    };
+    while (i < s.size() && s[i] == ' ') ++i;
     int h = 0, m = 0, sec = 0;
-    char rest[8] = {0};
-    std::string str(s);
-    int n = std::sscanf(str.c_str(), "%d:%d:%d%7s", &h, &m, &sec, rest);
-    if (n < 2) return std::nullopt;
-    if (n == 2) sec = 0;
-    std::string r = rest;
-    if (r == "PM" || r == "pm") { if (h < 12) h += 12; }
-    else if (r == "AM" || r == "am") { if (h == 12) h = 0; }
-    else if (!r.empty()) return std::nullopt;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return std::nullopt;
+    if (!number(h) || i >= s.size() || s[i++] != ':' || !number(m)) return std::nullopt;
+    if (i < s.size() && s[i] == ':') {
+        ++i;
+        if (!number(sec)) return std::nullopt;
+    }
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::string rest(s.substr(i));
+    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+    for (char& c : rest) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (rest == "AM" || rest == "PM") {
+        if (h < 1 || h > 12) return std::nullopt;
+        if (rest == "AM") h = h == 12 ? 0 : h;
+        else h = h == 12 ? 12 : h + 12;
+    } else if (!rest.empty()) {
+        return std::nullopt;
+    }
+    if (h > 23 || m > 59 || sec > 59) return std::nullopt;
     return Time{h, m, sec};
 }
 
@@ -174,7 +191,7 @@ std::optional<DateTime> parse_datetime(std::string_view text) {
 
 const std::string& short_date_format() { return g_short_date; }
 void set_short_date_format(const std::string& f) { g_short_date = f; }
-std::string short_date(const Date& d) { return format_date(d, "dd/mm/yyyy"); }
+std::string short_date(const Date& d) { return format_date(d, g_short_date); }
 std::string date_time_text(const DateTime& dt) {
     return short_date(dt.date) + " " + format_time(dt.time, "hh:mm:ss");
 }

@@ -17,6 +17,8 @@ enum ErrNo : std::int32_t {
     ErrDeviceUnavailable = 68,
     ErrPermissionDenied = 70,
     ErrPathNotFound = 76,
+    // a transaction that could not be written whole and was rolled back
+    ErrTransactionAborted = -2147168231,
     ErrNoCurrentRecord = 3021,
     ErrTextTooLong = -2147217833,
     ErrProviderFailure = -2147467259,

@@ -1,6 +1,7 @@
 #include "platform/rt/number.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -117,23 +118,99 @@ bool is_numeric(std::string_view text) {
     return strict_parse(text, v);
 }
 
-double round_even(double v, int decimals) {
-    double scale = std::pow(10.0, decimals);
-    double x = v * scale;
-    double r = std::nearbyint(x);  // default rounding mode is to-nearest-even
-    // treat values within representation error of .5 as exact halves
-    double diff = x - std::floor(x);
-    if (std::fabs(diff - 0.5) < 1e-9 * std::max(1.0, std::fabs(x))) {
-        double f = std::floor(x);
-        r = (std::fmod(f, 2.0) == 0.0) ? f : f + 1.0;
+namespace {
+
+// The decimal a double stands for: the shortest digits that read back as the
+// same double (what was typed, or what the run time shows), as
+// sign, digits and the power of ten of the last digit.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // no leading zeros; "0" for zero
+    int exponent = 0;    // value = digits * 10^exponent
+};
+
+Decimal decimal_of(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    Decimal d;
+    std::size_t i = 0;
+    if (s[i] == '-') { d.negative = true; ++i; }
+    auto e = s.find('e');
+    std::string mant = s.substr(i, e - i);
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    auto point = mant.find('.');
+    std::string frac = point == std::string::npos ? "" : mant.substr(point + 1);
+    d.digits = mant.substr(0, point == std::string::npos ? mant.size() : point) + frac;
+    d.exponent = exp10 - int(frac.size());
+    while (d.digits.size() > 1 && d.digits[0] == '0') d.digits.erase(0, 1);
+    return d;
+}
+
+// Rounds the decimal of `v` half to even to `decimals` places, giving the
+// result as whole units of 10^-decimals in *units (which may not fit 64 bits:
+// then *fits is false).
+__int128 round_units(double v, int decimals, bool& fits) {
+    fits = true;
+    if (std::fabs(v) >= 9007199254740992.0 && decimals >= 0) {
+        // 2^53 and beyond a double is a whole number, exactly; its shortest
+        // digits would round it to another one
+        fits = std::fabs(v) < 1e30 && decimals <= 6;
+        if (!fits) return 0;
+        __int128 q = static_cast<__int128>(v);
+        for (int i = 0; i < decimals; ++i) q *= 10;
+        return q;
     }
-    return r / scale;
+    Decimal d = decimal_of(v);
+    // value * 10^decimals = digits * 10^(exponent + decimals)
+    int shift = d.exponent + decimals;
+    std::string whole = d.digits, dropped;
+    if (shift >= 0) {
+        whole.append(std::size_t(shift), '0');
+    } else {
+        std::size_t cut = std::size_t(-shift);
+        if (cut >= whole.size()) {
+            dropped = std::string(cut - whole.size(), '0') + whole;
+            whole = "0";
+        } else {
+            dropped = whole.substr(whole.size() - cut);
+            whole.resize(whole.size() - cut);
+        }
+    }
+    fits = whole.size() <= 30;
+    if (!fits) return 0;
+    __int128 q = 0;
+    for (char c : whole) q = q * 10 + (c - '0');
+    if (!dropped.empty()) {
+        int first = dropped[0] - '0';
+        bool rest = dropped.find_first_not_of('0', 1) != std::string::npos;
+        if (first > 5 || (first == 5 && (rest || (q % 2) == 1))) ++q;
+    }
+    return d.negative ? -q : q;
+}
+
+}  // namespace
+
+double round_even(double v, int decimals) {
+    if (!std::isfinite(v) || v == 0) return v;
+    bool fits = true;
+    __int128 q = round_units(v, decimals, fits);
+    if (!fits) return v;  // far beyond the digits a double holds: already whole
+    // back through decimal text, so 0.0002 is the double nearest 0.0002
+    bool neg = q < 0;
+    if (neg) q = -q;
+    std::string digits;
+    do { digits.insert(digits.begin(), char('0' + int(q % 10))); q /= 10; } while (q > 0);
+    std::string text = (neg ? "-" : "") + digits + "e" + std::to_string(-decimals);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 std::int64_t to_int64(double v) {
-    double r = round_even(v);
-    if (!(r >= -9.2233720368547758e18 && r < 9.2233720368547758e18)) raise(ErrOverflow);
-    return static_cast<std::int64_t>(r);
+    if (!std::isfinite(v)) raise(ErrOverflow);
+    bool fits = true;
+    __int128 q = round_units(v, 0, fits);
+    if (!fits || q > INT64_MAX || q < INT64_MIN) raise(ErrOverflow);
+    return static_cast<std::int64_t>(q);
 }
 
 std::int64_t clng(double v) {
@@ -151,9 +228,15 @@ std::int64_t cint(double v) {
 // ---- Currency ----
 
 Currency Currency::from_double(double v) {
-    double r = round_even(v, 4) * 10000.0;
-    if (!(r > -9.2e18 && r < 9.2e18)) raise(ErrOverflow);
-    return from_raw(static_cast<std::int64_t>(std::llround(r)));
+    if (!std::isfinite(v)) raise(ErrOverflow);
+    bool fits = true;
+    __int128 q = round_units(v, 4, fits);
+    if (!fits || q > INT64_MAX || q < INT64_MIN) raise(ErrOverflow);
+    return from_raw(static_cast<std::int64_t>(q));
+}
+
+Currency::Currency(std::int64_t v) {
+    if (__builtin_mul_overflow(v, std::int64_t(10000), &raw_)) raise(ErrOverflow);
 }
 
 Currency Currency::parse(std::string_view text) {
@@ -165,34 +248,40 @@ Currency Currency::parse(std::string_view text) {
     bool neg = false;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
-    std::int64_t whole = 0, frac = 0;
+    __int128 whole = 0;
+    std::int64_t frac = 0;
     int fd = 0;
     bool point = false, plain = true;
     int round_digit = -1;
     bool sticky = false;
+    const __int128 limit = (__int128(INT64_MAX) + 1) / 10000 + 1;  // beyond any Currency
     for (; i < s.size(); ++i) {
         char c = s[i];
         if (c == '.' && !point) { point = true; continue; }
         if (c < '0' || c > '9') { plain = false; break; }
         if (!point) {
-            if (whole > 922337203685476LL) raise(ErrOverflow);
             whole = whole * 10 + (c - '0');
+            if (whole > limit) raise(ErrOverflow);
         } else if (fd < 4) { frac = frac * 10 + (c - '0'); ++fd; }
         else if (round_digit < 0) round_digit = c - '0';
         else if (c != '0') sticky = true;
     }
     if (!plain) return from_double(check);
     while (fd < 4) { frac *= 10; ++fd; }
-    std::int64_t raw = whole * 10000 + frac;
+    __int128 raw = whole * 10000 + frac;
     if (round_digit > 5 || (round_digit == 5 && (sticky || (raw % 2) == 1))) ++raw;
-    return from_raw(neg ? -raw : raw);
+    if (neg) raw = -raw;
+    if (raw > INT64_MAX || raw < INT64_MIN) raise(ErrOverflow);
+    return from_raw(static_cast<std::int64_t>(raw));
 }
 
 Currency Currency::round_whole() const {
     std::int64_t q = raw_ / 10000, r = raw_ % 10000;
     if (r > 5000 || (r == 5000 && (q % 2) != 0)) ++q;
     else if (r < -5000 || (r == -5000 && (q % 2) != 0)) --q;
-    return from_raw(q * 10000);
+    std::int64_t raw;
+    if (__builtin_mul_overflow(q, std::int64_t(10000), &raw)) raise(ErrOverflow);
+    return from_raw(raw);
 }
 
 Currency Currency::operator+(Currency o) const {
@@ -204,6 +293,10 @@ Currency Currency::operator-(Currency o) const {
     std::int64_t r;
     if (__builtin_sub_overflow(raw_, o.raw_, &r)) raise(ErrOverflow);
     return from_raw(r);
+}
+Currency Currency::operator-() const {
+    if (raw_ == INT64_MIN) raise(ErrOverflow);
+    return from_raw(-raw_);
 }
 Currency Currency::operator*(Currency o) const {
     __int128 p = (__int128)raw_ * o.raw_;
@@ -217,13 +310,21 @@ Currency Currency::operator*(Currency o) const {
 Currency Currency::operator*(double o) const { return from_double(to_double() * o); }
 Currency Currency::operator/(Currency o) const {
     if (o.raw_ == 0) raise(ErrDivisionByZero);
-    return from_double(to_double() / o.to_double());
+    // exact: (a / 10^4) / (b / 10^4) in units of 10^-4 is a * 10^4 / b
+    __int128 n = __int128(raw_) * 10000, d = o.raw_;
+    __int128 q = n / d, r = n % d;
+    if (r < 0) r = -r;
+    if (d < 0) d = -d;
+    bool neg = (n < 0) != (o.raw_ < 0);
+    if (2 * r > d || (2 * r == d && (q % 2) != 0)) q += neg ? -1 : 1;
+    if (q > INT64_MAX || q < INT64_MIN) raise(ErrOverflow);
+    return from_raw(static_cast<std::int64_t>(q));
 }
 
 std::string Currency::text() const {
-    std::int64_t a = raw_ < 0 ? -raw_ : raw_;
+    std::uint64_t a = raw_ < 0 ? 0 - std::uint64_t(raw_) : std::uint64_t(raw_);
     std::string s = std::to_string(a / 10000);
-    std::int64_t f = a % 10000;
+    std::uint64_t f = a % 10000;
     if (f) {
         char buf[8];
         std::snprintf(buf, sizeof buf, "%04lld", static_cast<long long>(f));
@@ -356,12 +457,12 @@ std::string format_number(double v, std::string_view pattern) {
 
 std::string format_number(Currency v, std::string_view pattern) {
     int dec = pattern_decimals(pattern);
-    std::int64_t a = v.raw() < 0 ? -v.raw() : v.raw();
+    std::uint64_t a = v.raw() < 0 ? 0 - std::uint64_t(v.raw()) : std::uint64_t(v.raw());
     // round half away from zero at `dec` decimals (dec <= 4)
-    std::int64_t scale = 1;
+    std::uint64_t scale = 1;
     for (int i = dec; i < 4; ++i) scale *= 10;
-    std::int64_t q = (a + scale / 2) / scale;
-    std::int64_t div = 1;
+    std::uint64_t q = (a + scale / 2) / scale;
+    std::uint64_t div = 1;
     for (int i = 0; i < dec && i < 4; ++i) div *= 10;
     std::string whole = std::to_string(q / div);
     std::string frac;

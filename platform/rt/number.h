@@ -18,7 +18,9 @@ double val(std::string_view text);
 double cdbl(std::string_view text);
 bool is_numeric(std::string_view text);  // true when cdbl would succeed
 
-// Round half to even to a whole number; CLng/CInt range checks raise 6.
+// Round half to even on the decimal a double stands for (its shortest
+// digits: 0.00015 is a half, 2.675 is a half), to `decimals` places;
+// CLng/CInt range checks raise 6.
 double round_even(double v, int decimals = 0);
 std::int64_t clng(double v);   // 32-bit range, error 6 outside
 std::int64_t cint(double v);   // 16-bit range, error 6 outside
@@ -32,7 +34,7 @@ public:
     static Currency from_double(double v);          // half to even at 4 decimals, error 6 on overflow
     static Currency parse(std::string_view text);   // strict (cdbl), exact for decimal text
     Currency(int v) : raw_(std::int64_t(v) * 10000) {}
-    Currency(std::int64_t v) : raw_(v * 10000) {}
+    Currency(std::int64_t v);  // error 6 beyond the Currency range
 
     std::int64_t raw() const { return raw_; }
     double to_double() const { return double(raw_) / 10000.0; }
@@ -40,7 +42,7 @@ public:
 
     Currency operator+(Currency o) const;
     Currency operator-(Currency o) const;
-    Currency operator-() const { return from_raw(-raw_); }
+    Currency operator-() const;  // error 6 for the one value with no opposite
     Currency operator*(Currency o) const;  // half to even at 4 decimals
     Currency operator*(double o) const;
     Currency operator/(Currency o) const;  // error 11 on zero

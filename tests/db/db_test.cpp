@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "platform/ui/program.h"
 
 using testing_support::DbTest;
 
@@ -83,6 +87,119 @@ TEST_F(Data, TransactionRollsBackEverythingOnFailure) {
         t.commit();
     }
     EXPECT_EQ(count("schema_probe"), 1);
+}
+
+// A part of a save that gives up (its own transaction left without commit,
+// or a statement of it refused) takes the whole save with it: the outer
+// commit rolls everything back and says what failed, in a message that does
+// not end the program.
+TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
+    connect();
+    struct Case { const char* name; std::function<void()> inner; const char* says; } cases[] = {
+        {"left without commit",
+         [] {
+             db::Transaction part(conn());
+             conn().exec("insert into schema_probe(name) values('inner')");
+         },
+         "a part of the save was not completed"},
+        {"statement refused",
+         [] {
+             db::Transaction part(conn());
+             try {
+                 conn().exec("insert into schema_probe(name) values(?)", std::string(30, 'z'));
+             } catch (const rt::Error&) {
+             }
+             part.commit();
+         },
+         "length(name)"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::reset_program_ended();
+        ui::clear_shown_boxes();
+        ui::run_handler([&] {
+            db::Transaction save(conn());
+            conn().exec("insert into schema_probe(name) values('outer')");
+            c.inner();
+            conn().exec("insert into schema_probe(name) values('after')");
+            save.commit();
+        });
+        EXPECT_EQ(count("schema_probe"), 0);
+        EXPECT_FALSE(ui::program_ended());
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_NE(boxes()[0].text.find("Nothing was saved"), std::string::npos) << boxes()[0].text;
+        EXPECT_NE(boxes()[0].text.find(c.says), std::string::npos) << boxes()[0].text;
+        EXPECT_NE(boxes()[0].text.find(std::to_string(rt::ErrTransactionAborted)), std::string::npos);
+        EXPECT_FALSE(conn().in_transaction());
+    }
+    // the connection goes on working, and the next save is whole
+    {
+        db::Transaction save(conn());
+        conn().exec("insert into schema_probe(name) values('next')");
+        {
+            db::Transaction part(conn());
+            conn().exec("insert into schema_probe(name) values('part')");
+            part.commit();
+        }
+        save.commit();
+    }
+    EXPECT_EQ(count("schema_probe"), 2);
+}
+
+// Dates, times and money are bound as the database compares them, so no
+// window writes a date or an amount into SQL by hand.
+TEST_F(Data, DatesTimesAndMoneyBindAsParameters) {
+    connect();
+    conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "a",
+                rt::Date{2026, 3, 5}, rt::Time{9, 5, 7}, rt::Currency::parse("1250.0001"));
+    conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "b",
+                rt::Date{2026, 11, 20}, rt::Time{21, 0, 0}, rt::Currency::parse("-0.5"));
+    EXPECT_EQ(column("select [date] from schema_probe order by srno"),
+              (std::vector<std::string>{"2026/03/05", "2026/11/20"}));
+    EXPECT_EQ(column("select [time] from schema_probe order by srno"),
+              (std::vector<std::string>{"09:05:07", "21:00:00"}));
+    auto rs = conn().read("select name from schema_probe where [date] >= ? and [date] < ? and [time] < ?",
+                          rt::Date{2026, 3, 5}, rt::Date{2026, 4, 1}, rt::Time{10, 0, 0});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["name"].text(), "a");
+    EXPECT_EQ(conn().scalar("select amount from schema_probe where amount > ?", rt::Currency(1000)).currency(),
+              rt::Currency::parse("1250.0001"));
+    EXPECT_EQ(conn().scalar("select sum(amount) from schema_probe").currency(), rt::Currency::parse("1249.5001"));
+}
+
+// The newest row of a large table is read without fetching the whole
+// result: reading it costs about what it costs on a small table.
+TEST_F(Data, TheNewestRowOfALargeTableIsReadAsFastAsOfASmallOne) {
+    auto fill = [&](int rows) {
+        db::exec_file_sql(db_file_,
+                          "DELETE FROM schema_probe;"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                              std::to_string(rows) +
+                              ") INSERT INTO schema_probe(name, amount, [date], [time]) "
+                              "SELECT 'row ' || i, i * 1.25, '2026/03/05', '09:05:07' FROM n;");
+    };
+    auto newest = [&] {
+        double best = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            auto rs = conn().query("select * from schema_probe ORDER BY srno DESC");
+            std::string name = rs["name"].text();
+            auto t1 = std::chrono::steady_clock::now();
+            EXPECT_EQ(name.substr(0, 4), "row ");
+            best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        return best;
+    };
+    fill(20);
+    connect();
+    const double small = newest();
+    conn().close();
+    fill(200000);
+    connect();
+    EXPECT_EQ(value("select count(*) from schema_probe"), "200000");
+    const double large = newest();
+    // a whole fetch of 200,000 rows is hundreds of times the small read
+    EXPECT_LT(large, 10 * small + 5.0) << "small " << small << " ms, large " << large << " ms";
 }
 
 TEST_F(Data, PreparedStatementRunsManyTimes) {

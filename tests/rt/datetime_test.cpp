@@ -54,6 +54,31 @@ TEST(Dates, ParsingWhatTheDatabaseAndUsersWrite) {
     EXPECT_EQ(rt::date_time_text({{1900, 1, 1}, {9, 5, 7}}).substr(11), "09:05:07");
 }
 
+TEST(Dates, TimesOfDayWithAndWithoutAmPm) {
+    struct Case { const char* text; std::optional<Time> want; } cases[] = {
+        {"10:30 PM", Time{22, 30, 0}}, {"10:30PM", Time{22, 30, 0}},  {"10:30:15 pm", Time{22, 30, 15}},
+        {"10:30 AM", Time{10, 30, 0}}, {"12:00 AM", Time{0, 0, 0}},   {"12:15 PM", Time{12, 15, 0}},
+        {"12:15 am", Time{0, 15, 0}},  {"22:30", Time{22, 30, 0}},    {"6:05:09", Time{6, 5, 9}},
+        {" 7:00 ", Time{7, 0, 0}},     {"13:00 PM", std::nullopt},    {"0:30 AM", std::nullopt},
+        {"10:30 XM", std::nullopt},    {"24:00", std::nullopt},       {"10:60", std::nullopt},
+        {"10", std::nullopt},          {"", std::nullopt},            {"10:30 PM later", std::nullopt},
+    };
+    for (auto& c : cases) EXPECT_EQ(rt::parse_time(c.text), c.want) << '"' << c.text << '"';
+    EXPECT_EQ(rt::parse_datetime("2026/03/05 10:30 PM")->time, Time({22, 30, 0}));
+}
+
+TEST(Dates, ShortDateFollowsTheSetFormat) {
+    const Date d{2026, 3, 5};
+    EXPECT_EQ(rt::short_date(d), "05/03/2026");
+    rt::set_short_date_format("d/m/yyyy");
+    EXPECT_EQ(rt::short_date(d), "5/3/2026");
+    EXPECT_EQ(rt::date_time_text({d, {9, 5, 7}}), "5/3/2026 09:05:07");
+    rt::set_short_date_format("yyyy-mm-dd");
+    EXPECT_EQ(rt::short_date(d), "2026-03-05");
+    rt::set_short_date_format("dd/mm/yyyy");
+    EXPECT_EQ(rt::short_date(d), "05/03/2026");
+}
+
 TEST(Clock, CanBeFixedAndMoved) {
     rt::set_clock(DateTime{{2026, 12, 31}, {23, 59, 59}});
     EXPECT_EQ(rt::today(), Date({2026, 12, 31}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -63,6 +64,87 @@ TEST(CurrencyType, FixedPointWithFourDecimals) {
     EXPECT_EQ(Currency::parse("-12.5").text(), "-12.5");
     EXPECT_THROW(Currency(1) / Currency(0), rt::Error);
     EXPECT_THROW(Currency::parse("x"), rt::Error);
+}
+
+// Rounding works on the decimal a double stands for, however large: no
+// tolerance that grows with the value turns a third into a half.
+TEST(Rounding, ExactForLargeValuesUpToTheLimits) {
+    struct Whole { double v; std::int64_t want; } whole[] = {
+        {500000001.0, 500000001},          {500000000.5, 500000000},
+        {500000001.5, 500000002},          {-500000001.5, -500000002},
+        {333333333.3333333, 333333333},    {4503599627370495.5, 4503599627370496},
+        {4503599627370494.5, 4503599627370494}, {9007199254740993.0, 9007199254740992},
+        {1e18, 1000000000000000000},       {-9223372036854775808.0, INT64_MIN},
+        {9223372036854774784.0, 9223372036854774784}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
+        {2.4999999999999996, 2},
+    };
+    for (auto& c : whole) EXPECT_EQ(rt::to_int64(c.v), c.want) << std::to_string(c.v);
+    for (double beyond : {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300})
+        EXPECT_THROW(rt::to_int64(beyond), rt::Error) << beyond;
+
+    struct Places { double v; int decimals; double want; } places[] = {
+        {2.675, 2, 2.68},      {2.665, 2, 2.66},     {1.005, 2, 1.0},
+        {0.125, 2, 0.12},      {123456789.125, 2, 123456789.12},
+        {123456789.135, 2, 123456789.14}, {33333.33333333333, 4, 33333.3333},
+        {-2.675, 2, -2.68},
+    };
+    for (auto& c : places) EXPECT_EQ(rt::round_even(c.v, c.decimals), c.want) << c.v << " at " << c.decimals;
+
+    struct Money { double v; std::int64_t raw; } money[] = {
+        {50000.0001, 500000001},             {50000.00005, 500000000},
+        {50000.00015, 500000002},            {99999999.99995, 1000000000000},
+        {123456789012.3456, 1234567890123456}, {-123456789012.3456, -1234567890123456},
+        {922337203685477.0, 9223372036854770000}, {-922337203685477.0, -9223372036854770000},
+        {0.00005, 0},                        {-0.00015, -2},
+    };
+    for (auto& c : money) EXPECT_EQ(Currency::from_double(c.v).raw(), c.raw) << std::to_string(c.v);
+    for (double beyond : {922337203685478.0, -922337203685478.0, 1e20})
+        EXPECT_THROW(Currency::from_double(beyond), rt::Error) << beyond;
+}
+
+TEST(CurrencyType, ArithmeticIsExactUpToTheLimits) {
+    EXPECT_EQ((Currency(100000) / Currency(3)).text(), "33333.3333");
+    EXPECT_EQ((Currency(200000) / Currency(3)).text(), "66666.6667");
+    EXPECT_EQ((Currency(-100000) / Currency(3)).text(), "-33333.3333");
+    EXPECT_EQ((Currency::parse("0.0001") / Currency(2)).raw(), 0);     // half to even
+    EXPECT_EQ((Currency::parse("0.0003") / Currency(2)).raw(), 2);
+    EXPECT_EQ((Currency::parse("-0.0003") / Currency(2)).raw(), -2);
+    EXPECT_THROW(Currency::parse("900000000000000") / Currency::parse("0.5"), rt::Error);
+
+    // the limits: 922337203685477.5807 and -922337203685477.5808
+    const Currency max = Currency::parse("922337203685477.5807");
+    const Currency min = Currency::parse("-922337203685477.5808");
+    EXPECT_EQ(max.raw(), INT64_MAX);
+    EXPECT_EQ(min.raw(), INT64_MIN);
+    EXPECT_EQ(max.text(), "922337203685477.5807");
+    EXPECT_EQ(min.text(), "-922337203685477.5808");
+    EXPECT_EQ(rt::format_number(max, "#,##0.00"), "922,337,203,685,477.58");
+    EXPECT_EQ(rt::format_number(min, "#,##0.00"), "-922,337,203,685,477.58");
+    EXPECT_EQ((max / Currency(1)).raw(), INT64_MAX);
+    EXPECT_EQ(Currency(std::int64_t{922337203685477}).raw(), 9223372036854770000);
+    const Currency tick = Currency::from_raw(1);
+    // every way past a limit is error 6, never a wrapped value
+    std::function<Currency()> beyond[] = {
+        [&] { return max + tick; },
+        [&] { return min - tick; },
+        [&] { return -min; },
+        [&] { return min / Currency(-1); },
+        [&] { return max * Currency(2); },
+        [&] { return max.round_whole(); },
+        [] { return Currency(std::int64_t{922337203685478}); },
+        [] { return Currency::parse("922337203685477.5808"); },
+        [] { return Currency::parse("-922337203685477.5809"); },
+        [] { return Currency::parse("9223372036854769"); },
+        [] { return Currency::parse("92233720368547758070000"); },
+    };
+    for (std::size_t i = 0; i < std::size(beyond); ++i) {
+        try {
+            Currency c = beyond[i]();
+            ADD_FAILURE() << "case " << i << " gave " << c.text();
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number, 6) << "case " << i;
+        }
+    }
 }
 
 TEST(Format, PatternsTheWindowsUse) {

@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
@@ -259,3 +263,91 @@ TEST_F(SetupCommand, ResetPasswordSetsANewHashForAnExistingUser) {
 }
 
 }  // namespace
+
+namespace {
+unsigned mode_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & 0777;
+}
+}  // namespace
+
+TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    // the user's other data sources are kept as they were
+    const std::string other = "[accounts]\nDriver=PostgreSQL\nDatabase=books\n";
+    { std::ofstream(dir_.file("odbc.ini")) << other; }
+    ::chmod(dir_.file("odbc.ini").c_str(), 0640);
+    ASSERT_EQ(run({}), 0) << err_.str();
+    std::string ini = read_file(dir_.file("odbc.ini"));
+    EXPECT_EQ(ini.rfind(other, 0), 0u) << ini;
+    for (const char* line : {"StepAPI=1", "Timeout=2000", "LongNames=0", "NoCreat=1", "Driver=SQLite3"})
+        EXPECT_NE(ini.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << ini;
+    EXPECT_EQ(mode_of(dir_.file("odbc.ini")), 0640u) << "an existing file keeps its permissions";
+    EXPECT_EQ(mode_of(dir_.file("data")), 0700u);
+    EXPECT_EQ(mode_of(db_file()), 0600u);
+    // no temporary file is left beside it
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"data", "odbc.ini"}));
+
+    // a new odbc.ini is its owner's alone
+    TempDir fresh;
+    db::register_dsn(fresh.file("odbc.ini"), "tavrin", db_file());
+    EXPECT_EQ(mode_of(fresh.file("odbc.ini")), 0600u);
+}
+
+// --if-missing on an existing shop: a lost data source is registered again;
+// an existing section only gets StepAPI=1, every other line as it was; a
+// section of another driver (a shop's own server) is left alone.
+TEST_F(SetupCommand, IfMissingRepairsTheDataSourceAndTouchesNothingElse) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string ini_file = dir_.file("odbc.ini");
+
+    fs::remove(ini_file);
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("registered again"), std::string::npos) << out_.str();
+    {
+        db::Connection c;
+        c.open("DSN=tavrin");
+        EXPECT_EQ(c.scalar("SELECT username FROM setting_username").text(), "Admin");
+    }
+
+    const std::string before_ours =
+        "[other]\nDriver=SQLite3\nDatabase=/elsewhere.db\n\n"
+        "[tavrin]\n; the shop's own settings\nDescription=my shop\nDriver = SQLite3\nDatabase=" + db_file() +
+        "\nTimeout=9000\n";
+    const std::string after_ours = "\n[later]\nDriver=SQLite3\nDatabase=/later.db\n";
+    { std::ofstream(ini_file) << before_ours << after_ours; }
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\n" + after_ours);
+    EXPECT_NE(out_.str().find("StepAPI=1"), std::string::npos) << out_.str();
+    // a second run finds nothing to do
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\n" + after_ours);
+
+    { std::ofstream(ini_file) << "[tavrin]\nDriver=SQLite3\nStepAPI=0\nDatabase=" << db_file() << "\n"; }
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(read_file(ini_file), "[tavrin]\nDriver=SQLite3\nStepAPI=1\nDatabase=" + db_file() + "\n");
+
+    const std::string server = "[tavrin]\nDriver=FreeTDS\nServer=shop-server\nDatabase=tavrin\n";
+    { std::ofstream(ini_file) << server; }
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(read_file(ini_file), server);
+}
+
+// With HOME pointing elsewhere than the account's home (sudo without -H, a
+// container), the program reads the odbc.ini the set-up command wrote.
+TEST_F(SetupCommand, TheProgramFindsTheDataSourceWithHomeSetElsewhere) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ScopedEnv home("HOME", dir_.file("home"));
+    ScopedEnv no_ini("ODBCINI", std::nullopt);
+    fs::create_directories(dir_.file("home"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(dir_.file("home/.odbc.ini")));
+    db::Connection c;
+    c.open("DSN=tavrin");
+    EXPECT_EQ(c.scalar("SELECT file FROM pragma_database_list WHERE name = 'main'").text(), db_file());
+}
