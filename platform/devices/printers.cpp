@@ -45,6 +45,19 @@ std::vector<Printer> installed_printers() {
     return out;
 }
 
+std::string printer_for(const std::string& device) {
+    if (g_injected) {
+        for (const auto& p : *g_injected)
+            if (p.device == device) return device;
+        return g_injected->empty() ? "" : g_injected->front().device;
+    }
+    if (!device.empty() && !QPrinterInfo::printerInfo(QString::fromStdString(device)).isNull()) return device;
+    QString name = QPrinterInfo::defaultPrinterName();
+    if (!name.isEmpty()) return name.toStdString();
+    const auto names = QPrinterInfo::availablePrinterNames();
+    return names.isEmpty() ? "" : names.first().toStdString();
+}
+
 void set_installed_printers(std::optional<std::vector<Printer>> printers) {
     g_injected = std::move(printers);
 }

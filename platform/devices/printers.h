@@ -16,6 +16,11 @@ struct Printer {
 // by set_installed_printers when there is one.
 std::vector<Printer> installed_printers();
 
+// The printer a job for `device` goes to: the installed printer of that name
+// (letter case included), else the default printer (the system's; the first
+// of a test's list), else the first installed; "" when none is installed.
+std::string printer_for(const std::string& device);
+
 // Tests: replace the system's list (nullopt: the system's list again).
 void set_installed_printers(std::optional<std::vector<Printer>> printers);
 

@@ -138,6 +138,7 @@ private:
     const Row* row_ = nullptr;                    // the row fields are read from
     std::map<std::string, rt::Currency> totals_;  // lower-case name -> value
     std::vector<Line> body_;                      // lines before paging
+    std::vector<Line> report_header_;             // the top of page 1
 
     void formulas() {
         for (const auto& [name, def] : t_.formulas) formula_[lower(name)] = def;
@@ -410,7 +411,9 @@ private:
         if (t_.page.roll) {
             Page p;
             row_ = first;
-            p.lines = band_lines(ph);
+            p.lines = report_header_;
+            auto head = band_lines(ph);
+            p.lines.insert(p.lines.end(), head.begin(), head.end());
             p.lines.insert(p.lines.end(), body_.begin(), body_.end());
             row_ = last;
             auto foot = band_lines(pf);
@@ -424,7 +427,9 @@ private:
         do {
             row_ = first;
             Page p;
-            p.lines = band_lines(ph);
+            if (doc_.pages.empty()) p.lines = report_header_;
+            auto head = band_lines(ph);
+            p.lines.insert(p.lines.end(), head.begin(), head.end());
             row_ = last;
             auto foot = band_lines(pf);
             int used = rows(p.lines) + rows(foot);
@@ -469,7 +474,8 @@ private:
         const Row* first = rows_.empty() ? nullptr : &rows_.front();
         const Row* last = rows_.empty() ? nullptr : &rows_.back();
         row_ = first;
-        emit(t_.band(BandKind::ReportHeader));
+        // the report header opens page 1, above its page header
+        report_header_ = band_lines(t_.band(BandKind::ReportHeader));
         const Band* detail = t_.band(BandKind::Detail);
         const std::size_t ng = t_.groups.size();
         for (std::size_t r = 0; r < rows_.size(); ++r) {

@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
+#include "platform/devices/printers.h"
 #include "platform/report/preview.h"
 #include "platform/report/template.h"
 #include "platform/rt/error.h"
@@ -23,12 +24,38 @@ Document ReportEngine::build() const {
     return doc;
 }
 
+namespace {
+std::vector<PrintJob> g_jobs;
+bool g_real_printing = false;
+
+void record(const ReportRequest& r, const Document& doc, const std::string& printer) {
+    if (!ui::test_mode()) return;
+    PrintJob job;
+    job.report_file = r.report_file;
+    job.template_file = template_path(r.report_file);
+    job.selection_formula = r.selection_formula;
+    for (const auto& f : r.formulas.items())
+        if (!f.empty()) job.formulas.push_back(f);
+    job.destination = r.destination;
+    job.window_maximized = r.window_maximized;
+    job.printer = printer;
+    job.text = to_text(doc);
+    g_jobs.push_back(std::move(job));
+}
+}  // namespace
+
+const std::vector<PrintJob>& printed_jobs() { return g_jobs; }
+void clear_printed_jobs() { g_jobs.clear(); }
+void set_real_printing_in_tests(bool on) { g_real_printing = on; }
+
 void ReportEngine::run_report() {
     Document doc = build();
     if (destination == Destination::Printer) {
-        print_document(doc, printer_device);
+        std::string printer = print_document(doc, printer_device);
+        record(*this, doc, printer);
         return;
     }
+    record(*this, doc, "");
     if (!preview_) {
         // above whatever modal window asked for it, so it takes input
         preview_ = std::make_unique<PreviewWindow>(QApplication::activeModalWidget());
@@ -47,21 +74,20 @@ void ReportEngine::run_report() {
 
 QWidget* ReportEngine::preview_window() const { return preview_.get(); }
 
-void print_document(const Document& doc, const std::string& device) {
-    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(device));
-    if (info.isNull()) info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        auto all = QPrinterInfo::availablePrinters();
-        if (!all.isEmpty()) info = all.first();
-    }
-    if (info.isNull()) rt::raise(ErrPrinter, "No printer is installed", "report");
+std::string print_document(const Document& doc, const std::string& device) {
+    const std::string name = devices::printer_for(device);
+    if (name.empty()) rt::raise(ErrPrinter, "No printer is installed", "report");
+    if (ui::test_mode() && !g_real_printing) return name;  // recorded, never printed
+    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull()) rt::raise(ErrPrinter, "The printer " + name + " is not installed", "report");
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(doc.title));
     printer.setFullPage(true);
     set_page_size(doc, printer);
     paint_document(doc, printer);
     if (printer.printerState() == QPrinter::Error)
-        rt::raise(ErrPrinter, "The printer " + info.printerName().toStdString() + " refused the report", "report");
+        rt::raise(ErrPrinter, "The printer " + name + " refused the report", "report");
+    return name;
 }
 
 }  // namespace report

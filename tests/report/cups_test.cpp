@@ -149,8 +149,10 @@ TEST_F(CupsChild, PrintsReceiptOnTheQueue) {
     e.formulas[0] = formula("com_name", "Corner Shop");
     e.formulas[5] = formula("fgr2", "Thank you, come again!");
     choose_pos_printer(e, queue);
+    set_real_printing_in_tests(true);  // this one test prints for real
     ASSERT_EQ(e.printer_device, queue) << "the queue is among the installed printers";
     EXPECT_EQ(e.printer_port, std::string("cups-pdf:/") + queue);
     e.run_report();
+    set_real_printing_in_tests(false);
     std::ofstream(std::getenv("TAVRIN_CUPS_SENT")) << to_text(e.build());
 }

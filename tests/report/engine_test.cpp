@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
 #include "platform/report/receipt.h"
@@ -278,6 +279,92 @@ right: Page {page}
     }
     EXPECT_EQ(items, 150);
     EXPECT_EQ(to_text(doc).find("\f") != std::string::npos, true);
+}
+
+// Page 1 opens with the report header, then the page header; the later
+// pages have the page header only. A roll is one page, in the same order.
+TEST_F(Engine, TheReportHeaderOpensPageOneAboveThePageHeader) {
+    for (int i = 0; i < 150; ++i)
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)", "item" + std::to_string(i));
+    for (const char* page : {"a4", "roll80"}) {
+        SCOPED_TRACE(page);
+        write_template("headed.tpl", std::string("page ") + page + R"(
+source sale_invoice order srno
+[report header]
+left: Stock list
+[page header]
+left: Item
+[detail]
+left: {item}
+)");
+        ReportEngine e;
+        e.report_file = "headed";
+        Document doc = e.build();
+        ASSERT_GE(doc.pages.size(), 1u);
+        const auto& first = doc.pages[0].lines;
+        ASSERT_GE(first.size(), 3u);
+        EXPECT_EQ(first[0].text, "Stock list");
+        EXPECT_EQ(first[1].text, "Item");
+        EXPECT_EQ(first[2].text, "item0");
+        for (std::size_t p = 1; p < doc.pages.size(); ++p) {
+            EXPECT_EQ(doc.pages[p].lines.front().text, "Item") << "page " << p + 1;
+            for (const auto& l : doc.pages[p].lines) EXPECT_NE(l.text, "Stock list") << "page " << p + 1;
+        }
+        if (std::string(page) == "a4") EXPECT_GE(doc.pages.size(), 3u);
+    }
+}
+
+// In tests every run is recorded (template, selection, formulas, where it
+// went, the document as text) and nothing reaches a printer; the printer is
+// chosen from the installed printers the test set.
+TEST_F(Receipt, EveryPrintJobIsRecordedWithItsPrinterAndText) {
+    add_sales();
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"},
+                                                                  {"Office", "Laser", "ipp://office"}});
+    struct Case { const char* device; const char* goes_to; } cases[] = {
+        {"Office", "Office"}, {"POS-80", "POS-80"}, {"office", "POS-80"}, {"", "POS-80"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        clear_printed_jobs();
+        ReportEngine e;
+        receipt_request(e, "16");
+        e.printer_device = c.device;
+        e.run_report();
+        ASSERT_EQ(printed_jobs().size(), 1u);
+        const PrintJob& job = printed_jobs()[0];
+        EXPECT_EQ(job.printer, c.goes_to);
+        EXPECT_EQ(job.destination, Destination::Printer);
+        EXPECT_EQ(job.report_file, e.report_file);
+        EXPECT_EQ(job.template_file, template_path(e.report_file));
+        EXPECT_EQ(job.selection_formula, "{sale_invoice.sales_invoice} ='00001'");
+        ASSERT_EQ(job.formulas.size(), 6u);
+        EXPECT_EQ(job.formulas[0], "com_name='Joe''s Corner Shop'");
+        EXPECT_TRUE(has(job.text, "Joe's Corner Shop")) << job.text;
+        EXPECT_TRUE(has(job.text, "Basmati")) << job.text;
+        EXPECT_FALSE(has(job.text, "Tea Leaves")) << job.text;
+    }
+
+    // a preview is recorded too, with no printer
+    clear_printed_jobs();
+    ReportEngine preview;
+    receipt_request(preview, "16");
+    preview.destination = Destination::Window;
+    preview.run_report();
+    ASSERT_EQ(printed_jobs().size(), 1u);
+    EXPECT_EQ(printed_jobs()[0].destination, Destination::Window);
+    EXPECT_EQ(printed_jobs()[0].printer, "");
+
+    // with no printer installed the run fails as in the program, and nothing
+    // counts as printed
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    clear_printed_jobs();
+    ReportEngine none;
+    receipt_request(none, "16");
+    ui::run_handler([&] { none.run_report(); });
+    EXPECT_TRUE(printed_jobs().empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(has(boxes()[0].text, "No printer is installed")) << boxes()[0].text;
+    devices::set_installed_printers(std::nullopt);
 }
 
 TEST_F(Engine, AReportOfFormulasOnlyReadsNoRows) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/db/database.h"
+#include "platform/report/engine.h"
 #include "platform/ui/form.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,7 @@ void DbTest::SetUp() {
     conn().close();
     ui::set_test_mode(true);
     ui::clear_shown_boxes();
+    report::clear_printed_jobs();
     ui::script_answers({});
     ui::clear_modal_scripts();
     ui::test_faults().clear();
