@@ -171,7 +171,7 @@ __int128 round_units(double v, int decimals, bool& fits) {
         std::size_t cut = std::size_t(-shift);
         if (cut >= whole.size()) {
             dropped = std::string(cut - whole.size(), '0') + whole;
-            whole = "0";
+            whole.assign(1, '0');
         } else {
             dropped = whole.substr(whole.size() - cut);
             whole.resize(whole.size() - cut);
@@ -199,10 +199,13 @@ double round_even(double v, int decimals) {
     // back through decimal text, so 0.0002 is the double nearest 0.0002
     bool neg = q < 0;
     if (neg) q = -q;
-    std::string digits;
-    do { digits.insert(digits.begin(), char('0' + int(q % 10))); q /= 10; } while (q > 0);
-    std::string text = (neg ? "-" : "") + digits + "e" + std::to_string(-decimals);
-    return std::strtod(text.c_str(), nullptr);
+    char digits[48];
+    char* p = digits + sizeof digits;
+    *--p = '\0';
+    do { *--p = char('0' + int(q % 10)); q /= 10; } while (q > 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%se%d", neg ? "-" : "", p, -decimals);
+    return std::strtod(text, nullptr);
 }
 
 std::int64_t to_int64(double v) {

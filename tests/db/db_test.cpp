@@ -117,6 +117,7 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
         SCOPED_TRACE(c.name);
         ui::reset_program_ended();
         ui::clear_shown_boxes();
+        ui::script_answers({ui::Ok});
         ui::run_handler([&] {
             db::Transaction save(conn());
             conn().exec("insert into schema_probe(name) values('outer')");

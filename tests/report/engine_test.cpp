@@ -360,6 +360,7 @@ TEST_F(Receipt, EveryPrintJobIsRecordedWithItsPrinterAndText) {
     clear_printed_jobs();
     ReportEngine none;
     receipt_request(none, "16");
+    ui::script_answers({ui::Ok});
     ui::run_handler([&] { none.run_report(); });
     EXPECT_TRUE(printed_jobs().empty());
     ASSERT_EQ(boxes().size(), 1u);
