@@ -12,6 +12,7 @@
 #include "form/core/frmFRIST.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
+#include "platform/rt/sanitizers.h"
 #include "platform/ui/ui.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/db/shop.h"
+#include "platform/rt/sanitizers.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

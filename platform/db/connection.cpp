@@ -7,6 +7,10 @@
 #include <cctype>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
 
@@ -127,8 +131,17 @@ void Connection::open(const std::string& cs) {
     use_user_odbc_ini();
     SQLCHAR out[1024];
     SQLSMALLINT outlen = 0;
-    SQLRETURN r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)cs.c_str(), SQL_NTS, out,
-                                   sizeof out, &outlen, SQL_DRIVER_NOPROMPT);
+    SQLRETURN r;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // the SQLite ODBC driver keeps copies of its options that it never
+        // frees, in libraries unloaded before a leak report could name them
+        // (platform/rt/sanitizers.h)
+        __lsan::ScopedDisabler driver_allocations;
+#endif
+        r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)cs.c_str(), SQL_NTS, out, sizeof out, &outlen,
+                             SQL_DRIVER_NOPROMPT);
+    }
     if (!SQL_SUCCEEDED(r)) {
         Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
         throw rt::Error(rt::ErrProviderFailure,

@@ -9,6 +9,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"
+#include "platform/rt/sanitizers.h"
 #include <cstdio>
 #include <cstring>
 #include <string>

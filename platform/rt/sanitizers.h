@@ -1,0 +1,27 @@
+#pragma once
+// What the sanitizers of the Debug build report, set once in code so that
+// every run agrees (ctest, a test program run by hand, the program itself).
+// Include this in exactly one file of each program: the one with main().
+//
+// Leak checking stays on for the whole program. Left out, by library name,
+// are only the leaks of the SQLite ODBC driver: on every connection it reads
+// its data-source options through the ODBC installer library (libodbcinst),
+// whose copies of them are never freed. Both libraries are unloaded when the
+// connection closes, and a report made after that cannot name them, so the
+// data layer also leaves out what is allocated inside the driver's connect
+// call (db::Connection::open).
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" {
+__attribute__((used, visibility("default"))) const char* __asan_default_options() {
+    return "detect_leaks=1:detect_stack_use_after_return=0";
+}
+__attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libsqlite3odbc\n"
+           "leak:libodbcinst\n";
+}
+__attribute__((used, visibility("default"))) const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+}
+#endif
