@@ -218,7 +218,7 @@ TEST_F(ItemTrans, PrintRightAndTheStaleList) {
         bool no_data;
     } refused[] = {{"2 - No", false}, {"2 - NO", false}, {"", true}, {"x", false}};
     for (const auto& c : refused) {
-        f.Unload();
+        frmitem_trance_report().Unload();  // f the first time round, then g of the last round
         settle();
         conn().exec("DELETE FROM pre_print");
         if (!c.rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);

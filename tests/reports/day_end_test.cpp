@@ -188,9 +188,12 @@ TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
     auto& f = frmday_end();
     f.Show();
     click(f.cmdlastday);
-    answers({ui::Ok});  // this machine has no printer queue
     click(f.cmdprint);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"Error: 20530No printer is installed"});
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    EXPECT_EQ(report::printed_jobs()[0].printer, "POS-80");
+    EXPECT_EQ(report::printed_jobs()[0].report_file, "D:\\tavrin\\Report\\Day_report.rpt");
+    EXPECT_NE(report::printed_jobs()[0].text.find("1,234.50"), std::string::npos) << report::printed_jobs()[0].text;
     EXPECT_EQ(f.crday.destination, report::Destination::Printer);
     EXPECT_EQ(f.crday.report_file, "D:\\tavrin\\Report\\Day_report.rpt");
     EXPECT_EQ(f.crday.formulas.items(),

@@ -5,6 +5,7 @@
 
 #include "form/reports/frmothe_report.h"
 #include "reports_support.h"
+#include "platform/report/engine.h"
 
 using namespace testing_support;
 using reports_test::ReportsTest;
@@ -103,15 +104,21 @@ TEST_F(Reprint, AnInvoicePrintsOnTheReceiptOfItsLayoutAndWayOfSaving) {
         invoice(no, c.layout, c.wfrom);
         auto& f = shown(frmothe_report());
         pick(f.cmbsale, no);
-        answers({ui::Ok});  // no printer queue on this machine, or no template for the layout
-        click(f.cmdsales);
-        ASSERT_EQ(boxes().size(), 1u);
+        report::clear_printed_jobs();
         if (*c.file) {
+            click(f.cmdsales);
+            EXPECT_TRUE(boxes().empty());
             EXPECT_EQ(f.crsele.report_file, std::string("D:\\tavrin\\Report\\") + c.file);
-            EXPECT_EQ(boxes()[0].text, "Error: 20530No printer is installed");
+            ASSERT_EQ(report::printed_jobs().size(), 1u);
+            EXPECT_EQ(report::printed_jobs()[0].report_file, f.crsele.report_file);
+            EXPECT_EQ(report::printed_jobs()[0].printer, "POS-80");
         } else {
+            answers({ui::Ok});  // no template for the layout
+            click(f.cmdsales);
+            ASSERT_EQ(boxes().size(), 1u);
             EXPECT_EQ(f.crsele.report_file, "");
             EXPECT_EQ(boxes()[0].text.rfind("Error: 20525", 0), 0u) << boxes()[0].text;
+            EXPECT_TRUE(report::printed_jobs().empty());
         }
         EXPECT_EQ(f.labch.Caption(), c.layout);
         EXPECT_TRUE(f.cmdsales.Enabled());
@@ -128,7 +135,6 @@ TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {
     invoice("00001", "5", "sales1_print");
     purchase("00004", "2026/12/01", "10:00:00", "1", "5");
     auto& f = shown(frmothe_report());
-    answers({ui::Ok});
     click(f.cmdsales);
     EXPECT_EQ(f.crsele.destination, report::Destination::Printer);
     EXPECT_EQ(f.crsele.selection_formula, "{sale_invoice.sales_invoice} ='00001'");
@@ -139,14 +145,17 @@ TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {
     EXPECT_EQ(f.crsele.printer_port, "usb://pos");
     const std::string text = report::to_text(f.crsele.build());
     EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
-    answers({ui::Ok});
     click(f.cmdpurchase);
     EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase.rpt");
     EXPECT_EQ(f.crsele.selection_formula, "{purchase.purchse_code} ='00004'");
     EXPECT_EQ(f.crsele.formulas.items().size(), 4u);
     EXPECT_EQ(f.crsele.printer_device, "POS-80");
     EXPECT_TRUE(f.cmdpurchase.Enabled());
-    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(report::printed_jobs().size(), 2u);  // the invoice, then the purchase, on the POS printer
+    EXPECT_NE(report::printed_jobs()[0].text.find("Joe's Corner"), std::string::npos) << report::printed_jobs()[0].text;
+    EXPECT_EQ(report::printed_jobs()[1].report_file, "D:\\tavrin\\Report\\purchase.rpt");
+    EXPECT_EQ(report::printed_jobs()[1].printer, "POS-80");
 }
 
 TEST_F(Reprint, AReturnPrintsByItsCustomersAddressAndAnUnknownNumberSaysNoData) {

@@ -10,6 +10,7 @@
 #include "form/sales/frmseles.h"
 #include "platform/devices/printers.h"
 #include "sale_support.h"
+#include "platform/report/engine.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -208,8 +209,12 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "1");
-    answers({ui::Ok});  // no printer on this machine: the engine says so and the press goes on
     click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), Strings{});
+    ASSERT_EQ(report::printed_jobs().size(), 1u);  // the receipt, on the POS printer
+    EXPECT_EQ(report::printed_jobs()[0].printer, "POS-80");
+    EXPECT_EQ(report::printed_jobs()[0].report_file, "D:\\tavrin\\Report\\seles11.rpt");
+    EXPECT_NE(report::printed_jobs()[0].text.find("Joe's Shop"), std::string::npos) << report::printed_jobs()[0].text;
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00125' AND wfrom = 'sales1_print'"),
               "1");
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
