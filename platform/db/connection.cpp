@@ -131,17 +131,17 @@ void Connection::open(const std::string& cs) {
     use_user_odbc_ini();
     SQLCHAR out[1024];
     SQLSMALLINT outlen = 0;
-    SQLRETURN r;
-    {
+    auto driver_connect = [&](const std::string& text) {
 #if defined(__SANITIZE_ADDRESS__)
         // the SQLite ODBC driver keeps copies of its options that it never
         // frees, in libraries unloaded before a leak report could name them
         // (platform/rt/sanitizers.h)
         __lsan::ScopedDisabler driver_allocations;
 #endif
-        r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)cs.c_str(), SQL_NTS, out, sizeof out, &outlen,
-                             SQL_DRIVER_NOPROMPT);
-    }
+        return SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)text.c_str(), SQL_NTS, out, sizeof out, &outlen,
+                                SQL_DRIVER_NOPROMPT);
+    };
+    SQLRETURN r = driver_connect(cs);
     if (!SQL_SUCCEEDED(r)) {
         Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
         throw rt::Error(rt::ErrProviderFailure,
@@ -162,8 +162,7 @@ void Connection::open(const std::string& cs) {
         SQLDisconnect(impl_->dbc);
         impl_->open = false;
         const std::string with_timeout = cs + ";Timeout=" + std::to_string(kBusyTimeoutMs);
-        r = SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)with_timeout.c_str(), SQL_NTS, out, sizeof out, &outlen,
-                             SQL_DRIVER_NOPROMPT);
+        r = driver_connect(with_timeout);
         if (!SQL_SUCCEEDED(r)) {
             Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
             throw rt::Error(rt::ErrProviderFailure,
