@@ -1,4 +1,6 @@
 #include "form/reports/doclist.h"
+#include "form/masters/masters_common.h"
+#include "platform/report/scratch.h"
 
 #include <cmath>
 
@@ -31,17 +33,6 @@ std::string trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// A LIKE pattern that finds the text literally anywhere ('\' escapes).
-std::string contains_pattern(const std::string& text) {
-    std::string out = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') out.push_back('\\');
-        out.push_back(c);
-    }
-    out.push_back('%');
-    return out;
-}
-
 std::string ymd(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 
 // The names under which the statement returns the party and linked values.
@@ -61,7 +52,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     case List::All: break;
     case List::Pattern:
         cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
-        params.push_back(contains_pattern(trim(f.text)));
+        params.push_back("%" + masters::like_literal(trim(f.text)) + "%");
         break;
     case List::Date:
         cond = " WHERE x.[date] = ?";
@@ -420,13 +411,6 @@ std::string print_value(const ui::ListView& lv, int index, const PrintColumn& pc
     return ymd(dt->date);
 }
 
-// Empties the report table when it goes out of scope.
-struct EmptyAfter {
-    const Spec& s;
-    ~EmptyAfter() {
-        try { conn().exec(std::string("DELETE FROM ") + s.print_table); } catch (...) {}
-    }
-};
 }  // namespace
 
 void print_list(const Spec& s, const Window& w) {
@@ -439,8 +423,7 @@ void print_list(const Spec& s, const Window& w) {
     else if (mode == "3") m = 3;
     else if (mode == "4") m = 4;
 
-    conn().exec(std::string("DELETE FROM ") + s.print_table);
-    EmptyAfter empty{s};
+    report::ScratchTable table(s.print_table);
     std::string cols = s.print_srno, marks = "?";
     for (const PrintColumn& pc : s.print_columns) {
         cols += std::string(", ") + pc.column;

@@ -12,6 +12,7 @@
 #include "form/reports/item_movements.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
+#include "platform/report/scratch.h"
 
 TAVRIN_FORM_DEFINE(frmitem_trance_report)
 
@@ -342,14 +343,7 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
 void frmitem_trance_report::cmdprint_Click() {
     if (!cmdprint.Enabled() || !may_print()) return;
     auto& c = conn();
-    struct Empty {
-        db::Connection& c;
-        ~Empty() {
-            try { c.execute("DELETE FROM Report_item_trn"); } catch (...) {}
-        }
-    };
-    c.execute("DELETE FROM Report_item_trn");
-    Empty empty_after{c};
+    report::ScratchTable scratch("Report_item_trn");
     {
         db::Transaction tx(c);
         auto insert = c.prepare(

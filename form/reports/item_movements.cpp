@@ -4,20 +4,14 @@
 #include <optional>
 
 #include "form/core/Module1.h"
+#include "form/reports/amounts.h"
 #include "platform/db/connection.h"
 
 namespace movements {
 
-namespace {
+using amounts::cents;
 
-// Rounded to cents, half away from zero (as the amount is shown).
-rt::Currency cents(rt::Currency v) {
-    std::int64_t raw = v.raw();
-    const bool neg = raw < 0;
-    if (neg) raw = -raw;
-    raw = (raw + 50) / 100 * 100;
-    return rt::Currency::from_raw(neg ? -raw : raw);
-}
+namespace {
 
 // A stored number as exact money; "" and NULL count 0.
 rt::Currency amount(const db::Value& v) {

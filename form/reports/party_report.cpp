@@ -8,8 +8,10 @@
 #include "form/core/frmmen.h"
 #include "form/core/menu.h"
 #include "form/core/rights.h"
+#include "form/masters/masters_common.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
+#include "platform/report/scratch.h"
 #include "platform/rt/error.h"
 
 namespace party {
@@ -23,16 +25,6 @@ std::string key_of(const std::string& code) {
 }
 
 std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
-
-// A LIKE pattern that finds `text` anywhere, taken literally.
-std::string contains_pattern(const std::string& text) {
-    std::string p = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') p += '\\';
-        p += c;
-    }
-    return p + "%";
-}
 
 // The counted rows of the twin's documents dated from..to: the first row of
 // every run of one document number, per party, in srno order.
@@ -64,7 +56,7 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
     {
         const std::string head = std::string("SELECT * FROM ") + t.party_table;
         auto rs = filtered ? c.read(head + " WHERE " + t.code_column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                                    contains_pattern(filter))
+                                    "%" + masters::like_literal(filter) + "%")
                            : c.read(head + " ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
             PartyRow r;
@@ -476,15 +468,7 @@ void PartyReportWindow::cmdprint_Click() {
     if (!cmdprint.Enabled() || !allowed("pre_print")) return;
     auto& c = conn();
     const std::string table = twin.report_table;
-    struct Empty {
-        db::Connection& c;
-        const std::string& table;
-        ~Empty() {
-            try { c.execute("DELETE FROM " + table); } catch (...) {}
-        }
-    };
-    c.execute("DELETE FROM " + table);
-    Empty empty_after{c, table};
+    report::ScratchTable scratch(table);
     {
         std::string cols, marks;
         for (int i = 0; i < 9; ++i) {

@@ -12,6 +12,7 @@
 #include "form/stock/inventory.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
+#include "platform/report/scratch.h"
 
 TAVRIN_FORM_DEFINE(frmitem_inventry)
 
@@ -357,14 +358,7 @@ void frmitem_inventry::lvitem_i_DblClick() {
 void frmitem_inventry::cmdprint_Click() {
     if (!cmdprint.Enabled() || !allowed("pre_print")) return;
     auto& c = conn();
-    struct Empty {
-        db::Connection& c;
-        ~Empty() {
-            try { c.execute("DELETE FROM report_inventy_item"); } catch (...) {}
-        }
-    };
-    c.execute("DELETE FROM report_inventy_item");
-    Empty empty_after{c};
+    report::ScratchTable scratch("report_inventy_item");
     {
         db::Transaction tx(c);
         auto insert = c.prepare(

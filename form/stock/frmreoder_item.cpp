@@ -10,6 +10,7 @@
 #include "form/stock/reorder.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
+#include "platform/report/scratch.h"
 
 TAVRIN_FORM_DEFINE(frmreoder_item)
 
@@ -273,14 +274,7 @@ void frmreoder_item::cmdprint_Click() {
                        : view == "3" ? "D:\\tavrin\\Report\\Reoder_item_cus.rpt"
                                      : nullptr;
     auto& c = conn();
-    struct Empty {
-        db::Connection& c;
-        ~Empty() {
-            try { c.execute("DELETE FROM Report_reoder_qty"); } catch (...) {}
-        }
-    };
-    c.execute("DELETE FROM Report_reoder_qty");
-    Empty empty_after{c};
+    report::ScratchTable scratch("Report_reoder_qty");
     {
         db::Transaction tx(c);
         auto insert = c.prepare("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "

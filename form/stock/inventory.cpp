@@ -3,33 +3,16 @@
 #include <optional>
 
 #include "form/core/Module1.h"
+#include "form/masters/masters_common.h"
+#include "form/reports/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
 
 namespace inventory {
 
+using amounts::lenient;
+
 namespace {
-
-// The lenient reading of a stored value, exact: "" and NULL read 0.
-rt::Currency lenient(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
-    if (rt::is_numeric(v.raw())) return v.currency();
-    return rt::Currency::from_double(rt::val(v.raw()));
-}
-rt::Currency lenient(const std::string& text) {
-    if (text.empty()) return {};
-    if (rt::is_numeric(text)) return rt::Currency::parse(text);
-    return rt::Currency::from_double(rt::val(text));
-}
-
-std::string like_pattern(const std::string& text) {
-    std::string p = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') p += '\\';
-        p += c;
-    }
-    return p + "%";
-}
 
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t");
@@ -48,7 +31,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         switch (which) {
         case Listing::Filter:
             return c.read("SELECT * FROM new_item1 WHERE Item_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                          like_pattern(trim(filter)));
+                          "%" + masters::like_literal(trim(filter)) + "%");
         case Listing::Range: {
             auto rs = c.read("select * from new_item1 WHERE Item_code >= ? AND Item_code <= ? ORDER BY srno", from, to);
             if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);  // an empty range

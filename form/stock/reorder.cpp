@@ -4,32 +4,21 @@
 #include <cctype>
 
 #include "form/core/Module1.h"
+#include "form/reports/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
 namespace reorder {
 
-namespace {
+using amounts::cents;
+using amounts::lenient;
 
-rt::Currency lenient(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
-    if (rt::is_numeric(v.raw())) return v.currency();
-    return rt::Currency::from_double(rt::val(v.raw()));
-}
+namespace {
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-// Rounded to cents as "#.00" shows it (half away from zero).
-rt::Currency cents(rt::Currency v) {
-    std::int64_t raw = v.raw();
-    const bool neg = raw < 0;
-    if (neg) raw = -raw;
-    raw = (raw + 50) / 100 * 100;
-    return rt::Currency::from_raw(neg ? -raw : raw);
 }
 
 }  // namespace
