@@ -15,11 +15,11 @@ center: {frange}
 blank
 
 [page header]
-left: Code      Customer                   Address                    City            Tel No          Total Sales   Avrg Sales PM  Last Sold
+left: Code      Customer                Address                 City          Tel No         Total Sales  Avrg Sales PM  Last Sold
 rule
 
 [detail]
-left: {Code:<8}  {Customer:<25}  {Address:<25}  {City:<14}  {Tel No:<14}  {Total Sales:>12 #,###.00}  {Avrg Sales PM:>13 #,###.00}  {Last Date Sold:<10}
+left: {Code:<8}  {Customer:<22}  {Address:<22}  {City:<12}  {Tel No:<12}  {Total Sales:>12 #,###.00}  {Avrg Sales PM:>13 #,###.00}  {Last Date Sold:<10}
 
 [report footer]
 rule

@@ -15,11 +15,11 @@ center: {frange}
 blank
 
 [page header]
-left: Code      Supplier                   Address                    City            Tel No            Total Pur     Avrg Pur PM  Last Pur
+left: Code      Supplier                Address                 City          Tel No           Total Pur    Avrg Pur PM  Last Pur
 rule
 
 [detail]
-left: {Code:<8}  {Supplier:<25}  {Address:<25}  {City:<14}  {Tel_No:<14}  {Total_Pur:>12 #,###.00}  {Avrg_Pur_PM:>13 #,###.00}  {Last_Date_Pur:<10}
+left: {Code:<8}  {Supplier:<22}  {Address:<22}  {City:<12}  {Tel_No:<12}  {Total_Pur:>12 #,###.00}  {Avrg_Pur_PM:>13 #,###.00}  {Last_Date_Pur:<10}
 
 [report footer]
 rule
