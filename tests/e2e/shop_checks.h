@@ -1,0 +1,112 @@
+#pragma once
+// Checks of a shop database after a day of trading, worked out again from
+// the stored rows alone: none of them calls the program's posting or report
+// code. Each opens the database file read-only with SQLite and returns the
+// discrepancies it found, one message each naming the item or document and
+// the figure, e.g.
+//
+//   item 00112: stock 7 in stock1, 5 implied by documents (received 12,
+//   sold 8, returned 1 by customers, 0 to suppliers)
+//
+// An empty list means the check found nothing wrong.
+//
+// The rules replayed:
+// - A purchase line adds its quantity to the item's stock (stock items,
+//   codes above 100) and makes one cost batch of that quantity at its unit
+//   cost (every item, non-inventory ones included).
+// - A sale line of a stock item lowers the stock and takes its quantity out
+//   of the item's batches that still hold stock, oldest first; what the
+//   batches cannot give is not taken. The invoice's cost row holds the cost
+//   of what was taken (and the quantity of its stock lines).
+// - A sales return line raises the stock; its units go back into the oldest
+//   batch still holding stock up to what that batch's purchase brought in
+//   less what went back to the supplier, the rest into the emptied older
+//   batches, newest first, each up to the same limit (without a batch holding
+//   stock, every emptied batch may take units). Every unit is costed at the
+//   whole-number unit cost of the first batch's purchase line (without a
+//   batch holding stock, the newest batch's); the line's cost row holds it.
+// - A purchase return line lowers the stock and the batch of its item and
+//   purchase (the oldest such batch alone).
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/report/engine.h"
+
+namespace shop_checks {
+
+using Problems = std::vector<std::string>;
+
+// The figures of a period report as its window showed them ("1,250.00 ",
+// "3", " 12"); a field left empty is not compared. Dates "yyyy/mm/dd".
+struct PeriodShown {
+    std::string from, to;  // the day end: from == to
+    // Amounts: labs, labsr, labp, labpr.
+    std::string sales, sales_returns, purchases, purchase_returns;
+    // Document counts: labns, labnsr, labnp, labnpr.
+    std::string n_sales, n_sales_returns, n_purchases, n_purchase_returns;
+    // Quantities: the day end's labnsq, labnsrq, labnpq, labnprq; the month
+    // end's labqs, labqsr, labqp, labqpr.
+    std::string q_sales, q_sales_returns, q_purchases, q_purchase_returns;
+    // labta, labdg, labas, labap.
+    std::string tax, discount, actual_sales, actual_purchases;
+};
+
+// The gross profit window's totals under its list (labTotalAmount,
+// labTaxAmount, labGrossAmount, labDiscount, labNetAmount,
+// labSalesReturnAmt, labTotalCost, labGrossFrofit) for the invoices it
+// listed; empty fields are not compared.
+struct GrossProfitShown {
+    std::vector<std::string> invoices;  // the invoices listed; empty: every invoice
+    std::string total, tax, gross, discount, net, returns, cost, gross_profit;
+};
+
+// Stock quantity of every stock item (stock1.Qty) and the quantity left in
+// every cost batch (stock_replas.pur_qty) against a replay of every
+// document in the order it was saved.
+Problems check_stock(const std::string& db_file);
+
+// Every document's rows: numbers of each series (invoices, sales returns,
+// purchases, purchase returns) consecutive without gaps or duplicates, the
+// rows of a document adjacent and agreeing on its header, header totals
+// equal to the sum of the lines (total and quantity; net = total + tax -
+// discount for invoices), and each invoice's cost row equal to the cost its
+// lines consumed in the replay.
+Problems check_documents(const std::string& db_file);
+
+// check_stock and check_documents.
+Problems check_database(const std::string& db_file);
+
+// A period report's figures against sums over the rows of the period:
+// amounts and counts once per document, quantities over every line, actual
+// sales = sales - sales returns, actual purchases = purchases - purchase
+// returns.
+Problems check_period(const std::string& db_file, const PeriodShown& shown);
+inline Problems check_day_end(const std::string& db_file, const PeriodShown& shown) {
+    return check_period(db_file, shown);
+}
+inline Problems check_month_end(const std::string& db_file, const PeriodShown& shown) {
+    return check_period(db_file, shown);
+}
+
+// The gross profit window's totals against the rows: per invoice its total,
+// tax, gross, discount and net (first line), the net amounts of the returns
+// against it, its cost (cost row), and gross profit = (total - discount -
+// returns) - (cost - cost of the goods returned).
+Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& shown);
+
+// A backup against the live database: the same tables, and in each the same
+// row count and the same content (a hash of every row in srno order).
+// Tables in `skip` (the backup log, written after the copy) are left out.
+Problems check_backup(const std::string& live_file, const std::string& backup_file,
+                      const std::set<std::string>& skip = {"backup_d"});
+
+// A printed receipt of invoice `invoice`: the job selects that invoice, and
+// its text holds every line's item, quantity, rate and amount and the
+// invoice's total, tax, discount and net amount.
+Problems check_receipt(const std::string& db_file, const report::PrintJob& job, const std::string& invoice);
+
+// The problems as one text, one per line (for a test's failure message).
+std::string join(const Problems& problems);
+
+}  // namespace shop_checks
