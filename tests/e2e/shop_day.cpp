@@ -1,0 +1,729 @@
+// A whole day in the shop, through the real program: the owner sets the shop
+// up and makes two users, the manager enters items, customers and suppliers
+// and receives goods from two suppliers, the cashier sells at the counter,
+// the owner takes a return of each kind, runs the reports, makes a backup
+// and leaves with the exit-time backup. What the windows showed and printed
+// is kept and compared at the end with the database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+#include "e2e/day_shop.h"
+#include "form/core/frmmen.h"
+#include "form/masters/frmSupplier.h"
+#include "form/masters/frmcustem.h"
+#include "form/masters/frmnew_item.h"
+#include "form/purchasing/frmPurchase_Supply.h"
+#include "form/purchasing/frmpuchase_return.h"
+#include "form/reports/frmGross_Frofit_Report.h"
+#include "form/reports/frmday_end.h"
+#include "form/reports/frmhouly.h"
+#include "form/reports/frmmonth.h"
+#include "form/reports/frmpuchase_report.h"
+#include "form/reports/frmpur_rtn_report.h"
+#include "form/reports/frmsales_return_report.h"
+#include "form/reports/frmseles_invoice_report.h"
+#include "form/returns/frmsell_return.h"
+#include "form/settings/frmbackup.h"
+#include "platform/server/server.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/frmseles_copy.h"
+#include "form/settings/frmpermission.h"
+#include "form/settings/frmsetting.h"
+#include "platform/db/password.h"
+#include "platform/report/engine.h"
+
+using namespace testing_support;
+using Strings = std::vector<std::string>;
+
+namespace e2e {
+namespace {
+
+const std::string kCashierPassword = "till-0412";
+const std::string kManagerPassword = "stock-room 9";
+
+class Day : public ShopDay {
+protected:
+    // ---- the owner's morning: settings and users -----------------------------------------
+
+    void tab(int page) {
+        frmsetting().sstab.setTab(page);
+        settle();
+    }
+
+    void shop_details() {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageCompany);
+        type(f.txtcode, "S01");
+        type(f.txtNAME, "Corner Shop");
+        type(f.txtadd1, "12 Market Street");
+        type(f.txtadd2, "Riverside");
+        type(f.txttno, "011 234 5678");
+        type(f.txtemail, "shop@corner.example");
+        click(f.cmdsave);
+        EXPECT_EQ(frmmen().labname.Caption(), "Corner Shop");
+    }
+
+    void next_numbers() {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageNumbers);
+        type(f.txtsales_invoice, "00001");
+        type(f.txtsales_return, "00001");
+        type(f.txtpuchesesupply, "00001");
+        type(f.txtpucheses_retun, "00001");
+        type(f.txtinventry, "00101");
+        type(f.txtcustomer_code, "00001");
+        type(f.txtsupplyer_code, "00001");
+        click(f.cmdsaven);
+    }
+
+    // Cost prices are shown in letters: P R O F I T A B L E for 0 to 9.
+    void cost_letters() {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageCostCode);
+        ui::ComboBox* boxes[] = {&f.cmb0, &f.cmb1, &f.cmb2, &f.cmb3, &f.cmb4,
+                                 &f.cmb5, &f.cmb6, &f.cmb7, &f.cmb8, &f.cmb9};
+        const std::string letters = "PROFITABLE";
+        for (int d = 0; d < 10; ++d) pick(*boxes[d], std::string(1, letters[std::size_t(d)]));
+        click(f.cmbsave_charcter);
+    }
+
+    // Tax 5 + 2 + 1 = 8 %, added on top of the prices; the receipt printer,
+    // the report printer and the drawer's printer.
+    void tax_and_printers() {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageTaxPrinter);
+        pick(f.cmbtax1, "5");
+        pick(f.cmbtax2, "2");
+        pick(f.cmbtax3, "1");
+        EXPECT_EQ(f.labtax_total.Caption(), "8");
+        click(f.opttax_calculate);
+        click(f.cmdsave_tax);
+        pick(f.cmbpos, "POS-80");
+        pick(f.cmbreport, "Office-A4");
+        pick(f.cmbcash, "POS-80");
+        click(f.cmdsave_print);
+    }
+
+    // No cash-tender window for now; the receipt's two footer lines.
+    void general(const std::string& cash_window) {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageGeneral);
+        pick(f.cmbmoney, cash_window);
+        if (f.txtline1.Enabled() && f.txtline1.Text().empty()) {
+            type(f.txtline1, "Thank you for shopping");
+            type(f.txtline2, "Goods sold are not returned");
+        }
+        click(f.cmdsave_genaral);
+    }
+
+    // Backups into two folders; at exit the program asks for one.
+    void backup_options() {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageBackup);
+        click(f.optbp1);
+        f.Dir1.setPath(bak1_);  // the user opens the folder
+        click(f.optbp2);
+        f.Dir1.setPath(bak2_);
+        EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+        EXPECT_EQ(f.labbackup2.Caption(), bak2_);
+        pick(f.cmbend_ask, "1 - Yes");
+        pick(f.cmbsell, "2 - No");
+        click(f.cmdsave_backup);
+    }
+
+    // A user made on the Security tab, his rights set in the rights editor
+    // that the save opens: `display` for every display/save right by row
+    // (1..21, as the editor lists them), `print` for every print right.
+    void make_user(const std::string& user, const std::string& password, const std::string& name,
+                   const std::vector<std::string>& display, const std::string& print) {
+        auto& f = frmsetting();
+        tab(SettingFrame::PageSecurity);
+        pick(f.cmbusername, user);
+        EXPECT_EQ(f.cmdsaves.Caption(), "Save");
+        type(f.txtpassward, password);
+        type(f.txtpassward1, password);
+        type(f.txtusername, name);
+        when_modal("frmpermission", [&](ui::Form&) {
+            auto& p = frmpermission();
+            EXPECT_EQ(p.cmbuser.Text(), user);
+            EXPECT_FALSE(p.cmdend.Enabled());  // Exit only after the save
+            ui::ComboBox* dis[] = {&p.cmbse,   &p.cmbser, &p.cmbp,    &p.cmbpr,  &p.cmbnii,     &p.cmbnc,
+                                   &p.cmbns,   &p.cmbrde, &p.cmbrme,  &p.cmbrii, &p.cmbrc,      &p.cmbrs,
+                                   &p.cmbrsi,  &p.cmbrsr, &p.cmbrps,  &p.cmbrpr, &p.cmbrroi,    &p.cmbrit,
+                                   &p.cmbrgp,  &p.cmbsetting, &p.cmbbackup};
+            for (std::size_t i = 0; i < std::size(dis); ++i) pick(*dis[i], display[i]);
+            ui::ComboBox* prn[] = {&p.cmbse1,  &p.cmbser1, &p.cmbp1,   &p.cmbpr1,   &p.cmbrde1, &p.cmbrme1,
+                                   &p.cmbrii1, &p.cmbrc1,  &p.cmbrs1,  &p.cmbrsi1,  &p.cmbrsr1, &p.cmbrps1,
+                                   &p.cmbrpr1, &p.cmbrroi1, &p.cmbrit1, &p.cmbrgp1};
+            for (ui::ComboBox* b : prn) pick(*b, print == "yes" ? 0 : 1);
+            click(p.cmdsave);
+            EXPECT_TRUE(p.cmdend.Enabled());
+            click(p.cmdend);
+        });
+        click(f.cmdsaves);
+        EXPECT_TRUE(db::verify_password(
+            value("SELECT password FROM setting_username WHERE username = '" + user + "'"), password));
+    }
+
+    void owners_morning() {
+        at(7, 55);
+        start_program("Admin", admin_password_);
+        // a new shop has no printer set: the main window says so
+        EXPECT_EQ(box_texts(), Strings{"Please Set Printe Setting"});
+        ui::clear_shown_boxes();
+        from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
+            shop_details();
+            next_numbers();
+            cost_letters();
+            tax_and_printers();
+            general("NO");
+            backup_options();
+            // the cashier sells and takes sales returns, and sees nothing else
+            Strings cashier(21, "1 - No Display");
+            cashier[0] = cashier[1] = "3 - Save";
+            cashier[20] = "1 - No Display";
+            make_user("User1", kCashierPassword, "Nimal Perera", cashier, "yes");
+            // the manager runs the stock and every report; no settings
+            Strings manager(21, "2 - Display");
+            for (int i = 0; i < 7; ++i) manager[std::size_t(i)] = "3 - Save";
+            manager[0] = manager[1] = "2 - Display";
+            manager[19] = "1 - No Display";
+            make_user("User2", kManagerPassword, "Kamala Silva", manager, "yes");
+            click(frmsetting().cmdexit);
+        });
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(count("Setting_detals"), 1);
+        EXPECT_EQ(value("SELECT pos || '|' || report || '|' || cash FROM setting_print ORDER BY srno DESC"),
+                  "POS-80|Office-A4|POS-80");
+        EXPECT_EQ(value("SELECT tax_vaile || '|' || total_tax FROM setting_tax ORDER BY srno DESC"), "1|8");
+        EXPECT_EQ(value("SELECT [0] || [1] || [2] || [3] || [4] || [5] || [6] || [7] || [8] || [9] "
+                        "FROM setting_Charcter ORDER BY srno DESC"),
+                  "PROFITABLE");
+        EXPECT_EQ(value("SELECT count(DISTINCT username) FROM pre_dis"), "3");
+        at(8, 10);
+        exit_program(false);  // no backup of an empty shop
+    }
+
+    // ---- the manager: masters and goods received -------------------------------------------
+
+    struct Item {
+        std::string code, name, rol, ro, cost, sell;
+    };
+    const std::vector<Item> items_ = {{"00101", "Soap 100g", "5", "20", "50", "80"},
+                                      {"00102", "Rice 5kg", "2", "10", "400", "500"},
+                                      {"00103", "Tea 100g", "10", "30", "20", "30"},
+                                      {"00104", "Sugar 1kg", "5", "25", "100", "120"}};
+
+    void enter_items() {
+        from_menu(frmmen().cmdinventry, "frmnew_item", [&](ui::Form&) {
+            auto& f = frmnew_item();
+            EXPECT_TRUE(f.cmdsave.Enabled());
+            for (const Item& i : items_) {
+                EXPECT_EQ(f.txtitem_code.Text(), i.code);
+                type(f.txtnew_item, i.name);
+                enter(f);
+                type(f.txtrol_qty, i.rol);
+                enter(f);
+                type(f.txtro_qty, i.ro);
+                enter(f);
+                f.txtcost_rate.setText("");
+                type(f.txtcost_rate, i.cost);
+                enter(f);
+                type(f.txtsell_rate, i.sell);
+                enter(f);
+            }
+            EXPECT_EQ(f.labcount.Caption(), "4");
+            click(f.cmdsave);
+            EXPECT_EQ(f.lvitem.Count(), 4);
+            click(f.cmdexit);
+        });
+        for (const Item& i : items_) day_.stock[i.code] = 0;
+        EXPECT_EQ(column("SELECT Item_code || '|' || New_item || '|' || Cost_rate || '|' || Sell_rate FROM new_item1 "
+                         "ORDER BY srno"),
+                  (Strings{"00101|Soap 100g|50|80", "00102|Rice 5kg|400|500", "00103|Tea 100g|20|30",
+                           "00104|Sugar 1kg|100|120"}));
+        EXPECT_EQ(column("SELECT Item_code || '|' || Qty FROM stock1 ORDER BY srno"),
+                  (Strings{"00101|0", "00102|0", "00103|0", "00104|0"}));
+    }
+
+    // One party typed into the entry boxes and taken with Enter after each.
+    static void enter_party(ui::Form& f, ui::TextBox& name, ui::TextBox& phone, const std::string& n,
+                            const std::string& address, const std::string& city, const std::string& tel) {
+        type(name, n);
+        enter(f);
+        type(f, address);
+        enter(f);
+        type(f, city);
+        enter(f);
+        EXPECT_EQ(f.ActiveControl(), &phone);
+        type(phone, tel);
+        enter(f);
+    }
+
+    void enter_customers_and_suppliers() {
+        from_menu(frmmen().cmdcustomer, "frmcustem", [&](ui::Form&) {
+            auto& f = frmcustem();
+            EXPECT_EQ(f.txtcus_code.Text(), "00001");
+            enter_party(f, f.txtnew_customer, f.txttelephon_no, "Cash Customer", "", "", "");
+            enter_party(f, f.txtnew_customer, f.txttelephon_no, "Alice Fernando", "5 Lake Road", "Kandy",
+                        "081 222 333");
+            enter_party(f, f.txtnew_customer, f.txttelephon_no, "Bob Jayasuriya", "7 Hill Street", "Galle", "");
+            click(f.cmdsave);
+            click(f.cmdexit);
+        });
+        from_menu(frmmen().cmdsupplier, "frmSupplier", [&](ui::Form&) {
+            auto& f = frmSupplier();
+            EXPECT_EQ(f.txtsup_code.Text(), "00001");
+            enter_party(f, f.txtnew_Supplier, f.txttelephon_no, "Acme Traders", "3 Dock Road", "Colombo",
+                        "011 555 0101");
+            enter_party(f, f.txtnew_Supplier, f.txttelephon_no, "Best Goods", "", "", "");
+            click(f.cmdsave);
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(column("SELECT custem_code || '|' || newcustem FROM new_custem1 ORDER BY srno"),
+                  (Strings{"00001|Cash Customer", "00002|Alice Fernando", "00003|Bob Jayasuriya"}));
+        EXPECT_EQ(column("SELECT supplier_code || '|' || supplier_name FROM supplier1 ORDER BY srno"),
+                  (Strings{"00001|Acme Traders", "00002|Best Goods"}));
+    }
+
+    struct Line {
+        std::string code, qty, cost, sell;
+    };
+    // One goods-received note: the supplier picked, the lines entered,
+    // saved (and printed).
+    void receive(const std::string& supplier, const std::vector<Line>& lines, bool print) {
+        from_menu(frmmen().Picture3, "frmPurchase_Supply", [&](ui::Form&) {
+            auto& f = frmPurchase_Supply();
+            const std::string number = f.labpuchase_supplier.Caption();
+            if (f.cmbcode.Text() != supplier) pick(f.cmbcode, supplier);
+            for (const Line& l : lines) {
+                focus(f.txtitemcode);
+                type(f.txtitemcode, l.code);
+                enter(f);
+                type(f, l.qty);
+                enter(f);
+                type(f, l.cost);
+                enter(f);
+                type(f, l.sell);
+                enter(f);
+            }
+            ASSERT_EQ(f.lvpuchase.Count(), int(lines.size()));
+            day_.shown["purchase " + number + " total"] = f.labtotal_puchase.Caption();
+            click(print ? f.cmdsave_print : f.cmdsave);
+            EXPECT_EQ(f.lvpuchase.Count(), 0) << last_box_text();
+            day_.documents["purchase"].push_back(number);
+            for (const Line& l : lines) day_.stock[l.code] += std::stod(l.qty);
+            click(f.cmdexit);
+        });
+    }
+
+    void managers_morning() {
+        at(8, 20);
+        start_program("User2", kManagerPassword);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        enter_items();
+        enter_customers_and_suppliers();
+        at(8, 40);
+        receive("00001", {{"00101", "20", "50", "80"}, {"00102", "10", "400", "500"}, {"00103", "30", "20", "30"}},
+                false);
+        at(8, 55);
+        const std::size_t jobs_before = report::printed_jobs().size();
+        receive("00002", {{"00101", "10", "55", "85"}, {"00104", "25", "100", "120"}}, true);
+        // the goods-received note went to the report printer
+        ASSERT_EQ(report::printed_jobs().size(), jobs_before + 1);
+        const report::PrintJob& note = report::printed_jobs().back();
+        EXPECT_EQ(note.report_file, "D:\\tavrin\\Report\\purchase_a.rpt");
+        for (const char* text : {"Best Goods", "Soap 100g", "Sugar 1kg", "3,050.00"})
+            EXPECT_NE(note.text.find(text), std::string::npos) << text << "\n" << note.text;
+        EXPECT_EQ(day_.shown["purchase 00001 total"], "5,600.00 ");
+        EXPECT_EQ(day_.shown["purchase 00002 total"], "3,050.00 ");
+        EXPECT_EQ(column("SELECT Item_code || '|' || Qty || '|' || cost_price || '|' || sell_price FROM stock1 "
+                         "ORDER BY srno"),
+                  (Strings{"00101|30|55|85", "00102|10|400|500", "00103|30|20|30", "00104|25|100|120"}));
+        EXPECT_EQ(column("SELECT puchase_code || '|' || item_code || '|' || pur_qty || '|' || pur_cost "
+                         "FROM stock_replas ORDER BY srno"),
+                  (Strings{"00001|00101|20|50", "00001|00102|10|400", "00001|00103|30|20", "00002|00101|10|55",
+                           "00002|00104|25|100"}));
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        at(9, 0);
+        exit_program(false);
+    }
+
+    // ---- the cashier at the counter ---------------------------------------------------------
+
+    static void sell(ui::Form& f, ui::TextBox& code, ui::TextBox& qty, const std::string& item, const std::string& q) {
+        type(code, item);
+        enter(f);  // the lookup; the quantity box proposes 1
+        type(qty, q);
+        enter(f);
+    }
+    void sell(const std::string& item, const std::string& q) {
+        auto& f = frmseles();
+        sell(f, f.txtitemcode, f.txtsell_qty, item, q);
+    }
+    std::vector<std::string> cart() {
+        Strings out;
+        auto& lv = frmseles().lvseles;
+        for (int i = 1; i <= lv.Count(); ++i)
+            out.push_back(lv.Item(i).Text() + "|" + lv.Item(i).SubItem(2) + "|" + lv.Item(i).SubItem(3) + "|" +
+                          lv.Item(i).SubItem(4));
+        return out;
+    }
+    // The totals the sale window shows: total, tax, gross, discount, net.
+    Strings totals() {
+        auto& f = frmseles();
+        return {f.labtotal_sale_amount.Caption(), f.labtax_amount.Caption(), f.labgross_sale_amount.Caption(),
+                f.lablass_discount.Text(), f.labnet_sale_amount.Caption()};
+    }
+    void sold(const std::string& number, const std::vector<std::pair<std::string, double>>& lines,
+              const std::string& net) {
+        day_.documents["invoice"].push_back(number);
+        day_.invoice_net[number] = net;
+        for (const auto& [code, q] : lines) day_.stock[code] -= q;
+    }
+
+    void cashiers_morning() {
+        at(9, 5);
+        start_program("User1", kCashierPassword);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+
+        // the first sale: the walk-in customer, saved directly
+        from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
+            auto& f = frmseles();
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+            EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
+            sell("00101", "3");
+            sell("00102", "1");
+            EXPECT_EQ(cart(), (Strings{"00101|3|85.00|255.00", "00102|1|500.00|500.00"}));
+            EXPECT_EQ(totals(), (Strings{"755.00 ", "60.40 ", "815.40 ", "", "815.40 "}));
+            click(f.cmdsave);
+            EXPECT_TRUE(cart().empty()) << last_box_text();
+            sold("00001", {{"00101", 3}, {"00102", 1}}, "815.40");
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+
+            // the second: Alice, with a discount, saved and printed; the
+            // soap runs out of its first batch
+            at(9, 40);
+            pick(f.cmbcode, "00002");
+            EXPECT_EQ(f.cmbcustomer.Text(), "Alice Fernando");
+            sell("00101", "19");
+            sell("00103", "5");
+            focus(f.lablass_discount);
+            type(f.lablass_discount, "10");
+            focus(f.txtitemcode);
+            EXPECT_EQ(cart(), (Strings{"00101|19|85.00|1,615.00", "00103|5|30.00|150.00"}));
+            day_.shown["invoice 00002 totals"] = totals()[4];
+            click(f.cmdsave_print);
+            EXPECT_TRUE(cart().empty()) << last_box_text();
+            sold("00002", {{"00101", 19}, {"00103", 5}}, "1,896.20");
+            EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");  // the drawer opened
+
+            // Bob's basket is held while he fetches his wallet
+            at(10, 15);
+            pick(f.cmbcode, "00003");
+            sell("00104", "2");
+            sell("00103", "3");
+            click(f.cmdtemparly);
+            EXPECT_TRUE(cart().empty());
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(day_.shown["invoice 00002 totals"], "1,896.20 ");
+        // the receipt of the second sale on the receipt printer
+        ASSERT_FALSE(report::printed_jobs().empty());
+        const report::PrintJob& receipt = report::printed_jobs().back();
+        EXPECT_EQ(receipt.printer, "POS-80");
+        for (const char* text : {"Corner Shop", "Alice Fernando", "Soap 100g", "Tea 100g", "1,615.00", "150.00",
+                                 "1,896.20", "Thank you for shopping"})
+            EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
+        day_.jobs.push_back(receipt);
+        EXPECT_EQ(count("tempry_save_sales"), 2);
+
+        // the cashier has no right to the settings
+        click(frmmen().labsetting);
+        EXPECT_EQ(box_texts(), Strings{"No Permission"});
+        ui::clear_shown_boxes();
+        at(10, 30);
+        exit_program(false);
+    }
+
+    // ---- the owner's afternoon: the held sale, the second window, returns ---------------------
+
+    // A save button pressed; the cashier tenders `cash` in the cash-tender
+    // window it opens and saves there; the balance it showed is returned.
+    std::string tender(ui::CommandButton& save, const std::string& cash, const std::string& net) {
+        std::string balance;
+        when_modal("frmmoney", [&](ui::Form&) {
+            auto& m = frmmoney();
+            EXPECT_EQ(m.labNet.Caption(), net);
+            type(m.txtcash, cash);
+            enter(m);
+            balance = m.labbalance.Caption();
+            click(m.cmdsave);
+        });
+        click(save);
+        return balance;
+    }
+
+    void owners_counter() {
+        at(11, 0);
+        start_program("Admin", admin_password_);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        // from now on the cash-tender window takes every sale
+        from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
+            general("YES");
+            click(frmsetting().cmdexit);
+        });
+
+        from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
+            auto& f = frmseles();
+            // Bob's held basket comes back
+            EXPECT_EQ(cart(), (Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00"}));
+            EXPECT_EQ(f.cmbcustomer.Text(), "Bob Jayasuriya");
+            EXPECT_EQ(count("tempry_save_sales"), 0);
+            const std::string waiting = f.labseles_invoice.Caption();
+            EXPECT_EQ(waiting, "00003");
+
+            // meanwhile a walk-in customer is served in the second window
+            at(11, 10);
+            std::string change2;
+            when_modal("frmseles_copy", [&](ui::Form&) {
+                auto& s = frmseles_copy();
+                EXPECT_EQ(s.labseles_invoice.Caption(), "00003");
+                pick(s.cmbcode, "00001");
+                sell(s, s.txtitemcode, s.txtsell_qty, "00102", "1");
+                EXPECT_EQ(s.labnet_sale_amount.Caption(), "540.00 ");
+                change2 = tender(s.cmdsave, "1000", "540.00");
+            });
+            click(f.cmdsell);
+            EXPECT_EQ(change2, "460.00");
+            sold("00003", {{"00102", 1}}, "540.00");
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00004");
+            EXPECT_EQ(cart().size(), 2u);  // Bob's basket still waits
+
+            // Bob pays 500 for 356.40 and takes his change and receipt
+            at(11, 20);
+            EXPECT_EQ(totals(), (Strings{"330.00 ", "26.40 ", "356.40 ", "", "356.40 "}));
+            const std::string change = tender(f.cmdsave_print, "500", "356.40");
+            EXPECT_EQ(change, "143.60");
+            sold("00004", {{"00104", 2}, {"00103", 3}}, "356.40");
+            EXPECT_TRUE(cart().empty());
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00005");
+            click(f.cmdexit);
+        });
+        ASSERT_FALSE(report::printed_jobs().empty());
+        day_.jobs.push_back(report::printed_jobs().back());
+        EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance FROM seles_money ORDER BY srno"),
+                  (Strings{"00003|1000|460", "00004|500|143.6"}));
+    }
+
+    // Alice brings back two soaps of her invoice 00002;
+    // three sugars go back to Best Goods from their delivery 00002.
+    void returns() {
+        at(14, 0);
+        from_menu(frmmen().Picture2, "frmsell_return", [&](ui::Form&) {
+            auto& f = frmsell_return();
+            EXPECT_EQ(f.labsell_return.Caption(), "00001");
+            focus(f.txtitemcode);
+            type(f.txtitemcode, "00101");
+            enter(f);  // the newest invoice that sold it
+            EXPECT_EQ(f.TXTseles_SUPPY.Text(), "00002");
+            EXPECT_EQ(f.labcustem.Caption(), " Alice Fernando");
+            enter(f);
+            f.TXTRTN_QTY.setText("");
+            type(f.TXTRTN_QTY, "2");
+            enter(f);
+            ASSERT_EQ(f.lvseles_return.Count(), 1) << last_box_text();
+            day_.shown["sales return 00001 net"] = f.labnet_amount.Caption();
+            day_.shown["sales return 00001 rate"] = f.lvseles_return.Item(1).SubItem(4);
+            click(f.cmdsave_print);
+            EXPECT_EQ(f.lvseles_return.Count(), 0) << last_box_text();
+            EXPECT_EQ(f.labsell_return.Caption(), "00002");
+            click(f.cmdexit);
+        });
+        day_.documents["sales return"].push_back("00001");
+        day_.stock["00101"] += 2;
+        ASSERT_FALSE(report::printed_jobs().empty());
+        day_.jobs.push_back(report::printed_jobs().back());
+
+        at(14, 30);
+        from_menu(frmmen().cmdpuchase_return, "frmpuchase_return", [&](ui::Form&) {
+            auto& f = frmpuchase_return();
+            EXPECT_EQ(f.labpuchase_return.Caption(), "00001");
+            focus(f.txtitemcode);
+            type(f.txtitemcode, "00104");
+            enter(f);  // the newest delivery of it
+            EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00002");
+            enter(f);
+            f.TXTRTN_QTY.setText("");
+            type(f.TXTRTN_QTY, "3");
+            enter(f);
+            ASSERT_EQ(f.lvpuchase_return.Count(), 1) << last_box_text();
+            day_.shown["purchase return 00001 net"] = f.labnet_amount.Caption();
+            click(f.cmdsave_print);
+            EXPECT_EQ(f.lvpuchase_return.Count(), 0) << last_box_text();
+            click(f.cmdexit);
+        });
+        day_.documents["purchase return"].push_back("00001");
+        day_.stock["00104"] -= 3;
+        EXPECT_EQ(day_.shown["purchase return 00001 net"], "300.00 ");
+        ASSERT_FALSE(report::printed_jobs().empty());
+        day_.jobs.push_back(report::printed_jobs().back());
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+    }
+
+    // ---- the owner's evening: reports, backup, exit --------------------------------------------
+
+    void keep(ui::Form& f, std::initializer_list<ui::Label*> labels) {
+        for (ui::Label* l : labels) day_.shown[f.Name() + "." + l->Name()] = l->Caption();
+    }
+    std::string shown(const std::string& key) { return day_.shown[key]; }
+
+    void reports() {
+        at(17, 0);
+        from_menu(frmmen().cmddayend, "frmday_end", [&](ui::Form&) {
+            auto& f = frmday_end();
+            EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 12/12/2026 Saturday");
+            keep(f, {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labnsq,
+                     &f.labnsrq, &f.labnpq, &f.labnprq, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labbsv});
+            click(f.cmdprint);
+            when_modal("frmhouly", [&](ui::Form&) {
+                auto& h = frmhouly();
+                for (const char* slot : {"8a", "10a", "12p", "2p"})
+                    for (const char* row : {"labs", "labns", "labnsq", "labta", "labsr", "labp", "labpr"}) {
+                        const std::string name = std::string(row) + slot;
+                        day_.shown["frmhouly." + name] = h.cell(name).Caption();
+                    }
+                click(h.cmdexit);
+            });
+            click(f.cmdhourly);
+            click(f.cmdexit);
+        });
+        ASSERT_FALSE(report::printed_jobs().empty());
+        const report::PrintJob day_end = report::printed_jobs().back();
+        EXPECT_EQ(day_end.report_file, "D:\\tavrin\\Report\\Day_report.rpt");
+        EXPECT_EQ(day_end.printer, "POS-80");
+        day_.jobs.push_back(day_end);
+
+        // what the day end showed, as the day's documents give it
+        EXPECT_EQ(shown("frmday_end.labs"), "3,608.00  ");
+        EXPECT_EQ(shown("frmday_end.labp"), "8,650.00  ");
+        EXPECT_EQ(shown("frmday_end.labpr"), "300.00  ");
+        EXPECT_EQ(shown("frmday_end.labns"), "4  ");
+        EXPECT_EQ(shown("frmday_end.labnsr"), "1  ");
+        EXPECT_EQ(shown("frmday_end.labnp"), "2  ");
+        EXPECT_EQ(shown("frmday_end.labnpr"), "1  ");
+        EXPECT_EQ(shown("frmday_end.labnsq"), "34  ");
+        EXPECT_EQ(shown("frmday_end.labnsrq"), "2  ");
+        EXPECT_EQ(shown("frmday_end.labnpq"), "95  ");
+        EXPECT_EQ(shown("frmday_end.labnprq"), "3  ");
+        EXPECT_EQ(shown("frmday_end.labta"), "268.00  ");
+        EXPECT_EQ(shown("frmday_end.labdg"), "10.00  ");
+        EXPECT_EQ(shown("frmday_end.labap"), "8,350.00  ");
+        for (const char* text : {"Corner Shop", "3,608.00", "8,650.00", "12/12/2026"})
+            EXPECT_NE(day_end.text.find(text), std::string::npos) << text << "\n" << day_end.text;
+        // by the hour: two invoices between 8 and 10, two between 10 and 12
+        EXPECT_EQ(shown("frmhouly.labns8a"), "2");
+        EXPECT_EQ(shown("frmhouly.labs8a"), "2711.60");
+        EXPECT_EQ(shown("frmhouly.labns10a"), "2");
+        EXPECT_EQ(shown("frmhouly.labs10a"), "896.40");
+
+        from_menu(frmmen().cmdmonth_end, "frmmonth", [&](ui::Form&) {
+            auto& f = frmmonth();
+            keep(f, {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labqs,
+                     &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv});
+            ui::ListItem today = f.lvmonth.FindItem("12/12/2026");
+            EXPECT_TRUE(today);
+            if (today) day_.shown["frmmonth.12/12/2026 sales"] = today.SubItem(2);
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(shown("frmmonth.labs"), "3,608.00 ");
+        EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), "3,608.00");
+        day_.jobs.push_back(report::printed_jobs().back());
+
+        from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
+            auto& f = frmGross_Frofit_Report();
+            EXPECT_EQ(f.lvgross.Count(), 4);
+            keep(f, {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
+                     &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit});
+            click(f.cmdexit);
+        });
+
+        // the document lists, each printed
+        from_menu(frmmen().cmdsales_invoices, "frmseles_invoice_report", [&](ui::Form&) {
+            auto& f = frmseles_invoice_report();
+            keep(f, {&f.labtotal_amount, &f.labtex_amount, &f.labgross_amount, &f.labnet_inv_amount,
+                     &f.labseles_retun_amount});
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        from_menu(frmmen().cmdsales_returns_report, "frmsales_return_report", [&](ui::Form&) {
+            auto& f = frmsales_return_report();
+            keep(f, {&f.labtotal_return_amount, &f.labnet_amount, &f.labseles_inv_amount});
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        from_menu(frmmen().cmdpuchase_supply_report, "frmpuchase_report", [&](ui::Form&) {
+            auto& f = frmpuchase_report();
+            keep(f, {&f.labpuchase_amount, &f.labpuchase_rtn_amount});
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        from_menu(frmmen().cmdpuchase_returns_report, "frmpur_rtn_report", [&](ui::Form&) {
+            auto& f = frmpur_rtn_report();
+            keep(f, {&f.labnet_amount, &f.labpur_amount});
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+    }
+
+    void evening_backup_and_exit() {
+        at(17, 30);
+        from_menu(frmmen().CMDBACKUP, "frmbackup", [&](ui::Form&) {
+            auto& f = frmbackup();
+            EXPECT_EQ(f.labbackup1.Caption(), bak1_);
+            click(f.cmdbackup1);
+            EXPECT_EQ(f.labmessage.Caption(), "backup completely");
+            click(f.cmdexit);
+        });
+        const Strings manual = files(bak1_);
+        ASSERT_EQ(manual.size(), 1u);
+        day_.manual_backup = bak1_ + "/" + manual[0];
+        EXPECT_EQ(files(bak2_), manual);
+
+        at(17, 45);
+        exit_program(true);
+        Strings after = files(bak1_);
+        after.erase(std::remove(after.begin(), after.end(), manual[0]), after.end());
+        ASSERT_EQ(after.size(), 1u);
+        day_.exit_backup = bak1_ + "/" + after[0] + "/" + server::kDataFileName;
+        EXPECT_TRUE(std::filesystem::exists(day_.exit_backup));
+    }
+};
+
+TEST_F(Day, AWholeDayInTheShop) {
+    owners_morning();
+    if (HasFatalFailure()) return;
+    managers_morning();
+    if (HasFatalFailure()) return;
+    cashiers_morning();
+    if (HasFatalFailure()) return;
+    owners_counter();
+    if (HasFatalFailure()) return;
+    returns();
+    if (HasFatalFailure()) return;
+    // the owner again, at the end of the day
+    at(16, 55);
+    start_program("Admin", admin_password_);
+    reports();
+    if (HasFatalFailure()) return;
+    evening_backup_and_exit();
+}
+
+}  // namespace
+}  // namespace e2e
