@@ -706,7 +706,10 @@ protected:
     }
 };
 
-TEST_F(Day, AWholeDayInTheShop) {
+// (named so that `ctest -R e2e` finds it)
+using e2eShopDay = Day;
+
+TEST_F(e2eShopDay, AWholeDayInTheShop) {
     owners_morning();
     if (HasFatalFailure()) return;
     managers_morning();
