@@ -1,16 +1,386 @@
-// The shop checks proved on small shops: a clean shop passes, a shop with
-// one figure spoiled fails with a message naming the item and the figure.
+// The shop checks proved on a small shop written by the program's own
+// posting routines: the clean shop passes every check, and each spoiled
+// figure (the faults a broken posting would leave) is reported with the item
+// or document and the figure.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include "e2e/shop_checks.h"
-#include "support/fixture.h"
+#include "form/core/frmmen.h"
+#include "form/purchasing/posting.h"
+#include "form/reports/frmGross_Frofit_Report.h"
+#include "form/reports/frmday_end.h"
+#include "form/reports/frmmonth.h"
+#include "form/returns/sales_return.h"
+#include "form/sales/sale_posting.h"
+#include "platform/devices/printers.h"
+#include "platform/report/engine.h"
+#include "platform/report/template.h"
+#include "support/ui_harness.h"
+
+using namespace testing_support;
+using rt::Currency;
 
 namespace {
 
-class ShopChecks : public testing_support::DbTest {};
+Currency cur(const char* s) { return Currency::parse(s); }
 
-TEST_F(ShopChecks, AnEmptyShopHasNothingToReport) {
-    EXPECT_EQ(shop_checks::join(shop_checks::check_database(db_file_)), "");
+class ShopChecks : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        connect();
+        rt::set_clock(rt::DateTime{{2026, 12, 10}, {18, 0, 0}});
+        report::install_templates(TAVRIN_SOURCE_DIR "/report");
+    }
+    void TearDown() override {
+        ui::reset_forms();
+        devices::set_installed_printers(std::nullopt);
+        UiTest::TearDown();
+    }
+
+    void exec(const std::string& sql) { conn().execute(sql); }
+
+    // An item as the item window saves it: its master row and, for a stock
+    // item, a stock row holding nothing.
+    void item(const std::string& code, const std::string& name) {
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+        if (rt::val(code) > 100)
+            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                        "VALUES (?, ?, '0', '0', 0, 0)",
+                        code, name);
+    }
+
+    void purchase(const std::string& number, const std::string& supplier, const rt::Time& at,
+                  std::vector<purchasing::PurchaseLine> lines) {
+        purchasing::PurchaseHeader h;
+        h.number = number;
+        h.supplier = supplier;
+        for (auto& l : lines) {
+            h.total_amount += l.qty * l.cost;
+            h.total_qty += l.qty;
+        }
+        h.date = day_;
+        h.time = at;
+        h.user = "Admin";
+        purchasing::post_purchase(h, lines);
+    }
+
+    // A sale as the counter posts it; lines {code, qty, rate}; the tax added
+    // on top.
+    void sale(const std::string& number, const rt::Time& at, std::vector<std::array<std::string, 3>> lines,
+              const char* tax = "0", const char* discount = "0") {
+        SaleDocument d;
+        d.number = number;
+        d.customer = "00001";
+        Currency total, qty;
+        for (auto& [code, q, rate] : lines) {
+            d.lines.push_back({code, q, rate, "", ""});
+            total += cur(q.c_str()) * cur(rate.c_str());
+            if (rt::val(code) > 100) qty += cur(q.c_str());
+        }
+        d.total = total.text();
+        d.tax = tax;
+        d.discount = discount;
+        d.gross = (total + cur(tax)).text();
+        d.net = (total + cur(tax) - cur(discount)).text();
+        d.total_qty = qty.text();
+        d.layout = "16";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = day_;
+        d.time = at;
+        db::Transaction tx(conn());
+        post_sale(conn(), d);
+        tx.commit();
+    }
+
+    void sales_return(const std::string& number, const rt::Time& at, std::vector<sales_return::Line> lines,
+                      const char* adjustment = "0") {
+        sales_return::Header h;
+        h.number = number;
+        h.customer = "00001";
+        for (auto& l : lines) {
+            h.total_amount += l.qty * l.rate;
+            h.total_qty += l.qty;
+        }
+        h.adjustment = cur(adjustment);
+        h.net_amount = h.total_amount - h.adjustment;
+        h.date = day_;
+        h.time = at;
+        h.user = "Admin";
+        sales_return::post(conn(), h, lines);
+    }
+
+    void purchase_return(const std::string& number, const std::string& supplier, const rt::Time& at,
+                         std::vector<purchasing::ReturnLine> lines) {
+        purchasing::ReturnHeader h;
+        h.number = number;
+        h.supplier = supplier;
+        for (auto& l : lines) {
+            h.total_amount += l.qty * l.rate;
+            h.total_qty += l.qty;
+        }
+        h.net_amount = h.total_amount;
+        h.date = day_;
+        h.time = at;
+        h.user = "Admin";
+        purchasing::post_purchase_return(h, lines);
+    }
+
+    // The small shop: two suppliers, rice bought twice, oil once; a sale
+    // that empties the first rice batch and takes from the second, a sale of
+    // oil, a customer return of rice, oil sent back to its supplier.
+    //   rice 00101: +10 @50 (P 00001), +5 @60 (P 00002), -12, +2  -> 5
+    //   oil  00102: +8 @100 (P 00002), -3, -1, -2 back            -> 2
+    void small_shop() {
+        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+        item("00101", "Rice 5kg");
+        item("00102", "Oil 1l");
+        item("5", "Carrier bag");
+        purchase("00001", "00001", {9, 0, 0}, {{"00101", "FA", cur("10"), cur("50"), cur("80"), ""}});
+        purchase("00002", "00002", {9, 30, 0},
+                 {{"00101", "GA", cur("5"), cur("60"), cur("80"), ""}, {"00102", "BAA", cur("8"), cur("100"), cur("150"), ""}});
+        // 10 x 50 + 2 x 60 + 3 x 100 = 920
+        sale("00001", {10, 0, 0}, {{"00101", "12", "80"}, {"00102", "3", "150"}, {"5", "1", "20"}}, "0", "10");
+        sale("00002", {11, 0, 0}, {{"00102", "1", "150"}}, "15");
+        // back into the second rice batch (3 held of 5): 2 x 60
+        sales_return("00001", {12, 0, 0}, {{"00101", "00001", cur("2"), cur("80"), "", ""}});
+        purchase_return("00001", "00002", {13, 0, 0}, {{"00102", "00002", cur("2"), cur("100"), "", ""}});
+    }
+
+    std::string problems() { return shop_checks::join(shop_checks::check_database(db_file_)); }
+
+    // A copy of the shop as it stands with `sql` run on it.
+    std::string spoiled_copy(const std::string& sql) {
+        const std::string file = dir_.file("case" + std::to_string(++copies_) + ".db");
+        exec("VACUUM INTO " + db::quote(file));
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return file;
+    }
+    int copies_ = 0;
+
+    rt::Date day_{2026, 12, 10};
+};
+
+// The message holding `needle`, or "" (with the whole list in the failure).
+::testing::AssertionResult names(const shop_checks::Problems& p, const std::string& needle) {
+    for (const std::string& s : p)
+        if (s.find(needle) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no message holds \"" << needle << "\"; messages:\n" << shop_checks::join(p);
+}
+
+TEST_F(ShopChecks, AShopWrittenByThePostingRoutinesPassesEveryStoredCheck) {
+    EXPECT_EQ(problems(), "");  // an empty shop too
+    small_shop();
+    EXPECT_EQ(problems(), "");
+    // what the replay agrees with, as stored
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00101'"), "5");
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00102'"), "2");
+    EXPECT_EQ(value("SELECT totoa_pur FROM cost_total WHERE sales_no = '00001'"), "920");
+    EXPECT_EQ(value("SELECT total_cost FROM sales_rtn_cost"), "120");
+    EXPECT_EQ(column("SELECT pur_qty FROM stock_replas ORDER BY srno"),
+              (std::vector<std::string>{"0", "5", "2"}));
+}
+
+// The proof a broken posting is caught: a real sale is posted, then exactly
+// what a posting that skipped one step would have left is put back (in a
+// copy of the shop, one per case).
+TEST_F(ShopChecks, ASaleWhosePostingSkippedAStepIsReportedByItemAndFigure) {
+    small_shop();
+    sale("00003", {14, 0, 0}, {{"00101", "4", "80"}});  // rice from the second batch: 5 -> 1
+    EXPECT_EQ(problems(), "");
+    struct Case {
+        const char* skipped;
+        const char* undo;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"stock not lowered", "UPDATE stock1 SET Qty = 5 WHERE Item_code = '00101'",
+         {"item 00101: stock 5 in stock1, 1 implied by documents (received 15, sold 16, returned 2 by customers, 0 "
+          "to suppliers)"}},
+        {"batch not consumed", "UPDATE stock_replas SET pur_qty = 5 WHERE srno = 2",
+         {"item 00101: cost batch of purchase 00002 (stock_replas srno 2) holds 5, 1 implied by documents"}},
+        {"cost row not written", "DELETE FROM cost_total WHERE sales_no = '00003'",
+         {"invoice 00003: no cost row in cost_total"}},
+        {"cost of the batches not added", "UPDATE cost_total SET totoa_pur = 0 WHERE sales_no = '00003'",
+         {"invoice 00003: cost 0 in cost_total, 240 implied by the cost batches its lines took, oldest first"}},
+        {"invoice line not written", "DELETE FROM sale_invoice WHERE sales_invoice = '00003'",
+         {"item 00101: stock 1 in stock1, 5 implied by documents (received 15, sold 12,",
+          "cost_total row srno 3: invoice 00003 does not exist"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skipped);
+        const auto p = shop_checks::check_database(spoiled_copy(c.undo));
+        for (const std::string& m : c.messages) EXPECT_TRUE(names(p, m));
+    }
+}
+
+TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
+    small_shop();
+    struct Case {
+        const char* spoil;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"UPDATE sale_invoice SET sales_invoice = '00004' WHERE sales_invoice = '00002'",
+         {"invoice 00004: number follows 00001 (gap of 2)"}},
+        {"INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate, amount, net_sale_amount, gross_sell, "
+         "total_qty, [date], [time]) VALUES ('00001', '5', 1, 20, 20, 20, 20, 0, '2026/12/10', '15:00:00')",
+         {"invoice 00001: number used twice", "invoice 00001: number follows 00002 (out of order or repeated)"}},
+        {"UPDATE sale_invoice SET net_sale_amount = 1421 WHERE srno = 2",
+         {"invoice 00001: net_sale_amount 1421 on row srno 2, 1420 on its first row"}},
+        {"UPDATE sale_invoice SET amount = 1250, gross_sell = 1250, net_sale_amount = 1240 WHERE sales_invoice = '00001'",
+         {"invoice 00001: total amount 1250 stored, 1430 implied (sum of quantity x rate over its lines)"}},
+        {"UPDATE sale_invoice SET net_sale_amount = 166 WHERE sales_invoice = '00002'",
+         {"invoice 00002: net amount 166 stored, 165 implied (gross - discount)"}},
+        {"UPDATE sale_invoice SET gross_sell = 160, net_sale_amount = 160 WHERE sales_invoice = '00002'",
+         {"invoice 00002: gross amount 160 stored, 165 (total + tax) or 150 (rates with tax) implied"}},
+        {"UPDATE sale_invoice SET total_qty = 16 WHERE sales_invoice = '00001'",
+         {"invoice 00001: total quantity 16 stored, 15 implied (sum of its stock lines' quantities)"}},
+        {"UPDATE seles_return SET Total_amount = 150, net_amount = 150",
+         {"sales return 00001: total amount 150 stored, 160 implied"}},
+        {"UPDATE purchase SET total_qty = 12 WHERE purchse_code = '00002'",
+         {"purchase 00002: total quantity 12 stored, 13 implied"}},
+        {"UPDATE puchase_return SET net_amount = 190",
+         {"purchase return 00001: net amount 190 stored, 200 implied (total - adjustment)"}},
+        {"UPDATE sales_rtn_cost SET total_cost = 100",
+         {"sales return 00001 item 00101: cost in sales_rtn_cost 100 stored, 120 implied"}},
+        {"UPDATE cost_total SET pur_qty = 14 WHERE sales_no = '00001'",
+         {"invoice 00001: costed quantity 14 in cost_total, 15 sold of stock items"}},
+        {"UPDATE stock_replas SET pur_qty = 3 WHERE srno = 3",
+         {"item 00102: cost batch of purchase 00002 (stock_replas srno 3) holds 3, 2 implied by documents, oldest "
+          "batch first (bought 8, taken by sales 4, put back by sales returns 0, 2 to the supplier)"}},
+        {"UPDATE stock1 SET Qty = 3 WHERE Item_code = '00102'",
+         {"item 00102: stock 3 in stock1, 2 implied by documents (received 8, sold 4, returned 0 by customers, 2 to "
+          "suppliers)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        const auto p = shop_checks::check_database(spoiled_copy(c.spoil));
+        for (const std::string& m : c.messages) EXPECT_TRUE(names(p, m));
+    }
+}
+
+// A return that finds no batch holding stock refills the emptied batches,
+// newest first, each up to what its purchase brought in less what went
+// back; the replay follows it.
+TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
+    item("00101", "Rice 5kg");
+    purchase("00001", "00001", {9, 0, 0}, {{"00101", "FA", cur("4"), cur("50.40"), cur("80"), ""}});
+    purchase("00002", "00001", {9, 10, 0}, {{"00101", "GA", cur("3"), cur("60"), cur("80"), ""}});
+    purchase_return("00001", "00001", {9, 20, 0}, {{"00101", "00001", cur("1"), cur("50.40"), "", ""}});
+    sale("00001", {10, 0, 0}, {{"00101", "6", "80"}});
+    sales_return("00001", {11, 0, 0}, {{"00101", "00001", cur("5"), cur("80"), "", ""}});
+    EXPECT_EQ(column("SELECT pur_qty FROM stock_replas ORDER BY srno"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(problems(), "");
+}
+
+// The period figures and the gross profit as the real windows show them for
+// the small shop agree with the sums from the rows; one figure off is named.
+TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) {
+    small_shop();
+    frmmen().Show();
+    frmmen().labusername.setCaption("Admin");
+    settle();
+    ui::clear_shown_boxes();
+
+    auto& d = frmday_end();
+    d.Show();
+    shop_checks::PeriodShown day{"2026/12/10", "2026/12/10", d.labs.Caption(), d.labsr.Caption(), d.labp.Caption(),
+                                 d.labpr.Caption(), d.labns.Caption(), d.labnsr.Caption(), d.labnp.Caption(),
+                                 d.labnpr.Caption(), d.labnsq.Caption(), d.labnsrq.Caption(), d.labnpq.Caption(),
+                                 d.labnprq.Caption(), d.labta.Caption(), d.labdg.Caption(), d.labas.Caption(),
+                                 d.labap.Caption()};
+    EXPECT_EQ(day.sales, "1,585.00  ");  // 1420 + 165
+    EXPECT_EQ(shop_checks::join(shop_checks::check_day_end(db_file_, day)), "");
+    day.sales = "1,586.00";
+    day.n_sales = "3";
+    const auto p = shop_checks::check_day_end(db_file_, day);
+    EXPECT_TRUE(names(p, "day 2026/12/10: sales shown 1,586.00, 1585 from the rows (net amount once per invoice)"));
+    EXPECT_TRUE(names(p, "day 2026/12/10: invoices shown 3, 2 from the rows"));
+    EXPECT_EQ(p.size(), 2u);
+
+    auto& m = frmmonth();
+    m.Show();
+    shop_checks::PeriodShown month{"2026/12/01", "2026/12/31", m.labs.Caption(), m.labsr.Caption(),
+                                   m.labp.Caption(), m.labpr.Caption(), m.labns.Caption(), m.labnsr.Caption(),
+                                   m.labnp.Caption(), m.labnpr.Caption(), m.labqs.Caption(), m.labqsr.Caption(),
+                                   m.labqp.Caption(), m.labqpr.Caption(), m.labta.Caption(), m.labdg.Caption(),
+                                   m.labas.Caption(), m.labap.Caption()};
+    EXPECT_EQ(month.purchases, "1,600.00 ");
+    EXPECT_EQ(shop_checks::join(shop_checks::check_month_end(db_file_, month)), "");
+    month.q_purchases = "12";
+    EXPECT_TRUE(names(shop_checks::check_month_end(db_file_, month),
+                      "period 2026/12/01 to 2026/12/31: quantity purchased shown 12, 23 from the rows"));
+
+    auto& g = shown(frmGross_Frofit_Report());
+    shop_checks::GrossProfitShown gp{{},
+                                     g.labTotalAmount.Caption(),
+                                     g.labTaxAmount.Caption(),
+                                     g.labGrossAmount.Caption(),
+                                     g.labDiscount.Caption(),
+                                     g.labNetAmount.Caption(),
+                                     g.labSalesReturnAmt.Caption(),
+                                     g.labTotalCost.Caption(),
+                                     g.labGrossFrofit.Caption()};
+    // (1430 - 10 - 160) - (920 - 120) + (150 - 0 - 0) - (100 - 0) = 510
+    EXPECT_EQ(gp.gross_profit, "510.00");
+    EXPECT_EQ(shop_checks::join(shop_checks::check_gross_profit(db_file_, gp)), "");
+    gp.cost = "1,120.00";
+    gp.gross_profit = "410.00";
+    const auto q = shop_checks::check_gross_profit(db_file_, gp);
+    EXPECT_TRUE(names(q, "gross profit of 2 invoices: cost shown 1,120.00, 1020 from the rows"));
+    EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 510 from the rows"));
+}
+
+TEST_F(ShopChecks, ABackupMustHoldTheSameRowsAsTheLiveDatabase) {
+    small_shop();
+    const std::string copy = dir_.file("copy.dat");
+    exec("VACUUM INTO " + db::quote(copy));
+    EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, copy)), "");
+    exec("INSERT INTO backup_d (backup_w) VALUES (' Backup ')");  // the log row written after the copy
+    EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, copy)), "");
+    exec("UPDATE stock1 SET Qty = 4 WHERE Item_code = '00101'");
+    exec("INSERT INTO in_out (username, in_out) VALUES ('Admin', 'out')");
+    const auto p = shop_checks::check_backup(db_file_, copy);
+    EXPECT_TRUE(names(p, "backup table in_out: 0 rows in the backup, 1 in the live database"));
+    EXPECT_TRUE(names(p, "backup table stock1: content hash"));
+    EXPECT_TRUE(names(p, "row 1 column Qty: 5 in the backup, 4 live"));
+    std::filesystem::resize_file(copy, 100);
+    EXPECT_TRUE(names(shop_checks::check_backup(db_file_, copy), "does not open as a database"));
+    EXPECT_TRUE(names(shop_checks::check_backup(db_file_, dir_.file("none.dat")), "does not open as a database"));
+}
+
+TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
+    small_shop();
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
+    report::ReportEngine engine;
+    print_receipt(engine, "16", "00001", report::ReceiptFamily::Counter);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    report::PrintJob job = report::printed_jobs()[0];
+    EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, job, "00001")), "") << job.text;
+    // the receipt of another invoice, a line missing, a total wrong
+    EXPECT_TRUE(names(shop_checks::check_receipt(db_file_, job, "00002"), "receipt of invoice 00002: the print job "
+                                                                          "selects"));
+    report::PrintJob spoiled = job;
+    const auto at = spoiled.text.find("12 x 80.00");
+    ASSERT_NE(at, std::string::npos) << job.text;
+    spoiled.text.replace(at, 10, "11 x 80.00");
+    EXPECT_TRUE(names(shop_checks::check_receipt(db_file_, spoiled, "00001"),
+                      "receipt of invoice 00001: the line of item 00101 (12 x 80.00 = 960.00) is not printed"));
+    spoiled = job;
+    const auto net = spoiled.text.find("1,420.00");
+    ASSERT_NE(net, std::string::npos);
+    spoiled.text.replace(net, 8, "1,430.00");
+    EXPECT_TRUE(names(shop_checks::check_receipt(db_file_, spoiled, "00001"),
+                      "receipt of invoice 00001: net amount 1,420.00 is not printed"));
 }
 
 }  // namespace

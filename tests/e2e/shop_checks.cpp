@@ -1,20 +1,941 @@
 #include "e2e/shop_checks.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/rt/number.h"
+
 namespace shop_checks {
 
-Problems check_stock(const std::string&) { return {}; }
-Problems check_documents(const std::string&) { return {}; }
+namespace {
+
+using rt::Currency;
+
+// ---- reading the file -------------------------------------------------------
+
+struct Row {
+    std::map<std::string, std::optional<std::string>> cells;  // column (lower case) -> text, nullopt for NULL
+    std::string operator[](const std::string& column) const {
+        std::string k = column;
+        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const auto it = cells.find(k);
+        if (it == cells.end()) throw std::runtime_error("no column " + column);
+        return it->second.value_or("");
+    }
+};
+
+class File {
+public:
+    explicit File(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw std::runtime_error("cannot open " + path + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~File() { sqlite3_close(db_); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::vector<Row> rows(const std::string& sql) const {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in " + sql);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+        std::vector<Row> out;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            Row r;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                std::string name = sqlite3_column_name(st, i);
+                std::transform(name.begin(), name.end(), name.begin(),
+                               [](unsigned char c) { return char(std::tolower(c)); });
+                if (sqlite3_column_type(st, i) == SQLITE_NULL) r.cells[name] = std::nullopt;
+                else r.cells[name] = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            }
+            out.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in " + sql);
+        return out;
+    }
+
+    // Every row of a table, each as the texts of its columns, in srno order.
+    std::vector<std::vector<std::string>> raw_rows(const std::string& table, std::vector<std::string>* columns) const {
+        const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in " + sql);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+        if (columns) {
+            columns->clear();
+            for (int i = 0; i < sqlite3_column_count(st); ++i) columns->push_back(sqlite3_column_name(st, i));
+        }
+        std::vector<std::vector<std::string>> out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> r;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const int type = sqlite3_column_type(st, i);
+                if (type == SQLITE_NULL) r.push_back("NULL");
+                else {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, i));
+                    const int n = sqlite3_column_bytes(st, i);
+                    r.push_back(std::string(1, char('0' + type)) + ":" + std::string(p ? p : "", std::size_t(n)));
+                }
+            }
+            out.push_back(std::move(r));
+        }
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// ---- figures ----------------------------------------------------------------
+
+// A stored or shown figure as an exact number: blanks and thousands
+// separators ignored, "" is 0. A text that is no number is nullopt.
+std::optional<Currency> number(const std::string& text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != ',' && c != '\t') s += c;
+    if (s.empty()) return Currency();
+    try {
+        return Currency::parse(s);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+Currency num(const std::string& text) { return number(text).value_or(Currency()); }
+
+std::string show(Currency v) { return v.text(); }
+
+// "#,##0.00", rounded half away from zero at the cents.
+std::string money(Currency v) {
+    std::int64_t raw = v.raw();
+    const bool neg = raw < 0;
+    if (neg) raw = -raw;
+    std::int64_t cents = (raw + 50) / 100;
+    std::string whole = std::to_string(cents / 100);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    char frac[4];
+    std::snprintf(frac, sizeof frac, "%02d", int(cents % 100));
+    return (neg ? "-" : "") + grouped + "." + frac;
+}
+
+// Two amounts that agree to the cent (the screens keep two decimals).
+bool same_money(Currency a, Currency b) {
+    const std::int64_t d = a.raw() - b.raw();
+    return d < 100 && d > -100;
+}
+
+bool is_stock_code(const std::string& code) {
+    const auto v = number(code);
+    return v && *v > Currency(100);
+}
+
+// Codes of one item, as the database compares them (case ignored).
+std::string key(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// ---- the replay -------------------------------------------------------------
+
+struct Batch {
+    std::int64_t srno = 0;
+    std::string purchase, item;
+    Currency cost;        // unit cost
+    Currency qty;         // what the replay says it holds
+    Currency bought, sold, refilled, sent_back;  // what moved it
+};
+
+struct ItemMoves {
+    std::string code;
+    Currency received, sold, returned_in, returned_out;
+};
+
+struct Event {
+    std::string date, time;
+    int kind = 0;  // 0 purchase, 1 sale, 2 sales return, 3 purchase return: same moment, that order
+    std::int64_t srno = 0;
+    Row row;
+};
+
+struct Replay {
+    std::map<std::string, ItemMoves> items;            // by key(code)
+    std::vector<Batch> batches;                        // in srno order of stock_replas
+    std::map<std::string, Currency> invoice_cost;      // by invoice number: cost its lines took
+    std::map<std::string, Currency> invoice_qty;       // by invoice number: stock-line quantity
+    std::map<std::int64_t, Currency> return_line_cost;  // seles_return srno -> cost of its units
+    Problems problems;
+};
+
+// Purchase lines (first by srno) and what went back to suppliers, as the
+// replay has seen them so far.
+struct PurchaseBook {
+    std::map<std::pair<std::string, std::string>, Row> first_line;  // (item, purchase) -> first purchase row
+    std::map<std::pair<std::string, std::string>, Currency> sent_back;
+    std::optional<Currency> limit(const std::string& item, const std::string& purchase, Currency* unit) const {
+        const auto it = first_line.find({key(item), key(purchase)});
+        if (it == first_line.end()) return std::nullopt;
+        if (unit) *unit = num(it->second["pur_cost"]).round_whole();
+        Currency back;
+        if (auto b = sent_back.find({key(item), key(purchase)}); b != sent_back.end()) back = b->second;
+        return num(it->second["pur_qty"]) - back;
+    }
+};
+
+Replay replay(const File& f) {
+    Replay r;
+    PurchaseBook book;
+    std::vector<Event> events;
+    auto add = [&](int kind, const char* sql) {
+        for (Row& row : f.rows(sql))
+            events.push_back({row["date"], row["time"], kind, std::stoll(row["srno"]), std::move(row)});
+    };
+    add(0, "SELECT * FROM purchase ORDER BY srno");
+    add(1, "SELECT * FROM sale_invoice ORDER BY srno");
+    add(2, "SELECT * FROM seles_return ORDER BY srno");
+    add(3, "SELECT * FROM puchase_return ORDER BY srno");
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        if (a.date != b.date) return a.date < b.date;
+        if (a.time != b.time) return a.time < b.time;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.srno < b.srno;
+    });
+
+    // The batches the purchases made, matched in order to the stored ones.
+    const std::vector<Row> stored = f.rows("SELECT * FROM stock_replas ORDER BY srno");
+    std::size_t next_batch = 0;
+
+    auto moves = [&](const std::string& code) -> ItemMoves& {
+        ItemMoves& m = r.items[key(code)];
+        if (m.code.empty()) m.code = code;
+        return m;
+    };
+    auto item_batches = [&](const std::string& code) {
+        std::vector<Batch*> out;
+        for (Batch& b : r.batches)
+            if (key(b.item) == key(code)) out.push_back(&b);
+        return out;
+    };
+
+    for (const Event& e : events) {
+        const Row& row = e.row;
+        if (e.kind == 0) {
+            const std::string code = row["item_code"], number = row["purchse_code"];
+            const Currency qty = num(row["pur_qty"]);
+            book.first_line.emplace(std::make_pair(key(code), key(number)), row);
+            if (is_stock_code(code)) moves(code).received += qty;
+            Batch b;
+            b.purchase = number;
+            b.item = code;
+            b.cost = num(row["pur_cost"]);
+            b.qty = b.bought = qty;
+            // The stored batch of this line: the next one in srno order, if it is of this item and purchase.
+            if (next_batch < stored.size() && key(stored[next_batch]["item_code"]) == key(code) &&
+                key(stored[next_batch]["puchase_code"]) == key(number)) {
+                b.srno = std::stoll(stored[next_batch]["srno"]);
+                ++next_batch;
+            } else {
+                r.problems.push_back("purchase " + number + " line of item " + code + " (purchase srno " +
+                                     std::to_string(e.srno) + "): no cost batch in stock_replas for it");
+            }
+            r.batches.push_back(b);
+        } else if (e.kind == 1) {
+            const std::string code = row["item"], number = row["sales_invoice"];
+            r.invoice_cost[number];  // every invoice has a cost, stock lines or not
+            if (!is_stock_code(code)) continue;
+            const Currency qty = num(row["sale_qty"]);
+            moves(code).sold += qty;
+            r.invoice_qty[number] += qty;
+            // Oldest batch first; a batch holding no more than what is still
+            // needed is emptied, the next one is taken from in part.
+            Currency remaining = qty, cost;
+            for (Batch* b : item_batches(code)) {
+                if (b->qty <= Currency()) continue;
+                if (remaining >= b->qty) {
+                    cost += b->qty * b->cost;
+                    b->sold += b->qty;
+                    remaining -= b->qty;
+                    b->qty = Currency();
+                    continue;
+                }
+                cost += remaining * b->cost;
+                b->sold += remaining;
+                b->qty -= remaining;
+                break;
+            }
+            r.invoice_cost[number] += cost;
+        } else if (e.kind == 2) {
+            const std::string code = row["item_code"];
+            const std::int64_t srno = e.srno;
+            r.return_line_cost[srno] = Currency();
+            if (!is_stock_code(code)) continue;
+            const Currency qty = num(row["rtn_qty"]);
+            moves(code).returned_in += qty;
+            auto list = item_batches(code);
+            Currency unit, cost, rest = qty;
+            Batch* first = nullptr;
+            std::size_t first_at = list.size();  // older batches are the ones before it
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i]->qty > Currency()) {
+                    first = list[i];
+                    first_at = i;
+                    break;
+                }
+            bool done = false;
+            if (first) {
+                const auto full = book.limit(code, first->purchase, &unit);
+                if (!full) {
+                    r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code +
+                                         ": purchase " + first->purchase + " of its batch has no purchase line");
+                    continue;
+                }
+                Currency room = *full - first->qty;
+                if (room < Currency()) room = Currency();
+                const Currency taken = qty <= room ? qty : room;
+                cost += taken * unit;
+                first->qty += taken;
+                first->refilled += taken;
+                rest = qty - taken;
+                done = rest <= Currency();
+            } else if (!list.empty()) {
+                book.limit(code, list.back()->purchase, &unit);
+            } else {
+                done = true;  // no batch at all: nothing refilled, no cost
+            }
+            if (!done) {
+                for (std::size_t i = first_at; i-- > 0;) {
+                    Batch* b = list[i];
+                    if (b->qty > Currency()) continue;
+                    const auto capacity = book.limit(code, b->purchase, nullptr);
+                    if (!capacity || *capacity <= Currency()) continue;
+                    const Currency taken = rest <= *capacity ? rest : *capacity;
+                    cost += taken * unit;
+                    b->refilled += taken - b->qty;
+                    b->qty = taken;
+                    rest -= taken;
+                    if (rest <= Currency()) break;
+                }
+            }
+            r.return_line_cost[srno] = cost;
+        } else {
+            const std::string code = row["itemcode"], purchase = row["pur_supply"];
+            const Currency qty = num(row["rtn_qty"]);
+            if (is_stock_code(code)) moves(code).returned_out += qty;
+            book.sent_back[{key(code), key(purchase)}] += qty;
+            Batch* batch = nullptr;
+            for (Batch* b : item_batches(code))
+                if (key(b->purchase) == key(purchase)) {
+                    batch = b;
+                    break;
+                }
+            if (!batch) {
+                r.problems.push_back("purchase return " + row["puchase_return_code"] + " item " + code +
+                                     ": purchase " + purchase + " made no batch of it");
+                continue;
+            }
+            batch->qty -= qty;
+            batch->sent_back += qty;
+        }
+    }
+    for (; next_batch < stored.size(); ++next_batch)
+        r.problems.push_back("cost batch srno " + stored[next_batch]["srno"] + " (item " +
+                             stored[next_batch]["item_code"] + ", purchase " + stored[next_batch]["puchase_code"] +
+                             ", qty " + stored[next_batch]["pur_qty"] + "): no purchase line made it");
+    return r;
+}
+
+// ---- documents --------------------------------------------------------------
+
+struct Series {
+    const char* what;
+    const char* table;
+    const char* number;
+};
+
+constexpr Series kSeries[] = {
+    {"invoice", "sale_invoice", "sales_invoice"},
+    {"sales return", "seles_return", "seles_return_code"},
+    {"purchase", "purchase", "purchse_code"},
+    {"purchase return", "puchase_return", "puchase_return_code"},
+};
+
+// A document: its rows in srno order.
+struct Doc {
+    std::string number;
+    std::vector<Row> rows;
+};
+
+// The documents of a table in the order they were saved; a number whose
+// rows are not one run is reported.
+std::vector<Doc> documents(const File& f, const Series& s, Problems& p) {
+    std::vector<Doc> docs;
+    std::map<std::string, std::size_t> seen;
+    for (Row& row : f.rows(std::string("SELECT * FROM ") + s.table + " ORDER BY srno")) {
+        const std::string n = row[s.number];
+        if (!docs.empty() && docs.back().number == n) {
+            docs.back().rows.push_back(std::move(row));
+            continue;
+        }
+        if (seen.count(key(n)))
+            p.push_back(std::string(s.what) + " " + n + ": number used twice (its rows are not one run; again at " +
+                        s.table + " srno " + row["srno"] + ")");
+        seen[key(n)] = docs.size();
+        docs.push_back({n, {std::move(row)}});
+    }
+    return docs;
+}
+
+void check_numbers(const Series& s, const std::vector<Doc>& docs, Problems& p) {
+    std::optional<std::int64_t> previous;
+    std::string previous_text;
+    for (const Doc& d : docs) {
+        std::int64_t n = 0;
+        try {
+            std::size_t used = 0;
+            n = std::stoll(d.number, &used);
+            if (used != d.number.size()) throw std::invalid_argument("");
+        } catch (...) {
+            p.push_back(std::string(s.what) + " " + d.number + ": number is not a number");
+            continue;
+        }
+        if (previous && n != *previous + 1)
+            p.push_back(std::string(s.what) + " " + d.number + ": number follows " + previous_text +
+                        (n <= *previous ? " (out of order or repeated)" : " (gap of " + std::to_string(n - *previous - 1) +
+                                                                             ")"));
+        previous = n;
+        previous_text = d.number;
+    }
+}
+
+// Every row of a document carries the same header figure.
+void same_on_every_row(const char* what, const Doc& d, std::initializer_list<const char*> columns, Problems& p) {
+    for (const char* c : columns)
+        for (const Row& row : d.rows)
+            if (num(row[c]) != num(d.rows.front()[c]) || row[c].empty() != d.rows.front()[c].empty()) {
+                p.push_back(std::string(what) + " " + d.number + ": " + c + " " + row[c] + " on row srno " +
+                            row["srno"] + ", " + d.rows.front()[c] + " on its first row");
+                break;
+            }
+}
+
+void expect_money(const std::string& doc, const char* figure, const std::string& stored, Currency implied,
+                  const std::string& how, Problems& p) {
+    const auto v = number(stored);
+    if (!v || !same_money(*v, implied))
+        p.push_back(doc + ": " + figure + " " + stored + " stored, " + show(implied) + " implied (" + how + ")");
+}
+
+void expect_qty(const std::string& doc, const char* figure, const std::string& stored, Currency implied,
+                const std::string& how, Problems& p) {
+    const auto v = number(stored);
+    if (!v || *v != implied)
+        p.push_back(doc + ": " + figure + " " + stored + " stored, " + show(implied) + " implied (" + how + ")");
+}
+
+void check_invoice(const Doc& d, Problems& p) {
+    const std::string doc = "invoice " + d.number;
+    same_on_every_row("invoice", d,
+                      {"cu_code", "amount", "less_discount", "tex_amount", "gross_sell", "total_qty",
+                       "net_sale_amount", "date", "time"},
+                      p);
+    Currency lines, qty;
+    for (const Row& row : d.rows) {
+        lines += num(row["sale_qty"]) * num(row["sale_rate"]);
+        if (is_stock_code(row["item"])) qty += num(row["sale_qty"]);
+    }
+    const Row& h = d.rows.front();
+    expect_money(doc, "total amount", h["amount"], lines, "sum of quantity x rate over its lines", p);
+    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its stock lines' quantities", p);
+    const Currency total = num(h["amount"]), tax = num(h["tex_amount"]), gross = num(h["gross_sell"]);
+    // The tax is added on top, or the rates include it.
+    if (!same_money(gross, total + tax) && !same_money(gross, total))
+        p.push_back(doc + ": gross amount " + h["gross_sell"] + " stored, " + show(total + tax) +
+                    " (total + tax) or " + show(total) + " (rates with tax) implied");
+    expect_money(doc, "net amount", h["net_sale_amount"], gross - num(h["less_discount"]), "gross - discount", p);
+}
+
+void check_sales_return(const Doc& d, Problems& p) {
+    const std::string doc = "sales return " + d.number;
+    same_on_every_row("sales return", d,
+                      {"cus_code", "Adjustment", "net_amount", "Total_amount", "total_qty", "date", "time"}, p);
+    Currency lines, qty;
+    for (const Row& row : d.rows) {
+        lines += num(row["rtn_qty"]) * num(row["ret_rate"]);
+        qty += num(row["rtn_qty"]);
+    }
+    const Row& h = d.rows.front();
+    expect_money(doc, "total amount", h["Total_amount"], lines, "sum of quantity x return rate over its lines", p);
+    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its lines' quantities", p);
+    expect_money(doc, "net amount", h["net_amount"], num(h["Total_amount"]) - num(h["Adjustment"]),
+                 "total - adjustment", p);
+}
+
+void check_purchase(const Doc& d, Problems& p) {
+    const std::string doc = "purchase " + d.number;
+    same_on_every_row("purchase", d, {"suplier_code", "Total_amount", "total_qty", "date", "time"}, p);
+    Currency lines, qty;
+    for (const Row& row : d.rows) {
+        lines += num(row["pur_qty"]) * num(row["pur_cost"]);
+        qty += num(row["pur_qty"]);
+    }
+    const Row& h = d.rows.front();
+    expect_money(doc, "total amount", h["Total_amount"], lines, "sum of quantity x cost over its lines", p);
+    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its lines' quantities", p);
+}
+
+void check_purchase_return(const Doc& d, Problems& p) {
+    const std::string doc = "purchase return " + d.number;
+    same_on_every_row("purchase return", d,
+                      {"suppli_code", "returnmoney", "total_amount", "total_qty", "net_amount", "date", "time"}, p);
+    Currency lines, qty;
+    for (const Row& row : d.rows) {
+        lines += num(row["rtn_qty"]) * num(row["Rtn_rate"]);
+        qty += num(row["rtn_qty"]);
+    }
+    const Row& h = d.rows.front();
+    expect_money(doc, "total amount", h["total_amount"], lines, "sum of quantity x return rate over its lines", p);
+    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its lines' quantities", p);
+    expect_money(doc, "net amount", h["net_amount"], num(h["total_amount"]) - num(h["returnmoney"]),
+                 "total - adjustment", p);
+}
+
+void append(Problems& to, Problems&& from) {
+    for (std::string& s : from) to.push_back(std::move(s));
+}
+
+// Runs a check, turning a failure to read into a message.
+template <class F>
+Problems guarded(const char* what, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        return {std::string(what) + ": " + e.what()};
+    }
+}
+
+}  // namespace
+
+Problems check_stock(const std::string& db_file) {
+    return guarded("stock check", [&] {
+        File f(db_file);
+        Replay r = replay(f);
+        Problems p = std::move(r.problems);
+        // Quantities in hand.
+        std::map<std::string, Row> stock;
+        for (Row& row : f.rows("SELECT * FROM stock1 ORDER BY srno")) {
+            const std::string k = key(row["Item_code"]);
+            if (stock.count(k)) p.push_back("item " + row["Item_code"] + ": two stock rows in stock1");
+            stock.emplace(k, std::move(row));
+        }
+        for (const auto& [k, m] : r.items) {
+            const Currency implied = m.received - m.sold + m.returned_in - m.returned_out;
+            const std::string how = " implied by documents (received " + show(m.received) + ", sold " +
+                                    show(m.sold) + ", returned " + show(m.returned_in) + " by customers, " +
+                                    show(m.returned_out) + " to suppliers)";
+            const auto s = stock.find(k);
+            if (s == stock.end()) {
+                p.push_back("item " + m.code + ": no stock row in stock1, " + show(implied) + how);
+                continue;
+            }
+            const auto q = number(s->second["Qty"]);
+            if (!q || *q != implied) p.push_back("item " + m.code + ": stock " + s->second["Qty"] + " in stock1, " +
+                                                 show(implied) + how);
+        }
+        for (const auto& [k, row] : stock)
+            if (!r.items.count(k)) {
+                const auto q = number(row["Qty"]);
+                if (!q || *q != Currency())
+                    p.push_back("item " + row["Item_code"] + ": stock " + row["Qty"] +
+                                " in stock1, 0 implied by documents (none moved it)");
+            }
+        // What each cost batch still holds.
+        std::map<std::int64_t, Row> stored;
+        for (Row& row : f.rows("SELECT * FROM stock_replas ORDER BY srno"))
+            stored.emplace(std::stoll(row["srno"]), std::move(row));
+        for (const Batch& b : r.batches) {
+            const auto s = stored.find(b.srno);
+            if (b.srno == 0 || s == stored.end()) continue;  // reported by the replay
+            const auto q = number(s->second["pur_qty"]);
+            if (!q || *q != b.qty)
+                p.push_back("item " + b.item + ": cost batch of purchase " + b.purchase + " (stock_replas srno " +
+                            std::to_string(b.srno) + ") holds " + s->second["pur_qty"] + ", " + show(b.qty) +
+                            " implied by documents, oldest batch first (bought " + show(b.bought) + ", taken by sales " +
+                            show(b.sold) + ", put back by sales returns " + show(b.refilled) + ", " +
+                            show(b.sent_back) + " to the supplier)");
+            const auto c = number(s->second["pur_cost"]);
+            if (!c || *c != b.cost)
+                p.push_back("item " + b.item + ": cost batch of purchase " + b.purchase + " (stock_replas srno " +
+                            std::to_string(b.srno) + ") unit cost " + s->second["pur_cost"] + ", " + show(b.cost) +
+                            " on its purchase line");
+        }
+        return p;
+    });
+}
+
+Problems check_documents(const std::string& db_file) {
+    return guarded("document check", [&] {
+        File f(db_file);
+        Problems p;
+        std::vector<Doc> docs[4];
+        for (int i = 0; i < 4; ++i) {
+            docs[i] = documents(f, kSeries[i], p);
+            check_numbers(kSeries[i], docs[i], p);
+        }
+        for (const Doc& d : docs[0]) check_invoice(d, p);
+        for (const Doc& d : docs[1]) check_sales_return(d, p);
+        for (const Doc& d : docs[2]) check_purchase(d, p);
+        for (const Doc& d : docs[3]) check_purchase_return(d, p);
+
+        // Cost rows against what the replay says the documents consumed.
+        Replay r = replay(f);
+        std::map<std::string, std::vector<Row>> cost_rows;
+        for (Row& row : f.rows("SELECT * FROM cost_total ORDER BY srno")) cost_rows[key(row["sales_no"])].push_back(row);
+        for (const Doc& d : docs[0]) {
+            const auto rows = cost_rows.find(key(d.number));
+            if (rows == cost_rows.end()) {
+                p.push_back("invoice " + d.number + ": no cost row in cost_total");
+                continue;
+            }
+            if (rows->second.size() > 1)
+                p.push_back("invoice " + d.number + ": " + std::to_string(rows->second.size()) +
+                            " cost rows in cost_total");
+            const Row& c = rows->second.front();
+            const Currency cost = r.invoice_cost[d.number];
+            const auto stored = number(c["totoa_pur"]);
+            if (!stored || *stored != cost)
+                p.push_back("invoice " + d.number + ": cost " + c["totoa_pur"] + " in cost_total, " + show(cost) +
+                            " implied by the cost batches its lines took, oldest first");
+            const Currency qty = r.invoice_qty[d.number];
+            const auto stored_qty = number(c["pur_qty"]);
+            if (!stored_qty || *stored_qty != qty)
+                p.push_back("invoice " + d.number + ": costed quantity " + c["pur_qty"] + " in cost_total, " +
+                            show(qty) + " sold of stock items");
+            cost_rows.erase(rows);
+        }
+        for (const auto& [k, rows] : cost_rows)
+            p.push_back("cost_total row srno " + rows.front()["srno"] + ": invoice " + rows.front()["sales_no"] +
+                        " does not exist");
+
+        // The cost row of each sales-return line.
+        const std::vector<Row> ret_costs = f.rows("SELECT * FROM sales_rtn_cost ORDER BY srno");
+        std::size_t i = 0;
+        for (const Doc& d : docs[1])
+            for (const Row& line : d.rows) {
+                const std::string what = "sales return " + d.number + " item " + line["item_code"];
+                if (i >= ret_costs.size()) {
+                    p.push_back(what + ": no cost row in sales_rtn_cost");
+                    continue;
+                }
+                const Row& c = ret_costs[i++];
+                if (key(c["sel_rtn_no"]) != key(d.number) || key(c["item_code"]) != key(line["item_code"]) ||
+                    key(c["sel_no"]) != key(line["Sold_code"])) {
+                    p.push_back(what + ": cost row srno " + c["srno"] + " is of return " + c["sel_rtn_no"] + " item " +
+                                c["item_code"] + " invoice " + c["sel_no"] + " (expected invoice " +
+                                line["Sold_code"] + ")");
+                    continue;
+                }
+                expect_qty(what, "returned quantity in sales_rtn_cost", c["total_qty"], num(line["rtn_qty"]),
+                           "its line", p);
+                const Currency cost = r.return_line_cost[std::stoll(line["srno"])];
+                expect_qty(what, "cost in sales_rtn_cost", c["total_cost"], cost,
+                           "units put back into the batches at the first batch's whole unit cost", p);
+            }
+        for (; i < ret_costs.size(); ++i)
+            p.push_back("sales_rtn_cost row srno " + ret_costs[i]["srno"] + ": no sales-return line of it");
+        return p;
+    });
+}
 
 Problems check_database(const std::string& db_file) {
     Problems p = check_stock(db_file);
-    for (std::string& s : check_documents(db_file)) p.push_back(std::move(s));
+    append(p, check_documents(db_file));
     return p;
 }
 
-Problems check_period(const std::string&, const PeriodShown&) { return {}; }
-Problems check_gross_profit(const std::string&, const GrossProfitShown&) { return {}; }
-Problems check_backup(const std::string&, const std::string&, const std::set<std::string>&) { return {}; }
-Problems check_receipt(const std::string&, const report::PrintJob&, const std::string&) { return {}; }
+namespace {
+
+struct PeriodSums {
+    std::int64_t count = 0;
+    Currency amount, qty, tax, discount;
+};
+
+// Sums of one document table over [from, to]: per day and document number
+// the first row's amount (and tax and discount), every line's quantity.
+PeriodSums period_sums(const File& f, const char* table, const char* number, const char* amount, const char* qty,
+                       bool sales, const std::string& from, const std::string& to) {
+    PeriodSums s;
+    std::map<std::pair<std::string, std::string>, bool> seen;
+    for (const Row& row : f.rows(std::string("SELECT * FROM ") + table + " ORDER BY srno")) {
+        const std::string date = row["date"];
+        if (date < from || date > to) continue;
+        s.qty += num(row[qty]);
+        if (!seen.emplace(std::make_pair(date, key(row[number])), true).second) continue;
+        ++s.count;
+        s.amount += num(row[amount]);
+        if (sales) {
+            s.tax += num(row["tex_amount"]);
+            s.discount += num(row["less_discount"]);
+        }
+    }
+    return s;
+}
+
+void compare(const std::string& where, const char* figure, const std::string& shown, Currency computed,
+             const std::string& from_rows, Problems& p) {
+    if (shown.empty()) return;
+    const auto v = number(shown);
+    if (!v || !same_money(*v, computed))
+        p.push_back(where + ": " + figure + " shown " + shown + ", " + show(computed) + " from the rows (" +
+                    from_rows + ")");
+}
+
+void compare_count(const std::string& where, const char* figure, const std::string& shown, std::int64_t computed,
+                   const std::string& from_rows, Problems& p) {
+    if (shown.empty()) return;
+    const auto v = number(shown);
+    if (!v || *v != Currency(computed))
+        p.push_back(where + ": " + figure + " shown " + shown + ", " + std::to_string(computed) + " from the rows (" +
+                    from_rows + ")");
+}
+
+}  // namespace
+
+Problems check_period(const std::string& db_file, const PeriodShown& s) {
+    return guarded("period check", [&] {
+        File f(db_file);
+        Problems p;
+        const std::string where = s.from == s.to ? "day " + s.from : "period " + s.from + " to " + s.to;
+        const PeriodSums sales =
+            period_sums(f, "sale_invoice", "sales_invoice", "net_sale_amount", "sale_qty", true, s.from, s.to);
+        const PeriodSums sr =
+            period_sums(f, "seles_return", "seles_return_code", "net_amount", "rtn_qty", false, s.from, s.to);
+        const PeriodSums pu = period_sums(f, "purchase", "purchse_code", "Total_amount", "pur_qty", false, s.from, s.to);
+        const PeriodSums pr =
+            period_sums(f, "puchase_return", "puchase_return_code", "net_amount", "rtn_qty", false, s.from, s.to);
+        compare(where, "sales", s.sales, sales.amount, "net amount once per invoice", p);
+        compare(where, "sales returns", s.sales_returns, sr.amount, "net amount once per return", p);
+        compare(where, "purchases", s.purchases, pu.amount, "total amount once per purchase", p);
+        compare(where, "purchase returns", s.purchase_returns, pr.amount, "net amount once per return", p);
+        compare_count(where, "invoices", s.n_sales, sales.count, "invoice numbers", p);
+        compare_count(where, "sales returns count", s.n_sales_returns, sr.count, "return numbers", p);
+        compare_count(where, "purchases count", s.n_purchases, pu.count, "purchase numbers", p);
+        compare_count(where, "purchase returns count", s.n_purchase_returns, pr.count, "return numbers", p);
+        compare(where, "quantity sold", s.q_sales, sales.qty, "every invoice line", p);
+        compare(where, "quantity returned by customers", s.q_sales_returns, sr.qty, "every return line", p);
+        compare(where, "quantity purchased", s.q_purchases, pu.qty, "every purchase line", p);
+        compare(where, "quantity returned to suppliers", s.q_purchase_returns, pr.qty, "every return line", p);
+        compare(where, "tax", s.tax, sales.tax, "once per invoice", p);
+        compare(where, "discount", s.discount, sales.discount, "once per invoice", p);
+        compare(where, "actual sales", s.actual_sales, sales.amount - sr.amount, "sales - sales returns", p);
+        compare(where, "actual purchases", s.actual_purchases, pu.amount - pr.amount, "purchases - purchase returns",
+                p);
+        return p;
+    });
+}
+
+Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& s) {
+    return guarded("gross profit check", [&] {
+        File f(db_file);
+        Problems p;
+        // Invoices in the order saved, first row each.
+        std::vector<Row> invoices;
+        std::map<std::string, bool> seen;
+        for (Row& row : f.rows("SELECT * FROM sale_invoice ORDER BY srno"))
+            if (seen.emplace(key(row["sales_invoice"]), true).second) invoices.push_back(std::move(row));
+        std::map<std::string, bool> wanted;
+        for (const std::string& n : s.invoices) wanted[key(n)] = true;
+        // Returns: net amount once per return and invoice it names.
+        std::map<std::string, Currency> returns;
+        std::map<std::pair<std::string, std::string>, bool> counted;
+        for (const Row& row : f.rows("SELECT * FROM seles_return ORDER BY srno"))
+            if (counted.emplace(std::make_pair(key(row["seles_return_code"]), key(row["Sold_code"])), true).second)
+                returns[key(row["Sold_code"])] += num(row["net_amount"]);
+        std::map<std::string, Currency> cost, returned_cost;
+        for (const Row& row : f.rows("SELECT * FROM cost_total ORDER BY srno"))
+            if (!cost.count(key(row["sales_no"]))) cost[key(row["sales_no"])] = num(row["totoa_pur"]);
+        for (const Row& row : f.rows("SELECT * FROM sales_rtn_cost ORDER BY srno"))
+            returned_cost[key(row["sel_no"])] += num(row["total_cost"]);
+        Currency total, tax, gross, discount, net, ret, cst, profit;
+        std::size_t listed = 0;
+        for (const Row& row : invoices) {
+            const std::string k = key(row["sales_invoice"]);
+            if (!wanted.empty() && !wanted.count(k)) continue;
+            ++listed;
+            total += num(row["amount"]);
+            tax += num(row["tex_amount"]);
+            gross += num(row["gross_sell"]);
+            discount += num(row["less_discount"]);
+            net += num(row["net_sale_amount"]);
+            ret += returns[k];
+            cst += cost[k];
+            profit += (num(row["amount"]) - num(row["less_discount"]) - returns[k]) - (cost[k] - returned_cost[k]);
+        }
+        if (listed < wanted.size()) p.push_back("gross profit: some invoices listed do not exist");
+        const std::string where = "gross profit of " + std::to_string(listed) + " invoices";
+        compare(where, "total amount", s.total, total, "first line of each invoice", p);
+        compare(where, "tax", s.tax, tax, "first line of each invoice", p);
+        compare(where, "gross amount", s.gross, gross, "first line of each invoice", p);
+        compare(where, "discount", s.discount, discount, "first line of each invoice", p);
+        compare(where, "net amount", s.net, net, "first line of each invoice", p);
+        compare(where, "sales returns", s.returns, ret, "net amount of each return against them", p);
+        compare(where, "cost", s.cost, cst, "cost_total of each invoice", p);
+        compare(where, "gross profit", s.gross_profit, profit,
+                "(total - discount - returns) - (cost - cost of the goods returned)", p);
+        return p;
+    });
+}
+
+Problems check_backup(const std::string& live_file, const std::string& backup_file, const std::set<std::string>& skip) {
+    return guarded("backup check", [&] {
+        File live(live_file);
+        std::optional<File> backup;
+        try {
+            backup.emplace(backup_file);
+        } catch (const std::exception& e) {
+            return Problems{"backup " + backup_file + ": does not open as a database (" + e.what() + ")"};
+        }
+        Problems p;
+        auto tables = [](const File& f) {
+            std::vector<std::string> out;
+            for (const Row& row : f.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                         "'sqlite_%' ORDER BY name"))
+                out.push_back(row["name"]);
+            return out;
+        };
+        std::vector<std::string> a, b;
+        try {
+            a = tables(live);
+            b = tables(*backup);
+        } catch (const std::exception& e) {
+            return Problems{"backup " + backup_file + ": does not open as a database (" + e.what() + ")"};
+        }
+        std::set<std::string> in_backup(b.begin(), b.end());
+        for (const std::string& t : b)
+            if (std::find(a.begin(), a.end(), t) == a.end() && !skip.count(t))
+                p.push_back("backup table " + t + ": not in the live database");
+        for (const std::string& t : a) {
+            if (skip.count(t)) continue;
+            if (!in_backup.count(t)) {
+                p.push_back("backup table " + t + ": missing");
+                continue;
+            }
+            std::vector<std::string> ca, cb;
+            const auto ra = live.raw_rows(t, &ca), rb = backup->raw_rows(t, &cb);
+            auto hash = [](const std::vector<std::vector<std::string>>& rows) {
+                std::uint64_t h = 14695981039346656037ull;
+                for (const auto& r : rows)
+                    for (const std::string& cell : r) {
+                        for (unsigned char c : cell) h = (h ^ c) * 1099511628211ull;
+                        h = (h ^ 0x1f) * 1099511628211ull;
+                    }
+                return h;
+            };
+            if (ca != cb) {
+                p.push_back("backup table " + t + ": columns differ");
+                continue;
+            }
+            if (ra.size() != rb.size()) {
+                p.push_back("backup table " + t + ": " + std::to_string(rb.size()) + " rows in the backup, " +
+                            std::to_string(ra.size()) + " in the live database");
+                continue;
+            }
+            const std::uint64_t ha = hash(ra), hb = hash(rb);
+            if (ha != hb) {
+                std::size_t i = 0;
+                while (i < ra.size() && ra[i] == rb[i]) ++i;
+                std::size_t col = 0;
+                while (i < ra.size() && col < ra[i].size() && ra[i][col] == rb[i][col]) ++col;
+                char hx[40];
+                std::snprintf(hx, sizeof hx, "%016llx, %016llx", (unsigned long long)hb, (unsigned long long)ha);
+                std::string detail;
+                if (i < ra.size() && col < ra[i].size())
+                    detail = "; row " + std::to_string(i + 1) + " column " + ca[col] + ": " + rb[i][col].substr(2) +
+                             " in the backup, " + ra[i][col].substr(2) + " live";
+                p.push_back("backup table " + t + ": content hash " + hx + " (backup, live) differ" + detail);
+            }
+        }
+        return p;
+    });
+}
+
+Problems check_receipt(const std::string& db_file, const report::PrintJob& job, const std::string& invoice) {
+    return guarded("receipt check", [&] {
+        File f(db_file);
+        Problems p;
+        const std::string what = "receipt of invoice " + invoice;
+        if (job.selection_formula.find("'" + invoice + "'") == std::string::npos &&
+            job.selection_formula.find("\"" + invoice + "\"") == std::string::npos)
+            p.push_back(what + ": the print job selects " + job.selection_formula);
+        std::vector<Row> lines;
+        for (Row& row : f.rows("SELECT * FROM sale_invoice ORDER BY srno"))
+            if (key(row["sales_invoice"]) == key(invoice)) lines.push_back(std::move(row));
+        if (lines.empty()) return Problems{what + ": no such invoice in sale_invoice"};
+        const std::string& text = job.text;
+        if (text.find(invoice) == std::string::npos) p.push_back(what + ": the invoice number is not printed");
+        // The printed text, line by line.
+        std::vector<std::string> printed;
+        for (std::size_t a = 0; a <= text.size();) {
+            const std::size_t b = std::min(text.find('\n', a), text.size());
+            printed.push_back(text.substr(a, b - a));
+            a = b + 1;
+        }
+        auto printed_with = [&](std::initializer_list<std::string> parts) {
+            for (const std::string& l : printed) {
+                bool all = true;
+                std::size_t at = 0;
+                for (const std::string& part : parts) {
+                    const std::size_t found = l.find(part, at);
+                    if (found == std::string::npos) {
+                        all = false;
+                        break;
+                    }
+                    at = found + part.size();
+                }
+                if (all) return true;
+            }
+            return false;
+        };
+        for (const Row& row : lines) {
+            const Currency qty = num(row["sale_qty"]), rate = num(row["sale_rate"]);
+            if (!printed_with({row["item"]}))
+                p.push_back(what + ": item " + row["item"] + " is not printed");
+            if (!printed_with({show(qty) + " x " + money(rate), money(qty * rate)}))
+                p.push_back(what + ": the line of item " + row["item"] + " (" + show(qty) + " x " + money(rate) +
+                            " = " + money(qty * rate) + ") is not printed");
+        }
+        const Row& h = lines.front();
+        if (!printed_with({"Total", money(num(h["amount"]))}))
+            p.push_back(what + ": total " + money(num(h["amount"])) + " is not printed");
+        if (!printed_with({"NET AMOUNT", money(num(h["net_sale_amount"]))}))
+            p.push_back(what + ": net amount " + money(num(h["net_sale_amount"])) + " is not printed");
+        // Tax and discount show on the layouts that carry them; where shown they must be the invoice's.
+        for (const auto& [label, column] : {std::pair<std::string, std::string>{"Tax", "tex_amount"},
+                                            {"Discount", "less_discount"}})
+            for (const std::string& l : printed)
+                if (l.rfind(label + " ", 0) == 0 && l.find(money(num(h[column]))) == std::string::npos)
+                    p.push_back(what + ": " + key(label) + " printed as '" + l + "', the invoice holds " +
+                                money(num(h[column])));
+        return p;
+    });
+}
 
 std::string join(const Problems& problems) {
     std::string out;
