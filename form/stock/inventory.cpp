@@ -1,6 +1,7 @@
 #include "form/stock/inventory.h"
 
 #include <optional>
+#include <unordered_map>
 
 #include "form/core/Module1.h"
 #include "form/masters/masters_common.h"
@@ -24,32 +25,68 @@ std::string trim(const std::string& s) {
 
 std::int64_t item_count() { return conn().scalar("select count(*) from new_item1").integer(); }
 
+namespace {
+
+// The key under which a code is looked up: the shop compares codes ignoring
+// the case of ASCII letters (trailing blanks count).
+std::string code_key(std::string code) {
+    for (char& ch : code)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return code;
+}
+
+// Quantity, cost and sell sums of an item's cost batches that still hold stock.
+struct BatchSums {
+    rt::Currency qty, cost_sum, sell_sum;
+};
+
+}  // namespace
+
 Totals build(Listing which, const std::string& filter, const std::string& from, const std::string& to,
              const std::function<void(const Row&)>& on_row) {
     auto& c = conn();
+    // One statement for the listed items: each item-master row with its first
+    // stock row, its last purchase (highest number, then newest row) and its
+    // newest sale line, looked up inside the database.
+    const std::string head =
+        "SELECT n.Item_code, n.New_item, n.Sell_rate, n.ROL_Qty, n.lock, s.srno AS st_srno, s.Qty AS st_qty, "
+        "p.srno AS lp_srno, p.pur_cost AS lp_cost, p.[date] AS lp_date, l.srno AS ls_srno, l.[date] AS ls_date "
+        "FROM new_item1 n "
+        "LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE s2.Item_code = n.Item_code) "
+        "LEFT JOIN purchase p ON p.srno = (SELECT p2.srno FROM purchase p2 WHERE p2.item_code = n.Item_code "
+        "ORDER BY p2.purchse_code DESC, p2.srno DESC LIMIT 1) "
+        "LEFT JOIN sale_invoice l ON l.srno = (SELECT max(l2.srno) FROM sale_invoice l2 WHERE l2.item = n.Item_code)";
     auto open = [&]() {
         switch (which) {
         case Listing::Filter:
-            return c.read("SELECT * FROM new_item1 WHERE Item_code LIKE ? ESCAPE '\\' ORDER BY srno",
+            return c.read(head + " WHERE n.Item_code LIKE ? ESCAPE '\\' ORDER BY n.srno",
                           "%" + masters::like_literal(trim(filter)) + "%");
         case Listing::Range: {
-            auto rs = c.read("select * from new_item1 WHERE Item_code >= ? AND Item_code <= ? ORDER BY srno", from, to);
+            auto rs = c.read(head + " WHERE n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to);
             if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);  // an empty range
             return rs;
         }
         case Listing::All: break;
         }
-        return c.read("select * from new_item1 ORDER BY srno");
+        return c.read(head + " ORDER BY n.srno");
     };
     auto items = open();
     Totals t;
     if (!items.eof()) t.first_code = items.field("Item_code").text_or();
 
-    auto stock = c.prepare("select * from stock1 where Item_code = ?");
-    auto last_purchase =
-        c.prepare("select * from purchase where item_code = ? ORDER BY purchse_code DESC, srno DESC LIMIT 1");
-    auto batches = c.prepare("select * from stock_replas1 where item_code = ?");
-    auto last_sale = c.prepare("select * from sale_invoice where item = ? ORDER BY srno DESC LIMIT 1");
+    // The cost batches that hold stock, summed per item in one read (only
+    // when there is an item to list).
+    std::unordered_map<std::string, BatchSums> batches;
+    if (!items.eof()) {
+        auto b = c.read("SELECT item_code, pur_qty, pur_cost, sell_cost FROM stock_replas1");
+        for (; !b.eof(); b.move_next()) {
+            BatchSums& sums = batches[code_key(b.field("item_code").text_or())];
+            const rt::Currency q = lenient(b.field("pur_qty"));
+            sums.qty += q;
+            sums.cost_sum += q * lenient(b.field("pur_cost"));
+            sums.sell_sum += q * lenient(b.field("sell_cost"));
+        }
+    }
 
     rt::Currency reorder_items, reorder_value, stock_value;
     bool any = false, any_value = false;
@@ -66,40 +103,22 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         const rt::Currency rol = lenient(items.field("ROL_Qty"));
         reorder_items += rol;
         t.last_code = code;
-        {
-            auto s = stock.query({db::param(code)});
-            r.sih = s.field("qty").text_or();  // no stock row: 3021
-        }
+        if (items.field("st_srno").is_null()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");  // no stock row
+        r.sih = items.field("st_qty").text_or();
         rt::Currency cost;
-        {
-            auto p = last_purchase.query({db::param(code)});
-            if (!p.eof()) {
-                r.last_cost = p.field("pur_cost").text_or();
-                r.last_pur = p.field("date").text_or();
-                cost = lenient(p.field("pur_cost"));
-                reorder_value += rol * cost;
-                any_value = true;
-            }
+        if (!items.field("lp_srno").is_null()) {
+            r.last_cost = items.field("lp_cost").text_or();
+            r.last_pur = items.field("lp_date").text_or();
+            cost = lenient(items.field("lp_cost"));
+            reorder_value += rol * cost;
+            any_value = true;
         }
-        {
-            auto b = batches.query({db::param(code)});
-            rt::Currency qty, cost_sum, sell_sum;
-            for (; !b.eof(); b.move_next()) {
-                const rt::Currency q = lenient(b.field("pur_qty"));
-                qty += q;
-                cost_sum += q * lenient(b.field("pur_cost"));
-                sell_sum += q * lenient(b.field("sell_cost"));
-            }
+        if (auto b = batches.find(code_key(code)); b != batches.end() && b->second.qty != rt::Currency()) {
             // batches that hold nothing leave both averages empty
-            if (qty != rt::Currency()) {
-                r.avg_cost = rt::format_number(cost_sum / qty, "#.00");
-                r.avg_sell = rt::format_number(sell_sum / qty, "#.00");
-            }
+            r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
+            r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
         }
-        {
-            auto s = last_sale.query({db::param(code)});
-            if (!s.eof()) r.last_sold = s.field("date").text_or();
-        }
+        if (!items.field("ls_srno").is_null()) r.last_sold = items.field("ls_date").text_or();
         r.value = rt::format_number(lenient(r.sih) * lenient(r.last_cost), "#.00");
         stock_value += lenient(r.value);
         ++t.items;

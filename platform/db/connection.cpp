@@ -45,6 +45,15 @@ std::string lower(std::string_view s) {
     return r;
 }
 
+// `name` equal to `lowered` (already lower case) ignoring case, without a
+// copy: a report reads a dozen fields by name on each of thousands of rows.
+bool same_name(std::string_view name, std::string_view lowered) {
+    if (name.size() != lowered.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (char(std::tolower(static_cast<unsigned char>(name[i]))) != lowered[i]) return false;
+    return true;
+}
+
 // Turn a driver failure into the error numbers the windows act on.
 [[noreturn]] void raise_diag(SQLSMALLINT type, SQLHANDLE h, const char* what) {
     Diag d = read_diag(type, h);
@@ -382,7 +391,7 @@ void Recordset::fetch() {
 
 bool Recordset::has_column(std::string_view name) const {
     std::string n = lower(name);
-    for (auto& c : names_) if (lower(c) == n) return true;
+    for (auto& c : names_) if (same_name(c, n)) return true;
     return false;
 }
 
@@ -390,7 +399,7 @@ Value Recordset::field(std::string_view name) const {
     std::string n = lower(name);
     if (n.size() > 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (lower(names_[i]) == n) return field(i);
+        if (same_name(names_[i], n)) return field(i);
     }
     throw rt::Error(3265, "Item cannot be found in the collection corresponding to the requested "
                           "name or ordinal.", "ADODB.Fields");

@@ -8,6 +8,7 @@
 #include "form/core/frmpb.h"
 #include "form/stock/frmitem_inventry.h"
 #include "form/stock/frmitemrenge.h"
+#include "form/stock/inventory.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
@@ -116,6 +117,68 @@ TEST_F(Inventory, ListFiguresAndTotals) {
     EXPECT_EQ(frmpb().labfrist.Caption(), "3");
     EXPECT_TRUE(frmpb().Timer1.Enabled());
     EXPECT_EQ(lv.ColumnWidth(9), 0);
+}
+
+// The figures follow the shop's rules for codes and documents: the first
+// stock row of a code, the purchase with the highest number (its newest row
+// on a tie), the newest sale line, batches that still hold stock, codes
+// matched ignoring case; an item without a stock row stops the list there
+// (error 3021) after the rows before it were handed on.
+TEST_F(Inventory, FiguresFollowTheShopsRules) {
+    connect();
+    item("00101", "Soap", "3", "12.5", "5");
+    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00101', 'Soap', 99)");
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock) VALUES ('1E3', 'Lamp', 7, 2, 0)");
+    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('1e3', 'Lamp', 2)");
+    item("00103", "Tea", "1");
+    conn().exec("DELETE FROM stock1 WHERE Item_code = '00103'");
+    purchase("00002", "00101", "5", "2024/03/01");
+    purchase("00010", "00101", "9", "2024/03/02");
+    purchase("00010", "00101", "8", "2024/02/20");
+    purchase("00009", "00101", "100", "2024/03/09");
+    purchase("00001", "1e3", "4", "2024/01/05");
+    batch("00101", "2", "5", "6");
+    batch("00101", "0", "100", "100");  // emptied: left out of the averages
+    batch("00101", "1", "8", "10");
+    batch("1e3", "4", "4", "5");
+    for (const auto& [code, date] : std::vector<std::pair<std::string, std::string>>{
+             {"00101", "2024/05/01"}, {"00101", "2024/04/01"}, {"1E3", "2024/06/01"}})
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
+                    "VALUES ('00001', '00001', ?, 1, ?, '10:00:00')",
+                    code, date);
+    auto cells = [](const inventory::Row& r) {
+        return Strings{r.code,     r.name,      r.sih,      r.sell_rate, r.last_cost, r.avg_cost,
+                       r.last_pur, r.last_sold, r.avg_sell, r.lock,      r.value,     r.rol};
+    };
+    std::vector<Strings> rows;
+    try {
+        inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) { rows.push_back(cells(r)); });
+        ADD_FAILURE() << "an item without a stock row went through";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, 3021);
+    }
+    const std::vector<Strings> want{
+        {"00101", "Soap", "3", "12.5", "8", "6.00", "20/02/2024", "01/04/2024", "7.33", "0", "24.00", "5"},
+        {"1E3", "Lamp", "2", "7", "4", "4.00", "05/01/2024", "01/06/2024", "5.00", "0", "8.00", "2"},
+    };
+    EXPECT_EQ(rows, want);
+    conn().exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
+    rows.clear();
+    const auto t = inventory::build(inventory::Listing::All, "", "", "",
+                                    [&](const inventory::Row& r) { rows.push_back(cells(r)); });
+    EXPECT_EQ(rows, want);
+    EXPECT_EQ(t.items, 2);
+    EXPECT_EQ(t.reorder_items, "7");
+    EXPECT_EQ(t.reorder_value, "48");  // 5 x 8 + 2 x 4
+    EXPECT_EQ(t.stock_value, "32");
+    EXPECT_EQ(t.last_code, "1E3");
+    // the range and filter listings read the same figures
+    rows.clear();
+    inventory::build(inventory::Listing::Range, "", "00101", "00101", [&](const inventory::Row& r) { rows.push_back(cells(r)); });
+    EXPECT_EQ(rows, std::vector<Strings>{want[0]});
+    rows.clear();
+    inventory::build(inventory::Listing::Filter, "e3", "", "", [&](const inventory::Row& r) { rows.push_back(cells(r)); });
+    EXPECT_EQ(rows, std::vector<Strings>{want[1]});
 }
 
 TEST_F(Inventory, AnEmptyItemTable) {
