@@ -13,6 +13,7 @@
 #include "form/purchasing/posting.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
+#include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
 #include "form/returns/sales_return.h"
 #include "form/sales/sale_posting.h"
@@ -284,21 +285,27 @@ TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
 
 // The period figures and the gross profit as the real windows show them for
 // the small shop agree with the sums from the rows; one figure off is named.
+// What a window shows, kept by "window.control" as the shop day keeps it.
+void keep(shop_checks::Shown& shown, ui::Form& f, std::initializer_list<const char*> controls) {
+    for (const char* c : controls)
+        shown[f.Name() + "." + c] = dynamic_cast<ui::Label&>(*f.control(c)).Caption();
+}
+
 TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) {
     small_shop();
     frmmen().Show();
     frmmen().labusername.setCaption("Admin");
     settle();
     ui::clear_shown_boxes();
+    shop_checks::Shown shown;
 
     auto& d = frmday_end();
     d.Show();
-    shop_checks::PeriodShown day{"2026/12/10", "2026/12/10", d.labs.Caption(), d.labsr.Caption(), d.labp.Caption(),
-                                 d.labpr.Caption(), d.labns.Caption(), d.labnsr.Caption(), d.labnp.Caption(),
-                                 d.labnpr.Caption(), d.labnsq.Caption(), d.labnsrq.Caption(), d.labnpq.Caption(),
-                                 d.labnprq.Caption(), d.labta.Caption(), d.labdg.Caption(), d.labas.Caption(),
-                                 d.labap.Caption()};
+    keep(shown, d, {"labs", "labsr", "labp", "labpr", "labns", "labnsr", "labnp", "labnpr", "labnsq", "labnsrq",
+                    "labnpq", "labnprq", "labta", "labdg", "labas", "labap"});
+    shop_checks::PeriodShown day = shop_checks::day_end_shown(shown, "2026/12/10");
     EXPECT_EQ(day.sales, "1,585.00  ");  // 1420 + 165
+    EXPECT_EQ(day.q_purchase_returns, "2  ");
     EXPECT_EQ(shop_checks::join(shop_checks::check_day_end(db_file_, day)), "");
     day.sales = "1,586.00";
     day.n_sales = "3";
@@ -307,29 +314,40 @@ TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) 
     EXPECT_TRUE(names(p, "day 2026/12/10: invoices shown 3, 2 from the rows"));
     EXPECT_EQ(p.size(), 2u);
 
+    auto& h = frmhouly();
+    h.Show();
+    for (const char* slot : {"8a", "10a", "12p"})
+        for (const char* row : {"labs", "labsr", "labp", "labpr", "labns", "labnsr", "labnp", "labnpr", "labnsq",
+                                "labnsrq", "labnpq", "labnprq", "labta", "labdg", "labas", "labap"})
+            shown[std::string("frmhouly.") + row + slot] = h.cell(std::string(row) + slot).Caption();
+    EXPECT_EQ(shown["frmhouly.labp8a"], "1600.00");
+    EXPECT_EQ(shown["frmhouly.labs10a"], "1585.00");
+    for (const char* slot : {"8a", "10a", "12p"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(shop_checks::join(shop_checks::check_hourly(db_file_, shop_checks::hourly_shown(shown, "2026/12/10", slot))),
+                  "");
+    }
+    shown["frmhouly.labsr12p"] = "150.00";
+    EXPECT_TRUE(names(shop_checks::check_hourly(db_file_, shop_checks::hourly_shown(shown, "2026/12/10", "12p")),
+                      "day 2026/12/10 from 12:00:00 to 14:00:00: sales returns shown 150.00, 160 from the rows"));
+    EXPECT_EQ(shop_checks::check_hourly(db_file_, shop_checks::hourly_shown(shown, "2026/12/10", "10a")).size(), 0u)
+        << "the other slots keep their own figures";
+
     auto& m = frmmonth();
     m.Show();
-    shop_checks::PeriodShown month{"2026/12/01", "2026/12/31", m.labs.Caption(), m.labsr.Caption(),
-                                   m.labp.Caption(), m.labpr.Caption(), m.labns.Caption(), m.labnsr.Caption(),
-                                   m.labnp.Caption(), m.labnpr.Caption(), m.labqs.Caption(), m.labqsr.Caption(),
-                                   m.labqp.Caption(), m.labqpr.Caption(), m.labta.Caption(), m.labdg.Caption(),
-                                   m.labas.Caption(), m.labap.Caption()};
+    keep(shown, m, {"labs", "labsr", "labp", "labpr", "labns", "labnsr", "labnp", "labnpr", "labqs", "labqsr", "labqp",
+                    "labqpr", "labta", "labdg", "labas", "labap"});
+    shop_checks::PeriodShown month = shop_checks::month_end_shown(shown, "2026/12/01", "2026/12/31");
     EXPECT_EQ(month.purchases, "1,600.00 ");
     EXPECT_EQ(shop_checks::join(shop_checks::check_month_end(db_file_, month)), "");
     month.q_purchases = "12";
     EXPECT_TRUE(names(shop_checks::check_month_end(db_file_, month),
                       "period 2026/12/01 to 2026/12/31: quantity purchased shown 12, 23 from the rows"));
 
-    auto& g = shown(frmGross_Frofit_Report());
-    shop_checks::GrossProfitShown gp{{},
-                                     g.labTotalAmount.Caption(),
-                                     g.labTaxAmount.Caption(),
-                                     g.labGrossAmount.Caption(),
-                                     g.labDiscount.Caption(),
-                                     g.labNetAmount.Caption(),
-                                     g.labSalesReturnAmt.Caption(),
-                                     g.labTotalCost.Caption(),
-                                     g.labGrossFrofit.Caption()};
+    auto& g = testing_support::shown(frmGross_Frofit_Report());
+    keep(shown, g, {"labTotalAmount", "labTaxAmount", "labGrossAmount", "labDiscount", "labNetAmount",
+                    "labSalesReturnAmt", "labTotalCost", "labGrossFrofit"});
+    shop_checks::GrossProfitShown gp = shop_checks::gross_profit_shown(shown);
     // (1430 - 10 - 160) - (920 - 120) + (150 - 0 - 0) - (100 - 0) = 510
     EXPECT_EQ(gp.gross_profit, "510.00");
     EXPECT_EQ(shop_checks::join(shop_checks::check_gross_profit(db_file_, gp)), "");
@@ -338,21 +356,32 @@ TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) 
     const auto q = shop_checks::check_gross_profit(db_file_, gp);
     EXPECT_TRUE(names(q, "gross profit of 2 invoices: cost shown 1,120.00, 1020 from the rows"));
     EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 510 from the rows"));
+    gp.invoices = {"00002"};
+    gp.cost = "100.00";
+    gp.gross_profit = "50.00";
+    gp.total = gp.tax = gp.gross = gp.discount = gp.net = gp.returns = "";
+    EXPECT_EQ(shop_checks::join(shop_checks::check_gross_profit(db_file_, gp)), "");
 }
 
 TEST_F(ShopChecks, ABackupMustHoldTheSameRowsAsTheLiveDatabase) {
     small_shop();
+    exec("INSERT INTO in_out (username, in_out) VALUES ('Admin', 'in')");
     const std::string copy = dir_.file("copy.dat");
     exec("VACUUM INTO " + db::quote(copy));
     EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, copy)), "");
-    exec("INSERT INTO backup_d (backup_w) VALUES (' Backup ')");  // the log row written after the copy
+    // the backup's own log row and the log-out at exit come after the copy
+    exec("INSERT INTO backup_d (backup_w) VALUES (' Backup ')");
+    exec("INSERT INTO in_out (username, in_out) VALUES ('Admin', 'out')");
     EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, copy)), "");
     exec("UPDATE stock1 SET Qty = 4 WHERE Item_code = '00101'");
-    exec("INSERT INTO in_out (username, in_out) VALUES ('Admin', 'out')");
+    exec("UPDATE in_out SET in_out = 'gone' WHERE srno = 1");
+    exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', 'Late customer')");
     const auto p = shop_checks::check_backup(db_file_, copy);
-    EXPECT_TRUE(names(p, "backup table in_out: 0 rows in the backup, 1 in the live database"));
+    EXPECT_TRUE(names(p, "backup table new_custem1: 1 rows in the backup, 2 in the live database"));
     EXPECT_TRUE(names(p, "backup table stock1: content hash"));
     EXPECT_TRUE(names(p, "row 1 column Qty: 5 in the backup, 4 live"));
+    EXPECT_TRUE(names(p, "backup table in_out: the backup's 1 rows are not the first rows of the live table"));
+    EXPECT_EQ(p.size(), 3u) << shop_checks::join(p);
     std::filesystem::resize_file(copy, 100);
     EXPECT_TRUE(names(shop_checks::check_backup(db_file_, copy), "does not open as a database"));
     EXPECT_TRUE(names(shop_checks::check_backup(db_file_, dir_.file("none.dat")), "does not open as a database"));
@@ -381,6 +410,22 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
     spoiled.text.replace(net, 8, "1,430.00");
     EXPECT_TRUE(names(shop_checks::check_receipt(db_file_, spoiled, "00001"),
                       "receipt of invoice 00001: net amount 1,420.00 is not printed"));
+    spoiled = job;
+    spoiled.text += "Cash      1,500.00\n";
+    EXPECT_TRUE(names(shop_checks::check_receipt(db_file_, spoiled, "00001"),
+                      "receipt of invoice 00001: 'Cash      1,500.00' printed, the invoice has no cash record"));
+
+    // paid through the cash-tender window: cash and balance printed from its cash record
+    exec("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty) VALUES ('00002', 200, 35, 1, 1)");
+    print_receipt(engine, "16", "00002", report::ReceiptFamily::CashTender);
+    ASSERT_EQ(report::printed_jobs().size(), 2u);
+    job = report::printed_jobs()[1];
+    ASSERT_NE(job.text.find("Balance"), std::string::npos) << job.text;
+    EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, job, "00002")), "") << job.text;
+    exec("UPDATE seles_money SET balance = 45");
+    const auto p = shop_checks::check_receipt(db_file_, job, "00002");
+    EXPECT_TRUE(names(p, "invoice 00002: balance 45 in seles_money, 35 implied (cash 200 - net 165)"));
+    EXPECT_TRUE(names(p, "receipt of invoice 00002: balance printed as 'Balance"));
 }
 
 }  // namespace

@@ -680,14 +680,17 @@ struct PeriodSums {
 // Sums of one document table over [from, to]: per day and document number
 // the first row's amount (and tax and discount), every line's quantity.
 PeriodSums period_sums(const File& f, const char* table, const char* number, const char* amount, const char* qty,
-                       bool sales, const std::string& from, const std::string& to) {
+                       bool sales, const PeriodShown& p, bool qty_per_document = false) {
     PeriodSums s;
     std::map<std::pair<std::string, std::string>, bool> seen;
     for (const Row& row : f.rows(std::string("SELECT * FROM ") + table + " ORDER BY srno")) {
-        const std::string date = row["date"];
-        if (date < from || date > to) continue;
-        s.qty += num(row[qty]);
+        const std::string date = row["date"], time = row["time"];
+        if (date < p.from || date > p.to) continue;
+        if (!p.time_from.empty() && time < p.time_from) continue;
+        if (!p.time_to.empty() && time >= p.time_to) continue;
+        if (!qty_per_document) s.qty += num(row[qty]);
         if (!seen.emplace(std::make_pair(date, key(row[number])), true).second) continue;
+        if (qty_per_document) s.qty += num(row["total_qty"]);
         ++s.count;
         s.amount += num(row[amount]);
         if (sales) {
@@ -722,14 +725,15 @@ Problems check_period(const std::string& db_file, const PeriodShown& s) {
     return guarded("period check", [&] {
         File f(db_file);
         Problems p;
-        const std::string where = s.from == s.to ? "day " + s.from : "period " + s.from + " to " + s.to;
-        const PeriodSums sales =
-            period_sums(f, "sale_invoice", "sales_invoice", "net_sale_amount", "sale_qty", true, s.from, s.to);
-        const PeriodSums sr =
-            period_sums(f, "seles_return", "seles_return_code", "net_amount", "rtn_qty", false, s.from, s.to);
-        const PeriodSums pu = period_sums(f, "purchase", "purchse_code", "Total_amount", "pur_qty", false, s.from, s.to);
-        const PeriodSums pr =
-            period_sums(f, "puchase_return", "puchase_return_code", "net_amount", "rtn_qty", false, s.from, s.to);
+        std::string where = s.from == s.to ? "day " + s.from : "period " + s.from + " to " + s.to;
+        if (!s.time_from.empty() || !s.time_to.empty())
+            where += " from " + (s.time_from.empty() ? std::string("00:00:00") : s.time_from) + " to " +
+                     (s.time_to.empty() ? std::string("24:00:00") : s.time_to);
+        const PeriodSums sales = period_sums(f, "sale_invoice", "sales_invoice", "net_sale_amount", "sale_qty", true, s);
+        const PeriodSums sr = period_sums(f, "seles_return", "seles_return_code", "net_amount", "rtn_qty", false, s);
+        const PeriodSums pu = period_sums(f, "purchase", "purchse_code", "Total_amount", "pur_qty", false, s);
+        const PeriodSums pr = period_sums(f, "puchase_return", "puchase_return_code", "net_amount", "rtn_qty", false, s,
+                                          s.purchase_return_qty_per_return);
         compare(where, "sales", s.sales, sales.amount, "net amount once per invoice", p);
         compare(where, "sales returns", s.sales_returns, sr.amount, "net amount once per return", p);
         compare(where, "purchases", s.purchases, pu.amount, "total amount once per purchase", p);
@@ -741,7 +745,8 @@ Problems check_period(const std::string& db_file, const PeriodShown& s) {
         compare(where, "quantity sold", s.q_sales, sales.qty, "every invoice line", p);
         compare(where, "quantity returned by customers", s.q_sales_returns, sr.qty, "every return line", p);
         compare(where, "quantity purchased", s.q_purchases, pu.qty, "every purchase line", p);
-        compare(where, "quantity returned to suppliers", s.q_purchase_returns, pr.qty, "every return line", p);
+        compare(where, "quantity returned to suppliers", s.q_purchase_returns, pr.qty,
+                s.purchase_return_qty_per_return ? "total quantity once per return" : "every return line", p);
         compare(where, "tax", s.tax, sales.tax, "once per invoice", p);
         compare(where, "discount", s.discount, sales.discount, "once per invoice", p);
         compare(where, "actual sales", s.actual_sales, sales.amount - sr.amount, "sales - sales returns", p);
@@ -749,6 +754,79 @@ Problems check_period(const std::string& db_file, const PeriodShown& s) {
                 p);
         return p;
     });
+}
+
+namespace {
+
+std::string kept(const Shown& shown, const std::string& name) {
+    const auto it = shown.find(name);
+    return it == shown.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+PeriodShown day_end_shown(const Shown& m, const std::string& day) {
+    auto k = [&](const char* c) { return kept(m, std::string("frmday_end.") + c); };
+    return {day,         day,         "",          "",          k("labs"),    k("labsr"),   k("labp"),
+            k("labpr"),  k("labns"),  k("labnsr"), k("labnp"),  k("labnpr"),  k("labnsq"),  k("labnsrq"),
+            k("labnpq"), k("labnprq"), k("labta"), k("labdg"),  k("labas"),   k("labap"),   false};
+}
+
+PeriodShown month_end_shown(const Shown& m, const std::string& from, const std::string& to) {
+    auto k = [&](const char* c) { return kept(m, std::string("frmmonth.") + c); };
+    return {from,       to,         "",         "",          k("labs"),   k("labsr"),  k("labp"),
+            k("labpr"), k("labns"), k("labnsr"), k("labnp"), k("labnpr"), k("labqs"),  k("labqsr"),
+            k("labqp"), k("labqpr"), k("labta"), k("labdg"), k("labas"),  k("labap"),  false};
+}
+
+PeriodShown hourly_shown(const Shown& m, const std::string& day, const std::string& slot) {
+    static const std::pair<const char*, const char*> slot_bounds[] = {
+        {"12a", "00:00:00"}, {"6a", "06:00:00"}, {"8a", "08:00:00"},  {"10a", "10:00:00"}, {"12p", "12:00:00"},
+        {"2p", "14:00:00"},  {"4p", "16:00:00"}, {"6p", "18:00:00"}, {"8p", "20:00:00"}};
+    PeriodShown p;
+    p.from = p.to = day;
+    for (std::size_t i = 0; i < std::size(slot_bounds); ++i)
+        if (slot == slot_bounds[i].first) {
+            p.time_from = slot_bounds[i].second;
+            if (i + 1 < std::size(slot_bounds)) p.time_to = slot_bounds[i + 1].second;
+        }
+    if (p.time_from.empty()) throw std::invalid_argument("no hourly slot " + slot);
+    auto k = [&](const std::string& c) {
+        // the one cell named apart from the rest
+        if (c == "labnprq" && slot == "2p") return kept(m, "frmhouly.labnprq2");
+        return kept(m, "frmhouly." + c + slot);
+    };
+    p.sales = k("labs");
+    p.sales_returns = k("labsr");
+    p.purchases = k("labp");
+    p.purchase_returns = k("labpr");
+    p.n_sales = k("labns");
+    p.n_sales_returns = k("labnsr");
+    p.n_purchases = k("labnp");
+    p.n_purchase_returns = k("labnpr");
+    p.q_sales = k("labnsq");
+    p.q_sales_returns = k("labnsrq");
+    p.q_purchases = k("labnpq");
+    p.q_purchase_returns = k("labnprq");
+    p.tax = k("labta");
+    p.discount = k("labdg");
+    p.actual_sales = k("labas");
+    p.actual_purchases = k("labap");
+    p.purchase_return_qty_per_return = true;
+    return p;
+}
+
+GrossProfitShown gross_profit_shown(const Shown& m) {
+    auto k = [&](const char* c) { return kept(m, std::string("frmGross_Frofit_Report.") + c); };
+    return {{},
+            k("labTotalAmount"),
+            k("labTaxAmount"),
+            k("labGrossAmount"),
+            k("labDiscount"),
+            k("labNetAmount"),
+            k("labSalesReturnAmt"),
+            k("labTotalCost"),
+            k("labGrossFrofit")};
 }
 
 Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& s) {
@@ -803,7 +881,8 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
     });
 }
 
-Problems check_backup(const std::string& live_file, const std::string& backup_file, const std::set<std::string>& skip) {
+Problems check_backup(const std::string& live_file, const std::string& backup_file, const BackupTables& which) {
+    const std::set<std::string>& skip = which.skip;
     return guarded("backup check", [&] {
         File live(live_file);
         std::optional<File> backup;
@@ -850,6 +929,13 @@ Problems check_backup(const std::string& live_file, const std::string& backup_fi
             };
             if (ca != cb) {
                 p.push_back("backup table " + t + ": columns differ");
+                continue;
+            }
+            if (which.logs.count(t) && ra.size() > rb.size()) {
+                // a log that grew since the copy: the backup holds its first rows
+                const std::vector<std::vector<std::string>> first(ra.begin(), ra.begin() + std::ptrdiff_t(rb.size()));
+                if (first != rb) p.push_back("backup table " + t + ": the backup's " + std::to_string(rb.size()) +
+                                             " rows are not the first rows of the live table");
                 continue;
             }
             if (ra.size() != rb.size()) {
@@ -926,13 +1012,35 @@ Problems check_receipt(const std::string& db_file, const report::PrintJob& job, 
             p.push_back(what + ": total " + money(num(h["amount"])) + " is not printed");
         if (!printed_with({"NET AMOUNT", money(num(h["net_sale_amount"]))}))
             p.push_back(what + ": net amount " + money(num(h["net_sale_amount"])) + " is not printed");
-        // Tax and discount show on the layouts that carry them; where shown they must be the invoice's.
-        for (const auto& [label, column] : {std::pair<std::string, std::string>{"Tax", "tex_amount"},
-                                            {"Discount", "less_discount"}})
-            for (const std::string& l : printed)
-                if (l.rfind(label + " ", 0) == 0 && l.find(money(num(h[column]))) == std::string::npos)
+        if (!printed_with({"Items: " + std::to_string(lines.size()), "Quantity: " + show(num(h["total_qty"]))}))
+            p.push_back(what + ": the count of lines " + std::to_string(lines.size()) + " and quantity " +
+                        show(num(h["total_qty"])) + " are not printed");
+        // Tax, gross, discount, cash and balance show on the layouts that
+        // carry them; where shown they must be the invoice's.
+        std::map<std::string, Currency> figures{{"Tax", num(h["tex_amount"])},
+                                                {"Gross", num(h["gross_sell"])},
+                                                {"Discount", num(h["less_discount"])}};
+        std::vector<Row> cash;
+        for (Row& row : f.rows("SELECT * FROM seles_money ORDER BY srno"))
+            if (key(row["seles_invoice"]) == key(invoice)) cash.push_back(std::move(row));
+        if (!cash.empty()) {
+            figures["Cash"] = num(cash.front()["cash"]);
+            figures["Balance"] = num(cash.front()["balance"]);
+            if (!same_money(num(cash.front()["balance"]), num(cash.front()["cash"]) - num(h["net_sale_amount"])))
+                p.push_back("invoice " + invoice + ": balance " + cash.front()["balance"] + " in seles_money, " +
+                            show(num(cash.front()["cash"]) - num(h["net_sale_amount"])) + " implied (cash " +
+                            cash.front()["cash"] + " - net " + h["net_sale_amount"] + ")");
+        }
+        for (const std::string& l : printed)
+            for (const char* label : {"Tax", "Gross", "Discount", "Cash", "Balance"}) {
+                if (l.rfind(std::string(label) + " ", 0) != 0) continue;
+                const auto it = figures.find(label);
+                if (it == figures.end())
+                    p.push_back(what + ": '" + l + "' printed, the invoice has no cash record");
+                else if (l.find(money(it->second)) == std::string::npos)
                     p.push_back(what + ": " + key(label) + " printed as '" + l + "', the invoice holds " +
-                                money(num(h[column])));
+                                money(it->second));
+            }
         return p;
     });
 }

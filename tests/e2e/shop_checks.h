@@ -27,6 +27,7 @@
 //   batch holding stock, the newest batch's); the line's cost row holds it.
 // - A purchase return line lowers the stock and the batch of its item and
 //   purchase (the oldest such batch alone).
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ using Problems = std::vector<std::string>;
 // "3", " 12"); a field left empty is not compared. Dates "yyyy/mm/dd".
 struct PeriodShown {
     std::string from, to;  // the day end: from == to
+    // A slot of the hourly grid: the times from `time_from` up to, not
+    // including, `time_to` ("hh:mm:ss"; "" for no bound).
+    std::string time_from, time_to;
     // Amounts: labs, labsr, labp, labpr.
     std::string sales, sales_returns, purchases, purchase_returns;
     // Document counts: labns, labnsr, labnp, labnpr.
@@ -50,6 +54,9 @@ struct PeriodShown {
     std::string q_sales, q_sales_returns, q_purchases, q_purchase_returns;
     // labta, labdg, labas, labap.
     std::string tax, discount, actual_sales, actual_purchases;
+    // The hourly grid counts a purchase return's quantity once per return
+    // (its total_qty); the day and month ends add every line.
+    bool purchase_return_qty_per_return = false;
 };
 
 // The gross profit window's totals under its list (labTotalAmount,
@@ -88,6 +95,9 @@ inline Problems check_day_end(const std::string& db_file, const PeriodShown& sho
 inline Problems check_month_end(const std::string& db_file, const PeriodShown& shown) {
     return check_period(db_file, shown);
 }
+inline Problems check_hourly(const std::string& db_file, const PeriodShown& shown) {
+    return check_period(db_file, shown);
+}
 
 // The gross profit window's totals against the rows: per invoice its total,
 // tax, gross, discount and net (first line), the net amounts of the returns
@@ -95,15 +105,35 @@ inline Problems check_month_end(const std::string& db_file, const PeriodShown& s
 // returns) - (cost - cost of the goods returned).
 Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& shown);
 
+// The shown figures as a scenario keeps them, by "window.control"
+// ("frmday_end.labs", "frmmonth.labqs", "frmhouly.labs8a",
+// "frmGross_Frofit_Report.labTotalCost"); a control not kept stays empty.
+using Shown = std::map<std::string, std::string>;
+PeriodShown day_end_shown(const Shown& shown, const std::string& day);
+PeriodShown month_end_shown(const Shown& shown, const std::string& from, const std::string& to);
+// One slot of the hourly grid ("12a", "6a", "8a", "10a", "12p", "2p", "4p",
+// "6p", "8p"): its sales, count, quantity, tax, sales returns, purchases
+// and purchase returns.
+PeriodShown hourly_shown(const Shown& shown, const std::string& day, const std::string& slot);
+GrossProfitShown gross_profit_shown(const Shown& shown);
+
 // A backup against the live database: the same tables, and in each the same
-// row count and the same content (a hash of every row in srno order).
-// Tables in `skip` (the backup log, written after the copy) are left out.
+// row count and the same content (a hash of every row in srno order). The
+// log tables in `logs` may have grown since the copy (the backup's own log
+// row, the log-out at exit): there the backup's rows must be the first rows
+// of the live table. Tables in `skip` are left out.
+struct BackupTables {
+    std::set<std::string> logs{"backup_d", "backup_coun", "in_out", "sec_log"};
+    std::set<std::string> skip;
+};
 Problems check_backup(const std::string& live_file, const std::string& backup_file,
-                      const std::set<std::string>& skip = {"backup_d"});
+                      const BackupTables& tables = {});
 
 // A printed receipt of invoice `invoice`: the job selects that invoice, and
-// its text holds every line's item, quantity, rate and amount and the
-// invoice's total, tax, discount and net amount.
+// its text holds every line's item, quantity, rate and amount, the count of
+// lines and the invoice's total quantity, total and net amount; the tax,
+// gross, discount, cash and balance where the layout prints them (cash and
+// balance those of the invoice's cash record, balance = cash - net).
 Problems check_receipt(const std::string& db_file, const report::PrintJob& job, const std::string& invoice);
 
 // The problems as one text, one per line (for a test's failure message).
