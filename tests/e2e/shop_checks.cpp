@@ -425,11 +425,19 @@ void check_numbers(const Series& s, const std::vector<Doc>& docs, Problems& p) {
     }
 }
 
+// Two stored figures alike: as numbers when both are numbers, else as texts
+// (codes and dates; case ignored as the database compares them).
+bool same_figure(const std::string& a, const std::string& b) {
+    const auto x = number(a), y = number(b);
+    if (x && y && !a.empty() && !b.empty()) return *x == *y;
+    return key(a) == key(b);
+}
+
 // Every row of a document carries the same header figure.
 void same_on_every_row(const char* what, const Doc& d, std::initializer_list<const char*> columns, Problems& p) {
     for (const char* c : columns)
         for (const Row& row : d.rows)
-            if (num(row[c]) != num(d.rows.front()[c]) || row[c].empty() != d.rows.front()[c].empty()) {
+            if (!same_figure(row[c], d.rows.front()[c])) {
                 p.push_back(std::string(what) + " " + d.number + ": " + c + " " + row[c] + " on row srno " +
                             row["srno"] + ", " + d.rows.front()[c] + " on its first row");
                 break;
