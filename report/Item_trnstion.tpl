@@ -3,6 +3,7 @@
 # window's column totals as formulas.
 title Item Transactions
 page a4-landscape
+columns 156
 source Report_item_trn order srno
 formula fname
 formula frange

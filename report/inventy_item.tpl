@@ -15,11 +15,11 @@ center: {frange}
 blank
 
 [page header]
-left: Code    Item                          SIH Qty   Sell Rate   Last Cost   Avrg Cost  Last Pur    Last Sold   Lock   SIH Value   ROL Qty
+left: Code    Item                      SIH Qty   Sell Rate   Last Cost   Avrg Cost  Last Pur    Last Sold   Lock   SIH Value   ROL Qty
 rule
 
 [detail]
-left: {Code:<6}  {Item:<28}  {SIH Qty:>7}  {Sell Rate:>10 #,###.00}  {Last Cost:>10 #,###.00}  {Avrg Cost:>10 #,###.00}  {Last Date Pur:dd/mm/yyyy}  {Last Date Sold:dd/mm/yyyy}  {Avrg Qty Sold PM:>4}  {SIH Cost Value:>10 #,###.00}  {ROL Qty:>7}
+left: {Code:<6}  {Item:<24}  {SIH Qty:>7}  {Sell Rate:>10 #,###.00}  {Last Cost:>10 #,###.00}  {Avrg Cost:>10 #,###.00}  {Last Date Pur:dd/mm/yyyy}  {Last Date Sold:dd/mm/yyyy}  {Avrg Qty Sold PM:>4}  {SIH Cost Value:>10 #,###.00}  {ROL Qty:>7}
 
 [report footer]
 rule

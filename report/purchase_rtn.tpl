@@ -11,6 +11,7 @@ formula com_add
 formula con_cite
 formula com_tel
 calc adjustment = total_amount - net_amount
+calc line_amount = rtn_qty * Rtn_rate
 
 [report header]
 center large: {com_name}
@@ -29,7 +30,7 @@ left: Item     Name                        Purchase   Quantity        Rate      
 rule
 
 [detail]
-left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9 0.00} {Rtn_rate:>11 #,##0.00} {returnmoney:>15 #,##0.00}
+left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9 0.00} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
 
 [report footer]
 rule

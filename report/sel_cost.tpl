@@ -2,6 +2,7 @@
 # the window selects the invoice with {sale_invoice.sales_invoice}.
 title Sales invoice cost
 page a4
+columns 108
 source sale_invoice order srno
 lookup new_item where Item_code = item
 lookup new_custem1 where custem_code = cu_code

@@ -380,6 +380,39 @@ TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePr
     EXPECT_EQ(f.labpuchase_return.Caption(), "00014");
 }
 
+// Each printed line shows its own amount (quantity times rate), not the
+// return's adjustment; the footer shows the adjustment.
+TEST_F(PurchaseReturn, PrintedLinesShowTheirAmounts) {
+    for (const char* supplier : {"00100", "00012"}) {  // without and with an address
+        SCOPED_TRACE(supplier);
+        exec("DELETE FROM purchase");
+        exec("DELETE FROM stock_replas");
+        bought("00001", supplier, "101", "10", "5");
+        bought("00002", supplier, "102", "6", "40");
+        auto& f = open();
+        add_line(f, "101", "4");
+        add_line(f, "102", "2.5");
+        focus(f.labreturn);
+        type(f.labreturn, "3");
+        focus(f.txtitemcode);
+        click(f.cmdsave_print);
+        const std::string doc = report::to_text(f.crsele.build());
+        auto line_of = [&doc](const std::string& name) {
+            const auto at = doc.find(name);
+            if (at == std::string::npos) return std::string();
+            const auto start = doc.rfind('\n', at) + 1;
+            return doc.substr(start, doc.find('\n', at) - start);
+        };
+        const std::string soap = line_of("Soap"), rice = line_of("Rice");
+        EXPECT_EQ(soap.substr(soap.find_last_not_of(' ') - 4, 5), "20.00") << doc;
+        EXPECT_EQ(rice.substr(rice.find_last_not_of(' ') - 5, 6), "100.00") << doc;
+        EXPECT_NE(doc.find("Adjustment: 3.00"), std::string::npos) << doc;
+        EXPECT_NE(doc.find("Net amount: 117.00"), std::string::npos) << doc;
+        f.Unload();
+        settle();
+    }
+}
+
 TEST_F(PurchaseReturn, ASaveIsRefusedWhileItsButtonIsDisabled) {
     rights("3 - Save", "1 - Yes", "2 - Display", "1 - Yes");
     bought("00001", "00012", "101", "10", "5");
