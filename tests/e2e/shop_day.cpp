@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "e2e/day_shop.h"
+#include "e2e/shop_checks.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"
@@ -27,7 +28,9 @@
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/returns/frmsell_return.h"
 #include "form/settings/frmbackup.h"
+#include "platform/rt/number.h"
 #include "platform/server/server.h"
+#include "form/sales/sale_cart.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
@@ -44,6 +47,19 @@ namespace {
 
 const std::string kCashierPassword = "till-0412";
 const std::string kManagerPassword = "stock-room 9";
+
+// The line of a printed text that holds `part` ("" when none does), its
+// trailing blanks cut.
+std::string line_of(const std::string& text, const std::string& part) {
+    const auto at = text.find(part);
+    if (at == std::string::npos) return "";
+    const auto start = text.rfind('\n', at) + 1;
+    std::string line = text.substr(start, text.find('\n', at) - start);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
 
 class Day : public ShopDay {
 protected:
@@ -440,6 +456,7 @@ protected:
                                  "1,896.20", "Thank you for shopping"})
             EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
         day_.jobs.push_back(receipt);
+        receipts_["00002"] = receipt;
         EXPECT_EQ(count("tempry_save_sales"), 2);
 
         // the cashier has no right to the settings
@@ -514,8 +531,14 @@ protected:
             EXPECT_EQ(f.labseles_invoice.Caption(), "00005");
             click(f.cmdexit);
         });
+        // Bob's receipt, with the cash he gave and his change
         ASSERT_FALSE(report::printed_jobs().empty());
-        day_.jobs.push_back(report::printed_jobs().back());
+        const report::PrintJob& receipt = report::printed_jobs().back();
+        EXPECT_EQ(receipt.printer, "POS-80");
+        for (const char* text : {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "356.40", "500.00", "143.60"})
+            EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
+        day_.jobs.push_back(receipt);
+        receipts_["00004"] = receipt;
         EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance FROM seles_money ORDER BY srno"),
                   (Strings{"00003|1000|460", "00004|500|143.6"}));
     }
@@ -571,7 +594,11 @@ protected:
         day_.stock["00104"] -= 3;
         EXPECT_EQ(day_.shown["purchase return 00001 net"], "300.00 ");
         ASSERT_FALSE(report::printed_jobs().empty());
-        day_.jobs.push_back(report::printed_jobs().back());
+        const report::PrintJob& note = report::printed_jobs().back();
+        // the line shows its own amount, 3 x 100.00
+        EXPECT_TRUE(ends_with(line_of(note.text, "Sugar 1kg"), " 300.00")) << note.text;
+        EXPECT_NE(note.text.find("Net amount: 300.00"), std::string::npos) << note.text;
+        day_.jobs.push_back(note);
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
 
@@ -648,6 +675,7 @@ protected:
         from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
             auto& f = frmGross_Frofit_Report();
             EXPECT_EQ(f.lvgross.Count(), 4);
+            for (int i = 1; i <= f.lvgross.Count(); ++i) gross_listed_.push_back(f.lvgross.Item(i).Text());
             keep(f, {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
                      &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit});
             click(f.cmdexit);
@@ -661,6 +689,19 @@ protected:
             click(f.cmdprint);
             click(f.cmdexit);
         });
+        {
+            // each invoice's own discount and the return against it
+            const report::PrintJob& list = report::printed_jobs().back();
+            EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\seles_invoice_inv.rpt");
+            for (const char* invoice : {"00001", "00003", "00004"}) {
+                const std::string line = line_of(list.text, std::string(" ") + invoice + " ");
+                EXPECT_EQ(line.find("10.00"), std::string::npos) << line << "\n" << list.text;
+            }
+            EXPECT_NE(line_of(list.text, " 00002 ").find(" 10.00 "), std::string::npos) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, " 00002 "), " 182.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), " 182.00")) << list.text;
+            day_.jobs.push_back(list);
+        }
         from_menu(frmmen().cmdsales_returns_report, "frmsales_return_report", [&](ui::Form&) {
             auto& f = frmsales_return_report();
             keep(f, {&f.labtotal_return_amount, &f.labnet_amount, &f.labseles_inv_amount});
@@ -682,6 +723,72 @@ protected:
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
 
+    // ---- after the day: the database against what was done and shown ----------------------------
+
+    shop_checks::PeriodShown period(const std::string& window, const std::string& from, const std::string& to,
+                                    bool day_end) {
+        auto get = [&](const char* name) { return shown(window + "." + name); };
+        shop_checks::PeriodShown p;
+        p.from = from;
+        p.to = to;
+        p.sales = get("labs");
+        p.sales_returns = get("labsr");
+        p.purchases = get("labp");
+        p.purchase_returns = get("labpr");
+        p.n_sales = get("labns");
+        p.n_sales_returns = get("labnsr");
+        p.n_purchases = get("labnp");
+        p.n_purchase_returns = get("labnpr");
+        p.q_sales = get(day_end ? "labnsq" : "labqs");
+        p.q_sales_returns = get(day_end ? "labnsrq" : "labqsr");
+        p.q_purchases = get(day_end ? "labnpq" : "labqp");
+        p.q_purchase_returns = get(day_end ? "labnprq" : "labqpr");
+        p.tax = get("labta");
+        p.discount = get("labdg");
+        p.actual_sales = get("labas");
+        p.actual_purchases = get("labap");
+        return p;
+    }
+
+    void final_checks() {
+        connect();
+        // what the day should have left on the shelves
+        for (const auto& [code, qty] : day_.stock)
+            EXPECT_DOUBLE_EQ(std::stod(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'")), qty)
+                << "item " << code;
+        EXPECT_EQ(day_.documents["invoice"], (Strings{"00001", "00002", "00003", "00004"}));
+        EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"),
+                  day_.documents["invoice"]);
+        for (const auto& [number, net] : day_.invoice_net)
+            EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice WHERE sales_invoice = '" + number + "'"),
+                      rt::num_text(shown_amount(net).to_double()))
+                << "invoice " << number;
+
+        // the same, worked out again from the rows alone
+        using namespace shop_checks;
+        EXPECT_EQ(join(check_database(db_file_)), "");
+        EXPECT_EQ(join(check_day_end(db_file_, period("frmday_end", "2026/12/12", "2026/12/12", true))), "");
+        EXPECT_EQ(join(check_month_end(db_file_, period("frmmonth", "2026/12/01", "2026/12/31", false))), "");
+        GrossProfitShown gp;
+        gp.invoices = gross_listed_;
+        gp.total = shown("frmGross_Frofit_Report.labTotalAmount");
+        gp.tax = shown("frmGross_Frofit_Report.labTaxAmount");
+        gp.gross = shown("frmGross_Frofit_Report.labGrossAmount");
+        gp.discount = shown("frmGross_Frofit_Report.labDiscount");
+        gp.net = shown("frmGross_Frofit_Report.labNetAmount");
+        gp.returns = shown("frmGross_Frofit_Report.labSalesReturnAmt");
+        gp.cost = shown("frmGross_Frofit_Report.labTotalCost");
+        gp.gross_profit = shown("frmGross_Frofit_Report.labGrossFrofit");
+        EXPECT_EQ(join(check_gross_profit(db_file_, gp)), "");
+        // the exit-time backup is the database as it was left
+        EXPECT_EQ(join(check_backup(db_file_, day_.exit_backup)), "");
+        for (const auto& [invoice, job] : receipts_)
+            EXPECT_EQ(join(check_receipt(db_file_, job, invoice)), "") << "receipt of " << invoice;
+    }
+
+    std::map<std::string, report::PrintJob> receipts_;
+    Strings gross_listed_;
+
     void evening_backup_and_exit() {
         at(17, 30);
         from_menu(frmmen().CMDBACKUP, "frmbackup", [&](ui::Form&) {
@@ -695,6 +802,9 @@ protected:
         ASSERT_EQ(manual.size(), 1u);
         day_.manual_backup = bak1_ + "/" + manual[0];
         EXPECT_EQ(files(bak2_), manual);
+        // the copy holds what the database held (the log row of the backup
+        // itself is written after the copy)
+        EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, day_.manual_backup)), "");
 
         at(17, 45);
         exit_program(true);
@@ -726,6 +836,8 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     reports();
     if (HasFatalFailure()) return;
     evening_backup_and_exit();
+    if (HasFatalFailure()) return;
+    final_checks();
 }
 
 }  // namespace
