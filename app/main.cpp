@@ -3,7 +3,12 @@
 //
 //   tavrin                              run the program
 //   tavrin --screenshot <window> <png>  render a window offscreen to a PNG
+//   tavrin --until-login                start as usual, print "login" and end
+//                                       when the login window shows (the
+//                                       start-up's time is measured by it)
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +24,23 @@ namespace {
 
 // The first window of the program.
 void show_first_window() { frmFRIST().Show(); }
+
+// Ends the program once the login window is on the screen.
+class EndAtLogin : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && !done_ && o->isWidgetType() && o->objectName() == "FRMLOGIN") {
+            done_ = true;
+            std::printf("login\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -41,6 +63,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    EndAtLogin end_at_login;
+    if (argc == 2 && std::strcmp(argv[1], "--until-login") == 0) app.installEventFilter(&end_at_login);
     show_first_window();
     return app.exec();
 }

@@ -1,0 +1,415 @@
+// What the cashier waits for: the program's start to the login window, an
+// item looked up at the counter (code + Enter), a line added (code, Enter,
+// quantity, Enter), a 10-line invoice saved (rows, stock, batches, cost row)
+// and the same saved through the cash-tender window. The sale window is
+// driven as the tests drive it; the bare side runs the statements the same
+// result needs, prepared once, through platform/db.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/masters/doc_number.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/sale_posting.h"
+#include "platform/rt/number.h"
+#include "support/ui_harness.h"
+
+using namespace testing_support;
+
+extern char** environ;
+
+namespace {
+
+// ---- the items the cashier scans ----------------------------------------------
+
+// Stock items in the proportions they sell in (the generator's popularity
+// order), each once, with stock enough for a line of 1.
+std::vector<std::string>& scanned_codes(bench::Context& ctx) {
+    static std::vector<std::string> chosen;
+    if (!chosen.empty()) return chosen;
+    std::vector<std::string> codes;
+    std::uint64_t s = 12345;
+    auto next = [&s] {
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    const int n = ctx.size.items;
+    auto stock = conn().prepare("select Qty from stock1 where Item_code=?");
+    for (int tries = 0; tries < 20000 && codes.size() < 400; ++tries) {
+        const double u = double(next() >> 11) / double(1ULL << 53);
+        const int rank = int(n * u * u);
+        const std::string code = bench::GeneratedShop::item_code(int((std::uint64_t(rank) * 7919) % n));
+        bool seen = false;
+        for (const auto& c : codes) seen |= c == code;
+        if (seen) continue;
+        auto rs = stock.query(db::params(code));
+        if (!rs.eof() && rs.field("Qty").number() >= (ctx.tiny ? 4 : 20)) codes.push_back(code);
+    }
+    if (codes.size() < 12) throw std::runtime_error("the shop has too few items in stock to scan");
+    chosen = std::move(codes);
+    return chosen;
+}
+
+std::string code_of_run(bench::Context& ctx, int offset = 0) {
+    auto& codes = scanned_codes(ctx);
+    return codes[std::size_t(ctx.run + 1000 + offset) % codes.size()];
+}
+
+// ---- the sale window ----------------------------------------------------------------
+
+// The main window as after Admin's login, and the sale window on it.
+class ::frmseles& sale_window() {
+    if (!frmseles_loaded() || !frmseles().Visible()) {
+        frmmen();
+        frmmen().labusername.setCaption("Admin");
+        settle();
+        frmseles().Show();  // the main window shows it modally; the bench drives it step by step
+        settle();
+    }
+    return frmseles();
+}
+
+void close_windows() {
+    ui::reset_forms();
+    ui::clear_shown_boxes();
+}
+
+// What the lookup put on the screen: name, stock in hand, last and average cost.
+std::string shown_item(class ::frmseles& f) {
+    return f.txtitem.Caption().substr(1) + "|" + f.LABSIH_QTY.Caption() + "|" + f.lablast12.Caption() + "|" +
+           f.labavg12.Caption();
+}
+
+// ---- bare statements ----------------------------------------------------------------
+
+struct Bare {
+    db::Statement item = conn().prepare("select New_item, Sell_rate from new_item1 where Item_code=?");
+    db::Statement stock = conn().prepare("select Qty from stock1 where Item_code=?");
+    db::Statement last = conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
+    db::Statement average = conn().prepare(
+        "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
+    db::Statement newest = conn().prepare("select sales_invoice from sale_invoice ORDER BY srno DESC LIMIT 1");
+    db::Statement line = conn().prepare(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], [time], "
+        "user_name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    db::Statement lower_stock = conn().prepare("UPDATE stock1 SET Qty = ? WHERE Item_code = ?");
+    db::Statement batches = conn().prepare(
+        "select srno, pur_qty, pur_cost from stock_replas where item_code=? and pur_qty > 0 ORDER BY srno");
+    db::Statement take = conn().prepare("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?");
+    db::Statement cost = conn().prepare(
+        "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)");
+    db::Statement cash = conn().prepare(
+        "INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], [1000], [500], "
+        "[100], [50], [20], [10], [5], [2], [1], [0.5]) VALUES (?,?,?,?,?,0,0,0,0,0,0,0,0,0,0,0,0)");
+};
+std::optional<Bare> g_bare;
+
+Bare& bare() {
+    if (!g_bare) g_bare.emplace();
+    return *g_bare;
+}
+
+// The lookup's result by the minimal reads: the same four figures.
+std::string bare_lookup(const std::string& code, rt::Currency* sell = nullptr) {
+    Bare& b = bare();
+    std::string name, qty, last = "0.00", avg = "0.00";
+    {
+        auto rs = b.item.query(db::params(code));
+        if (rs.eof()) throw std::runtime_error("no item " + code);
+        name = rs.field("New_item").text_or("");
+        if (sell) *sell = rs.field("Sell_rate").currency();
+    }
+    {
+        auto rs = b.stock.query(db::params(code));
+        qty = rs.field("Qty").text();
+    }
+    {
+        auto rs = b.last.query(db::params(code));
+        if (!rs.eof()) last = rs.field("pur_cost").text_or("0");
+    }
+    {
+        auto rs = b.average.query(db::params(code));
+        const db::Value value = rs.field(std::size_t(0)), units = rs.field(std::size_t(1));
+        if (!units.is_null() && units.number() != 0)
+            avg = rt::format_number(rt::Currency::from_double(value.number() / units.number()), "#.00");
+    }
+    return name + "|" + qty + "|" + last + "|" + avg;
+}
+
+// Writes a 10-line invoice of 1 each by the minimal statements: per line
+// the stock read, the row, the stock lowered, the batches taken oldest
+// first; then the cost row (and the cash record when `cash`).
+void bare_save(const std::vector<std::string>& codes, bool cash) {
+    Bare& b = bare();
+    db::Transaction t(conn());
+    std::string newest;
+    {
+        auto rs = b.newest.query();
+        newest = rs.eof() ? "00000" : rs.field(std::size_t(0)).text();
+    }
+    const std::string number = docno::document_successor(newest);
+    const rt::DateTime now = rt::now();
+    const std::string date = rt::format_date(now.date, "yyyy/mm/dd"), time = rt::format_time(now.time, "hh:mm:ss");
+    struct Line {
+        std::string code;
+        rt::Currency rate, in_hand;
+        std::string avg, last;
+    };
+    std::vector<Line> lines;
+    rt::Currency total;
+    for (const auto& code : codes) {
+        Line l{code, {}, {}, "0.00", "0.00"};
+        const std::string shown = bare_lookup(code, &l.rate);
+        (void)shown;
+        total += l.rate;
+        lines.push_back(l);
+    }
+    const rt::Currency one(1), count(std::int64_t(codes.size()));
+    rt::Currency cost, last_cost;
+    bool taken = false;
+    for (Line& l : lines) {
+        {
+            auto rs = b.stock.query(db::params(l.code));
+            l.in_hand = rs.field("Qty").currency();
+        }
+        b.line.run(number, std::string("00001"), l.code, std::string("1"), l.rate.text(), total.text(),
+                   std::string("0"), std::string("0"), total.text(), count.text(), total.text(), l.in_hand.text(),
+                   l.avg, l.last, std::string("1"), std::string(cash ? "sales1_money_save" : "sales1_save"), date,
+                   time, std::string("Admin"));
+        b.lower_stock.run((l.in_hand - one).text(), l.code);
+        struct Taken {
+            std::int64_t srno;
+            rt::Currency qty;
+        };
+        std::vector<Taken> changes;
+        {
+            auto rs = b.batches.query(db::params(l.code));
+            rt::Currency rest = one;
+            for (; !rs.eof() && rest > rt::Currency(); rs.move_next()) {
+                const rt::Currency q = rs.field("pur_qty").currency(), c = rs.field("pur_cost").currency();
+                const rt::Currency take = rest < q ? rest : q;
+                cost += take * c;
+                last_cost = c;
+                taken = true;
+                changes.push_back({rs.field("srno").integer(), q - take});
+                rest -= take;
+            }
+        }
+        for (const Taken& c : changes) b.take.run(c.qty.text(), c.srno);
+    }
+    b.cost.run(number, taken ? cost.text() : std::string("0"), count.text(),
+               std::to_string(last_cost.round_whole().raw() / 10000));
+    if (cash) b.cash.run(number, std::string("1000000"), (rt::Currency(1000000) - total).text(), count.text(), count.text());
+    t.commit();
+}
+
+// The codes of a 10-line invoice for this run.
+std::vector<std::string> invoice_codes(bench::Context& ctx) {
+    std::vector<std::string> codes;
+    for (int i = 0; i < 10; ++i) codes.push_back(code_of_run(ctx, 37 * (ctx.run + 1000) + i));
+    return codes;
+}
+
+// Fills the sale window's cart with a 10-line invoice (untimed).
+std::string g_pending;
+void fill_cart(bench::Context& ctx) {
+    auto& f = sale_window();
+    if (f.lvseles.Count() > 0) {
+        f.lvseles.Clear();
+        f.labcon_qty.setCaption("0");
+    }
+    // the bare side wrote an invoice since the window proposed its number
+    f.labseles_invoice.setCaption(next_invoice_number());
+    g_pending = f.labseles_invoice.Caption();
+    for (const auto& code : invoice_codes(ctx)) {
+        type(f.txtitemcode, code);
+        enter(f);
+        type(f.txtsell_qty, "1");
+        enter(f);
+    }
+    if (f.lvseles.Count() != 10) throw std::runtime_error("the cart holds " + std::to_string(f.lvseles.Count()) + " lines");
+}
+
+// The saved invoice is all there: 10 rows and its cost row.
+void check_saved(const std::string& number) {
+    const auto rows = conn().scalar("select count(*) from sale_invoice where sales_invoice=?", number).integer();
+    const auto cost = conn().scalar("select count(*) from cost_total where sales_no=?", number).integer();
+    if (rows != 10 || cost != 1)
+        throw std::runtime_error("invoice " + number + " was saved with " + std::to_string(rows) + " rows and " +
+                                 std::to_string(cost) + " cost rows");
+}
+
+// ---- the program's start ----------------------------------------------------------
+
+// Starts the built program, which exits as soon as its login window is shown
+// (--until-login); the time is taken when it says so. The child's peak
+// memory goes to ctx.peak_kb.
+std::string start_program(bench::Context& ctx) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        dup2(out[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 2);  // Qt's remarks on the offscreen screen
+        close(out[0]);
+        close(out[1]);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(ctx.program.c_str(), ctx.program.c_str(), "--until-login", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string said;
+    char buf[256];
+    ssize_t n;
+    while (said.find('\n') == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0) said.append(buf, n);
+    const auto t1 = std::chrono::steady_clock::now();
+    close(out[0]);
+    int status = 0;
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    ctx.peak_kb = std::max(ctx.peak_kb, long(ru.ru_maxrss));
+    if (said.rfind("login", 0) != 0)
+        throw std::runtime_error("the program did not reach its login window (" + ctx.program + ", status " +
+                                 std::to_string(status) + ")");
+    // the clock stops at the login window, not at the exit after it
+    ctx.measured_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    return "";
+}
+
+}  // namespace
+
+TAVRIN_BENCH_CASES(counter) {
+    {
+        bench::Case c;
+        c.name = "start";
+        c.runs = 0;
+        c.external_peak = true;
+        c.real = [](bench::Context& ctx) { return start_program(ctx); };
+        // bare: the connection the start opens and the login window's read
+        c.bare = [](bench::Context&) {
+            db::Connection c;
+            c.open("DSN=tavrin");
+            auto rs = c.read("select UserName from setting_username ORDER BY srno DESC");
+            std::string name = rs.eof() ? "" : rs.field(std::size_t(0)).text_or("");
+            rs.close();
+            c.close();
+            return std::string();
+        };
+        bench::add(std::move(c));
+    }
+    {
+        bench::Case c;
+        c.name = "lookup";
+        c.setup = [](bench::Context& ctx) {
+            scanned_codes(ctx);
+            sale_window();
+        };
+        c.real = [](bench::Context& ctx) {
+            auto& f = frmseles();
+            type(f.txtitemcode, code_of_run(ctx));
+            enter(f);  // the lookup runs, the quantity box takes the focus
+            return shown_item(f);
+        };
+        c.after = [](bench::Context& ctx) {
+            if (!ctx.bare_side) focus(frmseles().txtitemcode);  // back to an empty code box
+        };
+        c.bare = [](bench::Context& ctx) { return bare_lookup(code_of_run(ctx)); };
+        c.teardown = [](bench::Context&) {
+            close_windows();
+            g_bare.reset();
+        };
+        bench::add(std::move(c));
+    }
+    {
+        bench::Case c;
+        c.name = "add_line";
+        c.setup = [](bench::Context& ctx) {
+            scanned_codes(ctx);
+            sale_window();
+        };
+        c.before = [](bench::Context& ctx) {
+            auto& f = frmseles();
+            if (!ctx.bare_side && f.lvseles.Count() >= 10) {  // a new customer
+                f.lvseles.Clear();
+                f.labcon_qty.setCaption("0");
+                focus(f.txtitemcode);
+            }
+        };
+        c.real = [](bench::Context& ctx) {
+            auto& f = frmseles();
+            const int lines = f.lvseles.Count();
+            type(f.txtitemcode, code_of_run(ctx, 500));
+            enter(f);
+            type(f.txtsell_qty, "1");
+            enter(f);  // the line goes into the cart, the totals follow
+            if (f.lvseles.Count() != lines + 1) throw std::runtime_error("the line was not added");
+            return std::string();
+        };
+        c.bare = [](bench::Context& ctx) {
+            bare_lookup(code_of_run(ctx, 500));
+            return std::string();
+        };
+        c.teardown = [](bench::Context&) {
+            close_windows();
+            g_bare.reset();
+        };
+        bench::add(std::move(c));
+    }
+    for (bool cash : {false, true}) {
+        bench::Case c;
+        c.name = cash ? "cash_save" : "save_invoice";
+        c.setup = [cash](bench::Context& ctx) {
+            scanned_codes(ctx);
+            if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
+            sale_window();
+        };
+        c.before = [cash](bench::Context& ctx) {
+            if (ctx.bare_side) return;
+            fill_cart(ctx);
+            if (cash)
+                when_modal("frmmoney", [](ui::Form&) {
+                    type(frmmoney().txtcash, "1000000");
+                    click(frmmoney().cmdsave);
+                });
+        };
+        c.real = [](bench::Context&) {
+            click(frmseles().cmdsave);
+            return std::string();
+        };
+        c.after = [cash](bench::Context& ctx) {
+            if (ctx.bare_side) return;
+            check_saved(g_pending);
+            if (cash && conn().scalar("select count(*) from seles_money where seles_invoice=?", g_pending).integer() != 1)
+                throw std::runtime_error("no cash record for " + g_pending);
+        };
+        c.bare = [cash](bench::Context& ctx) {
+            bare_save(invoice_codes(ctx), cash);
+            return std::string();
+        };
+        c.teardown = [cash](bench::Context&) {
+            close_windows();
+            if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
+            g_bare.reset();
+        };
+        bench::add(std::move(c));
+    }
+}
