@@ -360,6 +360,9 @@ protected:
         EXPECT_EQ(column("SELECT Item_code || '|' || Qty || '|' || cost_price || '|' || sell_price FROM stock1 "
                          "ORDER BY srno"),
                   (Strings{"00101|30|55|85", "00102|10|400|500", "00103|30|20|30", "00104|25|100|120"}));
+        // costs kept in the shop's letters: P R O F I T A B L E for 0 to 9
+        EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
+                  (Strings{"00101|TP.PP", "00102|IPP.PP", "00103|OP.PP", "00101|TT.PP", "00104|RPP.PP"}));
         EXPECT_EQ(column("SELECT puchase_code || '|' || item_code || '|' || pur_qty || '|' || pur_cost "
                          "FROM stock_replas ORDER BY srno"),
                   (Strings{"00001|00101|20|50", "00001|00102|10|400", "00001|00103|30|20", "00002|00101|10|55",
@@ -459,9 +462,12 @@ protected:
         receipts_["00002"] = receipt;
         EXPECT_EQ(count("tempry_save_sales"), 2);
 
-        // the cashier has no right to the settings
+        // the cashier has no right to the settings, the goods received or
+        // the reports
         click(frmmen().labsetting);
-        EXPECT_EQ(box_texts(), Strings{"No Permission"});
+        click(frmmen().Picture3);
+        click(frmmen().cmddayend);
+        EXPECT_EQ(box_texts(), (Strings{"No Permission", "No Permission", "No Permission"}));
         ui::clear_shown_boxes();
         at(10, 30);
         exit_program(false);
@@ -725,37 +731,12 @@ protected:
 
     // ---- after the day: the database against what was done and shown ----------------------------
 
-    shop_checks::PeriodShown period(const std::string& window, const std::string& from, const std::string& to,
-                                    bool day_end) {
-        auto get = [&](const char* name) { return shown(window + "." + name); };
-        shop_checks::PeriodShown p;
-        p.from = from;
-        p.to = to;
-        p.sales = get("labs");
-        p.sales_returns = get("labsr");
-        p.purchases = get("labp");
-        p.purchase_returns = get("labpr");
-        p.n_sales = get("labns");
-        p.n_sales_returns = get("labnsr");
-        p.n_purchases = get("labnp");
-        p.n_purchase_returns = get("labnpr");
-        p.q_sales = get(day_end ? "labnsq" : "labqs");
-        p.q_sales_returns = get(day_end ? "labnsrq" : "labqsr");
-        p.q_purchases = get(day_end ? "labnpq" : "labqp");
-        p.q_purchase_returns = get(day_end ? "labnprq" : "labqpr");
-        p.tax = get("labta");
-        p.discount = get("labdg");
-        p.actual_sales = get("labas");
-        p.actual_purchases = get("labap");
-        return p;
-    }
-
     void final_checks() {
         connect();
         // what the day should have left on the shelves
         for (const auto& [code, qty] : day_.stock)
             EXPECT_DOUBLE_EQ(std::stod(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'")), qty)
-                << "item " << code;
+                << "item " << code << ": stock in stock1 against what the day's documents leave";
         EXPECT_EQ(day_.documents["invoice"], (Strings{"00001", "00002", "00003", "00004"}));
         EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"),
                   day_.documents["invoice"]);
@@ -764,26 +745,24 @@ protected:
                       rt::num_text(shown_amount(net).to_double()))
                 << "invoice " << number;
 
-        // the same, worked out again from the rows alone
+        // the same, worked out again from the rows alone, and what the
+        // report windows showed against sums over the rows
         using namespace shop_checks;
-        EXPECT_EQ(join(check_database(db_file_)), "");
-        EXPECT_EQ(join(check_day_end(db_file_, period("frmday_end", "2026/12/12", "2026/12/12", true))), "");
-        EXPECT_EQ(join(check_month_end(db_file_, period("frmmonth", "2026/12/01", "2026/12/31", false))), "");
-        GrossProfitShown gp;
+        auto expect_none = [](const Problems& p, const std::string& what) {
+            EXPECT_TRUE(p.empty()) << what << ":\n" << join(p);
+        };
+        expect_none(check_database(db_file_), "stock, batches and documents");
+        expect_none(check_day_end(db_file_, day_end_shown(day_.shown, "2026/12/12")), "day end");
+        for (const char* slot : {"8a", "10a", "12p", "2p"})
+            expect_none(check_hourly(db_file_, hourly_shown(day_.shown, "2026/12/12", slot)),
+                        std::string("hourly ") + slot);
+        expect_none(check_month_end(db_file_, month_end_shown(day_.shown, "2026/12/01", "2026/12/31")), "month end");
+        GrossProfitShown gp = gross_profit_shown(day_.shown);
         gp.invoices = gross_listed_;
-        gp.total = shown("frmGross_Frofit_Report.labTotalAmount");
-        gp.tax = shown("frmGross_Frofit_Report.labTaxAmount");
-        gp.gross = shown("frmGross_Frofit_Report.labGrossAmount");
-        gp.discount = shown("frmGross_Frofit_Report.labDiscount");
-        gp.net = shown("frmGross_Frofit_Report.labNetAmount");
-        gp.returns = shown("frmGross_Frofit_Report.labSalesReturnAmt");
-        gp.cost = shown("frmGross_Frofit_Report.labTotalCost");
-        gp.gross_profit = shown("frmGross_Frofit_Report.labGrossFrofit");
-        EXPECT_EQ(join(check_gross_profit(db_file_, gp)), "");
-        // the exit-time backup is the database as it was left
-        EXPECT_EQ(join(check_backup(db_file_, day_.exit_backup)), "");
-        for (const auto& [invoice, job] : receipts_)
-            EXPECT_EQ(join(check_receipt(db_file_, job, invoice)), "") << "receipt of " << invoice;
+        expect_none(check_gross_profit(db_file_, gp), "gross profit");
+        expect_none(check_backup(db_file_, day_.manual_backup), "manual backup");
+        expect_none(check_backup(db_file_, day_.exit_backup), "exit backup");
+        for (const auto& [invoice, job] : receipts_) expect_none(check_receipt(db_file_, job, invoice), "receipt " + invoice);
     }
 
     std::map<std::string, report::PrintJob> receipts_;
