@@ -13,6 +13,7 @@
 #include "e2e/day_shop.h"
 #include "e2e/shop_checks.h"
 #include "form/core/frmmen.h"
+#include "form/core/frmpb.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"
 #include "form/masters/frmnew_item.h"
@@ -21,6 +22,7 @@
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
+#include "form/reports/frmitem_trance_report.h"
 #include "form/reports/frmmonth.h"
 #include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmpur_rtn_report.h"
@@ -28,6 +30,7 @@
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/returns/frmsell_return.h"
 #include "form/settings/frmbackup.h"
+#include "form/stock/frmitem_inventry.h"
 #include "platform/rt/number.h"
 #include "platform/server/server.h"
 #include "form/sales/sale_cart.h"
@@ -768,6 +771,79 @@ protected:
     std::map<std::string, report::PrintJob> receipts_;
     Strings gross_listed_;
 
+    // The stock lists: the inventory list with its print, the soap's
+    // movements, the gross profit print.
+    void stock_lists() {
+        at(17, 15);
+        from_menu(frmmen().cmdinventry_report, "frmitem_inventry", [&](ui::Form&) {
+            // the please-wait box closes at its timer's first tick
+            if (frmpb_loaded()) tick(frmpb(), "Timer1");
+            EXPECT_FALSE(frmpb_loaded());
+            auto& f = frmitem_inventry();
+            ASSERT_EQ(f.lvitem_i.Count(), 4);
+            for (int i = 1; i <= 4; ++i) {
+                const std::string code = f.lvitem_i.Item(i).Text();
+                EXPECT_DOUBLE_EQ(std::stod(f.lvitem_i.Item(i).SubItem(2)), day_.stock[code]) << "item " << code;
+            }
+            keep(f, {&f.labtotal_item, &f.labsih_cost});
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(shown("frmitem_inventry.labtotal_item"), "4");
+        {
+            const report::PrintJob& list = report::printed_jobs().back();
+            EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\inventy_item.rpt");
+            // every column of each item's line is on the page, up to its reorder level
+            for (const Item& i : items_)
+                EXPECT_TRUE(ends_with(line_of(list.text, i.name), " " + i.rol)) << i.name << "\n" << list.text;
+            day_.jobs.push_back(list);
+        }
+
+        from_menu(frmmen().cmditem_transactions, "frmitem_trance_report", [&](ui::Form&) {
+            auto& f = frmitem_trance_report();
+            type(f.txtcode, "00101");
+            enter(f);  // the list is built
+            auto& lv = f.lvtitm_trancection;
+            // two deliveries, two sales, one return, in time order
+            ASSERT_EQ(lv.Count(), 5);
+            Strings docs, balance;
+            for (int i = 1; i <= lv.Count(); ++i) {
+                std::string doc;
+                for (int c = 2; c <= 5; ++c) doc += lv.Item(i).SubItem(c);
+                docs.push_back(doc);
+                balance.push_back(lv.Item(i).SubItem(15));
+            }
+            EXPECT_EQ(docs, (Strings{"00001", "00002", "00001", "00002", "00001"}));
+            // each line keeps the stock in hand its window showed before it
+            EXPECT_EQ(balance, (Strings{"0", "20", "30", "27", "8"}));
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        {
+            const report::PrintJob& list = report::printed_jobs().back();
+            EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\Item_trnstion.rpt");
+            // the stock value ends each line (the return's: 8 soaps at 55.00)
+            EXPECT_TRUE(ends_with(line_of(list.text, "14:00:00"), " 440.00")) << list.text;
+            day_.jobs.push_back(list);
+        }
+
+        from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
+            auto& f = frmGross_Frofit_Report();
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        {
+            const report::PrintJob& list = report::printed_jobs().back();
+            // each invoice's line ends with its gross profit; the totals line
+            // with the day's
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "998.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), " 205.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 623.00")) << list.text;
+            day_.jobs.push_back(list);
+        }
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+    }
+
     void evening_backup_and_exit() {
         at(17, 30);
         from_menu(frmmen().CMDBACKUP, "frmbackup", [&](ui::Form&) {
@@ -813,6 +889,8 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     at(16, 55);
     start_program("Admin", admin_password_);
     reports();
+    if (HasFatalFailure()) return;
+    stock_lists();
     if (HasFatalFailure()) return;
     evening_backup_and_exit();
     if (HasFatalFailure()) return;
