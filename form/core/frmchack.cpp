@@ -14,7 +14,8 @@ struct StockTotals {
 // quantity times cost and rounds the running total to a whole number (halves
 // to even) at every row. Nothing when the stock view has no row.
 std::optional<StockTotals> stock_totals() {
-    auto stock = conn().read("select * from stock");
+    // only the three columns summed: the stock view has a row per item
+    auto stock = conn().read("select qty, cost_price, sell_price from stock");
     if (stock.eof()) return std::nullopt;
     StockTotals t;
     for (; !stock.eof(); stock.move_next()) {

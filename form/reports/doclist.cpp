@@ -2,7 +2,9 @@
 #include "form/masters/masters_common.h"
 #include "platform/report/scratch.h"
 
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
@@ -34,6 +36,16 @@ std::string trim(const std::string& s) {
 }
 
 std::string ymd(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+// Column names are one whatever their case ("Date" and "date").
+bool db_name_equal(const std::string& a, const char* b) {
+    const std::string_view v(b);
+    if (a.size() != v.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(v[i])))
+            return false;
+    return true;
+}
 
 // The names under which the statement returns the party and linked values.
 std::string party_alias() { return "dl_pname"; }
@@ -89,7 +101,21 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Link) want(t.field);
     std::string link_cols;
     for (const auto& f : link_fields) link_cols += ", l." + f + " AS " + link_alias(f);
-    return "SELECT d.*, p.srno AS dl_psrno, p." + std::string(s.party.name) + " AS " + party_alias() +
+    // only the document's columns the list shows or sums (a list of every
+    // document reads hundreds of thousands of rows)
+    std::vector<std::string> doc_fields{s.number};
+    auto want_doc = [&](const char* f) {
+        for (const auto& x : doc_fields)
+            if (db_name_equal(x, f)) return;
+        doc_fields.push_back(f);
+    };
+    for (const Column& c : s.columns)
+        if (c.from == From::Doc) want_doc(c.field);
+    for (const Total& t : s.totals)
+        if (t.from == From::Doc) want_doc(t.field);
+    std::string doc_cols;
+    for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
+    return "SELECT " + doc_cols + ", p.srno AS dl_psrno, p." + std::string(s.party.name) + " AS " + party_alias() +
            ", l.srno AS dl_lsrno" + link_cols + " FROM " + s.table + " d" +
            " LEFT JOIN " + s.party.table + " p ON p.srno = (SELECT MIN(q.srno) FROM " + s.party.table +
            " q WHERE q." + s.party.key + " = " + key_of(s.party.doc_field, s.party.trim_in) + ")" +
