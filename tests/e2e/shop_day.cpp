@@ -24,6 +24,7 @@
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmitem_trance_report.h"
 #include "form/reports/frmmonth.h"
+#include "form/reports/frmothe_report.h"
 #include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmpur_rtn_report.h"
 #include "form/reports/frmsales_return_report.h"
@@ -31,6 +32,7 @@
 #include "form/returns/frmsell_return.h"
 #include "form/settings/frmbackup.h"
 #include "form/stock/frmitem_inventry.h"
+#include "form/stock/frmreoder_item.h"
 #include "platform/rt/number.h"
 #include "platform/server/server.h"
 #include "form/sales/sale_cart.h"
@@ -234,7 +236,7 @@ protected:
     };
     const std::vector<Item> items_ = {{"00101", "Soap 100g", "5", "20", "50", "80"},
                                       {"00102", "Rice 5kg", "2", "10", "400", "500"},
-                                      {"00103", "Tea 100g", "10", "30", "20", "30"},
+                                      {"00103", "Tea 100g", "25", "30", "20", "30"},
                                       {"00104", "Sugar 1kg", "5", "25", "100", "120"}};
 
     void enter_items() {
@@ -825,6 +827,40 @@ protected:
             // the stock value ends each line (the return's: 8 soaps at 55.00)
             EXPECT_TRUE(ends_with(line_of(list.text, "14:00:00"), " 440.00")) << list.text;
             day_.jobs.push_back(list);
+        }
+
+        // the tea fell below its reorder level of 25
+        from_menu(frmmen().cmdreorder, "frmreoder_item", [&](ui::Form&) {
+            auto& f = frmreoder_item();
+            ASSERT_EQ(f.lvreoder.Count(), 1);
+            ui::ListItem tea = f.lvreoder.Item(1);
+            Strings row{tea.Text()};
+            for (int c = 1; c <= 8; ++c) row.push_back(tea.SubItem(c));
+            EXPECT_EQ(row, (Strings{"  00103", "  Tea 100g", "  Acme Traders", "22     ", "12/12/2026", "30     ",
+                                    "20  ", "30     ", "600.00   "}));
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        {
+            const report::PrintJob& list = report::printed_jobs().back();
+            EXPECT_NE(line_of(list.text, "Tea 100g").find("Acme Traders"), std::string::npos) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Tea 100g"), "600.00")) << list.text;
+            day_.jobs.push_back(list);
+        }
+
+        // copies of the receipts of the invoices saved without one
+        for (const char* invoice : {"00001", "00003"}) {
+            from_menu(frmmen().cmdreport, "frmothe_report", [&](ui::Form&) {
+                auto& f = frmothe_report();
+                pick(f.cmbsale, invoice);
+                click(f.cmdsales);
+                click(f.cmdexit);
+            });
+            const report::PrintJob& copy = report::printed_jobs().back();
+            EXPECT_EQ(copy.printer, "POS-80");
+            EXPECT_NE(copy.text.find("Invoice: " + std::string(invoice)), std::string::npos) << copy.text;
+            receipts_[invoice] = copy;
+            day_.jobs.push_back(copy);
         }
 
         from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
