@@ -30,19 +30,19 @@
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/returns/frmsell_return.h"
-#include "form/settings/frmbackup.h"
-#include "form/stock/frmitem_inventry.h"
-#include "form/stock/frmreoder_item.h"
-#include "platform/rt/number.h"
-#include "platform/server/server.h"
-#include "form/sales/sale_cart.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
+#include "form/sales/sale_cart.h"
+#include "form/settings/frmbackup.h"
 #include "form/settings/frmpermission.h"
 #include "form/settings/frmsetting.h"
+#include "form/stock/frmitem_inventry.h"
+#include "form/stock/frmreoder_item.h"
 #include "platform/db/password.h"
 #include "platform/report/engine.h"
+#include "platform/rt/number.h"
+#include "platform/server/server.h"
 
 using namespace testing_support;
 using Strings = std::vector<std::string>;
@@ -770,6 +770,33 @@ protected:
         for (const auto& [invoice, job] : receipts_) expect_none(check_receipt(db_file_, job, invoice), "receipt " + invoice);
     }
 
+    // The next morning the first login files the stock as the day left it
+    // under the day: the day end of yesterday and the month end show it.
+    void next_morning() {
+        rt::set_clock(rt::DateTime{{2026, 12, 13}, {8, 0, 0}});
+        start_program("Admin", admin_password_);
+        EXPECT_EQ(column("SELECT [date] || '|' || total_balan_volus FROM total_cost ORDER BY srno DESC LIMIT 1"),
+                  Strings{"2026/12/12|6190"});
+        from_menu(frmmen().cmddayend, "frmday_end", [&](ui::Form&) {
+            auto& f = frmday_end();
+            click(f.cmdlastday);
+            EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 12/12/2026 Saturday");
+            EXPECT_EQ(f.labbsv.Caption(), shown("frmday_end.labbsv"));
+            EXPECT_EQ(f.labs.Caption(), shown("frmday_end.labs"));
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(shown("frmday_end.labbsv"), "6,190.00  ");
+        from_menu(frmmen().cmdmonth_end, "frmmonth", [&](ui::Form&) {
+            auto& f = frmmonth();
+            ui::ListItem day = f.lvmonth.FindItem("12/12/2026");
+            ASSERT_TRUE(day);
+            EXPECT_EQ(day.SubItem(18), "6,190.00");
+            click(f.cmdexit);
+        });
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        exit_program(false);
+    }
+
     std::map<std::string, report::PrintJob> receipts_;
     Strings gross_listed_;
 
@@ -931,6 +958,7 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     evening_backup_and_exit();
     if (HasFatalFailure()) return;
     final_checks();
+    next_morning();
 }
 
 }  // namespace
