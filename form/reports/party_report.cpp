@@ -30,10 +30,62 @@ std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"
 // every run of one document number, per party, in srno order.
 std::string documents_sql(const PartyTwin& t) {
     const std::string party = t.doc_party_column, number = t.doc_number_column;
-    return "SELECT party, amount, day FROM (SELECT " + party + " AS party, " + number + " AS doc, " +
+    return "SELECT party, amount, day, srno FROM (SELECT " + party + " AS party, " + number + " AS doc, " +
            t.doc_amount_column + " AS amount, [date] AS day, srno, LAG(" + number +
            ") OVER (PARTITION BY " + party + " ORDER BY srno) AS prev FROM " + t.doc_table +
            " WHERE [date] >= ? AND [date] <= ?) WHERE prev IS NULL OR prev <> doc ORDER BY srno";
+}
+
+// The same rows read per document: each party's document with its first
+// row, its number of rows and the sum of their srno. A document whose rows
+// are consecutive rows of the table (srno first, first + 1 ... first + n - 1,
+// the only n distinct numbers from first up that add up to n * first +
+// n(n-1)/2) is one run, so it counts once, by its first row; this needs a
+// grouping (by number first, the quicker to sort) instead of ordering every
+// row by party.
+std::string groups_sql(const PartyTwin& t) {
+    const std::string party = t.doc_party_column, number = t.doc_number_column;
+    return "SELECT g.party AS party, g.first AS first, (g.doc IS NULL OR g.s <> g.n * g.first + g.n * (g.n - 1) / 2) "
+           "AS split, f." +
+           std::string(t.doc_amount_column) + " AS amount, f.[date] AS day FROM (SELECT " + party +
+           " AS party, " + number + " AS doc, min(srno) AS first, count(*) AS n, sum(srno) AS s FROM " +
+           t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY " + number + ", " + party + ") g JOIN " +
+           t.doc_table + " f ON f.srno = g.first";
+}
+
+struct Counted {
+    std::string party;
+    db::Value amount, day;
+    std::int64_t srno = 0;
+};
+
+// The counted rows in srno order: read per document while every document is
+// one run (the usual case), else row by row.
+std::vector<Counted> counted_rows(const PartyTwin& t, const rt::Date& from, const rt::Date& to) {
+    auto& c = conn();
+    std::vector<Counted> out;
+    bool runs = true;
+    {
+        auto rs = c.read(groups_sql(t), sql_date(from), sql_date(to));
+        for (; !rs.eof(); rs.move_next()) {
+            // a document without a number, or split by other rows, is
+            // counted by its runs below
+            if (rs.field("split").integer() != 0) {
+                runs = false;
+                break;
+            }
+            out.push_back({rs.field("party").text_or(), rs.field("amount"), rs.field("day"), rs.field("first").integer()});
+        }
+    }
+    if (runs) {
+        std::sort(out.begin(), out.end(), [](const Counted& a, const Counted& b) { return a.srno < b.srno; });
+        return out;
+    }
+    out.clear();
+    auto rs = c.read(documents_sql(t), sql_date(from), sql_date(to));
+    for (; !rs.eof(); rs.move_next())
+        out.push_back({rs.field("party").text_or(), rs.field("amount"), rs.field("day"), rs.field("srno").integer()});
+    return out;
 }
 
 const std::string kAmount = "#,###.00";
@@ -71,24 +123,16 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
         }
     }
     if (rows.empty()) return rows;
-    const std::string sql = documents_sql(t);
-    {
-        auto rs = c.read(sql, sql_date(start), sql_date(end));
-        for (; !rs.eof(); rs.move_next()) {
-            auto it = index.find(key_of(rs.field("party").text_or()));
-            if (it == index.end()) continue;
-            PartyRow& r = rows[it->second];
-            r.turnover += rs.field("amount").currency();
-            const db::Value day = rs.field("day");
-            r.last_date = day.is_null() ? "" : rt::short_date(day.date());
-        }
+    for (const Counted& d : counted_rows(t, start, end)) {
+        auto it = index.find(key_of(d.party));
+        if (it == index.end()) continue;
+        PartyRow& r = rows[it->second];
+        r.turnover += d.amount.currency();
+        r.last_date = d.day.is_null() ? "" : rt::short_date(d.day.date());
     }
-    {
-        auto rs = c.read(sql, sql_date(year_window_start(end)), sql_date(end));
-        for (; !rs.eof(); rs.move_next()) {
-            auto it = index.find(key_of(rs.field("party").text_or()));
-            if (it != index.end()) rows[it->second].year_sum += rs.field("amount").currency();
-        }
+    for (const Counted& d : counted_rows(t, year_window_start(end), end)) {
+        auto it = index.find(key_of(d.party));
+        if (it != index.end()) rows[it->second].year_sum += d.amount.currency();
     }
     return rows;
 }

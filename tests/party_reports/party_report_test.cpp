@@ -142,6 +142,42 @@ TEST_F(PartyTest, WorkedFiguresAreTheSameInTheFullAndTheFilteredList) {
     EXPECT_EQ(f.lvcustam.Item(1).SubItem(6), "200.04");
 }
 
+// A document counts once per run of its rows among its party's rows in srno
+// order, on every kind of day: documents of several lines on several days,
+// a party code stored in another case, a document split by another of the
+// same party (two runs, counted twice) and a line without a number (it
+// counts only after a line without a number).
+TEST_F(PartyTest, DocumentsCountOncePerRunOfTheirRows) {
+    customer("00001", "Anne");
+    customer("00002", "Bob");
+    customer("C3", "Cara");
+    for (int i = 0; i < 3; ++i) sale("00010", "00001", "2024/03/01", "100");
+    for (int i = 0; i < 2; ++i) sale("00011", "00002", "2024/03/01", "50");
+    sale("00012", "c3", "2024/03/02", "70");
+    for (int i = 0; i < 2; ++i) sale("00013", "00001", "2024/03/10", "30");
+    sale("00014", "00001", "2023/06/01", "10");   // in the twelve months only
+    sale("00015", "00002", "2023/03/30", "999");  // before them
+    auto& twin = frmCustomers_Report().twin;
+    auto figures = [&] {
+        std::vector<std::string> out;
+        for (const party::PartyRow& r : party::party_list(twin, D(2024, 3, 1), D(2024, 3, 31)))
+            out.push_back(r.code + " " + r.turnover.text() + " " + r.year_sum.text() + " " + r.last_date);
+        return out;
+    };
+    EXPECT_EQ(figures(), (std::vector<std::string>{"00001 130 140 10/03/2024", "00002 50 50 01/03/2024",
+                                                   "C3 70 70 02/03/2024"}));
+    // invoice 00010 again after 00013: a second run of it
+    sale("00010", "00001", "2024/03/11", "100");
+    // a line without a number after Bob's invoice, and one after it
+    conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
+                "VALUES ('00002', '00101', 1, 5, '2024/03/12', '10:00:00')");
+    EXPECT_EQ(figures(), (std::vector<std::string>{"00001 230 240 11/03/2024", "00002 50 50 01/03/2024",
+                                                   "C3 70 70 02/03/2024"}));
+    conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
+                "VALUES ('00002', '00101', 1, 7, '2024/03/13', '10:00:00')");
+    EXPECT_EQ(figures()[1], "00002 57 57 13/03/2024");
+}
+
 TEST_F(PartyTest, LocksCountsAndTheFilterBox) {
     customer("00001", "Anne");
     customer("00002", "Bob", "1");
