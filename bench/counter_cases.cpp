@@ -24,6 +24,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_posting.h"
+#include "form/stock/frmunbalance.h"
 #include "platform/rt/number.h"
 #include "support/ui_harness.h"
 
@@ -103,6 +104,8 @@ struct Bare {
     db::Statement last = conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
     db::Statement average = conn().prepare(
         "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
+    db::Statement letters = conn().prepare(
+        "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC LIMIT 1");
     db::Statement newest = conn().prepare("select sales_invoice from sale_invoice ORDER BY srno DESC LIMIT 1");
     db::Statement line = conn().prepare(
         "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
@@ -148,6 +151,14 @@ std::string bare_lookup(const std::string& code, rt::Currency* sell = nullptr) {
         const db::Value value = rs.field(std::size_t(0)), units = rs.field(std::size_t(1));
         if (!units.is_null() && units.number() != 0)
             avg = rt::format_number(rt::Currency::from_double(value.number() / units.number()), "#.00");
+    }
+    if (avg != "0.00") {
+        // the average is shown in the shop's cost letters
+        auto rs = b.letters.query();
+        std::string shown;
+        for (char ch : rt::format_number(rt::Currency::parse(avg), "#,###.00"))
+            shown += ch >= '0' && ch <= '9' ? rs.field(std::size_t(ch - '0')).text_or("") : std::string(1, ch);
+        if (shown.empty()) return "";
     }
     return name + "|" + qty + "|" + last + "|" + avg;
 }
@@ -298,6 +309,7 @@ std::string start_program(bench::Context& ctx) {
 }  // namespace
 
 TAVRIN_BENCH_CASES(counter) {
+    const int ctx_runs_small = 5;  // a case of seconds on the full shop
     {
         bench::Case c;
         c.name = "start";
@@ -313,6 +325,34 @@ TAVRIN_BENCH_CASES(counter) {
             rs.close();
             c.close();
             return std::string();
+        };
+        bench::add(std::move(c));
+    }
+    {
+        // After the login: the main window as the login shows it, with the
+        // audit and stock-unbalance lists it loads hidden at start-up.
+        bench::Case c;
+        c.name = "start_main";
+        c.runs = ctx_runs_small;
+        c.real = [](bench::Context&) {
+            frmmen();
+            frmmen().labusername.setCaption("Admin");
+            settle();
+            return std::to_string(frmunbalance().lvunbalance.Count());
+        };
+        c.after = [](bench::Context& ctx) {
+            if (!ctx.bare_side) close_windows();
+        };
+        // bare: the shop's name, the audit rows of the last days and the
+        // unbalanced items by one set-based read
+        c.bare = [](bench::Context&) {
+            { auto rs = conn().read("select Name from Setting_detals"); }
+            { auto rs = conn().read("select count(*) from total_cost where [date] >= ?", rt::format_date(rt::today(), "yyyy/mm/dd")); }
+            auto rs = conn().read(
+                "select count(*) from new_item1 n join stock1 s on s.srno = (select min(srno) from stock1 where "
+                "Item_code = n.Item_code) where CAST(n.Item_code AS NUMERIC) > 100 and s.Qty <> "
+                "(select total(pur_qty) from stock_replas b where b.item_code = n.Item_code)");
+            return rs.field(std::size_t(0)).text();
         };
         bench::add(std::move(c));
     }

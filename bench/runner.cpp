@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -148,6 +149,13 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
         row.note = "FAILED: " + failure;
         std::fprintf(stderr, "%s FAILED: %s\n", c.name.c_str(), failure.c_str());
     }
+    if (std::getenv("TAVRIN_BENCH_VERBOSE")) {
+        std::fprintf(stderr, "%s real:", c.name.c_str());
+        for (double v : real_ms) std::fprintf(stderr, " %.2f", v);
+        std::fprintf(stderr, "\n%s bare:", c.name.c_str());
+        for (double v : bare_ms) std::fprintf(stderr, " %.2f", v);
+        std::fprintf(stderr, "\n");
+    }
     row.median = percentile(real_ms, 0.5);
     row.p95 = percentile(real_ms, 0.95);
     row.bare_median = percentile(bare_ms, 0.5);
@@ -236,6 +244,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrin_bench: the shop could not be made: %s\n", e.what());
         return 1;
     }
+    malloc_trim(0);  // what the generator held goes back, so it counts in no case's peak
     if (shop->generated_now())
         std::printf("generated in %.1f s into %s\n", shop->generate_seconds(), shop->cached().c_str());
     else
@@ -243,9 +252,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // as the program's start does: templates in place, the connection open;
-    // printers: none installed, so nothing reaches a real printer
+    // the shop's printer installed (in test mode a print job is recorded,
+    // nothing reaches a printer)
     report::install_templates(TAVRIN_SOURCE_DIR "/report");
-    devices::set_installed_printers(std::vector<devices::Printer>{});
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
     ui::set_screen_size(1280, 1024);
     if (db_connect() != -1) {
         std::fprintf(stderr, "tavrin_bench: the data source did not open\n");

@@ -379,9 +379,10 @@ void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& 
             "[Inventry Item], [Customer Code], [Supplyer Code]) "
             "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
     exec(h, "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
+    exec(h, "INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
     exec(h, "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (1, 0, 0, 0, 0)");
-    exec(h, "INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No) "
-            "VALUES ('1', 'Bench Shop', '1 Market Street', 'Town', '011 234 5678')");
+    exec(h, "INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+            "VALUES ('1', 'Bench Shop', '1 Market Street', 'Town', '011 234 5678', '', '', '')");
     {
         Insert letters(h, "INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                           "VALUES ('A','B','C','D','E','F','G','H','I','J',?,'09:00:00')");
@@ -427,6 +428,7 @@ void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& 
 
     std::vector<Batch> batches;
     batches.reserve(planned.size());
+    {  // the prepared inserts live until the commit
 
     Insert purchase_row(h, "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                            "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
@@ -802,7 +804,8 @@ void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& 
                 .add(money(b.cost_cents)).add(money(b.sell_cents)).run();
     }
     exec(h, "COMMIT");
-    sqlite3_close(h);
+    }
+    if (sqlite3_close(h) != SQLITE_OK) throw std::runtime_error("the generated shop did not close");
     // as the program leaves it: write-ahead log on
     db::exec_file_sql(file, "PRAGMA journal_mode = WAL");
 }

@@ -4,6 +4,10 @@
 #include "form/core/frmmen.h"
 #include "platform/rt/number.h"
 
+#include <exception>
+#include <string>
+#include <unordered_map>
+
 TAVRIN_FORM_DEFINE(frmunbalance)
 
 frmunbalance::frmunbalance() : Form("frmunbalance") {
@@ -30,34 +34,94 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
     cmdexit.on_Click(this, &frmunbalance::cmdexit_Click);
 }
 
+namespace {
+
+// A code as the database matches it with `=` (COLLATE NOCASE: ASCII letters
+// folded, nothing else).
+std::string nocase_key(const std::string& code) {
+    std::string k = code;
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return k;
+}
+
+// What the cost batches of one item still hold, added exactly in row order;
+// a batch quantity that is no number keeps its error for the item's turn.
+struct BatchSum {
+    rt::Currency qty;
+    std::exception_ptr error;
+};
+
+}  // namespace
+
+// Three reads for the whole list (items, stock rows, batches), joined here
+// by code: a shop with tens of thousands of items loads it in one pass
+// instead of two statements per item. Per item, as before: the first stock
+// row of its code (none: 3021), the exact sum of its batches, listed only
+// when the two differ.
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
     labname.setCaption(frmmen().labname.Caption());
-    auto items = conn().read("select * from new_item1 ORDER BY srno");
-    std::int32_t rows = 0;
+    std::unordered_map<std::string, db::Value> stock;
+    {
+        auto rs = conn().read("select Item_code, Qty from stock1 ORDER BY srno");
+        for (; !rs.eof(); rs.move_next()) stock.emplace(nocase_key(rs.field("Item_code").text_or("")), rs.field("Qty"));
+    }
+    std::unordered_map<std::string, BatchSum> fifo;
+    {
+        auto rs = conn().read("select item_code, pur_qty from stock_replas ORDER BY srno");
+        for (; !rs.eof(); rs.move_next()) {
+            BatchSum& sum = fifo[nocase_key(rs.field("item_code").text_or(""))];
+            if (sum.error) continue;
+            try {
+                sum.qty += rs.field("pur_qty").currency();
+            } catch (...) {
+                sum.error = std::current_exception();
+            }
+        }
+    }
+    auto items = conn().read("select Item_code, New_item from new_item1 ORDER BY srno");
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
         if (!(rt::cdbl(code) > 100)) continue;  // codes up to 100 are not stock items
-        ui::ListItem row = lvunbalance.Add(code);
-        ++rows;
-        row.setSubItem(1, items.field("New_item").text_or(""));
-        {
-            auto stock = conn().read("select * from stock1 where Item_code=?", code);
-            row.setSubItem(2, stock.field("qty").text());  // no stock row: 3021
+        const std::string name = items.field("New_item").text_or("");
+        const auto in_stock = stock.find(nocase_key(code));
+        if (in_stock == stock.end()) {
+            // no stock row: 3021, the item's row begun
+            ui::ListItem row = lvunbalance.Add(code);
+            row.setSubItem(1, name);
+            rt::raise(rt::ErrNoCurrentRecord);
         }
-        rt::Currency fifo;
-        {
-            auto batches = conn().read("select * from stock_replas where item_code=?", code);
-            for (; !batches.eof(); batches.move_next()) fifo += batches.field("pur_qty").currency();
+        const std::string qty = in_stock->second.text();
+        rt::Currency held;
+        if (const auto f = fifo.find(nocase_key(code)); f != fifo.end()) {
+            if (f->second.error) {
+                // the row stands as far as it was written when the sum failed
+                ui::ListItem row = lvunbalance.Add(code);
+                row.setSubItem(1, name);
+                row.setSubItem(2, qty);
+                std::rethrow_exception(f->second.error);
+            }
+            held = f->second.qty;
         }
-        row.setSubItem(3, fifo.text());
         // Quantities are compared exactly, as decimal numbers.
-        const rt::Currency balance = rt::Currency::parse(row.SubItem(3)) - rt::Currency::parse(row.SubItem(2));
-        row.setSubItem(4, balance.text());
-        if (balance == rt::Currency()) {
-            lvunbalance.Remove(rows);
-            --rows;
+        const std::string held_text = held.text();
+        rt::Currency balance;
+        try {
+            balance = rt::Currency::parse(held_text) - rt::Currency::parse(qty);
+        } catch (...) {
+            ui::ListItem row = lvunbalance.Add(code);
+            row.setSubItem(1, name);
+            row.setSubItem(2, qty);
+            row.setSubItem(3, held_text);
+            throw;
         }
+        if (balance == rt::Currency()) continue;
+        ui::ListItem row = lvunbalance.Add(code);
+        row.setSubItem(1, name);
+        row.setSubItem(2, qty);
+        row.setSubItem(3, held_text);
+        row.setSubItem(4, balance.text());
     }
 }
 
