@@ -16,6 +16,7 @@
 #include "form/core/frmpb.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"
+#include "form/masters/frmitem_search.h"
 #include "form/masters/frmnew_item.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchase_return.h"
@@ -435,7 +436,19 @@ protected:
             pick(f.cmbcode, "00002");
             EXPECT_EQ(f.cmbcustomer.Text(), "Alice Fernando");
             sell("00101", "19");
-            sell("00103", "5");
+            // the tea is found by its name in the item search (F1)
+            focus(f.txtitemcode);
+            when_modal("frmitem_search", [&](ui::Form&) {
+                auto& search = frmitem_search();
+                type(search.txtitem, "tea");
+                ASSERT_EQ(search.lvitem_serch.Count(), 1);
+                dbl_click_item(search.lvitem_serch, 1);
+            });
+            press(f, ui::vbKeyF1);
+            EXPECT_EQ(f.txtitemcode.Text(), "00103");
+            EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+            type(f.txtsell_qty, "5");
+            enter(f);
             focus(f.lablass_discount);
             type(f.lablass_discount, "10");
             focus(f.txtitemcode);
