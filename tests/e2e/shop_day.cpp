@@ -20,6 +20,7 @@
 #include "form/masters/frmnew_item.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchase_return.h"
+#include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
@@ -30,6 +31,7 @@
 #include "form/reports/frmpur_rtn_report.h"
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invoice_report.h"
+#include "form/reports/frmsupply_report.h"
 #include "form/returns/frmsell_return.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -173,13 +175,12 @@ protected:
             auto& p = frmpermission();
             EXPECT_EQ(p.cmbuser.Text(), user);
             EXPECT_FALSE(p.cmdend.Enabled());  // Exit only after the save
-            ui::ComboBox* dis[] = {&p.cmbse,   &p.cmbser, &p.cmbp,    &p.cmbpr,  &p.cmbnii,     &p.cmbnc,
-                                   &p.cmbns,   &p.cmbrde, &p.cmbrme,  &p.cmbrii, &p.cmbrc,      &p.cmbrs,
-                                   &p.cmbrsi,  &p.cmbrsr, &p.cmbrps,  &p.cmbrpr, &p.cmbrroi,    &p.cmbrit,
-                                   &p.cmbrgp,  &p.cmbsetting, &p.cmbbackup};
+            ui::ComboBox* dis[] = {&p.cmbse,  &p.cmbser, &p.cmbp,    &p.cmbpr,  &p.cmbnii, &p.cmbnc,      &p.cmbns,
+                                   &p.cmbrde, &p.cmbrme, &p.cmbrii,  &p.cmbrc,  &p.cmbrs,  &p.cmbrsi,     &p.cmbrsr,
+                                   &p.cmbrps, &p.cmbrpr, &p.cmbrroi, &p.cmbrit, &p.cmbrgp, &p.cmbsetting, &p.cmbbackup};
             for (std::size_t i = 0; i < std::size(dis); ++i) pick(*dis[i], display[i]);
-            ui::ComboBox* prn[] = {&p.cmbse1,  &p.cmbser1, &p.cmbp1,   &p.cmbpr1,   &p.cmbrde1, &p.cmbrme1,
-                                   &p.cmbrii1, &p.cmbrc1,  &p.cmbrs1,  &p.cmbrsi1,  &p.cmbrsr1, &p.cmbrps1,
+            ui::ComboBox* prn[] = {&p.cmbse1,  &p.cmbser1,  &p.cmbp1,   &p.cmbpr1,  &p.cmbrde1, &p.cmbrme1,
+                                   &p.cmbrii1, &p.cmbrc1,   &p.cmbrs1,  &p.cmbrsi1, &p.cmbrsr1, &p.cmbrps1,
                                    &p.cmbrpr1, &p.cmbrroi1, &p.cmbrit1, &p.cmbrgp1};
             for (ui::ComboBox* b : prn) pick(*b, print == "yes" ? 0 : 1);
             click(p.cmdsave);
@@ -187,8 +188,8 @@ protected:
             click(p.cmdend);
         });
         click(f.cmdsaves);
-        EXPECT_TRUE(db::verify_password(
-            value("SELECT password FROM setting_username WHERE username = '" + user + "'"), password));
+        EXPECT_TRUE(db::verify_password(value("SELECT password FROM setting_username WHERE username = '" + user + "'"),
+                                        password));
     }
 
     void owners_morning() {
@@ -756,8 +757,7 @@ protected:
             EXPECT_DOUBLE_EQ(std::stod(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'")), qty)
                 << "item " << code << ": stock in stock1 against what the day's documents leave";
         EXPECT_EQ(day_.documents["invoice"], (Strings{"00001", "00002", "00003", "00004"}));
-        EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"),
-                  day_.documents["invoice"]);
+        EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"), day_.documents["invoice"]);
         for (const auto& [number, net] : day_.invoice_net)
             EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice WHERE sales_invoice = '" + number + "'"),
                       rt::num_text(shown_amount(net).to_double()))
@@ -780,7 +780,8 @@ protected:
         expect_none(check_gross_profit(db_file_, gp), "gross profit");
         expect_none(check_backup(db_file_, day_.manual_backup), "manual backup");
         expect_none(check_backup(db_file_, day_.exit_backup), "exit backup");
-        for (const auto& [invoice, job] : receipts_) expect_none(check_receipt(db_file_, job, invoice), "receipt " + invoice);
+        for (const auto& [invoice, job] : receipts_)
+            expect_none(check_receipt(db_file_, job, invoice), "receipt " + invoice);
     }
 
     // The next morning the first login files the stock as the day left it
@@ -887,6 +888,38 @@ protected:
             EXPECT_TRUE(ends_with(line_of(list.text, "Tea 100g"), "600.00")) << list.text;
             day_.jobs.push_back(list);
         }
+
+        // what each customer bought and what each supplier delivered, over
+        // the twelve months to today
+        auto rows = [](ui::ListView& lv) {
+            Strings out;
+            for (int i = 1; i <= lv.Count(); ++i)
+                out.push_back(lv.Item(i).Text() + "|" + lv.Item(i).SubItem(5) + "|" + lv.Item(i).SubItem(6) + "|" +
+                              lv.Item(i).SubItem(7));
+            return out;
+        };
+        from_menu(frmmen().cmdcustomers_report, "frmCustomers_Report", [&](ui::Form&) {
+            auto& f = frmCustomers_Report();
+            EXPECT_EQ(rows(f.lvcustam), (Strings{"00001|1,355.40|112.95|12/12/2026", "00002|1,896.20|158.02|12/12/2026",
+                                                 "00003|356.40|29.70|12/12/2026"}));
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        EXPECT_TRUE(ends_with(line_of(report::printed_jobs().back().text, "Alice Fernando"),
+                              "1,896.20         158.02  12/12/2026"))
+            << report::printed_jobs().back().text;
+        day_.jobs.push_back(report::printed_jobs().back());
+        from_menu(frmmen().cmdsuppliers_report, "frmsupply_report", [&](ui::Form&) {
+            auto& f = frmsupply_report();
+            EXPECT_EQ(rows(f.lvsupply),
+                      (Strings{"00001|5,600.00|466.67|12/12/2026", "00002|3,050.00|254.17|12/12/2026"}));
+            click(f.cmdprint);
+            click(f.cmdexit);
+        });
+        EXPECT_TRUE(
+            ends_with(line_of(report::printed_jobs().back().text, "Best Goods"), "3,050.00         254.17  12/12/2026"))
+            << report::printed_jobs().back().text;
+        day_.jobs.push_back(report::printed_jobs().back());
 
         // copies of the receipts of the invoices saved without one
         for (const char* invoice : {"00001", "00003"}) {
