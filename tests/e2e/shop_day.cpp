@@ -514,11 +514,26 @@ protected:
         at(11, 0);
         start_program("Admin", admin_password_);
         EXPECT_TRUE(boxes().empty()) << last_box_text();
-        // from now on the cash-tender window takes every sale
+        // from now on the cash-tender window takes every sale; carrier bags
+        // are sold at the counter, outside the stock
         from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
             general("YES");
-            click(frmsetting().cmdexit);
+            auto& f = frmsetting();
+            tab(SettingFrame::PageNonItem);
+            f.txtitem_code.setText("");
+            type(f.txtitem_code, "1");
+            enter(f);
+            type(f, "Carrier Bag");
+            enter(f);
+            type(f, "2");
+            enter(f);
+            type(f, "5");
+            enter(f);
+            click(f.cmdsave_non);
+            click(f.cmdexit);
         });
+        EXPECT_EQ(column("SELECT item_code || '|' || item || '|' || cost_price || '|' || sell_price FROM non_item"),
+                  Strings{"1|Carrier Bag|2|5"});
 
         from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
             auto& f = frmseles();
@@ -546,12 +561,19 @@ protected:
             EXPECT_EQ(f.labseles_invoice.Caption(), "00004");
             EXPECT_EQ(cart().size(), 2u);  // Bob's basket still waits
 
-            // Bob pays 500 for 356.40 and takes his change and receipt
+            // Bob takes two carrier bags, pays 500 for 367.20 and takes his
+            // change and receipt
             at(11, 20);
-            EXPECT_EQ(totals(), (Strings{"330.00 ", "26.40 ", "356.40 ", "", "356.40 "}));
-            const std::string change = tender(f.cmdsave_print, "500", "356.40");
-            EXPECT_EQ(change, "143.60");
-            sold("00004", {{"00104", 2}, {"00103", 3}}, "356.40");
+            type(f.txtitemcode, "1");
+            enter(f);
+            type(f.txtsell_qty, "2");
+            enter(f);
+            enter(f);  // the rate box: the line
+            EXPECT_EQ(cart(), (Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00", "1|2|5.00|10.00"}));
+            EXPECT_EQ(totals(), (Strings{"340.00 ", "27.20 ", "367.20 ", "", "367.20 "}));
+            const std::string change = tender(f.cmdsave_print, "500", "367.20");
+            EXPECT_EQ(change, "132.80");
+            sold("00004", {{"00104", 2}, {"00103", 3}}, "367.20");
             EXPECT_TRUE(cart().empty());
             EXPECT_EQ(f.labseles_invoice.Caption(), "00005");
             click(f.cmdexit);
@@ -560,12 +582,12 @@ protected:
         ASSERT_FALSE(report::printed_jobs().empty());
         const report::PrintJob& receipt = report::printed_jobs().back();
         EXPECT_EQ(receipt.printer, "POS-80");
-        for (const char* text : {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "356.40", "500.00", "143.60"})
+        for (const char* text : {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "Carrier Bag", "367.20", "500.00", "132.80"})
             EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
         day_.jobs.push_back(receipt);
         receipts_["00004"] = receipt;
         EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance FROM seles_money ORDER BY srno"),
-                  (Strings{"00003|1000|460", "00004|500|143.6"}));
+                  (Strings{"00003|1000|460", "00004|500|132.8"}));
     }
 
     // Alice brings back two soaps of her invoice 00002;
@@ -661,27 +683,27 @@ protected:
         day_.jobs.push_back(day_end);
 
         // what the day end showed, as the day's documents give it
-        EXPECT_EQ(shown("frmday_end.labs"), "3,608.00  ");
+        EXPECT_EQ(shown("frmday_end.labs"), "3,618.80  ");
         EXPECT_EQ(shown("frmday_end.labp"), "8,650.00  ");
         EXPECT_EQ(shown("frmday_end.labpr"), "300.00  ");
         EXPECT_EQ(shown("frmday_end.labns"), "4  ");
         EXPECT_EQ(shown("frmday_end.labnsr"), "1  ");
         EXPECT_EQ(shown("frmday_end.labnp"), "2  ");
         EXPECT_EQ(shown("frmday_end.labnpr"), "1  ");
-        EXPECT_EQ(shown("frmday_end.labnsq"), "34  ");
+        EXPECT_EQ(shown("frmday_end.labnsq"), "36  ");
         EXPECT_EQ(shown("frmday_end.labnsrq"), "2  ");
         EXPECT_EQ(shown("frmday_end.labnpq"), "95  ");
         EXPECT_EQ(shown("frmday_end.labnprq"), "3  ");
-        EXPECT_EQ(shown("frmday_end.labta"), "268.00  ");
+        EXPECT_EQ(shown("frmday_end.labta"), "268.80  ");
         EXPECT_EQ(shown("frmday_end.labdg"), "10.00  ");
         EXPECT_EQ(shown("frmday_end.labap"), "8,350.00  ");
-        for (const char* text : {"Corner Shop", "3,608.00", "8,650.00", "12/12/2026"})
+        for (const char* text : {"Corner Shop", "3,618.80", "8,650.00", "12/12/2026"})
             EXPECT_NE(day_end.text.find(text), std::string::npos) << text << "\n" << day_end.text;
         // by the hour: two invoices between 8 and 10, two between 10 and 12
         EXPECT_EQ(shown("frmhouly.labns8a"), "2");
         EXPECT_EQ(shown("frmhouly.labs8a"), "2711.60");
         EXPECT_EQ(shown("frmhouly.labns10a"), "2");
-        EXPECT_EQ(shown("frmhouly.labs10a"), "896.40");
+        EXPECT_EQ(shown("frmhouly.labs10a"), "907.20");
 
         from_menu(frmmen().cmdmonth_end, "frmmonth", [&](ui::Form&) {
             auto& f = frmmonth();
@@ -693,8 +715,8 @@ protected:
             click(f.cmdprint);
             click(f.cmdexit);
         });
-        EXPECT_EQ(shown("frmmonth.labs"), "3,608.00 ");
-        EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), "3,608.00");
+        EXPECT_EQ(shown("frmmonth.labs"), "3,618.80 ");
+        EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), "3,618.80");
         day_.jobs.push_back(report::printed_jobs().back());
 
         from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
@@ -901,7 +923,7 @@ protected:
         from_menu(frmmen().cmdcustomers_report, "frmCustomers_Report", [&](ui::Form&) {
             auto& f = frmCustomers_Report();
             EXPECT_EQ(rows(f.lvcustam), (Strings{"00001|1,355.40|112.95|12/12/2026", "00002|1,896.20|158.02|12/12/2026",
-                                                 "00003|356.40|29.70|12/12/2026"}));
+                                                 "00003|367.20|30.60|12/12/2026"}));
             click(f.cmdprint);
             click(f.cmdexit);
         });
@@ -945,7 +967,7 @@ protected:
             const report::PrintJob& list = report::printed_jobs().back();
             // each invoice's line ends with its gross profit; the totals line
             // with the day's
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "998.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,008.00")) << list.text;
             EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), " 205.00")) << list.text;
             EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 623.00")) << list.text;
             day_.jobs.push_back(list);
