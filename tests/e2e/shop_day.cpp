@@ -32,6 +32,7 @@
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/reports/frmsupply_report.h"
+#include "form/returns/frmseles_invoice_histry.h"
 #include "form/returns/frmsell_return.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -582,7 +583,8 @@ protected:
         ASSERT_FALSE(report::printed_jobs().empty());
         const report::PrintJob& receipt = report::printed_jobs().back();
         EXPECT_EQ(receipt.printer, "POS-80");
-        for (const char* text : {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "Carrier Bag", "367.20", "500.00", "132.80"})
+        for (const char* text :
+             {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "Carrier Bag", "367.20", "500.00", "132.80"})
             EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
         day_.jobs.push_back(receipt);
         receipts_["00004"] = receipt;
@@ -612,12 +614,29 @@ protected:
             click(f.cmdsave_print);
             EXPECT_EQ(f.lvseles_return.Count(), 0) << last_box_text();
             EXPECT_EQ(f.labsell_return.Caption(), "00002");
+            ASSERT_FALSE(report::printed_jobs().empty());
+            day_.jobs.push_back(report::printed_jobs().back());
+            // the invoice history: one row per invoice, the return against
+            // Alice's summed on it; a click shows that invoice's receipt
+            when_modal("frmseles_invoice_histry", [&](ui::Form&) {
+                auto& h = frmseles_invoice_histry();
+                Strings rows;
+                for (int i = 1; i <= h.lvseles.Count(); ++i)
+                    rows.push_back(h.lvseles.Item(i).Text() + "|" + h.lvseles.Item(i).SubItem(8) + "|" +
+                                   h.lvseles.Item(i).SubItem(9));
+                EXPECT_EQ(rows, (Strings{"00001|815.40|.00", "00002|1,896.20|182.00", "00003|540.00|.00",
+                                         "00004|367.20|.00"}));
+                click_item(h.lvseles, 4);
+                click(h.cmdexit);
+            });
+            click(f.cmdseles_history);
+            const report::PrintJob& copy = report::printed_jobs().back();
+            EXPECT_NE(copy.text.find("Invoice: 00004"), std::string::npos) << copy.text;
+            receipts_["00004 from the history"] = copy;
             click(f.cmdexit);
         });
         day_.documents["sales return"].push_back("00001");
         day_.stock["00101"] += 2;
-        ASSERT_FALSE(report::printed_jobs().empty());
-        day_.jobs.push_back(report::printed_jobs().back());
 
         at(14, 30);
         from_menu(frmmen().cmdpuchase_return, "frmpuchase_return", [&](ui::Form&) {
@@ -802,8 +821,8 @@ protected:
         expect_none(check_gross_profit(db_file_, gp), "gross profit");
         expect_none(check_backup(db_file_, day_.manual_backup), "manual backup");
         expect_none(check_backup(db_file_, day_.exit_backup), "exit backup");
-        for (const auto& [invoice, job] : receipts_)
-            expect_none(check_receipt(db_file_, job, invoice), "receipt " + invoice);
+        for (const auto& [name, job] : receipts_)
+            expect_none(check_receipt(db_file_, job, name.substr(0, 5)), "receipt " + name);
     }
 
     // The next morning the first login files the stock as the day left it
@@ -811,6 +830,8 @@ protected:
     void next_morning() {
         rt::set_clock(rt::DateTime{{2026, 12, 13}, {8, 0, 0}});
         start_program("Admin", admin_password_);
+        EXPECT_FALSE(frmmen().cmdunbalance.Visible());
+        EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
         EXPECT_EQ(column("SELECT [date] || '|' || total_balan_volus FROM total_cost ORDER BY srno DESC LIMIT 1"),
                   Strings{"2026/12/12|6190"});
         from_menu(frmmen().cmddayend, "frmday_end", [&](ui::Form&) {
@@ -1019,6 +1040,10 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     // the owner again, at the end of the day
     at(16, 55);
     start_program("Admin", admin_password_);
+    // the stock and its cost batches agree: no unbalance warning, and no
+    // stock-value snapshot dated today or later
+    EXPECT_FALSE(frmmen().cmdunbalance.Visible());
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
     reports();
     if (HasFatalFailure()) return;
     stock_lists();
