@@ -271,10 +271,7 @@ void show_list(const Spec& s, const Window& w, List list) {
     }
     w.list->Clear();
     if (list == List::All) w.first->setCaption(r.first);
-    for (const auto& row : r.rows) {
-        ui::ListItem item = w.list->Add(row[0]);
-        for (std::size_t c = 1; c < row.size(); ++c) item.setSubItem(int(c), row[c]);
-    }
+    for (const auto& row : r.rows) w.list->Add(row[0], std::vector<std::string>(row.begin() + 1, row.end()));
     if (list == List::All && !r.rows.empty()) w.last->setCaption(r.last);
     if (r.stopped) throw *r.stopped;
     for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t) w.totals[t]->setCaption(r.totals[t]);

@@ -387,15 +387,8 @@ void PartyReportWindow::filtered_list() {
 void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     list.Clear();
     for (const PartyRow& r : rows) {
-        ui::ListItem row = list.Add(r.code);
-        row.setSubItem(1, r.name);
-        row.setSubItem(2, r.address);
-        row.setSubItem(3, r.city);
-        row.setSubItem(4, r.telephone);
-        row.setSubItem(5, rt::format_number(r.turnover, kAmount));
-        row.setSubItem(6, rt::format_number(monthly_average(r.year_sum), kAmount));
-        row.setSubItem(7, r.last_date);
-        row.setSubItem(8, r.flag);
+        list.Add(r.code, {r.name, r.address, r.city, r.telephone, rt::format_number(r.turnover, kAmount),
+                          rt::format_number(monthly_average(r.year_sum), kAmount), r.last_date, r.flag});
     }
     std::int64_t active = 0, locked = 0;
     for (int i = 1; i <= list.Count(); ++i) {

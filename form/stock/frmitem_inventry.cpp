@@ -231,11 +231,8 @@ namespace {
 struct Filler {
     class frmitem_inventry& f;
     void row(const inventory::Row& r) {
-        ui::ListItem it = f.lvitem_i.Add(r.code);
-        const std::string cells[12] = {r.code,     r.name,      r.sih,       r.sell_rate, r.last_cost, r.avg_cost,
-                                       r.last_pur, r.last_sold, r.avg_sell,  r.lock,      r.value,     r.rol};
-        for (int c = 1; c < 12; ++c)
-            if (!cells[c].empty()) it.setSubItem(c, cells[c]);
+        ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, r.sih, r.sell_rate, r.last_cost, r.avg_cost, r.last_pur,
+                                                  r.last_sold, r.avg_sell, r.lock, r.value, r.rol});
         const bool locked = rt::cdbl(r.lock) == 1;
         it.setChecked(locked);
         if (locked) {
@@ -271,14 +268,28 @@ void frmitem_inventry::cc() {
     box.pb1.setValue(0);
     box.labfrist.setCaption("0");
     Filler fill{*this};
-    std::int64_t done = 0;
+    // The box shows the count every 256 items and where the listing ends,
+    // also when it fails: nothing is painted while the list fills, and
+    // setting a caption for each of tens of thousands of items cost more
+    // than the item itself.
+    struct Count {
+        std::int64_t done = 0, shown = 0;
+        void show() {
+            if (shown == done) return;
+            shown = done;
+            auto& b = frmpb();
+            b.pb1.setValue(std::min(b.pb1.Max(), float(done)));
+            b.labfrist.setCaption(std::to_string(done));
+        }
+        ~Count() {
+            try { show(); } catch (...) {}
+        }
+    } count;
     const auto t = inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) {
         fill.row(r);
-        ++done;
-        auto& b = frmpb();
-        b.pb1.setValue(std::min(b.pb1.Max(), float(done)));
-        b.labfrist.setCaption(std::to_string(done));
+        if (++count.done % 256 == 0) count.show();
     });
+    count.show();
     if (!t.first_code.empty()) labfrange.setCaption(t.first_code);
     lablrange.setCaption(t.last_code);
     fill.totals(t);

@@ -304,6 +304,9 @@ public:
     int ColumnAlignment(int column) const;
 
     ListItem Add(const std::string& text);
+    // A row with its sub-items (sub_items[0] is SubItem(1)); empty ones stay
+    // unset. Quicker than Add and setSubItem for a long list.
+    ListItem Add(const std::string& text, const std::vector<std::string>& sub_items);
     ListItem Item(int index) const;  // 1-based; error 35600 "Index out of bounds"
     int Count() const;
     void Remove(int index);          // 1-based

@@ -219,11 +219,19 @@ namespace {
 bool less_text(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 }  // namespace
 
-ListItem ListView::Add(const std::string& text) {
+ListItem ListView::Add(const std::string& text) { return Add(text, {}); }
+
+ListItem ListView::Add(const std::string& text, const std::vector<std::string>& sub_items) {
     auto* t = tree(widget());
+    if (t->columnCount() > 0 && sub_items.size() >= std::size_t(t->columnCount()))
+        rt::raise(rt::ErrInvalidPropertyValue, Name());
     programmatic_ = true;
     auto* it = new QTreeWidgetItem;
     it->setText(0, qs(text));
+    // the row's cells are written before it joins the list: no change is
+    // signalled per cell
+    for (std::size_t i = 0; i < sub_items.size(); ++i)
+        if (!sub_items[i].empty()) it->setText(int(i + 1), qs(sub_items[i]));
     for (int i = 0; i < t->columnCount(); ++i) {
         int a = aligns_[std::size_t(i)];
         if (i > 0 && a != lvwColumnLeft)

@@ -284,6 +284,31 @@ TEST_F(UiLayer, ListViewFindSortCheckAndColours) {
     EXPECT_EQ(error_number([&] { lv.SelectedItem().Text(); }), 91);
 }
 
+// A row added with its cells reads as one added cell by cell: the same
+// texts, unset cells empty, the first row selected, no event; more cells
+// than columns is refused like a sub-item beyond the last column.
+TEST_F(UiLayer, ListViewRowsAddedWithTheirCellsReadAsRowsFilledCellByCell) {
+    auto& f = frmtest();
+    auto& lv = f.lvcart;
+    const int columns = lv.ColumnCount();
+    ASSERT_GE(columns, 4);
+    std::vector<std::string> cells(std::size_t(columns - 1));
+    cells[0] = "Soap";
+    cells[2] = "b";
+    auto one = lv.Add("305");
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        if (!cells[c].empty()) one.setSubItem(int(c + 1), cells[c]);
+    const std::size_t events = f.log.size();
+    auto two = lv.Add("305", cells);
+    EXPECT_EQ(f.log.size(), events);
+    EXPECT_EQ(lv.Count(), 2);
+    EXPECT_EQ(lv.SelectedItem().Index(), 1);
+    for (int c = 1; c < columns; ++c) EXPECT_EQ(two.SubItem(c), one.SubItem(c)) << c;
+    EXPECT_EQ(two.SubItem(2), "");
+    EXPECT_EQ(error_number([&] { lv.Add("9", std::vector<std::string>(std::size_t(columns), "x")); }), 380);
+    EXPECT_EQ(lv.Count(), 2);
+}
+
 TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
     auto& f = frmtest();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
