@@ -54,8 +54,11 @@ const Dates& dates() {
     static Dates d = [] {
         Dates x;
         const rt::Date last = ymd(bench::history_last_day());
-        x.busy_day = ymd(conn().scalar("SELECT [date] FROM sale_invoice GROUP BY [date] "
-                                       "ORDER BY count(*) DESC, [date] DESC LIMIT 1")
+        // within the generated history: the counter cases before these save
+        // invoices dated today
+        x.busy_day = ymd(conn().scalar("SELECT [date] FROM sale_invoice WHERE [date] <= ? GROUP BY [date] "
+                                       "ORDER BY count(*) DESC, [date] DESC LIMIT 1",
+                                       bench::history_last_day())
                              .raw());
         int y = last.year, m = last.month - 1;
         if (m == 0) {
@@ -66,8 +69,9 @@ const Dates& dates() {
         x.month_last = {y, m, rt::days_in_month(y, m)};
         x.year_first = last.add_days(-364);
         x.year_last = last;
-        x.busy_item = conn().scalar("SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 GROUP BY item "
-                                    "ORDER BY count(*) DESC LIMIT 1")
+        x.busy_item = conn().scalar("SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 AND [date] <= ? "
+                                    "GROUP BY item ORDER BY count(*) DESC, item LIMIT 1",
+                                    bench::history_last_day())
                           .text_or();
         std::printf("report dates: busy day %s, month %s to %s, year %s to %s, busiest item %s\n",
                     text(x.busy_day).c_str(), text(x.month_first).c_str(), text(x.month_last).c_str(),
