@@ -20,6 +20,7 @@
 #include "form/masters/frmnew_item.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchase_return.h"
+#include "form/purchasing/frmpuchasse_histry.h"
 #include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
@@ -654,6 +655,20 @@ protected:
             day_.shown["purchase return 00001 net"] = f.labnet_amount.Caption();
             click(f.cmdsave_print);
             EXPECT_EQ(f.lvpuchase_return.Count(), 0) << last_box_text();
+            // the purchase history: one row per delivery, the return summed
+            // on the one it came from
+            when_modal("frmpuchasse_histry", [&](ui::Form&) {
+                auto& h = frmpuchasse_histry();
+                Strings rows;
+                for (int i = 1; i <= h.lvpuchase_histry.Count(); ++i)
+                    rows.push_back(h.lvpuchase_histry.Item(i).Text() + "|" + h.lvpuchase_histry.Item(i).SubItem(1) +
+                                   "|" + h.lvpuchase_histry.Item(i).SubItem(4) + "|" +
+                                   h.lvpuchase_histry.Item(i).SubItem(5) + "|" + h.lvpuchase_histry.Item(i).SubItem(6));
+                EXPECT_EQ(rows, (Strings{"00001| Acme Traders|5600 |60     |.00 ",
+                                         "00002| Best Goods|3050 |35     |300.00 "}));
+                click(h.cmdexit);
+            });
+            click(f.cmdpuchase_history);
             click(f.cmdexit);
         });
         day_.documents["purchase return"].push_back("00001");
@@ -903,10 +918,19 @@ protected:
             // each line keeps the stock in hand its window showed before it
             EXPECT_EQ(balance, (Strings{"0", "20", "30", "27", "8"}));
             click(f.cmdprint);
+            // the soap's cost batches: the first delivery used up, the
+            // second holding the ten left
+            click(f.cmdprint_last);
+            const report::PrintJob& batches = report::printed_jobs().back();
+            EXPECT_EQ(batches.report_file, "D:\\tavrin\\Report\\Stock_detels.rpt");
+            EXPECT_TRUE(ends_with(line_of(batches.text, "00002 "), " 10       55.00       85.00")) << batches.text;
+            EXPECT_EQ(line_of(batches.text, "00001 "), "") << batches.text;
+            EXPECT_NE(batches.text.find("Batches: 1    Quantity in stock: 10"), std::string::npos) << batches.text;
+            day_.jobs.push_back(batches);
             click(f.cmdexit);
         });
         {
-            const report::PrintJob& list = report::printed_jobs().back();
+            const report::PrintJob& list = report::printed_jobs()[report::printed_jobs().size() - 2];
             EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\Item_trnstion.rpt");
             // the stock value ends each line (the return's: 8 soaps at 55.00)
             EXPECT_TRUE(ends_with(line_of(list.text, "14:00:00"), " 440.00")) << list.text;
