@@ -751,7 +751,14 @@ protected:
         });
         EXPECT_EQ(shown("frmmonth.labs"), "3,618.80 ");
         EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), "3,618.80");
-        day_.jobs.push_back(report::printed_jobs().back());
+        {
+            const report::PrintJob& month = report::printed_jobs().back();
+            EXPECT_EQ(month.report_file, "D:\\tavrin\\Report\\month_report.rpt");
+            const std::string day = line_of(month.text, "12/12/2026 ");
+            for (const char* figure : {" 3,618.80 ", " 182.00 ", " 8,650.00 ", " 300.00 ", " 268.80 ", " 3,436.80 "})
+                EXPECT_NE(day.find(figure), std::string::npos) << figure << "\n" << month.text;
+            day_.jobs.push_back(month);
+        }
 
         from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
             auto& f = frmGross_Frofit_Report();
@@ -789,18 +796,32 @@ protected:
             click(f.cmdprint);
             click(f.cmdexit);
         });
+        auto printed_line = [&](const std::string& part) { return line_of(report::printed_jobs().back().text, part); };
+        // the return, its refund and quantity, the invoice it came from
+        EXPECT_TRUE(ends_with(printed_line("Alice Fernando"),
+                              "182.00         2 00002       12/12/2026          1,896.20        24"))
+            << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_supply_report, "frmpuchase_report", [&](ui::Form&) {
             auto& f = frmpuchase_report();
             keep(f, {&f.labpuchase_amount, &f.labpuchase_rtn_amount});
             click(f.cmdprint);
             click(f.cmdexit);
         });
+        EXPECT_TRUE(ends_with(printed_line("Acme Traders"),
+                              "5,600.00        60                                  0.00         0"))
+            << report::printed_jobs().back().text;
+        EXPECT_TRUE(
+            ends_with(printed_line("Best Goods"), "3,050.00        35 00001       12/12/2026         300.00         3"))
+            << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_returns_report, "frmpur_rtn_report", [&](ui::Form&) {
             auto& f = frmpur_rtn_report();
             keep(f, {&f.labnet_amount, &f.labpur_amount});
             click(f.cmdprint);
             click(f.cmdexit);
         });
+        EXPECT_TRUE(ends_with(printed_line("Best Goods"),
+                              "300.00         3 00002       12/12/2026          3,050.00        35"))
+            << report::printed_jobs().back().text;
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
 
