@@ -71,7 +71,9 @@ struct CaseGroup {
 }  // namespace bench
 
 // Registers a group of cases: the body runs once at start-up and adds them.
-// Groups run in the order of their names; cases in the order added.
+// Groups run in the order of their names; cases in the order added. The
+// report cases (group "reports") run before the counter's (group "till"),
+// whose saves write today's invoices into the shop.
 #define TAVRIN_BENCH_CASES(group)                                          \
     static void tavrin_bench_group_##group();                              \
     static ::bench::CaseGroup tavrin_bench_group_reg_##group(#group, &tavrin_bench_group_##group); \

@@ -308,7 +308,10 @@ std::string start_program(bench::Context& ctx) {
 
 }  // namespace
 
-TAVRIN_BENCH_CASES(counter) {
+// The group is named so that it runs after the report cases (groups run in
+// name order): its saves add today's invoices, which the reports should
+// not find in the shop they read.
+TAVRIN_BENCH_CASES(till) {
     const int ctx_runs_small = 5;  // a case of seconds on the full shop
     {
         bench::Case c;

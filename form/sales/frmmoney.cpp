@@ -147,8 +147,9 @@ void frmmoney::Form_Load() {
     labNet.setCaption(sale.labnet_sale_amount.Caption());
     txtcash.setText("0.00");
     setWidth(kNarrow);
-    for (const Denomination& d : denominations())
-        for (int n = 0; n < 100; ++n) d.box->AddItem(std::to_string(n));
+    std::vector<std::string> counts;
+    for (int n = 0; n < 100; ++n) counts.push_back(std::to_string(n));
+    for (const Denomination& d : denominations()) d.box->AddItems(counts);
     for (const Denomination& d : denominations()) d.box->setText("0");
     txtcash.setText("0.00");
 }

@@ -233,6 +233,9 @@ public:
     // runs Click; a text that is no entry is error 383 and changes nothing.
     void setText(const std::string& t);
     void AddItem(const std::string& item);
+    // The entries in order, as AddItem one by one leaves the box (text kept,
+    // no entry chosen when none was), in one step.
+    void AddItems(const std::vector<std::string>& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

@@ -164,6 +164,21 @@ void ComboBox::AddItem(const std::string& item) {
     if (editable) cb->setEditText(keep);
     programmatic_ = false;
 }
+void ComboBox::AddItems(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    auto* cb = combo(widget());
+    programmatic_ = true;
+    QString keep = cb->currentText();
+    bool editable = style_ != vbComboDropdownList;
+    int before = cb->currentIndex();
+    QStringList all;
+    all.reserve(qsizetype(items.size()));
+    for (const auto& item : items) all << qs(item);
+    cb->addItems(all);
+    if (before < 0) cb->setCurrentIndex(-1);
+    if (editable) cb->setEditText(keep);
+    programmatic_ = false;
+}
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     programmatic_ = true;

@@ -46,6 +46,34 @@ TEST_F(Controls, AnEditableComboRunsChangeWheneverItsTextDiffersListedOrNot) {
     }
 }
 
+TEST_F(Controls, EntriesAddedInOneStepLeaveTheBoxAsAddedOneByOne) {
+    // each style, empty or with entries, a text shown or not, an entry chosen or not
+    struct Case { int style; std::vector<std::string> first; std::string text; };
+    const std::vector<std::string> more{"7", "Anne", "", "7"};
+    for (const Case& c : {Case{ui::vbComboDropdown, {}, ""}, Case{ui::vbComboDropdown, {}, "typed"},
+                          Case{ui::vbComboDropdown, {"A", "B"}, "B"}, Case{ui::vbComboDropdown, {"A"}, "x"},
+                          Case{ui::vbComboDropdownList, {}, ""}, Case{ui::vbComboDropdownList, {"A", "B"}, "B"},
+                          Case{ui::vbComboDropdownList, {"A", "B"}, ""}}) {
+        auto& f = frmtest();
+        ui::ComboBox one(&f, "cmbone", c.style), all(&f, "cmball", c.style);
+        std::vector<std::string> changed;
+        one.on_Change([&] { changed.push_back("one"); });
+        all.on_Change([&] { changed.push_back("all"); });
+        for (ui::ComboBox* b : {&one, &all}) {
+            for (const auto& e : c.first) b->AddItem(e);
+            if (!c.text.empty()) b->setText(c.text);
+        }
+        changed.clear();
+        for (const auto& e : more) one.AddItem(e);
+        all.AddItems(more);
+        EXPECT_TRUE(changed.empty());
+        EXPECT_EQ(all.ListCount(), one.ListCount());
+        for (int i = 0; i < one.ListCount(); ++i) EXPECT_EQ(all.List(i), one.List(i)) << i;
+        EXPECT_EQ(all.ListIndex(), one.ListIndex()) << c.text;
+        EXPECT_EQ(all.Text(), one.Text()) << c.text;
+    }
+}
+
 TEST_F(Controls, TheUsersPickOfTheEntryAlreadyShownRunsClick) {
     auto& f = frmtest();
     f.Show();
