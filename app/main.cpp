@@ -3,13 +3,14 @@
 //
 //   tavrin                              run the program
 //   tavrin --screenshot <window> <png>  render a window offscreen to a PNG
-//   tavrin --until-login                start as usual, print "login" and end
-//                                       when the login window shows (the
-//                                       start-up's time is measured by it)
+//   tavrin --until-login                start as usual, print "login <peak kB>"
+//                                       and end when the login window shows
+//                                       (the benchmarks time the start by it)
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -25,13 +26,27 @@ namespace {
 // The first window of the program.
 void show_first_window() { frmFRIST().Show(); }
 
-// Ends the program once the login window is on the screen.
+// The peak resident memory of the program so far, in kB (0 when unknown).
+long peak_kb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+    std::fclose(f);
+    return kb;
+}
+
+// Ends the program once the login window is on the screen, saying so and
+// how much memory it took at most ("login <kB>").
+
 class EndAtLogin : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && !done_ && o->isWidgetType() && o->objectName() == "FRMLOGIN") {
             done_ = true;
-            std::printf("login\n");
+            std::printf("login %ld\n", peak_kb());
             std::fflush(stdout);
             QTimer::singleShot(0, [] { QApplication::exit(0); });
         }

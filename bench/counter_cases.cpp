@@ -297,10 +297,11 @@ std::string start_program(bench::Context& ctx) {
     int status = 0;
     struct rusage ru {};
     wait4(pid, &status, 0, &ru);
-    ctx.peak_kb = std::max(ctx.peak_kb, long(ru.ru_maxrss));
+    (void)ru;  // its peak counts the copy of this process it began as: the program says its own
     if (said.rfind("login", 0) != 0)
         throw std::runtime_error("the program did not reach its login window (" + ctx.program + ", status " +
                                  std::to_string(status) + ")");
+    ctx.peak_kb = std::max(ctx.peak_kb, std::atol(said.c_str() + 5));
     // the clock stops at the login window, not at the exit after it
     ctx.measured_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
     return "";

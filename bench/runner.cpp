@@ -97,6 +97,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
     const int parts_before = ::testing::UnitTest::GetInstance()->ad_hoc_test_result().total_part_count();
     std::vector<double> real_ms, bare_ms;
     std::string failure;
+    malloc_trim(0);  // what earlier cases freed goes back, so their peak does not carry over
     reset_peak();
     ctx.peak_kb = 0;
     try {
