@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
+#include <memory>
 
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
@@ -15,6 +16,112 @@ namespace ui {
 namespace {
 QTreeWidget* tree(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 constexpr int ColourRole = Qt::UserRole + 1;  // the colour a cell was given
+
+// The model index of a row's cell, as the tree finds it (it keeps a guess of
+// the row, so this is quick also in a long list).
+struct TreeIndex : QTreeWidget {
+    static QModelIndex of(const QTreeWidget* t, const QTreeWidgetItem* it, int column) {
+        return (t->*(&TreeIndex::indexFromItem))(it, column);
+    }
+};
+
+// A row of a list. A long list holds hundreds of thousands of rows, so the
+// texts of a row's cells are kept together in one string (the plain item
+// keeps a variant per cell and a list of roles per column). A cell without
+// an alignment of its own shows the alignment of its column (the header's),
+// as the cells of a row did when each was given it. Every other role
+// (colour, font, check state, a cell's own alignment) stays with the item.
+class Row : public QTreeWidgetItem {
+public:
+    Row() = default;
+    Row(const Row& o) : QTreeWidgetItem(o), text_(o.text_), n_(o.n_) {
+        if (n_ > 0) {
+            ends_.reset(new quint32[std::size_t(n_)]);
+            std::copy(o.ends_.get(), o.ends_.get() + n_, ends_.get());
+        }
+    }
+    Row& operator=(const Row&) = delete;
+
+    // The cells of a new row, before it joins a list (empty ones stay unset).
+    void set_cells(const std::string& first, const std::vector<std::string>& rest) {
+        std::size_t chars = first.size();
+        for (const auto& r : rest) chars += r.size();
+        text_.reserve(qsizetype(chars));
+        n_ = int(rest.size()) + 1;
+        ends_.reset(new quint32[std::size_t(n_)]);
+        for (int c = 0; c < n_; ++c) {
+            const std::string& t = c == 0 ? first : rest[std::size_t(c - 1)];
+            if (!t.empty()) text_ += QString::fromUtf8(t.data(), qsizetype(t.size()));
+            ends_[c] = quint32(text_.size()) | (c == 0 || !t.empty() ? kSet : 0);
+        }
+        text_.squeeze();
+    }
+    // The text of a cell; empty when never set.
+    QStringView cell(int column) const {
+        if (column < 0 || column >= n_) return {};
+        qsizetype from = column == 0 ? 0 : end(column - 1);
+        return QStringView(text_).mid(from, end(column) - from);
+    }
+
+    QVariant data(int column, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            if (column < 0 || column >= n_ || !(ends_[column] & kSet)) return {};
+            return cell(column).toString();
+        }
+        if (role == Qt::TextAlignmentRole && column > 0) {
+            QVariant own = QTreeWidgetItem::data(column, role);
+            if (own.isValid()) return own;
+            if (QTreeWidget* t = treeWidget(); t && column < t->columnCount()) {
+                QVariant a = t->headerItem()->data(column, role);
+                if (a.isValid() && (qvariant_cast<Qt::Alignment>(a) & Qt::AlignHorizontal_Mask) != Qt::AlignLeft) return a;
+            }
+            return {};
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || column < 0) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        bool set = value.isValid();
+        QString s = value.toString();
+        if (column < n_ && bool(ends_[column] & kSet) == set && cell(column) == s) return;  // unchanged
+        if (column >= n_) {
+            std::unique_ptr<quint32[]> more(new quint32[std::size_t(column + 1)]);
+            if (n_ > 0) std::copy(ends_.get(), ends_.get() + n_, more.get());
+            for (int c = n_; c <= column; ++c) more[c] = quint32(text_.size());
+            ends_ = std::move(more);
+            n_ = column + 1;
+        }
+        qsizetype from = column == 0 ? 0 : end(column - 1), to = end(column);
+        text_.replace(from, to - from, s);
+        qint64 grow = s.size() - (to - from);
+        ends_[column] = quint32(to + grow) | (set ? kSet : 0);
+        for (int c = column + 1; c < n_; ++c) ends_[c] = quint32(qint64(end(c)) + grow) | (ends_[c] & kSet);
+        // as the plain item tells of a changed text: the list repaints the
+        // cell and signals the change of that column
+        if (QTreeWidget* t = treeWidget()) {
+            QModelIndex i = TreeIndex::of(t, this, column);
+            if (i.isValid()) emit t->model()->dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+    QTreeWidgetItem* clone() const override { return new Row(*this); }
+
+private:
+    static constexpr quint32 kSet = 0x80000000u;  // the cell was given a text
+    qsizetype end(int column) const { return qsizetype(ends_[column] & ~kSet); }
+    QString text_;                      // the cells' texts, one after the other
+    std::unique_ptr<quint32[]> ends_;   // where each cell's text ends (| kSet)
+    int n_ = 0;                         // cells held
+};
+
+// The text of a cell, read without a variant for the rows of a list.
+QStringView cell_text(const QTreeWidgetItem* it, int column, QString& keep) {
+    if (auto* r = dynamic_cast<const Row*>(it)) return r->cell(column);
+    keep = it->text(column);
+    return keep;
+}
 
 // The first column of a list with check boxes whose width is 0: the boxes
 // stay, the text is not drawn.
@@ -216,7 +323,7 @@ int ListView::ColumnAlignment(int c) const {
 }
 
 namespace {
-bool less_text(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+bool less_text(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 }  // namespace
 
 ListItem ListView::Add(const std::string& text) { return Add(text, {}); }
@@ -226,28 +333,23 @@ ListItem ListView::Add(const std::string& text, const std::vector<std::string>& 
     if (t->columnCount() > 0 && sub_items.size() >= std::size_t(t->columnCount()))
         rt::raise(rt::ErrInvalidPropertyValue, Name());
     programmatic_ = true;
-    auto* it = new QTreeWidgetItem;
-    it->setText(0, qs(text));
     // the row's cells are written before it joins the list: no change is
-    // signalled per cell
-    for (std::size_t i = 0; i < sub_items.size(); ++i)
-        if (!sub_items[i].empty()) it->setText(int(i + 1), qs(sub_items[i]));
-    for (int i = 0; i < t->columnCount(); ++i) {
-        int a = aligns_[std::size_t(i)];
-        if (i > 0 && a != lvwColumnLeft)
-            it->setTextAlignment(i, Qt::Alignment(a == lvwColumnRight ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
-    }
+    // signalled per cell; the cells of aligned columns show the column's
+    // alignment (see Row)
+    auto* it = new Row;
+    it->set_cells(text, sub_items);
     if (checkboxes_) {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, Qt::Unchecked);
     }
     int pos = t->topLevelItemCount();
     if (sorted_ && sort_key_ == 0) {
-        QString q = qs(text);
+        QStringView q = it->cell(0);
+        QString keep;
         int lo = 0, hi = pos;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            QString m = t->topLevelItem(mid)->text(0);
+            QStringView m = cell_text(t->topLevelItem(mid), 0, keep);
             bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
             if (before) lo = mid + 1;
             else hi = mid;
@@ -285,9 +387,9 @@ void ListView::Clear() {
 
 ListItem ListView::FindItem(const std::string& text, int match) const {
     auto* t = tree(widget());
-    QString q = qs(text);
+    QString q = qs(text), keep;
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        QString s = t->topLevelItem(i)->text(0);
+        QStringView s = cell_text(t->topLevelItem(i), 0, keep);
         bool hit = match == lvwPartial ? s.startsWith(q, Qt::CaseInsensitive) : s.compare(q, Qt::CaseInsensitive) == 0;
         if (hit) return ListItem(const_cast<ListView*>(this), t->topLevelItem(i));
     }
@@ -342,14 +444,26 @@ void ListView::sort_now() {
     auto* t = tree(widget());
     programmatic_ = true;
     auto* cur = t->currentItem();
-    std::vector<QTreeWidgetItem*> items;
-    while (t->topLevelItemCount() > 0) items.push_back(t->takeTopLevelItem(0));
-    int key = sort_key_;
+    // the rows leave the list all at once (one by one from the front would
+    // move the rest of the list each time) and come back all at once
+    int n = t->topLevelItemCount();
+    std::vector<std::pair<QString, QTreeWidgetItem*>> items;
+    items.reserve(std::size_t(n));
+    QString keep;
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem* it = t->topLevelItem(i);
+        items.emplace_back(cell_text(it, sort_key_, keep).toString(), it);
+    }
+    t->invisibleRootItem()->takeChildren();
     bool asc = sort_order_ == lvwAscending;
-    std::stable_sort(items.begin(), items.end(), [key, asc](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return asc ? less_text(a->text(key), b->text(key)) : less_text(b->text(key), a->text(key));
+    std::stable_sort(items.begin(), items.end(), [asc](const auto& a, const auto& b) {
+        return asc ? less_text(a.first, b.first) : less_text(b.first, a.first);
     });
-    for (auto* it : items) t->addTopLevelItem(it);
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(n);
+    for (auto& p : items) sorted.append(p.second);
+    items.clear();
+    t->addTopLevelItems(sorted);
     if (cur) t->setCurrentItem(cur);
     programmatic_ = false;
 }

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
@@ -238,6 +239,56 @@ TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheChe
     // a visible first column is plain again when it gets a width
     lv.setColumnWidth(1, 1200);
     EXPECT_EQ(tv->columnWidth(0), 80);
+}
+
+// What the list's view paints and what its signals say of a row: the cells
+// of an aligned column are aligned (also a row added with its cells, whose
+// alignment comes from the column), a cell's own alignment wins, a cell never
+// given a text has none, and a text changed on a listed row is signalled for
+// its own column.
+TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
+    auto& f = frmtest();
+    ui::ListView lv{&f, "lvalign"};
+    lv.AddColumn("Code", 1000);
+    lv.AddColumn("Name", 2000);
+    lv.AddColumn("Qty", 1000, ui::lvwColumnRight);
+    lv.AddColumn("Unit", 1000, ui::lvwColumnCenter);
+    auto* tv = static_cast<QTreeWidget*>(lv.widget());
+    QTreeWidgetItem* a = lv.Add("1", {"Rice", "2", "kg"}).raw();
+    QTreeWidgetItem* b = lv.Add("2").raw();
+    b->setText(2, "15");
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    for (QTreeWidgetItem* it : {a, b}) {
+        EXPECT_FALSE(it->data(0, Qt::TextAlignmentRole).isValid());
+        EXPECT_FALSE(it->data(1, Qt::TextAlignmentRole).isValid());
+        EXPECT_EQ(it->textAlignment(2), right);
+        EXPECT_EQ(it->textAlignment(3), centre);
+        QModelIndex i = tv->model()->index(tv->indexOfTopLevelItem(it), 2);
+        EXPECT_EQ(qvariant_cast<Qt::Alignment>(i.data(Qt::TextAlignmentRole)), right);
+    }
+    b->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(b->textAlignment(2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(a->textAlignment(2), right);
+    // texts: set, never set, set empty
+    EXPECT_EQ(a->text(1), "Rice");
+    EXPECT_EQ(lv.Item(2).SubItem(1), "");
+    EXPECT_FALSE(b->data(1, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(b->data(3, Qt::DisplayRole).isValid());
+    lv.Item(1).setSubItem(1, "");
+    EXPECT_TRUE(a->data(1, Qt::DisplayRole).isValid());
+    EXPECT_EQ(a->text(1), "");
+    EXPECT_EQ(a->text(2), "2");
+    // a change on a listed row: a longer text in the middle of the row
+    std::vector<std::pair<QString, int>> changed;
+    QObject::connect(tv, &QTreeWidget::itemChanged, tv,
+                     [&](QTreeWidgetItem* it, int c) { changed.emplace_back(it->text(0), c); });
+    lv.Item(1).setSubItem(2, "125");
+    lv.Item(1).setSubItem(2, "125");  // the same text again: no change
+    lv.Item(2).setText("20");
+    EXPECT_EQ(changed, (std::vector<std::pair<QString, int>>{{"1", 2}, {"20", 0}}));
+    EXPECT_EQ(a->text(0) + "|" + a->text(1) + "|" + a->text(2) + "|" + a->text(3), "1||125|kg");
+    std::unique_ptr<QTreeWidgetItem> copy(a->clone());
+    EXPECT_EQ(copy->text(3), "kg");
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
