@@ -193,10 +193,8 @@ void frmGross_Frofit_Report::Form_Load() {
     if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmGross_Frofit_Report"));
     // 6. the invoice-number range lists
     const std::vector<std::string> numbers = profit::invoice_numbers();
-    for (const std::string& n : numbers) {
-        labfrange.AddItem(n);
-        lablrange.AddItem(n);
-    }
+    labfrange.AddItems(numbers);
+    lablrange.AddItems(numbers);
     if (!numbers.empty()) {
         lablrange.setText(numbers.back());
         labfrange.setText(numbers.front());

@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -89,6 +90,58 @@ QAccessibleInterface* combo_accessible(const QString& class_name, QObject* o) {
         return new ComboAccessible(static_cast<QComboBox*>(o));
     return nullptr;
 }
+
+// The entries of a combo box: their texts only. A box may list every invoice
+// number of the shop, and the box's standard model keeps an item object with
+// a list of roles for each entry (several times the text's own size).
+class ComboEntries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(texts_.size()); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!valid(i) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return texts_[i.row()];
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (!valid(i) || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
+        if (texts_[i.row()] != v.toString()) {
+            texts_[i.row()] = v.toString();
+            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (!valid(i)) return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+               Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+    }
+    bool insertRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || row < 0 || row > texts_.size() || count < 1) return false;
+        beginInsertRows({}, row, row + count - 1);
+        texts_.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+    bool removeRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || row < 0 || count < 1 || row + count > texts_.size()) return false;
+        beginRemoveRows({}, row, row + count - 1);
+        texts_.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+    // Entries at the end, with their texts: one insertion for the lot.
+    void append(const std::vector<std::string>& items) {
+        if (items.empty()) return;
+        int from = int(texts_.size());
+        beginInsertRows({}, from, from + int(items.size()) - 1);
+        texts_.reserve(from + qsizetype(items.size()));
+        for (const std::string& t : items) texts_.append(qs(t));
+        endInsertRows();
+    }
+private:
+    bool valid(const QModelIndex& i) const { return i.isValid() && i.row() < texts_.size(); }
+    QList<QString> texts_;
+};
 }  // namespace
 
 ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
@@ -99,6 +152,7 @@ ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(par
     (void)factory;
     auto* cb = new QComboBox;
     cb->setProperty("tavrin_control", true);
+    cb->setModel(new ComboEntries(cb));
     cb->setEditable(style != vbComboDropdownList);
     cb->setInsertPolicy(QComboBox::NoInsert);
     set_widget(cb, true);
@@ -152,29 +206,18 @@ void ComboBox::setText(const std::string& t) {
     if (cb->currentText() != before) fire(ev_Change);
 }
 
-void ComboBox::AddItem(const std::string& item) {
-    auto* cb = combo(widget());
-    programmatic_ = true;
-    QString keep = cb->currentText();
-    bool editable = style_ != vbComboDropdownList;
-    int before = cb->currentIndex();
-    cb->addItem(qs(item));
-    // adding never selects: a pick-only list stays without a choice
-    if (before < 0) cb->setCurrentIndex(-1);
-    if (editable) cb->setEditText(keep);
-    programmatic_ = false;
-}
+void ComboBox::AddItem(const std::string& item) { AddItems({item}); }
 void ComboBox::AddItems(const std::vector<std::string>& items) {
-    if (items.empty()) return;
     auto* cb = combo(widget());
+    if (items.empty()) return;
     programmatic_ = true;
     QString keep = cb->currentText();
     bool editable = style_ != vbComboDropdownList;
     int before = cb->currentIndex();
-    QStringList all;
-    all.reserve(qsizetype(items.size()));
-    for (const auto& item : items) all << qs(item);
-    cb->addItems(all);
+    if (auto* m = dynamic_cast<ComboEntries*>(cb->model())) m->append(items);
+    else
+        for (const std::string& t : items) cb->addItem(qs(t));
+    // adding never selects: a pick-only list stays without a choice
     if (before < 0) cb->setCurrentIndex(-1);
     if (editable) cb->setEditText(keep);
     programmatic_ = false;

@@ -75,6 +75,29 @@ TEST_F(Controls, EntriesAddedInOneStepLeaveTheBoxAsAddedOneByOne) {
     }
 }
 
+// The box's own list of entries: removing before, at and after the chosen
+// entry, finding one ignoring case, emptying the box.
+TEST_F(Controls, AComboBoxsEntriesAreRemovedFoundAndCleared) {
+    auto& f = frmtest();
+    ui::ComboBox b{&f, "cmbnumbers", ui::vbComboDropdownList};
+    f.Show();
+    b.AddItems({"INV-1", "INV-2", "inv-3", "INV-4"});
+    b.setText("INV-3");
+    EXPECT_EQ(b.ListIndex(), 2);
+    EXPECT_EQ(b.Text(), "inv-3");
+    b.RemoveItem(0);
+    EXPECT_EQ(b.ListIndex(), 1);
+    EXPECT_EQ(b.Text(), "inv-3");
+    b.RemoveItem(2);
+    EXPECT_EQ(b.ListCount(), 2);
+    EXPECT_EQ(b.List(1), "inv-3");
+    EXPECT_EQ(b.List(2), "");
+    b.Clear();
+    EXPECT_EQ(b.ListCount(), 0);
+    EXPECT_EQ(b.ListIndex(), -1);
+    EXPECT_EQ(b.Text(), "");
+}
+
 TEST_F(Controls, TheUsersPickOfTheEntryAlreadyShownRunsClick) {
     auto& f = frmtest();
     f.Show();
