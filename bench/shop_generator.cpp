@@ -863,6 +863,15 @@ GeneratedShop::GeneratedShop(const ShopSize& size, std::uint64_t seed, const std
             throw;
         }
         fs::remove_all(part);
+        // a shop of the same size made for an older schema or generator is
+        // never used again: leave only the new one (each is hundreds of MB)
+        const std::string prefix = "shop-" + size.name + "-";
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(cache_dir, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".db" && e.path() != fs::path(cached_))
+                fs::remove(e.path(), ec);
+        }
         generated_now_ = true;
         generate_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
