@@ -271,7 +271,13 @@ void show_list(const Spec& s, const Window& w, List list) {
     }
     w.list->Clear();
     if (list == List::All) w.first->setCaption(r.first);
-    for (const auto& row : r.rows) w.list->Add(row[0], std::vector<std::string>(row.begin() + 1, row.end()));
+    // each row's texts are let go once the list holds them: a list of every
+    // document would otherwise be held twice while it fills
+    for (auto& row : r.rows) {
+        w.list->Add(row[0], std::vector<std::string>(std::make_move_iterator(row.begin() + 1),
+                                                     std::make_move_iterator(row.end())));
+        std::vector<std::string>().swap(row);
+    }
     if (list == List::All && !r.rows.empty()) w.last->setCaption(r.last);
     if (r.stopped) throw *r.stopped;
     for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t) w.totals[t]->setCaption(r.totals[t]);
