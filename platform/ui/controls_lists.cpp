@@ -134,7 +134,10 @@ public:
         if (items.empty()) return;
         int from = int(texts_.size());
         beginInsertRows({}, from, from + int(items.size()) - 1);
-        texts_.reserve(from + qsizetype(items.size()));
+        // grown by doubling: a box filled by one AddItem after another
+        // (thousands of numbers) would otherwise copy every entry each time
+        const qsizetype need = from + qsizetype(items.size());
+        if (texts_.capacity() < need) texts_.reserve(std::max(need, 2 * texts_.capacity()));
         for (const std::string& t : items) texts_.append(qs(t));
         endInsertRows();
     }
