@@ -43,6 +43,12 @@ void open_lookup(ui::Form& caller, const std::string& dialog, const std::string&
     d.Show(ui::vbModal);
 }
 
+std::string code_key(std::string code) {
+    for (char& ch : code)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return code;
+}
+
 std::string like_literal(std::string_view text) {
     std::string out;
     for (char ch : text) {

@@ -34,6 +34,11 @@ void open_lookup(ui::Form& caller, const std::string& dialog, const std::string&
 // with a backslash (use with ESCAPE '\').
 std::string like_literal(std::string_view text);
 
+// The key under which a code is looked up in memory, as the database matches
+// codes with `=`: ASCII letters compared ignoring case, nothing else folded
+// (trailing blanks count).
+std::string code_key(std::string code);
+
 // True when the user's newest display-rights row gives `column` (of
 // `pre_dis`) a value beginning with "3" (save); no row or any other value:
 // false.

@@ -2,6 +2,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/masters/masters_common.h"
 #include "platform/rt/number.h"
 
 #include <exception>
@@ -36,15 +37,6 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
 
 namespace {
 
-// A code as the database matches it with `=` (COLLATE NOCASE: ASCII letters
-// folded, nothing else).
-std::string nocase_key(const std::string& code) {
-    std::string k = code;
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return k;
-}
-
 // What the cost batches of one item still hold, added exactly in row order;
 // a batch quantity that is no number keeps its error for the item's turn.
 struct BatchSum {
@@ -65,13 +57,13 @@ void frmunbalance::Form_Load() {
     std::unordered_map<std::string, db::Value> stock;
     {
         auto rs = conn().read("select Item_code, Qty from stock1 ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) stock.emplace(nocase_key(rs.field("Item_code").text_or("")), rs.field("Qty"));
+        for (; !rs.eof(); rs.move_next()) stock.emplace(masters::code_key(rs.field("Item_code").text_or("")), rs.field("Qty"));
     }
     std::unordered_map<std::string, BatchSum> fifo;
     {
         auto rs = conn().read("select item_code, pur_qty from stock_replas ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
-            BatchSum& sum = fifo[nocase_key(rs.field("item_code").text_or(""))];
+            BatchSum& sum = fifo[masters::code_key(rs.field("item_code").text_or(""))];
             if (sum.error) continue;
             try {
                 sum.qty += rs.field("pur_qty").currency();
@@ -85,7 +77,7 @@ void frmunbalance::Form_Load() {
         const std::string code = items.field("Item_code").text();
         if (!(rt::cdbl(code) > 100)) continue;  // codes up to 100 are not stock items
         const std::string name = items.field("New_item").text_or("");
-        const auto in_stock = stock.find(nocase_key(code));
+        const auto in_stock = stock.find(masters::code_key(code));
         if (in_stock == stock.end()) {
             // no stock row: 3021, the item's row begun
             ui::ListItem row = lvunbalance.Add(code);
@@ -94,7 +86,7 @@ void frmunbalance::Form_Load() {
         }
         const std::string qty = in_stock->second.text();
         rt::Currency held;
-        if (const auto f = fifo.find(nocase_key(code)); f != fifo.end()) {
+        if (const auto f = fifo.find(masters::code_key(code)); f != fifo.end()) {
             if (f->second.error) {
                 // the row stands as far as it was written when the sum failed
                 ui::ListItem row = lvunbalance.Add(code);

@@ -27,14 +27,6 @@ std::int64_t item_count() { return conn().scalar("select count(*) from new_item1
 
 namespace {
 
-// The key under which a code is looked up: the shop compares codes ignoring
-// the case of ASCII letters (trailing blanks count).
-std::string code_key(std::string code) {
-    for (char& ch : code)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return code;
-}
-
 // Quantity, cost and sell sums of an item's cost batches that still hold stock.
 struct BatchSums {
     rt::Currency qty, cost_sum, sell_sum;
@@ -80,7 +72,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     if (!items.eof()) {
         auto b = c.read("SELECT item_code, pur_qty, pur_cost, sell_cost FROM stock_replas1");
         for (; !b.eof(); b.move_next()) {
-            BatchSums& sums = batches[code_key(b.field("item_code").text_or())];
+            BatchSums& sums = batches[masters::code_key(b.field("item_code").text_or())];
             const rt::Currency q = lenient(b.field("pur_qty"));
             sums.qty += q;
             sums.cost_sum += q * lenient(b.field("pur_cost"));
@@ -113,7 +105,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             reorder_value += rol * cost;
             any_value = true;
         }
-        if (auto b = batches.find(code_key(code)); b != batches.end() && b->second.qty != rt::Currency()) {
+        if (auto b = batches.find(masters::code_key(code)); b != batches.end() && b->second.qty != rt::Currency()) {
             // batches that hold nothing leave both averages empty
             r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
             r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
