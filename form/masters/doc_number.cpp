@@ -156,12 +156,12 @@ std::optional<std::string> newest_code(db::Connection& c, Kind kind) {
 std::string next_number(db::Connection& c, Kind kind) {
     const KindInfo& k = info(kind);
     const auto start = start_number(c, kind);
-    if (!start) {
-        if (k.fallback) return k.fallback;
-        rt::raise(rt::ErrNoCurrentRecord);
-    }
+    if (!start && !k.fallback) rt::raise(rt::ErrNoCurrentRecord);
+    // without a `setting_numer` row the kind's default start counts, so the
+    // codes already stored are never proposed again
+    const std::string from = start ? *start : std::string(k.fallback);
     const auto newest = newest_code(c, kind);
-    return k.document_form ? propose_document(*start, newest) : propose(*start, newest);
+    return k.document_form ? propose_document(from, newest) : propose(from, newest);
 }
 
 }  // namespace docno

@@ -46,8 +46,9 @@
 // `setting_numer` row ("ORDER BY Srno DESC") and the kind's newest stored code
 // ("ORDER BY srno DESC"; stock items only above 100, so the non-inventory
 // codes 1 to 100 never count) and applies the kind's form above. Without a
-// `setting_numer` row the stock item proposes "00101", customers and
-// suppliers "00001"; the document kinds have no default and raise 3021.
+// `setting_numer` row the stock item starts from "00101", customers and
+// suppliers from "00001" (then counting on from the newest stored code as
+// with a start number); the document kinds have no default and raise 3021.
 // `newest_code(conn, kind)` alone gives the newest stored code (nullopt for
 // an empty table), for the re-proposals after a save.
 #include <cstdint>

@@ -175,7 +175,7 @@ void frmnew_item::propose_code() {
     sno.setCaption(start.value_or(""));
     const auto newest = docno::newest_code(conn(), docno::Kind::StockItem);
     ino.setCaption(newest.value_or(""));
-    txtitem_code.setText(start ? docno::propose(*start, newest) : docno::info(docno::Kind::StockItem).fallback);
+    txtitem_code.setText(docno::propose(start.value_or(docno::info(docno::Kind::StockItem).fallback), newest));
 }
 
 void frmnew_item::Form_Load() {

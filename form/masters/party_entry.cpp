@@ -92,7 +92,7 @@ void PartyEntry::propose(docno::Kind kind, ui::Label& sno) {
     sno.setCaption(start.value_or(""));
     const auto newest = docno::newest_code(conn(), kind);
     ino.setCaption(newest.value_or(""));
-    code.setText(start ? docno::propose(*start, newest) : docno::info(kind).fallback);
+    code.setText(docno::propose(start.value_or(docno::info(kind).fallback), newest));
 }
 
 std::vector<PartyEntry::Row> PartyEntry::rows() const {

@@ -129,6 +129,17 @@ TEST_F(DocNumberDb, DefaultsWithoutSettingsRow) {
         EXPECT_EQ(error_of([&] { docno::next_number(conn(), k); }), rt::ErrNoCurrentRecord);
 }
 
+// A shop that never saved its numbers still counts on from what it stored:
+// a second item, customer or supplier never gets the first one's code.
+TEST_F(DocNumberDb, DefaultsCountOnFromStoredCodesWithoutSettingsRow) {
+    item("00101");
+    conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('00001')");
+    conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00007')");
+    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00102");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "00002");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00008");
+}
+
 TEST_F(DocNumberDb, StockItemsCountOnlyAbove100AndFollowTheNewestRow) {
     starts("00001", "00101", "00001");
     EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");

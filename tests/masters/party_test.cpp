@@ -78,7 +78,7 @@ TEST_F(PartyEntryTest, Proposals) {
                           Case{true, "1", "7", "8"}, Case{true, nullptr, nullptr, "00001"},
                           Case{true, "1000", nullptr, "1000"}, Case{false, "1", "99", "0100"},
                           Case{false, "1", "9", "010"}, Case{false, "00100", "00043", "00100"},
-                          Case{false, nullptr, "00043", "00001"}}) {
+                          Case{false, nullptr, "00043", "00044"}}) {  // no settings row: on from the stored
         conn().exec("DELETE FROM setting_numer");
         conn().exec("DELETE FROM new_custem1");
         conn().exec("DELETE FROM supplier1");
