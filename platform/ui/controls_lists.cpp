@@ -91,6 +91,19 @@ QAccessibleInterface* combo_accessible(const QString& class_name, QObject* o) {
     return nullptr;
 }
 
+// A drop-down of the layer (combo box, drive list): named by its control
+// name for screen readers, whatever entry it shows.
+QComboBox* new_named_combo() {
+    static const bool factory = [] {
+        QAccessible::installFactory(&combo_accessible);
+        return true;
+    }();
+    (void)factory;
+    auto* cb = new QComboBox;
+    cb->setProperty("tavrin_control", true);
+    return cb;
+}
+
 // The entries of a combo box: their texts only. A box may list every invoice
 // number of the shop, and the box's standard model keeps an item object with
 // a list of roles for each entry (several times the text's own size).
@@ -148,13 +161,7 @@ private:
 }  // namespace
 
 ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
-    static const bool factory = [] {
-        QAccessible::installFactory(&combo_accessible);
-        return true;
-    }();
-    (void)factory;
-    auto* cb = new QComboBox;
-    cb->setProperty("tavrin_control", true);
+    auto* cb = new_named_combo();
     cb->setModel(new ComboEntries(cb));
     cb->setEditable(style != vbComboDropdownList);
     cb->setInsertPolicy(QComboBox::NoInsert);
@@ -310,7 +317,7 @@ std::vector<std::string> mount_points() {
 }  // namespace
 
 DriveListBox::DriveListBox(Container* parent, const char* name) : Control(parent, name) {
-    auto* cb = new QComboBox;
+    auto* cb = new_named_combo();
     set_widget(cb, true);
     Refresh();
     // the user's pick runs Change, also when it is the drive already shown

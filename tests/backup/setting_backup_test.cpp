@@ -1,5 +1,6 @@
 // The Backup tab of the settings window.
 #include "backup_support.h"
+#include "form/settings/frmbackup.h"
 #include "form/settings/frmsetting.h"
 
 using namespace testing_support;
@@ -148,6 +149,23 @@ TEST_F(BackupTab, SaveNeedsTheRight) {
     click(f.cmdsave_backup);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"No Permission"});
     EXPECT_EQ(count("setting_backup"), 0);
+}
+
+// A screen reader finds every control of both backup windows by its control
+// name, the drive and folder lists too (Qt names a drop-down by the entry it
+// shows, so the drive list was announced as "/").
+TEST_F(BackupTab, EveryControlOfTheBackupWindowsIsNamedByItsControlName) {
+    save_options(options());
+    class frmsetting& s = open_tab();
+    frmbackup().Show();
+    for (ui::Form* f : {static_cast<ui::Form*>(&s), static_cast<ui::Form*>(&frmbackup())}) {
+        for (ui::Control* c : f->controls()) {
+            if (!c->widget()) continue;
+            EXPECT_EQ(accessible(*c).name, c->Name()) << f->Name();
+        }
+    }
+    EXPECT_EQ(accessible(s.dri1).name, "dri1");
+    EXPECT_EQ(accessible(frmbackup().dri).name, "dri");
 }
 
 }  // namespace backup_tests
