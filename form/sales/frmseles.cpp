@@ -375,7 +375,7 @@ void frmseles::rebuild_con_qty() {
     rt::Currency q;
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem line = lvseles.Item(i);
-        if (is_stock_code(line.Text())) q += shown(line.SubItem(2));
+        q += shown(line.SubItem(2));
     }
     labcon_qty.setCaption(q.text());
 }
@@ -673,6 +673,7 @@ void frmseles::add_non_item_line() {
     line.setSubItem(5, "0");
     line.setSubItem(6, "0");
     totals();
+    labcon_qty.setCaption((shown(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
     final_formatting();

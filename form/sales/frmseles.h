@@ -89,6 +89,8 @@ public:
     // hidden members
     ui::Label labavg12{this, "labavg12"};
     ui::Label lablast12{this, "lablast12"};
+    // the quantity of every cart line, stock and non-inventory alike: the
+    // invoice's stored total_qty, printed on its receipt
     ui::Label labcon_qty{this, "labcon_qty"};
     ui::Label labline1{this, "labline1"};
     ui::Label labline2{this, "labline2"};

@@ -573,6 +573,7 @@ void frmseles_copy::add_non_item_line() {
     line.setSubItem(5, "");
     line.setSubItem(6, "");
     cart_totals(*this);
+    labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
     cart_final_formatting(*this);

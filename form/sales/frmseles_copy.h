@@ -84,6 +84,8 @@ public:
     ui::Label labfl{this, "labfl"};
     ui::Label lablast12{this, "lablast12"};
     ui::Label labavg12{this, "labavg12"};
+    // the quantity of every cart line, stock and non-inventory alike: the
+    // invoice's stored total_qty, printed on its receipt
     ui::Label labcon_qty{this, "labcon_qty"};
     ui::Label labitem_chack{this, "labitem_chack"};
     ui::Timer tt{this, "tt", 1000, true};

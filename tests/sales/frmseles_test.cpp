@@ -160,7 +160,7 @@ TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
     EXPECT_EQ(f.labtotal_sale_amount.Caption(), "260.00 ");
     EXPECT_EQ(f.labtax_amount.Caption(), "26.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "286.00 ");
-    EXPECT_EQ(f.labcon_qty.Caption(), "6.5");  // the stock lines only
+    EXPECT_EQ(f.labcon_qty.Caption(), "9.5");  // every line, the non-inventory one too
     EXPECT_EQ(count("tempry_save_sales"), 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(SaleWindow, TaxOnTopGrossAndNet) {
     EXPECT_EQ(f.labgross_sale_amount.Caption(), "110.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");
 
-    // a non-inventory line at its own rate, no quantity count
+    // a non-inventory line at its own rate, counted in the quantity
     type(f.txtitemcode, "45");
     enter(f);
     type(f.txtsell_qty, "2");
@@ -366,7 +366,7 @@ TEST_F(SaleWindow, TaxOnTopGrossAndNet) {
     EXPECT_EQ(cart(2, 4), "10.00");
     EXPECT_EQ(f.labtotal_sale_amount.Caption(), "110.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "121.00 ");
-    EXPECT_EQ(f.labcon_qty.Caption(), "1");
+    EXPECT_EQ(f.labcon_qty.Caption(), "3");
 }
 
 TEST_F(SaleTest, TaxIncludedAndAShownDiscountCountsWhole) {

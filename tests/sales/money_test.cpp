@@ -204,7 +204,7 @@ TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance || '|' || total_item || '|' || "
                      "total_qty || '|' || [500] || '|' || [100] || '|' || [5000] FROM seles_money"),
-              Strings{"00042|600|44.5|2|5|1|1|0"});
+              Strings{"00042|600|44.5|2|6|1|1|0"});
     EXPECT_EQ(column("SELECT item || '|' || sih || '|' || wfrom || '|' || sales_invoice FROM sale_invoice "
                      "WHERE sales_invoice = '00042' ORDER BY srno"),
               (Strings{"101|20|sales1_money_save|00042", "45|0|sales1_money_save|00042"}));

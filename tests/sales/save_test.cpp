@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "form/core/frmmen.h"
+#include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
+#include "form/sales/sale_posting.h"
 #include "platform/devices/printers.h"
 #include "sale_support.h"
 #include "platform/report/engine.h"
@@ -104,8 +106,8 @@ TEST_F(SaleSave, SaveWritesRowsStockBatchesAndCostInOneGo) {
                      "'|' || tex_amount || '|' || less_discount || '|' || total_qty || '|' || wfrom || '|' || "
                      "cu_code || '|' || [date] || '|' || [time] || '|' || user_name FROM sale_invoice "
                      "WHERE sales_invoice = '00125' ORDER BY srno"),
-              (Strings{"45|2|0|60|66|6|0|5|sales1_save|00120|2026/12/12|11:22:33|Admin",
-                       "00120|5|20|60|66|6|0|5|sales1_save|00120|2026/12/12|11:22:33|Admin"}));
+              (Strings{"45|2|0|60|66|6|0|7|sales1_save|00120|2026/12/12|11:22:33|Admin",
+                       "00120|5|20|60|66|6|0|7|sales1_save|00120|2026/12/12|11:22:33|Admin"}));
     EXPECT_EQ(value("SELECT typeof(amount) FROM sale_invoice WHERE sales_invoice = '00125'"), "integer");
     EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"),
               Strings{"55|5|12"});
@@ -236,6 +238,47 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
     EXPECT_TRUE(f.cmdsave_print.Enabled());
 }
 
+// The quantity of an invoice counts every line, non-inventory ones too: the
+// stored total, the printed receipt and the day end's quantity sold agree.
+TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEnd) {
+    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
+    struct Line { const char* code; const char* qty; };
+    struct Case { const char* what; std::vector<Line> lines; const char* qty; };
+    const Case cases[] = {
+        {"non-inventory only", {{"45", "3"}, {"100", "1"}, {"45", "1"}}, "5"},
+        {"mixed", {{"45", "2"}, {"101", "1.5"}, {"00120", "1"}}, "4.5"},
+        {"stock only", {{"101", "2"}, {"00120", "3"}}, "5"},
+    };
+    rt::Currency sold_today;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report::clear_printed_jobs();
+        auto& f = open_sale();
+        pick(f.cmbcode, "00001");
+        for (const Line& l : c.lines) {
+            sell(l.code, l.qty);
+            if (!is_stock_code(l.code)) enter(f);  // the proposed rate
+        }
+        ASSERT_EQ(f.lvseles.Count(), int(c.lines.size()));
+        EXPECT_EQ(f.labcon_qty.Caption(), c.qty);
+        const std::string number = f.labseles_invoice.Caption();
+        click(f.cmdsave_print);
+        EXPECT_EQ(box_texts(), Strings{});
+        EXPECT_EQ(column("SELECT DISTINCT total_qty FROM sale_invoice WHERE sales_invoice = '" + number + "'"),
+                  Strings{c.qty});
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        const std::string& receipt = report::printed_jobs()[0].text;
+        EXPECT_NE(receipt.find("Items: " + std::to_string(c.lines.size()) + "    Quantity: " + c.qty),
+                  std::string::npos)
+            << receipt;
+        sold_today += rt::Currency::parse(c.qty);
+        EXPECT_EQ(period::day_figures(rt::now().date).sales.qty.text(), sold_today.text());
+        f.Unload();
+        settle();
+    }
+}
+
 TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
     auto& f = open_sale();
     sell("101", "1");
@@ -341,7 +384,7 @@ TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
     auto& again = open_sale();
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
     EXPECT_EQ(again.cmbcustomer.Text(), "O'Brien");
-    EXPECT_EQ(again.labcon_qty.Caption(), "3");
+    EXPECT_EQ(again.labcon_qty.Caption(), "4");
     EXPECT_EQ(count("tempry_save_sales"), 0);
 }
 

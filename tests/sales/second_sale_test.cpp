@@ -352,9 +352,11 @@ TEST_F(SecondShop, NonInventoryOnlyWritesShortRowsAndAnEmptyCost) {
     enter(f);
     enter(f);  // the rate box: the line
     ASSERT_EQ(f.lvseles.Count(), 1);
+    EXPECT_EQ(f.labcon_qty.Caption(), "2");  // the invoice's quantity counts it
     click(f.cmdsave);
-    EXPECT_EQ(column("SELECT sales_invoice || '|' || item || '|' || sih FROM sale_invoice WHERE wfrom <> ''"),
-              Strings{"00124|45|0"});
+    EXPECT_EQ(column("SELECT sales_invoice || '|' || item || '|' || sih || '|' || total_qty FROM sale_invoice "
+                     "WHERE wfrom <> ''"),
+              Strings{"00124|45|0|2"});
     EXPECT_EQ(column("SELECT sales_no || '|' || totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"),
               Strings{"00124|0|0|0"});  // the empty totals, as the numeric columns keep them
     EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00125");
