@@ -180,6 +180,12 @@ bool ControlBridge::eventFilter(QObject*, QEvent* e) {
             if (!ctl->form().IsUnloaded()) box->Paste(ss(QGuiApplication::clipboard()->text()));
             return true;
         }
+        if (auto* cb = dynamic_cast<ComboBox*>(ctl);
+            cb && cb->Style() != vbComboDropdownList && k->matches(QKeySequence::Paste)) {
+            ctl->fire(ctl->ev_KeyDown, code, shift);
+            if (!ctl->form().IsUnloaded()) cb->Paste(ss(QGuiApplication::clipboard()->text()));
+            return true;
+        }
         if (shift & vbCtrlMask) {  // copy and the like stay Qt's
             ctl->fire(ctl->ev_KeyDown, code, shift);
             return false;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/rt/datetime.h"
+#include "platform/rt/number_rule.h"
 #include "platform/ui/form.h"
 #include "platform/ui/looks.h"
 #include "platform/ui/picture.h"
@@ -30,6 +31,8 @@ class QTreeWidgetItem;
 class QObject;
 
 namespace ui {
+
+class NumberEntry;  // the number rule of a box (the layer's own)
 
 #define TAVRIN_UI_EVENT(Name, ...)                                                     \
 public:                                                                                \
@@ -195,12 +198,28 @@ public:
     // character goes through KeyPress as if typed, and one the handler
     // refuses (sets to 0) is dropped. Line breaks and other control
     // characters are dropped, as a one-line box has no room for them.
+    // In a number box the paste goes in whole or not at all: the text with
+    // the paste must be an entry of the box's kind, and KeyPress must let
+    // every character pass unchanged.
     void Paste(const std::string& text);
+
+    // ---- a number box (see README.md, "Number boxes") ----
+    // Declares what the box holds. From then on a typed character or a paste
+    // that would leave a text the kind does not accept is refused, whatever
+    // KeyPress let through; the text set from code is not checked.
+    TextBox(Container* parent, const char* name, rt::NumberKind kind, int code_digits = 0);
+    void setNumberKind(rt::NumberKind kind, int code_digits = 0);
+    bool IsNumber() const { return number_ != nullptr; }
+    // The number the box holds; none when it is empty, unfinished (".")
+    // or holds a text set from code that is no number within the kind.
+    // A box that declared no kind raises error 5.
+    std::optional<rt::Currency> Number() const;
     TAVRIN_UI_EVENT(Change)
 private:
     void key_edit(int key_code, int ascii, int shift) override;
     int max_length_ = 0, alignment_ = vbLeftJustify;
     bool locked_ = false, password_ = false;
+    NumberEntry* number_ = nullptr;  // owned by the Qt edit
 };
 
 // ---- CommandButton ------------------------------------------------------
@@ -242,10 +261,19 @@ public:
     std::string List(int index) const;  // "" outside the list
     int ListIndex() const;              // -1: none
     void setListIndex(int i);           // runs Click; outside -1..count-1: error 380
+    // Editable: the user pastes (Ctrl+V, Shift+Insert, the context menu).
+    // A number box takes it as a text box does; another takes it as is.
+    void Paste(const std::string& text);
+    // An editable combo as a number box, as TextBox (entries are set from
+    // code and not checked; a pick shows an entry, read like any text).
+    void setNumberKind(rt::NumberKind kind, int code_digits = 0);
+    bool IsNumber() const { return number_ != nullptr; }
+    std::optional<rt::Currency> Number() const;
     TAVRIN_UI_EVENT(Change)
 private:
     void key_edit(int key_code, int ascii, int shift) override;
     void select(int index);  // sets the index, then Click
+    NumberEntry* number_ = nullptr;  // owned by the Qt edit
     int style_;
     bool programmatic_ = false;
     bool click_ran_ = false;

@@ -163,7 +163,10 @@ private:
 ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
     auto* cb = new_named_combo();
     cb->setModel(new ComboEntries(cb));
-    cb->setEditable(style != vbComboDropdownList);
+    if (style != vbComboDropdownList) {
+        cb->setEditable(true);
+        cb->setLineEdit(new FilteredLineEdit([this](const std::string& t) { Paste(t); }));
+    }
     cb->setInsertPolicy(QComboBox::NoInsert);
     set_widget(cb, true);
     if (auto* le = cb->lineEdit()) {
@@ -192,6 +195,7 @@ std::string ComboBox::Text() const { return ss(combo(widget())->currentText()); 
 void ComboBox::select(int index) {
     auto* cb = combo(widget());
     programmatic_ = true;
+    FromCode code(number_);
     QString before = cb->currentText();
     cb->setCurrentIndex(index);
     programmatic_ = false;
@@ -210,6 +214,7 @@ void ComboBox::setText(const std::string& t) {
     // Change runs whenever the text differs, whether it is an entry or not
     QString before = cb->currentText();
     programmatic_ = true;
+    FromCode code(number_);
     if (idx >= 0 && cb->itemText(idx) == qs(t)) cb->setCurrentIndex(idx);
     cb->setEditText(qs(t));
     programmatic_ = false;
@@ -221,6 +226,7 @@ void ComboBox::AddItems(const std::vector<std::string>& items) {
     auto* cb = combo(widget());
     if (items.empty()) return;
     programmatic_ = true;
+    FromCode code(number_);
     QString keep = cb->currentText();
     bool editable = style_ != vbComboDropdownList;
     int before = cb->currentIndex();
@@ -235,12 +241,14 @@ void ComboBox::AddItems(const std::vector<std::string>& items) {
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     programmatic_ = true;
+    FromCode code(number_);
     combo(widget())->removeItem(index);
     programmatic_ = false;
 }
 void ComboBox::Clear() {
     auto* cb = combo(widget());
     programmatic_ = true;
+    FromCode code(number_);
     cb->clear();
     programmatic_ = false;
     if (style_ != vbComboDropdownList) fire(ev_Change);
@@ -261,6 +269,23 @@ void ComboBox::setListIndex(int i) {
     if (i < -1 || i >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     select(i);
 }
+void ComboBox::Paste(const std::string& text) {
+    auto* le = combo(widget())->lineEdit();
+    if (!le) return;
+    Busy b(form_);
+    if (number_) paste_number(*this, le, *number_, text);
+    else le->insert(qs(text));
+}
+void ComboBox::setNumberKind(rt::NumberKind kind, int code_digits) {
+    auto* le = combo(widget())->lineEdit();
+    if (!le) rt::raise(rt::ErrInvalidProcedureCall, name_);  // a pick-only list holds entries only
+    if (number_) number_->rule = rt::number_rule(kind, code_digits);
+    else le->setValidator(number_ = new NumberEntry(le, rt::number_rule(kind, code_digits)));
+}
+std::optional<rt::Currency> ComboBox::Number() const {
+    if (!number_) rt::raise(rt::ErrInvalidProcedureCall, name_);
+    return number_->number();
+}
 void ComboBox::user_pick(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
     Busy b(form_);
@@ -275,6 +300,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
             if (i >= 0 && i < cb->count()) select(i);
             return;
         }
+        if (number_ && !number_->key_ok(ascii)) return;
         edit_line(cb->lineEdit(), code, ascii, shift, false);
         return;
     }

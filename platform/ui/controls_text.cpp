@@ -84,31 +84,127 @@ void Label::apply_colours() {
 namespace {
 QLineEdit* line(QWidget* w) { return static_cast<QLineEdit*>(w); }
 
-// A one-line edit whose context-menu Paste goes through the box's key
-// filter like a typed text (see TextBox::Paste).
-class FilteredLineEdit final : public QLineEdit {
-public:
-    explicit FilteredLineEdit(TextBox* box) : box_(box) { setAcceptDrops(false); }
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* e) override {
-        std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        for (QAction* a : menu->actions()) {
-            if (a->objectName() != "edit-paste") continue;
-            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(a, &QAction::triggered, this,
-                             [this] { box_->Paste(ss(QGuiApplication::clipboard()->text())); });
-        }
-        menu->exec(e->globalPos());
-    }
-
-private:
-    TextBox* box_;
-};
+bool number_char(int ascii) { return (ascii >= '0' && ascii <= '9') || ascii == '.' || ascii == '-'; }
 }  // namespace
 
+// ---- the number rule of a box ---------------------------------------------------
+
+NumberEntry::NumberEntry(QLineEdit* le, const rt::NumberRule& r) : QValidator(le), rule(r), le_(le) {
+    prev_ = le->text();
+    QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) { prev_ = t; });
+}
+
+QValidator::State NumberEntry::validate(QString& input, int& pos) const {
+    if (from_code) return Acceptable;
+    std::string t = ss(input);
+    if (rt::number_entry_ok(t, rule)) return Acceptable;
+    // the user edits a figure the window wrote ("1,250.00" to "1,350.00")
+    if (!rt::number_entry_ok(ss(prev_), rule) && rt::read_number(t, rule)) return Acceptable;
+    // the user deletes from a figure the window wrote ("1,250.00"): the
+    // separators go, so the box holds what it shows
+    if (input.contains(',') && input.size() < prev_.size()) {
+        QString plain;
+        int at = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            if (input[i] == ',') {
+                if (i < pos) --at;
+            } else {
+                plain += input[i];
+            }
+        }
+        std::string p = ss(plain);
+        if (rt::number_entry_ok(p, rule) || rt::read_number(p, rule)) {  // shorter: a deletion
+            input = plain;
+            pos = at;
+            return Acceptable;
+        }
+    }
+    return Invalid;
+}
+
+bool NumberEntry::key_ok(int ascii) const {
+    if (ascii < 32) return true;  // Backspace and the like
+    if (!number_char(ascii)) return false;
+    QString t = le_->text();
+    int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
+    int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
+    t.replace(start, len, char_text(ascii));
+    int pos = start + 1;
+    QString check = t;
+    return validate(check, pos) == Acceptable && check == t;
+}
+
+std::optional<QString> NumberEntry::paste_ok(const std::string& text) const {
+    QString add;
+    for (char32_t ch : qs(text).toUcs4())
+        if (ch >= 32 && ch != 127) add += char_text(int(ch));
+    add = add.trimmed();
+    QString t = le_->text();
+    int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
+    int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
+    t.replace(start, len, add);
+    if (add.isEmpty() || !rt::number_entry_ok(ss(t), rule)) return std::nullopt;
+    return add;
+}
+
+std::optional<rt::Currency> NumberEntry::number() const { return rt::read_number(ss(le_->text()), rule); }
+
+FilteredLineEdit::FilteredLineEdit(std::function<void(const std::string&)> paste) : paste_(std::move(paste)) {
+    setAcceptDrops(false);
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* e) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() != "edit-paste") continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, this, [this] { paste_(ss(QGuiApplication::clipboard()->text())); });
+    }
+    menu->exec(e->globalPos());
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* e) {
+    auto* cb = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && cb->supportsSelection()) {
+        if (!isReadOnly()) paste_(ss(cb->text(QClipboard::Selection)));
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& text) {
+    auto add = n.paste_ok(text);
+    if (!add) return;
+    for (char32_t ch : add->toUcs4()) {
+        int a = int(ch);
+        c.fire(c.ev_KeyPress, a);
+        if (c.form().IsUnloaded() || a != int(ch)) return;
+    }
+    if (!n.paste_ok(text)) return;  // a handler changed the text meanwhile
+    le->insert(*add);
+}
+
+// ---- TextBox ----------------------------------------------------------------------
+
+TextBox::TextBox(Container* parent, const char* name, rt::NumberKind kind, int code_digits)
+    : TextBox(parent, name) {
+    setNumberKind(kind, code_digits);
+}
+
+void TextBox::setNumberKind(rt::NumberKind kind, int code_digits) {
+    auto* le = line(widget());
+    if (number_) number_->rule = rt::number_rule(kind, code_digits);
+    else le->setValidator(number_ = new NumberEntry(le, rt::number_rule(kind, code_digits)));
+}
+
+std::optional<rt::Currency> TextBox::Number() const {
+    if (!number_) rt::raise(rt::ErrInvalidProcedureCall, name_);
+    return number_->number();
+}
+
 TextBox::TextBox(Container* parent, const char* name, int flags) : Control(parent, name) {
-    auto* le = new FilteredLineEdit(this);
+    auto* le = new FilteredLineEdit([this](const std::string& t) { Paste(t); });
     set_widget(le, true);
     if (flags & Password) setPasswordChar("*");
     if (flags & TextBoxFlags::Locked) setLocked(true);
@@ -120,6 +216,7 @@ void TextBox::setText(const std::string& t) {
     auto* le = line(widget());
     QString q = qs(t);
     if (max_length_ > 0 && q.size() > max_length_) q.truncate(max_length_);
+    FromCode code(number_);
     le->setText(q);
 }
 int TextBox::SelStart() const {
@@ -157,6 +254,11 @@ void TextBox::setAlignment(int a) {
 }
 void TextBox::Paste(const std::string& text) {
     Busy b(&form());
+    if (locked_) return;
+    if (number_) {
+        paste_number(*this, line(widget()), *number_, text);
+        return;
+    }
     for (char32_t ch : qs(text).toUcs4()) {
         if (ch < 32 || ch == 127) continue;
         int a = int(ch);
@@ -166,6 +268,9 @@ void TextBox::Paste(const std::string& text) {
     }
 }
 
-void TextBox::key_edit(int code, int ascii, int shift) { edit_line(line(widget()), code, ascii, shift, locked_); }
+void TextBox::key_edit(int code, int ascii, int shift) {
+    if (number_ && !number_->key_ok(ascii)) return;
+    edit_line(line(widget()), code, ascii, shift, locked_);
+}
 
 }  // namespace ui

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "platform/ui/controls.h"
@@ -62,5 +64,49 @@ struct ControlBridge : QObject {
 };
 
 void schedule_flush();
+
+// The number rule of a box over its Qt edit: a validator, so every edit Qt
+// makes itself (undo, redo, a middle-button paste, an input method) passes
+// it too. Text set from code passes unchecked while `from_code` is set.
+class NumberEntry final : public QValidator {
+public:
+    NumberEntry(QLineEdit* le, const rt::NumberRule& rule);
+    State validate(QString& input, int& pos) const override;
+    // A typed character: true when the edit it makes leaves an entry.
+    bool key_ok(int ascii) const;
+    // A paste: the text to insert, or none when it is refused whole.
+    std::optional<QString> paste_ok(const std::string& text) const;
+    std::optional<rt::Currency> number() const;
+
+    rt::NumberRule rule;
+    bool from_code = false;
+
+private:
+    QLineEdit* le_;
+    QString prev_;  // the text before the edit being checked
+};
+
+// Sets `from_code` while a window writes the text.
+struct FromCode {
+    explicit FromCode(NumberEntry* n) : n(n) { if (n) n->from_code = true; }
+    ~FromCode() { if (n) n->from_code = false; }
+    NumberEntry* n;
+};
+
+// A one-line edit whose context-menu Paste and middle-button paste go to
+// `paste` (the box's own Paste, through its key filter).
+class FilteredLineEdit final : public QLineEdit {
+public:
+    explicit FilteredLineEdit(std::function<void(const std::string&)> paste);
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    std::function<void(const std::string&)> paste_;
+};
+
+// A paste into a number box: whole, after KeyPress let every character
+// pass unchanged, or not at all.
+void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& text);
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -122,6 +124,15 @@ void type(ui::Form& f, const std::string& text) {
 void key(ui::Control& c, int key_code, int shift) {
     if (!can_use(c, "key")) return;
     send(c, qt_key(key_code, shift));
+    settle();
+}
+
+void paste(ui::Control& c, const std::string& text, PasteKey how) {
+    if (!can_use(c, "paste")) return;
+    if (!c.HasFocus()) c.SetFocus();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (how == PasteKey::CtrlV) send(c, {Qt::Key_V, QString(QChar(22)), Qt::ControlModifier});
+    else send(c, {Qt::Key_Insert, {}, Qt::ShiftModifier});
     settle();
 }
 

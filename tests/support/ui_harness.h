@@ -30,6 +30,11 @@ void type(ui::Form& f, const std::string& text);
 // One key (KeyDown, KeyPress when it has a character, KeyUp) to a control,
 // or to the focused control of a window. Tab moves the focus.
 void key(ui::Control& c, int key_code, int shift = 0);
+// The user pastes text into a text box or editable combo: the text goes to
+// the clipboard, then the paste key (Ctrl+V, or Shift+Insert) goes to the
+// control, focused first.
+enum class PasteKey { CtrlV, ShiftInsert };
+void paste(ui::Control& c, const std::string& text, PasteKey how = PasteKey::CtrlV);
 void press(ui::Form& f, int key_code, int shift = 0);
 // Enter / Tab to the focused control of the window.
 inline void enter(ui::Form& f) { press(f, ui::vbKeyReturn); }

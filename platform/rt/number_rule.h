@@ -1,0 +1,62 @@
+#pragma once
+// The one rule for figures a user enters: what a number box of each kind
+// accepts while the user types or pastes, and how a box's text is read as a
+// number. Windows never parse a figure's text themselves.
+#include <optional>
+#include <string_view>
+
+#include "platform/rt/number.h"
+
+namespace rt {
+
+enum class NumberKind {
+    Money,           // price, cost, rate, discount, adjustment, cash tendered
+    Quantity,        // sold, received, returned, reorder level, stock edits
+    SignedQuantity,  // a quantity that may be entered negative
+    Count,           // note and coin counts, copies
+    Percent,         // tax, discount per cent
+    Code,            // digits-only numbers (documents, items, parties)
+};
+
+struct NumberRule {
+    NumberKind kind = NumberKind::Money;
+    int digits = 9;     // integer digits at most
+    int decimals = 2;   // decimals at most
+    bool sign = false;  // a leading '-' allowed
+    Currency max;       // largest value either way
+};
+
+// The bounds of a kind; a code's digits are its column's length.
+//   money     9 integer digits, 2 decimals, no sign: 999,999,999.99
+//   quantity  7 integer digits, 3 decimals, no sign: 9,999,999.999
+//   signed quantity: the same with a leading '-'
+//   count     6 digits, no decimals
+//   percent   3 integer digits, 2 decimals, 0..100
+//   code      `code_digits` digits (at most 14), no decimals
+NumberRule number_rule(NumberKind kind, int code_digits = 0);
+
+// True when the text may stand in the box while the user enters it: Latin
+// digits, at most one '.', a leading '-' only where the kind has a sign,
+// no other character (no exponent, no thousands separator, no blank), within
+// the kind's digits, decimals and maximum. "", "." and "-" are entries not
+// yet finished and are allowed.
+bool number_entry_ok(std::string_view text, const NumberRule& rule);
+
+// The number a box's text stands for, or none: an empty or unfinished
+// entry, a text that is no number, or one past the kind's bounds. Besides an
+// entry, a figure the window wrote itself is read: blanks around it,
+// thousands separators in their places ("1,250.00", not "12,50") and
+// trailing zero decimals ("12.5000" in a money box).
+std::optional<Currency> read_number(std::string_view text, const NumberRule& rule);
+
+// The largest line amount or document total a document can hold:
+// 999,999,999,999.99.
+inline constexpr Currency max_amount = Currency::from_raw(9'999'999'999'999'900);
+
+// quantity x rate rounded half to even at four decimals, or none when the
+// result's magnitude is past max_amount (never an overflow).
+std::optional<Currency> checked_amount(Currency quantity, Currency rate);
+// a + b, or none when past max_amount.
+std::optional<Currency> checked_sum(Currency a, Currency b);
+
+}  // namespace rt

@@ -1,0 +1,98 @@
+// The entry rule of number boxes and the reading of their text, per kind;
+// the amount of a line and the sum of a document without overflow.
+#include <gtest/gtest.h>
+
+#include "platform/rt/number_rule.h"
+
+using rt::Currency;
+using rt::NumberKind;
+
+namespace {
+
+Currency money(const char* text) { return Currency::parse(text); }
+
+TEST(NumberRule, WhatABoxAcceptsWhileTheUserEntersIt) {
+    struct Case { NumberKind kind; const char* text; bool ok; };
+    const Case cases[] = {
+        // unfinished entries stand
+        {NumberKind::Money, "", true}, {NumberKind::Money, ".", true}, {NumberKind::Money, "12.", true},
+        {NumberKind::Money, "999999999.99", true}, {NumberKind::Money, "0000", true},
+        // what no money figure is
+        {NumberKind::Money, "1234567890", false}, {NumberKind::Money, "1.234", false},
+        {NumberKind::Money, "12,50", false}, {NumberKind::Money, "1e308", false}, {NumberKind::Money, "1E3", false},
+        {NumberKind::Money, "100abc", false}, {NumberKind::Money, "-5", false}, {NumberKind::Money, "-", false},
+        {NumberKind::Money, "1.2.3", false}, {NumberKind::Money, " 5", false}, {NumberKind::Money, "\xd9\xa3", false},
+        {NumberKind::Money, "12345678901234567890", false}, {NumberKind::Money, "+5", false},
+        // quantities: three decimals; a sign only for the signed kind
+        {NumberKind::Quantity, "9999999.999", true}, {NumberKind::Quantity, "10000000", false},
+        {NumberKind::Quantity, "1.2345", false}, {NumberKind::Quantity, "-1", false},
+        {NumberKind::SignedQuantity, "-", true}, {NumberKind::SignedQuantity, "-2.5", true},
+        {NumberKind::SignedQuantity, "5-", false}, {NumberKind::SignedQuantity, "--5", false},
+        // counts: whole numbers
+        {NumberKind::Count, "999999", true}, {NumberKind::Count, "1000000", false}, {NumberKind::Count, "1.", false},
+        // per cent: at most 100
+        {NumberKind::Percent, "100", true}, {NumberKind::Percent, "100.00", true}, {NumberKind::Percent, "100.01", false},
+        {NumberKind::Percent, "101", false}, {NumberKind::Percent, "99.99", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::number_entry_ok(c.text, rt::number_rule(c.kind)), c.ok) << int(c.kind) << " '" << c.text << "'";
+}
+
+TEST(NumberRule, ACodeHoldsItsColumnsDigitsWithLeadingZeros) {
+    auto five = rt::number_rule(NumberKind::Code, 5);
+    EXPECT_TRUE(rt::number_entry_ok("00101", five));
+    EXPECT_FALSE(rt::number_entry_ok("001011", five));
+    EXPECT_FALSE(rt::number_entry_ok("1.5", five));
+    EXPECT_EQ(rt::read_number("00101", five), Currency(101));
+    EXPECT_EQ(rt::read_number("001011", five), std::nullopt);
+}
+
+TEST(NumberRule, ReadingABoxGivesItsNumberOrNone) {
+    struct Case { NumberKind kind; std::string text; std::optional<Currency> value; };
+    const Case cases[] = {
+        {NumberKind::Money, "12.5", money("12.5")},
+        {NumberKind::Money, "", std::nullopt},
+        {NumberKind::Money, ".", std::nullopt},
+        {NumberKind::Money, "5.", Currency(5)},
+        {NumberKind::Money, ".5", money("0.5")},
+        // figures the window wrote itself
+        {NumberKind::Money, "1,250.00", Currency(1250)},
+        {NumberKind::Money, "  1,250.00 ", Currency(1250)},
+        {NumberKind::Money, "999,999,999.99", money("999999999.99")},
+        {NumberKind::Money, "12.5000", money("12.5")},
+        {NumberKind::Money, "1,000,000", Currency(1000000)},
+        // no figure at all, or past the kind
+        {NumberKind::Money, "12,50", std::nullopt},
+        {NumberKind::Money, "1,2500", std::nullopt},
+        {NumberKind::Money, ",250", std::nullopt},
+        {NumberKind::Money, "1,,250", std::nullopt},
+        {NumberKind::Money, "12.505", std::nullopt},
+        {NumberKind::Money, "1e308", std::nullopt},
+        {NumberKind::Money, "inf", std::nullopt},
+        {NumberKind::Money, "100abc", std::nullopt},
+        {NumberKind::Money, "-5", std::nullopt},
+        {NumberKind::Money, "1,000,000,000.00", std::nullopt},
+        {NumberKind::Money, std::string(400, '9'), std::nullopt},
+        {NumberKind::SignedQuantity, "-2.5", money("-2.5")},
+        {NumberKind::Quantity, "0.125", money("0.125")},
+        {NumberKind::Quantity, "0.1255", std::nullopt},
+        {NumberKind::Percent, "100.00", Currency(100)},
+        {NumberKind::Percent, "100.5", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::read_number(c.text, rt::number_rule(c.kind)), c.value) << int(c.kind) << " '" << c.text << "'";
+}
+
+TEST(NumberRule, ALineOrTotalPastTheLargestAmountIsNoneNotAnOverflow) {
+    const auto big_qty = money("9999999.999"), big_rate = money("999999999.99");
+    EXPECT_EQ(rt::checked_amount(big_qty, big_rate), std::nullopt);  // would overflow the 64-bit figure
+    EXPECT_EQ(rt::checked_amount(Currency(1000), money("999999999.99")), money("999999999990"));
+    EXPECT_EQ(rt::checked_amount(Currency(1001), money("999999999.99")), std::nullopt);
+    EXPECT_EQ(rt::checked_amount(money("0.333"), money("0.15")), money("0.05"));  // 0.04995 half to even
+    EXPECT_EQ(rt::checked_amount(money("-2"), money("3")), Currency(-6));
+    EXPECT_EQ(rt::checked_sum(rt::max_amount, money("0.01")), std::nullopt);
+    EXPECT_EQ(rt::checked_sum(rt::max_amount, money("-0.01")), money("999999999999.98"));
+    EXPECT_EQ(rt::checked_sum(-rt::max_amount, money("-0.01")), std::nullopt);
+}
+
+}  // namespace
