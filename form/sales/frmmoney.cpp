@@ -116,6 +116,8 @@ frmmoney::frmmoney() : Form("frmmoney") {
         c->setTabIndex(tab++);
     cmdcancel.setTabIndex(tab++);
 
+    txtcash.setNumberKind(rt::NumberKind::Money);
+    for (const Denomination& d : denominations()) d.box->setNumberKind(rt::NumberKind::Count);
     txtcash.on_GotFocus(this, &frmmoney::txtcash_GotFocus);
     txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
@@ -170,27 +172,31 @@ void frmmoney::txtcash_Change() {
     const rt::Currency net = shown(labNet.Caption());
     const bool has_net = rt::is_numeric(labNet.Caption());
     if (has_net) labNet.setCaption(rt::format_number(net, "#.00"));
-    labbalance.setCaption((lenient(txtcash.Text()) - net).text());
+    const auto cash = txtcash.Number();
+    const bool no_figure = !cash && !txtcash.Text().empty();
+    // a cash figure past what a box holds (counts of many notes) shows no balance
+    labbalance.setCaption(no_figure ? std::string() : (cash.value_or(rt::Currency()) - net).text());
     if (has_net) labNet.setCaption(rt::format_number(net, "#,###.00"));
-    txtcash.setBackColor(ui::vbWhite);
+    txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
 void frmmoney::txtcash_LostFocus() {
     const std::string t = txtcash.Text();
-    if (t == "0.00" || !rt::is_numeric(t)) return;
-    txtcash.setText(rt::format_number(rt::Currency::parse(t), "#.00"));
+    const auto cash = txtcash.Number();
+    if (t == "0.00" || !cash) return;
+    txtcash.setText(rt::format_number(*cash, "#.00"));
 }
 
 void frmmoney::box_GotFocus(Denomination d) {
-    focus_cash = lenient(txtcash.Text());
+    focus_cash = txtcash.Number().value_or(rt::Currency());
     focus_share = focus_cash == rt::Currency() ? rt::Currency()
-                                                : lenient(d.box->Text()) * lenient(d.face->Caption());
+                                                : d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
 }
 
 // The cash is what stood in the cash box when this box took the focus, with
 // this box's share replaced by its new count.
 void frmmoney::box_Change(Denomination d) {
-    const rt::Currency share = lenient(d.box->Text()) * lenient(d.face->Caption());
+    const rt::Currency share = d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
     txtcash.setText((share + focus_cash - focus_share).text());
 }
 
@@ -217,8 +223,22 @@ void frmmoney::mprint_all() {
 }
 
 void frmmoney::cmdsave_Click() {
+    // a cash or count box that holds no figure within its bounds: nothing is
+    // written, the box is red
+    const auto cash = txtcash.Number();
+    if (!cash && !txtcash.Text().empty()) {
+        txtcash.setBackColor(ui::vbRed);
+        txtcash.SetFocus();
+        return;
+    }
+    for (const Denomination& d : denominations()) {
+        if (!d.box->Number() && !d.box->Text().empty()) {
+            d.box->setBackColor(ui::vbRed);
+            return;
+        }
+    }
     // short cash: nothing is written and the sale stays in its window
-    if (shown(labNet.Caption()) > lenient(txtcash.Text())) {
+    if (shown(labNet.Caption()) > cash.value_or(rt::Currency())) {
         Unload();
         return;
     }
@@ -260,7 +280,7 @@ bool frmmoney::write_sale(int code) {
         db::Transaction t(conn());
         std::vector<db::Param> cash = {labseles_no.Caption(), txtcash.Text(), labbalance.Caption(),
                                        labto_item.Caption(), labto_qty.Caption()};
-        for (const Denomination& den : denominations()) cash.push_back(lenient(den.box->Text()).text());
+        for (const Denomination& den : denominations()) cash.push_back(den.box->Number().value_or(rt::Currency()).text());
         conn().execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
                        "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",

@@ -196,6 +196,11 @@ frmseles::frmseles() : Form("frmseles") {
     cmdsell.setToolTipText("New Sale");
     cmdtemparly.setToolTipText("Hold Sale");
 
+    // what the number boxes hold (a re-entered quantity may take a line down)
+    txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
+    txtsell_rate.setNumberKind(rt::NumberKind::Money);
+    lablass_discount.setNumberKind(rt::NumberKind::Money);
+
     // handlers
     txtitemcode.on_KeyPress(this, &frmseles::txtitemcode_KeyPress);
     txtitemcode.on_KeyDown(this, &frmseles::txtitemcode_KeyDown);
@@ -574,7 +579,8 @@ void frmseles::txtsell_qty_KeyPress(int& key) {
 
 void frmseles::add_stock_line() {
     const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text) || !(rt::cdbl(qty_text) > 0)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
@@ -582,19 +588,24 @@ void frmseles::add_stock_line() {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
     if (shown(LABSIH_QTY.Caption()) < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
         txtsell_qty.setText("");
         txtsell_qty.SetFocus();
         return;
     }
-    const rt::Currency rate = rt::Currency::parse(txtsell_rate.Text());
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(qty, *rate) : std::nullopt;
+    if (!amount || !cart_takes(*this, *amount)) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
     ui::ListItem line = lvseles.Add(txtitemcode.Text());
     line.setSubItem(1, trim(txtitem.Caption()));
     line.setSubItem(2, qty_text);
-    line.setSubItem(3, rate.text());
-    line.setSubItem(4, (rate * qty).text());
+    line.setSubItem(3, rate->text());
+    line.setSubItem(4, amount->text());
     line.setSubItem(5, labavg12.Caption());
     line.setSubItem(6, lablast12.Caption());
     totals();
@@ -606,8 +617,8 @@ void frmseles::add_stock_line() {
 void frmseles::reenter_stock_line(ui::ListItem line) {
     lvseles.setSelectedItem(line);
     if (ui::msgbox("Do You Want To Re Enter", ui::YesNo + ui::Exclamation, "Message") != ui::Yes) return;
-    const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered) {
         txtitemcode.setBackColor(ui::vbRed);
         return;
     }
@@ -615,7 +626,7 @@ void frmseles::reenter_stock_line(ui::ListItem line) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
     const rt::Currency old_qty = shown(line.SubItem(2));
     if (shown(LABSIH_QTY.Caption()) - old_qty < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
@@ -624,9 +635,15 @@ void frmseles::reenter_stock_line(ui::ListItem line) {
         return;
     }
     const rt::Currency new_qty = old_qty + qty;
-    const rt::Currency rate = rt::Currency::parse(txtsell_rate.Text());
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(new_qty, *rate) : std::nullopt;
+    const bool fits_quantity = rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown(line.SubItem(4)))) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
+        return;
+    }
     line.setSubItem(2, new_qty.text());
-    line.setSubItem(4, (new_qty * rate).text());
+    line.setSubItem(4, amount->text());
     rt::Currency con = shown(labcon_qty.Caption()) + qty;
     if (new_qty <= rt::Currency()) {
         con -= new_qty;
@@ -653,23 +670,30 @@ void frmseles::txtsell_rate_KeyPress(int& key) {
 void frmseles::add_non_item_line() {
     const std::string rate_text = txtsell_rate.Text();
     if (txtitemcode.Text().empty() || rate_text.empty()) return;
-    if (!rt::is_numeric(rate_text)) {
+    const auto entered_rate = txtsell_rate.Number();
+    if (!entered_rate) {
         txtsell_rate.setBackColor(ui::vbRed);
         return;
     }
-    const rt::Currency rate = rt::Currency::parse(rate_text);
+    const rt::Currency rate = *entered_rate;
     if (rate == rt::Currency()) return;
     const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text) || !(rt::cdbl(qty_text) > 0)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
+    const auto amount = rt::checked_amount(rate, qty);
+    if (!amount || !cart_takes(*this, *amount)) {
+        txtitemcode.setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
     ui::ListItem line = lvseles.Add(txtitemcode.Text());
     line.setSubItem(1, trim(txtitem.Caption()));
     line.setSubItem(2, qty_text);
     line.setSubItem(3, rate.text());
-    line.setSubItem(4, rt::format_number(rate * qty, "#.00"));
+    line.setSubItem(4, rt::format_number(*amount, "#.00"));
     line.setSubItem(5, "0");
     line.setSubItem(6, "0");
     totals();
@@ -726,10 +750,17 @@ void frmseles::lablass_discount_KeyPress(int& key) {
 void frmseles::lablass_discount_LostFocus() {
     const std::string d = lablass_discount.Text();
     const std::string g = labgross_sale_amount.Caption();
-    if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(d) || !rt::is_numeric(g)) return;
-    const rt::Currency discount = rt::Currency::parse(d);
-    labnet_sale_amount.setCaption(total_text(rt::Currency::parse(g) - discount));
-    lablass_discount.setText(total_text(discount));
+    if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(g)) return;
+    const auto discount = lablass_discount.Number();
+    if (!discount) return;  // "." alone: no discount yet (the save asks again)
+    const rt::Currency gross = rt::Currency::parse(g);
+    if (!discount_within_sale(*discount, gross)) {
+        lablass_discount.setText("");
+        labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off
+        return;
+    }
+    labnet_sale_amount.setCaption(total_text(gross - *discount));
+    lablass_discount.setText(total_text(*discount));
 }
 
 // ---- customer --------------------------------------------------------------
@@ -1110,6 +1141,7 @@ void frmseles::save(bool print) {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
+    if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
     if (sales_through_cash_window()) {
@@ -1166,6 +1198,7 @@ void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
     const SaleRights r = sale_rights(user_name());
     if (!r.save) return;
+    if (!sale_figures_ok(*this)) return;
     try {
         db::Transaction t(conn());
         auto insert = conn().prepare(

@@ -149,6 +149,10 @@ frmseles_copy::frmseles_copy() : Form("frmseles_copy") {
     cmdsales_invoice_history.setToolTipText("Sales Invoice History");
     cmdsales_return_history.setToolTipText("Sales Return History");
 
+    // what the number boxes hold (a re-entered quantity may take a line down)
+    txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
+    txtsell_rate.setNumberKind(rt::NumberKind::Money);
+    lablass_discount.setNumberKind(rt::NumberKind::Money);
     txtitemcode.on_KeyPress(this, &frmseles_copy::txtitemcode_KeyPress);
     txtitemcode.on_KeyDown(this, &frmseles_copy::txtitemcode_KeyDown);
     txtitemcode.on_GotFocus(this, &frmseles_copy::txtitemcode_GotFocus);
@@ -476,7 +480,8 @@ void frmseles_copy::txtsell_qty_KeyPress(int& key) {
 
 void frmseles_copy::add_stock_line() {
     const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text) || !(rt::cdbl(qty_text) > 0)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
@@ -484,19 +489,24 @@ void frmseles_copy::add_stock_line() {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
     if (shown_amount(LABSIH_QTY.Caption()) < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
         txtsell_qty.SetFocus();
         txtsell_qty.setText("");
         return;
     }
-    const rt::Currency rate = rt::Currency::parse(txtsell_rate.Text());
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(qty, *rate) : std::nullopt;
+    if (!amount || !cart_takes(*this, *amount)) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
     ui::ListItem line = lvseles.Add(txtitemcode.Text());
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, qty_text);
     line.setSubItem(3, txtsell_rate.Text());
-    line.setSubItem(4, (rate * qty).text());
+    line.setSubItem(4, amount->text());
     line.setSubItem(5, labavg12.Caption());
     line.setSubItem(6, lablast12.Caption());
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
@@ -508,8 +518,8 @@ void frmseles_copy::add_stock_line() {
 void frmseles_copy::reenter_stock_line(ui::ListItem line) {
     lvseles.setSelectedItem(line);
     if (ui::msgbox("Do You Want To Re Enter", ui::YesNo, "Message") != ui::Yes) return;
-    const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered) {
         txtitemcode.setBackColor(ui::vbRed);
         return;
     }
@@ -517,7 +527,7 @@ void frmseles_copy::reenter_stock_line(ui::ListItem line) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
     const rt::Currency old_qty = shown_amount(line.SubItem(2));
     if (shown_amount(LABSIH_QTY.Caption()) - old_qty < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
@@ -526,9 +536,15 @@ void frmseles_copy::reenter_stock_line(ui::ListItem line) {
         return;
     }
     const rt::Currency new_qty = old_qty + qty;
-    const rt::Currency rate = rt::Currency::parse(txtsell_rate.Text());
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(new_qty, *rate) : std::nullopt;
+    const bool fits_quantity = rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4)))) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
+        return;
+    }
     line.setSubItem(2, new_qty.text());
-    line.setSubItem(4, (new_qty * rate).text());
+    line.setSubItem(4, amount->text());
     rt::Currency con = shown_amount(labcon_qty.Caption()) + qty;
     if (new_qty <= rt::Currency()) {
         con -= new_qty;
@@ -553,23 +569,30 @@ void frmseles_copy::txtsell_rate_KeyPress(int& key) {
 void frmseles_copy::add_non_item_line() {
     const std::string rate_text = txtsell_rate.Text();
     if (txtitemcode.Text().empty() || rate_text.empty()) return;
-    if (!rt::is_numeric(rate_text)) {
+    const auto entered_rate = txtsell_rate.Number();
+    if (!entered_rate) {
         txtsell_rate.setBackColor(ui::vbRed);
         return;
     }
-    const rt::Currency rate = rt::Currency::parse(rate_text);
+    const rt::Currency rate = *entered_rate;
     if (rate == rt::Currency()) return;
     const std::string qty_text = txtsell_qty.Text();
-    if (!rt::is_numeric(qty_text) || !(rt::cdbl(qty_text) > 0)) {
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *entered;
+    const auto amount = rt::checked_amount(rate, qty);
+    if (!amount || !cart_takes(*this, *amount)) {
+        txtitemcode.setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
     ui::ListItem line = lvseles.Add(txtitemcode.Text());
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, qty_text);
     line.setSubItem(3, rate_text);
-    line.setSubItem(4, (rate * qty).text());
+    line.setSubItem(4, amount->text());
     line.setSubItem(5, "");
     line.setSubItem(6, "");
     cart_totals(*this);
@@ -595,9 +618,13 @@ void frmseles_copy::lablass_discount_KeyPress(int& key) {
 
 // The discount is an amount; the net follows it at once.
 void frmseles_copy::lablass_discount_LostFocus() {
-    const std::string d = lablass_discount.Text();
-    const rt::Currency discount = rt::is_numeric(d) ? rt::Currency::parse(d) : rt::Currency();
+    const rt::Currency discount = lablass_discount.Number().value_or(rt::Currency());
     const rt::Currency gross = shown_amount(labgross_sale_amount.Caption());
+    if (!discount_within_sale(discount, gross)) {
+        lablass_discount.setText("");
+        labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off
+        return;
+    }
     labnet_sale_amount.setCaption(total_text(gross - discount));
     if (!labgross_sale_amount.Caption().empty()) labgross_sale_amount.setCaption(total_text(gross));
     lablass_discount.setText(discount == rt::Currency() ? std::string() : total_text(discount));
@@ -842,6 +869,7 @@ void frmseles_copy::save(bool print) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
         return;
     }
+    if (!sale_figures_ok(*this)) return;
     tex_z();
 
     if (sales_through_cash_window()) {

@@ -1,7 +1,8 @@
 #include "form/sales/sale_cart.h"
 
-#include "platform/ui/ui.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number_rule.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ std::string trim(const std::string& s) {
     if (b == std::string::npos) return "";
     const auto e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
+}
+
+// The discount box's figure (a money box; none when it holds none).
+std::optional<rt::Currency> discount_of(ui::TextBox& box) {
+    if (box.IsNumber()) return box.Number();
+    return rt::read_number(box.Text(), rt::number_rule(rt::NumberKind::Money));
 }
 
 }  // namespace
@@ -42,12 +49,64 @@ void cart_totals(ui::Form& w) {
         tax = base == rt::Currency() ? rt::Currency() : total - total * rt::Currency(100) / base;
         gross = total;
     }
-    const std::string d = member<ui::TextBox>(w, "lablass_discount").Text();
-    const rt::Currency discount = rt::is_numeric(d) ? rt::Currency::parse(d) : rt::Currency();
+    const rt::Currency discount = discount_of(member<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
     member<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(total));
     member<ui::Label>(w, "labtax_amount").setCaption(total_text(tax));
     member<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(gross));
     member<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(gross - discount));
+}
+
+namespace {
+
+// The gross of a total by the window's tax mode; none past the largest amount.
+std::optional<rt::Currency> gross_of(ui::Form& w, rt::Currency total) {
+    const rt::Currency rate = rt::Currency::from_double(rt::val(member<ui::Label>(w, "labtax").Caption()));
+    if (member<ui::Label>(w, "labtax_v").Caption() != "1") return total;
+    auto tax = rt::checked_amount(total, rate);
+    if (!tax) return std::nullopt;
+    return rt::checked_sum(total, *tax / rt::Currency(100));
+}
+
+// The cart's total, line by line; none past the largest amount.
+std::optional<rt::Currency> cart_total(ui::Form& w) {
+    auto& cart = member<ui::ListView>(w, "lvseles");
+    std::optional<rt::Currency> total = rt::Currency();
+    for (int i = 1; i <= cart.Count() && total; ++i) {
+        const std::string amount = trim(cart.Item(i).SubItem(4));
+        if (!amount.empty() && !rt::is_numeric(amount)) return std::nullopt;
+        total = rt::checked_sum(*total, shown_amount(amount));
+    }
+    return total;
+}
+
+}  // namespace
+
+bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
+    auto total = cart_total(w);
+    if (total) total = rt::checked_sum(*total, amount - replaced);
+    return total && gross_of(w, *total);
+}
+
+bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
+    if (discount <= gross) return true;
+    ui::msgbox("Discount Amount Not Vailed", ui::OkOnly, "Message");
+    return false;
+}
+
+bool sale_figures_ok(ui::Form& w) {
+    auto& box = member<ui::TextBox>(w, "lablass_discount");
+    const auto discount = discount_of(box);
+    if (!discount && !trim(box.Text()).empty()) {
+        ui::msgbox("Discount Amount Not Vailed", ui::OkOnly, "Message");
+        return false;
+    }
+    const auto total = cart_total(w);
+    const auto gross = total ? gross_of(w, *total) : std::nullopt;
+    if (!gross) {
+        ui::msgbox("The sale is too large to be saved", ui::OkOnly, "Message");
+        return false;
+    }
+    return discount_within_sale(discount.value_or(rt::Currency()), *gross);
 }
 
 void cart_final_formatting(ui::Form& w) {

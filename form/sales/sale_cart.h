@@ -21,6 +21,22 @@ std::string total_text(rt::Currency v);
 // Total, tax, gross and net from the cart's lines and the discount, exactly.
 void cart_totals(ui::Form& window);
 
+// Whether the cart can take a line of `amount` in place of one of
+// `replaced`: its total and gross stay within the largest amount a document
+// holds (rt::max_amount).
+bool cart_takes(ui::Form& window, rt::Currency amount, rt::Currency replaced = rt::Currency());
+
+// The discount is no more than the gross, so the net is never negative; else
+// "Discount Amount Not Vailed" shows, as a purchase return refuses too large
+// an adjustment.
+bool discount_within_sale(rt::Currency discount, rt::Currency gross);
+
+// The sale's figures read again before it is saved or held: the discount
+// box through its rule (empty is 0), every line's
+// quantity x rate and the totals within the largest amount, the discount
+// within the gross. False (after the message or the red box) when one fails.
+bool sale_figures_ok(ui::Form& window);
+
 // The amount labels as shown amounts ("#,###.00 "), and every line's rate
 // and amount in "#,###.00".
 void cart_final_formatting(ui::Form& window);

@@ -441,3 +441,23 @@ TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SecondShop, ADiscountAboveTheSaleIsRefusedAndNeverSaved) {
+    auto& f = open_second();
+    sell2("101", "1");  // 110.00 with the tax
+    focus(f.lablass_discount);
+    type(f.lablass_discount, "200");
+    focus(f.txtitemcode);
+    EXPECT_EQ(box_texts(), Strings{"Discount Amount Not Vailed"});
+    EXPECT_EQ(f.lablass_discount.Text(), "");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");
+    f.lablass_discount.setText("200");  // written without the focus passing: the save asks again
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Discount Amount Not Vailed"});
+    EXPECT_EQ(count("sale_invoice"), 0);
+}
+
+}  // namespace

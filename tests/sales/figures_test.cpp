@@ -1,0 +1,158 @@
+// Figures at the counter: what the sale window and the cash tender do with
+// a figure they cannot hold, a line too large to compute and a discount
+// above the sale. Nothing is answered with a run-time error, no line joins
+// the cart half-computed, no net goes below zero.
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/sale_cart.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class CounterFigures : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        login();
+    }
+    static void select_all(ui::Control& c) {
+        focus(c);
+        key(c, ui::vbKeyHome);
+        key(c, ui::vbKeyEnd, ui::vbShiftMask);
+    }
+    Strings error_boxes() {
+        Strings out;
+        for (const auto& b : boxes())
+            if (b.text.rfind("Error: ", 0) == 0) out.push_back(b.text);
+        return out;
+    }
+};
+
+TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
+    // typed, the box keeps the first nine digits, which the sale cannot take;
+    // pasted, it keeps nothing
+    struct Case { const char* input; bool pasted; const char* held; };
+    for (Case c : {Case{"12345678901234567890", false, "123456789"}, {"12345678901234567890", true, ""},
+                   {"1e308", false, "1308"}, {"1e308", true, ""}}) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.input);
+        auto& f = open_sale();
+        pick(f.cmbcode, "00001");
+        sell("00120", "2");  // 20.00, 22.00 with the tax
+        focus(f.lablass_discount);
+        if (c.pasted) paste(f.lablass_discount, c.input);
+        else type(f.lablass_discount, c.input);
+        EXPECT_EQ(f.lablass_discount.Text(), c.held);
+        enter(f);
+        EXPECT_EQ(f.labnet_sale_amount.Caption(), "22.00 ");
+        click(f.cmdsave);
+        EXPECT_EQ(error_boxes(), Strings{});
+        EXPECT_EQ(column("SELECT less_discount || '|' || net_sale_amount FROM sale_invoice"), Strings{"0|22"});
+        f.Unload();
+        conn().execute("DELETE FROM sale_invoice");
+        ui::clear_shown_boxes();
+    }
+}
+
+TEST_F(CounterFigures, ADiscountAboveTheSaleIsRefusedAsAnAdjustmentIs) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    type(f.txtitemcode, "45");  // a carrier bag of 5.00 five times: 25.00, 27.50 with the tax
+    enter(f);
+    type(f.txtsell_qty, "5");
+    enter(f);
+    enter(f);
+    ASSERT_EQ(f.labgross_sale_amount.Caption(), "27.50 ");
+    focus(f.lablass_discount);
+    type(f.lablass_discount, "30");
+    enter(f);
+    EXPECT_EQ(box_texts(), Strings{"Discount Amount Not Vailed"});
+    EXPECT_EQ(f.lablass_discount.Text(), "");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "27.50 ");
+    // a discount equal to the sale leaves a net of nothing, which is allowed
+    focus(f.lablass_discount);
+    type(f.lablass_discount, "27.50");
+    enter(f);
+    EXPECT_EQ(f.lablass_discount.Text(), "27.50 ");
+    click(f.cmdsave);
+    EXPECT_EQ(value("SELECT less_discount FROM sale_invoice"), "27.5");
+    EXPECT_EQ(value("SELECT net_sale_amount + 0 FROM sale_invoice"), "0");
+}
+
+TEST_F(CounterFigures, TheSaveRefusesADiscountAboveTheSaleWhateverTheBoxWasGiven) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    sell("00120", "1");  // 11.00 with the tax
+    f.lablass_discount.setText("30");  // written without the focus passing
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Discount Amount Not Vailed"});
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(f.lvseles.Count(), 1);
+    f.lablass_discount.setText("1,2");  // no figure at all
+    click(f.cmdsave);
+    EXPECT_EQ(count("sale_invoice"), 0);
+}
+
+TEST_F(CounterFigures, ALineTooLargeToComputeNeverJoinsTheCart) {
+    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: gross = total
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    struct Case { const char* qty; const char* rate; int lines; };
+    // 9,999,999 x 999,999,999 is past any amount; 1,000 x 999,999,999.99 is
+    // the largest line; a second one would take the total past it
+    for (Case c : {Case{"99999999999999", "999999999999999", 0}, Case{"1000", "999999999.99", 1},
+                   Case{"1000", "999999999.99", 1}}) {
+        SCOPED_TRACE(std::string(c.qty) + " x " + c.rate);
+        select_all(f.txtitemcode);
+        type(f.txtitemcode, "45");
+        enter(f);
+        type(f.txtsell_qty, c.qty);
+        enter(f);
+        select_all(f.txtsell_rate);
+        type(f.txtsell_rate, c.rate);
+        enter(f);
+        EXPECT_EQ(f.lvseles.Count(), c.lines);
+        EXPECT_EQ(error_boxes(), Strings{});
+    }
+    // the refused line leaves the item code red and the cart as it was
+    EXPECT_EQ(f.txtitemcode.BackColor(), ui::vbRed);
+    EXPECT_EQ(cart(1, 4), "999,999,999,990.00");
+    click(f.cmdsave);
+    EXPECT_EQ(error_boxes(), Strings{});
+    EXPECT_EQ(column("SELECT sale_qty || '|' || amount FROM sale_invoice"), Strings{"1000|999999999990"});
+}
+
+TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
+    general("YES");
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    sell("00120", "1");  // 11.00 with the tax
+    struct Case { const char* input; bool pasted; const char* held; const char* balance; };
+    const Case cases[] = {
+        {"100abc", false, "100", "89.00"}, {"100abc", true, "", "-11.00"},
+        {"12345678901234567890", false, "123456789", "123456778.00"}, {"12345678901234567890", true, "", "-11.00"},
+        {"1e308", false, "1308", "1297.00"}, {"12,50", true, "", "-11.00"},
+    };
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        for (const Case& c : cases) {
+            m.txtcash.setText("");
+            if (c.pasted) paste(m.txtcash, c.input);
+            else type(m.txtcash, c.input);
+            EXPECT_EQ(m.txtcash.Text(), c.held) << c.input;
+            EXPECT_EQ(m.labbalance.Caption(), c.balance) << c.input;
+        }
+        m.txtcash.setText("");
+        type(m.txtcash, "100abc");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(error_boxes(), Strings{});
+    EXPECT_EQ(column("SELECT cash || '|' || balance FROM seles_money"), Strings{"100|89"});
+}
+
+}  // namespace
