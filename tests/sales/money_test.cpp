@@ -148,8 +148,9 @@ TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
     m.cmb100.setText("0");
     m.txtcash.setText("");
     focus(m.cmb20);
-    type(m.cmb20, "abc");  // letters count 0
-    EXPECT_EQ(m.txtcash.Text(), "0");
+    type(m.cmb20, "abc");  // letters never enter a count box
+    EXPECT_EQ(m.cmb20.Text(), "0");
+    EXPECT_EQ(m.txtcash.Text(), "");
     m.cmb20.setText("");
     type(m.cmb20, "150");  // beyond the list, still counted
     EXPECT_EQ(m.txtcash.Text(), "3000");
