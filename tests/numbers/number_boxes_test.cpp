@@ -33,7 +33,41 @@ using rt::NumberKind;
 
 namespace {
 
-class NumberWalk;
+struct Case {
+    int row, input;
+    bool pasted;
+};
+
+class NumberWalk : public SaleTest, public ::testing::WithParamInterface<Case> {
+public:
+    // The sale's saves hand the sale to the cash-tender window.
+    void cash_window() { conn().execute("UPDATE setting_genaral SET sele_money = 'YES'"); }
+
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        login();
+    }
+
+    // Every number column of every table: nothing, or a finite number below
+    // the largest amount.
+    std::vector<std::string> bad_figures() {
+        std::vector<std::string> out;
+        for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+            for (const std::string& c : column("SELECT name FROM pragma_table_info('" + t +
+                                               "') WHERE upper(type) IN ('NUMERIC', 'REAL', 'DOUBLE', 'FLOAT', 'MONEY')")) {
+                const std::string q = "[" + c + "]";
+                for (const std::string& v :
+                     column("SELECT quote(" + q + ") FROM [" + t + "] WHERE " + q + " IS NOT NULL AND NOT (" + q +
+                            " = '' AND typeof(" + q + ") = 'text') AND NOT (typeof(" + q +
+                            ") IN ('integer', 'real') AND abs(" + q + ") < 1e13)"))
+                    out.push_back(t + "." + c + " = " + v);
+            }
+        return out;
+    }
+};
+
 using Put = std::function<void(ui::Control&)>;
 
 struct Row {
@@ -99,7 +133,8 @@ std::optional<Currency> sale_discount(NumberWalk&, const Put& put) {
 
 // The cash tender of a sale of 10.00 (11.00 with the tax): the cash box or
 // a count of notes, then its Save (and Cancel when the window stays).
-std::optional<Currency> tender(const Put& put, const char* box) {
+std::optional<Currency> tender(NumberWalk& t, const Put& put, const char* box) {
+    t.cash_window();
     auto& f = frmseles();
     type(f.txtitemcode, "00120");
     enter(f);
@@ -122,19 +157,15 @@ const Row kRows[] = {
      "SELECT sale_qty FROM sale_invoice WHERE item = '00120'"},
     {"frmseles", "txtsell_rate", NumberKind::Money, sale_rate, "SELECT amount FROM sale_invoice WHERE item = '45'"},
     {"frmseles", "lablass_discount", NumberKind::Money, sale_discount, "SELECT less_discount FROM sale_invoice"},
-    {"frmmoney", "txtcash", NumberKind::Money, [](NumberWalk&, const Put& p) { return tender(p, "txtcash"); },
+    {"frmmoney", "txtcash", NumberKind::Money, [](NumberWalk& t, const Put& p) { return tender(t, p, "txtcash"); },
      "SELECT cash FROM seles_money"},
-    {"frmmoney", "cmb500", NumberKind::Count, [](NumberWalk&, const Put& p) { return tender(p, "cmb500"); },
+    {"frmmoney", "cmb500", NumberKind::Count, [](NumberWalk& t, const Put& p) { return tender(t, p, "cmb500"); },
      "SELECT [500] FROM seles_money"},
 };
 
 const std::string kInputs[] = {"12,50", "1e308", "100abc", "-5", "12345678901234567890", std::string(400, '9'),
                                "\xd9\xa3", ""};
 
-struct Case {
-    int row, input;
-    bool pasted;
-};
 void PrintTo(const Case& c, std::ostream* os) {
     const Row& r = kRows[c.row];
     *os << r.window << "." << r.box << " " << (c.pasted ? "pasted " : "typed ") << "'"
@@ -148,32 +179,6 @@ std::vector<Case> all_cases() {
             for (bool p : {false, true}) out.push_back({r, i, p});
     return out;
 }
-
-class NumberWalk : public SaleTest, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override {
-        SaleTest::SetUp();
-        usual_shop();
-        login();
-    }
-
-    // Every number column of every table: nothing, or a finite number below
-    // the largest amount.
-    std::vector<std::string> bad_figures() {
-        std::vector<std::string> out;
-        for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
-            for (const std::string& c : column("SELECT name FROM pragma_table_info('" + t +
-                                               "') WHERE upper(type) IN ('NUMERIC', 'REAL', 'DOUBLE', 'FLOAT', 'MONEY')")) {
-                const std::string q = "[" + c + "]";
-                for (const std::string& v :
-                     column("SELECT quote(" + q + ") FROM [" + t + "] WHERE " + q + " IS NOT NULL AND NOT (" + q +
-                            " = '' AND typeof(" + q + ") = 'text') AND NOT (typeof(" + q +
-                            ") IN ('integer', 'real') AND abs(" + q + ") < 1e13)"))
-                    out.push_back(t + "." + c + " = " + v);
-            }
-        return out;
-    }
-};
 
 TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
     const Case c = GetParam();
