@@ -39,14 +39,17 @@ std::map<std::string, std::deque<std::function<void(Form&)>>> g_modal_scripts;
 std::vector<std::string> g_modal_log;
 int g_handlers = 0;              // handlers of any window running
 Form* g_last_active = nullptr;   // the window whose Form_Activate ran last
-// Test mode: the shown windows in the order they became active (the active
-// one last), and whether the active one went away since the last idle.
+// The shown windows in the order they became active (the active one last),
+// and (test mode) whether the active one went away since the last idle.
 std::vector<Form*> g_activation;
 bool g_reactivate = false;
 
-void forget_activation(Form* f) {
+void forget_activation_order(Form* f) {
     auto it = std::find(g_activation.begin(), g_activation.end(), f);
     if (it != g_activation.end()) g_activation.erase(it);
+}
+void forget_activation(Form* f) {
+    forget_activation_order(f);
     if (g_last_active == f) g_last_active = nullptr;
 }
 
@@ -188,6 +191,10 @@ void FormAccess::qt_resized(Form& f, int w, int h) {
 // came from another window), not when it comes back from a message box or
 // another program, nor right after Show (which ran it).
 void FormAccess::qt_activated(Form& f) {
+    if (!test_mode()) {  // the user chose it (tests keep the order of Show)
+        forget_activation_order(&f);
+        g_activation.push_back(&f);
+    }
     if (g_last_active == &f) return;
     g_last_active = &f;
     Busy b(&f);
@@ -285,11 +292,9 @@ void Form::show_now(int mode) {
         if (!test_mode()) window_->setWindowModality(Qt::ApplicationModal);
     }
     g_last_active = this;
-    if (test_mode()) {
-        forget_activation(this);
-        g_activation.push_back(this);
-        g_last_active = this;
-    }
+    forget_activation(this);
+    g_activation.push_back(this);
+    g_last_active = this;
     if (window_state_ == vbMaximized) {
         Move(0, 0, screen_width(), screen_height());
         if (!test_mode()) window_->showMaximized();
@@ -354,9 +359,26 @@ void Form::hide_now() {
     window_->hide();
     modal_ = false;
     if (modal_loop_) static_cast<QEventLoop*>(modal_loop_)->quit();
-    if (was && test_mode()) {
-        if (!g_activation.empty() && g_activation.back() == this) g_reactivate = true;
-        forget_activation(this);
+    if (!was) return;
+    const bool active = !g_activation.empty() && g_activation.back() == this;
+    forget_activation(this);
+    if (!active) return;
+    // The window shown before becomes the active one again (its Form_Activate
+    // follows): in tests once the running handler has ended; in the program
+    // through the window system, which does not do it by itself when no
+    // window manager hands the focus back.
+    if (test_mode()) {
+        g_reactivate = true;
+        return;
+    }
+    while (!g_activation.empty()) {
+        Form* next = g_activation.back();
+        if (next->IsUnloaded() || !next->Visible()) {
+            g_activation.pop_back();
+            continue;
+        }
+        next->window()->activateWindow();
+        return;
     }
 }
 

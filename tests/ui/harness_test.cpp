@@ -146,4 +146,33 @@ TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) 
     EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
 }
 
+// The program hands the activation back itself: when its active window is
+// hidden or unloaded, the window shown before it becomes active and its
+// Form_Activate runs, as in the tests above, whether or not a window manager
+// would do it (without one, nothing of the program was active any more and
+// the keys went nowhere).
+TEST_F(Harness, TheProgramActivatesTheWindowShownBeforeOneThatCloses) {
+    ui::set_test_mode(false);
+    struct Back {
+        ~Back() { ui::set_test_mode(true); }
+    } back;
+    auto& f = frmtest();
+    f.Show();
+    QApplication::processEvents();
+    frmtestdlg().Show();
+    QApplication::processEvents();
+    f.log.clear();
+    frmtestdlg().Unload();
+    QApplication::processEvents();
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_TRUE(f.window()->isActiveWindow());
+    // a second window shown and hidden again: the same
+    frmtestdlg().Show();
+    QApplication::processEvents();
+    f.log.clear();
+    frmtestdlg().Hide();
+    QApplication::processEvents();
+    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+}
+
 }  // namespace
