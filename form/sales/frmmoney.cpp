@@ -61,7 +61,6 @@ frmmoney::frmmoney() : Form("frmmoney") {
     lablag.Move(4440, 3600, 1095, 495);
     cmdsave.Move(120, 4680, 5535, 735);
     cmdcancel.Move(240, 5535, 4935, 360);
-    cmdcancel.setVisible(false);
     Frame1.Move(6000, 240, 4335, 5175);
     Frame1.setBackColor(kBack);
 
@@ -132,6 +131,15 @@ frmmoney::frmmoney() : Form("frmmoney") {
     lablag.on_Click(this, &frmmoney::lablag_Click);
     cmdcancel.on_Click(this, &frmmoney::cmdcancel_Click);
     cmdsave.on_Click(this, &frmmoney::cmdsave_Click);
+    // Escape anywhere in the window backs out to the cart, as Cancel does
+    std::vector<ui::Control*> keyed = {&txtcash, &cmdsave, &cmdcancel};
+    for (const Denomination& d : denominations()) keyed.push_back(d.box);
+    for (ui::Control* c : keyed)
+        c->on_KeyDown([this](int& key_code, int) {
+            if (key_code != ui::vbKeyEscape) return;
+            key_code = 0;
+            cmdcancel_Click();
+        });
 }
 
 std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
@@ -237,9 +245,11 @@ void frmmoney::cmdsave_Click() {
             return;
         }
     }
-    // short cash: nothing is written and the sale stays in its window
+    // short cash: nothing is written, the cashier is told why and the
+    // window stays for more cash (or Cancel / Escape back to the cart)
     if (shown(labNet.Caption()) > cash.value_or(rt::Currency())) {
-        Unload();
+        ui::msgbox("Cash Is Less Than The Net Amount", ui::OkOnly + ui::Exclamation, "Message");
+        if (!IsUnloaded() && Visible()) txtcash.SetFocus();
         return;
     }
     const std::string check = labcheck.Caption();

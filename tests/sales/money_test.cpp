@@ -2,6 +2,7 @@
 // balance, and its save of the handing window's sale.
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "form/core/frmmen.h"
 #include "form/sales/frmmoney.h"
@@ -161,7 +162,7 @@ TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
 
 // ---- the save ----------------------------------------------------------------------
 
-TEST_F(CashTender, ShortCashWritesNothingAndTheCartStays) {
+TEST_F(CashTender, ShortCashIsRefusedWithAWordAndTheWindowStays) {
     conn().execute("UPDATE new_item1 SET Sell_rate = 1250 WHERE Item_code = '101'");
     tax("1", "0");
     ui::reset_forms();
@@ -169,15 +170,63 @@ TEST_F(CashTender, ShortCashWritesNothingAndTheCartStays) {
     auto& f = open_sale();
     sell("101", "1");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "1,250.00 ");
-    pay(f.cmdsave, "1000");
+    when_modal("frmmoney", [this](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_TRUE(m.cmdcancel.Visible());
+        type(m.txtcash, "1000");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(last_box_text(), "Cash Is Less Than The Net Amount");
+        EXPECT_EQ(m.ActiveControl(), &m.txtcash);
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        EXPECT_EQ(count("seles_money"), 0);
+        type(m.txtcash, "1250");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
     EXPECT_FALSE(frmmoney_loaded());
-    EXPECT_EQ(count("seles_money"), 0);
-    EXPECT_EQ(count("sale_invoice"), 0);
-    EXPECT_EQ(cart_codes(), Strings{"101"});
-    EXPECT_EQ(f.labcon_qty.Caption(), "1");
-    pay(f.cmdsave, "1250");
     EXPECT_EQ(count("sale_invoice"), 1);
     EXPECT_TRUE(cart_codes().empty());
+}
+
+// Cancel, and Escape wherever the focus is, close the window unwritten and
+// leave the sale in its cart.
+TEST_F(CashTender, CancelAndEscapeBackOutToTheCart) {
+    struct Case {
+        const char* how;
+        std::function<void(class frmmoney&)> back_out;
+    };
+    const Case cases[] = {
+        {"Cancel", [](class frmmoney& m) { click(m.cmdcancel); }},
+        {"Escape in the cash", [](class frmmoney& m) { key(m.txtcash, ui::vbKeyEscape); }},
+        {"Escape on Save", [](class frmmoney& m) {
+             focus(m.cmdsave);
+             key(m.cmdsave, ui::vbKeyEscape);
+         }},
+        {"Escape in a note box", [](class frmmoney& m) {
+             click(m.lablag);
+             pick(m.cmb1000, "2");
+             key(m.cmb1000, ui::vbKeyEscape);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ui::reset_forms();
+        login();
+        auto& f = open_sale();
+        sell("101", "1");
+        when_modal("frmmoney", [&c](ui::Form&) {
+            auto& m = frmmoney();
+            type(m.txtcash, "5");
+            c.back_out(m);
+            EXPECT_FALSE(frmmoney_loaded());
+        });
+        click(f.cmdsave);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(count("seles_money"), 0);
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(cart_codes(), Strings{"101"});
+    }
 }
 
 TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
