@@ -817,6 +817,8 @@ void frmseles::cmbcode_LostFocus() {
     }
     if (!lvcode.Visible()) return;
     ui::ListItem chosen = lvcode.SelectedItem();
+    // the list closes with the box unless the cashier is clicking into it
+    if (ActiveControl() != &lvcode) lvcode.setVisible(false);
     if (!chosen) return;
     cmbcode.setText(chosen.Text());
     show_customer("custem_code", chosen.Text(), false, true);
@@ -842,7 +844,8 @@ void frmseles::cmbcustomer_KeyPress(int& key) {
 }
 
 void frmseles::cmbcustomer_LostFocus() {
-    if (show_customer("newcustem", cmbcustomer.Text(), true, false)) lvcustomer.setVisible(false);
+    if (show_customer("newcustem", cmbcustomer.Text(), true, false) || ActiveControl() != &lvcustomer)
+        lvcustomer.setVisible(false);
     if (txtitemcode.Enabled()) txtitemcode.SetFocus();
     else cmdexit.SetFocus();
 }
@@ -925,8 +928,8 @@ void frmseles::cmdtra_Click() {
     set_alpha(*this, win_alpha);
 }
 
-// The stock left of the selected line's item once the line is sold, shown
-// in place of the date (the saves keep the real date).
+// The stock left of the selected line's item once the line is sold, told
+// in a message; the date label keeps the sale's date.
 void frmseles::labtime1_Click() {
     ui::ListItem line = lvseles.SelectedItem();
     if (!line) return;
@@ -935,7 +938,8 @@ void frmseles::labtime1_Click() {
     auto rs = conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
     const rt::Currency left = rs.field("Qty").currency() - shown(line.SubItem(2));
-    labdate.setCaption(left.text());
+    rs.close();
+    ui::msgbox("Stock Qty After This Sale = " + left.text(), ui::OkOnly, "Message");
 }
 
 void frmseles::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }

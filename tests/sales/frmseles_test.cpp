@@ -436,6 +436,37 @@ TEST_F(SaleWindow, TypeAheadListsAndEnterTakeTheFirstCustomer) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
+// Leaving a box by Tab closes its type-ahead list; it must not stay open
+// over the cart.
+TEST_F(SaleWindow, TabOutOfACustomerBoxClosesItsList) {
+    auto& f = open_sale();
+    f.cmbcode.SetFocus();
+    f.cmbcode.setText("");
+    type(f.cmbcode, "12");
+    ASSERT_TRUE(f.lvcode.Visible());
+    tab(f);
+    EXPECT_FALSE(f.lvcode.Visible());
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Alice");
+
+    f.cmbcustomer.SetFocus();
+    f.cmbcustomer.setText("");
+    type(f.cmbcustomer, "o");  // no customer of that exact name
+    ASSERT_TRUE(f.lvcustomer.Visible());
+    tab(f);
+    EXPECT_FALSE(f.lvcustomer.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+
+    // a click into the list still takes the entry clicked
+    f.cmbcode.SetFocus();
+    f.cmbcode.setText("");
+    type(f.cmbcode, "12");
+    click_item(f.lvcode, 2);
+    EXPECT_EQ(f.cmbcode.Text(), "01245");
+    EXPECT_FALSE(f.lvcode.Visible());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 TEST_F(SaleWindow, AnUnknownCodeFromTheListIsRefused) {
     auto& f = open_sale();
     f.cmbcode.AddItem("09999");
@@ -499,16 +530,16 @@ TEST_F(SaleWindow, TheHistoryButtonsOpenTheSalesHistories) {
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(SaleWindow, TheTimeCaptionShowsTheStockLeftButTheSaleKeepsItsDate) {
+TEST_F(SaleWindow, TheTimeCaptionTellsTheStockLeftAndTheDateStays) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 0, 0}});
     auto& f = open_sale();
     click(f.labtime1);  // empty cart: nothing
-    EXPECT_EQ(f.labdate.Caption(), "04/03/2026");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     sell("101", "3");
     click(f.labtime1);
-    EXPECT_EQ(f.labdate.Caption(), "2");
+    EXPECT_EQ(titles(), Strings{"Stock Qty After This Sale = 2|Message"});
+    EXPECT_EQ(f.labdate.Caption(), "04/03/2026");
     EXPECT_EQ(f.sale_date(), (rt::Date{2026, 3, 4}));
-    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 class SaleLayout : public SaleWindow, public ::testing::WithParamInterface<float> {};
