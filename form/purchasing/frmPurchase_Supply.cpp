@@ -280,7 +280,7 @@ void frmPurchase_Supply::Form_Load() {
         {&cmdcancel, "cancelb"},      {&cmdsave_print, "saveprintb"},
         {&cmditem_seach, "Item_searchb"}, {&cmdsuplier_history, "supplierb"},
         {&cmdpuchase_history, "purchaseb"}, {&cmdpuchase_rtn_history, "purchasertnb"},
-        {&cmdTemporary_save, "tempory_save"}};
+        {&cmdTemporary_save, "temparysaveb"}};  // "Hold"; the sale windows hold with "Hold Sale"
     for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
 }
 

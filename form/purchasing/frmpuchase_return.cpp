@@ -226,7 +226,7 @@ void frmpuchase_return::Form_Load() {
     labdate.setCaption(rt::short_date(rt::today()));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
     labreturn.setText("");
-    labreturn.setEnabled(false);  // no total yet
+    adjustment_open(false);  // no total yet
 
     setBackColor(ui::RGB(160, 240, 240));
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -627,11 +627,18 @@ void frmpuchase_return::lavtotal_return_amount_Change() {
     const rt::Currency adjustment = amount(labreturn.Text());
     const bool blank = trim(total).empty();
     const rt::Currency net = (blank ? rt::Currency() : rt::Currency::parse(total)) - adjustment;
-    labreturn.setEnabled(!blank);
+    adjustment_open(!blank);
     labnet_amount.setCaption(money(net) + " ");
     if (blank) return;
     const std::string shown = money(rt::Currency::parse(total)) + " ";
     if (shown != total) lavtotal_return_amount.setCaption(shown);  // runs this rule once more, which stops here
+}
+
+// Without a total there is nothing to take an adjustment off: the box takes
+// no typing and no Tab stop, but keeps the colour of its frame.
+void frmpuchase_return::adjustment_open(bool open) {
+    labreturn.setLocked(!open);
+    labreturn.setTabStop(open);
 }
 
 void frmpuchase_return::labreturn_KeyPress(int& key_ascii) {
@@ -642,6 +649,7 @@ void frmpuchase_return::labreturn_KeyPress(int& key_ascii) {
 }
 
 void frmpuchase_return::labreturn_LostFocus() {
+    if (trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
     const rt::Currency total = rt::Currency::parse(lavtotal_return_amount.Caption());  // blank: type mismatch
     const rt::Currency adjustment = amount(labreturn.Text());
     if (adjustment < total) {

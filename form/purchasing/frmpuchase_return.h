@@ -109,6 +109,7 @@ private:
     // totals and adjustment
     void labcode_Change();
     void lavtotal_return_amount_Change();
+    void adjustment_open(bool open);
     void labreturn_KeyPress(int& key_ascii);
     void labreturn_LostFocus();
 

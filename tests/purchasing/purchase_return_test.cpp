@@ -272,11 +272,21 @@ TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
 TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
     bought("00001", "00012", "101", "10", "125");
     auto& f = open();
-    EXPECT_FALSE(f.labreturn.Enabled());
+    // no total yet: the box takes nothing but looks like its frame
+    EXPECT_TRUE(f.labreturn.Locked());
+    EXPECT_FALSE(f.labreturn.TabStop());
+    EXPECT_TRUE(f.labreturn.Enabled());
+    EXPECT_EQ(f.labreturn.BackColor(), f.labreturn2.BackColor());
+    focus(f.labreturn);
+    type(f.labreturn, "5");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.labreturn.Text(), "");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     add_line(f, "101", "10");
     EXPECT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
     EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ");
-    ASSERT_TRUE(f.labreturn.Enabled());
+    ASSERT_FALSE(f.labreturn.Locked());
+    EXPECT_TRUE(f.labreturn.TabStop());
     focus(f.labreturn);
     type(f.labreturn, "50");
     focus(f.txtitemcode);
@@ -295,7 +305,7 @@ TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
     EXPECT_EQ(f.labnet_amount.Caption(), "");
     EXPECT_EQ(f.lavtotal_return_amount.Caption(), "");
     EXPECT_EQ(f.labsupplier.Caption(), "");
-    EXPECT_FALSE(f.labreturn.Enabled());
+    EXPECT_TRUE(f.labreturn.Locked());
 }
 
 // ---- saving --------------------------------------------------------------------------------------

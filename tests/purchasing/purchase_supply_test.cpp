@@ -191,6 +191,15 @@ TEST_F(PurchaseSupply, OpensWithTheFirstSupplierTheShopNameAndTheFocusInTheItemC
     EXPECT_EQ(f.labtime.Caption(), "10:30:00");
 }
 
+// The park button has a picture of its own; the sale window's reads "Hold Sale".
+TEST_F(PurchaseSupply, TheParkButtonDoesNotSayHoldSale) {
+    auto& f = open();
+    auto& pictures = frmmen().imlist;
+    ASSERT_FALSE(f.cmdTemporary_save.picture().empty());
+    EXPECT_TRUE(*f.cmdTemporary_save.picture().image() == *pictures.ListImages("temparysaveb").image());
+    EXPECT_FALSE(*f.cmdTemporary_save.picture().image() == *pictures.ListImages("tempory_save").image());
+}
+
 // ---- supplier choice ----------------------------------------------------------------
 
 TEST_F(PurchaseSupply, TypingACodeListsTheSuppliersHoldingIt) {
