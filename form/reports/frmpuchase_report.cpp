@@ -214,8 +214,8 @@ void frmpuchase_report::Form_Load() {
 
     const struct { ui::CommandButton* b; const char* key; } pictures[] = {
         {&cmdexit, "exitb"},          {&cmdprint, "printb"},          {&cmdsupplier, "supplier_searchb"},
-        {&cmdsupply_histyory, "supplierb"}, {&cmbnext_m, "nextmontb"}, {&cmbpreview_m, "previewmont"},
-        {&cmbnext_y, "nextyearb"},    {&cmbpriew_y, "previewyear"},   {&cmdpur_supply_renge, "pursupplyrangeb"},
+        {&cmdsupply_histyory, "supplierb"}, {&cmbnext_m, "previewmont"}, {&cmbpreview_m, "nextmontb"},
+        {&cmbnext_y, "previewyear"},    {&cmbpriew_y, "nextyearb"},   {&cmdpur_supply_renge, "pursupplyrangeb"},
         {&cmdthismonth, "thismonth"}, {&cmdthisyear, "thisyear"}};
     for (const auto& p : pictures) p.b->setPicture(m.imlist.ListImages(p.key));
     imgpur.setPicture(

@@ -213,8 +213,8 @@ void frmpur_rtn_report::Form_Load() {
 
     const struct { ui::CommandButton* b; const char* key; } pictures[] = {
         {&cmdexit, "exitb"},          {&cmdprint, "printb"},          {&cmdsupplier, "supplier_searchb"},
-        {&cmbnext_m, "nextmontb"},    {&cmbpreview_m, "previewmont"}, {&cmbnext_y, "nextyearb"},
-        {&cmbpriew_y, "previewyear"}, {&cmdpur_rtn_renge, "purrtnrangeb"},
+        {&cmbnext_m, "previewmont"},    {&cmbpreview_m, "nextmontb"}, {&cmbnext_y, "previewyear"},
+        {&cmbpriew_y, "nextyearb"}, {&cmdpur_rtn_renge, "purrtnrangeb"},
         {&cmdthismonth, "thismonth"}, {&cmdthisyear, "thisyear"}};
     for (const auto& p : pictures) p.b->setPicture(m.imlist.ListImages(p.key));
     imgpurrtn.setPicture(

@@ -220,8 +220,8 @@ void frmsales_return_report::Form_Load() {
 
     const struct { ui::CommandButton* b; const char* key; } pictures[] = {
         {&cmdexit, "exitb"},          {&cmdprint, "printb"},         {&cmdcus_search, "customer_searchb"},
-        {&cmbnext_m, "nextmontb"},    {&cmbpreview_m, "previewmont"}, {&cmbnext_y, "nextyearb"},
-        {&cmbpriew_y, "previewyear"}, {&cmbseles_renge, "salesrtnrangeb"}, {&cmdthismonth, "thismonth"},
+        {&cmbnext_m, "previewmont"},    {&cmbpreview_m, "nextmontb"}, {&cmbnext_y, "previewyear"},
+        {&cmbpriew_y, "nextyearb"}, {&cmbseles_renge, "salesrtnrangeb"}, {&cmdthismonth, "thismonth"},
         {&cmdthisyear, "thisyear"}};
     for (const auto& p : pictures) p.b->setPicture(m.imlist.ListImages(p.key));
     imgsalesrtn.setPicture(

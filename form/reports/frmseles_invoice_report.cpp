@@ -249,8 +249,8 @@ void frmseles_invoice_report::Form_Load() {
     // pictures
     const struct { ui::CommandButton* b; const char* key; } pictures[] = {
         {&cmdexit, "exitb"},         {&cmdprint, "printb"},           {&cmdcus_search, "customer_searchb"},
-        {&cmdCustomers_history, "customerb"}, {&cmbnext_m, "nextmontb"}, {&cmbpreview_m, "previewmont"},
-        {&cmbnext_y, "nextyearb"},   {&cmbpriew_y, "previewyear"},    {&cmbseles_renge, "salesinvrangeb"},
+        {&cmdCustomers_history, "customerb"}, {&cmbnext_m, "previewmont"}, {&cmbpreview_m, "nextmontb"},
+        {&cmbnext_y, "previewyear"},   {&cmbpriew_y, "nextyearb"},    {&cmbseles_renge, "salesinvrangeb"},
         {&cmdthismonth, "thismonth"}, {&cmdthisyear, "thisyear"}};
     for (const auto& p : pictures) p.b->setPicture(m.imlist.ListImages(p.key));
     imgsales.setPicture(ui::draw_picture({"Sales", ui::Glyph::Document, ui::RGB(0, 128, 128), ui::vbWhite, ui::RGB(0, 255, 255)},

@@ -431,3 +431,39 @@ TEST_F(Members, ButtonGaps) {
     doclist::place_leftwards(p.cmdprint, {{&p.cmdrange, 4 * B}}, 500);
     EXPECT_EQ(p.cmdprint.Left() - (p.cmdrange.Left() + p.cmdrange.Width()), 1300);
 }
+
+// Each month and year button of the four lists steps as its picture says:
+// the button with the picture of the previous month (year) goes back, the
+// one with the next month's (year's) goes forward.
+TEST_F(Members, StepButtonsShowTheWayTheyStep) {
+    struct Step {
+        const char* button;
+        const char* picture;
+        rt::Date from;
+    };
+    const Step steps[] = {
+        {"cmbnext_m", "previewmont", {2024, 5, 20}},
+        {"cmbpreview_m", "nextmontb", {2024, 7, 20}},
+        {"cmbnext_y", "previewyear", {2023, 6, 15}},
+        {"cmbpriew_y", "nextyearb", {2025, 6, 15}},
+    };
+    auto& pictures = frmmen().imlist;
+    for (const char* window : {doclist::invoices().window, doclist::sales_returns().window,
+                               doclist::purchases().window, doclist::purchase_returns().window}) {
+        rt::set_clock(rt::DateTime{{2024, 6, 20}, {9, 0, 0}});
+        ui::Form& f = ui::form_by_name(window);
+        f.Show();
+        settle();
+        for (const Step& s : steps) {
+            SCOPED_TRACE(std::string(window) + " " + s.button);
+            auto& b = ctl<ui::CommandButton>(f, s.button);
+            ASSERT_FALSE(b.picture().empty());
+            EXPECT_TRUE(*b.picture().image() == *pictures.ListImages(s.picture).image());
+            ctl<ui::DTPicker>(f, "dtfrange").setValue(rt::Date{2024, 6, 15});
+            click(b);
+            EXPECT_EQ(ctl<ui::DTPicker>(f, "dtfrange").date(), s.from);
+        }
+        click(ctl<ui::CommandButton>(f, "cmdexit"));
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
