@@ -8,6 +8,7 @@
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/invoice_reprint.h"
 #include "form/masters/masters_common.h"
+#include "form/reports/amounts.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
@@ -134,10 +135,10 @@ void frmcustmer_histry::listing(bool all_dates) {
             ui::ListItem row = lvcustmer.Add(date.text_or());
             row.setSubItem(1, time);
             row.setSubItem(2, invoice);
-            row.setSubItem(3, lines["gross_sell"].text_or() + pad);
-            row.setSubItem(4, lines["tex_amount"].text_or() + pad);
-            row.setSubItem(5, lines["less_discount"].text_or() + pad);
-            row.setSubItem(6, lines["net_sale_amount"].text_or() + pad);
+            row.setSubItem(3, amounts::money_cell(lines["gross_sell"]) + pad);
+            row.setSubItem(4, amounts::money_cell(lines["tex_amount"]) + pad);
+            row.setSubItem(5, amounts::money_cell(lines["less_discount"]) + pad);
+            row.setSubItem(6, amounts::money_cell(lines["net_sale_amount"]) + pad);
             std::string key;
             if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
             if (auto t = rt::parse_time(masters::trim(time))) key += rt::format_time(*t, "hhmmss");
@@ -155,7 +156,7 @@ void frmcustmer_histry::listing(bool all_dates) {
                 total += rt::Currency::from_double(rt::val(returns["net_amount"].text_or()));
             }
             row.setSubItem(8, last_return);
-            row.setSubItem(9, rt::format_number(total, "0.00") + pad);
+            row.setSubItem(9, rt::format_number(amounts::cents(total), "#,###.00") + pad);
         }
         lvcustmer.setSortKey(7);
         lvcustmer.setSortOrder(ui::lvwAscending);

@@ -4,6 +4,7 @@
 #include "form/core/frmmen.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/purchase_history.h"
+#include "form/reports/amounts.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmpuchasse_histry)
@@ -116,7 +117,7 @@ void frmpuchasse_histry::list(const std::string& sql, const std::string& value, 
         row.setSubItem(1, " " + purchase_history::supplier_name(r.field("suplier_code").text_or("")));
         row.setSubItem(2, purchase_history::date_text(r.field("date")));
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
-        row.setSubItem(4, r.field("Total_amount").text_or("") + " ");
+        row.setSubItem(4, amounts::money_cell(r.field("Total_amount")) + " ");
         row.setSubItem(5, r.field("total_qty").text_or("") + "     ");
         row.setSubItem(6, rt::format_number(purchase_history::returns_against(number).net, "#,###.00") + " ");
     });

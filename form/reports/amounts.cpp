@@ -22,4 +22,9 @@ rt::Currency cents(rt::Currency v) {
     return rt::Currency::from_raw(neg ? -raw : raw);
 }
 
+std::string money_cell(const db::Value& v) {
+    if (v.is_null() || !rt::is_numeric(v.raw())) return "";
+    return rt::format_number(cents(v.currency()), "#,###.00");
+}
+
 }  // namespace amounts

@@ -1,5 +1,5 @@
 #pragma once
-// Amounts as the report windows read and show them, exactly.
+// Amounts as the reports and the history lists read and show them, exactly.
 #include <string>
 
 #include "platform/db/value.h"
@@ -15,5 +15,10 @@ rt::Currency lenient(const std::string& text);
 // Rounded to cents as "#.00" and "#,###.00" show it (half away from zero),
 // so sums of shown amounts add what the user sees.
 rt::Currency cents(rt::Currency v);
+
+// A stored amount as a list shows it, always with two decimals: "#,###.00"
+// (".00" for 0). NULL, an empty text and a text that is no number show as
+// an empty cell.
+std::string money_cell(const db::Value& v);
 
 }  // namespace amounts

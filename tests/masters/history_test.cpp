@@ -72,7 +72,7 @@ TEST_F(HistoryTest, DateRangeListingOneRowPerInvoiceWithItsReturns) {
     EXPECT_EQ(column(h.lvcustmer, 2), (std::vector<std::string>{"00041", "00043"}));
     EXPECT_EQ(column(h.lvcustmer, 0), (std::vector<std::string>{"01/12/2026", "12/12/2026"}));
     EXPECT_EQ(h.lvcustmer.Item(2).SubItem(1), " 08:05:09");
-    EXPECT_EQ(h.lvcustmer.Item(1).SubItem(6), "100  ");
+    EXPECT_EQ(h.lvcustmer.Item(1).SubItem(6), "100.00  ");
     EXPECT_EQ(h.lvcustmer.Item(1).SubItem(8), "00008");
     EXPECT_EQ(h.lvcustmer.Item(1).SubItem(9), "150.70  ");
     EXPECT_EQ(h.lvcustmer.Item(2).SubItem(9), "");
@@ -83,6 +83,21 @@ TEST_F(HistoryTest, DateRangeListingOneRowPerInvoiceWithItsReturns) {
     EXPECT_EQ(column(h.lvcustmer, 2), (std::vector<std::string>{"00040", "00041", "00043"}));
     EXPECT_EQ(h.lvcustmer.Item(2).SubItem(9), "150.70");
     EXPECT_TRUE(h.lvcustmer.Item(3).Selected());
+}
+
+// Every money column shows two decimals, whatever the stored figure looks
+// like; a figure that is no number leaves its cell empty.
+TEST_F(HistoryTest, MoneyColumnsShowTwoDecimals) {
+    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
+                "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
+                "VALUES ('00050', '00042', '00101', 1, 127.2, 10.5, 0, 1382, '1', 'sales1_print', '2026/12/05', "
+                "'09:00:00')");
+    return_line("00009", "00050", "51.5");
+    auto& h = open("00042");
+    ASSERT_EQ(h.lvcustmer.Count(), 1);
+    const ui::ListItem r = h.lvcustmer.Item(1);
+    EXPECT_EQ((std::vector<std::string>{r.SubItem(3), r.SubItem(4), r.SubItem(5), r.SubItem(6), r.SubItem(9)}),
+              (std::vector<std::string>{"127.20  ", "10.50  ", ".00  ", "1,382.00  ", "51.50  "}));
 }
 
 TEST_F(HistoryTest, AnUnknownCodeSaysSo) {

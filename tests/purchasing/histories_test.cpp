@@ -79,7 +79,7 @@ TEST_F(Histories, PurchaseHistoryListsTheMonthOnePurchasePerRowWithItsReturns) {
     EXPECT_EQ(h.dtdate_to.date(), (rt::Date{2026, 12, 12}));
     ASSERT_EQ(h.lvpuchase_histry.Count(), 2);
     EXPECT_EQ(row(h.lvpuchase_histry, 1, 7),
-              (Strings{"00009", " Acme Traders", "01/12/2026", " 08:05:00", "100 ", "10     ", "150.80 "}));
+              (Strings{"00009", " Acme Traders", "01/12/2026", " 08:05:00", "100.00 ", "10     ", "150.80 "}));
     EXPECT_EQ(h.lvpuchase_histry.Item(2).SubItem(6), ".00 ");
     EXPECT_TRUE(h.lvpuchase_histry.Item(2).Selected());
     EXPECT_EQ(h.txtcustam_code.ToolTipText(), "F1 Custem Search");
@@ -259,8 +259,8 @@ TEST_F(Histories, ReturnHistoryListsOneRowPerReturnWithItsFirstPurchase) {
     r.Show();
     settle();
     ASSERT_EQ(r.lvpurchase_rutun.Count(), 2);
-    EXPECT_EQ(row(r.lvpurchase_rutun, 1, 10), (Strings{"00007", "Acme Traders", "06/12/2026", " 11:00:00", "60",
-                                                       "4", "00009", "02/12/2026", "250", "25"}));
+    EXPECT_EQ(row(r.lvpurchase_rutun, 1, 10), (Strings{"00007", "Acme Traders", "06/12/2026", " 11:00:00", "60.00",
+                                                       "4", "00009", "02/12/2026", "250.00", "25"}));
     EXPECT_EQ(r.lvpurchase_rutun.Item(2).Text(), "00008");
 
     // "Date To" alone lists nothing
