@@ -34,6 +34,9 @@ void timbackup_tick() {
     labtime_backup.setCaption(rt::format_time(rs.field("auto_time").datetime().time, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
+    // the folder saved last (a folder picked in the backup window is for
+    // that window's own backups)
+    const std::string folder = rs.field("Backup1").text_or();
     rs.close();
 
     auto today_done = conn().read("select * from backup_coun where date >= ?",
@@ -55,9 +58,10 @@ void timbackup_tick() {
         return;
     }
     try {
-        std::string folder;
+        // the manual backup window's first (hidden) load says when the
+        // first folder is missing
         try {
-            folder = frmbackup().labbackup1.Caption();
+            frmbackup();
         } catch (const rt::Error&) {
         }
         server::AutoBackup job{folder, kept, labtime_backup.Caption(), main_window.labusername.Caption(), tick};
@@ -66,7 +70,7 @@ void timbackup_tick() {
         if (out.done) {
             main_window.labcou.setCaption(
                 conn().scalar("select max(srno) from backup_coun").text_or());
-            labmessage.setCaption("Backup completely");
+            labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
         } else {
             labmessage.setCaption("Backup failed");
         }

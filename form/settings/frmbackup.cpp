@@ -184,7 +184,7 @@ void frmbackup::CMDBACKUP_Click() {
         throw;
     }
     labmessage.setCaption("Server Off Start");
-    offline_done_ = false;
+    offline_result_ = "Backup failed";
     pb1.setValue(0);
     tb.setEnabled(true);
     pb1.setVisible(true);
@@ -196,7 +196,7 @@ void frmbackup::tb_Timer() {
         tb.setEnabled(false);
         pb1.setVisible(false);
         cmdexit.setEnabled(true);
-        labmessage.setCaption(offline_done_ ? "Backup completely" : "Backup failed");
+        labmessage.setCaption(offline_result_);
         return;
     }
     pb1.setValue(pb1.Value() + 1);
@@ -208,10 +208,11 @@ void frmbackup::tb_Timer() {
 // copy is whole. Each failure is reported; the count goes on.
 void frmbackup::offline_copies() {
     labmessage.setCaption("Backup 1 Start");
+    take_stamps();
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
                              frmmen().labusername.Caption(), logged_moment()};
     const server::Outcome out = server::offline_backup(conn(), job);
-    offline_done_ = out.done;
+    offline_result_ = !out.done ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
     labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
     for (const rt::Error& e : out.errors) show_error(e);
 }
@@ -230,6 +231,7 @@ void frmbackup::cmdbackup1_Click() {
     labmessage.setCaption("backup Path 1 Start");
     server::Outcome out;
     try {
+        take_stamps();
         server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), ff.Caption(),
                                  frmmen().labusername.Caption(), logged_moment()};
         out = server::online_backup(conn(), job);
@@ -239,6 +241,8 @@ void frmbackup::cmdbackup1_Click() {
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
     if (!out.done) {
         labmessage.setCaption("Backup failed");
+    } else if (!out.logged) {
+        labmessage.setCaption("backup failed to log");
     } else if (out.copies.empty()) {
         labmessage.setCaption("backup Path 2 failed");
     } else {
@@ -278,6 +282,14 @@ void frmbackup::cmdexit_Click() {
     if (labend.Caption() == "1") ui::end_program();
     frmmen().timbackup.setEnabled(true);
     Unload();
+}
+
+// A backup is named by the moment it is made, not by the window's load
+// (which may have happened hours before, hidden, for the automatic backup).
+void frmbackup::take_stamps() {
+    const server::Stamps st = server::stamps(rt::now());
+    labnow.setCaption(st.dashed);
+    ff.setCaption(st.digits);
 }
 
 // The date of the load and the clock's time, as the log row records them.

@@ -9,6 +9,8 @@
 //
 // Loaded hidden, the window also holds the server name (`labserver`) and the
 // first backup folder (`labbackup1`) for the automatic backup.
+#include <string>
+
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -68,8 +70,9 @@ private:
     void offline_copies();
     void folder_chosen();
     rt::DateTime logged_moment() const;
+    void take_stamps();
 
     bool positioning_ = false;  // the load sets the lists to the first folder
-    bool offline_done_ = false;
+    std::string offline_result_;  // the message "BACKUP 1" ends with
 };
 TAVRIN_FORM(frmbackup)

@@ -36,6 +36,7 @@ void check_name(const std::string& name) {
 void log_done(db::Connection& c, Outcome& out, const LogRow& row) {
     try {
         write_backup_log(c, row);
+        out.logged = true;
     } catch (const rt::Error& e) {
         out.errors.push_back(e);
     }
@@ -55,6 +56,7 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
     std::string copy;
     try {
         check_folder(folder2);
+        remove_leftovers(folder2);
         copy = unique_path(folder2, stem_of(file), ".dat");
         // copied under a hidden name, checked, then given its name
         const std::string temp = temp_path_for(copy);
@@ -85,6 +87,7 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
 // looks like a backup. The folder is owner-only.
 std::string copy_into_new_folder(const std::string& folder, const std::string& stamp) {
     check_folder(folder);
+    remove_leftovers(folder);
     std::string dir = unique_path(folder, stamp);
     const std::string temp = temp_path_for(dir);
     std::error_code ec;
@@ -144,11 +147,13 @@ void write_backup_log(db::Connection& c, const LogRow& r) {
 }
 
 Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
+    OwnerOnlyFiles owner_only;
     Outcome out;
     std::int64_t number = 0;
     std::string made;
     try {
         check_folder(a.folder);
+        remove_leftovers(a.folder);
         // The copy is made first, under a passing name; the day counts as
         // done only when it is: then its counter row is written, and the
         // row's number names the file. A failed backup writes no row, so it
@@ -189,6 +194,7 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
     try {
         check_name(name);
         check_folder(folder);
+        remove_leftovers(folder);
         std::string file = unique_path(folder, name, ".dat");
         full_backup(c, file);
         out.made = file;
@@ -203,6 +209,7 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
 }  // namespace
 
 Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
+    OwnerOnlyFiles owner_only;
     Outcome out;
     if (!make_dat(c, b.folder1, b.pending_number, out)) return out;
     double pending = rt::val(b.pending_number);
@@ -221,6 +228,7 @@ Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
 }
 
 Outcome online_backup(db::Connection& c, const ManualBackup& b) {
+    OwnerOnlyFiles owner_only;
     Outcome out;
     if (!make_dat(c, b.folder1, b.stamp, out)) return out;
     log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), b.folder1,
@@ -230,6 +238,7 @@ Outcome online_backup(db::Connection& c, const ManualBackup& b) {
 }
 
 Outcome offline_backup(db::Connection& c, const ManualBackup& b) {
+    OwnerOnlyFiles owner_only;
     Outcome out;
     offline_copies(c, {b.folder1, b.folder2}, b.stamp, out);
     if (out.done) {
@@ -244,6 +253,7 @@ Outcome offline_backup(db::Connection& c, const ManualBackup& b) {
 }
 
 Outcome exit_backup(db::Connection& c, const ExitBackup& b) {
+    OwnerOnlyFiles owner_only;
     Outcome out;
     offline_copies(c, {b.folder}, b.stamp, out);
     if (out.done)

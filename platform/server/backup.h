@@ -8,7 +8,10 @@
 //   database; only then are its log row written and old backups deleted.
 // - Nothing is overwritten: a name that is taken gets a "_2", "_3" ... suffix.
 // - A kept count of 0 (or empty) keeps every file.
-// - Only backup files the program named itself are deleted.
+// - Only backup files the program named itself are deleted; what a killed
+//   backup left under the program's hidden names in a folder is removed by
+//   the next backup into that folder.
+// - Every file and folder a backup makes is owner-only.
 #include <string>
 #include <vector>
 
@@ -19,7 +22,8 @@
 namespace server {
 
 struct Outcome {
-    bool done = false;                  // the backup was made, checked and logged
+    bool done = false;                  // the backup was made and checked
+    bool logged = false;                // and its row of the backup log written
     std::string made;                   // file or folder made in the first backup folder
     std::vector<std::string> copies;    // copies made in the second backup folder
     std::vector<std::string> deleted;   // old backups removed

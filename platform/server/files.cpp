@@ -24,8 +24,10 @@ Stamps stamps(const rt::DateTime& w) {
     Stamps s;
     for (int i = 0; i < 6; ++i) {
         if (i) s.dashed += '-';
-        s.dashed += std::to_string(parts[i]);
-        s.digits += std::to_string(parts[i]);
+        std::string part = std::to_string(parts[i]);
+        if (i && part.size() < 2) part = "0" + part;
+        s.dashed += part;
+        s.digits += part;
     }
     return s;
 }

@@ -7,9 +7,10 @@
 
 namespace server {
 
-// The time stamps of a backup: year, month, day, hour, minute and second in
-// digits without leading zeros, joined by "-" (dashed: "2024-3-5-9-7-2") or
-// by nothing (digits: "202435972").
+// The time stamps of a backup: year, month, day, hour, minute and second,
+// each but the year in two digits, joined by "-" (dashed:
+// "2024-03-05-09-07-02") or by nothing (digits: "20240305090702"), so two
+// moments never share a stamp and stamps sort in time order.
 struct Stamps {
     std::string dashed;
     std::string digits;

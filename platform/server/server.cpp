@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <filesystem>
@@ -105,7 +107,9 @@ void copy_new(const std::string& from, const std::string& to) {
 
 std::string temp_path_for(const std::string& final_path) {
     fs::path p(final_path);
-    const std::string base = "." + p.filename().string() + ".part";
+    std::string base = ".";
+    base += p.filename().string();
+    base += ".part";
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         fs::path t = p.parent_path() / (n == 1 ? base : base + "_" + std::to_string(n));
@@ -138,6 +142,75 @@ void remove_unfinished(const std::string& temp) {
     std::error_code ec;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(temp + suffix, ec);
 }
+
+namespace {
+
+// ".<name>.part", ".<name>.part_<n>", each possibly followed by one of
+// SQLite's side-file suffixes (`side` gets it).
+bool leftover_name(const std::string& file, std::string& side) {
+    side.clear();
+    std::string base = file;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string s = suffix;
+        if (base.size() > s.size() && base.compare(base.size() - s.size(), s.size(), s) == 0) {
+            side = s;
+            base.resize(base.size() - s.size());
+            break;
+        }
+    }
+    if (base.size() < 7 || base[0] != '.') return false;
+    std::size_t part = base.rfind(".part");
+    if (part == std::string::npos || part < 2) return false;
+    const std::string tail = base.substr(part + 5);
+    if (tail.empty()) return true;
+    if (tail[0] != '_' || tail.size() < 2) return false;
+    return tail.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> remove_leftovers(const std::string& folder, int idle_seconds) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return removed;
+    const auto now = fs::file_time_type::clock::now();
+    auto idle = [&](const fs::path& p) {
+        const auto t = fs::last_write_time(p, ec);
+        return !ec && now - t >= std::chrono::seconds(idle_seconds);
+    };
+    std::vector<fs::path> files, folders;
+    for (auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string side;
+        if (!leftover_name(entry.path().filename().string(), side)) continue;
+        const auto st = entry.symlink_status(ec);
+        if (ec || fs::is_symlink(st)) continue;
+        if (fs::is_regular_file(st)) files.push_back(entry.path());
+        else if (fs::is_directory(st) && side.empty()) folders.push_back(entry.path());
+    }
+    for (const fs::path& f : files) {
+        if (!idle(f)) continue;
+        if (fs::remove(f, ec) && !ec) removed.push_back(f.string());
+    }
+    // a folder of an offline copy: only the data files it was filled with
+    for (const fs::path& d : folders) {
+        bool ours = idle(d);
+        for (auto& entry : fs::directory_iterator(d, ec)) {
+            const std::string name = entry.path().filename().string();
+            if ((name != kDataFileName && name != kLogFileName) || !entry.is_regular_file(ec) ||
+                entry.is_symlink(ec) || !idle(entry.path()))
+                ours = false;
+        }
+        if (!ours || ec) continue;
+        fs::remove(d / kDataFileName, ec);
+        fs::remove(d / kLogFileName, ec);
+        if (fs::remove(d, ec) && !ec) removed.push_back(d.string());
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+OwnerOnlyFiles::OwnerOnlyFiles() : old_mask_(::umask(077)) {}
+OwnerOnlyFiles::~OwnerOnlyFiles() { ::umask(mode_t(old_mask_)); }
 
 std::string server_name() {
     char buf[256] = {};
@@ -201,7 +274,8 @@ void full_backup(db::Connection& c, const std::string& file) {
 }
 
 void backup_into_temp(db::Connection& c, const std::string& temp) {
-    // owner-only from its first byte
+    // owner-only from its first byte, its journal too
+    OwnerOnlyFiles owner_only;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         throw rt::Error(75, "Path/File access error: " + temp + " (" + std::strerror(errno) + ")", kSource);
@@ -254,6 +328,7 @@ void start_server(db::Connection& c) {
 bool server_stopped() { return g_state.stopped; }
 
 void copy_data_files(const std::string& folder) {
+    OwnerOnlyFiles owner_only;
     if (!g_state.stopped || !g_state.lock)
         throw rt::Error(rt::ErrPermissionDenied,
                         "Permission denied: the data files are in use (the server runs)", kSource);

@@ -14,6 +14,7 @@
 // Restoring: tavrin_Data.MDF becomes tavrin.db and a non-empty
 // tavrin_Log.LDF becomes tavrin.db-wal (scripts/restore-backup does this).
 #include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 
@@ -47,6 +48,26 @@ void backup_into_temp(db::Connection& c, const std::string& temp);
 // Removes a file in the making with the journal or log files SQLite may
 // have left beside it.
 void remove_unfinished(const std::string& temp);
+// Removes what a killed backup left in `folder` under the hidden names of
+// temp_path_for: files ".<name>.part[_<n>]" with their "-journal", "-wal"
+// and "-shm" files, and folders of that name holding only the data files.
+// Only leftovers untouched for `idle_seconds` go (a backup that another
+// program is making right now keeps writing its file); nothing else in the
+// folder is touched, no error is raised. Returns the paths removed.
+std::vector<std::string> remove_leftovers(const std::string& folder, int idle_seconds = 600);
+
+// While one lives, every file and folder this program makes is owner-only,
+// also those that SQLite makes for itself beside a backup in the making
+// (its journal). The previous file-mode mask comes back at its end.
+class OwnerOnlyFiles {
+public:
+    OwnerOnlyFiles();
+    ~OwnerOnlyFiles();
+    OwnerOnlyFiles(const OwnerOnlyFiles&) = delete;
+    OwnerOnlyFiles& operator=(const OwnerOnlyFiles&) = delete;
+private:
+    unsigned old_mask_;
+};
 
 // True when `file` opens as an SQLite database that passes a quick
 // integrity check and holds at least one table. Nothing is written beside it.

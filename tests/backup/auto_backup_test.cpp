@@ -43,7 +43,7 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(main().timpb.Enabled());
     EXPECT_FALSE(main().timbackup.Enabled());
-    // the manual backup window lent its first folder and stays loaded, hidden
+    // the manual backup window checked the folder in its hidden load
     ASSERT_TRUE(frmbackup_loaded());
     EXPECT_FALSE(frmbackup().Visible());
     EXPECT_TRUE(boxes().empty());
@@ -53,6 +53,20 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     tick_at(15, 0, 0);
     EXPECT_FALSE(main().timbackup.Enabled());
     EXPECT_EQ(count("backup_coun"), 13);
+}
+
+// The folder is the one saved last, also when the manual backup window was
+// loaded before the change (hidden or shown, with its own folder picked).
+TEST_F(AutoBackup, TakesTheFolderSavedLast) {
+    save_options(options());
+    frmbackup();
+    Options moved = options();
+    moved.backup1 = bak2_;
+    save_options(moved);
+    ASSERT_TRUE(tick_at(12, 0, 0));
+    EXPECT_TRUE(names(bak1_).empty());
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{"1.dat"});
+    EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
 }
 
 // A start after the set time with an empty counter makes 1.dat at once; a

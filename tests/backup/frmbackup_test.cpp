@@ -1,5 +1,10 @@
 // The manual backup window: its load, the online and offline backups, the
 // folder lists, print and Exit.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
 #include "backup_support.h"
 #include "form/settings/frmbackup.h"
 #include "platform/report/template.h"
@@ -12,8 +17,8 @@ namespace backup_tests {
 class ManualBackup : public BackupUi {
 protected:
     // The stamps of the test clock, 12/12/2026 10:30:00.
-    const std::string dashed_ = "2026-12-12-10-30-0";
-    const std::string digits_ = "2026121210300";
+    const std::string dashed_ = "2026-12-12-10-30-00";
+    const std::string digits_ = "20261212103000";
 };
 
 TEST_F(ManualBackup, LoadShowsTheSettingsStampsAndTheFirstFolder) {
@@ -172,6 +177,79 @@ TEST_F(ManualBackup, OfflineBackupReportsAFailedSecondCopy) {
     EXPECT_NE(boxes()[0].text.find("76"), std::string::npos);
     EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(conn().is_open());
+}
+
+// Each backup is named by the moment it is made, in two digits per part:
+// a window loaded at 10:30:00 and used at 22:04:05 names its backups
+// 2026-12-12-22-04-05 and 20261212220405.
+TEST_F(ManualBackup, BackupsAreNamedByTheirOwnMoment) {
+    save_options(options());
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {22, 4, 5}});
+    click(f.cmdbackup1);
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{"20261212220405.dat"});
+    EXPECT_EQ(f.ff.Caption(), "20261212220405");
+    click(f.CMDBACKUP);
+    while (tick(f, "tb")) {
+    }
+    EXPECT_EQ(names(bak2_), (std::vector<std::string>{"2026-12-12-22-04-05", "20261212220405.dat"}));
+    EXPECT_EQ(f.labnow.Caption(), "2026-12-12-22-04-05");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A backup whose log row cannot be written (another program holds the
+// database) is made, but the window does not call it complete.
+TEST_F(ManualBackup, ABackupThatCouldNotBeLoggedSaysSo) {
+    struct Case {
+        const char* button;
+        const char* message;
+    };
+    const Case cases[] = {{"cmdbackup1", "backup failed to log"}, {"CMDBACKUP", "Backup failed to log"}};
+    save_options(options());
+    conn().exec("CREATE TRIGGER backup_d_locked BEFORE INSERT ON backup_d BEGIN SELECT RAISE(ABORT, 'database is "
+                "locked'); END");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        frmbackup().Show();
+        class frmbackup& f = frmbackup();
+        click(*dynamic_cast<ui::CommandButton*>(f.control(c.button)));
+        while (tick(f, "tb")) {
+        }
+        EXPECT_EQ(f.labmessage.Caption(), c.message);
+        EXPECT_FALSE(names(bak1_).empty());
+        EXPECT_EQ(count("backup_d"), 0);
+        f.Unload();
+        settle();
+        ui::clear_shown_boxes();
+    }
+}
+
+// What a killed backup left in a folder under the program's hidden names
+// goes with the next backup into that folder; everything else stays, and
+// what the backup makes is readable by its owner only.
+TEST_F(ManualBackup, TheNextBackupClearsWhatAKilledOneLeft) {
+    namespace fs = std::filesystem;
+    save_options(options());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const std::vector<std::string> leftovers = {".20261212090000.dat.part", ".20261212090000.dat.part-journal",
+                                                ".20261212090000.dat.part_2"};
+    for (const std::string& n : leftovers) {
+        touch(bak1_ + "/" + n);
+        fs::last_write_time(bak1_ + "/" + n, old);
+    }
+    touch(bak1_ + "/.notes.txt");
+    touch(bak1_ + "/.20261212103000.dat.part");  // another program's backup in the making
+    const mode_t mask = ::umask(022);
+    frmbackup().Show();
+    click(frmbackup().cmdbackup1);
+    ::umask(mask);
+    EXPECT_EQ(names(bak1_), (std::vector<std::string>{".20261212103000.dat.part", ".notes.txt",
+                                                       digits_ + ".dat"}));
+    for (const std::string& folder : {bak1_, bak2_}) {
+        const auto perms = fs::status(folder + "/" + digits_ + ".dat").permissions();
+        EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << folder;
+    }
 }
 
 // Exit without an offline backup switches the automatic backup on again and

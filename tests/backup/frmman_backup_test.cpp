@@ -15,7 +15,7 @@ protected:
         o.ens_ask = "1 - Yes";
         save_options(o);
     }
-    const std::string digits_ = "2026121210300";
+    const std::string digits_ = "20261212103000";
 };
 
 TEST_F(ExitBackup, LoadsTheFirstFolderAndStampAndCentresOnTheMainWindow) {

@@ -1,7 +1,11 @@
 // The server operations and the folder helpers.
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "backup_fixture.h"
 #include "platform/server/files.h"
@@ -23,12 +27,15 @@ std::int32_t error_number(const std::function<void()>& f) {
 
 }  // namespace
 
-TEST(Stamps, DigitsWithoutLeadingZeros) {
+// Two digits a part: 10:01:15 and 10:11:05 of one day differ.
+TEST(Stamps, TwoDigitsAPart) {
     struct Case { rt::DateTime when; const char* dashed; const char* digits; };
     const Case cases[] = {
-        {{{2024, 3, 5}, {9, 7, 2}}, "2024-3-5-9-7-2", "202435972"},
+        {{{2024, 3, 5}, {9, 7, 2}}, "2024-03-05-09-07-02", "20240305090702"},
         {{{2026, 12, 31}, {23, 59, 59}}, "2026-12-31-23-59-59", "20261231235959"},
-        {{{2025, 1, 1}, {0, 0, 0}}, "2025-1-1-0-0-0", "202511000"},
+        {{{2025, 1, 1}, {0, 0, 0}}, "2025-01-01-00-00-00", "20250101000000"},
+        {{{2026, 12, 12}, {10, 1, 15}}, "2026-12-12-10-01-15", "20261212100115"},
+        {{{2026, 12, 12}, {10, 11, 5}}, "2026-12-12-10-11-05", "20261212101105"},
     };
     for (const auto& c : cases) {
         auto s = server::stamps(c.when);
@@ -57,6 +64,59 @@ TEST(Folders, NewFolderNamesCannotLeaveTheFolder) {
     }
     EXPECT_FALSE(fs::exists(dir.path() + "/../up"));
     EXPECT_EQ(error_number([&] { server::make_folder(dir.file("missing"), "x"); }), 76);
+}
+
+// Only the program's own hidden leftovers go, and only once nobody has
+// written them for a while; a folder of an offline copy goes only when it
+// holds nothing but the data files.
+TEST(Folders, LeftoversOfAKilledBackupAreRemoved) {
+    testing_support::TempDir dir;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& name, bool aged) {
+        std::ofstream(dir.file(name)) << "x";
+        if (aged) fs::last_write_time(dir.file(name), old);
+    };
+    struct Case { const char* name; bool aged; bool removed; };
+    const Case cases[] = {
+        {".12.dat.part", true, true},
+        {".12.dat.part-journal", true, true},
+        {".12.dat.part_3-wal", true, true},
+        {".auto.dat.part-shm", true, true},
+        {".13.dat.part", false, false},       // in the making
+        {"12.dat", true, false},              // a backup
+        {".12.dat.partial", true, false},
+        {".12.dat.part_x", true, false},
+        {".profile", true, false},
+        {"notes.part", true, false},
+    };
+    for (const Case& c : cases) make(c.name, c.aged);
+    fs::create_directory(dir.file(".2026-12-12-10-30-00.part"));
+    make(std::string(".2026-12-12-10-30-00.part/") + server::kDataFileName, true);
+    fs::last_write_time(dir.file(".2026-12-12-10-30-00.part"), old);
+    fs::create_directory(dir.file(".2026-12-12-11-00-00.part"));
+    make(".2026-12-12-11-00-00.part/mine.txt", true);
+    fs::last_write_time(dir.file(".2026-12-12-11-00-00.part"), old);
+
+    const auto removed = server::remove_leftovers(dir.path());
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
+    EXPECT_FALSE(fs::exists(dir.file(".2026-12-12-10-30-00.part")));
+    EXPECT_TRUE(fs::exists(dir.file(".2026-12-12-11-00-00.part/mine.txt")));
+    EXPECT_EQ(removed.size(), 5u);
+}
+
+// Files made while the guard lives are owner-only, whatever the mask was.
+TEST(Folders, OwnerOnlyWhileTheGuardLives) {
+    testing_support::TempDir dir;
+    const mode_t mask = ::umask(0);
+    {
+        server::OwnerOnlyFiles guard;
+        std::ofstream(dir.file("inside")) << "x";
+    }
+    std::ofstream(dir.file("outside")) << "x";
+    ::umask(mask);
+    const auto others = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(dir.file("inside")).permissions() & others, fs::perms::none);
+    EXPECT_NE(fs::status(dir.file("outside")).permissions() & others, fs::perms::none);
 }
 
 TEST(Folders, UniquePathNeverReusesAName) {
