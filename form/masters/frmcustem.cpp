@@ -137,12 +137,18 @@ void frmcustem::Form_Load() {
 void frmcustem::displysub1() {
     auto rs = conn().read("select * from new_custem ");
     lvcustem.Clear();
+    // each cell after one blank
+    auto cell = [&rs](const char* column) {
+        std::string t(1, ' ');
+        t += rs[column].text_or();
+        return t;
+    };
     for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem row = lvcustem.Add(" " + rs["custem_code"].text_or());
-        row.setSubItem(1, " " + rs["newcustem"].text_or());
-        row.setSubItem(2, " " + rs["address"].text_or());
-        row.setSubItem(3, " " + rs["cite"].text_or());
-        row.setSubItem(4, " " + rs["telephone"].text_or());
+        ui::ListItem row = lvcustem.Add(cell("custem_code"));
+        row.setSubItem(1, cell("newcustem"));
+        row.setSubItem(2, cell("address"));
+        row.setSubItem(3, cell("cite"));
+        row.setSubItem(4, cell("telephone"));
     }
     labcount1.setCaption(std::to_string(lvcustem.Count()));
 }
