@@ -19,7 +19,10 @@ namespace db {
 namespace {
 
 const char* kSource = "Microsoft OLE DB Provider for ODBC Drivers";
-constexpr int kBusyTimeoutMs = 1500;
+// The SQLite driver waits for a lock about twice the timeout it is given
+// (measured: 1500 ms gave 3 s, 2000 ms 4 s), so 1000 ms answers "busy" after
+// the two seconds the data source promises.
+constexpr int kBusyTimeoutMs = 1000;
 
 struct Diag {
     std::string state;

@@ -241,8 +241,8 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
         EXPECT_EQ(e.description, "The database is busy, try again");
     }
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(waited, 1.0);
-    EXPECT_LT(waited, 4.0);
+    EXPECT_GT(waited, 1.5);
+    EXPECT_LT(waited, 2.7);  // the data source's two seconds, not three or more
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
