@@ -51,6 +51,11 @@ void show_error(const rt::Error& e) {
         // the database's state in plain words; the window goes on
         ui::msgbox(rt::standard_description(e.number), ui::OkOnly + ui::Exclamation, "Message");
         break;
+    case rt::ErrDbBadNumber:
+    case rt::ErrDbRule:
+        // a value the database refused, in plain words naming its field
+        ui::msgbox(e.description, ui::OkOnly + ui::Exclamation, "Message");
+        break;
     default:
         ui::msgbox("Error: " + std::to_string(e.number) + e.description,
                    ui::OkOnly + ui::Exclamation, "Show Error");

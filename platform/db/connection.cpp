@@ -57,6 +57,40 @@ bool same_name(std::string_view name, std::string_view lowered) {
     return true;
 }
 
+// The column a constraint message names, or "" when it names none:
+// "CHECK constraint failed: length([user]) <= 50" gives user; after
+// "constraint failed: " or the number check's own words, "new_item1.Sell_rate"
+// gives Sell_rate and "seles_money.0.5" gives 0.5.
+std::string named_field(const std::string& msg) {
+    const std::string lm = lower(msg);
+    std::size_t at = lm.find("length(");
+    if (at != std::string::npos) {
+        at += 7;
+        const std::size_t end = msg.find(')', at);
+        if (end == std::string::npos) return {};
+        std::string name = msg.substr(at, end - at);
+        std::erase(name, '[');
+        std::erase(name, ']');
+        return name;
+    }
+    for (std::string_view marker : {"the shop can hold: ", "constraint failed: "}) {
+        at = lm.find(marker);
+        if (at == std::string::npos) continue;
+        at += marker.size();
+        std::string name;
+        while (at < msg.size() && (std::isalnum(static_cast<unsigned char>(msg[at])) || msg[at] == '_' ||
+                                   msg[at] == '.'))
+            name += msg[at++];
+        const auto dot = name.find('.');
+        return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    }
+    return {};
+}
+
+std::string with_field(const std::string& words, const std::string& field) {
+    return field.empty() ? words : words + ": " + field;
+}
+
 // Turn a driver failure into the error numbers the windows act on.
 [[noreturn]] void raise_diag(SQLSMALLINT type, SQLHANDLE h, const char* what) {
     Diag d = read_diag(type, h);
@@ -65,7 +99,13 @@ bool same_name(std::string_view name, std::string_view lowered) {
     if (lm.find("check constraint failed: length(") != std::string::npos ||
         lm.find("too_long") != std::string::npos || lm.find("too long") != std::string::npos ||
         lm.find("would be truncated") != std::string::npos || d.state == "22001")
-        throw rt::Error(rt::ErrTextTooLong, msg, kSource);
+        throw rt::Error(rt::ErrTextTooLong,
+                        with_field(rt::standard_description(rt::ErrTextTooLong), named_field(msg)), kSource);
+    // a money or quantity column refusing text, an infinity or a figure past
+    // its bound (schema/010_number_checks.sql)
+    if (lm.find("not a number the shop can hold") != std::string::npos)
+        throw rt::Error(rt::ErrDbBadNumber,
+                        with_field(rt::standard_description(rt::ErrDbBadNumber), named_field(msg)), kSource);
     if (d.state.rfind("08", 0) == 0 || d.state == "IM002" || d.state == "IM003" ||
         d.state == "HYT00" || d.state == "HYT01" || lm.find("unable to open database") != std::string::npos ||
         lm.find("disk i/o error") != std::string::npos)
@@ -82,7 +122,8 @@ bool same_name(std::string_view name, std::string_view lowered) {
     if (code == 13 || lm.find("disk is full") != std::string::npos)
         throw rt::Error(rt::ErrDbDiskFull, rt::standard_description(rt::ErrDbDiskFull), kSource);
     if (code == 19 || lm.find("constraint failed") != std::string::npos)
-        throw rt::Error(rt::ErrDbRule, rt::standard_description(rt::ErrDbRule) + ": " + msg, kSource);
+        throw rt::Error(rt::ErrDbRule, with_field(rt::standard_description(rt::ErrDbRule), named_field(msg)),
+                        kSource);
     throw rt::Error(d.native ? rt::ErrDbCommand : rt::ErrProviderFailure, msg, kSource);
 }
 

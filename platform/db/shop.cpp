@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/db/number_bounds.h"
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
 #include "platform/rt/datetime.h"
@@ -123,6 +124,29 @@ void create_shop(const std::string& file, const std::string& admin_password, con
     }
 }
 
+int check_command(std::ostream& out, std::ostream& err) {
+    const std::string file = database_file();
+    if (!fs::exists(file)) {
+        err << "tavrin-setup: there is no database at " << file << "\n";
+        return 2;
+    }
+    try {
+        const auto bad = stored_out_of_bounds(file);
+        for (const auto& b : bad)
+            out << b.table << "\tsrno " << b.srno << "\t" << b.key << "\t" << b.column << "\t" << b.value << "\n";
+        if (bad.empty()) {
+            out << "tavrin-setup: every stored money and quantity figure is within bounds\n";
+            return 0;
+        }
+        err << "tavrin-setup: " << bad.size()
+            << " stored figure(s) out of bounds; nothing was changed\n";
+        return 1;
+    } catch (const rt::Error& e) {
+        err << "tavrin-setup: " << e.description << "\n";
+        return 2;
+    }
+}
+
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool if_missing = false;
     if (!args.empty() && args[0] == "--reset-password") {
@@ -132,21 +156,30 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         }
         return reset_password_command(args[1], out, err);
     }
+    if (!args.empty() && args[0] == "--check") {
+        if (args.size() != 1) {
+            err << "tavrin-setup: usage: tavrin-setup --check\n";
+            return 2;
+        }
+        return check_command(out, err);
+    }
     for (const auto& a : args) {
         if (a == "--if-missing") {
             if_missing = true;
         } else if (a == "-h" || a == "--help") {
-            out << "usage: tavrin-setup [--if-missing]\n"
+            out << "usage: tavrin-setup [--if-missing | --check]\n"
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
                    "  --if-missing  an existing database is no error: it is kept, and only the schema\n"
                    "                changes it has not had yet are applied to it\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
-                   "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n";
+                   "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
+                   "  --check       lists the money and quantity figures stored out of bounds (table,\n"
+                   "                row, column, value) and changes nothing; exit status 1 when any\n";
             return 0;
         } else {
-            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing])\n";
+            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --check])\n";
             return 2;
         }
     }

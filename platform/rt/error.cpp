@@ -25,12 +25,13 @@ std::string standard_description(std::int32_t number) {
     case 380: return "Invalid property value";
     case 3021: return "Either BOF or EOF is True, or the current record has been deleted. "
                       "Requested operation requires a current record.";
-    case -2147217833: return "String or binary data would be truncated.";
+    case -2147217833: return "The value is too long";
     case -2147467259: return "Unspecified error";
     case ErrDbBusy: return "The database is busy, try again";
     case ErrDbReadOnly: return "The database is read-only";
     case ErrDbDiskFull: return "The disk is full";
     case ErrDbRule: return "The row breaks a rule of its table";
+    case ErrDbBadNumber: return "The value is not a number the shop can hold";
     case ErrDbCommand: return "The database refused the statement";
     default: return "Application-defined or object-defined error";
     }

@@ -31,6 +31,7 @@ enum ErrNo : std::int32_t {
     ErrDbReadOnly = -2147217911,  // "The database is read-only"
     ErrDbDiskFull = -2147217895,  // "The disk is full"
     ErrDbRule = -2147217873,      // a row that breaks a rule of its table
+    ErrDbBadNumber = -2147217887, // "The value is not a number the shop can hold"
     ErrDbCommand = -2147217900,   // any other failure of a statement
 };
 

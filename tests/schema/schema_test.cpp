@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/rt/error.h"
 #include "support/fixture.h"
 #include "tables.h"
 
@@ -145,9 +146,9 @@ TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {
     for (const char* a : {"1,250.00 ", ".50", "", "2,000.25"})
         conn().exec("INSERT INTO sale_invoice (net_sale_amount) VALUES (?)", a);
     EXPECT_EQ(conn().scalar("SELECT sum(net_sale_amount) FROM sale_invoice").number(), 3250.75);
-    // Text that is no number at all is kept as it was written.
-    conn().exec("UPDATE sale_invoice SET amount = ?", "n/a");
-    EXPECT_EQ(value("SELECT amount FROM sale_invoice LIMIT 1"), "n/a");
+    // Text that is no number at all is refused, and the number stays.
+    EXPECT_THROW(conn().exec("UPDATE sale_invoice SET amount = ?", "n/a"), rt::Error);
+    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE amount IS NOT NULL"), "0");
 }
 
 TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {

@@ -351,3 +351,43 @@ TEST_F(SetupCommand, TheProgramFindsTheDataSourceWithHomeSetElsewhere) {
     c.open("DSN=tavrin");
     EXPECT_EQ(c.scalar("SELECT file FROM pragma_database_list WHERE name = 'main'").text(), db_file());
 }
+
+TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
+    // A shop from before the number checks, holding figures no window can use.
+    TempDir old_schema;
+    for (auto& e : fs::directory_iterator(kSchema)) {
+        auto name = e.path().filename().string();
+        if (name.size() > 4 && name[3] == '_' && std::stoi(name.substr(0, 3)) < 10)
+            fs::copy_file(e.path(), old_schema.file(name));
+    }
+    db::create_database(db_file(), old_schema.path());
+    db::exec_file_sql(db_file(),
+                      "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00101', 5, 10, 12);"
+                      "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00102', 1e20, 10, 12);"
+                      "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4);"
+                      "INSERT INTO sale_invoice (sales_invoice, less_discount) VALUES ('00007', 9e999);"
+                      "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_GE(db::schema_version(db_file()), 10);
+
+    const std::string before = read_file(db_file());
+    EXPECT_EQ(run({"--check"}), 1);
+    EXPECT_EQ(out_.str(),
+              "new_item1\tsrno 2\tItem_code 00102\tROL_Qty\t1.0e+20\n"
+              "sale_invoice\tsrno 1\tsales_invoice 00007\tless_discount\tInf\n"
+              "seles_money\tsrno 1\tseles_invoice 00007\tcash\t100abc\n");
+    EXPECT_NE(err_.str().find("3 stored figure(s) out of bounds"), std::string::npos) << err_.str();
+    EXPECT_EQ(read_file(db_file()), before);
+
+    // the upgraded shop refuses new ones, and once mended the check is content
+    EXPECT_THROW(db::exec_file_sql(db_file(), "UPDATE new_item1 SET Sell_rate = 'abc' WHERE srno = 1"), rt::Error);
+    db::exec_file_sql(db_file(),
+                      "UPDATE new_item1 SET ROL_Qty = 7 WHERE srno = 2;"
+                      "UPDATE sale_invoice SET less_discount = 0; UPDATE seles_money SET cash = '100'");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
+    EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
+
+    fs::remove(db_file());
+    EXPECT_EQ(run({"--check"}), 2);
+    EXPECT_FALSE(fs::exists(db_file()));
+}

@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -94,6 +96,32 @@ void DbTest::TearDown() {
     ui::script_answers({});
     conn().close();
     rt::set_clock(std::nullopt);
+}
+
+void DbTest::write_unchecked(const std::string& sql) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db_file_.c_str(), &h), SQLITE_OK);
+    sqlite3_busy_timeout(h, 5000);
+    std::vector<std::pair<std::string, std::string>> triggers;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE '%number_bounds%'",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        triggers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                              reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    std::string script = "BEGIN IMMEDIATE;";
+    for (auto& [name, text] : triggers) script += "DROP TRIGGER " + name + ";";
+    script += sql + ";";
+    for (auto& [name, text] : triggers) script += text + ";";
+    script += "COMMIT;";
+    char* err = nullptr;
+    const int rc = sqlite3_exec(h, script.c_str(), nullptr, nullptr, &err);
+    const std::string message = err ? err : "";
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    ASSERT_EQ(rc, SQLITE_OK) << message << "\n" << sql;
 }
 
 void DbTest::connect() {

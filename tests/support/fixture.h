@@ -44,6 +44,11 @@ protected:
     std::string value(const std::string& sql);  // first column of first row, "" when none
     long long count(const std::string& table);
 
+    // Runs SQL on the database file with the number checks of the money and
+    // quantity columns lifted for that moment: how a shop from before those
+    // checks came to hold text, infinities or huge figures.
+    void write_unchecked(const std::string& sql);
+
     // Boxes shown since the test began.
     std::vector<ui::ShownBox>& boxes() { return ui::shown_boxes(); }
     std::string last_box_text() const;

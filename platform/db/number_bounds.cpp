@@ -1,0 +1,212 @@
+#include "platform/db/number_bounds.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/rt/error.h"
+
+namespace db {
+
+namespace {
+FigureTally* g_tally = nullptr;
+}  // namespace
+
+std::optional<rt::Currency> figure(const std::string& text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != ',') t.push_back(c);
+    if (t.empty()) return rt::Currency();
+    if (!rt::is_numeric(t)) return std::nullopt;
+    const double d = rt::cdbl(t);
+    if (!(d > -1e13 && d < 1e13)) return std::nullopt;  // infinities and NaN too
+    return rt::Currency::parse(t);
+}
+
+std::optional<rt::Currency> figure(const Value& v) {
+    if (v.is_null()) return rt::Currency();
+    if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::Time) return std::nullopt;
+    return figure(v.raw());
+}
+
+FigureTally::FigureTally() : outer_(g_tally) { g_tally = this; }
+FigureTally::~FigureTally() { g_tally = outer_; }
+
+std::string FigureTally::total(const std::string& shown) const {
+    return incomplete() ? shown + " (incomplete)" : shown;
+}
+
+void note_unusable_figure() {
+    if (g_tally) g_tally->note();
+}
+
+rt::Currency figure_or_zero(const Value& v) {
+    if (auto f = figure(v)) return *f;
+    note_unusable_figure();
+    return {};
+}
+
+rt::Currency figure_or_zero(const std::string& text) {
+    if (auto f = figure(text)) return *f;
+    note_unusable_figure();
+    return {};
+}
+
+rt::Currency checked_times(rt::Currency a, rt::Currency b) {
+    try {
+        return a * b;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        note_unusable_figure();
+        return {};
+    }
+}
+
+rt::Currency checked_plus(rt::Currency a, rt::Currency b) {
+    try {
+        return a + b;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        note_unusable_figure();
+        return a;
+    }
+}
+
+double figure_bound(Figure kind) { return kind == Figure::Money ? 1e13 : 1e10; }
+
+const std::vector<NumberColumn>& number_columns() {
+    using enum Figure;
+    static const std::vector<NumberColumn> list = {
+        {"total_cost", "date", "total_qty", Quantity},
+        {"total_cost", "date", "tatal_cost1", Money},
+        {"total_cost", "date", "total_sel_cost", Money},
+        {"total_cost", "date", "total_balan_volus", Money},
+        {"setting_tax", "srno", "tax_vaile", Money},
+        {"setting_tax", "srno", "tax1", Money},
+        {"setting_tax", "srno", "tax2", Money},
+        {"setting_tax", "srno", "tax3", Money},
+        {"setting_tax", "srno", "total_tax", Money},
+        {"non_item", "item_code", "cost_price", Money},
+        {"non_item", "item_code", "sell_price", Money},
+        {"new_item1", "Item_code", "ROL_Qty", Quantity},
+        {"new_item1", "Item_code", "Ro_Qty", Quantity},
+        {"new_item1", "Item_code", "Cost_rate", Money},
+        {"new_item1", "Item_code", "Sell_rate", Money},
+        {"stock1", "Item_code", "Qty", Quantity},
+        {"stock1", "Item_code", "sell_price", Money},
+        {"stock1", "Item_code", "cost_price", Money},
+        {"sale_invoice", "sales_invoice", "sale_qty", Quantity},
+        {"sale_invoice", "sales_invoice", "sale_rate", Money},
+        {"sale_invoice", "sales_invoice", "amount", Money},
+        {"sale_invoice", "sales_invoice", "less_discount", Money},
+        {"sale_invoice", "sales_invoice", "tex_amount", Money},
+        {"sale_invoice", "sales_invoice", "gross_sell", Money},
+        {"sale_invoice", "sales_invoice", "total_qty", Quantity},
+        {"sale_invoice", "sales_invoice", "net_sale_amount", Money},
+        {"sale_invoice", "sales_invoice", "sih", Quantity},
+        {"sale_invoice", "sales_invoice", "avg_cost", Money},
+        {"sale_invoice", "sales_invoice", "last_cost", Money},
+        {"cost_total", "sales_no", "totoa_pur", Money},
+        {"cost_total", "sales_no", "pur_qty", Quantity},
+        {"cost_total", "sales_no", "pur_cost", Money},
+        {"seles_money", "seles_invoice", "cash", Money},
+        {"seles_money", "seles_invoice", "balance", Money},
+        {"seles_money", "seles_invoice", "total_item", Quantity},
+        {"seles_money", "seles_invoice", "total_qty", Quantity},
+        {"seles_money", "seles_invoice", "5000", Quantity},
+        {"seles_money", "seles_invoice", "2000", Quantity},
+        {"seles_money", "seles_invoice", "1000", Quantity},
+        {"seles_money", "seles_invoice", "500", Quantity},
+        {"seles_money", "seles_invoice", "100", Quantity},
+        {"seles_money", "seles_invoice", "50", Quantity},
+        {"seles_money", "seles_invoice", "20", Quantity},
+        {"seles_money", "seles_invoice", "10", Quantity},
+        {"seles_money", "seles_invoice", "5", Quantity},
+        {"seles_money", "seles_invoice", "2", Quantity},
+        {"seles_money", "seles_invoice", "1", Quantity},
+        {"seles_money", "seles_invoice", "0.5", Quantity},
+        {"purchase", "purchse_code", "pur_qty", Quantity},
+        {"purchase", "purchse_code", "pur_cost", Money},
+        {"purchase", "purchse_code", "sell_cost", Money},
+        {"purchase", "purchse_code", "Total_amount", Money},
+        {"purchase", "purchse_code", "total_qty", Quantity},
+        {"purchase", "purchse_code", "sih", Quantity},
+        {"purchase", "purchse_code", "avg", Money},
+        {"stock_replas", "puchase_code", "pur_qty", Quantity},
+        {"stock_replas", "puchase_code", "pur_cost", Money},
+        {"stock_replas", "puchase_code", "sell_cost", Money},
+        {"seles_return", "seles_return_code", "rtn_qty", Quantity},
+        {"seles_return", "seles_return_code", "ret_rate", Money},
+        {"seles_return", "seles_return_code", "Adjustment", Money},
+        {"seles_return", "seles_return_code", "net_amount", Money},
+        {"seles_return", "seles_return_code", "Total_amount", Money},
+        {"seles_return", "seles_return_code", "total_qty", Quantity},
+        {"seles_return", "seles_return_code", "sih", Quantity},
+        {"seles_return", "seles_return_code", "avg12", Money},
+        {"seles_return", "seles_return_code", "last12", Money},
+        {"sales_rtn_cost", "sel_rtn_no", "total_qty", Quantity},
+        {"sales_rtn_cost", "sel_rtn_no", "total_cost", Money},
+        {"puchase_return", "puchase_return_code", "rtn_qty", Quantity},
+        {"puchase_return", "puchase_return_code", "returnmoney", Money},
+        {"puchase_return", "puchase_return_code", "Rtn_rate", Money},
+        {"puchase_return", "puchase_return_code", "total_amount", Money},
+        {"puchase_return", "puchase_return_code", "total_qty", Quantity},
+        {"puchase_return", "puchase_return_code", "net_amount", Money},
+        {"puchase_return", "puchase_return_code", "sih", Quantity},
+        {"puchase_return", "puchase_return_code", "avg", Money},
+        {"puchase_return", "puchase_return_code", "last", Money},
+    };
+    return list;
+}
+
+std::vector<BadFigure> stored_out_of_bounds(const std::string& file) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::string m = h ? sqlite3_errmsg(h) : "cannot open";
+        sqlite3_close(h);
+        throw rt::Error(rt::ErrProviderFailure, m + ": " + file);
+    }
+    sqlite3_busy_timeout(h, 5000);
+    std::vector<BadFigure> out;
+    std::string failure;
+    for (const auto& c : number_columns()) {
+        const std::string col = std::string("[") + c.column + "]";
+        const std::string b = c.kind == Figure::Money ? "1e13" : "1e10";
+        const std::string sql = std::string("SELECT srno, [") + c.key + "], CAST(" + col + " AS TEXT) FROM " +
+                                c.table + " WHERE " + col + " IS NOT NULL AND NOT (typeof(" + col +
+                                ") IN ('integer', 'real') AND " + col + " > -" + b + " AND " + col + " < " + b +
+                                ") ORDER BY srno";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            failure = sqlite3_errmsg(h);
+            break;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            auto text = [&](int i) {
+                auto* t = sqlite3_column_text(st, i);
+                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+            };
+            out.push_back({c.table, sqlite3_column_int64(st, 0), std::string(c.key) + " " + text(1), c.column,
+                           text(2)});
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            failure = sqlite3_errmsg(h);
+            break;
+        }
+    }
+    sqlite3_close(h);
+    if (!failure.empty()) throw rt::Error(rt::ErrProviderFailure, failure + ": " + file);
+    // table by table in the schema's order, each table's rows in srno order
+    std::map<std::string, std::size_t> order;
+    for (const auto& c : number_columns()) order.emplace(c.table, order.size());
+    std::stable_sort(out.begin(), out.end(), [&](const BadFigure& a, const BadFigure& b) {
+        const auto ta = order[a.table], tb = order[b.table];
+        return ta != tb ? ta < tb : a.srno < b.srno;
+    });
+    return out;
+}
+
+}  // namespace db

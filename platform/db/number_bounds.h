@@ -1,0 +1,86 @@
+#pragma once
+// The money and quantity columns of the shop database and the bounds the
+// database holds them to (schema/010_number_checks.sql), and the search for
+// rows stored out of bounds before those checks existed.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+#include "platform/rt/number.h"
+
+namespace db {
+
+enum class Figure { Money, Quantity };
+
+// A money column holds a finite number below 1e13 either way, a quantity
+// column one below 1e10 either way (or nothing at all).
+double figure_bound(Figure kind);
+
+struct NumberColumn {
+    const char* table;
+    const char* key;     // the column that names the row for its owner (code, document)
+    const char* column;
+    Figure kind;
+};
+
+// Every checked column, table by table.
+const std::vector<NumberColumn>& number_columns();
+
+// ---- Reading stored figures without stopping on a bad row ----
+//
+// A shop from before the checks may hold text, an infinity or 1e20 in a
+// money or quantity column. A list, report or lookup reads such a figure as
+// none: it shows that row with the cell empty (or the stored text) and goes
+// on, and its totals say they are incomplete.
+
+// A stored figure as a reader uses it: NULL and "" read 0, a number below
+// 1e13 either way reads exactly, anything else is none.
+std::optional<rt::Currency> figure(const Value& v);
+std::optional<rt::Currency> figure(const std::string& text);
+
+// Counts the figures read as none while it lives, through figure_or_zero()
+// and the checked sums and products below (the innermost one counts; none
+// alive: nothing is counted).
+class FigureTally {
+public:
+    FigureTally();
+    ~FigureTally();
+    FigureTally(const FigureTally&) = delete;
+    FigureTally& operator=(const FigureTally&) = delete;
+    int unusable() const { return unusable_; }
+    bool incomplete() const { return unusable_ > 0; }
+    // A total as its label shows it: " (incomplete)" follows it when a figure
+    // was left out.
+    std::string total(const std::string& shown) const;
+    void note() { ++unusable_; }
+
+private:
+    int unusable_ = 0;
+    FigureTally* outer_;
+};
+
+// Notes one figure left out in the innermost tally.
+void note_unusable_figure();
+// The figure, or 0 noted as left out.
+rt::Currency figure_or_zero(const Value& v);
+rt::Currency figure_or_zero(const std::string& text);
+// a * b and a + b, or a (for the sum) / 0 (for the product) noted as left out
+// when the result cannot be held.
+rt::Currency checked_times(rt::Currency a, rt::Currency b);
+rt::Currency checked_plus(rt::Currency a, rt::Currency b);
+
+// A stored figure the database would refuse today.
+struct BadFigure {
+    std::string table;
+    long long srno = 0;
+    std::string key;     // e.g. "Item_code 00101"
+    std::string column;
+    std::string value;   // as stored ("abc", "Inf", "1.0e+20")
+};
+
+// Reads the database file (read-only; nothing is changed) and lists every
+// figure out of bounds, in table and row order.
+std::vector<BadFigure> stored_out_of_bounds(const std::string& file);
+
+}  // namespace db
