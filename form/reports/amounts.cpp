@@ -1,17 +1,33 @@
 #include "form/reports/amounts.h"
 
+#include "platform/db/number_bounds.h"
+
 namespace amounts {
+
+namespace {
+
+// The leading number of a text that is no number, or 0 noted as left out
+// when it cannot be held.
+rt::Currency leading_number(const std::string& text) {
+    const double d = rt::val(text);
+    if (d > -1e13 && d < 1e13) return rt::Currency::from_double(d);
+    db::note_unusable_figure();
+    return {};
+}
+
+}  // namespace
 
 rt::Currency lenient(const db::Value& v) {
     if (v.is_null() || v.raw().empty()) return {};
-    if (rt::is_numeric(v.raw())) return v.currency();
-    return rt::Currency::from_double(rt::val(v.raw()));
+    if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
+    if (rt::is_numeric(v.raw())) return db::figure_or_zero(v);
+    return leading_number(v.raw());
 }
 
 rt::Currency lenient(const std::string& text) {
     if (text.empty()) return {};
-    if (rt::is_numeric(text)) return rt::Currency::parse(text);
-    return rt::Currency::from_double(rt::val(text));
+    if (rt::is_numeric(text)) return db::figure_or_zero(text);
+    return leading_number(text);
 }
 
 rt::Currency cents(rt::Currency v) {

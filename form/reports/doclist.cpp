@@ -9,6 +9,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/rights.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 
 namespace doclist {
@@ -151,8 +152,18 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     switch (show) {
     case Show::Date: return date_text(v);
     case Show::Time: return time_text(v);
-    case Show::Money: return rt::format_number(v.currency(), "#,###.00");
-    case Show::Number: return v.currency().text();
+    case Show::Money:
+    case Show::Number: {
+        if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+        // a figure no list can use (a row stored before the database checked
+        // its figures) leaves its cell empty and the totals incomplete
+        const auto f = db::figure(v);
+        if (!f) {
+            db::note_unusable_figure();
+            return "";
+        }
+        return show == Show::Money ? rt::format_number(*f, "#,###.00") : f->text();
+    }
     case Show::Same:
     case Show::Stored: break;
     }
@@ -167,6 +178,7 @@ Result walk(const Spec& s, List list, const Filter& f) {
     auto rs = conn().query(sql, params);
 
     Result r;
+    db::FigureTally tally;
     std::vector<rt::Currency> sums(s.totals.size());
     std::vector<bool> added(s.totals.size(), false);
     try {
@@ -192,7 +204,8 @@ Result walk(const Spec& s, List list, const Filter& f) {
                     added[t] = true;
                     continue;
                 }
-                sums[t] += v.currency();
+                if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+                sums[t] = db::checked_plus(sums[t], db::figure_or_zero(v));
                 added[t] = true;
             }
             // the party
@@ -207,7 +220,9 @@ Result walk(const Spec& s, List list, const Filter& f) {
             for (std::size_t t = 0; t < s.totals.size(); ++t) {
                 const Total& tot = s.totals[t];
                 if (tot.from != From::Link) continue;
-                sums[t] += rs.field(link_alias(tot.field)).currency();
+                const db::Value v = rs.field(link_alias(tot.field));
+                if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+                sums[t] = db::checked_plus(sums[t], db::figure_or_zero(v));
                 added[t] = true;
             }
             for (std::size_t c = 0; c < s.columns.size(); ++c) {
@@ -225,8 +240,8 @@ Result walk(const Spec& s, List list, const Filter& f) {
         const Total& tot = s.totals[t];
         const char* fmt = tot.alt_format && list == tot.alt_list ? tot.alt_format : tot.format;
         if (tot.blank_unset && !added[t]) r.totals.emplace_back();
-        else if (*fmt == 0) r.totals.push_back(sums[t].text());
-        else r.totals.push_back(rt::format_number(sums[t], fmt));
+        else if (*fmt == 0) r.totals.push_back(tally.total(sums[t].text()));
+        else r.totals.push_back(tally.total(rt::format_number(sums[t], fmt)));
     }
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmchack.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 
 namespace period {
@@ -30,9 +31,13 @@ const Table& table(Docs kind) {
 }
 
 // A money or quantity column as a whole number of ten-thousandths, so that
-// SQL sums it exactly.
+// SQL sums it exactly. A figure no sum can use (text, an infinity, 1e20: a
+// row stored before the database checked its figures) adds nothing rather
+// than overflowing the sum.
 std::string units(std::string_view column) {
-    return "CAST(round(" + std::string(column) + " * 10000) AS INTEGER)";
+    const std::string c(column);
+    return "(CASE WHEN typeof(" + c + ") IN ('integer', 'real') AND " + c + " > -1e13 AND " + c +
+           " < 1e13 THEN CAST(round(" + c + " * 10000) AS INTEGER) ELSE 0 END)";
 }
 
 rt::Currency currency_of(const db::Value& v) {
@@ -150,7 +155,7 @@ std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const 
                           sql_date(from), sql_date(to));
     for (; !rs.eof(); rs.move_next()) {
         const std::string day = rs.field("date").raw();
-        if (!out.count(day)) out[day] = rs.field("total_balan_volus").currency();  // the first row of a day
+        if (!out.count(day)) out[day] = db::figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
     }
     return out;
 }

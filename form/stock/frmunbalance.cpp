@@ -3,9 +3,10 @@
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/masters/masters_common.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
-#include <exception>
 #include <string>
 #include <unordered_map>
 
@@ -38,10 +39,11 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
 namespace {
 
 // What the cost batches of one item still hold, added exactly in row order;
-// a batch quantity that is no number keeps its error for the item's turn.
+// a batch quantity no sum can use (a row stored before the database checked
+// its figures) leaves the item's sum unknown.
 struct BatchSum {
     rt::Currency qty;
-    std::exception_ptr error;
+    bool unusable = false;
 };
 
 }  // namespace
@@ -64,11 +66,16 @@ void frmunbalance::Form_Load() {
         auto rs = conn().read("select item_code, pur_qty from stock_replas ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
             BatchSum& sum = fifo[masters::code_key(rs.field("item_code").text_or(""))];
-            if (sum.error) continue;
-            try {
-                sum.qty += rs.field("pur_qty").currency();
-            } catch (...) {
-                sum.error = std::current_exception();
+            if (sum.unusable) continue;
+            const auto q = db::figure(rs.field("pur_qty"));
+            if (q) {
+                try {
+                    sum.qty = sum.qty + *q;
+                } catch (const rt::Error&) {
+                    sum.unusable = true;
+                }
+            } else {
+                sum.unusable = true;
             }
         }
     }
@@ -86,28 +93,24 @@ void frmunbalance::Form_Load() {
         }
         const std::string qty = in_stock->second.text();
         rt::Currency held;
+        bool unusable = false;
         if (const auto f = fifo.find(masters::code_key(code)); f != fifo.end()) {
-            if (f->second.error) {
-                // the row stands as far as it was written when the sum failed
-                ui::ListItem row = lvunbalance.Add(code);
-                row.setSubItem(1, name);
-                row.setSubItem(2, qty);
-                std::rethrow_exception(f->second.error);
-            }
+            unusable = f->second.unusable;
             held = f->second.qty;
         }
-        // Quantities are compared exactly, as decimal numbers.
-        const std::string held_text = held.text();
-        rt::Currency balance;
-        try {
-            balance = rt::Currency::parse(held_text) - rt::Currency::parse(qty);
-        } catch (...) {
+        // Quantities are compared exactly, as decimal numbers. A figure no
+        // sum can use lists the item with what is stored and no balance,
+        // and the list goes on.
+        const auto stock_qty = db::figure(in_stock->second);
+        if (unusable || !stock_qty) {
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);
             row.setSubItem(2, qty);
-            row.setSubItem(3, held_text);
-            throw;
+            row.setSubItem(3, unusable ? "" : held.text());
+            continue;
         }
+        const std::string held_text = held.text();
+        const rt::Currency balance = held - *stock_qty;
         if (balance == rt::Currency()) continue;
         ui::ListItem row = lvunbalance.Add(code);
         row.setSubItem(1, name);

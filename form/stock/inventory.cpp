@@ -7,6 +7,7 @@
 #include "form/masters/masters_common.h"
 #include "form/reports/amounts.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 
 namespace inventory {
@@ -30,6 +31,7 @@ namespace {
 // Quantity, cost and sell sums of an item's cost batches that still hold stock.
 struct BatchSums {
     rt::Currency qty, cost_sum, sell_sum;
+    bool unusable = false;  // a batch's figure could not be used: no averages
 };
 
 }  // namespace
@@ -63,6 +65,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         return c.read(head + " ORDER BY n.srno");
     };
     auto items = open();
+    db::FigureTally tally;  // a figure no window can use leaves its cell empty
     Totals t;
     if (!items.eof()) t.first_code = items.field("Item_code").text_or();
 
@@ -73,10 +76,17 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         auto b = c.read("SELECT item_code, pur_qty, pur_cost, sell_cost FROM stock_replas1");
         for (; !b.eof(); b.move_next()) {
             BatchSums& sums = batches[masters::code_key(b.field("item_code").text_or())];
-            const rt::Currency q = lenient(b.field("pur_qty"));
-            sums.qty += q;
-            sums.cost_sum += q * lenient(b.field("pur_cost"));
-            sums.sell_sum += q * lenient(b.field("sell_cost"));
+            const auto q = db::figure(b.field("pur_qty"));
+            const auto cost = db::figure(b.field("pur_cost")), sell = db::figure(b.field("sell_cost"));
+            const int before = tally.unusable();
+            if (q && cost && sell) {
+                sums.qty = db::checked_plus(sums.qty, *q);
+                sums.cost_sum = db::checked_plus(sums.cost_sum, db::checked_times(*q, *cost));
+                sums.sell_sum = db::checked_plus(sums.sell_sum, db::checked_times(*q, *sell));
+            } else {
+                db::note_unusable_figure();
+            }
+            if (tally.unusable() != before) sums.unusable = true;
         }
     }
 
@@ -93,7 +103,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         r.rol = items.field("ROL_Qty").text_or();
         r.lock = items.field("lock").text_or();
         const rt::Currency rol = lenient(items.field("ROL_Qty"));
-        reorder_items += rol;
+        reorder_items = db::checked_plus(reorder_items, rol);
         t.last_code = code;
         if (items.field("st_srno").is_null()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");  // no stock row
         r.sih = items.field("st_qty").text_or();
@@ -102,25 +112,33 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             r.last_cost = items.field("lp_cost").text_or();
             r.last_pur = items.field("lp_date").text_or();
             cost = lenient(items.field("lp_cost"));
-            reorder_value += rol * cost;
+            reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
             any_value = true;
         }
-        if (auto b = batches.find(masters::code_key(code)); b != batches.end() && b->second.qty != rt::Currency()) {
+        if (auto b = batches.find(masters::code_key(code)); b != batches.end() && b->second.qty != rt::Currency() &&
+            !b->second.unusable) {
             // batches that hold nothing leave both averages empty
             r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
             r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
         }
         if (!items.field("ls_srno").is_null()) r.last_sold = items.field("ls_date").text_or();
-        r.value = rt::format_number(lenient(r.sih) * lenient(r.last_cost), "#.00");
-        stock_value += lenient(r.value);
+        const int before = tally.unusable();
+        const auto sih = db::figure(items.field("st_qty"));
+        const auto last_cost = db::figure(r.last_cost);
+        if (!sih || !last_cost) db::note_unusable_figure();
+        const rt::Currency value = sih && last_cost ? db::checked_times(*sih, *last_cost) : rt::Currency();
+        if (tally.unusable() == before) {
+            r.value = rt::format_number(value, "#.00");
+            stock_value = db::checked_plus(stock_value, lenient(r.value));
+        }
         ++t.items;
         if (rt::cdbl(r.lock) == 1) ++t.locked;
         else ++t.active;
         on_row(r);
     }
-    if (any) t.reorder_items = reorder_items.text();
-    if (any_value) t.reorder_value = reorder_value.text();
-    if (any || which != Listing::All) t.stock_value = stock_value.text();
+    if (any) t.reorder_items = tally.total(reorder_items.text());
+    if (any_value) t.reorder_value = tally.total(reorder_value.text());
+    if (any || which != Listing::All) t.stock_value = tally.total(stock_value.text());
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "form/core/Module1.h"
 #include "form/reports/amounts.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -31,6 +32,7 @@ List build(View view, const std::string& from, const std::string& to, const std:
     auto newest = c.prepare("select * from purchase where item_code = ? ORDER BY srno DESC LIMIT 1");
     auto supplier = c.prepare("select * from supplier1 where supplier_code = ? ORDER BY srno DESC LIMIT 1");
     List out;
+    db::FigureTally tally;  // a figure no window can use leaves its cell empty
     rt::Currency sih, pur_qty, rate, ro_qty, amount;
     bool any_purchase = false;
     for (; !source.eof(); source.move_next()) {
@@ -42,9 +44,9 @@ List build(View view, const std::string& from, const std::string& to, const std:
         r.cells[1] = "  " + source.field("New_item").text_or();
         const db::Value qty = source.field("qty"), roq = source.field("Ro_Qty");
         r.cells[3] = qty.text_or() + "     ";
-        sih += lenient(qty);
+        sih = db::checked_plus(sih, lenient(qty));
         r.cells[7] = roq.text_or() + "     ";
-        ro_qty += lenient(roq);
+        ro_qty = db::checked_plus(ro_qty, lenient(roq));
         rt::Currency unit;
         if (p.eof()) {
             const db::Value cost = source.field("Cost_rate");
@@ -58,18 +60,20 @@ List build(View view, const std::string& from, const std::string& to, const std:
             r.cells[2] = "  " + r.supplier;
             r.cells[4] = p.field("date").text_or();
             r.cells[5] = p.field("pur_qty").text_or() + "     ";
-            pur_qty += lenient(p.field("pur_qty"));
+            pur_qty = db::checked_plus(pur_qty, lenient(p.field("pur_qty")));
             r.cells[6] = p.field("pur_cost").text_or() + "  ";
             unit = lenient(p.field("pur_cost"));
         }
-        rate += unit;
-        const rt::Currency product = lenient(roq) * unit;
+        rate = db::checked_plus(rate, unit);
+        const int before = tally.unusable();
+        const rt::Currency product = db::checked_times(lenient(roq), unit);
+        const bool usable = tally.unusable() == before;
         if (view == View::Supplier) {
-            r.cells[8] = product.text();
-            amount += product;
+            r.cells[8] = usable ? product.text() : "";
+            amount = db::checked_plus(amount, product);
         } else {
-            r.cells[8] = rt::format_number(product, "#.00") + "   ";
-            amount += cents(product);
+            r.cells[8] = usable ? rt::format_number(product, "#.00") + "   " : "";
+            amount = db::checked_plus(amount, cents(product));
         }
         out.rows.push_back(std::move(r));
     }
@@ -81,11 +85,11 @@ List build(View view, const std::string& from, const std::string& to, const std:
         if (!seen) out.suppliers.push_back(name);
     }
     if (!out.rows.empty()) {
-        out.sih = sih.text();
-        out.last_pur_qty = any_purchase ? pur_qty.text() : "";
-        out.last_pur_rate = rt::format_number(rate, "#,###.00");
-        out.ro_qty = ro_qty.text();
-        out.amount = amount.text();
+        out.sih = tally.total(sih.text());
+        out.last_pur_qty = any_purchase ? tally.total(pur_qty.text()) : "";
+        out.last_pur_rate = tally.total(rt::format_number(rate, "#,###.00"));
+        out.ro_qty = tally.total(ro_qty.text());
+        out.amount = tally.total(amount.text());
     }
     return out;
 }

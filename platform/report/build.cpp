@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
 #include "platform/rt/error.h"
@@ -82,12 +83,13 @@ struct Cell {
     db::Value value;
     std::string text;
     rt::Currency money;
+    bool incomplete = false;  // a total that left out a figure it could not use
 };
 
 std::string show(const Cell& c, const std::string& format) {
     if (c.kind == Cell::Kind::Money) {
-        if (numeric_format(format)) return rt::format_number(c.money, format);
-        return c.money.text();
+        const std::string shown = numeric_format(format) ? rt::format_number(c.money, format) : c.money.text();
+        return c.incomplete ? shown + " (incomplete)" : shown;
     }
     if (c.kind == Cell::Kind::Value && c.value.is_null()) return "";
     std::string text = c.kind == Cell::Kind::Text ? c.text : c.value.raw();
@@ -100,10 +102,17 @@ std::string show(const Cell& c, const std::string& format) {
     }
     if (numeric_format(format)) {
         if (text.empty()) return "";
-        if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text)
-            return rt::format_number(c.value.currency(), format);
+        if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text) {
+            // a figure no report can use (a row stored before the database
+            // checked its figures) shows as stored
+            if (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time)
+                return rt::format_number(c.value.currency(), format);
+            const auto f = db::figure(c.value);
+            return f ? rt::format_number(*f, format) : text;
+        }
         if (!rt::is_numeric(text)) return text;
-        return rt::format_number(rt::Currency::parse(text), format);
+        const auto f = db::figure(text);
+        return f ? rt::format_number(*f, format) : text;
     }
     std::optional<rt::DateTime> dt;
     if (c.kind == Cell::Kind::Value && (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time))
@@ -130,6 +139,7 @@ public:
 private:
     const Template& t_;
     const ReportRequest& r_;
+    db::FigureTally tally_;  // figures left out of the totals
     Document doc_;
     std::map<std::string, std::string> formula_;  // lower-case name -> value
     std::vector<Table> tables_;                   // source first, then lookups
@@ -286,7 +296,8 @@ private:
         if (!row_) return {};
         const db::Value& v = (*row_)[*position(x)];
         if (v.is_null() || v.raw().empty()) return {};
-        return v.currency();
+        if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
+        return db::figure_or_zero(v);
     }
 
     // Lines a flag of this template switches off are not part of its layout.
@@ -324,12 +335,15 @@ private:
         if (auto tt = totals_.find(n); tt != totals_.end()) {
             c.kind = Cell::Kind::Money;
             c.money = tt->second;
+            c.incomplete = tally_.incomplete();
             return c;
         }
         if (const Calc* k = calc(n)) {
             c.kind = Cell::Kind::Money;
             rt::Currency a = operand(k->a), b = operand(k->b);
-            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : a * b;
+            c.money = k->op == '+' ? db::checked_plus(a, b)
+                      : k->op == '-' ? db::checked_plus(a, -b)
+                                     : db::checked_times(a, b);
             return c;
         }
         if (n == "page") {
@@ -464,7 +478,8 @@ private:
             }
             const db::Value& x = row[*position(tot.field)];
             if (x.is_null() || x.raw().empty()) continue;
-            v += x.currency();
+            if (x.kind() == db::Value::Kind::Date || x.kind() == db::Value::Kind::Time) v += x.currency();
+            else v = db::checked_plus(v, db::figure_or_zero(x));
         }
     }
 

@@ -66,6 +66,27 @@ TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
 }
 
+TEST_F(SnapshotTest, AStoredFigureNoSumCanUseIsLeftOutAndTheLogInGoesOn) {
+    add_stock("101", "Tea", "2", "10.25", "12");
+    add_stock("102", "Rice", "3", "1.5", "2.25");
+    add_stock("103", "Salt", "1", "1", "1");
+    write_unchecked("UPDATE stock1 SET Qty = 1e20 WHERE Item_code = '102';"
+                    "UPDATE stock1 SET cost_price = 'abc', sell_price = 9e999 WHERE Item_code = '103'");
+    open_main();
+    for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
+    EXPECT_TRUE(frmmen_loaded());
+    // the stock-unbalance list holds every item without batches, the rice
+    // with its quantity as stored
+    ASSERT_TRUE(frmunbalance_loaded());
+    auto& lv = frmunbalance().lvunbalance;
+    ASSERT_EQ(lv.Count(), 3);
+    EXPECT_EQ(lv.Item(2).Text(), "102");
+    EXPECT_EQ(lv.Item(2).SubItem(4), "");
+    EXPECT_EQ(lv.Item(3).SubItem(4), "-1");
+    // Tea whole, the rice's quantity and the salt's prices left out
+    EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|10:30:00|3|11.75|14.25|20"}));
+}
+
 TEST_F(SnapshotTest, AClockSetBackListsTheLaterRowsAndStillWritesYesterday) {
     add_stock("101", "Tea", "1", "3");
     add_snapshot("2026/12/13", "30");  // written while the clock was ahead

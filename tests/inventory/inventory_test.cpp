@@ -9,6 +9,7 @@
 #include "form/stock/frmitem_inventry.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
+#include "form/stock/reorder.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
@@ -410,6 +411,55 @@ TEST_F(Inventory, Screens) {
     settle();
     std::string error;
     EXPECT_TRUE(ui::screenshot("frmitem_inventry", std::string(d) + "/frmitem_inventry.png", error)) << error;
+}
+
+// A shop from before the database checked its figures: an item with a
+// huge sell rate, a lettered reorder level and an infinite stock, and a
+// batch at a cost of 1e20. Every item is still listed and printed, the
+// bad cells show what is stored or stay empty, and the totals say they are
+// incomplete instead of the window opening empty with "Error: 6Overflow".
+TEST_F(Inventory, AStoredFigureNoWindowCanUseLeavesItsCellEmptyNotTheList) {
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice");
+    item("00103", "Tea", "3", "80", "2");
+    purchase("00001", "00101", "6", "2024/03/01");
+    purchase("00002", "00102", "150", "2024/03/02");
+    purchase("00003", "00103", "9", "2024/03/03");
+    batch("00103", "3", "9", "80");
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 1e20, ROL_Qty = 'abc' WHERE Item_code = '00102';"
+                    "UPDATE stock1 SET Qty = 9e999 WHERE Item_code = '00102';"
+                    "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                    "VALUES ('1', '00102', 2, 1e20, 'x')");
+    login();
+    auto& f = shown(frmitem_inventry());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    auto& lv = f.lvitem_i;
+    ASSERT_EQ(codes(lv), (Strings{"00101", "00102", "00103"}));
+    EXPECT_EQ(lv.Item(3).SubItem(10), "27.00");  // the rows after the bad one are whole
+    EXPECT_EQ(lv.Item(2).SubItem(10), "");       // infinite stock x 150: no value
+    EXPECT_EQ(lv.Item(2).SubItem(5), "");        // no average of an unusable batch
+    EXPECT_EQ(f.labtotal_item.Caption(), "3");
+    EXPECT_EQ(f.labsih_cost.Caption(), "51 (incomplete)");  // 24 + 27, the rice left out
+    EXPECT_EQ(f.labreoder_iten.Caption(), "7 (incomplete)");
+
+    // the printed list holds all three items
+    conn().execute("CREATE TABLE seen (code)");
+    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
+                   "(OLD.Code); END");
+    click(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select code from seen"), (Strings{"00101", "00102", "00103"}));
+
+    // the reorder list goes on past the rice too
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('0001', 'Fresh Foods')");
+    write_unchecked("UPDATE new_item1 SET ROL_Qty = 1e300, Ro_Qty = 1e300 WHERE Item_code = '00102';"
+                    "UPDATE stock1 SET Qty = 1 WHERE Item_code = '00102';"
+                    "UPDATE new_item1 SET ROL_Qty = 10, Ro_Qty = 4 WHERE Item_code IN ('00101', '00103')");
+    const auto list = reorder::build(reorder::View::All, "", "", "");
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[2].cells[8], "36.00   ");  // 4 x 9
+    EXPECT_EQ(list.rows[1].cells[8], "");
+    EXPECT_EQ(list.amount, "60 (incomplete)");  // 4 x 6 + 4 x 9
 }
 
 }  // namespace

@@ -212,3 +212,24 @@ TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
     EXPECT_NE(text.find("09/12/2026"), std::string::npos) << text;
 }
 }  // namespace
+
+// Two invoices stored before the database checked its figures, with a
+// discount of 1.2e19 and an infinite net: the day end opens with the
+// figures it can add (no "integer overflow") and the rest of the day whole.
+TEST_F(DayEnd, FiguresNoSumCanUseAddNothingAndTheDayStillOpens) {
+    add_print_rights("Admin", 1);
+    const std::string d = "2026/12/10";
+    sale("00001", d, "09:00:00", "2", "100", "5", "1");
+    sale("00002", d, "10:00:00", "1", "10");
+    sale("00003", d, "11:00:00", "1", "10");
+    write_unchecked("UPDATE sale_invoice SET less_discount = 12345678901234567890, net_sale_amount = 1e20 "
+                    "WHERE sales_invoice = '00002';"
+                    "UPDATE sale_invoice SET less_discount = 12345678901234567890, net_sale_amount = 9e999, "
+                    "sale_qty = 'abc' WHERE sales_invoice = '00003'");
+    auto& f = shown(frmday_end());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_EQ(f.labs.Caption(), "100.00  ");
+    EXPECT_EQ(f.labns.Caption(), "3  ");
+    EXPECT_EQ(f.labnsq.Caption(), "3  ");
+    EXPECT_EQ(f.labdg.Caption(), "1.00  ");
+}

@@ -503,3 +503,23 @@ TEST_F(InvoiceList, CustomerSearchPicksIntoTheCustomerBox) {
     EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmcustmer_histry"});
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
+
+// An invoice stored before the database checked its figures, with a net of
+// 1.2e19: the list opens with every invoice, that row as stored, and the totals
+// saying it is incomplete (it said "Error: 6Overflow" twice and stayed shut).
+TEST_F(InvoiceList, AnInvoiceWithAFigureNoListCanUseIsListedAndTheTotalsSaySo) {
+    print_right("Admin", "rsel", "1 - Yes");
+    rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 5, 0}});
+    invoice("00001", "C1", "2024/03/18", "1,250.00");
+    invoice("00002", "C2", "2024/03/19", "50");
+    invoice("00003", "C2", "2024/03/19", "0.5");
+    write_unchecked("UPDATE sale_invoice SET amount = 12345678901234567890, net_sale_amount = 1e20 "
+                    "WHERE sales_invoice = '00002'");
+    auto& f = open();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00001", "00002", "00003"}));
+    EXPECT_EQ(f.lvseles_invoice_renge.Item(1).SubItem(5), "1250");
+    EXPECT_EQ(f.lvseles_invoice_renge.Item(3).SubItem(5), "0.5");
+    EXPECT_EQ(f.labtotal_amount.Caption(), "1,250.50 (incomplete)");
+    EXPECT_EQ(f.labnet_inv_amount.Caption(), "1,250.50 (incomplete)");
+}
