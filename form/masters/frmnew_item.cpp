@@ -1,5 +1,7 @@
 #include "form/masters/frmnew_item.h"
 
+#include "platform/rt/number_rule.h"
+
 #include <algorithm>
 
 #include "form/core/Misc.h"
@@ -10,6 +12,7 @@
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/number_rule.h"
 
 TAVRIN_FORM_DEFINE(frmnew_item)
 
@@ -31,6 +34,11 @@ frmnew_item::frmnew_item() : Form("frmnew_item") {
     txtitem_code.setEnabled(false);
     txtitem_code.setAlignment(ui::vbCenter);
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate}) b->setAlignment(ui::vbRightJustify);
+    // reorder level and quantity are quantities, cost and sell rate money
+    txtrol_qty.setNumberKind(rt::NumberKind::Quantity);
+    txtro_qty.setNumberKind(rt::NumberKind::Quantity);
+    txtcost_rate.setNumberKind(rt::NumberKind::Money);
+    txtsell_rate.setNumberKind(rt::NumberKind::Money);
     txtnew_item1.setTabStop(false);
     txtcha.setTabStop(false);
     cmdtra.setVisible(false);
@@ -320,9 +328,10 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
 
     txtsell_rate.setText(txtsell_rate.Text().empty() ? "0.00"
                                                      : masters::format_text(txtsell_rate.Text(), "###,###.00"));
-    // The columns hold numbers: a text that is none is refused here.
+    // The columns hold numbers: a box whose text is no figure of its kind
+    // (set from code, or past its bounds) is refused here.
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
-        if (!masters::number_or_empty(b->Text())) {
+        if (!masters::trim(b->Text()).empty() && !b->Number()) {
             b->setBackColor(ui::vbRed);
             return;
         }
@@ -398,6 +407,22 @@ void frmnew_item::cmdsave_Click() {
     if (labcount.Caption().empty()) {
         lvnew_item.setBackColor(ui::vbRed);
         return;
+    }
+    // Every pending figure is read again through the number rule: a row
+    // holding one that is no figure of its kind is selected, the list turns
+    // red and nothing is written.
+    for (int i = 1; i <= lvnew_item.Count(); ++i) {
+        ui::ListItem row = lvnew_item.Item(i);
+        const rt::NumberKind kinds[] = {rt::NumberKind::Quantity, rt::NumberKind::Quantity, rt::NumberKind::Money,
+                                        rt::NumberKind::Money};
+        for (int c = 0; c < 4; ++c) {
+            const std::string text = masters::trim(row.SubItem(c + 2));
+            if (text.empty() || rt::read_number(text, rt::number_rule(kinds[c]))) continue;
+            row.setSelected(true);
+            row.EnsureVisible();
+            lvnew_item.setBackColor(ui::vbRed);
+            return;
+        }
     }
     const std::string user = masters::trim(frmmen().labusername.Caption());
     const auto opened = rt::parse_datetime(labdate.Caption());

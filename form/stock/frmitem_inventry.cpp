@@ -119,6 +119,8 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     txtitem.on_KeyPress(digits_only);
     txtsell_rete.on_KeyPress(digits_only);
     txtsih.on_KeyPress(digits_only);
+    txtsell_rete.setNumberKind(rt::NumberKind::Money);
+    txtsih.setNumberKind(rt::NumberKind::Quantity);
     cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);
     cmditem_history.on_Click(this, &frmitem_inventry::cmditem_history_Click);
     cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
@@ -332,14 +334,15 @@ void frmitem_inventry::cmdsave_Click() {
             lochs.run(flag, row.Text());
         }
         if (!labitem_c.Caption().empty()) {
-            const std::string name = txtitem_name.Text(), sell = txtsell_rete.Text(), rol = txtsih.Text();
-            // the sell rate and reorder level are numbers from 0 up, whatever the boxes let through
-            auto number = [](const std::string& s) { return rt::is_numeric(s) && rt::cdbl(s) >= 0; };
-            if (name.empty() || sell.empty() || rol.empty() || !number(sell) || !number(rol)) {
+            const std::string name = txtitem_name.Text();
+            // the sell rate and reorder level are read through the number
+            // rule, whatever the boxes were given from code
+            const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
+            if (name.empty() || !sell || !rol) {
                 refused = true;
             } else {
                 c.exec("UPDATE new_item1 SET New_item = ?, Sell_rate = ?, ROL_Qty = ? WHERE Item_code = ?", name,
-                       sell, rol, labitem_c.Caption());
+                       sell->text(), rol->text(), labitem_c.Caption());
                 edited = true;
             }
         }

@@ -313,6 +313,48 @@ TEST_F(Inventory, SaveWritesLocksAndTheQuickEdit) {
     EXPECT_EQ(value("select Sell_rate from new_item1 where Item_code = '00101'"), "12.5");
 }
 
+// The quick edit's sell rate and reorder level take only figures of their
+// kind: a pasted "12,50" was saved as 1250 and a pasted huge reorder level as
+// 1e+20, after which the window opened empty every time.
+TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
+    item("00101", "Soap");
+    login();
+    auto& f = shown(frmitem_inventry());
+    dbl_click_item(f.lvitem_i, 1);
+    const std::string twenty(20, '9');
+    for (ui::TextBox* b : {&f.txtsell_rete, &f.txtsih}) {
+        for (const std::string& pasted : {std::string("12,50"), twenty, std::string(400, '9'), std::string("1e308"),
+                                          std::string("100abc"), std::string("-5")}) {
+            b->setText("");
+            paste(*b, pasted);
+            EXPECT_EQ(b->Text(), "") << b->Name() << " took " << pasted.substr(0, 25);
+        }
+        b->setText("");
+        type(*b, twenty);
+        EXPECT_EQ(b->Text(), b == &f.txtsih ? "9999999" : "999999999") << b->Name();
+    }
+    // figures given from code that are no figure of the kind are refused at the save
+    struct Case {
+        const char* sell;
+        const char* rol;
+    };
+    for (const Case& c : {Case{"12,50", "5"}, Case{"12.5", "100000000000000000000"}, Case{"", "5"}}) {
+        f.txtitem_name.setText("Soap");
+        f.txtsell_rete.setText(c.sell);
+        f.txtsih.setText(c.rol);
+        click(f.cmdsave);
+        EXPECT_EQ(last_box_text(), "Not Edit Item Please Try Again") << c.sell << " / " << c.rol;
+        EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/5");
+        ui::clear_shown_boxes();
+        if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
+    }
+    f.txtsell_rete.setText("1,250.50");
+    f.txtsih.setText("7");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "1250.5/7");
+}
+
 TEST_F(Inventory, AFailedSaveWritesNothing) {
     item("00101", "Soap");
     item("00102", "Rice");

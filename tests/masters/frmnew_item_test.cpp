@@ -94,9 +94,11 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     type(f.txtnew_item, "S");
     EXPECT_EQ(f.txtnew_item.BackColor(), ui::vbWhite);
 
-    // Letters are dropped; two points pass the keys but are refused by Enter.
+    // Letters and a second point are dropped as typed; a text that is no
+    // figure (set from code) is refused by Enter.
     type(f.txtrol_qty, "1a..2");
-    EXPECT_EQ(f.txtrol_qty.Text(), "1..2");
+    EXPECT_EQ(f.txtrol_qty.Text(), "1.2");
+    f.txtrol_qty.setText("1..2");
     type(f.txtsell_rate, "4");
     enter(f);
     EXPECT_EQ(f.txtrol_qty.BackColor(), ui::vbRed);
@@ -110,6 +112,50 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     EXPECT_EQ(f.txtcost_rate.BackColor(), ui::vbRed);
     type(f.txtcost_rate, "1");
     EXPECT_EQ(f.txtcost_rate.BackColor(), ui::vbWhite);
+}
+
+// Typed and pasted figures the item columns cannot hold never reach the
+// pending list or the database (20 digits were saved as 1.2e19, 400 as inf,
+// letters in the cost as 0).
+TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
+    auto& f = open();
+    struct Case {
+        ui::TextBox* box;
+        std::string input;
+        std::string left;  // the box's text afterwards
+    };
+    const std::string twenty(20, '9'), four_hundred(400, '9');
+    const Case cases[] = {
+        {&f.txtrol_qty, twenty, "9999999"},     {&f.txtro_qty, four_hundred, "9999999"},
+        {&f.txtcost_rate, twenty, "999999999"}, {&f.txtsell_rate, "1e308", "1308"},
+        {&f.txtcost_rate, "12abc", "12"},       {&f.txtrol_qty, "-5", "5"},
+    };
+    for (const Case& c : cases) {
+        c.box->setText("");
+        type(*c.box, c.input);
+        EXPECT_EQ(c.box->Text(), c.left) << c.box->Name() << " typed " << c.input.substr(0, 25);
+        for (const std::string& pasted : {twenty, four_hundred, std::string("12,50"), std::string("1e308"),
+                                          std::string("100abc"), std::string("-5"), std::string("\xd9\xa3")}) {
+            c.box->setText("");
+            paste(*c.box, pasted);
+            EXPECT_EQ(c.box->Text(), "") << c.box->Name() << " pasted " << pasted.substr(0, 25);
+        }
+    }
+    // a pending row whose figure is none of its kind is refused at the save
+    for (ui::TextBox* b : {&f.txtrol_qty, &f.txtro_qty, &f.txtcost_rate, &f.txtsell_rate}) b->setText("");
+    enter_item(f, "Soap");
+    enter_item(f, "Salt");
+    ASSERT_EQ(f.lvnew_item.Count(), 2);
+    f.lvnew_item.Item(2).setSubItem(5, "12345678901234567890 ");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvnew_item.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.lvnew_item.Count(), 2);
+    EXPECT_EQ(count("new_item1"), 0);
+    EXPECT_EQ(count("stock1"), 0);
+    f.lvnew_item.Item(2).setSubItem(5, "3.00 ");
+    click(f.cmdsave);
+    EXPECT_EQ(column("select Item_code || '|' || Sell_rate || '|' || Cost_rate from new_item1 order by srno"),
+              (std::vector<std::string>{"00101|3|2", "00102|3|2"}));
 }
 
 TEST_F(NewItemTest, EditingAPendingRowKeepsItsCode) {
