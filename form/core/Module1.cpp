@@ -52,8 +52,7 @@ void show_error(const rt::Error& e) {
         ui::msgbox(rt::standard_description(e.number), ui::OkOnly + ui::Exclamation, "Message");
         break;
     case rt::ErrDbBadNumber:
-    case rt::ErrDbRule:
-        // a value the database refused, in plain words naming its field
+        // a figure the database refused, in plain words naming its field
         ui::msgbox(e.description, ui::OkOnly + ui::Exclamation, "Message");
         break;
     default:
