@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <list>
+#include <unordered_map>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -23,6 +25,7 @@ const char* kSource = "Microsoft OLE DB Provider for ODBC Drivers";
 // (measured: 1500 ms gave 3 s, 2000 ms 4 s), so 1000 ms answers "busy" after
 // the two seconds the data source promises.
 constexpr int kBusyTimeoutMs = 1000;
+constexpr int kPageCacheKb = 16 * 1024;
 
 struct Diag {
     std::string state;
@@ -147,22 +150,95 @@ Value::Kind kind_of(SQLSMALLINT sqltype, const std::string& type_name) {
 
 }  // namespace
 
+struct StatementCache;
+
 struct StatementHandle {
     SQLHSTMT h = SQL_NULL_HSTMT;
     std::vector<std::string> texts;  // bound parameter buffers
     std::vector<SQLLEN> lens;
     std::vector<std::int64_t> ints;
     std::vector<double> reals;
+    // A statement that can come back to its connection's cache.
+    std::string sql;
+    std::weak_ptr<StatementCache> home;
+    bool with_params = false;
+    // Its result columns, described once; the columns are bound to
+    // `column_data` (kColumnBuffer bytes each), a longer value is read whole
+    // with SQLGetData.
+    bool described = false;
+    std::vector<std::string> names, lowered;
+    std::vector<Value::Kind> kinds;
+    std::vector<char> column_data;
+    std::vector<SQLLEN> column_lens;
     ~StatementHandle() {
         if (h) SQLFreeHandle(SQL_HANDLE_STMT, h);
     }
 };
 
+// The statements a connection keeps prepared, by their SQL text: compiling a
+// statement costs more than running it for the short reads and writes of the
+// counter. A handle is lent out while its statement runs and its result is
+// read, and comes back when the result is closed.
+struct StatementCache {
+    static constexpr std::size_t kKept = 128;
+    std::list<std::unique_ptr<StatementHandle>> kept;  // the most recently used first
+    std::unordered_map<std::string, std::list<std::unique_ptr<StatementHandle>>::iterator> by_sql;
+
+    std::unique_ptr<StatementHandle> take(const std::string& sql) {
+        auto it = by_sql.find(sql);
+        if (it == by_sql.end()) return nullptr;
+        auto s = std::move(*it->second);
+        kept.erase(it->second);
+        by_sql.erase(it);
+        return s;
+    }
+    void keep(std::unique_ptr<StatementHandle> s);
+    void clear() {
+        by_sql.clear();
+        kept.clear();
+    }
+};
+
+void StatementCache::keep(std::unique_ptr<StatementHandle> s) {
+    if (by_sql.count(s->sql)) return;  // one kept a statement is enough
+    kept.push_front(std::move(s));
+    by_sql.emplace(kept.front()->sql, kept.begin());
+    if (kept.size() > kKept) {
+        by_sql.erase(kept.back()->sql);
+        kept.pop_back();
+    }
+}
+
+namespace {
+constexpr std::size_t kColumnBuffer = 256;
+
+// Gives a handle back to the cache of the connection it came from, when that
+// connection is still open and the handle can run again as it is. A handle
+// of a statement without parameters is kept only when its result was read
+// to the end (or it had none): the driver resumes a result left half read
+// when the same handle runs again without new parameters.
+void give_back(std::unique_ptr<StatementHandle>& s, bool read_whole) {
+    if (!s) return;
+    auto home = s->home.lock();
+    if (home && !s->sql.empty() && (s->with_params || read_whole) &&
+        SQL_SUCCEEDED(SQLFreeStmt(s->h, SQL_CLOSE)))
+        home->keep(std::move(s));
+    s.reset();
+}
+}  // namespace
+
 struct Connection::Impl {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool open = false;
+    // replaced at every close: handles lent out before it are not kept
+    std::shared_ptr<StatementCache> cache = std::make_shared<StatementCache>();
+    void drop_statements() {
+        cache->clear();
+        cache = std::make_shared<StatementCache>();
+    }
     ~Impl() {
+        cache->clear();
         if (open) SQLDisconnect(dbc);
         if (dbc) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
         if (env) SQLFreeHandle(SQL_HANDLE_ENV, env);
@@ -194,7 +270,20 @@ void Connection::open(const std::string& cs) {
         return SQLDriverConnect(impl_->dbc, nullptr, (SQLCHAR*)text.c_str(), SQL_NTS, out, sizeof out, &outlen,
                                 SQL_DRIVER_NOPROMPT);
     };
-    SQLRETURN r = driver_connect(cs);
+    // A database another program keeps locked answers "busy" within about
+    // two seconds instead of holding the window for the data source's
+    // timeout: the SQLite driver takes its busy timeout from the connection
+    // string. A source the user's odbc.ini names with that driver gets it in
+    // its one connect; any other SQLite source is connected once more with it.
+    const bool has_timeout = cs.find("Timeout=") != std::string::npos;
+    const std::string dsn_name = [&] {
+        auto at = cs.find("DSN=");
+        return at == std::string::npos ? std::string() : cs.substr(at + 4, cs.find(';', at) - at - 4);
+    }();
+    const std::string with_timeout = cs + ";Timeout=" + std::to_string(kBusyTimeoutMs);
+    const bool known_sqlite = !has_timeout && !dsn_name.empty() &&
+                              lower(dsn_driver(user_odbc_ini(), dsn_name)).find("sqlite") != std::string::npos;
+    SQLRETURN r = driver_connect(known_sqlite ? with_timeout : cs);
     if (!SQL_SUCCEEDED(r)) {
         Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
         throw rt::Error(rt::ErrProviderFailure,
@@ -203,18 +292,13 @@ void Connection::open(const std::string& cs) {
     impl_->open = true;
     failed_ = false;
     depth_ = 0;
-    // A database another program keeps locked answers "busy" within about
-    // two seconds instead of holding the window for the data source's
-    // timeout: the SQLite driver takes its busy timeout from the connection
-    // string, so it is connected once more with it.
     SQLCHAR driver[128] = {0};
     SQLSMALLINT driver_len = 0;
-    if (cs.find("Timeout=") == std::string::npos &&
-        SQL_SUCCEEDED(SQLGetInfo(impl_->dbc, SQL_DRIVER_NAME, driver, sizeof driver, &driver_len)) &&
-        lower(reinterpret_cast<char*>(driver)).find("sqlite") != std::string::npos) {
+    const bool sqlite = SQL_SUCCEEDED(SQLGetInfo(impl_->dbc, SQL_DRIVER_NAME, driver, sizeof driver, &driver_len)) &&
+                        lower(reinterpret_cast<char*>(driver)).find("sqlite") != std::string::npos;
+    if (sqlite && !has_timeout && !known_sqlite) {
         SQLDisconnect(impl_->dbc);
         impl_->open = false;
-        const std::string with_timeout = cs + ";Timeout=" + std::to_string(kBusyTimeoutMs);
         r = driver_connect(with_timeout);
         if (!SQL_SUCCEEDED(r)) {
             Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
@@ -222,6 +306,16 @@ void Connection::open(const std::string& cs) {
                             d.message.empty() ? "Data source name not found" : d.message, kSource);
         }
         impl_->open = true;
+    }
+    if (sqlite) {
+        // a page cache of kPageCacheKb: the reports read the same pages of
+        // the large tables again and again
+        SQLHSTMT h = SQL_NULL_HSTMT;
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) {
+            const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kPageCacheKb);
+            SQLExecDirect(h, (SQLCHAR*)pragma.c_str(), SQL_NTS);
+            SQLFreeHandle(SQL_HANDLE_STMT, h);
+        }
     }
     auto p = cs.find("DSN=");
     dsn_ = p == std::string::npos ? cs : cs.substr(p + 4, cs.find(';', p) - p - 4);
@@ -234,6 +328,7 @@ void Connection::close() {
         SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
         depth_ = 0;
     }
+    impl_->drop_statements();
     SQLDisconnect(impl_->dbc);
     impl_->open = false;
     dsn_.clear();
@@ -252,13 +347,20 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     std::unique_ptr<StatementHandle> own;
     StatementHandle* s = reuse;
     if (!s) {
-        own = std::make_unique<StatementHandle>();
-        s = own.get();
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &s->h)))
-            raise_diag(SQL_HANDLE_DBC, impl_->dbc, "statement");
         std::string text(sql);
-        if (!SQL_SUCCEEDED(SQLPrepare(s->h, (SQLCHAR*)text.c_str(), SQL_NTS)))
-            raise_diag(SQL_HANDLE_STMT, s->h, "prepare");
+        own = impl_->cache->take(text);
+        if (!own) {
+            own = std::make_unique<StatementHandle>();
+            if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &own->h)))
+                raise_diag(SQL_HANDLE_DBC, impl_->dbc, "statement");
+            if (!SQL_SUCCEEDED(SQLPrepare(own->h, (SQLCHAR*)text.c_str(), SQL_NTS)))
+                raise_diag(SQL_HANDLE_STMT, own->h, "prepare");
+            own->sql = std::move(text);
+            own->home = impl_->cache;
+        }
+        s = own.get();
+        SQLFreeStmt(s->h, SQL_RESET_PARAMS);
+        s->with_params = !p.empty();
     } else {
         SQLFreeStmt(s->h, SQL_CLOSE);
         SQLFreeStmt(s->h, SQL_RESET_PARAMS);
@@ -310,40 +412,50 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
 
 void Connection::execute(std::string_view sql, const Params& p) {
     auto s = run(sql, p);
+    SQLSMALLINT cols = 0;
+    SQLNumResultCols(s->h, &cols);
+    give_back(s, cols == 0);
 }
 
 namespace {
-void describe(Recordset& rs, SQLHSTMT h, std::vector<std::string>& names,
-              std::vector<Value::Kind>& kinds) {
+// The result's columns: names, kinds and their bound buffers, once for a
+// statement however often it runs.
+void describe(StatementHandle& s) {
+    if (s.described) return;
     SQLSMALLINT cols = 0;
-    SQLNumResultCols(h, &cols);
-    (void)rs;
-    names.clear();
-    kinds.clear();
+    SQLNumResultCols(s.h, &cols);
+    s.names.clear();
+    s.lowered.clear();
+    s.kinds.clear();
     for (SQLSMALLINT c = 1; c <= cols; ++c) {
         SQLCHAR name[256] = {0};
         SQLSMALLINT nlen = 0, type = 0, dec = 0, nullable = 0;
         SQLULEN size = 0;
-        SQLDescribeCol(h, c, name, sizeof name, &nlen, &type, &size, &dec, &nullable);
+        SQLDescribeCol(s.h, c, name, sizeof name, &nlen, &type, &size, &dec, &nullable);
         SQLCHAR tname[128] = {0};
         SQLSMALLINT tlen = 0;
-        SQLColAttribute(h, c, SQL_DESC_TYPE_NAME, tname, sizeof tname, &tlen, nullptr);
+        SQLColAttribute(s.h, c, SQL_DESC_TYPE_NAME, tname, sizeof tname, &tlen, nullptr);
         std::string n = reinterpret_cast<char*>(name);
         // "table.column" names come back bare
         auto dot = n.rfind('.');
         if (dot != std::string::npos) n = n.substr(dot + 1);
-        names.push_back(n);
-        kinds.push_back(kind_of(type, reinterpret_cast<char*>(tname)));
+        s.lowered.push_back(lower(n));
+        s.names.push_back(std::move(n));
+        s.kinds.push_back(kind_of(type, reinterpret_cast<char*>(tname)));
     }
+    s.column_data.assign(std::size_t(cols) * kColumnBuffer, 0);
+    s.column_lens.assign(std::size_t(cols), 0);
+    for (SQLSMALLINT c = 0; c < cols; ++c)
+        SQLBindCol(s.h, SQLUSMALLINT(c + 1), SQL_C_CHAR, s.column_data.data() + std::size_t(c) * kColumnBuffer,
+                   SQLLEN(kColumnBuffer), &s.column_lens[std::size_t(c)]);
+    s.described = true;
 }
 }  // namespace
 
 Recordset Connection::query(std::string_view sql, const Params& p) {
     Recordset rs;
     rs.stmt_ = run(sql, p);
-    describe(rs, rs.stmt_->h, rs.names_, rs.kinds_);
-    rs.eof_ = false;
-    rs.fetch();
+    rs.start();
     return rs;
 }
 
@@ -404,50 +516,96 @@ void Connection::rollback() {
 
 // ---- Recordset ----
 
-Recordset::Recordset(Recordset&&) noexcept = default;
-Recordset& Recordset::operator=(Recordset&&) noexcept = default;
-Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&& o) noexcept
+    : stmt_(std::move(o.stmt_)), row_(std::move(o.row_)), eof_(o.eof_), whole_(o.whole_) {
+    o.eof_ = true;
+}
+Recordset& Recordset::operator=(Recordset&& o) noexcept {
+    if (this != &o) {
+        close();
+        stmt_ = std::move(o.stmt_);
+        row_ = std::move(o.row_);
+        eof_ = o.eof_;
+        whole_ = o.whole_;
+        o.eof_ = true;
+    }
+    return *this;
+}
+Recordset::~Recordset() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+const std::vector<std::string>& Recordset::column_names() const {
+    static const std::vector<std::string> none;
+    return stmt_ ? stmt_->names : none;
+}
+std::size_t Recordset::column_count() const { return stmt_ ? stmt_->names.size() : 0; }
+
+void Recordset::start() {
+    describe(*stmt_);
+    eof_ = false;
+    whole_ = false;
+    fetch();
+}
 
 void Recordset::fetch() {
     row_.clear();
     if (!stmt_ || eof_) { eof_ = true; return; }
-    SQLRETURN r = SQLFetch(stmt_->h);
-    if (r == SQL_NO_DATA || names_.empty()) { eof_ = true; return; }
-    if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_STMT, stmt_->h, "fetch");
-    row_.reserve(names_.size());
-    for (std::size_t c = 0; c < names_.size(); ++c) {
-        std::string data;
-        char buf[4096];
-        SQLLEN ind = 0;
-        bool null = false;
-        for (;;) {
-            SQLRETURN g = SQLGetData(stmt_->h, SQLUSMALLINT(c + 1), SQL_C_CHAR, buf, sizeof buf, &ind);
-            if (g == SQL_NO_DATA) break;
-            if (!SQL_SUCCEEDED(g)) raise_diag(SQL_HANDLE_STMT, stmt_->h, "read");
-            if (ind == SQL_NULL_DATA) { null = true; break; }
-            std::size_t got = (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof buf)) ? sizeof buf - 1 : std::size_t(ind);
-            data.append(buf, got);
-            if (g == SQL_SUCCESS) break;
+    StatementHandle& s = *stmt_;
+    const std::size_t cols = s.names.size();
+    if (cols == 0) { eof_ = whole_ = true; return; }
+    SQLRETURN r = SQLFetch(s.h);
+    if (r == SQL_NO_DATA) { eof_ = whole_ = true; return; }
+    if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_STMT, s.h, "fetch");
+    row_.reserve(cols);
+    for (std::size_t c = 0; c < cols; ++c) {
+        const SQLLEN len = s.column_lens[c];
+        if (len == SQL_NULL_DATA) {
+            row_.emplace_back();
+            continue;
         }
-        row_.push_back(null ? Value{} : Value::from_stored(std::move(data), kinds_[c]));
+        std::string data;
+        if (len >= 0 && std::size_t(len) < kColumnBuffer) {
+            data.assign(s.column_data.data() + c * kColumnBuffer, std::size_t(len));
+        } else {
+            // longer than its buffer: read whole
+            char buf[4096];
+            SQLLEN ind = 0;
+            for (;;) {
+                SQLRETURN g = SQLGetData(s.h, SQLUSMALLINT(c + 1), SQL_C_CHAR, buf, sizeof buf, &ind);
+                if (g == SQL_NO_DATA) break;
+                if (!SQL_SUCCEEDED(g)) raise_diag(SQL_HANDLE_STMT, s.h, "read");
+                if (ind == SQL_NULL_DATA) break;
+                std::size_t got = (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof buf)) ? sizeof buf - 1 : std::size_t(ind);
+                data.append(buf, got);
+                if (g == SQL_SUCCESS) break;
+            }
+        }
+        row_.push_back(Value::from_stored(std::move(data), s.kinds[c]));
     }
 }
 
-bool Recordset::has_column(std::string_view name) const {
-    std::string n = lower(name);
-    for (auto& c : names_) if (same_name(c, n)) return true;
-    return false;
-}
-
-Value Recordset::field(std::string_view name) const {
-    std::string n = lower(name);
-    if (n.size() > 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (same_name(names_[i], n)) return field(i);
+std::size_t Recordset::column(std::string_view name) const {
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    if (stmt_) {
+        const auto& lowered = stmt_->lowered;
+        for (std::size_t i = 0; i < lowered.size(); ++i)
+            if (same_name(name, lowered[i])) return i;
     }
     throw rt::Error(3265, "Item cannot be found in the collection corresponding to the requested "
                           "name or ordinal.", "ADODB.Fields");
 }
+
+bool Recordset::has_column(std::string_view name) const {
+    if (!stmt_) return false;
+    for (auto& c : stmt_->lowered) if (same_name(name, c)) return true;
+    return false;
+}
+
+Value Recordset::field(std::string_view name) const { return field(column(name)); }
 
 Value Recordset::field(std::size_t index) const {
     if (eof_ || index >= row_.size()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
@@ -460,7 +618,7 @@ void Recordset::move_next() {
 }
 
 void Recordset::close() {
-    stmt_.reset();
+    give_back(stmt_, whole_);
     row_.clear();
     eof_ = true;
 }
@@ -472,17 +630,19 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 void Statement::execute(const Params& p) {
-    if (!stmt_) stmt_ = conn_->run(sql_, p);
-    else conn_->run(sql_, p, stmt_.get());
+    if (!stmt_) {
+        stmt_ = conn_->run(sql_, p);
+        stmt_->home.reset();  // this statement's own from now on
+    } else {
+        conn_->run(sql_, p, stmt_.get());
+    }
 }
 
 Recordset Statement::query(const Params& p) {
-    // a read keeps its own handle: it lives as long as the caller walks it
+    // a read borrows a handle: it lives as long as the caller walks it
     Recordset rs;
     rs.stmt_ = conn_->run(sql_, p);
-    describe(rs, rs.stmt_->h, rs.names_, rs.kinds_);
-    rs.eof_ = false;
-    rs.fetch();
+    rs.start();
     return rs;
 }
 

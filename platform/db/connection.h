@@ -56,19 +56,23 @@ public:
     void move_next();
     void close();
 
-    std::size_t column_count() const { return names_.size(); }
-    const std::vector<std::string>& column_names() const { return names_; }
+    std::size_t column_count() const;
+    const std::vector<std::string>& column_names() const;
     bool has_column(std::string_view name) const;
+    // The position of a column found by name ignoring case (error 3265 when
+    // there is none): a long read finds its columns once, then reads every
+    // row by position.
+    std::size_t column(std::string_view name) const;
 
 private:
     friend class Connection;
     friend class Statement;
+    void start();
     void fetch();
     std::unique_ptr<StatementHandle> stmt_;
-    std::vector<std::string> names_;
-    std::vector<Value::Kind> kinds_;
     std::vector<Value> row_;
     bool eof_ = true;
+    bool whole_ = false;  // read to its end
 };
 
 // A statement prepared once and run many times (loops over cart lines).

@@ -269,6 +269,19 @@ std::vector<std::string> dsn_section(const std::string& dsn, const std::string& 
 
 }  // namespace
 
+std::string dsn_driver(const std::string& ini_file, const std::string& dsn) {
+    const std::string want = lower_text(dsn);
+    bool inside = false;
+    for (auto& line : read_lines(ini_file)) {
+        if (std::string sec = section_of(line); !sec.empty()) {
+            inside = sec == want;
+            continue;
+        }
+        if (inside && key_of(line) == "driver") return value_of(line);
+    }
+    return "";
+}
+
 void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file) {
     // keep the other sections of the file as they are
     std::vector<std::string> kept;

@@ -37,6 +37,10 @@ void register_dsn(const std::string& ini_file, const std::string& dsn, const std
 enum class DsnRepair { Kept, Updated, Registered };
 DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
 
+// The Driver line of a data source's section in an odbc.ini file ("" when
+// the file has no such section or line).
+std::string dsn_driver(const std::string& ini_file, const std::string& dsn);
+
 // The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
 // when HOME is unset).
 std::string user_odbc_ini();

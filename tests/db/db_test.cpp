@@ -275,3 +275,71 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
     EXPECT_EQ(boxes()[0].text, "The database is busy, try again");
     EXPECT_FALSE(ui::program_ended());
 }
+
+// Statements are kept prepared between runs: a read run again gives its
+// whole result from the first row however much of the last run was read,
+// two reads of the same text open at once each walk their own rows, and a
+// value longer than a column's buffer comes back whole.
+TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
+    connect();
+    for (int i = 1; i <= 6; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    const std::string plain = "select name from schema_probe ORDER BY srno";
+    const std::string with_param = "select name from schema_probe where amount > ? ORDER BY srno";
+    auto names = [](db::Recordset rs, int at_most) {
+        std::string got;
+        for (int n = 0; !rs.eof() && n < at_most; rs.move_next(), ++n) got += rs.field(std::size_t(0)).text();
+        return got;
+    };
+    struct Step {
+        bool param;
+        int read;           // rows read of the run, then it is closed
+        const char* first;  // what those rows are
+    };
+    const Step steps[] = {
+        {false, 2, "n1n2"}, {false, 99, "n1n2n3n4n5n6"}, {false, 1, "n1"}, {false, 1, "n1"},
+        {false, 99, "n1n2n3n4n5n6"}, {true, 2, "n1n2"}, {true, 99, "n1n2n3n4n5n6"}, {true, 1, "n1"},
+        {true, 99, "n1n2n3n4n5n6"},
+    };
+    for (const Step& s : steps) {
+        const std::string got = s.param ? names(conn().read(with_param, 0), s.read) : names(conn().read(plain), s.read);
+        EXPECT_EQ(got, s.first) << (s.param ? "with a parameter, " : "without, ") << s.read << " rows read";
+    }
+    // the same read twice at once, the inner one in the outer's loop
+    std::string pairs;
+    for (auto outer = conn().read(with_param, 4); !outer.eof(); outer.move_next())
+        for (auto inner = conn().read(with_param, 4); !inner.eof(); inner.move_next())
+            pairs += outer["name"].text() + inner["NAME"].text() + " ";
+    EXPECT_EQ(pairs, "n5n5 n5n6 n6n5 n6n6 ");
+    // long texts, empty and NULL, after the same statement read short ones
+    conn().exec("CREATE TABLE long_probe (t TEXT)");
+    const std::string long_text = std::string(300, 'a') + std::string(5000, 'b') + "end";
+    for (const std::string& t : {std::string("short"), long_text, std::string()})
+        conn().exec("INSERT INTO long_probe VALUES (?)", t);
+    conn().exec("INSERT INTO long_probe VALUES (NULL)");
+    auto rs = conn().read("select t, length(t) from long_probe ORDER BY rowid");
+    std::vector<std::string> texts;
+    for (; !rs.eof(); rs.move_next()) texts.push_back(rs["t"].is_null() ? "NULL" : rs["[T]"].text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"short", long_text, "", "NULL"}));
+    // a closed and reopened connection prepares its statements again
+    conn().close();
+    connect();
+    EXPECT_EQ(names(conn().read(with_param, 5), 99), "n6");
+    EXPECT_EQ(names(conn().read(plain), 99), "n1n2n3n4n5n6");
+}
+
+// A long read finds a column's position once, by name ignoring case and
+// brackets; an unknown name is error 3265.
+TEST_F(Data, AColumnIsFoundByNameOnceAndReadByPosition) {
+    connect();
+    conn().exec("insert into schema_probe(name, amount) values('x', 2)");
+    auto rs = conn().read("select amount, name from schema_probe");
+    EXPECT_EQ(rs.column("NAME"), 1u);
+    EXPECT_EQ(rs.column("[Amount]"), 0u);
+    EXPECT_EQ(rs.field(rs.column("name")).text(), "x");
+    try {
+        rs.column("nam");
+        FAIL() << "an unknown column must raise";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, 3265);
+    }
+}
