@@ -77,24 +77,41 @@ void consume_batches(db::Connection& c, const std::string& code, rt::Currency qt
             remaining -= b.qty;
             cost.cost += b.qty * b.cost;
             if (cost.used_up_batch_costs_nothing) cost.last_cost = 0;
-            c.exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", std::string("0"), b.srno);
+            c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", std::string("0"), b.srno);
             continue;
         }
         cost.cost += remaining * b.cost;
-        c.exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", (b.qty - remaining).text(), b.srno);
+        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (b.qty - remaining).text(), b.srno);
         break;
     }
 }
 
+namespace {
+// The invoice rows go in together, a statement of up to kRowsAtOnce rows:
+// the driver compiles a write again at every run, so one statement for the
+// lines costs about what one line did.
+constexpr std::size_t kRowsAtOnce = 50;
+constexpr std::size_t kRowFields = 19;
+
+void insert_rows(db::Connection& c, db::Params& values) {
+    const std::size_t rows = values.size() / kRowFields;
+    if (rows == 0) return;
+    std::string sql =
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
+        "[time], user_name) VALUES ";
+    for (std::size_t r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    c.execute(sql, values);
+    values.clear();
+}
+}  // namespace
+
 SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
-    auto insert = c.prepare(
-        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
-        "[time], user_name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
+    db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
     for (const SaleLine& line : d.lines) {
         const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
         std::string sih = "0";
@@ -108,8 +125,11 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
                 sih = in_hand.text();
             }
         }
-        insert.run(d.number, d.customer, line.code, line.qty, line.rate, d.total, d.discount, d.tax, d.gross,
-                   d.total_qty, d.net, sih, line.avg, line.last, d.layout, d.tag, date, time, d.user);
+        for (const std::string* v : std::initializer_list<const std::string*>{&d.number, &d.customer, &line.code, &line.qty, &line.rate, &d.total, &d.discount, &d.tax,
+                        &d.gross, &d.total_qty, &d.net, &sih, &line.avg, &line.last, &d.layout, &d.tag, &date, &time,
+                        &d.user})
+            rows.push_back(*v);
+        if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!is_stock_code(line.code)) continue;
         if (!has_stock) rt::raise(rt::ErrNoCurrentRecord);  // a stock item must have its stock row
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (in_hand - qty).text(), line.code);
@@ -117,6 +137,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
         cost.qty += qty;
         consume_batches(c, line.code, qty, cost);
     }
+    insert_rows(c, rows);
     c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", d.number,
            cost.batch_taken ? cost.cost.text() : std::string(), cost.stock_line ? cost.qty.text() : std::string(),
            std::to_string(cost.last_cost));
