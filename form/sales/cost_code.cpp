@@ -6,6 +6,7 @@
 
 namespace {
 constexpr std::size_t kCodeWidth = 14;
+unsigned g_letters_generation = 1;  // counts the stores of new letters
 
 bool has_digit(std::string_view text) {
     const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
@@ -49,4 +50,21 @@ std::string cost_code_text(std::string_view text) {
 std::string cost_code_display(std::string_view text) {
     if (rt::is_numeric(text)) return cost_code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
     return cost_code_text(text);
+}
+
+void cost_letters_stored() { ++g_letters_generation; }
+
+std::string KeptCostLetters::code_text(std::string_view text) {
+    if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
+    if (!letters_ || generation_ != g_letters_generation) {
+        letters_.reset();
+        letters_ = cost_letters();
+        generation_ = g_letters_generation;
+    }
+    return cost_code_with(*letters_, text);
+}
+
+std::string KeptCostLetters::code_display(std::string_view text) {
+    if (rt::is_numeric(text)) return code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
+    return code_text(text);
 }

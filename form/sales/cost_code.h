@@ -28,3 +28,22 @@ std::string cost_code_text(std::string_view text);
 // reading) is first formatted "#,###.00" and then coded; anything else
 // (empty, already a code) is coded as it stands, so it stays unchanged.
 std::string cost_code_display(std::string_view text);
+
+// The settings stored new letters: windows that keep the letters read them
+// again at their next use.
+void cost_letters_stored();
+
+// The letters a sale window keeps between lookups: read at their first use
+// (no letter row: error 3021 then, and nothing kept) and again after the
+// settings stored new ones.
+class KeptCostLetters {
+public:
+    // As cost_code_text, with the kept letters.
+    std::string code_text(std::string_view text);
+    // As cost_code_display, with the kept letters.
+    std::string code_display(std::string_view text);
+
+private:
+    std::optional<CostLetters> letters_;
+    unsigned generation_ = 0;
+};

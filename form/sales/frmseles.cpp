@@ -725,7 +725,7 @@ void frmseles::labavg_cost_Change() {
                                           ? rt::format_number(rt::cdbl(written), "#,###.00")
                                           : written;
         labavg_cost.setCaption(formatted);
-        labavg_cost.setCaption(cost_code_text(formatted));
+        labavg_cost.setCaption(kept_letters_.code_text(formatted));
     } catch (...) {
         in_avg_change_ = false;
         throw;

@@ -6,6 +6,7 @@
 // saved, saved and printed, or held. It also publishes what the cash-tender
 // window and the second sale window read and write (`labseles_invoice`,
 // `lvseles`, the totals labels, `tex_z`).
+#include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -200,6 +201,7 @@ private:
     bool held_restored_ = false;
     bool held_ = false;       // the sale was put aside: no more saves
     bool in_avg_change_ = false;
+    KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
 };
 TAVRIN_FORM(frmseles)

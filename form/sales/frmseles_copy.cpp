@@ -420,7 +420,7 @@ void frmseles_copy::labavg_cost_Change() {
     if (in_avg_change_) return;
     in_avg_change_ = true;
     try {
-        labavg_cost.setCaption(cost_code_display(labavg_cost.Caption()));
+        labavg_cost.setCaption(kept_letters_.code_display(labavg_cost.Caption()));
     } catch (...) {
         in_avg_change_ = false;
         throw;

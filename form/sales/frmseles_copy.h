@@ -5,6 +5,7 @@
 // it hands the number (or, after a save, the next one) back to the sale
 // window when it closes. The cash-tender window reads and writes it by the
 // same control names as the sale window.
+#include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/ui.h"
@@ -154,6 +155,7 @@ private:
     bool may_save_ = false;
     bool may_print_ = false;
     bool in_avg_change_ = false;
+    KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
 };
 TAVRIN_FORM(frmseles_copy)

@@ -1,6 +1,7 @@
 #include "form/settings/setting_cost.h"
 
 #include "form/core/Module1.h"
+#include "form/sales/cost_code.h"
 #include "platform/rt/datetime.h"
 
 SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {
@@ -107,6 +108,7 @@ void SettingCostTab::cmbsave_charcter_Click() {
     conn().execute("INSERT INTO setting_Charcter([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                    "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
                    values);
+    cost_letters_stored();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);
 }

@@ -60,4 +60,18 @@ TEST_F(CostCode, NoLetterRowIsNoDataAndAMissingLetterIsAnError) {
     EXPECT_THROW(cost_code_with(some, "12"), rt::Error);
 }
 
+// A sale window keeps the letters it read first until the settings store
+// new ones; no letter row is error 3021 and keeps nothing.
+TEST_F(CostCode, KeptLettersLastUntilTheSettingsStoreNewOnes) {
+    KeptCostLetters kept;
+    EXPECT_THROW(kept.code_text("12"), rt::Error);
+    a_to_j();
+    EXPECT_EQ(kept.code_text("12"), "BC");
+    letters({"Z", "Y", "X", "W", "V", "U", "T", "S", "R", "Q"});
+    EXPECT_EQ(kept.code_display("12"), "BC.AA");  // read once, kept
+    cost_letters_stored();
+    EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
+    EXPECT_EQ(kept.code_text("no digit"), "no digit");
+}
+
 }  // namespace
