@@ -353,6 +353,7 @@ void Control::apply_colours() {
 }
 
 void Control::setBackColor(int c) {
+    if (c == back_colour_) return;  // the palette has it already
     back_colour_ = c;
     apply_colours();
 }

@@ -57,9 +57,13 @@ Label::Label(Container* parent, const char* name, const std::string& caption)
 }
 
 void Label::setCaption(const std::string& c) {
-    caption_ = c;
-    static_cast<QLabel*>(widget())->setText(qs(c));
-    describe(c);
+    // the same caption again changes nothing on the screen (the windows
+    // write their labels at every key); its Change handler runs all the same
+    if (c != caption_) {
+        caption_ = c;
+        static_cast<QLabel*>(widget())->setText(qs(c));
+        describe(c);
+    }
     fire(ev_Change);
 }
 
@@ -216,6 +220,9 @@ void TextBox::setText(const std::string& t) {
     auto* le = line(widget());
     QString q = qs(t);
     if (max_length_ > 0 && q.size() > max_length_) q.truncate(max_length_);
+    // the same text again, with the caret at its end and nothing selected,
+    // would change nothing but cost a new text layout
+    if (q == le->text() && !le->hasSelectedText() && le->cursorPosition() == q.size()) return;
     FromCode code(number_);
     le->setText(q);
 }

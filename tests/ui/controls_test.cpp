@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -227,6 +228,45 @@ TEST_F(Controls, ADisabledTextBoxLooksDisabledAfterItsColourWasSetAndReset) {
     EXPECT_EQ(middle_colour(f.txtqty), disabled);
     f.txtqty.setEnabled(true);
     EXPECT_EQ(middle_colour(f.txtqty), QColor(Qt::white));
+}
+
+// Writing what a control already shows changes nothing on the screen, yet a
+// label's Change handler runs at every write, a text box keeps its caret
+// and selection rules, and a colour written again stays painted.
+TEST_F(Controls, WritingTheSameCaptionTextOrColourAgainKeepsTheirEffects) {
+    auto& f = frmtest();
+    f.Show();
+    auto* label = static_cast<QLabel*>(f.labstatus.widget());
+    auto* edit = static_cast<QLineEdit*>(f.txtcode.widget());
+    struct Step {
+        const char* caption;
+        const char* text;
+        int sel_start, sel_length;  // the selection made before the write (-1: none)
+    };
+    const Step steps[] = {{"Ready", "A12", -1, 0}, {"Ready", "A12", -1, 0}, {"", "A12", 0, 3},
+                          {"", "A12", 1, 0},       {"Done", "", -1, 0},     {"Done", "", -1, 0}};
+    for (const Step& s : steps) {
+        if (s.sel_start >= 0) {
+            f.txtcode.setSelStart(s.sel_start);
+            f.txtcode.setSelLength(s.sel_length);
+        }
+        f.log.clear();
+        f.labstatus.setCaption(s.caption);
+        const bool same_text = f.txtcode.Text() == s.text;
+        f.txtcode.setText(s.text);
+        EXPECT_EQ(label->text().toStdString(), s.caption);
+        EXPECT_EQ(f.labstatus.Caption(), s.caption);
+        // the caret ends after the text, nothing selected
+        EXPECT_EQ(edit->text().toStdString(), s.text);
+        EXPECT_EQ(edit->cursorPosition(), int(std::string(s.text).size())) << s.text << " " << s.sel_start;
+        EXPECT_FALSE(edit->hasSelectedText());
+        std::vector<std::string> expected{std::string("labstatus_Change ") + s.caption};
+        if (!same_text) expected.push_back(std::string("txtcode_Change ") + s.text);
+        EXPECT_EQ(f.log, expected) << s.caption << " / " << s.text;
+    }
+    f.txtqty.setBackColor(ui::vbRed);
+    f.txtqty.setBackColor(ui::vbRed);
+    EXPECT_EQ(middle_colour(f.txtqty), QColor(Qt::red));
 }
 
 TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheCheckBoxes) {
