@@ -172,7 +172,8 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
 
 }  // namespace
 
-Result walk(const Spec& s, List list, const Filter& f) {
+Result walk_rows(const Spec& s, List list, const Filter& f,
+                 const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first) {
     db::Params params;
     const std::string sql = list_sql(s, list, params, f);
     auto rs = conn().query(sql, params);
@@ -181,14 +182,21 @@ Result walk(const Spec& s, List list, const Filter& f) {
     db::FigureTally tally;
     std::vector<rt::Currency> sums(s.totals.size());
     std::vector<bool> added(s.totals.size(), false);
+    std::vector<std::string> row;
+    bool started = false;  // a row is being filled
     try {
         for (; !rs.eof(); rs.move_next()) {
+            if (started) on_row(std::move(row));
+            started = false;
             const std::string number = rs.field(s.number).text();
-            if (!r.any) r.first = number;
+            if (!r.any) {
+                r.first = number;
+                if (first) *first = number;
+            }
             r.any = true;
             r.last = number;
-            r.rows.emplace_back(s.columns.size());
-            auto& row = r.rows.back();
+            row.assign(s.columns.size(), std::string());
+            started = true;
             // the document's own columns and totals first
             for (std::size_t c = 0; c < s.columns.size(); ++c) {
                 const Column& col = s.columns[c];
@@ -232,7 +240,9 @@ Result walk(const Spec& s, List list, const Filter& f) {
                 row[c] = cell(rs.field(link_alias(col.field)), show, false);
             }
         }
+        if (started) on_row(std::move(row));
     } catch (const rt::Error& e) {
+        if (started) on_row(std::move(row));
         r.stopped = e;
         return r;
     }
@@ -243,6 +253,13 @@ Result walk(const Spec& s, List list, const Filter& f) {
         else if (*fmt == 0) r.totals.push_back(tally.total(sums[t].text()));
         else r.totals.push_back(tally.total(rt::format_number(sums[t], fmt)));
     }
+    return r;
+}
+
+Result walk(const Spec& s, List list, const Filter& f) {
+    std::vector<std::vector<std::string>> rows;
+    Result r = walk_rows(s, list, f, [&rows](std::vector<std::string>&& row) { rows.push_back(std::move(row)); });
+    r.rows = std::move(rows);
     return r;
 }
 
@@ -275,25 +292,28 @@ void show_list(const Spec& s, const Window& w, List list) {
     default: break;
     }
     w.mode->setCaption(mode_of(list));
-    Result r = walk(s, list, f);
-    if (list == List::All) {
-        if (!r.any) {
-            if (s.empty_all_clears_list) w.list->Clear();
-            if (s.all_sets_range_button) w.range_button->setEnabled(false);
-            return;
-        }
-        if (s.all_sets_range_button) w.range_button->setEnabled(true);
-    }
-    w.list->Clear();
-    if (list == List::All) w.first->setCaption(r.first);
-    // each row's texts are let go once the list holds them: a list of every
-    // document would otherwise be held twice while it fills
-    for (auto& row : r.rows) {
+    // the rows go into the list as they are read: a list of every document
+    // is never held twice
+    bool listed = false;
+    auto start_list = [&](const std::string& first) {
+        listed = true;
+        if (list == List::All && s.all_sets_range_button) w.range_button->setEnabled(true);
+        w.list->Clear();
+        if (list == List::All) w.first->setCaption(first);
+    };
+    std::string first;
+    Result r = walk_rows(s, list, f, [&](std::vector<std::string>&& row) {
+        if (!listed) start_list(first);
         w.list->Add(row[0], std::vector<std::string>(std::make_move_iterator(row.begin() + 1),
                                                      std::make_move_iterator(row.end())));
-        std::vector<std::string>().swap(row);
+    }, &first);
+    if (list == List::All && !r.any) {
+        if (s.empty_all_clears_list) w.list->Clear();
+        if (s.all_sets_range_button) w.range_button->setEnabled(false);
+        return;
     }
-    if (list == List::All && !r.rows.empty()) w.last->setCaption(r.last);
+    if (!listed) start_list(r.first);
+    if (list == List::All && r.any) w.last->setCaption(r.last);
     if (r.stopped) throw *r.stopped;
     for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t) w.totals[t]->setCaption(r.totals[t]);
 }

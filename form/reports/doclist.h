@@ -167,6 +167,12 @@ struct Result {
 // the totals (each document once). A failure of the statement itself raises; a failure at one
 // document ends the walk there and is returned in `stopped`.
 Result walk(const Spec& spec, List list, const Filter& filter);
+// The same walk handing each row to `on_row` as soon as it is read (the
+// last one partial when the walk stops at a failure) instead of keeping it
+// in the result; `first`, when given, gets the first number before the first
+// row is handed over.
+Result walk_rows(const Spec& spec, List list, const Filter& filter,
+                 const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first = nullptr);
 
 // Every document number of the member's table once, in the srno order of
 // its first line (the number-range dialog's boxes).
