@@ -161,9 +161,24 @@ void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked) {
 
 // ---- the bridge from Qt events ------------------------------------------------
 
+bool ControlBridge::seen(QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->timestamp() != 0 && m->timestamp() == last_mouse_time && e->type() == last_mouse_type) return true;
+    last_mouse_time = m->timestamp();
+    last_mouse_type = e->type();
+    return false;
+}
+
 bool ControlBridge::eventFilter(QObject*, QEvent* e) {
     Control* ctl = c;
     if (!ctl || ctl->form().IsUnloaded()) return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        if (seen(e)) return false;
+        break;
+    default:
+        break;
+    }
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -367,16 +367,16 @@ public:
     TAVRIN_UI_EVENT(ColumnClick, int)
 
     // The user ticks or unticks a row (ItemCheck runs); clicks a row
-    // (ItemClick, Click); double-clicks it; clicks a header.
+    // (ItemClick, Click); clicks a header.
     void user_check(int index);
     void user_click_item(int index);
-    void user_dblclick_item(int index);
     void user_column_click(int column);
 private:
     friend class ListItem;
     friend struct ListBridge;
     void sort_now();
     void show_column(int column);
+    void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;
     QObject* check_only_ = nullptr;  // the first column's delegate when it shows only the boxes
     std::vector<float> widths_;
@@ -384,6 +384,7 @@ private:
     bool checkboxes_ = false, full_row_ = true, grid_ = false, sorted_ = false;
     int sort_key_ = 0, sort_order_ = lvwAscending;
     bool programmatic_ = false;
+    bool fitting_ = false;  // the layer sets the last column's width
 };
 
 // ---- Timer --------------------------------------------------------------

@@ -61,6 +61,12 @@ struct ControlBridge : QObject {
     Control* c;
     QPointer<QWidget> w;
     bool pressed_inside = false;
+    // the mouse event last handled: a part of the control that does not
+    // take it (a list's viewport disabled by the handler) passes a copy on
+    // to the control itself, which must not run the same event again
+    QEvent::Type last_mouse_type = QEvent::None;
+    quint64 last_mouse_time = 0;
+    bool seen(QEvent* e);
 };
 
 void schedule_flush();

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "platform/rt/error.h"
@@ -123,6 +124,27 @@ QStringView cell_text(const QTreeWidgetItem* it, int column, QString& keep) {
     return keep;
 }
 
+// The width a header needs to show its whole text.
+struct HeaderSize : QHeaderView {
+    static int of(const QHeaderView* h, int section) {
+        return (h->*(&HeaderSize::sectionSizeFromContents))(section).width();
+    }
+};
+
+// The list's view; tells when its viewport changes width (the list was
+// resized, or a vertical scroll bar came or went).
+class Tree : public QTreeWidget {
+public:
+    std::function<void()> resized;
+    int fitted = -1;  // the column that was given the rest
+protected:
+    bool viewportEvent(QEvent* e) override {
+        bool done = QTreeWidget::viewportEvent(e);
+        if (e->type() == QEvent::Resize && resized) resized();
+        return done;
+    }
+};
+
 // The first column of a list with check boxes whose width is 0: the boxes
 // stay, the text is not drawn.
 class CheckOnlyDelegate : public QStyledItemDelegate {
@@ -226,7 +248,8 @@ void ListItem::EnsureVisible() {
 // ---- ListView ------------------------------------------------------------------------------
 
 ListView::ListView(Container* parent, const char* name) : Control(parent, name) {
-    auto* t = new QTreeWidget;
+    auto* t = new Tree;
+    t->resized = [this] { fit_last_column(); };
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setAllColumnsShowFocus(true);
@@ -245,11 +268,14 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
         fire(ev_ItemClick, ListItem(this, it));
         fire(ev_Click);
     });
-    QObject::connect(t, &QTreeWidget::itemDoubleClicked, bridge_.get(),
-                     [this](QTreeWidgetItem*, int) { fire(ev_DblClick); });
+    // DblClick comes from the viewport's double click (the bridge), once:
+    // the view's itemDoubleClicked tells of the same click
     QObject::connect(t, &QTreeWidget::itemChanged, bridge_.get(), [this](QTreeWidgetItem* it, int col) {
         if (programmatic_ || col != 0 || !checkboxes_) return;
         fire(ev_ItemCheck, ListItem(this, it));
+    });
+    QObject::connect(t->header(), &QHeaderView::sectionResized, bridge_.get(), [this](int, int, int) {
+        if (!fitting_) fit_last_column();
     });
     QObject::connect(t->header(), &QHeaderView::sectionClicked, bridge_.get(),
                      [this](int col) { fire(ev_ColumnClick, col + 1); });
@@ -310,6 +336,40 @@ void ListView::show_column(int c) {
     if (c == 1 && check_only_) t->setItemDelegateForColumn(0, nullptr);
     t->setColumnHidden(c - 1, width <= 0);
     if (width > 0) t->setColumnWidth(c - 1, px(width));
+    fit_last_column();
+}
+
+// The last shown column takes the rest of the list: columns narrower than
+// the list fill it, and columns a little too wide give up the room of the
+// last one down to the width its header needs (no scroll bar for a few
+// pixels, the header's text whole).
+void ListView::fit_last_column() {
+    auto* t = tree(widget());
+    if (std::size_t(t->columnCount()) != widths_.size()) return;  // a column being added
+    int last = -1;
+    for (int c = t->columnCount() - 1; c >= 0 && last < 0; --c)
+        if (!t->isColumnHidden(c) && widths_[std::size_t(c)] > 0) last = c;
+    auto* view = static_cast<Tree*>(t);
+    // a column that is no longer the last one shown gets its own width back
+    if (view->fitted >= 0 && view->fitted != last && view->fitted < t->columnCount()) {
+        fitting_ = true;
+        if (!t->isColumnHidden(view->fitted)) t->setColumnWidth(view->fitted, px(widths_[std::size_t(view->fitted)]));
+        fitting_ = false;
+    }
+    view->fitted = last;
+    if (last < 0) return;
+    int others = 0;
+    for (int c = 0; c < last; ++c)
+        if (!t->isColumnHidden(c)) others += t->columnWidth(c);
+    int given = px(widths_[std::size_t(last)]);
+    int room = t->viewport()->width() - others;
+    // the rest; or, when even the header's text would not fit there, the
+    // width given (the list scrolls)
+    int width = room >= std::min(given, HeaderSize::of(t->header(), last)) ? room : given;
+    if (width == t->columnWidth(last)) return;
+    fitting_ = true;
+    t->setColumnWidth(last, width);
+    fitting_ = false;
 }
 float ListView::ColumnLeft(int c) const {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
@@ -520,10 +580,6 @@ void ListView::user_click_item(int index) {
     it.setSelected(true);
     fire(ev_ItemClick, it);
     fire(ev_Click);
-}
-void ListView::user_dblclick_item(int index) {
-    user_click_item(index);
-    fire(ev_DblClick);
 }
 void ListView::user_column_click(int column) {
     if (column < 1 || column > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);

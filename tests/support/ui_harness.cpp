@@ -9,7 +9,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
+
+// How the window system hands Qt a mouse event (what X does under the
+// program); Qt makes the double click of two presses itself.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace testing_support {
 
@@ -87,7 +96,36 @@ void send(ui::Control& c, const QtKey& k) {
     QApplication::sendEvent(w, &up);
 }
 
+// The window system's clock for the mouse: the presses of one double click
+// are 50 ms apart, two separate clicks a long while.
+int g_mouse_time = 100000;
+
+void window_mouse(QWidget* w, QPoint at, QEvent::Type type, Qt::MouseButtons state) {
+    QWidget* top = w->window();
+    QWindow* win = top->windowHandle();
+    if (!win) {
+        ADD_FAILURE() << "the window of " << w->objectName().toStdString() << " is not shown";
+        return;
+    }
+    QPoint local = w->mapTo(top, at);
+    qt_handleMouseEvent(win, local, win->mapToGlobal(local), state, Qt::LeftButton, type, Qt::NoModifier,
+                        g_mouse_time);
+}
+
 }  // namespace
+
+void real_dbl_click(QWidget* w, QPoint at) {
+    g_mouse_time += 10000;
+    QPointer<QWidget> keep(w);
+    for (int i = 0; i < 2 && keep; ++i) {
+        window_mouse(keep, at, QEvent::MouseButtonPress, Qt::LeftButton);
+        g_mouse_time += 50;
+        if (!keep) break;
+        window_mouse(keep, at, QEvent::MouseButtonRelease, Qt::NoButton);
+        g_mouse_time += 50;
+    }
+    g_mouse_time += 10000;
+}
 
 void settle() { ui::run_idle(); }
 
@@ -215,7 +253,17 @@ void click_item(ui::ListView& lv, int index) {
 }
 void dbl_click_item(ui::ListView& lv, int index) {
     if (!can_use(lv, "dbl_click_item")) return;
-    lv.user_dblclick_item(index);
+    // a real double click on the row: it is scrolled into view first, and
+    // hit in its first shown column
+    auto* t = static_cast<QTreeWidget*>(lv.widget());
+    QTreeWidgetItem* row = lv.Item(index).raw();
+    t->scrollToItem(row);
+    int column = 0;
+    while (column < t->columnCount() - 1 && (t->isColumnHidden(column) || t->columnWidth(column) <= 0)) ++column;
+    QRect cell = t->visualItemRect(row);
+    cell.setLeft(t->columnViewportPosition(column));
+    cell.setWidth(std::max(1, std::min(t->columnWidth(column), t->viewport()->width() - cell.left())));
+    real_dbl_click(t->viewport(), QPoint(cell.left() + cell.width() / 2, cell.center().y()));
     settle();
 }
 void click_column(ui::ListView& lv, int column) {

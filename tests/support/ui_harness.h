@@ -11,12 +11,15 @@
 //   answers({ui::Yes});                    // the next message boxes
 //   when_modal("frmitem_search", [](ui::Form&) { click(frmitem_search().cmdexit); });
 //   tick(frmx(), "tt");
+#include <QPoint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/ui.h"
 #include "support/fixture.h"
+
+class QWidget;
 
 namespace testing_support {
 
@@ -58,8 +61,11 @@ void open_folder(ui::DirListBox& d, int index);
 // List views: tick/untick a row, click a row, double-click it, click a header.
 void check(ui::ListView& lv, int index);
 void click_item(ui::ListView& lv, int index);
-void dbl_click_item(ui::ListView& lv, int index);
+void dbl_click_item(ui::ListView& lv, int index);  // a real double click on the row
 void click_column(ui::ListView& lv, int column);
+// A double click as the window system sends it (press, release, press,
+// release) at a point of a Qt widget; Qt makes the double click itself.
+void real_dbl_click(QWidget* w, QPoint at);
 // A date picker edited by the user (Change runs).
 void pick_date(ui::DTPicker& dt, const rt::DateTime& v);
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -395,3 +396,93 @@ TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
 }
 
 }  // namespace
+
+// A double click of the mouse (press, release, press, release, as the window
+// system sends it) runs DblClick once, wherever the control takes its mouse
+// events; on a row of a list the row is clicked first, once.
+TEST_F(Controls, ARealDoubleClickRunsDblClickOnce) {
+    auto& f = frmtest();
+    f.lvcart.Add("101").setSubItem(1, "Rice");
+    f.lvcart.Add("102").setSubItem(1, "Tea");
+    f.Show();
+    struct Case {
+        ui::Control* control;
+        QWidget* target;  // the widget under the mouse
+        std::vector<std::string> expected;
+        bool disables = false;  // the handler disables the control (a row taken out for editing)
+    };
+    auto* tree = static_cast<QTreeWidget*>(f.lvcart.widget());
+    auto* combo = static_cast<QComboBox*>(f.cmbcust.widget());
+    const std::vector<Case> cases = {
+        {&f.lvcart, tree->viewport(), {"Click", "DblClick"}},
+        {&f.lvcart, tree->viewport(), {"Click", "DblClick"}, true},
+        {&f.txtcode, f.txtcode.widget(), {"DblClick"}},
+        {&f.cmbcust, combo->lineEdit(), {"DblClick"}},
+        {&f.labstatus, f.labstatus.widget(), {"Click", "DblClick"}},
+        {&f.picsale, f.picsale.widget(), {"Click", "DblClick"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->Name());
+        std::vector<std::string> ran;
+        c.control->on_Click([&] { ran.push_back("Click"); });
+        c.control->on_DblClick([&] {
+            ran.push_back("DblClick");
+            if (c.disables) c.control->setEnabled(false);
+        });
+        QPoint at = c.target->rect().center();
+        if (c.control == &f.lvcart) at = tree->visualItemRect(tree->topLevelItem(1)).center();
+        real_dbl_click(c.target, at);
+        settle();
+        EXPECT_EQ(ran, c.expected);
+        c.control->setEnabled(true);
+    }
+    EXPECT_EQ(f.lvcart.SelectedItem().Text(), "102");
+}
+
+// The last shown column takes the rest of the list: narrow columns fill it,
+// columns a little too wide leave the last one its header's width and need
+// no scroll bar, far too wide ones keep their widths and scroll; a hidden
+// column at the end (a sort key) is not the last shown one; rows that bring
+// a vertical scroll bar make the rest smaller.
+TEST_F(Controls, TheLastShownColumnTakesTheRestOfTheList) {
+    auto& f = frmtest();
+    struct Case {
+        const char* what;
+        std::vector<float> widths;  // twips; 0 hides
+        int rows;
+        bool fits;                  // no horizontal scroll bar, the last column ends at the edge
+    };
+    const std::vector<Case> cases = {
+        {"narrow columns", {1500, 1900, 2000}, 0, true},
+        {"narrow, a hidden sort key last", {1500, 1900, 2000, 0}, 0, true},
+        {"a little too wide", {2000, 2000, 2500}, 0, true},
+        {"rows beyond the list", {1500, 1500, 1500}, 40, true},
+        {"far too wide", {4000, 4000, 4000}, 0, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lv = std::make_unique<ui::ListView>(&f, ("lvfit" + std::to_string(++n)).c_str());
+        lv->Move(120, 120, 6000, 2000);  // 400 x 133 pixels
+        for (float w : c.widths) lv->AddColumn("Amount", w, ui::lvwColumnRight);
+        for (int i = 0; i < c.rows; ++i) lv->Add(std::to_string(i));
+        if (!f.Visible()) f.Show();
+        auto* t = static_cast<QTreeWidget*>(lv->widget());
+        QApplication::processEvents();
+        int last = 0, right = 0;
+        for (int i = 0; i < t->columnCount(); ++i)
+            if (!t->isColumnHidden(i)) {
+                last = i;
+                right = t->columnViewportPosition(i) + t->columnWidth(i);
+            }
+        if (c.fits) {
+            EXPECT_EQ(right, t->viewport()->width());
+            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_GT(right, t->viewport()->width());
+            EXPECT_EQ(t->columnWidth(last), 267);
+        }
+        EXPECT_GE(t->columnWidth(last), t->fontMetrics().horizontalAdvance("Amount"));
+        EXPECT_EQ(lv->ColumnWidth(lv->ColumnCount()), c.widths.back());  // the width given stays
+    }
+}
