@@ -136,6 +136,8 @@ protected:
     void describe(const std::string& shown);
     // The edit a key makes when no handler swallowed it; true when handled.
     virtual void key_edit(int key_code, int ascii, int shift);
+    // The focus came to the control (before its GotFocus).
+    virtual void focus_came() {}
     virtual void apply_colours();
     void apply_font();
     friend class Form;
@@ -453,9 +455,18 @@ public:
     void user_set(const rt::DateTime& v);
 private:
     void show_value();
+    // Typing: digits fill the part of the date (or time) the picker is on,
+    // a whole part moves on to the next; the arrow keys step the part up or
+    // down and move between the parts.
+    void key_edit(int key_code, int ascii, int shift) override;
+    void focus_came() override;
+    void typed_part(int part, int value);
+    void step_part(int part, int by);
     int format_;
     rt::DateTime value_;
     bool programmatic_ = false;
+    std::string typed_;  // digits typed into the part so far
+    int want_day_ = 0;   // a typed day the month shown has not got (30 in February)
 };
 
 // ---- OptionButton, CheckBox ----------------------------------------------

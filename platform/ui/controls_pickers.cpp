@@ -123,13 +123,21 @@ namespace {
 QDateTime qdt(const rt::DateTime& v) {
     return QDateTime(QDate(v.date.year, v.date.month, v.date.day), QTime(v.time.hour, v.time.minute, v.time.second));
 }
+
+// The set short-date format as the picker shows it ("dd/mm/yyyy" shows as
+// "dd/MM/yyyy": month letters are capitals there).
+QString shown_date_format() {
+    QString f = qs(rt::short_date_format());
+    f.replace(QLatin1Char('m'), QLatin1Char('M'));
+    return f;
+}
 }  // namespace
 
 DTPicker::DTPicker(Container* parent, const char* name, int format) : Control(parent, name), format_(format) {
     auto* e = new QDateTimeEdit;
     if (format == dtpTime) e->setDisplayFormat("HH:mm:ss");
     else {
-        e->setDisplayFormat("dd/MM/yyyy");
+        e->setDisplayFormat(shown_date_format());
         e->setCalendarPopup(true);
     }
     set_widget(e, true);
@@ -177,6 +185,137 @@ void DTPicker::setValue(const std::string& text) {
 std::string DTPicker::Text() const {
     return format_ == dtpTime ? rt::format_time(value_.time) : rt::short_date(value_.date);
 }
+void DTPicker::focus_came() {
+    typed_.clear();
+    want_day_ = 0;
+    static_cast<QDateTimeEdit*>(widget())->setCurrentSectionIndex(0);
+}
+
+namespace {
+// The largest value of a part, and how many digits it takes.
+int part_max(QDateTimeEdit::Section s) {
+    switch (s) {
+    case QDateTimeEdit::DaySection: return 31;
+    case QDateTimeEdit::MonthSection: return 12;
+    case QDateTimeEdit::YearSection: return 9999;
+    case QDateTimeEdit::HourSection: return 23;
+    default: return 59;
+    }
+}
+int part_digits(QDateTimeEdit::Section s) { return s == QDateTimeEdit::YearSection ? 4 : 2; }
+}  // namespace
+
+void DTPicker::key_edit(int code, int ascii, int) {
+    auto* e = static_cast<QDateTimeEdit*>(widget());
+    int parts = e->sectionCount();
+    if (parts == 0) return;
+    int part = std::clamp(e->currentSectionIndex(), 0, parts - 1);
+    // digits typed so far end with a part left unfinished
+    auto finish = [&] {
+        if (typed_.empty()) return;
+        int v = std::stoi(typed_);
+        typed_.clear();
+        typed_part(part, v);
+    };
+    auto go = [&](int to) {
+        e->setCurrentSectionIndex(std::clamp(to, 0, parts - 1));
+    };
+    if (ascii >= '0' && ascii <= '9') {
+        typed_ += char(ascii);
+        QDateTimeEdit::Section s = e->sectionAt(part);
+        int v = std::stoi(typed_);
+        // a part is whole with its digits, or when no further digit could follow
+        if (int(typed_.size()) >= part_digits(s) || v * 10 > part_max(s)) {
+            typed_.clear();
+            typed_part(part, v);
+            go(part + 1);
+        }
+        return;
+    }
+    if (ascii == '/' || ascii == '.' || ascii == '-' || ascii == ':') {
+        finish();
+        go(part + 1);
+        return;
+    }
+    if (ascii) return;
+    switch (code) {
+    case vbKeyLeft: finish(); go(part - 1); break;
+    case vbKeyRight: finish(); go(part + 1); break;
+    case vbKeyHome: finish(); go(0); break;
+    case vbKeyEnd: finish(); go(parts - 1); break;
+    case vbKeyUp: finish(); step_part(part, 1); break;
+    case vbKeyDown: finish(); step_part(part, -1); break;
+    default: break;
+    }
+}
+
+// A part typed whole: a value the part cannot take changes nothing; a day
+// the month has not got shows as the month's last day until a month with
+// that day is typed.
+void DTPicker::typed_part(int part, int v) {
+    auto* e = static_cast<QDateTimeEdit*>(widget());
+    rt::DateTime next = value_;
+    rt::Date& d = next.date;
+    switch (e->sectionAt(part)) {
+    case QDateTimeEdit::DaySection:
+        if (v < 1 || v > 31) return;
+        want_day_ = v;
+        d.day = std::min(v, rt::days_in_month(d.year, d.month));
+        break;
+    case QDateTimeEdit::MonthSection:
+        if (v < 1 || v > 12) return;
+        d.month = v;
+        d.day = std::min(want_day_ ? want_day_ : d.day, rt::days_in_month(d.year, d.month));
+        break;
+    case QDateTimeEdit::YearSection:
+        if (v < 1900) return;
+        d.year = v;
+        d.day = std::min(want_day_ ? want_day_ : d.day, rt::days_in_month(d.year, d.month));
+        break;
+    case QDateTimeEdit::HourSection:
+        if (v > 23) return;
+        next.time.hour = v;
+        break;
+    case QDateTimeEdit::MinuteSection:
+        if (v > 59) return;
+        next.time.minute = v;
+        break;
+    case QDateTimeEdit::SecondSection:
+        if (v > 59) return;
+        next.time.second = v;
+        break;
+    default: return;
+    }
+    if (next == value_) return;
+    value_ = next;
+    show_value();
+    e->setCurrentSectionIndex(part);
+    fire(ev_Change);
+}
+
+// An arrow key steps the part: a day to the next or the day before (over
+// the month's end), a month or a year with the day kept where the month has
+// it; the parts of a time go round.
+void DTPicker::step_part(int part, int by) {
+    auto* e = static_cast<QDateTimeEdit*>(widget());
+    rt::DateTime next = value_;
+    auto round = [](int v, int n) { return ((v % n) + n) % n; };
+    switch (e->sectionAt(part)) {
+    case QDateTimeEdit::DaySection: next.date = next.date.add_days(by); break;
+    case QDateTimeEdit::MonthSection: next.date = next.date.add_months(by); break;
+    case QDateTimeEdit::YearSection: next.date = next.date.add_months(12 * by); break;
+    case QDateTimeEdit::HourSection: next.time.hour = round(next.time.hour + by, 24); break;
+    case QDateTimeEdit::MinuteSection: next.time.minute = round(next.time.minute + by, 60); break;
+    case QDateTimeEdit::SecondSection: next.time.second = round(next.time.second + by, 60); break;
+    default: return;
+    }
+    want_day_ = 0;
+    value_ = next;
+    show_value();
+    e->setCurrentSectionIndex(part);
+    fire(ev_Change);
+}
+
 void DTPicker::user_set(const rt::DateTime& v) {
     Busy b(form_);
     FormAccess::move_focus(*form_, this);

@@ -429,6 +429,7 @@ void Form::move_focus(Control* target) {
         if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
     }
     target->has_focus_ = true;
+    target->focus_came();
     if (QWidget* w = target->widget()) {
         g_following_focus = true;
         w->setFocus(Qt::OtherFocusReason);

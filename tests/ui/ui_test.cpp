@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <memory>
 
 #include "platform/rt/error.h"
 #include "support/ui_harness.h"
@@ -343,6 +344,61 @@ TEST_F(UiLayer, DatePickers) {
     EXPECT_EQ(f.log.back(), "dtdate_Change 02/05/2026");
     f.dttime.setValue(rt::Time{7, 8, 9});
     EXPECT_EQ(f.dttime.Text(), "07:08:09");
+}
+
+// Typing into a date or time picker: digits fill the part the picker is on
+// (a whole part moves to the next), a separator or the right arrow ends a
+// part, up and down step it, left goes back; each change runs Change as a
+// pick does. In keys: ^ up, v down, < left, > right.
+TEST_F(UiLayer, DatePickersTakeTypedDatesAndArrowSteps) {
+    struct Case {
+        const char* format;  // the set short-date format, or "time"
+        const char* start;
+        const char* keys;
+        std::vector<std::string> changes;  // the picker's text at each Change
+    };
+    const std::vector<Case> cases = {
+        {"dd/mm/yyyy", "12/12/2026", "01102026", {"01/12/2026", "01/10/2026"}},
+        {"dd/mm/yyyy", "12/12/2026", "1/2/2027", {"01/12/2026", "01/02/2026", "01/02/2027"}},
+        {"dd/mm/yyyy", "31/12/2026", "^", {"01/01/2027"}},
+        {"dd/mm/yyyy", "01/03/2026", "v", {"28/02/2026"}},
+        {"dd/mm/yyyy", "31/03/2026", ">v", {"28/02/2026"}},
+        {"dd/mm/yyyy", "15/06/2026", ">>^^", {"15/06/2027", "15/06/2028"}},
+        {"dd/mm/yyyy", "15/02/2026", "3010", {"28/02/2026", "30/10/2026"}},
+        {"dd/mm/yyyy", "15/02/2026", "00", {}},                      // no day 0
+        {"dd/mm/yyyy", "15/02/2026", ">13", {}},                      // no month 13
+        {"dd/mm/yyyy", "15/02/2026", ">>^<^", {"15/02/2027", "15/03/2027"}},
+        {"yyyy/mm/dd", "2026/12/12", "20261001", {"2026/10/12", "2026/10/01"}},
+        {"time", "10:00:00", "0930", {"09:00:00", "09:30:00"}},
+        {"time", "23:59:00", "^>^", {"00:59:00", "00:00:00"}},
+    };
+    auto& f = frmtest();
+    f.Show();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.start + " " + c.keys);
+        bool time = std::string(c.format) == "time";
+        if (!time) rt::set_short_date_format(c.format);
+        auto dt = std::make_unique<ui::DTPicker>(&f, ("dtpick" + std::to_string(++n)).c_str(),
+                                                  time ? ui::dtpTime : ui::dtpShortDate);
+        dt->Move(120, 6000, 1500, 315);
+        dt->setValue(std::string(c.start));
+        std::vector<std::string> changes;
+        dt->on_Change([&] { changes.push_back(dt->Text()); });
+        focus(*dt);
+        for (char k : std::string(c.keys)) {
+            switch (k) {
+            case '^': key(*dt, ui::vbKeyUp); break;
+            case 'v': key(*dt, ui::vbKeyDown); break;
+            case '<': key(*dt, ui::vbKeyLeft); break;
+            case '>': key(*dt, ui::vbKeyRight); break;
+            default: type(*dt, std::string(1, k)); break;
+            }
+        }
+        EXPECT_EQ(changes, c.changes);
+        focus(f.txtcode);
+        rt::set_short_date_format("dd/mm/yyyy");
+    }
 }
 
 TEST_F(UiLayer, OptionsCheckBoxesTabsScrollBarAndPictures) {
