@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -399,9 +400,30 @@ void Control::setToolTipText(const std::string& t) {
     if (auto* w = widget()) w->setToolTip(qs(t));
 }
 
+namespace {
+// Whether a widget would show but for tab pages not chosen: every hidden
+// widget from it up to its window is a page of a tab strip.
+bool hidden_by_pages(QWidget* w, QWidget* top) {
+    bool page = false;
+    for (QWidget* p = w; p && p != top; p = p->parentWidget()) {
+        if (!p->isHidden()) continue;
+        QWidget* stack = p->parentWidget();
+        if (p == w || !qobject_cast<QStackedWidget*>(stack) || !qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return false;
+        page = true;
+    }
+    return page;
+}
+}  // namespace
+
 // A control of a hidden window (not shown yet, or hidden) cannot take the
-// focus: error 5, as in the toolkit the windows were written for.
+// focus: error 5, as in the toolkit the windows were written for. A control
+// on a tab page not chosen is left alone: the focus stays where it is (a
+// LostFocus handler may ask for a box of the page the user just left).
 void Control::SetFocus() {
+    if (can_focus_ && visible_ && enabled_ && form_->Visible() && widget() &&
+        widget()->isEnabledTo(form_->window()) && hidden_by_pages(widget(), form_->window()))
+        return;
     if (!can_focus_ || !usable() || !form_->Visible()) rt::raise(rt::ErrInvalidProcedureCall, name_);
     FormAccess::move_focus(*form_, this);
 }

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/rt/error.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 
@@ -485,4 +486,35 @@ TEST_F(Controls, TheLastShownColumnTakesTheRestOfTheList) {
         EXPECT_GE(t->columnWidth(last), t->fontMetrics().horizontalAdvance("Amount"));
         EXPECT_EQ(lv->ColumnWidth(lv->ColumnCount()), c.widths.back());  // the width given stays
     }
+}
+
+// A LostFocus handler that asks for a box of the page the user is leaving:
+// with the window active, choosing the other tab moves Qt's focus onto the
+// new page before the strip hears of it; the request changes nothing and
+// raises no error.
+TEST_F(Controls, AFocusRequestIntoAPageNotShownIsLeftAlone) {
+    auto& f = frmtesttabs();
+    f.Show();
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    focus(f.txtfirst);
+    f.log.clear();
+    act_on_tab(f.sstab, 1);
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(f.sstab.Tab(), 1);
+    EXPECT_EQ(f.log.back(), "sstab_Click 1");
+    EXPECT_EQ(f.log.front(), "txtfirst_LostFocus");
+    // from code, too: the page not shown keeps its box out of reach
+    f.txtother.SetFocus();
+    f.txtnext.SetFocus();
+    EXPECT_EQ(f.ActiveControl(), &f.txtother);
+    // a hidden box is no page's doing: error 5
+    f.txtother.setVisible(false);
+    int number = 0;
+    try {
+        f.txtother.SetFocus();
+    } catch (const rt::Error& e) {
+        number = e.number;
+    }
+    EXPECT_EQ(number, 5);
 }

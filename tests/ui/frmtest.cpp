@@ -207,3 +207,23 @@ void frmtestdlg::cmdexit_Click() {
     frmtest().cmdtra.setValue(true);
     Unload();
 }
+
+TAVRIN_FORM_DEFINE(frmtesttabs)
+
+frmtesttabs::frmtesttabs() : Form("frmtesttabs") {
+    setCaption("Tabs");
+    Move(0, 0, 6000, 3600);
+    sstab.Move(120, 120, 5600, 3000);
+    sstab.setTabCaption(0, "First");
+    sstab.setTabCaption(1, "Second");
+    txtfirst.Move(120, 480, 2400, 315);
+    txtnext.Move(120, 960, 2400, 315);
+    txtother.Move(120, 480, 2400, 315);
+    txtfirst.on_LostFocus([this] {
+        log.push_back("txtfirst_LostFocus");
+        txtnext.SetFocus();
+    });
+    txtnext.on_GotFocus([this] { log.push_back("txtnext_GotFocus"); });
+    txtother.on_GotFocus([this] { log.push_back("txtother_GotFocus"); });
+    sstab.on_Click([this] { log.push_back("sstab_Click " + std::to_string(sstab.Tab())); });
+}

@@ -77,3 +77,16 @@ private:
     void cmdexit_Click();
 };
 TAVRIN_FORM(frmtestdlg)
+
+// A window with a tab strip whose first page's box sends the focus on to
+// the next box of its page when it loses the focus (as settings pages do).
+class frmtesttabs final : public ui::Form {
+public:
+    frmtesttabs();
+    std::vector<std::string> log;
+    ui::TabStrip sstab{this, "sstab"};
+    ui::TextBox txtfirst{sstab.page(0), "txtfirst"};
+    ui::TextBox txtnext{sstab.page(0), "txtnext"};
+    ui::TextBox txtother{sstab.page(1), "txtother"};
+};
+TAVRIN_FORM(frmtesttabs)
