@@ -3,12 +3,14 @@
 //
 //   tavrin                              run the program
 //   tavrin --screenshot <window> <png>  render a window offscreen to a PNG
-//   tavrin --until-login                start as usual, print "login <peak kB>"
-//                                       and end when the login window shows
+//   tavrin --until-login                start as usual, print "login <peak kB>
+//                                       <splash's wait ms>" and end when the
+//                                       login window shows
 //                                       (the benchmarks time the start by it)
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,23 +40,37 @@ long peak_kb() {
     return kb;
 }
 
-// Ends the program once the login window is on the screen, saying so and
-// how much memory it took at most ("login <kB>").
-
+// Ends the program once the login window is on the screen, saying so, how
+// much memory it took at most and how long the splash window waited on its
+// timer ("login <kB> <ms>": from the splash shown to the start of the tick
+// that opens the login).
 class EndAtLogin : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && !done_ && o->isWidgetType() && o->objectName() == "FRMLOGIN") {
-            done_ = true;
-            std::printf("login %ld\n", peak_kb());
-            std::fflush(stdout);
-            QTimer::singleShot(0, [] { QApplication::exit(0); });
+        if (done_) return false;
+        if (e->type() == QEvent::Timer && splash_shown_) {
+            last_tick_ = clock::now();
+        } else if (e->type() == QEvent::Show && o->isWidgetType()) {
+            if (o->objectName() == "frmFRIST" && !splash_shown_) {
+                splash_shown_ = true;
+                shown_at_ = last_tick_ = clock::now();
+            } else if (o->objectName() == "FRMLOGIN") {
+                done_ = true;
+                const double waited =
+                    splash_shown_ ? std::chrono::duration<double, std::milli>(last_tick_ - shown_at_).count() : 0.0;
+                std::printf("login %ld %.3f\n", peak_kb(), waited);
+                std::fflush(stdout);
+                QTimer::singleShot(0, [] { QApplication::exit(0); });
+            }
         }
         return false;
     }
 
 private:
+    using clock = std::chrono::steady_clock;
     bool done_ = false;
+    bool splash_shown_ = false;
+    clock::time_point shown_at_, last_tick_;
 };
 
 }  // namespace

@@ -163,10 +163,18 @@ std::string bare_lookup(const std::string& code, rt::Currency* sell = nullptr) {
     return name + "|" + qty + "|" + last + "|" + avg;
 }
 
+// The lines of the bare save: the codes and their selling rates, read
+// before the save is timed (the real save takes them from its cart).
+struct CartLine {
+    std::string code;
+    rt::Currency rate;
+};
+std::vector<CartLine> g_bare_cart;
+
 // Writes a 10-line invoice of 1 each by the minimal statements: per line
 // the stock read, the row, the stock lowered, the batches taken oldest
 // first; then the cost row (and the cash record when `cash`).
-void bare_save(const std::vector<std::string>& codes, bool cash) {
+void bare_save(const std::vector<CartLine>& cart, bool cash) {
     Bare& b = bare();
     db::Transaction t(conn());
     std::string newest;
@@ -184,14 +192,11 @@ void bare_save(const std::vector<std::string>& codes, bool cash) {
     };
     std::vector<Line> lines;
     rt::Currency total;
-    for (const auto& code : codes) {
-        Line l{code, {}, {}, "0.00", "0.00"};
-        const std::string shown = bare_lookup(code, &l.rate);
-        (void)shown;
-        total += l.rate;
-        lines.push_back(l);
+    for (const CartLine& c : cart) {
+        lines.push_back(Line{c.code, c.rate, {}, "0.00", "0.00"});
+        total += c.rate;
     }
-    const rt::Currency one(1), count(std::int64_t(codes.size()));
+    const rt::Currency one(1), count(std::int64_t(cart.size()));
     rt::Currency cost, last_cost;
     bool taken = false;
     for (Line& l : lines) {
@@ -268,10 +273,13 @@ void check_saved(const std::string& number) {
 
 // ---- the program's start ----------------------------------------------------------
 
-// Starts the built program, which exits as soon as its login window is shown
-// (--until-login); the time is taken when it says so. The child's peak
-// memory goes to ctx.peak_kb.
-std::string start_program(bench::Context& ctx) {
+// Starts a program that exits as soon as its first window for the user is
+// shown and says so ("login <peak kB> <ms>"): the built program with
+// --until-login (its login window; the ms are its splash window's wait on
+// its timer, which does not count) or the bare Qt program with one label.
+// The time is taken when it says so; the child's peak memory goes to
+// ctx.peak_kb.
+void start_program(bench::Context& ctx, const std::string& program, bool until_login) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     const auto t0 = std::chrono::steady_clock::now();
@@ -284,7 +292,8 @@ std::string start_program(bench::Context& ctx) {
         close(out[0]);
         close(out[1]);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(ctx.program.c_str(), ctx.program.c_str(), "--until-login", static_cast<char*>(nullptr));
+        if (until_login) execl(program.c_str(), program.c_str(), "--until-login", static_cast<char*>(nullptr));
+        else execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -299,12 +308,23 @@ std::string start_program(bench::Context& ctx) {
     wait4(pid, &status, 0, &ru);
     (void)ru;  // its peak counts the copy of this process it began as: the program says its own
     if (said.rfind("login", 0) != 0)
-        throw std::runtime_error("the program did not reach its login window (" + ctx.program + ", status " +
+        throw std::runtime_error("the program did not reach its first window (" + program + ", status " +
                                  std::to_string(status) + ")");
-    ctx.peak_kb = std::max(ctx.peak_kb, std::atol(said.c_str() + 5));
-    // the clock stops at the login window, not at the exit after it
-    ctx.measured_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    return "";
+    char* rest = nullptr;
+    const long kb = std::strtol(said.c_str() + 5, &rest, 10);
+    const double waited = rest ? std::strtod(rest, nullptr) : 0.0;
+    ctx.peak_kb = std::max(ctx.peak_kb, kb);
+    // the clock stops at the window, not at the exit after it
+    ctx.measured_ms = std::chrono::duration<double, std::milli>(t1 - t0).count() - waited;
+}
+
+// The bare Qt program beside the benchmark runner.
+std::string bare_qt_program() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, std::size_t(n)) : std::string("./x");
+    dir = dir.substr(0, dir.rfind('/'));
+    return dir + "/tavrin_bare_start";
 }
 
 }  // namespace
@@ -319,15 +339,16 @@ TAVRIN_BENCH_CASES(till) {
         c.name = "start";
         c.runs = 0;
         c.external_peak = true;
-        c.real = [](bench::Context& ctx) { return start_program(ctx); };
-        // bare: the connection the start opens and the login window's read
-        c.bare = [](bench::Context&) {
-            db::Connection c;
-            c.open("DSN=tavrin");
-            auto rs = c.read("select UserName from setting_username ORDER BY srno DESC");
-            std::string name = rs.eof() ? "" : rs.field(std::size_t(0)).text_or("");
-            rs.close();
-            c.close();
+        // the program to its login window, without the splash window's wait
+        // on its timer, against a bare Qt Widgets program showing one label
+        c.real = [](bench::Context& ctx) {
+            start_program(ctx, ctx.program, true);
+            return std::string();
+        };
+        c.bare = [](bench::Context& ctx) {
+            const long kb = ctx.peak_kb;
+            start_program(ctx, bare_qt_program(), false);
+            ctx.peak_kb = kb;  // the case's peak is the program's
             return std::string();
         };
         bench::add(std::move(c));
@@ -427,7 +448,15 @@ TAVRIN_BENCH_CASES(till) {
             sale_window();
         };
         c.before = [cash](bench::Context& ctx) {
-            if (ctx.bare_side) return;
+            if (ctx.bare_side) {
+                g_bare_cart.clear();
+                for (const auto& code : invoice_codes(ctx)) {
+                    CartLine l{code, {}};
+                    bare_lookup(code, &l.rate);
+                    g_bare_cart.push_back(l);
+                }
+                return;
+            }
             fill_cart(ctx);
             if (cash)
                 when_modal("frmmoney", [](ui::Form&) {
@@ -446,7 +475,8 @@ TAVRIN_BENCH_CASES(till) {
                 throw std::runtime_error("no cash record for " + g_pending);
         };
         c.bare = [cash](bench::Context& ctx) {
-            bare_save(invoice_codes(ctx), cash);
+            (void)ctx;
+            bare_save(g_bare_cart, cash);
             return std::string();
         };
         c.teardown = [cash](bench::Context&) {

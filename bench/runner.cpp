@@ -97,6 +97,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
     const int parts_before = ::testing::UnitTest::GetInstance()->ad_hoc_test_result().total_part_count();
     std::vector<double> real_ms, bare_ms;
     std::string failure;
+    bool torn_down = false;
     malloc_trim(0);  // what earlier cases freed goes back, so their peak does not carry over
     reset_peak();
     ctx.peak_kb = 0;
@@ -134,6 +135,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
             }
         }
         ctx.bare_side = false;
+        torn_down = true;
         if (c.teardown) c.teardown(ctx);
         const auto left = ui::pending_answers();
         const auto modals = ui::pending_modal_scripts();
@@ -146,6 +148,16 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
         failure = e.what();
     }
     if (failure.empty()) failure = failures_since(faults_before, parts_before);
+    if (!torn_down && c.teardown) {
+        // a case that stopped half way still puts back what it changed
+        ctx.bare_side = false;
+        try {
+            c.teardown(ctx);
+        } catch (...) {
+        }
+        ui::script_answers({});
+        ui::clear_modal_scripts();
+    }
     if (!failure.empty()) {
         row.note = "FAILED: " + failure;
         std::fprintf(stderr, "%s FAILED: %s\n", c.name.c_str(), failure.c_str());
@@ -300,9 +312,15 @@ int main(int argc, char** argv) {
                 << "," << fixed(r.ratio, 2) << "," << fixed(r.peak_mb, 1) << "\n";
         std::printf("\nwritten: %s\n", csv.c_str());
     }
-    conn().close();
     int failed = 0;
     for (const Row& r : rows) failed += r.note.rfind("FAILED", 0) == 0;
+    // the windows a failed case left open close while the shop is still
+    // open (their unload reads it), then the shop closes
     ui::reset_forms();
+    ui::clear_shown_boxes();
+    ui::script_answers({});
+    ui::clear_modal_scripts();
+    conn().close();
+    if (failed) std::fprintf(stderr, "tavrin_bench: %d case(s) failed\n", failed);
     return failed ? 1 : 0;
 }
