@@ -81,7 +81,7 @@ protected:
         for (auto& [code, q, rate] : lines) {
             d.lines.push_back({code, q, rate, "", ""});
             total += cur(q.c_str()) * cur(rate.c_str());
-            if (rt::val(code) > 100) qty += cur(q.c_str());
+            qty += cur(q.c_str());  // the sale window counts every line
         }
         d.total = total.text();
         d.tax = tax;
@@ -247,8 +247,8 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
          {"invoice 00002: net amount 166 stored, 165 implied (gross - discount)"}},
         {"UPDATE sale_invoice SET gross_sell = 160, net_sale_amount = 160 WHERE sales_invoice = '00002'",
          {"invoice 00002: gross amount 160 stored, 165 (total + tax) or 150 (rates with tax) implied"}},
-        {"UPDATE sale_invoice SET total_qty = 16 WHERE sales_invoice = '00001'",
-         {"invoice 00001: total quantity 16 stored, 15 implied (sum of its stock lines' quantities)"}},
+        {"UPDATE sale_invoice SET total_qty = 17 WHERE sales_invoice = '00001'",
+         {"invoice 00001: total quantity 17 stored, 16 implied (sum of its lines' quantities)"}},
         {"UPDATE seles_return SET Total_amount = 150, net_amount = 150",
          {"sales return 00001: total amount 150 stored, 160 implied"}},
         {"UPDATE purchase SET total_qty = 12 WHERE purchse_code = '00002'",

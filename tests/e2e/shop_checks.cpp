@@ -467,11 +467,11 @@ void check_invoice(const Doc& d, Problems& p) {
     Currency lines, qty;
     for (const Row& row : d.rows) {
         lines += num(row["sale_qty"]) * num(row["sale_rate"]);
-        if (is_stock_code(row["item"])) qty += num(row["sale_qty"]);
+        qty += num(row["sale_qty"]);  // every line, non-inventory ones too
     }
     const Row& h = d.rows.front();
     expect_money(doc, "total amount", h["amount"], lines, "sum of quantity x rate over its lines", p);
-    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its stock lines' quantities", p);
+    expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its lines' quantities", p);
     const Currency total = num(h["amount"]), tax = num(h["tex_amount"]), gross = num(h["gross_sell"]);
     // The tax is added on top, or the rates include it.
     if (!same_money(gross, total + tax) && !same_money(gross, total))
