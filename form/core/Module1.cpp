@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "form/core/save_refused.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "platform/ui/ui.h"
@@ -31,7 +32,16 @@ std::int16_t db_connect() {
     }
 }
 
+SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
+    : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),
+      title(std::move(box_title)),
+      style(box_style) {}
+
 void show_error(const rt::Error& e) {
+    if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
+        ui::msgbox(refused->description, refused->style, refused->title);
+        return;
+    }
     switch (e.number) {
     case 68:
         ui::msgbox("Not In Use CD Rom", ui::OkOnly, "message");
@@ -88,6 +98,13 @@ void sel_text(ui::TextBox& box) {
         if ((c & 0xC0) != 0x80) ++chars;
     box.setSelStart(0);
     box.setSelLength(chars);
+}
+
+void show_saved_as(ui::Form& window, const std::string& line) {
+    if (auto* label = dynamic_cast<ui::Label*>(window.control("labsaved"))) {
+        label->setCaption(line);
+        label->setVisible(!line.empty());
+    }
 }
 
 void goto_setting() {

@@ -164,4 +164,50 @@ std::string next_number(db::Connection& c, Kind kind) {
     return k.document_form ? propose_document(from, newest) : propose(from, newest);
 }
 
+const char* kind_name(Kind kind) {
+    static const char* const names[] = {"invoice", "sales return", "purchase", "purchase return",
+                                        "item", "customer", "supplier"};
+    return names[static_cast<int>(kind)];
+}
+
+void wait_turn(db::Connection& c) { c.exec("UPDATE save_turn SET turn = turn + 1"); }
+
+namespace {
+
+// A stored row of the kind carrying the number (also rows written before the
+// numbers were recorded, or by anything that does not take its numbers).
+const char* stored_query(Kind kind) {
+    switch (kind) {
+    case Kind::SalesInvoice: return "select srno from sale_invoice where sales_invoice = ?";
+    case Kind::SalesReturn: return "select srno from seles_return where seles_return_code = ?";
+    case Kind::Purchase: return "select srno from purchase where purchse_code = ?";
+    case Kind::PurchaseReturn: return "select srno from puchase_return where puchase_return_code = ?";
+    case Kind::StockItem: return "select srno from new_item1 where Item_code = ?";
+    case Kind::Customer: return "select srno from new_custem1 where custem_code = ?";
+    case Kind::Supplier: return "select srno from supplier1 where supplier_code = ?";
+    }
+    return "";
+}
+
+bool is_taken(db::Connection& c, Kind kind, const std::string& number) {
+    if (!c.read("select srno from doc_number where kind = ? and number = ?", kind_name(kind), number).eof())
+        return true;
+    return !c.read(stored_query(kind), number).eof();
+}
+
+}  // namespace
+
+std::string take(db::Connection& c, Kind kind, const std::string& pending) {
+    std::string number = pending.empty() ? next_number(c, kind) : pending;
+    while (is_taken(c, kind, number))
+        number = info(kind).document_form ? document_successor(number) : successor(number);
+    c.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", kind_name(kind), number);
+    return number;
+}
+
+std::string saved_as(Kind kind, const std::string& shown, const std::string& saved) {
+    if (shown == saved) return {};
+    return std::string("Saved as ") + kind_name(kind) + " " + saved;
+}
+
 }  // namespace docno

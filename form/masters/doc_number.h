@@ -51,6 +51,17 @@
 // with a start number); the document kinds have no default and raise 3021.
 // `newest_code(conn, kind)` alone gives the newest stored code (nullopt for
 // an empty table), for the re-proposals after a save.
+//
+// Several programs on one shop: a proposal is still only text on the screen,
+// but a save takes its number inside its own transaction. `wait_turn` is
+// the first write of every document save, so the saves of all tills follow
+// one another and each reads the numbers, stock and batches as the save
+// before it left them. `take` then records the number in `doc_number`
+// (kind and number unique): the pending number when it is free, otherwise
+// the next free one counting on from it (document_successor for invoices,
+// purchases and purchase returns, successor for the other kinds). A number
+// is free when `doc_number` does not hold it and no stored row of the kind
+// carries it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -86,5 +97,18 @@ std::optional<std::string> start_number(db::Connection& c, Kind kind);
 std::optional<std::string> newest_code(db::Connection& c, Kind kind);
 // The proposal a window shows when it opens.
 std::string next_number(db::Connection& c, Kind kind);
+
+// What `doc_number.kind` holds for a kind ("invoice", "sales return",
+// "purchase", "purchase return", "item", "customer", "supplier") and how a
+// user reads it in "Saved as invoice 00007".
+const char* kind_name(Kind kind);
+// The first write of a document save (inside its transaction).
+void wait_turn(db::Connection& c);
+// The number the document is saved under (inside the save's transaction,
+// after wait_turn). An empty pending number takes next_number.
+std::string take(db::Connection& c, Kind kind, const std::string& pending);
+// "Saved as invoice 00007" when the saved number is not the one the window
+// showed, "" when it is.
+std::string saved_as(Kind kind, const std::string& shown, const std::string& saved);
 
 }  // namespace docno

@@ -167,11 +167,14 @@ void frmSupplier::cmdsave_Click() {
     const std::string time = rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss");
     {
         db::Transaction tx(conn());
+        docno::wait_turn(conn());
         auto insert = conn().prepare(
             "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon,chack, username, [date], "
             "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?)");
+        // a code another program gave meanwhile moves this row to the next free one
         for (const auto& r : entry_.rows())
-            insert.run(r.code, r.name, r.address, r.city, r.telephone, user, date, time);
+            insert.run(docno::take(conn(), docno::Kind::Supplier, r.code), r.name, r.address, r.city, r.telephone,
+                       user, date, time);
         tx.commit();
     }
     entry_.saved();

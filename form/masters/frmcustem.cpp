@@ -178,12 +178,16 @@ void frmcustem::cmdsave_Click() {
     const std::string time = rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss");
     {
         db::Transaction tx(conn());
+        docno::wait_turn(conn());
         auto insert = conn().prepare(
             "INSERT INTO new_custem1 (srno1,custem_code, newcustem, address, cite, telephone,chack, useaname, "
             "[date],[time]) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
-        for (const auto& r : entry_.rows())
-            insert.run(rt::num_text(rt::val(r.code)), r.code, r.name, r.address, r.city, r.telephone, user, date,
+        // a code another program gave meanwhile moves this row to the next free one
+        for (const auto& r : entry_.rows()) {
+            const std::string code = docno::take(conn(), docno::Kind::Customer, r.code);
+            insert.run(rt::num_text(rt::val(code)), code, r.name, r.address, r.city, r.telephone, user, date,
                        time);
+        }
         tx.commit();
     }
     entry_.saved();

@@ -431,6 +431,7 @@ void frmnew_item::cmdsave_Click() {
     const std::string time = rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss");
     {
         db::Transaction tx(conn());
+        docno::wait_turn(conn());
         auto item = conn().prepare(
             "INSERT INTO new_item1  (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock,Sell_rate, [user], [Date], "
             "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?, ?)");
@@ -438,7 +439,9 @@ void frmnew_item::cmdsave_Click() {
             "INSERT INTO stock1 (Item_code, new_item, Qty,lochs, sell_price, cost_price) VALUES (?, ?, '0', '0', ?, ?)");
         for (int i = 1; i <= lvnew_item.Count(); ++i) {
             ui::ListItem row = lvnew_item.Item(i);
-            const std::string code = masters::trim(row.Text());
+            // a code another program gave meanwhile moves this row to the next free one
+            const std::string code =
+                docno::take(conn(), docno::Kind::StockItem, masters::trim(row.Text()));
             const std::string name = masters::trim(row.SubItem(1));
             const std::string cost = masters::trim(masters::format_text(row.SubItem(4), "#.00"));
             const std::string sell = masters::trim(masters::format_text(row.SubItem(5), "#.00"));

@@ -4,8 +4,10 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
+#include "form/core/till.h"
 #include "form/masters/doc_number.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/windows.h"
@@ -83,6 +85,10 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     labpuchase_supplier.Move(2300, 800, 1815, 375);
     labpuchase_supplier.setAlignment(ui::vbCenter);
     labpuchase_supplier.setFontBold(true);
+    labsaved.Move(4200, 800, 1750, 375);
+    labsaved.setFontBold(true);
+    labsaved.setForeColor(ui::RGB(128, 0, 0));
+    labsaved.setVisible(false);
     labdate1.Move(6000, 800, 1215, 375);
     labdate.Move(7300, 800, 1695, 375);
     labtime1.Move(9100, 800, 1695, 375);
@@ -309,7 +315,9 @@ bool frmPurchase_Supply::may_print() const {
 void frmPurchase_Supply::Form_Activate() {
     if (shown_before_) return;
     shown_before_ = true;
-    auto parked = conn().read("select purchse_code from temparli_purchse ORDER BY srno");
+    const std::string till = till_name(), user = frmmen().labusername.Caption();
+    purchasing::claim_unowned_parked(conn(), till, user);
+    auto parked = purchasing::read_parked(conn(), till);
     const bool any = !parked.eof();
     parked.close();
     if (any) bring_back_parked();
@@ -317,7 +325,11 @@ void frmPurchase_Supply::Form_Activate() {
 }
 
 void frmPurchase_Supply::bring_back_parked() {
-    auto rs = conn().read("select * from temparli_purchse ORDER BY srno");
+    // only this till's parked purchase; its rows stay in the
+    // table until the purchase is saved, parked again or cancelled
+    auto rs = purchasing::read_parked(conn(), till_name());
+    if (rs.eof()) return;
+    parked_rows_.clear();
     labpuchase_supplier.setCaption(rs.field("purchse_code").text_or(""));
     cmbcode.setText(rs.field("suplier_code").text_or(""));
     cmbsupplier.setText(rs.field("supplier_name").text_or(""));
@@ -326,6 +338,7 @@ void frmPurchase_Supply::bring_back_parked() {
     for (; !rs.eof(); rs.move_next()) {
         const std::string qty = rs.field("pur_qty").text_or("");
         const rt::Currency cost = figure(rs.field("pur_cost").text_or(""));
+        parked_rows_.push_back(rs.field("srno").integer());
         ui::ListItem line = lvpuchase.Add(rs.field("item_code").text_or(""));
         line.setSubItem(1, rs.field("item_name").text_or(""));
         line.setSubItem(2, rs.field("cost_code").text_or(""));
@@ -337,7 +350,6 @@ void frmPurchase_Supply::bring_back_parked() {
     }
     rs.close();
     show_totals();
-    conn().execute("delete from temparli_purchse");
     lvcode.setVisible(false);
     txtitemcode.setTabIndex(0);
 }
@@ -750,13 +762,19 @@ void frmPurchase_Supply::save(bool print) {
     const auto clock = rt::parse_time(labtime.Caption());
     h.time = clock ? *clock : rt::now().time;  // before the clock's first tick
     h.user = frmmen().labusername.Caption();
+    h.parked_rows = parked_rows_;
     std::vector<purchasing::PurchaseLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
         lines.push_back({row.Text(), row.SubItem(2), lenient(row.SubItem(3)), figure(row.SubItem(4)),
                          figure(row.SubItem(7)), row.SubItem(6)});
     }
-    purchasing::post_purchase(h, lines);  // whole or not at all; the lines stay on failure
+    // whole or not at all; the lines stay on failure
+    const std::string saved = purchasing::post_purchase(h, lines);
+    parked_rows_.clear();
+    // the printed purchase and the window name the number it was saved under
+    labpuchase_supplier.setCaption(saved);
+    show_saved_as(*this, docno::saved_as(docno::Kind::Purchase, h.number, saved));
 
     lvpuchase.Clear();
     labtotal_puchase_qty.setCaption("");
@@ -797,8 +815,14 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (lvpuchase.Count() == 0) return;
     lvpuchase.Item(1).setSelected(true);
     {
-        auto rs = conn().read("select purchse_code from temparli_purchse ORDER BY srno");
-        if (!rs.eof() && !rs.field("purchse_code").text_or("").empty()) {
+        // one parked purchase per till; the one on screen is parked anew
+        purchasing::claim_unowned_parked(conn(), till_name(), frmmen().labusername.Caption());
+        auto rs = purchasing::read_parked(conn(), till_name());
+        for (; !rs.eof(); rs.move_next()) {
+            if (rs.field("purchse_code").text_or("").empty()) continue;
+            bool on_screen = false;
+            for (std::int64_t r : parked_rows_) on_screen = on_screen || r == rs.field("srno").integer();
+            if (on_screen) continue;
             cmdTemporary_save.setEnabled(false);
             return;
         }
@@ -810,17 +834,20 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     const std::string user = frmmen().labusername.Caption();
     {
         db::Transaction tx(conn());
+        purchasing::delete_parked(conn(), parked_rows_);
+        const std::string till = till_name();
         for (int i = 1; i <= lvpuchase.Count(); ++i) {
             ui::ListItem row = lvpuchase.Item(i);
             conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, "
-                        "item_code, item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user]) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        "item_code, item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user], till) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                         labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
                         row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4),
-                        row.SubItem(7), row.SubItem(6), user);
+                        row.SubItem(7), row.SubItem(6), user, till);
         }
         tx.commit();
     }
+    parked_rows_.clear();
     lvpuchase.Clear();
     cmdTemporary_save.setEnabled(false);
     cmdsave.setEnabled(false);
@@ -829,7 +856,24 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
 
 // ---- commands ----------------------------------------------------------------------------
 
+// The lines on screen brought back from a parked purchase are given up: its
+// rows go. False (shown) when they could not be deleted; the lines then stay.
+bool frmPurchase_Supply::discard_parked_rows() {
+    if (parked_rows_.empty()) return true;
+    try {
+        db::Transaction tx(conn());
+        purchasing::delete_parked(conn(), parked_rows_);
+        tx.commit();
+    } catch (const rt::Error& e) {
+        show_error(e);
+        return false;
+    }
+    parked_rows_.clear();
+    return true;
+}
+
 void frmPurchase_Supply::cmdcancel_Click() {
+    if (!discard_parked_rows()) return;
     lvpuchase.Clear();
     txtitemcode.SetFocus();
     labtotal_puchase.setCaption("");
@@ -840,6 +884,7 @@ void frmPurchase_Supply::cmdexit_Click() {
     if (lvpuchase.Count() > 0 &&
         ui::msgbox("Do You Want To Exit? ", ui::YesNo + ui::Exclamation, "Exit") != ui::Yes)
         return;
+    if (!discard_parked_rows()) return;
     enable_main();
     Unload();
 }

@@ -3,6 +3,9 @@
 // is built up here and saved, saved and printed, or parked. Saving posts
 // the lines through purchasing::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
+#include <cstdint>
+#include <vector>
+
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -15,6 +18,8 @@ public:
     ui::Image img1{this, "img1"};
     ui::Label labpuchase_supplier1{this, "labpuchase_supplier1", " Purchase Supply"};
     ui::Label labpuchase_supplier{this, "labpuchase_supplier"};
+    // "Saved as purchase 00007" after a save that took another number
+    ui::Label labsaved{this, "labsaved"};
     ui::Label labdate1{this, "labdate1", "Date"};
     ui::Label labdate{this, "labdate"};
     ui::Label labtime1{this, "labtime1", "Time"};
@@ -146,5 +151,9 @@ private:
     void tt_Timer();
 
     bool shown_before_ = false;
+    // the parked-purchase rows on screen (deleted with the save, a new park
+    // or a cancel)
+    std::vector<std::int64_t> parked_rows_;
+    bool discard_parked_rows();
 };
 TAVRIN_FORM(frmPurchase_Supply)

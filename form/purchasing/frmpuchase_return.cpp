@@ -2,6 +2,7 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
@@ -60,6 +61,10 @@ frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
     labpuchase_return.setWidth(1815);
     labpuchase_return.setAlignment(ui::vbCenter);
     labpuchase_return.setFontBold(true);
+    labsaved.setHeight(375);
+    labsaved.setFontBold(true);
+    labsaved.setForeColor(ui::RGB(128, 0, 0));
+    labsaved.setVisible(false);
     for (ui::Label* l : {&labdate, &labtime}) {
         l->setWidth(1695);
         l->setAlignment(ui::vbCenter);
@@ -293,6 +298,8 @@ void frmpuchase_return::layout() {
     labtime1.Move(labtime.Left() - 50 - labtime1.Width(), row1);
     labdate.Move(labtime1.Left() - 200 - labdate.Width(), row1);
     labdate1.Move(labdate.Left() - 50 - labdate1.Width(), row1);
+    labsaved.Move(right(labpuchase_return) + 200, row1,
+                  std::max(0.0f, labdate1.Left() - 200 - right(labpuchase_return) - 200), labsaved.Height());
     const float row2 = row1 + labsupplier1.Height() + 100;
     labcode1.Move(labname.Left(), row2, labpuchase_return1.Width(), labcode1.Height());
     labcode.Move(labpuchase_return.Left(), row2, labpuchase_return.Width(), labcode.Height());
@@ -697,7 +704,11 @@ void frmpuchase_return::save(bool print) {
         lines.push_back({row.Text(), row.SubItem(2), rt::Currency::parse(row.SubItem(3)), amount(row.SubItem(4)),
                          row.SubItem(6), row.SubItem(7)});
     }
-    purchasing::post_purchase_return(h, lines);  // whole or not at all; the lines stay on failure
+    // whole or not at all; the lines stay on failure
+    const std::string saved = purchasing::post_purchase_return(h, lines);
+    // the printed return and the window name the number it was saved under
+    labpuchase_return.setCaption(saved);
+    show_saved_as(*this, docno::saved_as(docno::Kind::PurchaseReturn, h.number, saved));
 
     lvpuchase_return.Clear();
     std::optional<rt::Error> print_failure;

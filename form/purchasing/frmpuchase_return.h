@@ -17,6 +17,8 @@ public:
     ui::Image img1{this, "img1"};
     ui::Label labpuchase_return1{this, "labpuchase_return1", " Pur Supply"};
     ui::Label labpuchase_return{this, "labpuchase_return"};
+    // "Saved as purchase return 00007" after a save that took another number
+    ui::Label labsaved{this, "labsaved"};
     ui::Label labdate1{this, "labdate1", "Date"};
     ui::Label labdate{this, "labdate"};
     ui::Label labtime1{this, "labtime1", "Time"};

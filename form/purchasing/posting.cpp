@@ -1,6 +1,9 @@
 #include "form/purchasing/posting.h"
 
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
+#include "form/masters/doc_number.h"
+#include "platform/ui/msgbox.h"
 
 namespace purchasing {
 
@@ -21,13 +24,15 @@ std::string figure(const std::string& shown) {
 
 bool is_stock_item(std::string_view code) { return rt::val(code) > 100; }
 
-std::optional<rt::Currency> stock_in_hand(const std::string& code) {
-    auto rs = conn().read("select Qty from stock where Item_code=? ORDER BY srno", code);
+std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code) {
+    auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
     if (rs.eof()) return std::nullopt;
     const db::Value q = rs.field("Qty");
     if (q.is_null()) return rt::Currency();
     return q.currency();
 }
+
+std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(conn(), code); }
 
 std::optional<rt::Currency> BatchTotals::average() const {
     if (qty == rt::Currency()) return std::nullopt;
@@ -57,36 +62,63 @@ std::string like_contains(std::string_view text) {
     return p + "%";
 }
 
-void post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    db::Connection& c = conn();
+std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
+    return post_purchase(conn(), h, lines);
+}
+
+std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
     db::Transaction tx(c);
+    docno::wait_turn(c);
+    const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     for (const PurchaseLine& l : lines) {
-        const rt::Currency sih = stock_in_hand(l.code).value_or(rt::Currency());
+        const rt::Currency sih = stock_in_hand(c, l.code).value_or(rt::Currency());
         c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               h.number, h.supplier, l.code, l.cost_code, l.qty.text(), l.cost.text(), l.sell.text(),
+               number, h.supplier, l.code, l.cost_code, l.qty.text(), l.cost.text(), l.sell.text(),
                h.total_amount.text(), h.total_qty.text(), sih.text(), figure(l.avg), date_text(h.date),
                time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
                l.sell.text(), l.code);
         c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                "VALUES (?, ?, ?, ?, ?)",
-               h.number, l.code, l.qty.text(), l.cost.text(), l.sell.text());
+               number, l.code, l.qty.text(), l.cost.text(), l.sell.text());
         if (is_stock_item(l.code)) {
-            const rt::Currency now = stock_in_hand(l.code).value_or(rt::Currency());
+            const rt::Currency now = stock_in_hand(c, l.code).value_or(rt::Currency());
             c.exec("UPDATE stock1 SET Qty = ?, sell_price = ?, cost_price = ? WHERE Item_code = ?",
                    (now + l.qty).text(), l.sell.text(), l.cost.text(), l.code);
         }
     }
+    delete_parked(c, h.parked_rows);
+    tx.commit();
+    return number;
+}
+
+void claim_unowned_parked(db::Connection& c, const std::string& till, const std::string& user) {
+    if (c.read("select srno from temparli_purchse where till IS NULL").eof()) return;
+    db::Transaction tx(c);
+    c.exec("UPDATE temparli_purchse SET till = ?, [user] = ? WHERE till IS NULL", till, user);
     tx.commit();
 }
 
-void post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    db::Connection& c = conn();
+db::Recordset read_parked(db::Connection& c, const std::string& till) {
+    return c.read("select * from temparli_purchse where till = ? ORDER BY srno", till);
+}
+
+void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows) {
+    for (std::int64_t srno : rows) c.exec("DELETE FROM temparli_purchse WHERE srno = ?", srno);
+}
+
+std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
+    return post_purchase_return(conn(), h, lines);
+}
+
+std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
     db::Transaction tx(c);
+    docno::wait_turn(c);
+    const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
     for (const ReturnLine& l : lines) {
-        const auto sih = stock_in_hand(l.code);
+        const auto sih = stock_in_hand(c, l.code);
         if (!sih) rt::raise(rt::ErrNoCurrentRecord, "Item " + l.code + " has no stock row", "tavrin");
         auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
                             "ORDER BY srno",
@@ -97,10 +129,14 @@ void post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& 
         const db::Value left = batch.field("pur_qty");
         const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
         batch.close();
+        if (l.qty > remainder)
+            throw SaveRefused("Puchased Qty ='" + remainder.text() + "'", "Limite For Puchase Qty",
+                              ui::OkOnly + ui::Exclamation);
+        if (*sih < l.qty) throw SaveRefused("SIH Qty Over", "Message", ui::OkOnly + ui::Exclamation);
         c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               h.number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
+               number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
                h.total_amount.text(), h.total_qty.text(), h.net_amount.text(), sih->text(), figure(l.avg),
                figure(l.last), date_text(h.date), time_text(h.time), h.user);
         // Only the batch read for the line falls.
@@ -108,6 +144,7 @@ void post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& 
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);
     }
     tx.commit();
+    return number;
 }
 
 }  // namespace purchasing

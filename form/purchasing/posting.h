@@ -7,11 +7,13 @@
 //
 // Quantities and amounts are exact decimal numbers (rt::Currency, four
 // decimals); they are stored as numbers.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
@@ -23,6 +25,7 @@ bool is_stock_item(std::string_view code);
 
 // The quantity in hand of an item (its `stock` row), or nothing when the
 // item has no stock row.
+std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code);
 std::optional<rt::Currency> stock_in_hand(const std::string& code);
 
 // What an item's cost batches that still hold stock add up to.
@@ -58,6 +61,9 @@ struct PurchaseHeader {
     rt::Date date;
     rt::Time time;
     std::string user;
+    // The parked-purchase rows the lines were brought back from: deleted
+    // with the purchase.
+    std::vector<std::int64_t> parked_rows;
 };
 
 // Writes a purchase: per line, in order, a `purchase` row (its `sih` the
@@ -65,7 +71,27 @@ struct PurchaseHeader {
 // item's new cost and sell rates in `new_item1`, one cost batch in
 // `stock_replas`, and for stock items the new quantity and prices in
 // `stock1`. One transaction; an error rolls every line back and propagates.
-void post_purchase(const PurchaseHeader& header, const std::vector<PurchaseLine>& lines);
+// Its first writes take the save's turn and the purchase number (the
+// header's, or the next free one when another till saved it meanwhile;
+// docno::take), which it returns. The overload without a connection writes
+// on conn().
+std::string post_purchase(db::Connection& c, const PurchaseHeader& header, const std::vector<PurchaseLine>& lines);
+std::string post_purchase(const PurchaseHeader& header, const std::vector<PurchaseLine>& lines);
+
+// ---- parked purchases -----------------------------------------------------
+// A parked purchase (`temparli_purchse`) is kept with the till (till_name())
+// and the user that parked it and comes back only to that till's purchase
+// window (whoever is logged in there). Its rows stay in the table while they are on screen;
+// they are deleted in the transaction that saves the purchase, parks it
+// again or cancels it.
+
+// Rows parked before the shop had tills (no till) become this till's and
+// user's; nothing is written when there are none.
+void claim_unowned_parked(db::Connection& c, const std::string& till, const std::string& user);
+// The rows parked at this till, oldest first.
+db::Recordset read_parked(db::Connection& c, const std::string& till);
+// Deletes parked rows by srno (inside the caller's transaction).
+void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows);
 
 // ---- purchase returns -----------------------------------------------------
 
@@ -95,7 +121,14 @@ struct ReturnHeader {
 // oldest `stock_replas` row of its item and purchase, that row alone)
 // lowered by the quantity, and the item's `stock1` quantity lowered by it.
 // An item without a stock row or a line without a batch is error 3021. One
-// transaction; an error rolls every line back and propagates.
-void post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);
+// transaction; an error rolls every line back and propagates. The number is
+// taken as a purchase's is and returned. The batch remainder and the stock
+// in hand of each line are read inside the transaction: a line they no
+// longer cover (another till returned from the batch or sold the stock)
+// refuses the save with the window's entry message ("Puchased Qty ='n'",
+// "SIH Qty Over"; SaveRefused).
+std::string post_purchase_return(db::Connection& c, const ReturnHeader& header,
+                                 const std::vector<ReturnLine>& lines);
+std::string post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);
 
 }  // namespace purchasing

@@ -5,6 +5,7 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
@@ -82,6 +83,10 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
     labsell_return.setWidth(1815);
     labsell_return.setAlignment(ui::vbCenter);
     labsell_return.setFontBold(true);
+    labsaved.setHeight(375);
+    labsaved.setFontBold(true);
+    labsaved.setForeColor(ui::RGB(128, 0, 0));
+    labsaved.setVisible(false);
     labcode.setWidth(1815);
     for (ui::Label* l : {&labdate, &labtime}) {
         l->setWidth(1695);
@@ -301,6 +306,8 @@ void frmsell_return::layout() {
     labtime1.Move(labtime.Left() - 50 - labtime1.Width(), row1);
     labdate.Move(labtime1.Left() - 200 - labdate.Width(), row1);
     labdate1.Move(labdate.Left() - 50 - labdate1.Width(), row1);
+    labsaved.Move(right(labsell_return) + 200, row1, std::max(0.0f, labdate1.Left() - 200 - right(labsell_return) - 200),
+                  labsaved.Height());
     const float row2 = row1 + labsell_return1.Height() + 100;
     labcode1.Move(labname.Left(), row2, labsell_return1.Width(), labcode1.Height());
     labcode.Move(right(labcode1) + 50, row2, labcode.Width(), labcode.Height());
@@ -724,7 +731,11 @@ void frmsell_return::save(bool print) {
         lines.push_back({row.Text(), row.SubItem(2), amount(row.SubItem(3)), amount(row.SubItem(4)), row.SubItem(6),
                          row.SubItem(7)});
     }
-    sales_return::post(conn(), h, lines);  // whole or not at all; the lines stay on failure
+    // whole or not at all; the lines stay on failure
+    const std::string saved = sales_return::post(conn(), h, lines);
+    // the printed return and the window name the number it was saved under
+    labsell_return.setCaption(saved);
+    show_saved_as(*this, docno::saved_as(docno::Kind::SalesReturn, h.number, saved));
 
     lvseles_return.Clear();
     std::optional<rt::Error> print_failure;

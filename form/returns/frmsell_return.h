@@ -19,6 +19,8 @@ public:
     ui::Image imgse{this, "imgse"};
     ui::Label labsell_return1{this, "labsell_return1", " Seles Return"};
     ui::Label labsell_return{this, "labsell_return"};
+    // "Saved as sales return 00007" after a save that took another number
+    ui::Label labsaved{this, "labsaved"};
     ui::Label labdate1{this, "labdate1", "Date"};
     ui::Label labdate{this, "labdate"};
     ui::Label labtime1{this, "labtime1", "Time"};

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
+#include "form/core/Module1.h"
+#include "form/core/save_refused.h"
+#include "form/masters/doc_number.h"
 #include "platform/rt/error.h"
+#include "platform/ui/msgbox.h"
 
 namespace sales_return {
 
@@ -135,12 +139,16 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
     return cost;  // a rest no batch could take stays out of the batches
 }
 
-void post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
+std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
     db::Transaction tx(c);
+    docno::wait_turn(c);
+    const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
     for (const Line& l : lines) {
         const bool stock = is_stock_code(l.code);
+        const Currency left = returnable_qty(c, l.code, l.invoice);
+        if (l.qty > left) throw SaveRefused("SOld Qty    " + left.text(), "massege", ui::OkOnly + ui::Information);
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);
@@ -150,7 +158,7 @@ void post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
                "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               h.number, l.code, l.invoice, l.qty.text(), h.customer, l.rate.text(), h.adjustment.text(),
+               number, l.code, l.invoice, l.qty.text(), h.customer, l.rate.text(), h.adjustment.text(),
                h.net_amount.text(), h.total_amount.text(), h.total_qty.text(), stock ? sih.text() : "0",
                stock ? figure(l.avg) : "0", stock ? figure(l.last) : "0", date, time, h.user);
         Currency cost;
@@ -160,9 +168,10 @@ void post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
         }
         c.exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                "VALUES (?, ?, ?, ?, ?)",
-               l.invoice, h.number, l.qty.text(), cost.text(), l.code);
+               l.invoice, number, l.qty.text(), cost.text(), l.code);
     }
     tx.commit();
+    return number;
 }
 
 }  // namespace sales_return

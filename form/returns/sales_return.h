@@ -71,7 +71,13 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // quantity and the refilled batches, then its `sales_rtn_cost` row. A
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
 // 0. One transaction: any failure rolls every line back and propagates (a
-// stock item without a stock row is error 3021).
-void post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
+// stock item without a stock row is error 3021). Its first writes take the
+// save's turn and the return number (the header's, or the next free one
+// when another till saved it meanwhile; docno::take), which it returns.
+// What is still returnable of each line on its invoice is read inside the
+// transaction: a line it no longer covers (another till returned the goods)
+// refuses the save with the window's entry message ("SOld Qty    n";
+// SaveRefused).
+std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
 
 }  // namespace sales_return

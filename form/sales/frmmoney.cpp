@@ -1,7 +1,9 @@
 #include "form/sales/frmmoney.h"
 
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
+#include "form/masters/doc_number.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_posting.h"
 #include "platform/devices/cash_drawer.h"
@@ -276,6 +278,7 @@ bool frmmoney::write_sale(int code) {
     const std::string user = frmmen().labusername.Caption();
     const rt::DateTime now = rt::now();
     ui::Form* from = &main;
+    std::string saved;
     try {
         if (code > 2) from = &ui::form_by_name("frmseles_copy");
         ui::Form& source = *from;
@@ -286,17 +289,25 @@ bool frmmoney::write_sale(int code) {
             time = time_of(member<ui::Label>(source, "labtime").Caption(), now.time);
         }
         const std::string number = member<ui::Label>(source, "labseles_invoice").Caption();
-        const SaleDocument d = sale_from_window(source, tags[code], number, date, time, user);
+        SaleDocument d = sale_from_window(source, tags[code], number, date, time, user);
+        if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
-        std::vector<db::Param> cash = {labseles_no.Caption(), txtcash.Text(), labbalance.Caption(),
-                                       labto_item.Caption(), labto_qty.Caption()};
+        // the sale first: it takes the invoice number the cash record carries
+        saved = post_sale(conn(), d).number;
+        std::vector<db::Param> cash = {saved, txtcash.Text(), labbalance.Caption(), labto_item.Caption(),
+                                       labto_qty.Caption()};
         for (const Denomination& den : denominations()) cash.push_back(den.box->Number().value_or(rt::Currency()).text());
         conn().execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
                        "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                        cash);
-        post_sale(conn(), d);
         t.commit();
+        if (from == &main) main.forget_held_rows();
+        // the receipt and the source window name the invoice as saved
+        if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);
+        labseles_no.setCaption(saved);
+        // the sale window shows the line, also for a sale of the second window
+        show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written; the cart stays in its window
         return false;

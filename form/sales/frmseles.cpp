@@ -4,9 +4,11 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/frmmen_pictures.h"
 #include "form/core/menu.h"
+#include "form/core/till.h"
 #include "form/masters/doc_number.h"
 #include "form/sales/cost_code.h"
 #include "form/sales/sale_cart.h"
@@ -96,6 +98,10 @@ frmseles::frmseles() : Form("frmseles") {
         c->Move(0, 0, 3015, 735);
     labseles_invoice1.Move(0, 0, 1935, 375);
     labseles_invoice.Move(0, 0, 1695, 375);
+    labsaved.Move(0, 0, 3000, 375);
+    labsaved.setFontBold(true);
+    labsaved.setForeColor(ui::RGB(128, 0, 0));
+    labsaved.setVisible(false);
     labtime.Move(0, 0, 1695, 375);
     labdate.Move(0, 0, 1695, 375);
     labtime1.Move(0, 0, 1215, 375);
@@ -353,10 +359,15 @@ void frmseles::Form_Activate() {
     restore_held_sale();
 }
 
+// Only this till's held sale comes back; its rows stay in the
+// table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    auto rs = conn().read("select * from tempry_save_sales ORDER BY srno");
+    const std::string till = till_name(), user = user_name();
+    claim_unowned_held(conn(), till, user);
+    auto rs = read_held(conn(), till);
     if (rs.eof()) return;
     for (; !rs.eof(); rs.move_next()) {
+        held_rows_.push_back(rs.field("srno").integer());
         cmbcode.setText(rs.field("code").text_or(""));
         cmbcustomer.setText(rs.field("custem").text_or(""));
         LABADDRESS.setCaption(rs.field("addere").text_or(""));
@@ -373,7 +384,22 @@ void frmseles::restore_held_sale() {
     totals();
     final_formatting();
     rebuild_con_qty();
-    conn().execute("DELETE FROM tempry_save_sales");
+}
+
+// The cart brought back from a held sale is given up: its rows go. False
+// (shown) when they could not be deleted; the cart then stays.
+bool frmseles::discard_held_rows() {
+    if (held_rows_.empty()) return true;
+    try {
+        db::Transaction t(conn());
+        delete_held(conn(), held_rows_);
+        t.commit();
+    } catch (const rt::Error& e) {
+        show_error(e);
+        return false;
+    }
+    held_rows_.clear();
+    return true;
 }
 
 void frmseles::rebuild_con_qty() {
@@ -865,6 +891,7 @@ void frmseles::lvcustomer_ItemClick(ui::ListItem item) {
 // ---- commands --------------------------------------------------------------
 
 void frmseles::cmdcancel_Click() {
+    if (!discard_held_rows()) return;
     lvseles.Clear();
     labcon_qty.setCaption("0");
     if (txtitemcode.Enabled()) txtitemcode.SetFocus();
@@ -873,10 +900,11 @@ void frmseles::cmdcancel_Click() {
 
 void frmseles::cmdexit_Click() {
     if (lvseles.Count() == 0) {
-        Unload();
+        if (discard_held_rows()) Unload();
         return;
     }
-    if (ui::msgbox("Do You Want To Exit? ", ui::YesNo + ui::Exclamation, "Exit") == ui::Yes) Unload();
+    if (ui::msgbox("Do You Want To Exit? ", ui::YesNo + ui::Exclamation, "Exit") == ui::Yes && discard_held_rows())
+        Unload();
 }
 
 void frmseles::cmdcustomer_history_Click() {
@@ -1031,6 +1059,9 @@ void frmseles::Form_Resize() {
     labtime1.Move(labtime.Left() - labtime1.Width() - 30, row1);
     labdate.Move(labtime1.Left() - labdate.Width() - 200, row1);
     labdate1.Move(labdate.Left() - labdate1.Width() - 30, row1);
+    labsaved.Move(labseles_invoice.Left() + labseles_invoice.Width() + 200, row1,
+                  std::max(0.0f, labdate1.Left() - 200 - (labseles_invoice.Left() + labseles_invoice.Width() + 200)),
+                  labsaved.Height());
 
     const float row2 = labseles_invoice1.Top() + labseles_invoice1.Height() + 100;
     labcode.Move(labname.Left(), row2);
@@ -1160,16 +1191,22 @@ void frmseles::save(bool print) {
 
     tex_z();
     const std::string number = labseles_invoice.Caption();
-    const SaleDocument d =
+    SaleDocument d =
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
+    d.held_rows = held_rows_;
+    std::string saved;
     try {
         db::Transaction t(conn());
-        post_sale(conn(), d);
+        saved = post_sale(conn(), d).number;
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written; the cart stays as it was
         return;
     }
+    held_rows_.clear();
+    // the receipt and the window name the invoice as it was saved
+    labseles_invoice.setCaption(saved);
+    show_saved_as(*this, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     if (print) {
@@ -1185,7 +1222,7 @@ void frmseles::save(bool print) {
     if (!next.empty()) labseles_invoice.setCaption(next);
     if (print) {
         // the closing steps follow only a number counted on from this invoice
-        if (next == docno::document_successor(number)) {
+        if (next == docno::document_successor(saved)) {
             invoice_backup_if_on(labseles_invoice.Caption(), when);
             reset_customer(*this);
             txtitemcode.SetFocus();
@@ -1205,22 +1242,26 @@ void frmseles::cmdtemparly_Click() {
     if (!sale_figures_ok(*this)) return;
     try {
         db::Transaction t(conn());
+        delete_held(conn(), held_rows_);  // a cart brought back and held again
         auto insert = conn().prepare(
             "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
-            "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+            "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount, till, user_name) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        const std::string till = till_name(), user = user_name();
         for (int i = 1; i <= lvseles.Count(); ++i) {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                        line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
                        line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), labtax.Caption(),
-                       labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption());
+                       labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
+                       user);
         }
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);
         return;
     }
+    held_rows_.clear();
     held_ = true;
     lvseles.Clear();
     clear_entry_row();

@@ -6,6 +6,9 @@
 // saved, saved and printed, or held. It also publishes what the cash-tender
 // window and the second sale window read and write (`labseles_invoice`,
 // `lvseles`, the totals labels, `tex_z`).
+#include <cstdint>
+#include <vector>
+
 #include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
@@ -21,6 +24,8 @@ public:
     ui::Image img1{this, "img1"};
     ui::Label labseles_invoice1{this, "labseles_invoice1", " Sales Invoice #"};
     ui::Label labseles_invoice{this, "labseles_invoice"};
+    // "Saved as invoice 00007" after a save that took another number
+    ui::Label labsaved{this, "labsaved"};
     ui::Label labdate1{this, "labdate1", "Date"};
     ui::Label labdate{this, "labdate"};
     ui::Label labtime1{this, "labtime1", "Time"};
@@ -121,6 +126,10 @@ public:
 
     // The date the window opened with (the saves write it).
     const rt::Date& sale_date() const { return sale_date_; }
+    // The held-sale rows the cart was brought back from (deleted with the
+    // sale's save, a new hold or a cancel); forget them once they are gone.
+    const std::vector<std::int64_t>& held_rows() const { return held_rows_; }
+    void forget_held_rows() { held_rows_.clear(); }
 
 private:
     void Form_Load() override;
@@ -130,6 +139,7 @@ private:
     // opening
     void read_rights();
     void restore_held_sale();
+    bool discard_held_rows();
     void propose_number();
 
     // item lookup
@@ -200,6 +210,7 @@ private:
     bool may_print_ = false;  // also pre_print.se begins with "1"
     bool held_restored_ = false;
     bool held_ = false;       // the sale was put aside: no more saves
+    std::vector<std::int64_t> held_rows_;
     bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;

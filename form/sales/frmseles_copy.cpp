@@ -4,10 +4,12 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/frmmen_pictures.h"
 #include "form/core/menu.h"
 #include "form/core/rights.h"
+#include "form/masters/doc_number.h"
 #include "form/sales/cost_code.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -887,14 +889,19 @@ void frmseles_copy::save(bool print) {
     SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
                                       rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
+    std::string saved;
     try {
         db::Transaction t(conn());
-        post_sale(conn(), d);
+        saved = post_sale(conn(), d).number;
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written; the cart stays as it was
         return;
     }
+    // the receipt names the invoice as saved; the sale window, where the
+    // cashier goes back to, says so when it is not the number shown here
+    labseles_invoice.setCaption(saved);
+    if (frmseles_loaded()) show_saved_as(frmseles(), docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     if (print) {

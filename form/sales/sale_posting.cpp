@@ -1,6 +1,7 @@
 #include "form/sales/sale_posting.h"
 
 #include "form/core/Module1.h"
+#include "form/core/save_refused.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
 #include "form/settings/frmsetting.h"
@@ -109,6 +110,8 @@ void insert_rows(db::Connection& c, db::Params& values) {
 SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
+    docno::wait_turn(c);
+    cost.number = docno::take(c, docno::Kind::SalesInvoice, d.number);
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
     db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
@@ -125,7 +128,11 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
                 sih = in_hand.text();
             }
         }
-        for (const std::string* v : std::initializer_list<const std::string*>{&d.number, &d.customer, &line.code, &line.qty, &line.rate, &d.total, &d.discount, &d.tax,
+        if (is_stock_code(line.code) && has_stock && in_hand < qty) {
+            if (in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
+            throw SaveRefused("Minimum Stock Qty ='" + in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
+        }
+        for (const std::string* v : std::initializer_list<const std::string*>{&cost.number, &d.customer, &line.code, &line.qty, &line.rate, &d.total, &d.discount, &d.tax,
                         &d.gross, &d.total_qty, &d.net, &sih, &line.avg, &line.last, &d.layout, &d.tag, &date, &time,
                         &d.user})
             rows.push_back(*v);
@@ -138,10 +145,26 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
         consume_batches(c, line.code, qty, cost);
     }
     insert_rows(c, rows);
-    c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", d.number,
+    c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", cost.number,
            cost.batch_taken ? cost.cost.text() : std::string(), cost.stock_line ? cost.qty.text() : std::string(),
            std::to_string(cost.last_cost));
+    delete_held(c, d.held_rows);
     return cost;
+}
+
+void claim_unowned_held(db::Connection& c, const std::string& till, const std::string& user) {
+    if (c.read("select srno from tempry_save_sales where till IS NULL").eof()) return;
+    db::Transaction t(c);
+    c.exec("UPDATE tempry_save_sales SET till = ?, user_name = ? WHERE till IS NULL", till, user);
+    t.commit();
+}
+
+db::Recordset read_held(db::Connection& c, const std::string& till) {
+    return c.read("select * from tempry_save_sales where till = ? ORDER BY srno", till);
+}
+
+void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows) {
+    for (std::int64_t srno : rows) c.exec("DELETE FROM tempry_save_sales WHERE srno = ?", srno);
 }
 
 std::string next_invoice_number() { return docno::next_number(conn(), docno::Kind::SalesInvoice); }

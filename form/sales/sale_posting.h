@@ -34,13 +34,17 @@ struct SaleDocument {
     rt::Date date;
     rt::Time time;
     std::vector<SaleLine> lines;
+    // The held-sale rows the cart was brought back from: deleted with the sale.
+    std::vector<std::int64_t> held_rows;
     // The batch cost written to `cost_total` is 0 when the invoice's last
     // batch step emptied its batch (the second sale window's direct save).
     bool used_up_batch_costs_nothing = false;
 };
 
-// What the cost row of a posted invoice holds.
+// What the cost row of a posted invoice holds, and the number it was saved
+// under.
 struct SaleCost {
+    std::string number;        // the invoice number taken at the save
     bool batch_taken = false;  // some cost batch was touched
     bool stock_line = false;   // the invoice has a stock line
     rt::Currency cost;         // totoa_pur
@@ -58,10 +62,31 @@ bool is_stock_code(const std::string& code);
 SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user);
 
-// Writes the invoice: rows, stock, batches, cost row. Raises on any failure
-// (a stock item without its stock row: 3021; a quantity that is no
-// number: 13); the caller's transaction then rolls everything back.
+// Writes the invoice: rows, stock, batches, cost row. Its first writes take
+// the save's turn and the invoice number (the pending number, or the next
+// free one when another till has saved it meanwhile; docno::take). Each stock
+// line's stock in hand is read again here: a line the stock no longer covers
+// refuses the save with the sale window's entry message ("Stock Ziro",
+// "Minimum Stock Qty ='n'"; SaveRefused). Raises on any failure (a stock
+// item without its stock row: 3021; a quantity that is no number: 13); the
+// caller's transaction then rolls everything back.
 SaleCost post_sale(db::Connection& c, const SaleDocument& d);
+
+// ---- held sales ------------------------------------------------------------
+// A held sale (`tempry_save_sales`) is kept with the till (till_name()) and
+// the user that held it and comes back only to that till's sale window
+// (whoever is logged in there: on a shop with one till every held sale comes
+// back as before). Its rows stay in the table while they are in a cart; they
+// are deleted in the transaction that saves the sale, holds it again, or
+// cancels it.
+
+// Rows held before the shop had tills (no till) become this till's and
+// user's; nothing is written when there are none.
+void claim_unowned_held(db::Connection& c, const std::string& till, const std::string& user);
+// The rows held at this till, oldest first.
+db::Recordset read_held(db::Connection& c, const std::string& till);
+// Deletes held rows by srno (inside the caller's transaction).
+void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows);
 
 // Takes `qty` of an item out of its cost batches, oldest first (by srno),
 // adding to the running cost. A batch holding no more than what is still

@@ -139,7 +139,7 @@ TEST_F(PurchaseSupply, WithoutANumberToProposeTheWindowClosesAfterNoData) {
     EXPECT_TRUE(ui::modal_log().empty());
 }
 
-TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseAndEmptiesTheTable) {
+TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseWhoseRowsGoOnlyWithItsSave) {
     for (auto [code, name, qty, cost] : {std::tuple{"101", " Soap", "2", "1,250.00"}, {"102", " Rice", "1.5", "10.00"}})
         conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, item_code, "
                     "item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user]) "
@@ -162,8 +162,10 @@ TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseAndEmptiesTheTable) {
     EXPECT_EQ(f.labpuchase_supplier.Caption(), "00007");
     EXPECT_EQ(f.cmbcode.Text(), "00100");
     EXPECT_EQ(f.cmbsupplier.Text(), "Best Goods");
-    EXPECT_EQ(count("temparli_purchse"), 0);
+    EXPECT_EQ(count("temparli_purchse"), 2);  // until the purchase is saved or cancelled
     EXPECT_TRUE(boxes().empty());
+    click(f.cmdcancel);
+    EXPECT_EQ(count("temparli_purchse"), 0);
 }
 
 TEST_F(PurchaseSupply, NoSupplierAsksForOneAndOpensTheSupplierWindow) {

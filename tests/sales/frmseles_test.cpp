@@ -161,7 +161,7 @@ TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
     EXPECT_EQ(f.labtax_amount.Caption(), "26.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "286.00 ");
     EXPECT_EQ(f.labcon_qty.Caption(), "9.5");  // every line, the non-inventory one too
-    EXPECT_EQ(count("tempry_save_sales"), 0);
+    EXPECT_EQ(count("tempry_save_sales"), 3);  // deleted only with the sale's save or a cancel
 }
 
 // ---- item lookup ----------------------------------------------------------------

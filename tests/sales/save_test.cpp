@@ -385,6 +385,10 @@ TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
     EXPECT_EQ(again.cmbcustomer.Text(), "O'Brien");
     EXPECT_EQ(again.labcon_qty.Caption(), "4");
+    // the held rows stay until the sale is saved or cancelled
+    EXPECT_EQ(count("tempry_save_sales"), 3);
+    click(again.cmdcancel);
+    EXPECT_TRUE(cart_codes().empty());
     EXPECT_EQ(count("tempry_save_sales"), 0);
 }
 
