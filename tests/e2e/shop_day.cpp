@@ -39,6 +39,7 @@
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
 #include "form/sales/sale_cart.h"
+#include "form/sales/sale_posting.h"
 #include "form/settings/frmbackup.h"
 #include "form/settings/frmpermission.h"
 #include "form/settings/frmsetting.h"
@@ -542,7 +543,8 @@ protected:
             // Bob's held basket comes back
             EXPECT_EQ(cart(), (Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00"}));
             EXPECT_EQ(f.cmbcustomer.Text(), "Bob Jayasuriya");
-            EXPECT_EQ(count("tempry_save_sales"), 0);
+            // the held rows stay until the sale made of them is saved
+            EXPECT_EQ(count("tempry_save_sales"), 2);
             const std::string waiting = f.labseles_invoice.Caption();
             EXPECT_EQ(waiting, "00003");
 
@@ -577,6 +579,7 @@ protected:
             EXPECT_EQ(change, "132.80");
             sold("00004", {{"00104", 2}, {"00103", 3}}, "367.20");
             EXPECT_TRUE(cart().empty());
+            EXPECT_EQ(count("tempry_save_sales"), 0);
             EXPECT_EQ(f.labseles_invoice.Caption(), "00005");
             click(f.cmdexit);
         });
@@ -890,6 +893,102 @@ protected:
         exit_program(false);
     }
 
+    // ---- the next morning, a second till: the office PC on the same shop -----------------------
+
+    // The office PC runs the program on the shop's data source as well (its
+    // own connection, its own till). Both show the next invoice number; the
+    // office holds a basket and sells the counter's last units first.
+    void two_tills() {
+        rt::set_clock(rt::DateTime{{2026, 12, 13}, {9, 0, 0}});
+        setenv("TAVRIN_TILL", "counter", 1);
+        db::Connection office;
+        office.open("DSN=" + dsn_name);
+        office.exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, item_code, item_name, seles_qty, "
+                    "seles_rate, amount, till, user_name) "
+                    "VALUES ('00005', '00001', 'Walk-in', '00103', 'Tea 100g', '1', '30.00', '30.00', 'office', 'Admin')");
+        // the item the counter sells out
+        std::string code, left;
+        {
+            auto rs = office.read("SELECT Item_code, Qty FROM stock1 WHERE Qty >= 2 ORDER BY Qty, srno");
+            ASSERT_FALSE(rs.eof());
+            code = rs.field("Item_code").text();
+            left = rs.field("Qty").currency().text();
+        }
+        const rt::Currency in_stock = rt::Currency::parse(left);
+        auto office_sale = [&](const std::string& number) {
+            SaleDocument d;
+            d.number = number;
+            d.customer = "00001";
+            d.lines.push_back({code, "1", "100", "", ""});
+            d.total = d.gross = d.net = "100";
+            d.tax = d.discount = "0";
+            d.total_qty = "1";
+            d.layout = "16";
+            d.tag = "sales1_save";
+            d.user = "Admin";
+            d.date = {2026, 12, 13};
+            d.time = {9, 5, 0};
+            db::Transaction t(office);
+            const std::string saved = post_sale(office, d).number;
+            t.commit();
+            return saved;
+        };
+
+        start_program("Admin", admin_password_);
+        from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
+            auto& f = frmseles();
+            EXPECT_TRUE(cart().empty());  // the office's held basket stays with the office
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00005");
+            sell(code, left);  // every unit there is
+            ASSERT_EQ(cart().size(), 1u) << last_box_text();
+            // the office sells one of them first, under the number both show
+            EXPECT_EQ(office_sale("00005"), "00005");
+            // the counter's save is refused whole with the entry message
+            ui::clear_shown_boxes();
+            when_modal("frmmoney", [&](ui::Form&) {
+                auto& m = frmmoney();
+                type(m.txtcash, "100000");
+                enter(m);
+                click(m.cmdsave);
+                click(m.cmdcancel);
+            });
+            click(f.cmdsave);
+            EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='" + (in_stock - rt::Currency::parse("1")).text() + "'"});
+            ui::clear_shown_boxes();
+            ASSERT_EQ(cart().size(), 1u);  // the cart is kept
+            EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00006'"), "0");
+            // one unit fewer: saved under the next free number, which the
+            // window and the receipt name
+            click(f.cmdcancel);
+            sell(code, "1");
+            when_modal("frmmoney", [&](ui::Form&) {
+                auto& m = frmmoney();
+                type(m.txtcash, "100000");
+                enter(m);
+                click(m.cmdsave);
+            });
+            click(f.cmdsave_print);
+            EXPECT_TRUE(cart().empty()) << last_box_text();
+            EXPECT_EQ(f.labsaved.Caption(), "Saved as invoice 00006");
+            EXPECT_TRUE(f.labsaved.Visible());
+            EXPECT_EQ(f.labseles_invoice.Caption(), "00007");
+            ASSERT_FALSE(report::printed_jobs().empty());
+            EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, report::printed_jobs().back(), "00006")),
+                      "");
+            EXPECT_EQ(column("SELECT seles_invoice FROM seles_money ORDER BY srno DESC LIMIT 1"), Strings{"00006"});
+            click(f.cmdexit);
+        });
+        EXPECT_EQ(column("SELECT item_code || '|' || till FROM tempry_save_sales"), Strings{"00103|office"});
+        EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'"),
+                  rt::num_text((in_stock - rt::Currency::parse("2")).to_double()));
+        EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"),
+                  (Strings{"00001", "00002", "00003", "00004", "00005", "00006"}));
+        EXPECT_EQ(shop_checks::join(shop_checks::check_database(db_file_)), "");
+        exit_program(false);
+        office.close();
+        unsetenv("TAVRIN_TILL");
+    }
+
     std::map<std::string, report::PrintJob> receipts_;
     Strings gross_listed_;
 
@@ -1097,6 +1196,8 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     if (HasFatalFailure()) return;
     final_checks();
     next_morning();
+    if (HasFatalFailure()) return;
+    two_tills();
 }
 
 }  // namespace
