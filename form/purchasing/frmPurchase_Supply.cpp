@@ -1,5 +1,6 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "form/core/Misc.h"
@@ -1011,6 +1012,8 @@ void frmPurchase_Supply::Form_Resize() {
     labpuchase_supplier.setLeft(right(labpuchase_supplier1) + 50);
     labpuchase_supplier1.setTop(labdate1.Top());
     labpuchase_supplier.setTop(labdate1.Top());
+    labsaved.Move(right(labpuchase_supplier) + 200, labdate1.Top(),
+                  std::max(0.0f, labdate1.Left() - 200 - (right(labpuchase_supplier) + 200)), labsaved.Height());
     labcode.setWidth(labpuchase_supplier1.Width());
     LABADDRESS.setWidth(labpuchase_supplier1.Width());
     labcode.setTop(bottom(labpuchase_supplier1) + 100);

@@ -30,7 +30,12 @@ protected:
         h.user = "Clerk";
         return h;
     }
-    void post(const std::vector<sales_return::Line>& lines) { sales_return::post(conn(), header(), lines); }
+    // The goods come back against an invoice that sold them (the posting reads
+    // what is still returnable on it): the invoice row alone, no stock moves.
+    void post(const std::vector<sales_return::Line>& lines) {
+        for (const auto& l : lines) sold(l.invoice, "002", l.code, l.qty.text(), "250", "1000");
+        sales_return::post(conn(), header(), lines);
+    }
 };
 
 struct RateCase {
@@ -120,6 +125,25 @@ TEST_F(ReturnPosting, ANonInventoryLineWritesZeroStockAndCostAndTouchesNoStock) 
     EXPECT_EQ(value("select sih || '|' || avg12 || '|' || last12 from seles_return"), "0|0|0");
     EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "0");
     EXPECT_EQ(value("select Qty from stock1"), "7");
+}
+
+TEST_F(ReturnPosting, ALineBeyondWhatIsStillReturnableRefusesTheWholeReturn) {
+    bought("P1", "101", "10", "5", "1");
+    sold("00042", "002", "101", "2", "250", "1000");
+    sold("00042", "002", "5", "1", "20", "1000");
+    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
+                "VALUES ('00001', '101', '00042', '1.5')");
+    try {
+        sales_return::post(conn(), header(), {{"5", "00042", c("1"), c("20"), "", ""},
+                                              {"101", "00042", c("1"), c("238"), "", ""}});
+        FAIL() << "0.5 is all that is still returnable";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.description, "SOld Qty    0.5");
+    }
+    EXPECT_EQ(count("seles_return"), 1);
+    EXPECT_EQ(count("sales_rtn_cost"), 0);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "7");
+    EXPECT_EQ(batch("P1", "101"), "1");
 }
 
 TEST_F(ReturnPosting, AFailureOnALaterLineLeavesNothingWritten) {
