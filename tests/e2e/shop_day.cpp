@@ -950,7 +950,7 @@ protected:
                 type(m.txtcash, "100000");
                 enter(m);
                 click(m.cmdsave);
-                click(m.cmdcancel);
+                close(m);  // the refusal keeps the tender window open
             });
             click(f.cmdsave);
             EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='" + (in_stock - rt::Currency::parse("1")).text() + "'"});
