@@ -98,8 +98,24 @@ void SettingCostTab::letter_picked(int digit) {
     lv.Item(own).setText(box.Text());
 }
 
+namespace {
+// A digit's letter is one letter of the alphabet, as its list offers them.
+bool is_letter(const std::string& text) {
+    return text.size() == 1 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+}  // namespace
+
+// Every digit needs its letter: a box left empty (its letter moved to
+// another digit) or never picked would code that digit as nothing.
 void SettingCostTab::cmbsave_charcter_Click() {
     if (!frame_.save_allowed()) return;
+    auto b = boxes();
+    for (int n = 0; n < 10; ++n) {
+        if (is_letter(b[std::size_t(n)]->Text())) continue;
+        ui::msgbox("Pick a letter for the digit " + std::to_string(n), ui::OkOnly + ui::Exclamation, "Message");
+        b[std::size_t(n)]->SetFocus();
+        return;
+    }
     const rt::DateTime now = rt::now();
     db::Params values;
     for (ui::ComboBox* box : boxes()) values.push_back(box->Text());

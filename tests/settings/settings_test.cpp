@@ -518,18 +518,67 @@ TEST_F(SettingsTest, CostLettersSaveAddsARowAndLocksTheTab) {
     auto& f = reopen();
     choose_tab(SettingFrame::PageCostCode);
     pick(f.cmb0, "K");
+    click(f.cmbsave_charcter);  // digit 7 gave its letter away
+    EXPECT_EQ(box_texts(), Strings{"Pick a letter for the digit 7"});
+    EXPECT_EQ(count("setting_Charcter"), 1);
+    EXPECT_TRUE(f.cmbsave_charcter.Enabled());
+    pick(f.cmb7, "H");
     click(f.cmbsave_charcter);
 
     EXPECT_EQ(count("setting_Charcter"), 2);
     EXPECT_EQ(value("select [0] || '|' || [7] || '|' || [9] || '|' || [date] || '|' || [time] from setting_Charcter "
                     "ORDER BY srno DESC"),
-              "K||J|2026/12/12|10:30:00");
+              "K|H|J|2026/12/12|10:30:00");
     for (ui::ComboBox* b : {&f.cmb0, &f.cmb5, &f.cmb9}) EXPECT_FALSE(b->Enabled()) << b->Name();
     EXPECT_FALSE(f.cmbsave_charcter.Enabled());
 
     auto& again = reopen();
-    EXPECT_EQ(letters(), (Strings{"K", "B", "C", "D", "E", "F", "G", "", "I", "J"}));
+    EXPECT_EQ(letters(), (Strings{"K", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
     EXPECT_TRUE(again.cmbsave_charcter.Enabled());
+}
+
+// A fresh shop's boxes hold no letters: the save names the first digit
+// without one and writes nothing, whatever the other boxes hold.
+TEST_F(SettingsTest, CostLettersSaveNeedsALetterForEveryDigit) {
+    struct Case {
+        const char* what;
+        Strings picked;  // "" leaves the box as the load showed it
+        std::string typed_into_3;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"nothing picked", Strings(10, ""), "", "Pick a letter for the digit 0"},
+        {"digit 0 only", {"P", "", "", "", "", "", "", "", "", ""}, "", "Pick a letter for the digit 1"},
+        {"all but 9", {"P", "R", "O", "F", "I", "T", "A", "B", "L", ""}, "", "Pick a letter for the digit 9"},
+        {"two letters typed", {"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"}, "XY",
+         "Pick a letter for the digit 3"},
+        {"typed emptied", {"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"}, " ", "Pick a letter for the digit 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login();
+        auto& f = reopen();
+        choose_tab(SettingFrame::PageCostCode);
+        ui::ComboBox* b[] = {&f.cmb0, &f.cmb1, &f.cmb2, &f.cmb3, &f.cmb4, &f.cmb5, &f.cmb6, &f.cmb7, &f.cmb8, &f.cmb9};
+        for (int d = 0; d < 10; ++d)
+            if (!c.picked[std::size_t(d)].empty()) pick(*b[d], c.picked[std::size_t(d)]);
+        if (!c.typed_into_3.empty()) f.cmb3.setText(c.typed_into_3);
+        ui::clear_shown_boxes();
+        click(f.cmbsave_charcter);
+        EXPECT_EQ(box_texts(), Strings{c.message});
+        EXPECT_EQ(count("setting_Charcter"), 0);
+        EXPECT_TRUE(f.cmbsave_charcter.Enabled());
+        ui::clear_shown_boxes();
+    }
+    // every digit given a letter: saved
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageCostCode);
+    ui::ComboBox* b[] = {&f.cmb0, &f.cmb1, &f.cmb2, &f.cmb3, &f.cmb4, &f.cmb5, &f.cmb6, &f.cmb7, &f.cmb8, &f.cmb9};
+    for (int d = 0; d < 10; ++d) pick(*b[d], std::string(1, "PROFITABLE"[d]));
+    click(f.cmbsave_charcter);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select [0] || [1] || [2] || [3] || [4] || [5] || [6] || [7] || [8] || [9] from setting_Charcter"),
+              "PROFITABLE");
 }
 
 // ---- next document numbers ---------------------------------------------------------
