@@ -10,11 +10,12 @@ TAVRIN_FORM_DEFINE(frmchack)
 
 namespace {
 struct StockTotals {
-    rt::Currency qty, cost, sell, value;
+    rt::Currency qty, cost, sell, value, exact_value;
 };
 // Quantities and prices are summed exactly; the stock value adds each row's
 // quantity times cost and rounds the running total to a whole number (halves
-// to even) at every row. Nothing when the stock view has no row. A figure no
+// to even) at every row, as the snapshot stores it; `exact_value` is the same
+// sum unrounded. Nothing when the stock view has no row. A figure no
 // sum can use (a row stored before the database checked its figures) is
 // left out of the sums rather than stopping the log-in.
 // A NULL still raises error 94, as it always did.
@@ -34,6 +35,7 @@ std::optional<StockTotals> stock_totals() {
         t.cost = db::checked_plus(t.cost, cost);
         t.sell = db::checked_plus(t.sell, read(stock.field("sell_price")));
         t.value = db::checked_plus(t.value, db::checked_times(qty, cost)).round_whole();
+        t.exact_value = db::checked_plus(t.exact_value, db::checked_times(qty, cost));
     }
     return t;
 }
@@ -42,7 +44,7 @@ std::optional<StockTotals> stock_totals() {
 std::optional<rt::Currency> stock_value() {
     auto t = stock_totals();
     if (!t) return std::nullopt;
-    return t->value;
+    return t->exact_value;
 }
 
 void stock_snapshot() {

@@ -13,9 +13,9 @@
 // is written when there is no stock row.
 void stock_snapshot();
 
-// The stock value at cost by the snapshot's rule (quantity times cost of
-// every stock row, the running total rounded to a whole number at each row),
-// or nothing when there is no stock row.
+// The live stock value at cost: quantity times cost of every stock row,
+// summed exactly (the snapshot alone stores it whole), or nothing when there
+// is no stock row.
 std::optional<rt::Currency> stock_value();
 
 class frmchack final : public ui::Form {

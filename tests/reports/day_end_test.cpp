@@ -100,16 +100,17 @@ TEST_F(DayEnd, DocumentTotalsCountOncePerDocumentAndLineQuantitiesAllAdd) {
 
 TEST_F(DayEnd, TheBalanceStockValueIsTheDaysSnapshotElseTheLiveValue) {
     add_print_rights("Admin", 1);
-    stock("101", "3", "10.5");  // 31.5 -> 32 (halves to even at every row)
-    stock("102", "1", "0.5");   // 32.5 -> 32
+    stock("101", "12.5", "11.75");  // 146.875
+    stock("102", "5", "82.50");     // 412.5: 559.375, not rounded at each addition
     snapshot("2026/12/08", "1000");
     auto& f = shown(frmday_end());
-    EXPECT_EQ(f.labbsv.Caption(), "32.00  ");  // today: the live value, as tomorrow's snapshot will hold
+    EXPECT_EQ(f.labbsv.Caption(), "559.38  ");  // today: the live value
+    EXPECT_EQ(period::balance_stock_value({2026, 12, 10}).value_or(rt::Currency()).text(), "559.375");
     EXPECT_EQ(period::balance_stock_value({2026, 12, 10}), period::balance_stock_value({2026, 12, 9}));
     click(f.cmdlastday);
-    EXPECT_EQ(f.labbsv.Caption(), "32.00  ");  // no snapshot that day
+    EXPECT_EQ(f.labbsv.Caption(), "559.38  ");  // no snapshot that day
     click(f.cmdlastday);
-    EXPECT_EQ(f.labbsv.Caption(), "1,000.00  ");
+    EXPECT_EQ(f.labbsv.Caption(), "1,000.00  ");  // the snapshot as stored
 }
 
 TEST_F(DayEnd, AFailingRefreshLeavesNoFigureOfThePreviousDay) {
