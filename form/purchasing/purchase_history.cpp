@@ -18,17 +18,46 @@ void each_document(db::Recordset& rows, const std::string& number_column,
     }
 }
 
+namespace {
+rt::Currency figure_of(const db::Value& v) {
+    if (v.is_null()) return rt::Currency();
+    const std::string t = v.text();
+    return rt::is_numeric(t) ? v.currency() : rt::Currency();
+}
+}  // namespace
+
+// A return made against several purchases gives each the part of its net
+// amount that its own lines make of the return's lines; a return against
+// this purchase alone counts whole.
 Returns returns_against(const std::string& purchase_number) {
     Returns r;
-    auto rs = conn().read("select puchase_return_code, net_amount from puchase_return where pur_supply = ? "
-                          "ORDER BY srno",
+    auto rs = conn().read("select puchase_return_code, pur_supply, rtn_qty, Rtn_rate, net_amount from puchase_return "
+                          "where puchase_return_code in "
+                          "(select puchase_return_code from puchase_return where pur_supply = ?) ORDER BY srno",
                           purchase_number);
-    each_document(rs, "puchase_return_code", [&](const db::Recordset& row) {
+    struct Document {
+        std::string number;
+        rt::Currency net, own, all;
+        bool others = false;
+    };
+    std::vector<Document> documents;
+    for (; !rs.eof(); rs.move_next()) {
+        const std::string number = rs.field("puchase_return_code").text_or("");
+        if (documents.empty() || documents.back().number != number) {
+            documents.push_back({number, figure_of(rs.field("net_amount")), {}, {}, false});
+        }
+        Document& d = documents.back();
+        const rt::Currency line = figure_of(rs.field("rtn_qty")) * figure_of(rs.field("Rtn_rate"));
+        d.all += line;
+        if (rs.field("pur_supply").text_or("") == purchase_number) d.own += line;
+        else d.others = true;
+    }
+    for (const Document& d : documents) {
         ++r.count;
-        r.last_number = row.field("puchase_return_code").text_or("");
-        const db::Value net = row.field("net_amount");
-        if (!net.is_null()) r.net += net.currency();
-    });
+        r.last_number = d.number;
+        if (!d.others) r.net += d.net;
+        else if (d.all != rt::Currency()) r.net += d.net * d.own / d.all;
+    }
     return r;
 }
 

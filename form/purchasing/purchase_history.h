@@ -19,8 +19,10 @@ namespace purchase_history {
 void each_document(db::Recordset& rows, const std::string& number_column,
                    const std::function<void(const db::Recordset&)>& document);
 
-// The purchase returns made against a purchase: each return counted once
-// (the first row of its run among the return rows of that purchase).
+// The purchase returns made against a purchase: each return counted once.
+// `net` is what went back against this purchase: a return's whole net amount
+// when all its lines came from it, else the part of the net amount that its
+// lines from this purchase make of all its lines.
 struct Returns {
     int count = 0;
     std::string last_number;  // the newest return's number ("" when none)

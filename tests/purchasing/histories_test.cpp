@@ -197,6 +197,46 @@ TEST_F(Histories, SupplierHistoryFromTheGoodsReceivedWindowListsThatSupplierAtOn
     EXPECT_TRUE(boxes().empty());
 }
 
+// A return made against two purchases: each purchase shows what went back
+// against it (its own lines' part of the return's net amount), in both
+// histories, and the parts add up to the return.
+TEST_F(Histories, AReturnAgainstTwoPurchasesIsSharedByItsLines) {
+    purchase_row("00020", "00012", "101", "5", "20", "100", "5", "2026/12/08", "09:00:00");
+    purchase_row("00021", "00012", "102", "5", "20", "100", "5", "2026/12/09", "09:00:00");
+    purchase_row("00022", "00012", "101", "5", "20", "100", "5", "2026/12/10", "09:00:00");
+    const auto line = [&](const char* number, const char* code, const char* purchase, const char* qty,
+                          const char* adjustment, const char* total, const char* net) {
+        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+                    "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, [date], [time], [user]) "
+                    "VALUES (?, ?, ?, ?, ?, '00012', 20, ?, 3, ?, '2026/12/11', '10:00:00', 'Clerk')",
+                    number, code, purchase, qty, adjustment, total, net);
+    };
+    line("00001", "101", "00020", "1", "0", "60", "60");  // 20 of 60 against 00020
+    line("00001", "102", "00021", "2", "0", "60", "60");  // 40 against 00021
+    line("00002", "101", "00022", "2", "4", "80", "76");  // 76 net: 38 and 38
+    line("00002", "101", "00020", "2", "4", "80", "76");
+    login();
+    auto& h = frmpuchasse_histry();
+    h.Show();
+    settle();
+    Strings shown;
+    for (int i = 1; i <= h.lvpuchase_histry.Count(); ++i)
+        shown.push_back(h.lvpuchase_histry.Item(i).Text() + "|" + h.lvpuchase_histry.Item(i).SubItem(6));
+    EXPECT_EQ(shown, (Strings{"00020|58.00 ", "00021|40.00 ", "00022|38.00 "}));
+    click(h.cmdexit);
+
+    auto& s = frmsuppl_histry();
+    s.txtsuppl_code.setText("00012");
+    s.Show();
+    settle();
+    shown.clear();
+    for (int i = 1; i <= s.lvSupplier.Count(); ++i)
+        shown.push_back(s.lvSupplier.Item(i).SubItem(2) + "|" + s.lvSupplier.Item(i).SubItem(4) + "|" +
+                        s.lvSupplier.Item(i).SubItem(5));
+    EXPECT_EQ(shown, (Strings{"00020|00002|58.00  ", "00021|00001|40.00  ", "00022|00002|38.00  "}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 TEST_F(Histories, SupplierHistoryRefusesAnUnknownCode) {
     purchase_row("00020", "00012", "101", "1", "5", "5", "1");
     login();
