@@ -247,9 +247,8 @@ void frmGross_Frofit_Report::list(int view) {
             item.setSubItem(5, r.gross.text());
             item.setSubItem(6, r.discount.text());
             item.setSubItem(7, r.net.text());
-            // customers are never deleted: an invoice without one stops the listing
-            if (!r.customer) throw rt::Error(3021, "no data", "frmGross_Frofit_Report");
-            item.setSubItem(1, *r.customer);
+            // an invoice whose customer row is gone is listed without a name
+            item.setSubItem(1, r.customer.value_or(""));
             item.setSubItem(8, r.returns.text());
             item.setSubItem(11, r.returned_cost.text());
             item.setSubItem(9, r.cost.text());
@@ -266,6 +265,14 @@ void frmGross_Frofit_Report::list(int view) {
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {
+        // no half list: neither its rows nor the totals of another list stay,
+        // and with no view Print is off
+        lvgross.Clear();
+        pg1.setVisible(false);
+        for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
+                             &labSalesReturnAmt, &labTotalCost, &labGrossFrofit})
+            l->setCaption("");
+        labcha.setCaption("");
         show_error();
     }
 }

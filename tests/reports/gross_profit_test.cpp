@@ -100,7 +100,10 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     EXPECT_EQ(rows[1].gross_profit().text(), "-36");
 }
 
-TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerStopsTheListing) {
+// An invoice whose customer row is gone is listed with an empty name and its
+// figures; the listing goes on, and the totals and the print are those of
+// the list shown.
+TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWithoutAName) {
     auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(f.lvgross.Count(), 0);
     EXPECT_EQ(totals(), std::vector<std::string>(8, ".00"));
@@ -108,13 +111,23 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerStopsTheList
     line("00001", "2026/12/02", "10", "0");
     line("00002", "2026/12/02", "20", "0", "999");
     line("00003", "2026/12/02", "30", "0");
-    answers({ui::Ok});
     click(f.cmdset_date);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
-    EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002", "00003"}));
     EXPECT_EQ(row(2)[1], "");
     EXPECT_EQ(row(2)[3], "20");
-    EXPECT_EQ(f.labTotalAmount.Caption(), ".00");  // the totals of the listing before
+    EXPECT_EQ(row(2)[10], "20");
+    EXPECT_EQ(f.labTotalAmount.Caption(), "60.00");
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "60.00");
+    ASSERT_TRUE(f.cmdprint.Enabled());
+    conn().exec("CREATE TEMP TABLE seen (inv, cust, total)");
+    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+                "(old.Invoice, old.Customer, old.Total_Amount); END");
+    click(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
+    EXPECT_EQ(column("SELECT inv || '|' || cust || '|' || total FROM seen ORDER BY rowid"),
+              (std::vector<std::string>{"00001|Walk-in|10", "00002||20", "00003|Walk-in|30"}));
 }
 
 TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeLists) {
