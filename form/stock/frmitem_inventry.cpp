@@ -305,12 +305,20 @@ void frmitem_inventry::cc_short() {
     fill.totals(t);
 }
 
+// A range that lists nothing (reversed, or beyond every code) leaves the
+// totals of an empty list, never those of the list before.
 void frmitem_inventry::item_renge() {
     lvitem_i.Clear();
     Filler fill{*this};
     const std::string from = labfrange.Caption(), to = lablrange.Caption();
-    const auto t = inventory::build(inventory::Listing::Range, "", from, to,
-                                    [&](const inventory::Row& r) { fill.row(r); });
+    inventory::Totals t;
+    try {
+        t = inventory::build(inventory::Listing::Range, "", from, to, [&](const inventory::Row& r) { fill.row(r); });
+    } catch (...) {
+        lvitem_i.Clear();
+        fill.totals(inventory::Totals{});
+        throw;
+    }
     labfrange.setCaption(t.first_code);
     lablrange.setCaption(t.last_code);
     fill.totals(t);

@@ -244,6 +244,7 @@ TEST_F(Inventory, RangeDialog) {
     });
     click(f.cmditem_Range);
     EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00150", "00200"}));
+    EXPECT_EQ(f.labtotal_item.Caption(), "3");
     EXPECT_EQ(f.labre.Caption(), "");
     EXPECT_EQ(win_alpha, 255);
     EXPECT_EQ(f.Opacity(), 255);
@@ -260,6 +261,29 @@ TEST_F(Inventory, RangeDialog) {
     click(f.cmditem_Range);
     EXPECT_EQ(f.lvitem_i.Count(), 0);
     EXPECT_EQ(box_texts(), Strings{"no data"});
+
+    // a reversed range lists nothing either, and the totals are those of the
+    // empty list, not of the three items listed before
+    when_modal("frmitemrenge", [](ui::Form&) {  // the three items again
+        pick(frmitemrenge().cmbitem_from, "00101");
+        pick(frmitemrenge().cmbitem_to, "00200");
+        click(frmitemrenge().cmdsave);
+    });
+    click(f.cmditem_Range);
+    ASSERT_EQ(f.labtotal_item.Caption(), "3");
+    ui::clear_shown_boxes();
+    when_modal("frmitemrenge", [](ui::Form&) {
+        pick(frmitemrenge().cmbitem_from, "00200");
+        pick(frmitemrenge().cmbitem_to, "00101");
+        click(frmitemrenge().cmdsave);
+    });
+    click(f.cmditem_Range);
+    EXPECT_EQ(f.lvitem_i.Count(), 0);
+    EXPECT_EQ(box_texts(), Strings{"no data"});
+    EXPECT_EQ(f.labtotal_item.Caption(), "0");
+    EXPECT_EQ(f.labsih_cost.Caption() + f.labactive_item.Caption() + f.lablocked_item.Caption() +
+                  f.labreoder_iten.Caption() + f.labreoder_value.Caption(),
+              "");
 
     // closed by its close box: nothing listed, labre empty, undimmed
     when_modal("frmitemrenge", [](ui::Form& d) { d.Unload(); });
