@@ -49,10 +49,24 @@ Currency batch_limit(db::Connection& c, const std::string& code, const std::stri
 
 }  // namespace
 
+namespace {
+// To the cent, half to even.
+Currency to_cents(Currency v) {
+    const std::int64_t raw = v.raw();
+    std::int64_t q = raw / 100, r = raw % 100;
+    if (r < 0) {
+        r += 100;
+        q -= 1;
+    }
+    if (r > 50 || (r == 50 && (q % 2 != 0))) q += 1;
+    return Currency::from_raw(q * 100);
+}
+}  // namespace
+
 Currency return_rate(Currency sale_rate, Currency amount, Currency discount, Currency tax) {
     const Currency d = discount > tax ? discount - tax : tax - discount;
     const Currency share = amount == Currency() ? Currency() : d * sale_rate / amount;
-    return (discount > tax ? sale_rate - share : sale_rate + share).round_whole();
+    return to_cents(discount > tax ? sale_rate - share : sale_rate + share);
 }
 
 std::optional<Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice) {

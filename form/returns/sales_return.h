@@ -19,8 +19,9 @@ namespace sales_return {
 // The return rate of one unit of an invoice line: the line's share of the
 // invoice's discount or tax, s = |discount - tax| x sale_rate / amount (0 when
 // the amount is 0), taken off the sale rate when the discount is the larger,
-// added otherwise, then rounded to a whole number (half to even).
-// 250 on an invoice of 1000 with discount 54 gives 236; with 50, 238.
+// added otherwise: what was paid a unit, to the cent (half to even).
+// 250 on an invoice of 1000 with discount 54 gives 236.50; 25 on an invoice
+// of 100 with discount 8 and tax 10 gives 25.50.
 rt::Currency return_rate(rt::Currency sale_rate, rt::Currency amount, rt::Currency discount, rt::Currency tax);
 
 // The return rate of item `code` on invoice `invoice` (its first line), or

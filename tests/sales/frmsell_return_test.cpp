@@ -180,7 +180,7 @@ TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
     focus(f.txtitemcode);
     type(f.txtitemcode, "101");
     enter(f);
-    const std::pair<const char*, const char*> cases[] = {{"00001", "236.00"}, {"00002", "238.00"}, {"00003", "258.00"}};
+    const std::pair<const char*, const char*> cases[] = {{"00001", "236.50"}, {"00002", "237.50"}, {"00003", "257.50"}};
     for (auto [invoice, rate] : cases) {
         f.TXTseles_SUPPY.setText(invoice);
         EXPECT_EQ(f.TXTRTN_RATE.Caption(), rate) << invoice;
@@ -238,15 +238,15 @@ TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
     add_line(f, "101", "2");
     ASSERT_EQ(f.lvseles_return.Count(), 1);
     ui::ListItem line = f.lvseles_return.Item(1);
-    EXPECT_EQ(line.SubItem(4), "238.00");
-    EXPECT_EQ(line.SubItem(5), "476.00");
-    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "476.00 ");
-    EXPECT_EQ(f.labnet_amount.Caption(), "476.00 ");
+    EXPECT_EQ(line.SubItem(4), "237.50");  // what was paid a unit, to the cent
+    EXPECT_EQ(line.SubItem(5), "475.00");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "475.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "475.00 ");
     EXPECT_EQ(f.labtotal_return_qty.Caption(), "2");
     focus(f.labreturn);
     type(f.labreturn, "26");
     focus(f.txtitemcode);
-    EXPECT_EQ(f.labnet_amount.Caption(), "450.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "449.00 ");
     EXPECT_EQ(f.labreturn.Text(), "26.00 ");
 
     add_line(f, "102", "1", "00043");
@@ -255,8 +255,8 @@ TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
     EXPECT_EQ(f.lvseles_return.Count(), 1);
     add_line(f, "102", "1", "00044");
     EXPECT_EQ(f.lvseles_return.Count(), 2);
-    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "576.00 ");
-    EXPECT_EQ(f.labnet_amount.Caption(), "550.00 ");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "575.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "549.00 ");
 
     click(f.cmdcancel);
     EXPECT_EQ(f.lvseles_return.Count(), 0);
@@ -284,7 +284,7 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     click(f.cmdsave);
     EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate || '|' || Adjustment "
                     "|| '|' || sih from seles_return where seles_return_code = '00035'"),
-              "002|00042|2|238|0|7");
+              "002|00042|2|237.5|0|7");
     EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "20");
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
     EXPECT_EQ(batch("P1", "101"), "7");

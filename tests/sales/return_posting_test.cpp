@@ -42,13 +42,22 @@ struct RateCase {
     const char *rate, *amount, *discount, *tax, *expected;
 };
 
-TEST_F(ReturnPosting, RateCarriesTheInvoicesDiscountOrTaxRoundedHalfToEven) {
+// The rate is what the customer paid a unit, to the cent: the refund of a
+// whole line is what was paid for it.
+TEST_F(ReturnPosting, RateCarriesTheInvoicesDiscountOrTaxToTheCent) {
     const RateCase cases[] = {
-        {"250", "1000", "54", "0", "236"},  // 236.5 -> 236
-        {"250", "1000", "50", "0", "238"},  // 237.5 -> 238
-        {"250", "1000", "0", "30", "258"},  // 257.5 -> 258
+        {"250", "1000", "54", "0", "236.5"},
+        {"250", "1000", "50", "0", "237.5"},
+        {"250", "1000", "0", "30", "257.5"},
+        {"25", "100", "8", "10", "25.5"},     // 4 at 25.00, 8 off, 10 tax: 102.00 paid for four
+        {"25", "100", "10", "8", "24.5"},
+        {"10", "30", "1", "0", "9.67"},       // 9.6667
+        {"10", "40", "1", "0", "9.75"},       // exact
+        {"0.5", "80", "1", "0", "0.49"},      // 0.49375
+        {"1", "400", "2", "0", "1"},          // 0.995 is a half: to even, 1.00
+        {"1", "400", "6", "0", "0.98"},       // 0.985 is a half: to even, 0.98
         {"250", "1000", "20", "20", "250"},
-        {"250", "0", "54", "0", "250"},     // no amount: no share
+        {"250", "0", "54", "0", "250"},       // no amount: no share
     };
     for (const RateCase& k : cases)
         EXPECT_EQ(sales_return::return_rate(c(k.rate), c(k.amount), c(k.discount), c(k.tax)).text(), k.expected)
