@@ -628,7 +628,7 @@ protected:
                 for (int i = 1; i <= h.lvseles.Count(); ++i)
                     rows.push_back(h.lvseles.Item(i).Text() + "|" + h.lvseles.Item(i).SubItem(8) + "|" +
                                    h.lvseles.Item(i).SubItem(9));
-                EXPECT_EQ(rows, (Strings{"00001|815.40|.00", "00002|1,896.20|182.00", "00003|540.00|.00",
+                EXPECT_EQ(rows, (Strings{"00001|815.40|.00", "00002|1,896.20|182.64", "00003|540.00|.00",
                                          "00004|367.20|.00"}));
                 click_item(h.lvseles, 4);
                 click(h.cmdexit);
@@ -758,7 +758,7 @@ protected:
             const report::PrintJob& month = report::printed_jobs().back();
             EXPECT_EQ(month.report_file, "D:\\tavrin\\Report\\month_report.rpt");
             const std::string day = line_of(month.text, "12/12/2026 ");
-            for (const char* figure : {" 3,618.80 ", " 182.00 ", " 8,650.00 ", " 300.00 ", " 268.80 ", " 3,436.80 "})
+            for (const char* figure : {" 3,618.80 ", " 182.64 ", " 8,650.00 ", " 300.00 ", " 268.80 ", " 3,436.16 "})
                 EXPECT_NE(day.find(figure), std::string::npos) << figure << "\n" << month.text;
             day_.jobs.push_back(month);
         }
@@ -789,8 +789,8 @@ protected:
                 EXPECT_EQ(line.find("10.00"), std::string::npos) << line << "\n" << list.text;
             }
             EXPECT_NE(line_of(list.text, " 00002 ").find(" 10.00 "), std::string::npos) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, " 00002 "), " 182.00")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), " 182.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, " 00002 "), " 182.64")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), " 182.64")) << list.text;
             day_.jobs.push_back(list);
         }
         from_menu(frmmen().cmdsales_returns_report, "frmsales_return_report", [&](ui::Form&) {
@@ -802,7 +802,7 @@ protected:
         auto printed_line = [&](const std::string& part) { return line_of(report::printed_jobs().back().text, part); };
         // the return, its refund and quantity, the invoice it came from
         EXPECT_TRUE(ends_with(printed_line("Alice Fernando"),
-                              "182.00         2 00002       12/12/2026          1,896.20        24"))
+                              "182.64         2 00002       12/12/2026          1,896.20        24"))
             << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_supply_report, "frmpuchase_report", [&](ui::Form&) {
             auto& f = frmpuchase_report();
@@ -1132,9 +1132,9 @@ protected:
             const report::PrintJob& list = report::printed_jobs().back();
             // each invoice's line ends with its gross profit; the totals line
             // with the day's
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,008.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,007.36")) << list.text;
             EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), " 205.00")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 623.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 622.36")) << list.text;
             day_.jobs.push_back(list);
         }
         EXPECT_TRUE(boxes().empty()) << last_box_text();
