@@ -839,7 +839,9 @@ void frmseles_copy::hand_to_cash_window(bool print) {
     }
     auto& money = frmmoney();  // its load reads the sale window; this window's figures go over them
     money.labto_item.setCaption(std::to_string(lvseles.Count()));
-    money.labNet.setCaption(labnet_sale_amount.Caption());
+    std::string net = labnet_sale_amount.Caption();  // shown as the tender window shows a net: no trailing pad
+    while (!net.empty() && net.back() == ' ') net.pop_back();
+    money.labNet.setCaption(net);
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
     money.labseles_invoice.setCaption(labseles_invoice.Caption());
     money.labcheck.setCaption(print ? "4" : "3");

@@ -667,8 +667,8 @@ protected:
                     rows.push_back(h.lvpuchase_histry.Item(i).Text() + "|" + h.lvpuchase_histry.Item(i).SubItem(1) +
                                    "|" + h.lvpuchase_histry.Item(i).SubItem(4) + "|" +
                                    h.lvpuchase_histry.Item(i).SubItem(5) + "|" + h.lvpuchase_histry.Item(i).SubItem(6));
-                EXPECT_EQ(rows, (Strings{"00001| Acme Traders|5600 |60     |.00 ",
-                                         "00002| Best Goods|3050 |35     |300.00 "}));
+                EXPECT_EQ(rows, (Strings{"00001| Acme Traders|5,600.00 |60     |.00 ",
+                                         "00002| Best Goods|3,050.00 |35     |300.00 "}));
                 click(h.cmdexit);
             });
             click(f.cmdpuchase_history);

@@ -418,7 +418,7 @@ TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesA
     pick(f.cmbcode, "00120");
     sell2("101", "2");
     for (const char* cash : {"1", "1000"}) {
-        when_modal("frmmoney", [cash](ui::Form&) {
+        when_modal("frmmoney", [this, cash](ui::Form&) {
             auto& m = frmmoney();
             EXPECT_EQ(m.labcheck.Caption(), "3");
             EXPECT_EQ(m.labto_item.Caption(), "1");
@@ -426,6 +426,11 @@ TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesA
             EXPECT_EQ(m.labNet.Caption(), "220.00");  // this cart's net, not the waiting one
             type(m.txtcash, cash);
             click(m.cmdsave);
+            // short cash is refused and the window stays until the cashier backs out
+            if (std::string(cash) == "1") {
+                EXPECT_EQ(last_box_text(), "Cash Is Less Than The Net Amount");
+                click(m.cmdcancel);
+            }
         });
         click(f.cmdsave);
         if (std::string(cash) == "1") {
