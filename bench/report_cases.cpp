@@ -90,7 +90,6 @@ void logged_in() {
     settle();
 }
 
-ui::Label& label(ui::Form& f, const char* name) { return *static_cast<ui::Label*>(f.control(name)); }
 ui::ListView& list_view(ui::Form& f, const char* name) { return *static_cast<ui::ListView*>(f.control(name)); }
 
 std::string units(const std::string& column) { return "CAST(round(" + column + " * 10000) AS INTEGER)"; }

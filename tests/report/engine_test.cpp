@@ -310,7 +310,9 @@ left: {item}
             EXPECT_EQ(doc.pages[p].lines.front().text, "Item") << "page " << p + 1;
             for (const auto& l : doc.pages[p].lines) EXPECT_NE(l.text, "Stock list") << "page " << p + 1;
         }
-        if (std::string(page) == "a4") EXPECT_GE(doc.pages.size(), 3u);
+        if (std::string(page) == "a4") {
+            EXPECT_GE(doc.pages.size(), 3u);
+        }
     }
 }
 

@@ -132,7 +132,9 @@ TEST_P(SecondRights, TheSavesFollowTheSaleRightsAndFailClosed) {
     EXPECT_EQ(f.cmdsave.Enabled(), c.save);
     EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
     EXPECT_EQ(boxes().size(), c.no_data ? 1u : 0u) << last_box_text();
-    if (c.no_data) EXPECT_NE(boxes()[0].text.find("no data"), std::string::npos) << boxes()[0].text;
+    if (c.no_data) {
+        EXPECT_NE(boxes()[0].text.find("no data"), std::string::npos) << boxes()[0].text;
+    }
     if (!c.save) {  // pressed from code all the same: nothing is written
         sell2("101", "1");
         f.cmdsave.setEnabled(true);
