@@ -655,7 +655,7 @@ void frmPurchase_Supply::txtsell_rate_LostFocus() {
 // line after "Do You Want Double Enter".
 void frmPurchase_Supply::enter_line() {
     const std::string code = txtitemcode.Text();
-    const std::string letters = cost_code_text(txtpurchese_cost.Text());
+    const std::string letters = kept_letters_.code_or(txtpurchese_cost.Text(), "");
     if (ui::ListItem line = line_of(code)) {
         if (ui::msgbox("Do You Want Double Enter", ui::YesNo + ui::Exclamation, "Massege") == ui::Yes) {
             line.setSelected(true);
@@ -673,6 +673,11 @@ void frmPurchase_Supply::enter_line() {
                 lvpuchase.Remove(line.Index());
             }
             show_totals();
+            clear_entry();
+            // the emptied code box blanks the total of an empty list; the
+            // list was emptied by this merge, so its total of .00 stands
+            if (lvpuchase.Count() == 0) show_totals();
+            return;
         }
         clear_entry();
         return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -155,5 +156,6 @@ private:
     // or a cancel)
     std::vector<std::int64_t> parked_rows_;
     bool discard_parked_rows();
+    KeptCostLetters kept_letters_;  // the cost letters, kept between lines
 };
 TAVRIN_FORM(frmPurchase_Supply)

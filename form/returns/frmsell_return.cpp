@@ -499,7 +499,8 @@ void frmsell_return::LABAVG_QTY_Change() {
     if (!rt::is_numeric(written)) return;
     in_avg_change_ = true;
     try {
-        LABAVG_QTY.setCaption(cost_code_text(rt::format_number(rt::Currency::parse(written), "#.00")));
+        LABAVG_QTY.setCaption(
+            kept_letters_.code_or(rt::format_number(rt::Currency::parse(written), "#.00"), "-"));
     } catch (...) {
         in_avg_change_ = false;
         throw;

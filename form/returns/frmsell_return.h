@@ -5,6 +5,7 @@
 // carries the invoice's discount or tax; saving posts the return through
 // sales_return::post (rows, stock, cost batches, cost rows) in one
 // transaction and can print it on the POS printer.
+#include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
@@ -142,5 +143,6 @@ private:
     void open_history(ui::CommandButton& button, const char* name, const char* title);
 
     bool in_avg_change_ = false;
+    KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
 };
 TAVRIN_FORM(frmsell_return)

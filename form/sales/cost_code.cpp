@@ -1,6 +1,7 @@
 #include "form/sales/cost_code.h"
 
 #include "form/core/Module1.h"
+#include "platform/ui/msgbox.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -16,9 +17,19 @@ bool has_digit(std::string_view text) {
 }
 }  // namespace
 
+const char* const kNoCostLetters =
+    "No cost code is set: costs are shown as \"-\". Save the letters in Settings, "
+    "\"Charcter set for Cost Code\".";
+
 CostLetters cost_letters() {
+    auto letters = saved_cost_letters();
+    if (!letters) rt::raise(rt::ErrNoCurrentRecord);
+    return *letters;
+}
+
+std::optional<CostLetters> saved_cost_letters() {
     auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
-    if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);
+    if (rs.eof()) return std::nullopt;
     CostLetters letters;
     for (int d = 0; d < 10; ++d) {
         const db::Value v = rs.field(std::to_string(d));
@@ -54,17 +65,33 @@ std::string cost_code_display(std::string_view text) {
 
 void cost_letters_stored() { ++g_letters_generation; }
 
-std::string KeptCostLetters::code_text(std::string_view text) {
-    if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
+const CostLetters* KeptCostLetters::current() {
     if (!letters_ || generation_ != g_letters_generation) {
         letters_.reset();
-        letters_ = cost_letters();
+        letters_ = saved_cost_letters();
         generation_ = g_letters_generation;
     }
-    return cost_code_with(*letters_, text);
+    return letters_ ? &*letters_ : nullptr;
+}
+
+std::string KeptCostLetters::code_text(std::string_view text) {
+    if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
+    const CostLetters* letters = current();
+    if (!letters) rt::raise(rt::ErrNoCurrentRecord);
+    return cost_code_with(*letters, text);
 }
 
 std::string KeptCostLetters::code_display(std::string_view text) {
     if (rt::is_numeric(text)) return code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
     return code_text(text);
+}
+
+std::string KeptCostLetters::code_or(std::string_view text, std::string_view missing) {
+    if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
+    if (const CostLetters* letters = current()) return cost_code_with(*letters, text);
+    if (!told_) {
+        told_ = true;
+        ui::msgbox(kNoCostLetters, ui::OkOnly + ui::Information, "Message");
+    }
+    return std::string(missing);
 }

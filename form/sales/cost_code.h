@@ -14,6 +14,8 @@ using CostLetters = std::array<std::optional<std::string>, 10>;
 
 // The letters of the newest `setting_Charcter` row. No row: error 3021.
 CostLetters cost_letters();
+// The same, or nothing when the shop has saved no letters yet.
+std::optional<CostLetters> saved_cost_letters();
 
 // The code of `text` with the given letters: only the first 14 characters
 // count; each decimal digit becomes its letter, every other character
@@ -33,17 +35,27 @@ std::string cost_code_display(std::string_view text);
 // again at their next use.
 void cost_letters_stored();
 
-// The letters a sale window keeps between lookups: read at their first use
-// (no letter row: error 3021 then, and nothing kept) and again after the
-// settings stored new ones.
+// The message a window shows, once, while the shop has saved no letters.
+extern const char* const kNoCostLetters;
+
+// The letters a window keeps between lookups: read at their first use and
+// again after the settings stored new ones. While the shop has saved no
+// letters nothing is kept, and each use reads again.
 class KeptCostLetters {
 public:
-    // As cost_code_text, with the kept letters.
+    // As cost_code_text, with the kept letters (no letter row: error 3021).
     std::string code_text(std::string_view text);
     // As cost_code_display, with the kept letters.
     std::string code_display(std::string_view text);
+    // As code_text, but a shop without letters never stops the window:
+    // `missing` comes back, and the first time the window says which
+    // setting to save (kNoCostLetters), so each window says it once.
+    std::string code_or(std::string_view text, std::string_view missing);
 
 private:
+    const CostLetters* current();
+
     std::optional<CostLetters> letters_;
     unsigned generation_ = 0;
+    bool told_ = false;
 };

@@ -751,7 +751,7 @@ void frmseles::labavg_cost_Change() {
                                           ? rt::format_number(rt::cdbl(written), "#,###.00")
                                           : written;
         labavg_cost.setCaption(formatted);
-        labavg_cost.setCaption(kept_letters_.code_text(formatted));
+        labavg_cost.setCaption(kept_letters_.code_or(formatted, "-"));
     } catch (...) {
         in_avg_change_ = false;
         throw;

@@ -422,7 +422,9 @@ void frmseles_copy::labavg_cost_Change() {
     if (in_avg_change_) return;
     in_avg_change_ = true;
     try {
-        labavg_cost.setCaption(kept_letters_.code_display(labavg_cost.Caption()));
+        const std::string written = labavg_cost.Caption();
+        labavg_cost.setCaption(kept_letters_.code_or(
+            rt::is_numeric(written) ? rt::format_number(rt::cdbl(written), "#,###.00") : written, "-"));
     } catch (...) {
         in_avg_change_ = false;
         throw;

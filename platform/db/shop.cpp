@@ -117,6 +117,11 @@ void create_shop(const std::string& file, const std::string& admin_password, con
         insert_rights(f, "pre_dis", "Srno", kDisplay, std::size(kDisplay), today);
         insert_rights(f, "pre_print", "srno", kPrint, std::size(kPrint), today);
         insert_rights(f, "pre_edit", "srno", kEdit, std::size(kEdit), today);
+        // the start numbers the windows count from until the shop saves its own
+        f.exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+               "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {"00001", "00001", "00001", "00001", "00101", "00001", "00001"});
         f.exec("COMMIT");
     } catch (...) {
         remove_database(file);

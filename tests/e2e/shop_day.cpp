@@ -37,6 +37,7 @@
 #include "form/returns/frmsell_return.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
+#include "form/sales/cost_code.h"
 #include "form/sales/frmseles_copy.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_posting.h"
@@ -94,17 +95,14 @@ protected:
         EXPECT_EQ(frmmen().labname.Caption(), "Corner Shop");
     }
 
-    void next_numbers() {
+    // The numbers the shop starts from are those set-up wrote.
+    void start_numbers_as_set_up() {
         auto& f = frmsetting();
         tab(SettingFrame::PageNumbers);
-        type(f.txtsales_invoice, "00001");
-        type(f.txtsales_return, "00001");
-        type(f.txtpuchesesupply, "00001");
-        type(f.txtpucheses_retun, "00001");
-        type(f.txtinventry, "00101");
-        type(f.txtcustomer_code, "00001");
-        type(f.txtsupplyer_code, "00001");
-        click(f.cmdsaven);
+        EXPECT_EQ((Strings{f.txtsales_invoice.Text(), f.txtsales_return.Text(), f.txtpuchesesupply.Text(),
+                           f.txtpucheses_retun.Text(), f.txtinventry.Text(), f.txtcustomer_code.Text(),
+                           f.txtsupplyer_code.Text()}),
+                  (Strings{"00001", "00001", "00001", "00001", "00101", "00001", "00001"}));
     }
 
     // Cost prices are shown in letters: P R O F I T A B L E for 0 to 9.
@@ -203,8 +201,7 @@ protected:
         ui::clear_shown_boxes();
         from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
             shop_details();
-            next_numbers();
-            cost_letters();
+            start_numbers_as_set_up();  // the cost-code letters wait for the afternoon
             tax_and_printers();
             general("NO");
             backup_options();
@@ -226,9 +223,8 @@ protected:
         EXPECT_EQ(value("SELECT pos || '|' || report || '|' || cash FROM setting_print ORDER BY srno DESC"),
                   "POS-80|Office-A4|POS-80");
         EXPECT_EQ(value("SELECT tax_vaile || '|' || total_tax FROM setting_tax ORDER BY srno DESC"), "1|8");
-        EXPECT_EQ(value("SELECT [0] || [1] || [2] || [3] || [4] || [5] || [6] || [7] || [8] || [9] "
-                        "FROM setting_Charcter ORDER BY srno DESC"),
-                  "PROFITABLE");
+        EXPECT_EQ(count("setting_Charcter"), 0);
+        EXPECT_EQ(count("setting_numer"), 1);
         EXPECT_EQ(value("SELECT count(DISTINCT username) FROM pre_dis"), "3");
         at(8, 10);
         exit_program(false);  // no backup of an empty shop
@@ -370,9 +366,12 @@ protected:
         EXPECT_EQ(column("SELECT Item_code || '|' || Qty || '|' || cost_price || '|' || sell_price FROM stock1 "
                          "ORDER BY srno"),
                   (Strings{"00101|30|55|85", "00102|10|400|500", "00103|30|20|30", "00104|25|100|120"}));
-        // costs kept in the shop's letters: P R O F I T A B L E for 0 to 9
+        // no cost-code letters yet: the lines went in with empty codes, and
+        // each goods-received window said once which setting to save
         EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
-                  (Strings{"00101|TP.PP", "00102|IPP.PP", "00103|OP.PP", "00101|TT.PP", "00104|RPP.PP"}));
+                  (Strings{"00101|", "00102|", "00103|", "00101|", "00104|"}));
+        EXPECT_EQ(box_texts(), Strings(2, kNoCostLetters));
+        ui::clear_shown_boxes();
         EXPECT_EQ(column("SELECT puchase_code || '|' || item_code || '|' || pur_qty || '|' || pur_cost "
                          "FROM stock_replas ORDER BY srno"),
                   (Strings{"00001|00101|20|50", "00001|00102|10|400", "00001|00103|30|20", "00002|00101|10|55",
@@ -433,6 +432,10 @@ protected:
             EXPECT_TRUE(cart().empty()) << last_box_text();
             sold("00001", {{"00101", 3}, {"00102", 1}}, "815.40");
             EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+            // the first sale of a shop without cost-code letters: the window
+            // said once which setting to save, and sold
+            EXPECT_EQ(box_texts(), Strings{kNoCostLetters});
+            ui::clear_shown_boxes();
 
             // the second: Alice, with a discount, saved and printed; the
             // soap runs out of its first batch
@@ -521,6 +524,7 @@ protected:
         // are sold at the counter, outside the stock
         from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
             general("YES");
+            cost_letters();  // as the sale window asked
             auto& f = frmsetting();
             tab(SettingFrame::PageNonItem);
             f.txtitem_code.setText("");
@@ -537,6 +541,9 @@ protected:
         });
         EXPECT_EQ(column("SELECT item_code || '|' || item || '|' || cost_price || '|' || sell_price FROM non_item"),
                   Strings{"1|Carrier Bag|2|5"});
+        EXPECT_EQ(value("SELECT [0] || [1] || [2] || [3] || [4] || [5] || [6] || [7] || [8] || [9] "
+                        "FROM setting_Charcter ORDER BY srno DESC"),
+                  "PROFITABLE");
 
         from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
             auto& f = frmseles();

@@ -403,6 +403,32 @@ TEST_F(PurchaseSupply, EnteringAnItemAgainMergesOrRemovesItsLine) {
     answers({ui::No});
     add_line(f, "102", "5", "", "");
     EXPECT_EQ(f.lvpuchase.Item(1).SubItem(3), "1");
+    // the last line removed: an empty list totals .00
+    answers({ui::Yes});
+    add_line(f, "102", "-1", "", "");
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "0");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), ".00 ");
+}
+
+// A shop that has saved no cost-code letters still receives goods: each line
+// is added with an empty cost code, and the window says once which setting
+// to save.
+TEST_F(PurchaseSupply, WithoutCostLettersLinesHaveAnEmptyCostCodeAndTheWindowSaysSoOnce) {
+    exec("DELETE FROM setting_Charcter");
+    auto& f = open();
+    add_line(f, "101", "2", "12.50", "15");
+    add_line(f, "102", "1", "40", "50");
+    ASSERT_EQ(f.lvpuchase.Count(), 2) << last_box_text();
+    EXPECT_EQ(f.lvpuchase.Item(1).SubItem(2), "");
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(2), "");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "65.00 ");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("Charcter set for Cost Code"), std::string::npos) << boxes()[0].text;
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvpuchase.Count(), 0) << last_box_text();
+    EXPECT_EQ(column("select item_code || '|' || cost_code || '|' || pur_cost from purchase ORDER BY srno"),
+              (Strings{"101||12.5", "102||40"}));
 }
 
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {

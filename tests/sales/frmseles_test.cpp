@@ -276,6 +276,32 @@ TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {
     EXPECT_EQ(f.labavg_cost.ToolTipText(), ".AA");
 }
 
+// A shop that has saved no cost-code letters sells all the same: the average
+// cost shows "-", and the window names the setting to save once, not at
+// every lookup.
+TEST_F(SaleWindow, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
+    conn().execute("DELETE FROM setting_Charcter");
+    purchase_line("101", "", "10");
+    batch("101", "2", "10");
+    auto& f = open_sale();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.labavg_cost.Caption(), "-");
+    EXPECT_EQ(f.labavg12.Caption(), "10.00");
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
+    type(f.txtsell_qty, "2");
+    enter(f);
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(cart(1, 2), "2");
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "101");  // a second lookup
+    enter(f);
+    EXPECT_EQ(f.labavg_cost.Caption(), "-");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("Charcter set for Cost Code"), std::string::npos) << boxes()[0].text;
+}
+
 // ---- cart and totals ----------------------------------------------------------
 
 TEST_F(SaleWindow, StockIsCheckedAndLinesAreReEntered) {

@@ -93,8 +93,16 @@ TEST(CreateShop, MakesAdminWithAVerifiableHashAndFullRights) {
     EXPECT_EQ(read_value(file, "SELECT srno || ri || rc || rs FROM pre_edit"), "11 - Yes1 - Yes1 - Yes");
     EXPECT_EQ(read_value(file, "SELECT count(*) FROM pre_dis WHERE [date] LIKE '____/__/__'"), "1");
 
-    // Nothing else: the shop enters its own details and numbers.
-    for (const char* table : {"Setting_detals", "setting_numer", "setting_Charcter", "new_item1", "sale_invoice"})
+    // The start numbers the windows count from, so a new shop sells at once:
+    // documents from 00001, stock items from 00101, parties from 00001.
+    EXPECT_EQ(read_value(file, "SELECT count(*) FROM setting_numer"), "1");
+    EXPECT_EQ(read_value(file, "SELECT [Sales Invoice] || '|' || [Sales Return] || '|' || [Purcheses Supply] || '|' || "
+                               "[Purcheses Return] || '|' || [Inventry Item] || '|' || [Customer Code] || '|' || "
+                               "[Supplyer Code] FROM setting_numer"),
+              "00001|00001|00001|00001|00101|00001|00001");
+
+    // Nothing else: the shop enters its own details and cost-code letters.
+    for (const char* table : {"Setting_detals", "setting_Charcter", "new_item1", "sale_invoice"})
         EXPECT_EQ(read_value(file, std::string("SELECT count(*) FROM ") + table), "0") << table;
     EXPECT_GE(db::schema_version(file), 7);
 }
