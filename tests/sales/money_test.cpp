@@ -7,6 +7,7 @@
 #include "form/core/frmmen.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
+#include "form/sales/frmseles_copy.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -60,6 +61,9 @@ protected:
     }
     void TearDown() override {
         unsetenv("TAVRIN_LPT1");
+        // the stand-in answers to the second window's name only in these
+        // tests: later tests open the window itself by its name
+        ui::register_form("frmseles_copy", +[]() -> ui::Form& { return frmseles_copy(); }, &frmseles_copy_loaded);
         SaleTest::TearDown();
     }
     std::string drawer_bytes() {
