@@ -74,4 +74,19 @@ TEST_F(CostCode, KeptLettersLastUntilTheSettingsStoreNewOnes) {
     EXPECT_EQ(kept.code_text("no digit"), "no digit");
 }
 
+// A shop without letters never stops a window: the cost shows the window's
+// stand-in, the window names the setting once, and the letters count from
+// the first use after they are there.
+TEST_F(CostCode, WithoutLettersAWindowShowsItsStandInAndSaysSoOnce) {
+    KeptCostLetters kept;
+    EXPECT_EQ(kept.code_or("12.50", "-"), "-");
+    EXPECT_EQ(kept.code_or("7", ""), "");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, kNoCostLetters);
+    a_to_j();
+    EXPECT_EQ(kept.code_or("12.50", "-"), "BC.FA");
+    EXPECT_EQ(kept.code_or("no digit", "-"), "no digit");
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
 }  // namespace
