@@ -185,6 +185,9 @@ TEST_F(NumbersTest, PasteIsFilteredLikeTyping) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNumbers);
+    // the boxes show the start numbers set-up wrote: paste into empty ones
+    s().txtsales_invoice.setText("");
+    s().txtsales_return.setText("");
     QGuiApplication::clipboard()->setText("-12abc3");
     focus(s().txtsales_invoice);
     key(s().txtsales_invoice, int(Qt::Key_V), ui::vbCtrlMask);
@@ -208,14 +211,16 @@ TEST_F(NumbersTest, OnlyPlainNumbersAreSaved) {
         s().txtinventry.setText("101");
         s().txtpucheses_retun.setText(text);
         click(s().cmdsaven);
-        EXPECT_EQ(count("setting_numer"), 0);
+        EXPECT_EQ(count("setting_numer"), 1);  // set-up's row alone
         EXPECT_EQ(s().txtpucheses_retun.BackColor(), ui::vbRed);
         EXPECT_EQ(s().txtsales_invoice.BackColor(), ui::vbWhite);
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
     s().txtpucheses_retun.setText("000000001");
     click(s().cmdsaven);
-    EXPECT_EQ(value("SELECT [Purcheses Return] || '|' || [Inventry Item] FROM setting_numer"), "000000001|101");
+    EXPECT_EQ(count("setting_numer"), 2);
+    EXPECT_EQ(value("SELECT [Purcheses Return] || '|' || [Inventry Item] FROM setting_numer ORDER BY Srno DESC"),
+              "000000001|101");
 }
 
 // A price is a number from 0 up that the money columns hold; anything else
