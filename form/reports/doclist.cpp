@@ -553,7 +553,7 @@ void place_leftwards(const ui::Control& start, std::initializer_list<ButtonStep>
     }
 }
 
-void set_column_widths(ui::ListView& list, float unit, std::initializer_list<ColumnWidth> widths) {
+void set_column_widths(ui::ListView& list, float unit, const std::vector<ColumnWidth>& widths) {
     int c = 1;
     for (const ColumnWidth& w : widths) list.setColumnWidth(c++, w.k * unit + w.add);
 }

@@ -290,6 +290,6 @@ void place_leftwards(const ui::Control& start, std::initializer_list<ButtonStep>
 struct ColumnWidth {
     float k, add;
 };
-void set_column_widths(ui::ListView& list, float unit, std::initializer_list<ColumnWidth> widths);
+void set_column_widths(ui::ListView& list, float unit, const std::vector<ColumnWidth>& widths);
 
 }  // namespace doclist
