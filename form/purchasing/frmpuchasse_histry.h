@@ -2,6 +2,7 @@
 // The purchase history: the purchases of a date range, one row per purchase
 // with its supplier, totals and what was returned against it, narrowed by
 // supplier or by part of the number; a click previews the document.
+#include "form/core/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -31,15 +32,12 @@ public:
     report::ReportEngine crsele;
 
 private:
+    history_window::Parts parts();
     void Form_Load() override;
     void list(const std::string& sql, const std::string& value = "", bool by_value = false);
     void list_by_date();
     void list_by_supplier();
     void list_by_number();
-    void txtcustam_code_KeyPress(int& key_ascii);
-    void txtcustam_code_Click();
-    void labsupplier_Click();
-    void txtpur_supply_KeyPress(int& key_ascii);
     void lvpuchase_histry_Click();
 };
 TAVRIN_FORM(frmpuchasse_histry)

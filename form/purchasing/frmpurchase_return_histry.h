@@ -3,6 +3,7 @@
 // one row per return with its totals and the purchase of its first line,
 // narrowed by supplier, by one day or by part of the number; a click
 // previews the return document.
+#include "form/core/history_window.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -33,15 +34,12 @@ public:
     report::ReportEngine crsele;
 
 private:
+    history_window::Parts parts();
     void Form_Load() override;
     void fill(db::Recordset& rs);
     void list_by_supplier();
     void list_one_day();
     void list_by_number();
-    void cmbsupply_code_KeyPress(int& key_ascii);
-    void cmbsupply_code_Click();
-    void labsupplier_Click();
-    void txtpur_rtn_KeyPress(int& key_ascii);
     void lvpurchase_rutun_Click();
 };
 TAVRIN_FORM(frmpurchase_return_histry)

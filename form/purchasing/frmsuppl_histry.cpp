@@ -2,42 +2,27 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/history_window.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/purchasing/windows.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)
 
-namespace {
-std::string day(const ui::DTPicker& p) { return rt::format_date(p.date(), "yyyy/mm/dd"); }
-}  // namespace
+using history_window::day;
 
 frmsuppl_histry::frmsuppl_histry() : Form("frmsuppl_histry") {
     setCaption("Supplier History");
-    Move(0, 0, 15360, 11000);
-    for (ui::Label* l : {&labhname, &labname}) {
-        l->setFontSize(16);
-        l->setFontBold(true);
-        l->setHeight(495);
-    }
-    labname.setAlignment(ui::vbRightJustify);
+    history_window::set_up(parts(), 15360, 11000, 16);
     img1.Move(0, 0, 1000, 495);
     img2.Move(0, 0, 1000, 495);
     fraFilter.Move(200, 9000, 11000, 1100);
-    labsuppl_code.Move(120, 250, 1800, 300);
-    txtsuppl_code.Move(120, 560, 1800, 400);
+    history_window::place_fields({120, 120, 250, 300, 560, 400}, {{&labsuppl_code, &txtsuppl_code, 1800},
+                                                                  {&labsupplier1, &labSupplie, 4500},
+                                                                  {&labdate_form, &dtdate_form, 1900},
+                                                                  {&labdate_to, &dtdate_to, 1900}});
     txtsuppl_code.setToolTipText("F1 Custem Search");
     txtsuppl_code.setTabIndex(0);
-    labsupplier1.Move(2040, 250, 4500, 300);
-    labSupplie.Move(2040, 560, 4500, 400);
-    labdate_form.Move(6660, 250, 1900, 300);
-    dtdate_form.Move(6660, 560, 1900, 400);
-    labdate_to.Move(8680, 250, 1900, 300);
-    dtdate_to.Move(8680, 560, 1900, 400);
-    cmdexit.Move(0, 0, 1458, 755);
-    cmdexit.setToolTipText("Exit");
-    lvSupplier.setFullRowSelect(true);
-    lvSupplier.setGridLines(true);
     lvSupplier.AddColumn("Date", 1500, ui::lvwColumnLeft);
     lvSupplier.AddColumn("Time", 1900, ui::lvwColumnRight);
     lvSupplier.AddColumn("Pur Supply", 2000, ui::lvwColumnCenter);
@@ -47,50 +32,25 @@ frmsuppl_histry::frmsuppl_histry() : Form("frmsuppl_histry") {
     lvSupplier.AddColumn("sort", 0, ui::lvwColumnCenter);
 
     txtsuppl_code.on_GotFocus([this] { lvadd(); });
-    txtsuppl_code.on_KeyPress(this, &frmsuppl_histry::txtsuppl_code_KeyPress);
     txtsuppl_code.on_KeyDown(this, &frmsuppl_histry::txtsuppl_code_KeyDown);
-    txtsuppl_code.on_Click(this, &frmsuppl_histry::txtsuppl_code_Click);
-    labSupplie.on_Click(this, &frmsuppl_histry::labSupplie_Click);
+    history_window::supplier_boxes(txtsuppl_code, labSupplie, [this] { lvadd(); });
     lvSupplier.on_Click(this, &frmsuppl_histry::lvSupplier_Click);
-    cmdexit.on_Click([this] { Unload(); });
 }
 
+history_window::Parts frmsuppl_histry::parts() { return {*this, labhname, labname, lvSupplier, cmdexit}; }
+
 void frmsuppl_histry::Form_Load() {
-    auto& m = frmmen();
-    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
-    const float W = Width(), H = Height();
-    labhname.setWidth(W / 2 - 250);
-    labname.setWidth(W / 2 - 250);
-    labhname.setLeft(200);
-    labname.setLeft(labhname.Left() + labhname.Width() + 100);
-    labname.setTop(200);
-    labhname.setTop(labname.Top());
-    cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
-    fraFilter.Move(labhname.Left(), H - fraFilter.Height() - 100);
-    const float top = labhname.Top() + labhname.Height() + 300;
-    lvSupplier.Move(labhname.Left(), top, W - 400, std::max(0.0f, H - top - fraFilter.Height() - 300));
+    history_window::place_frame_and_list(parts(), fraFilter, history_window::place(parts(), 250, 100),
+                                         history_window::kSupplier);
     img1.Move(labname.Left() + 500, labname.Top() - 290, img1.Width(), labname.Height() + 460);
     img2.Move(labname.Left() + labname.Width() - 2000, labname.Top() - 110, img2.Width(), labname.Height() + 240);
 
-    labhname.setCaption(m.labname.Caption());
-    lvSupplier.setBackColor(ui::RGB(246, 174, 245));
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&labsuppl_code, &labsupplier1, &labdate_form, &labdate_to})
-        c->setBackColor(ui::RGB(43, 158, 103));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labSupplie, &txtsuppl_code, &dtdate_form, &dtdate_to})
-        c->setBackColor(ui::RGB(175, 248, 135));
-    setBackColor(ui::RGB(157, 183, 249));
-    fraFilter.setBackColor(BackColor());
-    {
-        auto rs = conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) {
-            txtsuppl_code.AddItem(rs.field("supplier_code").text_or(""));
-            labSupplie.AddItem(rs.field("supplier_name").text_or(""));
-        }
-    }
+    labhname.setCaption(frmmen().labname.Caption());
+    history_window::colour(*this, fraFilter, lvSupplier, {&labsuppl_code, &labsupplier1, &labdate_form, &labdate_to},
+                           {&labSupplie, &txtsuppl_code, &dtdate_form, &dtdate_to}, history_window::kBoxLime);
+    history_window::fill_suppliers(txtsuppl_code, labSupplie);
     dtdate_to.setValue(rt::today());
     dtdate_form.setValue(rt::today().first_of_month());
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
 }
 
 void frmsuppl_histry::lvadd() {
@@ -131,10 +91,6 @@ void frmsuppl_histry::lvadd() {
     lvSupplier.setSorted(true);
 }
 
-void frmsuppl_histry::txtsuppl_code_KeyPress(int& key_ascii) {
-    if (key_ascii == ui::vbKeyReturn) lvadd();
-}
-
 // F1: the supplier search, not dimmed.
 void frmsuppl_histry::txtsuppl_code_KeyDown(int& key_code, int) {
     if (key_code != ui::vbKeyF1) return;
@@ -143,28 +99,6 @@ void frmsuppl_histry::txtsuppl_code_KeyDown(int& key_code, int) {
     purchasing_windows::set_caption(*search, "labcha", "1");
     if (ui::Control* list = search->control("lvSupplier")) list->setToolTipText("Double Click Select");
     search->Show(ui::vbModal);
-}
-
-void frmsuppl_histry::txtsuppl_code_Click() {
-    auto rs = conn().read("select * from supplier where supplier_code = ? ORDER BY srno", txtsuppl_code.Text());
-    if (rs.eof()) {
-        ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
-        return;
-    }
-    labSupplie.setText(rs.field("supplier_name").text_or(""));
-    rs.close();
-    lvadd();
-}
-
-void frmsuppl_histry::labSupplie_Click() {
-    auto rs = conn().read("select * from supplier where supplier_name = ? ORDER BY srno", labSupplie.Text());
-    if (rs.eof()) {
-        ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
-        return;
-    }
-    txtsuppl_code.setText(rs.field("supplier_code").text_or(""));
-    rs.close();
-    lvadd();
 }
 
 void frmsuppl_histry::lvSupplier_Click() {

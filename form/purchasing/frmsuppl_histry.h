@@ -2,6 +2,7 @@
 // The supplier history: one supplier's purchases of a date range, one row
 // per purchase with its amount and the returns made against it, in date
 // and time order; a click previews the purchase document.
+#include "form/core/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -31,11 +32,9 @@ public:
     void lvadd();
 
 private:
+    history_window::Parts parts();
     void Form_Load() override;
-    void txtsuppl_code_KeyPress(int& key_ascii);
     void txtsuppl_code_KeyDown(int& key_code, int shift);
-    void txtsuppl_code_Click();
-    void labSupplie_Click();
     void lvSupplier_Click();
 };
 TAVRIN_FORM(frmsuppl_histry)

@@ -4,6 +4,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/history_window.h"
 #include "form/masters/invoice_reprint.h"
 #include "form/masters/masters_common.h"
 #include "form/returns/sales_history.h"
@@ -13,9 +14,7 @@ TAVRIN_FORM_DEFINE(frmseles_invoice_histry)
 
 frmseles_invoice_histry::frmseles_invoice_histry() : Form("frmseles_invoice_histry") {
     setCaption("Invoice History");
-    Move(0, 0, 15360, 10500);
-    lvseles.setFullRowSelect(true);
-    lvseles.setGridLines(true);
+    history_window::set_up(parts(), 15360, 10500, 18);
     const std::pair<const char*, int> columns[] = {
         {"Invoice", ui::lvwColumnLeft},        {"Customer", ui::lvwColumnLeft},   {"Date", ui::lvwColumnCenter},
         {"Time", ui::lvwColumnCenter},         {"Total Amt", ui::lvwColumnRight}, {"Tax Amount", ui::lvwColumnRight},
@@ -25,67 +24,41 @@ frmseles_invoice_histry::frmseles_invoice_histry() : Form("frmseles_invoice_hist
     labch.setVisible(false);
     txtcustam_code.setToolTipText("F1 Custem Search");
     fraseles_histry.Move(200, 8000, 12000, 1400);
-    labinvoice.Move(200, 300, 1800, 375);
-    txtinvoice.Move(200, 675, 1800, 435);
-    labcustam_code.Move(2100, 300, 1800, 375);
-    txtcustam_code.Move(2100, 675, 1800, 435);
-    labcustem1.Move(4000, 300, 3600, 375);
-    labcustem.Move(4000, 675, 3600, 435);
-    labdate.Move(7700, 300, 1900, 375);
-    dtdate.Move(7700, 675, 1900, 435);
-    labdate_to.Move(9700, 300, 1900, 375);
-    dtdate_to.Move(9700, 675, 1900, 435);
+    history_window::place_fields({200, 100, 300, 375, 675, 435},
+                                 {{&labinvoice, &txtinvoice, 1800},
+                                  {&labcustam_code, &txtcustam_code, 1800},
+                                  {&labcustem1, &labcustem, 3600},
+                                  {&labdate, &dtdate, 1900},
+                                  {&labdate_to, &dtdate_to, 1900}});
     img3.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labinvoice, &labcustam_code, &labcustem1, &labdate,
-                                                              &labdate_to})
-        c->setFontBold(true);
     for (ui::Label* l : {&labinvoice, &labcustam_code, &labcustem1, &labdate, &labdate_to})
-        l->setForeColor(ui::vbWhite);
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbRightJustify);
-    labhname.setFontSize(18);
-    labhname.setFontBold(true);
+        l->setLook(ui::look::Caption.in(ui::vbWhite));
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtinvoice, &txtcustam_code, &labcustem, &dtdate,
                                                               &dtdate_to, &lvseles, &cmdexit})
         c->setTabIndex(tab++);
-    cmdexit.setToolTipText("Exit");
 
     dtdate.on_Change([this] { listing(Filter::Range); });
     dtdate_to.on_Change([this] { listing(Filter::Range); });
     txtinvoice.on_Change([this] { listing(Filter::Number); });
-    txtinvoice.on_KeyPress(this, &frmseles_invoice_histry::txtinvoice_KeyPress);
-    txtcustam_code.on_Click(this, &frmseles_invoice_histry::customer_code_chosen);
-    txtcustam_code.on_KeyPress([this](int& k) {
-        if (k == ui::vbKeyReturn) customer_code_chosen();
-    });
-    labcustem.on_Click(this, &frmseles_invoice_histry::customer_name_chosen);
-    labcustem.on_KeyPress([this](int& k) {
-        if (k == ui::vbKeyReturn) customer_name_chosen();
-    });
+    txtinvoice.on_KeyPress(&history_window::digits_only);
+    history_window::customer_boxes(
+        txtcustam_code, labcustem, [this] { customer_code_chosen(); }, [this] { customer_name_chosen(); });
     lvseles.on_Click(this, &frmseles_invoice_histry::lvseles_Click);
-    cmdexit.on_Click([this] { Unload(); });
 }
 
+history_window::Parts frmseles_invoice_histry::parts() { return {*this, labhname, labname, lvseles, cmdexit}; }
+
 void frmseles_invoice_histry::Form_Load() {
-    auto& m = frmmen();
-    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
-    const float W = ScaleWidth(), H = ScaleHeight();
-    labhname.Move(200, 200, W / 2 - 300, 495);
-    labname.Move(labhname.Left() + labhname.Width() + 200, 200, labhname.Width(), 495);
-    cmdexit.Move(W - 200 - 1458, H - 200 - 755, 1458, 755);
-    fraseles_histry.Move(labhname.Left(), H - fraseles_histry.Height() - 200,
-                         std::min(cmdexit.Left() - 400, fraseles_histry.Width()), fraseles_histry.Height());
-    const float top = labhname.Top() + labhname.Height() + 300;
-    lvseles.Move(labhname.Left(), top, W - 400, std::max(600.0f, fraseles_histry.Top() - 300 - top));
+    history_window::place_frame_and_list(parts(), fraseles_histry, history_window::place(parts(), 300, 200),
+                                         history_window::kSales);
     const float w = lvseles.Width();
     const float widths[] = {w / 12 - 100, 3 * w / 12 - 350, w / 12, w / 12,     w / 12,
                             w / 12,       w / 12 + 100,     w / 12, w / 12, w / 12 + 70};
     for (int c = 1; c <= 10; ++c) lvseles.setColumnWidth(c, widths[c - 1]);
     img1.Move(labname.Left() + 1000, 0, 700, 700);
     img2.Move(img1.Left() + 900, 0, 700, 700);  // beside img1, clear of the right-aligned title
-    labhname.setCaption(m.labname.Caption());
+    labhname.setCaption(frmmen().labname.Caption());
 
     // From the first of the month; on the first, from the first of the month
     // before. Set from code, the pickers list nothing: the load lists once.
@@ -94,24 +67,11 @@ void frmseles_invoice_histry::Form_Load() {
     dtdate.setValue(today.add_days(-today.add_days(-1).day));
     listing(Filter::Range);
 
-    for (auto rs = conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
-         rs.move_next()) {
-        txtcustam_code.AddItem(rs["custem_code"].text_or());
-        labcustem.AddItem(rs["newcustem"].text_or());
-    }
-    lvseles.setBackColor(ui::RGB(246, 174, 245));
-    for (ui::Label* l : {&labinvoice, &labcustam_code, &labcustem1, &labdate, &labdate_to})
-        l->setBackColor(ui::RGB(43, 158, 103));
-    setBackColor(ui::RGB(157, 183, 249));
-    fraseles_histry.setBackColor(ui::RGB(157, 183, 249));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtinvoice, &txtcustam_code, &labcustem, &dtdate,
-                                                              &dtdate_to})
-        c->setBackColor(ui::RGB(175, 248, 135));
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
-    img1.setStretch(true);
-    img1.setPicture(m.imlist.ListImages("salesinvb"));
-    img2.setStretch(true);
-    img2.setPicture(m.imlist.ListImages("salesinvb"));
+    history_window::fill_customers(txtcustam_code, labcustem);
+    history_window::colour(*this, fraseles_histry, lvseles,
+                           {&labinvoice, &labcustam_code, &labcustem1, &labdate, &labdate_to},
+                           {&txtinvoice, &txtcustam_code, &labcustem, &dtdate, &dtdate_to}, history_window::kBoxLime);
+    history_window::pictures(img1, img2, "salesinvb");
 }
 
 // One row per run of an invoice's lines, with the returns against it: each
@@ -164,17 +124,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         }
         row.setSubItem(9, rt::format_number(returned, "#,###.00"));
     }
-    if (lvseles.Count() > 0) {
-        ui::ListItem end = lvseles.Item(lvseles.Count());
-        end.setSelected(true);
-        end.EnsureVisible();
-    }
-}
-
-void frmseles_invoice_histry::txtinvoice_KeyPress(int& key_ascii) {
-    const int k = key_ascii;
-    if ((k >= '0' && k <= '9') || k == 8 || k == 9) return;
-    key_ascii = 0;
+    history_window::show_last(lvseles);
 }
 
 void frmseles_invoice_histry::customer_code_chosen() { listing(Filter::Customer); }

@@ -3,6 +3,7 @@
 // with its amounts and what was returned against it, narrowed by an
 // invoice-number fragment or one customer; a click on a row shows the
 // invoice again on its receipt template in a preview.
+#include "form/core/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -36,12 +37,12 @@ public:
     void mon_report();
 
 private:
+    history_window::Parts parts();
     void Form_Load() override;
     enum class Filter { Range, Number, Customer };
     void listing(Filter filter);
     void customer_code_chosen();
     void customer_name_chosen();
-    void txtinvoice_KeyPress(int& key_ascii);
     void lvseles_Click();
 };
 TAVRIN_FORM(frmseles_invoice_histry)

@@ -4,6 +4,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/history_window.h"
 #include "form/masters/masters_common.h"
 #include "form/returns/sales_history.h"
 #include "form/settings/frmsetting.h"
@@ -12,9 +13,7 @@ TAVRIN_FORM_DEFINE(frmseles_rtn_histry)
 
 frmseles_rtn_histry::frmseles_rtn_histry() : Form("frmseles_rtn_histry") {
     setCaption("Sales Return History");
-    Move(0, 0, 15360, 10500);
-    lvseles_rtn.setFullRowSelect(true);
-    lvseles_rtn.setGridLines(true);
+    history_window::set_up(parts(), 15360, 10500, 18);
     const std::pair<const char*, int> columns[] = {
         {"Sales Rtn", ui::lvwColumnLeft},      {"Customer", ui::lvwColumnLeft},
         {"Date", ui::lvwColumnCenter},         {"Time", ui::lvwColumnCenter},
@@ -23,58 +22,31 @@ frmseles_rtn_histry::frmseles_rtn_histry() : Form("frmseles_rtn_histry") {
         {"Inv Net Amt", ui::lvwColumnRight},   {"Sales Inv Qty", ui::lvwColumnRight}};
     for (auto [header, align] : columns) lvseles_rtn.AddColumn(header, 1200, align);
     frasales_rtn.Move(200, 8000, 12000, 1400);
-    labseles_rtn.Move(200, 300, 1800, 375);
-    txtseles_rtn.Move(200, 675, 1800, 435);
-    labcustam_code.Move(2100, 300, 1800, 375);
-    txtcustam_code.Move(2100, 675, 1800, 435);
-    labcustem1.Move(4000, 300, 3600, 375);
-    labcustem.Move(4000, 675, 3600, 435);
-    labdate.Move(7700, 300, 1900, 375);
-    dtdate.Move(7700, 675, 1900, 435);
-    labdate_to.Move(9700, 300, 1900, 375);
-    dtdate_to.Move(9700, 675, 1900, 435);
-    for (ui::Label* l : {&labseles_rtn, &labcustam_code, &labcustem1, &labdate, &labdate_to}) {
-        l->setFontBold(true);
-        l->setForeColor(ui::vbWhite);
-    }
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbRightJustify);
-    labhname.setFontSize(18);
-    labhname.setFontBold(true);
+    history_window::place_fields({200, 100, 300, 375, 675, 435},
+                                 {{&labseles_rtn, &txtseles_rtn, 1800}, {&labcustam_code, &txtcustam_code, 1800},
+                                  {&labcustem1, &labcustem, 3600}, {&labdate, &dtdate, 1900},
+                                  {&labdate_to, &dtdate_to, 1900}});
+    for (ui::Label* l : {&labseles_rtn, &labcustam_code, &labcustem1, &labdate, &labdate_to})
+        l->setLook(ui::look::Caption.in(ui::vbWhite));
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtseles_rtn, &txtcustam_code, &labcustem, &dtdate,
                                                               &dtdate_to, &lvseles_rtn, &cmdexit})
         c->setTabIndex(tab++);
-    cmdexit.setToolTipText("Exit");
 
     dtdate.on_Change([this] { list_returns(Filter::Range); });
     dtdate_to.on_Change([this] { list_returns(Filter::Range); });
     txtseles_rtn.on_Change([this] { list_returns(Filter::Number); });
-    txtseles_rtn.on_KeyPress(this, &frmseles_rtn_histry::txtseles_rtn_KeyPress);
-    txtcustam_code.on_Click([this] { list_returns(Filter::Customer); });
-    txtcustam_code.on_KeyPress([this](int& k) {
-        if (k == ui::vbKeyReturn) list_returns(Filter::Customer);
-    });
-    labcustem.on_Click(this, &frmseles_rtn_histry::customer_name_chosen);
-    labcustem.on_KeyPress([this](int& k) {
-        if (k == ui::vbKeyReturn) customer_name_chosen();
-    });
+    txtseles_rtn.on_KeyPress(&history_window::digits_only);
+    history_window::customer_boxes(
+        txtcustam_code, labcustem, [this] { list_returns(Filter::Customer); }, [this] { customer_name_chosen(); });
     lvseles_rtn.on_Click(this, &frmseles_rtn_histry::lvseles_rtn_Click);
-    cmdexit.on_Click([this] { Unload(); });
 }
 
+history_window::Parts frmseles_rtn_histry::parts() { return {*this, labhname, labname, lvseles_rtn, cmdexit}; }
+
 void frmseles_rtn_histry::Form_Load() {
-    auto& m = frmmen();
-    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
-    const float W = ScaleWidth(), H = ScaleHeight();
-    labhname.Move(200, 200, W / 2 - 300, 495);
-    labname.Move(labhname.Left() + labhname.Width() + 200, 200, labhname.Width(), 495);
-    cmdexit.Move(W - 200 - 1458, H - 200 - 755, 1458, 755);
-    frasales_rtn.Move(labhname.Left(), H - frasales_rtn.Height() - 200,
-                      std::min(cmdexit.Left() - 400, frasales_rtn.Width()), frasales_rtn.Height());
-    const float top = labhname.Top() + labhname.Height() + 300;
-    lvseles_rtn.Move(labhname.Left(), top, W - 400, std::max(600.0f, frasales_rtn.Top() - 300 - top));
+    history_window::place_frame_and_list(parts(), frasales_rtn, history_window::place(parts(), 300, 200),
+                                         history_window::kSales);
     const float w = lvseles_rtn.Width();
     const float widths[] = {w / 12, w * 3 / 12 - 250, w / 12, w / 12, w / 12,
                             w / 12, w / 12,           w / 12, w / 12 - 50, w / 12};
@@ -86,27 +58,15 @@ void frmseles_rtn_histry::Form_Load() {
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);
     dtdate.setValue(today.first_of_month());
-    labhname.setCaption(m.labname.Caption());
+    labhname.setCaption(frmmen().labname.Caption());
     list_returns(Filter::Range);
 
-    lvseles_rtn.setBackColor(ui::RGB(246, 174, 245));
-    for (ui::Label* l : {&labseles_rtn, &labcustem1, &labdate, &labdate_to, &labcustam_code})
-        l->setBackColor(ui::RGB(43, 158, 103));
-    labcustem.setBackColor(ui::RGB(148, 247, 162));
-    setBackColor(ui::RGB(157, 183, 249));
-    frasales_rtn.setBackColor(ui::RGB(157, 183, 249));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtseles_rtn, &txtcustam_code, &dtdate, &dtdate_to})
-        c->setBackColor(ui::RGB(148, 247, 162));
-    for (auto rs = conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
-         rs.move_next()) {
-        txtcustam_code.AddItem(rs["custem_code"].text_or());
-        labcustem.AddItem(rs["newcustem"].text_or());
-    }
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
-    img1.setStretch(true);
-    img1.setPicture(m.imlist.ListImages("salesrtnb"));
-    img2.setStretch(true);
-    img2.setPicture(m.imlist.ListImages("salesrtnb"));
+    history_window::colour(*this, frasales_rtn, lvseles_rtn,
+                           {&labseles_rtn, &labcustem1, &labdate, &labdate_to, &labcustam_code},
+                           {&labcustem, &txtseles_rtn, &txtcustam_code, &dtdate, &dtdate_to},
+                           history_window::kBoxGreen);
+    history_window::fill_customers(txtcustam_code, labcustem);
+    history_window::pictures(img1, img2, "salesrtnb");
 }
 
 // One row per run of a return's lines, with its customer and the invoice
@@ -147,17 +107,7 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         row.setSubItem(8, sales_history::amount(inv["net_sale_amount"]));
         row.setSubItem(9, sales_history::quantity(inv["total_qty"]));
     }
-    if (lvseles_rtn.Count() > 0) {
-        ui::ListItem end = lvseles_rtn.Item(lvseles_rtn.Count());
-        end.setSelected(true);
-        end.EnsureVisible();
-    }
-}
-
-void frmseles_rtn_histry::txtseles_rtn_KeyPress(int& key_ascii) {
-    const int k = key_ascii;
-    if ((k >= '0' && k <= '9') || k == 8 || k == 9) return;
-    key_ascii = 0;
+    history_window::show_last(lvseles_rtn);
 }
 
 void frmseles_rtn_histry::customer_name_chosen() {

@@ -3,6 +3,7 @@
 // return with its customer and the invoice the goods were sold on, narrowed
 // by a return-number fragment or one customer; a click on a row shows the
 // return's document in a preview.
+#include "form/core/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -30,11 +31,11 @@ public:
     report::ReportEngine cr2;
 
 private:
+    history_window::Parts parts();
     void Form_Load() override;
     enum class Filter { Range, Number, Customer };
     void list_returns(Filter filter);
     void customer_name_chosen();
-    void txtseles_rtn_KeyPress(int& key_ascii);
     void lvseles_rtn_Click();
 };
 TAVRIN_FORM(frmseles_rtn_histry)

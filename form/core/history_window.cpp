@@ -1,0 +1,140 @@
+#include "form/core/history_window.h"
+
+#include <algorithm>
+
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+
+namespace history_window {
+
+void set_up(const Parts& p, float width, float height, float points) {
+    p.window.Move(0, 0, width, height);
+    p.shop.setLook(ui::look::Heading.sized(points));
+    p.subject.setLook(ui::look::Heading.sized(points).right());
+    p.list.setFullRowSelect(true);
+    p.list.setGridLines(true);
+    p.exit.Move(0, 0, 1458, 755);
+    p.exit.setToolTipText("Exit");
+    ui::Form* window = &p.window;
+    p.exit.on_Click([window] { window->Unload(); });
+}
+
+Size place(const Parts& p, float title_less, float gap) {
+    auto& m = frmmen();
+    p.window.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = p.window.Width(), H = p.window.Height();
+    p.shop.Move(200, 200, W / 2 - title_less, 495);
+    p.subject.Move(p.shop.Left() + p.shop.Width() + gap, 200, p.shop.Width(), 495);
+    p.exit.Move(W - p.exit.Width() - 200, H - p.exit.Height() - 200);
+    p.exit.setPicture(m.imlist.ListImages("exitb"));
+    return {W, H};
+}
+
+void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bottom) {
+    const float width = bottom.clear_of_exit ? std::min(p.exit.Left() - 400, frame.Width()) : frame.Width();
+    frame.Move(p.shop.Left(), size.H - frame.Height() - bottom.frame_gap, width, frame.Height());
+    const float top = p.shop.Top() + p.shop.Height() + 300;
+    p.list.Move(p.shop.Left(), top, size.W - 400, std::max(bottom.list_min, frame.Top() - bottom.list_gap - top));
+}
+
+void pictures(ui::Image& first, ui::Image& second, const char* key) {
+    for (ui::Image* i : {&first, &second}) {
+        i->setStretch(true);
+        i->setPicture(frmmen().imlist.ListImages(key));
+    }
+}
+
+void place_fields(const FieldRow& row, std::initializer_list<Field> fields) {
+    float left = row.left;
+    for (const Field& f : fields) {
+        f.caption->Move(left, row.caption_top, f.width, row.caption_height);
+        f.box->Move(left, row.box_top, f.width, row.box_height);
+        left += f.width + row.gap;
+    }
+}
+
+void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initializer_list<ui::Control*> captions,
+            std::initializer_list<ui::Control*> boxes, int box) {
+    window.setBackColor(ui::RGB(157, 183, 249));
+    frame.setBackColor(window.BackColor());
+    list.setBackColor(ui::RGB(246, 174, 245));
+    for (ui::Control* c : captions) c->setBackColor(ui::RGB(43, 158, 103));
+    for (ui::Control* c : boxes) c->setBackColor(box);
+}
+
+std::string day(const ui::DTPicker& picker) { return rt::format_date(picker.date(), "yyyy/mm/dd"); }
+
+std::string trim_spaces(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void digits_only(int& key_ascii) {
+    const int k = key_ascii;
+    if ((k >= '0' && k <= '9') || k == 8 || k == 9) return;
+    key_ascii = 0;
+}
+
+void show_last(ui::ListView& list) {
+    if (list.Count() == 0) return;
+    ui::ListItem last = list.Item(list.Count());
+    last.setSelected(true);
+    last.EnsureVisible();
+}
+
+namespace {
+// A supplier picked by code (`by_code`) or by name: the other box gets its
+// name or code; false when there is no such supplier.
+bool supplier_picked(ui::ComboBox& code, ui::ComboBox& name, bool by_code) {
+    auto rs = by_code ? conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
+                      : conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
+    if (rs.eof()) {
+        ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
+        return false;
+    }
+    if (by_code) name.setText(rs.field("supplier_name").text_or(""));
+    else code.setText(rs.field("supplier_code").text_or(""));
+    return true;
+}
+}  // namespace
+
+void supplier_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()> list) {
+    code.on_KeyPress([list](int& key_ascii) {
+        if (key_ascii == ui::vbKeyReturn) list();
+    });
+    code.on_Click([&code, &name, list] {
+        if (supplier_picked(code, name, true)) list();
+    });
+    name.on_Click([&code, &name, list] {
+        if (supplier_picked(code, name, false)) list();
+    });
+}
+
+void fill_suppliers(ui::ComboBox& code, ui::ComboBox& name) {
+    auto rs = conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
+    for (; !rs.eof(); rs.move_next()) {
+        code.AddItem(rs.field("supplier_code").text_or(""));
+        name.AddItem(rs.field("supplier_name").text_or(""));
+    }
+}
+
+void customer_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()> by_code,
+                    std::function<void()> by_name) {
+    for (auto [box, chosen] : {std::pair{&code, by_code}, std::pair{&name, by_name}}) {
+        box->on_Click(chosen);
+        box->on_KeyPress([chosen](int& k) {
+            if (k == ui::vbKeyReturn) chosen();
+        });
+    }
+}
+
+void fill_customers(ui::ComboBox& code, ui::ComboBox& name) {
+    for (auto rs = conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
+         rs.move_next()) {
+        code.AddItem(rs["custem_code"].text_or());
+        name.AddItem(rs["newcustem"].text_or());
+    }
+}
+
+}  // namespace history_window

@@ -1,0 +1,92 @@
+#pragma once
+// What the history windows (purchases, purchase returns, supplier, invoices,
+// sales returns) share on the window side: the title row, the filter frame
+// with its captions over their boxes, the colours, the exit button, the
+// number filter's keys, the last row shown after a listing and the
+// supplier code and name boxes that fill each other.
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "platform/ui/ui.h"
+
+namespace history_window {
+
+// The controls every history window has.
+struct Parts {
+    ui::Form& window;
+    ui::Label& shop;     // the shop's name
+    ui::Label& subject;  // the window's subject
+    ui::ListView& list;
+    ui::CommandButton& exit;
+};
+// In the constructor: the window's design size, the title row's looks
+// (`points` high), the list's grid lines and full-row selection, the exit
+// button.
+void set_up(const Parts& p, float width, float height, float points);
+// At load: over the main window (500 twips shorter); the title row, each
+// W / 2 less `title_less` wide and `gap` apart; the exit button in the
+// bottom right corner. Gives the window's width and height.
+struct Size {
+    float W, H;
+};
+Size place(const Parts& p, float title_less, float gap);
+
+// The filter frame at the bottom left, `frame_gap` above the bottom (and no
+// wider than leaves 400 twips before the exit button when `clear_of_exit`),
+// and the list from 300 twips under the title row to `list_gap` above the
+// frame, `list_min` high at least.
+struct Bottom {
+    float frame_gap;
+    bool clear_of_exit;
+    float list_gap, list_min;
+};
+inline constexpr Bottom kPurchases{200, false, 100, 0}, kSupplier{100, false, 200, 0}, kSales{200, true, 300, 600};
+void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bottom);
+
+// The two pictures beside the subject, stretched, of the main window's
+// image list.
+void pictures(ui::Image& first, ui::Image& second, const char* key);
+
+// The filter frame: each caption over its box, left to right, `gap` apart.
+struct Field {
+    ui::Control* caption;
+    ui::Control* box;
+    float width;
+};
+struct FieldRow {
+    float left, gap;
+    float caption_top, caption_height;
+    float box_top, box_height;
+};
+void place_fields(const FieldRow& row, std::initializer_list<Field> fields);
+
+// Window and frame blue, the list pink, captions green, boxes in `box`.
+inline constexpr int kBoxGreen = ui::RGB(148, 247, 162), kBoxLime = ui::RGB(175, 248, 135);
+void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initializer_list<ui::Control*> captions,
+            std::initializer_list<ui::Control*> boxes, int box);
+
+// A picker's day as the tables keep it ("yyyy/mm/dd").
+std::string day(const ui::DTPicker& picker);
+// The text without the spaces around it.
+std::string trim_spaces(const std::string& s);
+
+// A number filter takes digits, Backspace and Tab; any other key is dropped.
+void digits_only(int& key_ascii);
+
+// The last row of a listing selected and scrolled into view.
+void show_last(ui::ListView& list);
+
+// The supplier code and name boxes, filled with every supplier: Enter in
+// the code box or a pick in either lists that supplier's documents
+// (`list`); a pick fills the other box first, and a code or name no
+// supplier has says "InVaild Suppler Code" and lists nothing.
+void supplier_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()> list);
+void fill_suppliers(ui::ComboBox& code, ui::ComboBox& name);
+// The customer code and name boxes, filled with every customer: a pick or
+// Enter in the code box runs `by_code`, in the name box `by_name`.
+void customer_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()> by_code,
+                    std::function<void()> by_name);
+void fill_customers(ui::ComboBox& code, ui::ComboBox& name);
+
+}  // namespace history_window
