@@ -14,6 +14,7 @@
 #include "form/purchasing/windows.h"
 #include "form/sales/cost_code.h"
 #include "platform/rt/number.h"
+#include "platform/rt/number_rule.h"
 
 TAVRIN_FORM_DEFINE(frmPurchase_Supply)
 
@@ -123,6 +124,11 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     txtpurchese_qty.Move(4500, 8500, 1400, 600);
     txtpurchese_qty.setAlignment(ui::vbCenter);
     txtpurchese_qty.setMaxLength(6);
+    // signed: a negative quantity entered again for a listed item takes it
+    // off the line
+    txtpurchese_qty.setNumberKind(rt::NumberKind::SignedQuantity);
+    txtpurchese_cost.setNumberKind(rt::NumberKind::Money);
+    txtsell_rate.setNumberKind(rt::NumberKind::Money);
     labpuchese_cost.Move(5900, 8000, 2500, 480);
     txtpurchese_cost.Move(5900, 8500, 2500, 600);
     txtpurchese_cost.setAlignment(ui::vbRightJustify);
@@ -660,12 +666,20 @@ void frmPurchase_Supply::enter_line() {
         if (ui::msgbox("Do You Want Double Enter", ui::YesNo + ui::Exclamation, "Massege") == ui::Yes) {
             line.setSelected(true);
             const rt::Currency q0 = figure(line.SubItem(3)), a0 = figure(line.SubItem(5));
-            const rt::Currency qty = figure(txtpurchese_qty.Text());
-            const rt::Currency cost = figure(txtpurchese_cost.Text());
-            const rt::Currency new_qty = q0 + qty;
-            if (new_qty > rt::Currency()) {
-                line.setSubItem(3, new_qty.text());
-                line.setSubItem(5, money(qty * cost + a0));
+            const auto qty = txtpurchese_qty.Number();
+            const auto cost = txtpurchese_cost.Number();
+            // a figure that is none, or a sum or amount past what a line
+            // holds, adds nothing to the line
+            const auto new_qty = qty ? rt::checked_sum(q0, *qty) : std::nullopt;
+            const auto added = qty && cost ? rt::checked_amount(*qty, *cost) : std::nullopt;
+            const auto amount = added ? rt::checked_sum(*added, a0) : std::nullopt;
+            if (!new_qty || !amount || *new_qty > rt::number_rule(rt::NumberKind::Quantity).max) {
+                txtpurchese_qty.setBackColor(ui::vbRed);
+                return;
+            }
+            if (*new_qty > rt::Currency()) {
+                line.setSubItem(3, new_qty->text());
+                line.setSubItem(5, money(*amount));
                 ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
                 last.setSelected(true);
                 last.EnsureVisible();
@@ -682,6 +696,27 @@ void frmPurchase_Supply::enter_line() {
         clear_entry();
         return;
     }
+    // The figures are read through the number rule: an empty, lettered or
+    // zero cost is asked for (the box turns red), never stored as 0.
+    const auto cost_n = txtpurchese_cost.Number();
+    if (!cost_n || *cost_n == rt::Currency()) {
+        txtpurchese_cost.setBackColor(ui::vbRed);
+        txtpurchese_cost.SetFocus();
+        return;
+    }
+    if (!txtsell_rate.Number()) {
+        txtsell_rate.setBackColor(ui::vbRed);
+        return;
+    }
+    const auto qty_n = txtpurchese_qty.Number();
+    const auto amount = qty_n ? rt::checked_amount(*qty_n, *cost_n) : std::nullopt;
+    if (!qty_n || !amount) {
+        // a quantity x cost that cannot be computed adds no line; the box
+        // turns red after taking the focus, whose "1" would clear the colour
+        txtpurchese_qty.SetFocus();
+        txtpurchese_qty.setBackColor(ui::vbRed);
+        return;
+    }
     txtpurchese_cost.setText(formatted(txtpurchese_cost.Text(), "#.00"));
     txtsell_rate.setText(formatted(txtsell_rate.Text(), "#.00"));
     if (rt::val(txtsell_rate.Text()) < rt::val(txtpurchese_cost.Text())) {
@@ -689,19 +724,19 @@ void frmPurchase_Supply::enter_line() {
         txtsell_rate.setBackColor(ui::vbRed);
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(txtpurchese_qty.Text());
+    const rt::Currency qty = *qty_n;
     if (qty < rt::Currency(1)) {
         txtpurchese_qty.setBackColor(ui::vbRed);
         txtpurchese_qty.SetFocus();
         return;
     }
-    const rt::Currency cost = rt::Currency::parse(txtpurchese_cost.Text());
+    const rt::Currency cost = *cost_n;
     ui::ListItem line = lvpuchase.Add(code);
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, letters);
     line.setSubItem(3, txtpurchese_qty.Text());
     line.setSubItem(4, money(cost));
-    line.setSubItem(5, money(qty * cost));
+    line.setSubItem(5, money(*amount));
     line.setSubItem(6, labavrg_cost.Caption());
     line.setSubItem(7, txtsell_rate.Text());
     txtpurchese_cost.setBackColor(kEntryColour);
@@ -769,6 +804,20 @@ void frmPurchase_Supply::save(bool print) {
     h.time = clock ? *clock : rt::now().time;  // before the clock's first tick
     h.user = frmmen().labusername.Caption();
     h.parked_rows = parked_rows_;
+    // Every line's figures are read again through the number rule: a line
+    // whose quantity, cost or sell rate is none (or a cost of 0) is selected,
+    // the list turns red and nothing is written.
+    for (int i = 1; i <= lvpuchase.Count(); ++i) {
+        ui::ListItem row = lvpuchase.Item(i);
+        const auto q = rt::read_number(trim(row.SubItem(3)), rt::number_rule(rt::NumberKind::Quantity));
+        const auto c = rt::read_number(trim(row.SubItem(4)), rt::number_rule(rt::NumberKind::Money));
+        const auto sell = rt::read_number(trim(row.SubItem(7)), rt::number_rule(rt::NumberKind::Money));
+        if (q && c && sell && *c != rt::Currency() && rt::checked_amount(*q, *c)) continue;
+        row.setSelected(true);
+        row.EnsureVisible();
+        lvpuchase.setBackColor(ui::vbRed);
+        return;
+    }
     std::vector<purchasing::PurchaseLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);

@@ -431,6 +431,50 @@ TEST_F(PurchaseSupply, WithoutCostLettersLinesHaveAnEmptyCostCodeAndTheWindowSay
               (Strings{"101||12.5", "102||40"}));
 }
 
+// Figures no purchase can hold add no line and are never saved: a zero or
+// missing cost is asked for (a line at .00 made a batch at cost 0), a
+// quantity x cost past the largest amount adds nothing (it left a line with
+// no amount, saved with sell price 0), pasted texts that are no figure are
+// refused whole.
+TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
+    auto& f = open();
+    struct Case {
+        const char* qty;
+        const char* cost;
+        const char* sell;
+        ui::TextBox* red;
+    };
+    const Case cases[] = {
+        {"2", "0", "4", &f.txtpurchese_cost},
+        {"99999999999", "1234567890", "1234567890", &f.txtpurchese_qty},  // 999999 x 123456789
+    };
+    for (const Case& c : cases) {
+        add_line(f, "103", c.qty, c.cost, c.sell);
+        EXPECT_EQ(f.lvpuchase.Count(), 0) << c.qty << " x " << c.cost;
+        EXPECT_EQ(c.red->BackColor(), ui::vbRed) << c.qty << " x " << c.cost;
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        for (ui::TextBox* b : {&f.txtpurchese_qty, &f.txtpurchese_cost, &f.txtsell_rate}) b->setText("");
+    }
+    for (ui::TextBox* b : {&f.txtpurchese_qty, &f.txtpurchese_cost, &f.txtsell_rate})
+        for (const std::string& pasted : {std::string("12,50"), std::string("1e308"), std::string("100abc"),
+                                          std::string(20, '9'), std::string(400, '9')}) {
+            b->setText("");
+            paste(*b, pasted);
+            EXPECT_EQ(b->Text(), "") << b->Name() << " took " << pasted.substr(0, 25);
+        }
+
+    // a line whose cost became none after it was listed is refused at the save
+    add_line(f, "101", "2", "5", "8");
+    add_line(f, "102", "1", "40", "50");
+    ASSERT_EQ(f.lvpuchase.Count(), 2);
+    f.lvpuchase.Item(2).setSubItem(4, "0.00");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvpuchase.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(count("stock_replas"), 0);
+}
+
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
     auto& f = open();
     focus(f.txtitemcode);
