@@ -127,6 +127,7 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
         l->setFontBold(true);
     }
     labreturn.setAlignment(ui::vbRightJustify);
+    labreturn.setNumberKind(rt::NumberKind::Money);
 
     lvseles_return.setFullRowSelect(true);
     lvseles_return.setGridLines(true);
@@ -686,7 +687,21 @@ void frmsell_return::labreturn_KeyPress(int& key_ascii) {
     to_save_or_exit();
 }
 
+// An adjustment of the whole return or more would make the refund nothing
+// or negative: refused as the purchase return refuses it.
+bool frmsell_return::adjustment_refused() {
+    if (trim(lavtotal_return_amount.Caption()).empty()) return false;
+    const rt::Currency total = amount(lavtotal_return_amount.Caption());
+    const auto a = labreturn.Number();
+    if (trim(labreturn.Text()).empty() || (a && (*a == rt::Currency() || *a < total))) return false;
+    ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
+    labreturn.setText("");
+    labnet_amount.setCaption(net_text(total));  // the emptied box takes nothing off
+    return true;
+}
+
 void frmsell_return::labreturn_LostFocus() {
+    adjustment_refused();
     show_net();
     const std::string t = labreturn.Text();
     const rt::Currency a = amount(t);
@@ -717,6 +732,7 @@ void frmsell_return::save(bool print) {
     sales_return::Header h;
     h.number = labsell_return.Caption();
     h.customer = trim(labcode.Caption());
+    if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = amount(labreturn.Text());
     h.net_amount = amount(labnet_amount.Caption());
     h.total_amount = amount(lavtotal_return_amount.Caption());

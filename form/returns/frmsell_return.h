@@ -127,6 +127,7 @@ private:
     void labreturn_GotFocus();
     void labreturn_KeyPress(int& key_ascii);
     void labreturn_LostFocus();
+    bool adjustment_refused();
     void show_net();
     void to_save_or_exit();
 

@@ -264,6 +264,37 @@ TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
     EXPECT_EQ(f.labccc.Caption(), "");
 }
 
+// An adjustment of the whole return or more is refused as the purchase
+// return refuses it (an adjustment above the total was saved as a net of
+// -5.00), when the box is left and again at the save.
+TEST_F(SalesReturn, AnAdjustmentOfTheWholeReturnOrMoreIsRefused) {
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    auto& f = open();
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lavtotal_return_amount.Caption(), "475.00 ");
+    for (const char* typed : {"475", "500", "999999999"}) {
+        focus(f.labreturn);
+        type(f.labreturn, typed);
+        focus(f.txtitemcode);
+        EXPECT_EQ(last_box_text(), "Adjustment Amount Not Vailed") << typed;
+        EXPECT_EQ(boxes().back().title, "Message");
+        EXPECT_EQ(f.labnet_amount.Caption(), "475.00 ") << typed;
+        ui::clear_shown_boxes();
+    }
+    focus(f.labreturn);
+    type(f.labreturn, "474.99");
+    focus(f.txtitemcode);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.labnet_amount.Caption(), ".01 ");
+    // given from code past the total: the save refuses and writes nothing
+    f.labreturn.setText("480.00 ");
+    f.labnet_amount.setCaption("-5.00 ");
+    click(f.cmdsave);
+    EXPECT_EQ(last_box_text(), "Adjustment Amount Not Vailed");
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+}
+
 // ---- saving -------------------------------------------------------------------------------------
 
 TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
