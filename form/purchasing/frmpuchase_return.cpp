@@ -86,6 +86,8 @@ frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
         t->setAlignment(ui::vbCenter);
     }
     txtitemcode.setMaxLength(9);
+    TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
+    labreturn.setNumberKind(rt::NumberKind::Money);
     for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) {
         l->setAlignment(ui::vbCenter);
         l->setFontBold(true);
@@ -570,11 +572,12 @@ void frmpuchase_return::add_line() {
         return;
     }
     const std::string qty_text = TXTRTN_QTY.Text();
-    if (!rt::is_numeric(qty_text) || rt::cdbl(qty_text) == 0) {
+    const auto qty_n = TXTRTN_QTY.Number();
+    if (!qty_n || *qty_n == rt::Currency()) {
         ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *qty_n;
     if (qty > batch_limit) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         ui::msgbox("Puchased Qty ='" + batch_limit.text() + "'", ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
@@ -592,17 +595,25 @@ void frmpuchase_return::add_line() {
         return;
     }
     const rt::Currency rate = amount(TXTRTN_RATE.Caption());
+    // a line amount or a total past what a return holds adds no line
+    const auto line_amount = rt::checked_amount(qty, rate);
+    const auto total = line_amount ? rt::checked_sum(amount(lavtotal_return_amount.Caption()), *line_amount)
+                                   : std::nullopt;
+    if (!total) {
+        TXTRTN_QTY.setBackColor(ui::vbRed);
+        return;
+    }
     ui::ListItem line = lvpuchase_return.Add(code);
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, TXTPUR_SUPPY.Text());
     line.setSubItem(3, qty_text);
     line.setSubItem(4, TXTRTN_RATE.Caption());
-    line.setSubItem(5, money(qty * rate));
+    line.setSubItem(5, money(*line_amount));
     line.setSubItem(6, LABAVG_QTY.Caption());
     line.setSubItem(7, lablast_COSE.Caption());
 
     labtotal_return_qty.setCaption((amount(labtotal_return_qty.Caption()) + qty).text());
-    lavtotal_return_amount.setCaption(money(amount(lavtotal_return_amount.Caption()) + qty * rate) + " ");
+    lavtotal_return_amount.setCaption(money(*total) + " ");
 
     txtitem.setCaption("");
     txtitemcode.setText("");
@@ -628,8 +639,7 @@ void frmpuchase_return::labcode_Change() {
 }
 
 void frmpuchase_return::lavtotal_return_amount_Change() {
-    if (rt::is_numeric(labreturn.Text()))
-        labreturn.setText(rt::format_number(rt::Currency::parse(labreturn.Text()), "#.00") + " ");
+    if (const auto a = labreturn.Number()) labreturn.setText(rt::format_number(*a, "#.00") + " ");
     const std::string total = lavtotal_return_amount.Caption();
     const rt::Currency adjustment = amount(labreturn.Text());
     const bool blank = trim(total).empty();
@@ -655,16 +665,28 @@ void frmpuchase_return::labreturn_KeyPress(int& key_ascii) {
     else cmdexit.SetFocus();
 }
 
+// The adjustment read through its box (an empty box is none taken off), or
+// none when the box holds no figure or one of the whole total or more.
+std::optional<rt::Currency> frmpuchase_return::adjustment_within(rt::Currency total) {
+    if (trim(labreturn.Text()).empty()) return rt::Currency();
+    const auto a = labreturn.Number();
+    if (!a || *a >= total) return std::nullopt;
+    return a;
+}
+
 void frmpuchase_return::labreturn_LostFocus() {
     if (trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
     const rt::Currency total = rt::Currency::parse(lavtotal_return_amount.Caption());  // blank: type mismatch
-    const rt::Currency adjustment = amount(labreturn.Text());
-    if (adjustment < total) {
-        labnet_amount.setCaption(money(total - adjustment) + " ");
-        const std::string shown = money(adjustment) + " ";
+    if (const auto adjustment = adjustment_within(total)) {
+        labnet_amount.setCaption(money(total - *adjustment) + " ");
+        const std::string shown = money(*adjustment) + " ";
         labreturn.setText(shown == ".00 " ? "" : shown);
         return;
     }
+    refuse_adjustment(total);
+}
+
+void frmpuchase_return::refuse_adjustment(rt::Currency total) {
     ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
     labreturn.setText("");
     labnet_amount.setCaption(money(total) + " ");  // the emptied box takes nothing off
@@ -689,8 +711,15 @@ void frmpuchase_return::save(bool print) {
     purchasing::ReturnHeader h;
     h.number = labpuchase_return.Caption();
     h.supplier = trim(labcode.Caption());
-    h.adjustment = amount(labreturn.Text());
     h.total_amount = amount(lavtotal_return_amount.Caption());
+    // the adjustment is read again: one that is no figure, or takes the whole
+    // return, is refused and nothing is written
+    const auto adjustment = adjustment_within(h.total_amount);
+    if (!adjustment) {
+        refuse_adjustment(h.total_amount);
+        return;
+    }
+    h.adjustment = *adjustment;
     h.total_qty = amount(labtotal_return_qty.Caption());
     h.net_amount = amount(labnet_amount.Caption());
     const auto day = rt::parse_datetime(labdate.Caption());

@@ -114,6 +114,8 @@ private:
     void adjustment_open(bool open);
     void labreturn_KeyPress(int& key_ascii);
     void labreturn_LostFocus();
+    std::optional<rt::Currency> adjustment_within(rt::Currency total);
+    void refuse_adjustment(rt::Currency total);
 
     // saving and commands
     void cmdsave_Click();

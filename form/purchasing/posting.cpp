@@ -3,6 +3,8 @@
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/number_rule.h"
 #include "platform/ui/msgbox.h"
 
 namespace purchasing {
@@ -35,7 +37,7 @@ std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& 
 std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(conn(), code); }
 
 std::optional<rt::Currency> BatchTotals::average() const {
-    if (qty == rt::Currency()) return std::nullopt;
+    if (unusable || qty == rt::Currency()) return std::nullopt;
     return value / qty;
 }
 
@@ -44,11 +46,19 @@ BatchTotals batch_totals(const std::string& code) {
     auto rs = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
         const db::Value q = rs.field("pur_qty"), c = rs.field("pur_cost");
-        const rt::Currency qty = q.is_null() ? rt::Currency() : q.currency();
-        const rt::Currency cost = c.is_null() ? rt::Currency() : c.currency();
-        t.qty += qty;
-        t.value += qty * cost;
         ++t.batches;
+        // summed without overflow: a figure or sum that cannot be held
+        // leaves the average out instead of stopping the window
+        const auto qty = db::figure(q), cost = db::figure(c);
+        const auto line = qty && cost ? rt::checked_amount(*qty, *cost) : std::nullopt;
+        const auto sum_q = qty ? rt::checked_sum(t.qty, *qty) : std::nullopt;
+        const auto sum_v = line ? rt::checked_sum(t.value, *line) : std::nullopt;
+        if (!sum_q || !sum_v) {
+            t.unusable = true;
+            continue;
+        }
+        t.qty = *sum_q;
+        t.value = *sum_v;
     }
     return t;
 }

@@ -33,7 +33,10 @@ struct BatchTotals {
     rt::Currency qty;    // units still in the batches
     rt::Currency value;  // sum of units x unit cost
     int batches = 0;
-    // value / qty, or nothing when the batches hold no units.
+    // a batch's figure was no number, or a sum past the largest amount
+    bool unusable = false;
+    // value / qty, or nothing when the batches hold no units or a figure
+    // could not be used.
     std::optional<rt::Currency> average() const;
 };
 BatchTotals batch_totals(const std::string& code);

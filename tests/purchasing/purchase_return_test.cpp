@@ -308,6 +308,49 @@ TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
     EXPECT_TRUE(f.labreturn.Locked());
 }
 
+// Figures no return can hold: a quantity or adjustment that is no figure is
+// refused as pasted, an adjustment given from code that is no figure or takes
+// the whole return is refused again at the save with nothing written, and a
+// quantity x rate past the largest amount adds no line.
+TEST_F(PurchaseReturn, FiguresNoReturnCanHoldAreRefused) {
+    item("104", "Gold", "9999999", "999999999.99", "999999999.99");
+    bought("00001", "00012", "101", "10", "125");
+    bought("00002", "00012", "104", "9999999", "999999999.99");
+    auto& f = open();
+    const std::string bad[] = {"12,50", "1e308", "100abc", "-5", std::string(20, '9'), std::string(400, '9'),
+                               "\xd9\xa3"};
+    for (const std::string& pasted : bad) {
+        f.TXTRTN_QTY.setText("");
+        paste(f.TXTRTN_QTY, pasted);
+        EXPECT_EQ(f.TXTRTN_QTY.Text(), "") << pasted.substr(0, 25);
+    }
+    add_line(f, "101", "10");
+    ASSERT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
+    for (const std::string& pasted : bad) {
+        f.labreturn.setText("");
+        paste(f.labreturn, pasted);
+        EXPECT_EQ(f.labreturn.Text(), "") << pasted.substr(0, 25);
+    }
+    focus(f.txtitemcode);
+    tick(f, "Timer1");
+    for (const char* given : {"1250", "1300", "abc", "1e308", "12,50"}) {
+        ui::clear_shown_boxes();
+        f.labreturn.setText(given);
+        click(f.cmdsave);
+        EXPECT_EQ(box_texts(), (Strings{"Adjustment Amount Not Vailed"})) << given;
+        EXPECT_EQ(f.labreturn.Text(), "") << given;
+        EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ") << given;
+        EXPECT_EQ(count("puchase_return"), 0) << given;
+        EXPECT_EQ(f.lvpuchase_return.Count(), 1) << given;
+    }
+    ui::clear_shown_boxes();
+    add_line(f, "104", "9999999");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.TXTRTN_QTY.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
+}
+
 // ---- saving --------------------------------------------------------------------------------------
 
 TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
