@@ -19,6 +19,7 @@ frmSupplier::frmSupplier() : Form("frmSupplier") {
     }
     lvnew_Supplier.setToolTipText("Edit For Double Click");
     txtsup_code.setLocked(true);
+    txtsup_code.setNumberKind(rt::NumberKind::Code, masters::PartyEntry::kCodeDigits);
     txtsup_code.setTabStop(false);
     txtsup_code.setAlignment(ui::vbCenter);
     imgt.setVisible(false);
@@ -160,6 +161,7 @@ void frmSupplier::cmdsave_Click() {
         return;
     }
     if (lvnew_Supplier.Count() == 0) return;
+    if (!entry_.pending_codes_ok()) return;
     const std::string user = frmmen().labusername.Caption();
     const auto opened = rt::parse_datetime(labdate.Caption());
     const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";

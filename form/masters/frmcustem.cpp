@@ -19,6 +19,7 @@ frmcustem::frmcustem() : Form("frmcustem") {
     }
     lvnew_cus.setToolTipText("Edit For Double Click");
     txtcus_code.setLocked(true);
+    txtcus_code.setNumberKind(rt::NumberKind::Code, masters::PartyEntry::kCodeDigits);
     txtcus_code.setTabStop(false);
     txtcus_code.setAlignment(ui::vbCenter);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdtra, &labchack, &labset, &ino, &sno})
@@ -171,6 +172,7 @@ void frmcustem::cmdsave_Click() {
         lvnew_cus.setBackColor(ui::vbRed);
         return;
     }
+    if (!entry_.pending_codes_ok()) return;
     const std::string user = frmmen().labusername.Caption();
     const auto opened = rt::parse_datetime(labdate.Caption());
     const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";

@@ -5,6 +5,7 @@
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/masters/masters_common.h"
+#include "platform/rt/number_rule.h"
 
 namespace masters {
 
@@ -44,6 +45,19 @@ void PartyEntry::telephone_KeyPress(int& key_ascii) {
     cancel.setEnabled(true);
     for (ui::TextBox* b : {&name, &address, &city, &telephone}) b->setText("");
     name.SetFocus();
+}
+
+bool PartyEntry::pending_codes_ok() {
+    const rt::NumberRule rule = rt::number_rule(rt::NumberKind::Code, kCodeDigits);
+    for (int i = 1; i <= pending.Count(); ++i) {
+        ui::ListItem row = pending.Item(i);
+        if (rt::read_number(row.Text(), rule)) continue;
+        row.setSelected(true);
+        row.EnsureVisible();
+        pending.setBackColor(ui::vbRed);
+        return false;
+    }
+    return true;
 }
 
 void PartyEntry::pending_DblClick() {

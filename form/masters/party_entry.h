@@ -29,6 +29,14 @@ struct PartyEntry {
 
     bool editing() const { return !set.Caption().empty(); }
 
+    // The digits a party code holds: the code box is a number box of the
+    // Code kind with these digits.
+    static constexpr int kCodeDigits = 14;
+    // Checked again at the save: every pending row's code is a code figure.
+    // A row whose code is not is selected, the pending list turns red, and
+    // false tells the caller to write nothing.
+    bool pending_codes_ok();
+
     // Enter in the name box: on to the address with a name, else to Save
     // when it is enabled, else to Exit.
     void name_KeyPress(int& key_ascii);

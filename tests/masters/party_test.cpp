@@ -213,6 +213,39 @@ TEST_F(PartyEntryTest, BatchesAreWrittenInListOrderOrNotAtAll) {
     }
 }
 
+// A pending code that is no code figure (given from code: the code box
+// takes no typing) is refused at the save: its row selected, the pending
+// list red, nothing written; pasted text never reaches the locked code box.
+TEST_F(PartyEntryTest, APendingCodeThatIsNoFigureIsNeverSaved) {
+    starts("00101", "00001");
+    for (bool customer : {true, false}) {
+        auto& f = customer ? static_cast<ui::Form&>(customers()) : static_cast<ui::Form&>(suppliers());
+        ui::TextBox& code_box = customer ? frmcustem().txtcus_code : frmSupplier().txtsup_code;
+        ui::TextBox& name = customer ? frmcustem().txtnew_customer : frmSupplier().txtnew_Supplier;
+        ui::TextBox& tel = customer ? frmcustem().txttelephon_no : frmSupplier().txttelephon_no;
+        ui::ListView& pending = customer ? frmcustem().lvnew_cus : frmSupplier().lvnew_Supplier;
+        ui::CommandButton& save = customer ? frmcustem().cmdsave : frmSupplier().cmdsave;
+        const std::string table = customer ? "new_custem1" : "supplier1";
+        EXPECT_TRUE(code_box.IsNumber());
+        for (const std::string& pasted : {std::string("12,50"), std::string("1e308"), std::string(20, '9')}) {
+            paste(code_box, pasted);
+            EXPECT_EQ(code_box.Text(), "00001") << pasted;
+        }
+        for (const char* n : {"One", "Two"}) enter_party(f, name, tel, n);
+        for (const char* given : {"0000a", "1e3", "-2", "123456789012345678"}) {
+            pending.Item(2).setText(given);
+            click(save);
+            EXPECT_EQ(count(table), 0) << given;
+            EXPECT_EQ(pending.BackColor(), ui::vbRed) << given;
+            EXPECT_TRUE(pending.Item(2).Selected()) << given;
+            EXPECT_EQ(pending.Count(), 2);
+        }
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        f.Unload();
+        settle();
+    }
+}
+
 TEST_F(PartyEntryTest, SaveWithNothingPending) {
     auto& c = customers();
     click(c.cmdsave);
