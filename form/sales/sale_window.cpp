@@ -1,0 +1,735 @@
+#include "form/sales/sale_window.h"
+
+#include <algorithm>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/frmmen_pictures.h"
+#include "form/core/menu.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/sale_cart.h"
+#include "form/sales/sale_posting.h"
+#include "platform/devices/cash_drawer.h"
+#include "platform/report/receipt.h"
+#include "platform/rt/error.h"
+
+namespace {
+
+constexpr int kCaptionColour = ui::RGB(251, 204, 10);
+constexpr int kEntryColour = ui::RGB(175, 248, 135);
+constexpr int kShowColour = ui::RGB(245, 239, 151);
+constexpr int kClockColour = ui::RGB(254, 255, 134);
+constexpr int kNetColour = ui::RGB(249, 153, 60);
+constexpr int kEntryCaptionColour = ui::RGB(43, 158, 103);
+constexpr int kCodeChanged = ui::RGB(198, 255, 255);
+
+// the entry row's boxes and the cost figures
+constexpr ui::Look kEntry = ui::look::Caption.sized(14);
+// the figures of the totals column
+constexpr ui::Look kTotal = ui::look::Figure.sized(20);
+
+bool is_digit_key(int k) { return k >= '0' && k <= '9'; }
+
+}  // namespace
+
+namespace sale_window {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+std::string user_name() { return frmmen().labusername.Caption(); }
+
+std::string address_line(const db::Recordset& rs) {
+    return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
+}
+
+}  // namespace sale_window
+
+using sale_window::address_line;
+using sale_window::trim;
+
+SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(name), design_(design) {
+    setTitleBar(false);
+    Move(0, 0, 15360, design.layout.height);
+    labCustomer.setCaption(design.captions.customer);
+    labitem.setCaption(design.captions.item);
+    labtotal_sale_amount1.setCaption(design.captions.total);
+    labtax_amount1.setCaption(design.captions.tax);
+    labgross_sale_amount1.setCaption(design.captions.gross);
+    labnet_sale_amount1.setCaption(design.captions.net);
+
+    // design sizes the layout reads
+    img1.Move(12145, 200, 3015, 1695);
+    img1.setStretch(true);
+    img1.setPicture(emblem_picture(201, 113));
+    labname.Place(200, 200, 9000, 495, ui::look::Title.sized(18));
+    for (ui::CommandButton* b : {&cmditem_seach, &cmdsave, &cmdsave_print, &cmdsales_return_history,
+                                 &cmdsales_invoice_history, &cmdcustomer_history, &cmdcancel, &cmdexit})
+        b->Move(0, 0, 1458, 755);
+    txtitemcode.Place(0, 0, 1600, 600, kEntry);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitem, &txtsell_qty, &txtsell_rate, &LABSIH_QTY})
+        c->Place(0, 0, 1200, 600, kEntry);
+    for (ui::Label* l : {&labitem_code, &labitem, &labsale_qty, &labsale_rate, &labsih_qty1, &lablast_cost1,
+                         &labavg_cost1})
+        l->Move(0, 0, 1200, 480);
+    lablast_cost.Place(0, 0, 1500, 600, kEntry.centred());
+    labavg_cost.Place(0, 0, 1500, 600, kEntry.centred());
+    for (ui::Label* l : {&labtotal_sale_amount1, &labtax_amount1, &labgross_sale_amount1, &lablass_discount1,
+                         &labnet_sale_amount1})
+        l->Move(0, 0, 3015, 375);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labtotal_sale_amount, &labtax_amount,
+                                                              &labgross_sale_amount, &lablass_discount,
+                                                              &labnet_sale_amount})
+        c->Place(0, 0, 3015, 735, kTotal);
+    labseles_invoice1.Place(0, 0, 1935, 375, ui::look::Caption);
+    labseles_invoice.Place(0, 0, 1695, 375, ui::look::Caption);
+    labtime.Place(0, 0, 1695, 375, ui::look::Caption);
+    labdate.Place(0, 0, 1695, 375, ui::look::Caption);
+    labtime1.Place(0, 0, 1215, 375, ui::look::Caption);
+    labdate1.Place(0, 0, 1215, 375, ui::look::Caption);
+    labcode.Place(0, 0, 1935, 375, ui::look::Caption);
+    labCustomer.Place(0, 0, 1455, 375, ui::look::Caption);
+    cmbcode.Move(0, 0, 1935, 375);
+    cmbcustomer.Move(0, 0, 4000, 375);
+    labaddress1.Place(0, 0, 1935, 375, ui::look::Caption);
+    LABADDRESS.Place(0, 0, 6000, 375, ui::look::Caption);
+
+    // the cart
+    lvseles.setGridLines(true);
+    lvseles.setFullRowSelect(true);
+    lvseles.AddColumn("Item Code", 1600);
+    lvseles.AddColumn(" Item Name", 3000);
+    lvseles.AddColumn("Sale Qty", 1300, ui::lvwColumnRight);
+    lvseles.AddColumn("Sale Rate", 1300, ui::lvwColumnRight);
+    lvseles.AddColumn("Amount", 1300, ui::lvwColumnRight);
+    lvseles.AddColumn("avg", 0);
+    lvseles.AddColumn(design.lines.last_cost_column, 0);
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labavg12, &lablast12, &labcon_qty, &labline1,
+                                                              &labline2, &labrepot_cc, &labtax, &labtax_v,
+                                                              &labrepor_cc1, &labft, &labfl, &labitem_chack})
+        c->setVisible(false);
+
+    // button looks and tips
+    for (ui::CommandButton* b : {&cmdsave, &cmdsave_print}) b->setBackColor(ui::RGB(0, 192, 192));
+    cmdcancel.setBackColor(ui::RGB(255, 128, 255));
+    cmdexit.setBackColor(ui::RGB(255, 0, 0));
+    for (ui::CommandButton* b : {&cmdcustomer_history, &cmdsales_invoice_history, &cmdsales_return_history})
+        b->setBackColor(ui::RGB(255, 192, 128));
+    cmdsave.setToolTipText("Save");
+    cmdsave_print.setToolTipText("Save And Print");
+    cmdcancel.setToolTipText("Cancel");
+    cmdexit.setToolTipText("Exit");
+    cmditem_seach.setToolTipText("Item Search");
+    cmdcustomer_history.setToolTipText("Customer History");
+    cmdsales_invoice_history.setToolTipText("Sales Invoice History");
+    cmdsales_return_history.setToolTipText("Sales Return History");
+
+    // what the number boxes hold (a re-entered quantity may take a line down)
+    txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
+    txtsell_rate.setNumberKind(rt::NumberKind::Money);
+    lablass_discount.setNumberKind(rt::NumberKind::Money);
+
+    // handlers both windows take alike; the virtual ones each window may vary
+    txtitemcode.on_KeyPress(this, &SaleWindow::txtitemcode_KeyPress);
+    txtitemcode.on_KeyDown(this, &SaleWindow::txtitemcode_KeyDown);
+    txtitemcode.on_GotFocus(this, &SaleWindow::txtitemcode_GotFocus);
+    txtitemcode.on_Change(this, &SaleWindow::txtitemcode_Change);
+    txtitemcode.on_LostFocus(this, &SaleWindow::txtitemcode_LostFocus);
+    txtsell_qty.on_GotFocus(this, &SaleWindow::txtsell_qty_GotFocus);
+    txtsell_qty.on_KeyPress(this, &SaleWindow::txtsell_qty_KeyPress);
+    txtsell_rate.on_GotFocus(this, &SaleWindow::txtsell_rate_GotFocus);
+    txtsell_rate.on_KeyPress(this, &SaleWindow::txtsell_rate_KeyPress);
+    lablass_discount.on_GotFocus(this, &SaleWindow::lablass_discount_GotFocus);
+    lablass_discount.on_KeyPress(this, &SaleWindow::lablass_discount_KeyPress);
+    lablass_discount.on_LostFocus(this, &SaleWindow::lablass_discount_LostFocus);
+    labnet_sale_amount.on_Change(this, &SaleWindow::labnet_sale_amount_Change);
+    labtax_amount.on_Change(this, &SaleWindow::labtax_amount_Change);
+    labavg_cost.on_Change(this, &SaleWindow::labavg_cost_Change);
+    cmbcode.on_Change(this, &SaleWindow::cmbcode_Change);
+    tt.on_Timer(this, &SaleWindow::tt_Timer);
+    cmdsave.on_GotFocus(this, &SaleWindow::layout_number);
+    cmdsave_print.on_GotFocus(this, &SaleWindow::layout_number);
+}
+
+// ---- opening ---------------------------------------------------------------
+
+// The shop's name, and the day the sale is written on.
+void SaleWindow::show_shop_and_date() {
+    labname.setCaption(frmmen().labname.Caption());
+    sale_date_ = rt::today();
+    labdate.setCaption(rt::short_date(sale_date_));
+}
+
+void SaleWindow::read_receipt_lines() {
+    {
+        auto rs = conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
+        labline1.setCaption(rs.eof() ? "" : rs.field("line1").text_or(""));
+        labline2.setCaption(rs.eof() ? "" : rs.field("line2").text_or(""));
+    }
+    const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
+    labrepot_cc.setCaption(l1 && l2 ? "4" : l1 ? "3" : l2 ? "2" : "1");
+}
+
+void SaleWindow::read_tax_setting() {
+    auto rs = conn().read("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
+    labtax.setCaption(rs.eof() ? "" : rs.field("total_tax").text_or(""));
+    labtax_v.setCaption(rs.eof() ? "" : rs.field("tax_vaile").text_or(""));
+}
+
+bool SaleWindow::show_first_customer(bool names) {
+    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    if (rs.eof()) return false;
+    cmbcode.setText(rs.field("custem_code").text_or(""));
+    cmbcustomer.setText(rs.field("newcustem").text_or(""));
+    LABADDRESS.setCaption(address_line(rs));
+    for (; !rs.eof(); rs.move_next()) {
+        cmbcode.AddItem(rs.field("custem_code").text_or(""));
+        if (names) cmbcustomer.AddItem(rs.field("newcustem").text_or(""));
+    }
+    return true;
+}
+
+void SaleWindow::paint_entry_boxes() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtsell_qty, &lablass_discount,
+                                                              &cmbcustomer, &cmbcode, &txtsell_rate})
+        c->setBackColor(kEntryColour);
+}
+
+// The window's colours and the shared buttons' pictures.
+void SaleWindow::paint() {
+    setBackColor(ui::RGB(160, 240, 239));
+    for (ui::Label* l : {&labseles_invoice1, &labdate1, &labtime1, &labcode, &labCustomer, &labaddress1,
+                         &labtotal_sale_amount1, &labtax_amount1, &labgross_sale_amount1, &lablass_discount1,
+                         &labnet_sale_amount1, &lablast_cost1, &labavg_cost1})
+        l->setBackColor(kCaptionColour);
+    for (ui::Label* l : {&txtitem, &LABSIH_QTY, &LABADDRESS, &labseles_invoice, &labtotal_sale_amount,
+                         &labtax_amount, &labgross_sale_amount, &labavg_cost, &lablast_cost})
+        l->setBackColor(kShowColour);
+    labdate.setBackColor(kClockColour);
+    labtime.setBackColor(kClockColour);
+    labnet_sale_amount.setBackColor(kNetColour);
+    for (ui::Label* l : {&labitem_code, &labitem, &labsih_qty1, &labsale_rate, &labsale_qty})
+        l->setLook(ui::Look{}.on(kEntryCaptionColour).in(ui::vbWhite));
+
+    auto& pictures = frmmen().imlist;
+    cmdexit.setPicture(pictures.ListImages("exitb"));
+    cmdsave.setPicture(pictures.ListImages("saveb"));
+    cmdcancel.setPicture(pictures.ListImages("cancelb"));
+    cmdsave_print.setPicture(pictures.ListImages("saveprintb"));
+    cmditem_seach.setPicture(pictures.ListImages("Item_searchb"));
+    cmdcustomer_history.setPicture(pictures.ListImages("customerb"));
+    cmdsales_invoice_history.setPicture(pictures.ListImages("salesinvb"));
+    cmdsales_return_history.setPicture(pictures.ListImages("salesrtnb"));
+}
+
+// ---- item entry --------------------------------------------------------------
+
+bool SaleWindow::figure_key(int& key, bool minus) {
+    if (is_digit_key(key) || key == 8 || key == 9 || key == '.' || (minus && key == '-')) return false;
+    const bool enter = key == 13;
+    key = 0;
+    return enter;
+}
+
+void SaleWindow::txtitemcode_KeyPress(int& key) {
+    if (is_digit_key(key) || key == 8 || key == 9) return;
+    if (key == 13) {
+        key = 0;
+        if (!txtitemcode.Text().empty()) txtsell_qty.SetFocus();
+        else if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
+        else cmdexit.SetFocus();
+        return;
+    }
+    key = 0;
+}
+
+// F1 opens the item search over a dimmed main window.
+void SaleWindow::txtitemcode_KeyDown(int& key, int) {
+    if (key != ui::vbKeyF1) return;
+    dim_main();
+    set_alpha(*this, win_alpha);
+    txtitemcode.setText("");
+    open_item_search();
+}
+
+void SaleWindow::open_item_search() {
+    labitem_chack.setCaption("1");
+    if (!ui::form_registered("frmitem_search")) {
+        item_search_missing();
+        show_menu_window("frmitem_search", "Item Search");
+        return;
+    }
+    ui::Form& search = ui::form_by_name("frmitem_search");
+    if (auto* check = dynamic_cast<ui::Label*>(search.control("labcheck")))
+        check->setCaption(design_.item_search_check);
+    search.Show(ui::vbModal);
+}
+
+void SaleWindow::txtitemcode_GotFocus() {
+    if (lvseles.Count() == 0) {
+        labtotal_sale_amount.setCaption("");
+        labtax_amount.setCaption("");
+        labgross_sale_amount.setCaption("");
+    }
+    if (labitem_chack.Caption().empty()) clear_entry_row();
+}
+
+void SaleWindow::clear_entry_row() {
+    txtitemcode.setText("");
+    txtitem.setCaption("");
+    txtsell_qty.setText("");
+    txtsell_rate.setText("");
+    LABSIH_QTY.setCaption("");
+    lablast_cost.setCaption("");
+    labavg_cost.setCaption("");
+}
+
+void SaleWindow::txtitemcode_Change() {
+    txtsell_rate.setText("");
+    LABSIH_QTY.setCaption("");
+    lablast_cost.setCaption("");
+    labavg_cost.setCaption("");
+    txtitemcode.setBackColor(txtsell_qty.BackColor());
+}
+
+std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) {
+    txtsell_rate.setBackColor(LABSIH_QTY.BackColor());
+    auto item = conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
+    if (item.eof()) return std::nullopt;
+    txtitem.setCaption(" " + item.field("New_item").text_or(""));
+    return item.field("Sell_rate").text_or("");
+}
+
+// The stock in hand, the last purchase's cost and the average cost of the
+// batches of a stock item.
+void SaleWindow::show_stock_and_costs(const std::string& code) {
+    auto stock = conn().read("select Qty from stock where Item_code=?", code);
+    if (stock.eof()) rt::raise(rt::ErrNoCurrentRecord);
+    LABSIH_QTY.setCaption(stock.field("Qty").text());
+    stock.close();
+
+    auto last = conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC", code);
+    if (last.eof()) {
+        // no purchase yet: no cost to show or to carry into the line
+        lablast12.setCaption("0.00");
+        labavg12.setCaption("0.00");
+        return;
+    }
+    lablast_cost.setCaption(last.field("cost_code").text_or(""));
+    lablast12.setCaption(last.field("pur_cost").text_or("0"));
+    last.close();
+
+    rt::Currency amount, qty;
+    auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    for (; !batches.eof(); batches.move_next()) {
+        const rt::Currency q = batches.field("pur_qty").currency();
+        amount += batches.field("pur_cost").currency() * q;
+        qty += q;
+    }
+    if (qty == rt::Currency()) {  // no batch, or nothing left in them
+        labavg_cost.setCaption("0.00");
+        labavg12.setCaption("0.00");
+        return;
+    }
+    const rt::Currency avg = amount / qty;
+    labavg_cost.setCaption(avg.text());
+    labavg12.setCaption(rt::format_number(avg, "#.00"));
+}
+
+// A code leaving its box is looked up: a stock item, or a non-inventory one.
+void SaleWindow::txtitemcode_LostFocus() {
+    const std::string code = txtitemcode.Text();
+    if (code.empty() || !before_lookup(code)) return;
+    if (is_stock_code(code)) lookup_stock_item(code);
+    else lookup_non_item(code);
+}
+
+// A non-inventory item: its name and price, the rate open for another.
+void SaleWindow::lookup_non_item(const std::string& code) {
+    const bool padded = design_.lines.non_item_padded;
+    txtsell_rate.setBackColor(lablass_discount.BackColor());
+    txtsell_rate.setEnabled(true);
+    const std::string n = rt::num_text(rt::val(code));
+    txtitemcode.setText(n);
+    auto rs = conn().read("select item, sell_price from non_item where item_code=?", n);
+    if (rs.eof()) {
+        rs.close();
+        ui::msgbox("Incorrect Item Code", ui::OkOnly + ui::Exclamation, "Message");
+        if (padded) clear_entry_row();
+        txtitemcode.SetFocus();
+        return;
+    }
+    txtitem.setCaption((padded ? " " : "") + rs.field("item").text_or(""));
+    txtsell_rate.setText(rs.field("sell_price").text_or(""));
+    rs.close();
+    txtsell_qty.SetFocus();
+}
+
+void SaleWindow::txtsell_qty_GotFocus() {
+    if (txtitemcode.Text().empty()) return;
+    txtsell_qty.setText("1");
+    sel_text(txtsell_qty);
+}
+
+void SaleWindow::txtsell_rate_GotFocus() { sel_text(txtsell_rate); }
+
+void SaleWindow::txtsell_rate_KeyPress(int& key) {
+    if (figure_key(key, false)) add_non_item_line();
+}
+
+// The average cost shown in the shop's cost code ("-" while the shop has
+// no letters).
+void SaleWindow::labavg_cost_Change() {
+    if (in_avg_change_) return;
+    in_avg_change_ = true;
+    try {
+        const std::string written = labavg_cost.Caption();
+        labavg_cost.setCaption(kept_letters_.code_or(
+            rt::is_numeric(written) ? rt::format_number(rt::cdbl(written), "#,###.00") : written, "-"));
+    } catch (...) {
+        in_avg_change_ = false;
+        throw;
+    }
+    in_avg_change_ = false;
+}
+
+// ---- cart and totals -------------------------------------------------------
+
+// Enter in the quantity of a stock item: a new line, or the item's line
+// taken up or down.
+void SaleWindow::enter_stock_line() {
+    ui::ListItem found = lvseles.FindItem(txtitemcode.Text(), ui::lvwWhole);
+    if (found) reenter_stock_line(found);
+    else add_stock_line();
+}
+
+void SaleWindow::add_stock_line() {
+    const std::string qty_text = txtsell_qty.Text();
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
+        txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
+        return;
+    }
+    if (rt::cdbl(LABSIH_QTY.Caption()) == 0) {
+        ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    const rt::Currency qty = *entered;
+    if (shown_amount(LABSIH_QTY.Caption()) < qty) {
+        ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
+        ask_quantity_again();
+        return;
+    }
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(qty, *rate) : std::nullopt;
+    if (!amount || !cart_takes(*this, *amount)) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
+    ui::ListItem line = lvseles.Add(txtitemcode.Text());
+    line.setSubItem(1, line_name());
+    line.setSubItem(2, qty_text);
+    line.setSubItem(3, design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text());
+    line.setSubItem(4, amount->text());
+    line.setSubItem(5, labavg12.Caption());
+    line.setSubItem(6, lablast12.Caption());
+    cart_totals(*this);
+    labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
+    clear_entry_row();
+    txtitemcode.SetFocus();
+}
+
+void SaleWindow::reenter_stock_line(ui::ListItem line) {
+    lvseles.setSelectedItem(line);
+    if (ui::msgbox("Do You Want To Re Enter", design_.lines.reenter_style, "Message") != ui::Yes) return;
+    const auto entered = txtsell_qty.Number();
+    if (!entered) {
+        txtitemcode.setBackColor(ui::vbRed);
+        return;
+    }
+    if (rt::cdbl(LABSIH_QTY.Caption()) == 0) {
+        ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    const rt::Currency qty = *entered;
+    const rt::Currency old_qty = shown_amount(line.SubItem(2));
+    if (shown_amount(LABSIH_QTY.Caption()) - old_qty < qty) {
+        ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
+        ask_quantity_again();
+        return;
+    }
+    const rt::Currency new_qty = old_qty + qty;
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? rt::checked_amount(new_qty, *rate) : std::nullopt;
+    const bool fits_quantity =
+        rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4)))) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
+        return;
+    }
+    line.setSubItem(2, new_qty.text());
+    line.setSubItem(4, amount->text());
+    rt::Currency con = shown_amount(labcon_qty.Caption()) + qty;
+    if (new_qty <= rt::Currency()) {
+        con -= new_qty;
+        lvseles.Remove(line.Index());
+    }
+    labcon_qty.setCaption(con.text());
+    cart_totals(*this);
+    clear_entry_row();
+    txtitemcode.SetFocus();
+}
+
+// After "Minimum Stock Qty" the cashier types the quantity again.
+void SaleWindow::ask_quantity_again() {
+    if (design_.lines.quantity_cleared_last) {
+        txtsell_qty.SetFocus();
+        txtsell_qty.setText("");
+    } else {
+        txtsell_qty.setText("");
+        txtsell_qty.SetFocus();
+    }
+}
+
+std::string SaleWindow::line_name() const {
+    return design_.lines.name_trimmed ? trim(txtitem.Caption()) : txtitem.Caption();
+}
+
+void SaleWindow::add_non_item_line() {
+    const std::string rate_text = txtsell_rate.Text();
+    if (txtitemcode.Text().empty() || rate_text.empty()) return;
+    const auto entered_rate = txtsell_rate.Number();
+    if (!entered_rate) {
+        txtsell_rate.setBackColor(ui::vbRed);
+        return;
+    }
+    const rt::Currency rate = *entered_rate;
+    if (rate == rt::Currency()) return;
+    const std::string qty_text = txtsell_qty.Text();
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
+        txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
+        return;
+    }
+    const rt::Currency qty = *entered;
+    const auto amount = rt::checked_amount(rate, qty);
+    if (!amount || !cart_takes(*this, *amount)) {
+        txtitemcode.setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
+    ui::ListItem line = lvseles.Add(txtitemcode.Text());
+    line.setSubItem(1, line_name());
+    line.setSubItem(2, qty_text);
+    line.setSubItem(3, design_.lines.rate_as_read ? rate.text() : rate_text);
+    line.setSubItem(4, design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text());
+    line.setSubItem(5, design_.lines.non_item_cost);
+    line.setSubItem(6, design_.lines.non_item_cost);
+    cart_totals(*this);
+    labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
+    clear_entry_row();
+    txtitemcode.SetFocus();
+    cart_final_formatting(*this);
+}
+
+void SaleWindow::lablass_discount_GotFocus() {
+    if (lablass_discount.Text() == design_.lines.no_discount) lablass_discount.setText("");
+    else sel_text(lablass_discount);
+}
+
+void SaleWindow::lablass_discount_KeyPress(int& key) {
+    if (!figure_key(key, false)) return;
+    if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
+    else cmdexit.SetFocus();
+}
+
+void SaleWindow::labtax_amount_Change() {
+    const std::string t = labtax_amount.Caption();
+    if (t == ".00 " || t == "0.00 ") labtax_amount.setCaption("");
+}
+
+void SaleWindow::cmbcode_Change() { cmbcode.setBackColor(kCodeChanged); }
+
+// ---- commands --------------------------------------------------------------
+
+// The customer history, opened on the customer's code.
+void SaleWindow::open_customer_history() {
+    if (!ui::form_registered("frmcustmer_histry")) {
+        show_menu_window("frmcustmer_histry", "Customer History");
+        return;
+    }
+    ui::Form& history = ui::form_by_name("frmcustmer_histry");
+    ui::Control* box = history.control("txtcustam_code");
+    if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->setText(cmbcode.Text());
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->setText(cmbcode.Text());
+    history.Show(ui::vbModal);
+}
+
+void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+
+// ---- receipt layout and the cash-tender window -------------------------------
+
+std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
+    try {
+        db::Transaction t(conn());
+        std::string saved = post_sale(conn(), d).number;
+        t.commit();
+        return saved;
+    } catch (const rt::Error& e) {
+        show_error(e);
+        return std::nullopt;
+    }
+}
+
+void SaleWindow::layout_number() {
+    const auto n = report::receipt_layout_number(
+        {LABADDRESS.Caption(), labrepot_cc.Caption(), labtax_amount.Caption(), lablass_discount.Text()});
+    if (!n) {
+        ui::msgbox("Not In Report", ui::OkOnly, "message");
+        return;
+    }
+    labrepor_cc1.setCaption(std::to_string(*n));
+}
+
+void SaleWindow::tex_z() {
+    const std::string tax = labtax_amount.Caption();
+    labft.setCaption(tax.empty() ? "0.00" : trim(tax));
+    const std::string discount = lablass_discount.Text();
+    labfl.setCaption(discount.empty() ? "0.00" : trim(discount));
+}
+
+void SaleWindow::print_counter_receipt(bool check_right) {
+    try {
+        if (check_right && !sale_rights(sale_window::user_name()).print) return;
+        print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+}
+
+void SaleWindow::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Ignore); }
+
+class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
+    if (!ui::form_registered("frmmoney")) {
+        show_menu_window("frmmoney", "Cash Tender");
+        return nullptr;
+    }
+    auto& money = frmmoney();  // its load reads the sale window
+    money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
+    money.labseles_invoice.setCaption(labseles_invoice.Caption());
+    money.labcheck.setCaption(check);
+    money.labsave.setCaption(print ? "2" : "1");
+    money.labseles_no.setCaption(labseles_invoice.Caption());
+    money.labto_qty.setCaption(labcon_qty.Caption());
+    money.cmdsave.setCaption(print ? "Save And Print" : "Save");
+    return &money;
+}
+
+// ---- layout ----------------------------------------------------------------
+
+// The window fills the main window but its status band; the totals column
+// and the cost boxes stand under the emblem on the right, the button row at
+// the foot, the entry row over it and the cart between the header and it.
+void SaleWindow::Form_Resize() {
+    auto& main = frmmen();
+    if (Left() != main.Left() || Top() != main.Top() || Width() != main.Width() ||
+        Height() != main.Height() - 500) {
+        Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);
+    }
+    const double W = Width(), H = Height();
+    auto whole = [](double v) { return double(rt::to_int64(v)); };
+
+    labname.setLeft(200);
+    labname.setTop(200);
+    img1.setLeft(float(W - img1.Width() - 200));
+    img1.setTop(labname.Top());
+
+    cmditem_seach.Move(labname.Left(), float(H - cmditem_seach.Height() - 100));
+    cmdexit.setWidth(img1.Width() / 2 - 50);
+    cmdexit.Move(float(W - cmdexit.Width() - 200), cmditem_seach.Top());
+    cmdcancel.setWidth(img1.Width() / 2 - 50);
+    cmdcancel.Move(img1.Left(), cmdexit.Top());
+    cmdsave.Move(cmdcancel.Left() - cmdsave.Width() - 200, cmdexit.Top());
+    place_buttons(whole((cmdsave.Left() - (cmditem_seach.Left() + cmditem_seach.Width()) -
+                         6.0 * cmdsave_print.Width()) / 25.0));
+
+    const double a = whole((cmdcancel.Left() - 200 - cmditem_seach.Left()) / 7.0);
+    txtitemcode.Move(cmditem_seach.Left(), cmditem_seach.Top() - txtitemcode.Height() - 50, 1600,
+                     txtitemcode.Height());
+    const float top = txtitemcode.Top();
+    const float h = txtitemcode.Height();
+    txtitem.Move(txtitemcode.Left() + txtitemcode.Width(), top, float(std::max(0.0, 4 * a - 1600)), h);
+    txtsell_qty.Move(txtitem.Left() + txtitem.Width() - 15, top, float(a), h);
+    txtsell_rate.Move(txtsell_qty.Left() + txtsell_qty.Width() - 15, top, float(a), h);
+    LABSIH_QTY.Move(txtsell_rate.Left() + txtsell_rate.Width() - 15, top, float(a), h);
+    const std::pair<ui::Label*, ui::Control*> captions[] = {{&labitem_code, &txtitemcode},
+                                                             {&labitem, &txtitem},
+                                                             {&labsale_qty, &txtsell_qty},
+                                                             {&labsale_rate, &txtsell_rate},
+                                                             {&labsih_qty1, &LABSIH_QTY}};
+    for (const auto& [label, box] : captions)
+        label->Move(box->Left(), box->Top() - label->Height(), box->Width(), label->Height());
+
+    const float half = img1.Width() / 2;
+    lablast_cost1.Move(img1.Left(), top - lablast_cost1.Height(), half, lablast_cost1.Height());
+    labavg_cost1.Move(img1.Left() + half, top - labavg_cost1.Height(), half, labavg_cost1.Height());
+    place_cost_boxes(top);
+
+    double g = (lablast_cost1.Top() - (img1.Top() + img1.Height()) -
+                (5.0 * labtotal_sale_amount.Height() + 5.0 * labtotal_sale_amount1.Height())) / 6.0;
+    if (design_.layout.totals_gap_whole) g = whole(g);
+    const std::pair<ui::Control*, ui::Control*> pairs[] = {{&labtotal_sale_amount1, &labtotal_sale_amount},
+                                                           {&labtax_amount1, &labtax_amount},
+                                                           {&labgross_sale_amount1, &labgross_sale_amount},
+                                                           {&lablass_discount1, &lablass_discount},
+                                                           {&labnet_sale_amount1, &labnet_sale_amount}};
+    float y = img1.Top() + img1.Height();
+    for (const auto& [caption, figure] : pairs) {
+        caption->Move(img1.Left(), float(y + g), img1.Width(), caption->Height());
+        figure->Move(img1.Left(), caption->Top() + caption->Height(), img1.Width(), figure->Height());
+        y = figure->Top() + figure->Height();
+    }
+
+    labname.setWidth(std::max(0.0f, img1.Left() - 200 - labname.Left()));
+    const float row1 = labname.Top() + labname.Height() + 100;
+    labseles_invoice1.Move(labname.Left(), row1);
+    labseles_invoice.Move(labseles_invoice1.Left() + labseles_invoice1.Width() + 30, row1);
+    labtime.Move(img1.Left() - labtime.Width() - 200, row1);
+    labtime1.Move(labtime.Left() - labtime1.Width() - 30, row1);
+    labdate.Move(labtime1.Left() - labdate.Width() - 200, row1);
+    labdate1.Move(labdate.Left() - labdate1.Width() - design_.layout.date_gap, row1);
+
+    const float row2 = labseles_invoice1.Top() + labseles_invoice1.Height() + 100;
+    labcode.Move(labname.Left(), row2);
+    cmbcode.Move(labcode.Left() + labcode.Width() + design_.layout.code_gap, row2);
+    labCustomer.Move(cmbcode.Left() + cmbcode.Width() + 300, row2);
+    const float name_left = labCustomer.Left() + labCustomer.Width() + design_.layout.code_gap;
+    cmbcustomer.Move(name_left, row2, std::max(0.0f, img1.Left() - 200 - name_left), cmbcustomer.Height());
+    const float row3 = labcode.Top() + labcode.Height() + 100;
+    labaddress1.Move(labname.Left(), row3);
+    LABADDRESS.Move(cmbcode.Left(), row3, std::max(0.0f, img1.Left() - 200 - cmbcode.Left()), LABADDRESS.Height());
+
+    const float list_top = labaddress1.Top() + labaddress1.Height() + 100;
+    const float L = std::max(0.0f, img1.Left() - 200 - labname.Left());
+    lvseles.Move(labname.Left(), list_top, L, std::max(0.0f, labitem_code.Top() - 100 - list_top));
+    lvseles.setColumnWidth(1, 1600);
+    lvseles.setColumnWidth(2, std::max(0.0f, L / 7 * 4 - design_.layout.name_column_less));
+    for (int col : {3, 4, 5}) lvseles.setColumnWidth(col, L / 7);
+    lvseles.setColumnWidth(6, 0);
+    lvseles.setColumnWidth(7, 0);
+    place_own(row1);
+}
+
+// Both cost figures fill their boxes under their captions.
+void SaleWindow::place_cost_boxes(float top) {
+    const float half = img1.Width() / 2;
+    lablast_cost.Move(img1.Left(), top, half, lablast_cost.Height());
+    labavg_cost.Move(img1.Left() + half, top, half, labavg_cost.Height());
+}
+
+void SaleWindow::place_own(float) {}

@@ -1,0 +1,229 @@
+#pragma once
+// What the sale window and the second sale window have in common: the
+// header, the customer boxes, the cart `lvseles`, the item entry row, the
+// cost boxes, the totals column, the shared buttons and the hidden members
+// the receipt, the saves and the cash-tender window read. It lays them out,
+// dresses them and runs the steps both windows take alike; each window adds
+// its own controls and the steps that differ.
+#include <optional>
+#include <string>
+
+#include "form/sales/cost_code.h"
+#include "platform/report/engine.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number.h"
+#include "platform/ui/ui.h"
+
+class frmmoney;
+namespace db { class Recordset; }
+struct SaleDocument;
+
+// The texts and small ways in which the two sale windows differ.
+struct SaleWindowDesign {
+    const char* item_search_check;  // what the item search is told it serves
+    // labCustomer, labitem and the captions of the totals column
+    struct Captions {
+        const char *customer, *item, *total, *tax, *gross, *net;
+    } captions;
+    // how the cart takes its lines
+    struct Lines {
+        const char* last_cost_column;  // header of the cart's hidden last-cost column
+        const char* no_discount;       // the discount text the box empties on focus
+        const char* non_item_cost;     // the costs a non-inventory line carries
+        int reenter_style;             // buttons and icon of "Do You Want To Re Enter"
+        bool name_trimmed;             // a line takes the item's name without its blanks
+        bool rate_as_read;             // a line's rate is the figure read, not the text typed
+        bool non_item_amount_pattern;  // a non-inventory line's amount in "#.00"
+        bool quantity_cleared_last;    // after "Minimum Stock Qty" the box is emptied once focused
+        bool non_item_padded;          // a non-inventory name shows after a blank; an unknown code empties the row
+    } lines;
+    struct Layout {
+        float height;            // design height of the window
+        float code_gap;          // between labcode and cmbcode, labCustomer and cmbcustomer
+        float date_gap;          // between labdate1 and labdate
+        float name_column_less;  // the cart's name column: 4/7 of the cart less this
+        bool totals_gap_whole;   // the totals column's gaps in whole twips
+    } layout;
+};
+
+class SaleWindow : public ui::Form {
+public:
+    // header
+    ui::Label labname{this, "labname"};
+    ui::Image img1{this, "img1"};
+    ui::Label labseles_invoice1{this, "labseles_invoice1", " Sales Invoice #"};
+    ui::Label labseles_invoice{this, "labseles_invoice"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+
+    // customer
+    ui::Label labcode{this, "labcode", " Code "};
+    ui::ComboBox cmbcode{this, "cmbcode"};
+    ui::Label labCustomer{this, "labCustomer"};
+    ui::ComboBox cmbcustomer{this, "cmbcustomer"};
+    ui::Label labaddress1{this, "labaddress1", " Address"};
+    ui::Label LABADDRESS{this, "LABADDRESS"};
+
+    // the cart
+    ui::ListView lvseles{this, "lvseles"};
+
+    // item entry row
+    ui::Label labitem_code{this, "labitem_code", "Item Code"};
+    ui::TextBox txtitemcode{this, "txtitemcode"};
+    ui::Label labitem{this, "labitem"};
+    ui::Label txtitem{this, "txtitem"};
+    ui::Label labsale_qty{this, "labsale_qty", "Sale Qty"};
+    ui::TextBox txtsell_qty{this, "txtsell_qty"};
+    ui::Label labsale_rate{this, "labsale_rate", "Sale Rate"};
+    ui::TextBox txtsell_rate{this, "txtsell_rate"};
+    ui::Label labsih_qty1{this, "labsih_qty1", "SIH Qty"};
+    ui::Label LABSIH_QTY{this, "LABSIH_QTY"};
+
+    // cost boxes (cost-code letters)
+    ui::Label lablast_cost1{this, "lablast_cost1", "Last Cost"};
+    ui::Label labavg_cost1{this, "labavg_cost1", "Avrg Cost"};
+    ui::Label lablast_cost{this, "lablast_cost"};
+    ui::Label labavg_cost{this, "labavg_cost"};
+
+    // totals column
+    ui::Label labtotal_sale_amount1{this, "labtotal_sale_amount1"};
+    ui::Label labtotal_sale_amount{this, "labtotal_sale_amount"};
+    ui::Label labtax_amount1{this, "labtax_amount1"};
+    ui::Label labtax_amount{this, "labtax_amount"};
+    ui::Label labgross_sale_amount1{this, "labgross_sale_amount1"};
+    ui::Label labgross_sale_amount{this, "labgross_sale_amount"};
+    ui::Label lablass_discount1{this, "lablass_discount1", "Less : Discount"};
+    ui::TextBox lablass_discount{this, "lablass_discount"};
+    ui::Label labnet_sale_amount1{this, "labnet_sale_amount1"};
+    ui::Label labnet_sale_amount{this, "labnet_sale_amount"};
+
+    // buttons
+    ui::CommandButton cmditem_seach{this, "cmditem_seach"};
+    ui::CommandButton cmdcustomer_history{this, "cmdcustomer_history"};
+    ui::CommandButton cmdsales_invoice_history{this, "cmdsales_invoice_history"};
+    ui::CommandButton cmdsales_return_history{this, "cmdsales_return_history"};
+    ui::CommandButton cmdsave_print{this, "cmdsave_print"};
+    ui::CommandButton cmdsave{this, "cmdsave"};
+    ui::CommandButton cmdcancel{this, "cmdcancel"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+
+    // hidden members
+    ui::Label labavg12{this, "labavg12"};
+    ui::Label lablast12{this, "lablast12"};
+    // the quantity of every cart line, stock and non-inventory alike: the
+    // invoice's stored total_qty, printed on its receipt
+    ui::Label labcon_qty{this, "labcon_qty"};
+    ui::Label labline1{this, "labline1"};
+    ui::Label labline2{this, "labline2"};
+    ui::Label labrepot_cc{this, "labrepot_cc"};
+    ui::Label labtax{this, "labtax"};
+    ui::Label labtax_v{this, "labtax_v"};
+    ui::Label labrepor_cc1{this, "labrepor_cc1"};
+    ui::Label labft{this, "labft"};
+    ui::Label labfl{this, "labfl"};
+    ui::Label labitem_chack{this, "labitem_chack"};
+    ui::Timer tt{this, "tt", 1000, true};
+
+    // the receipt printer's engine
+    report::ReportEngine crsele;
+
+    // labft := the tax label trimmed ("0.00" when empty); labfl := the
+    // discount trimmed ("0.00" when empty).
+    void tex_z();
+    // The drawer pulse; a failure is ignored.
+    void OpenCash_Drawer();
+
+protected:
+    SaleWindow(const char* name, const SaleWindowDesign& design);
+
+    // opening
+    void show_shop_and_date();
+    void read_receipt_lines();
+    void read_tax_setting();
+    // The first customer shown, every code (and, with `names`, every name)
+    // listed; false when there is no customer.
+    bool show_first_customer(bool names);
+    void paint_entry_boxes();
+    void paint();
+
+    // item entry
+    virtual void txtitemcode_KeyPress(int& key_ascii);
+    void txtitemcode_KeyDown(int& key_code, int shift);
+    virtual void txtitemcode_GotFocus();
+    void txtitemcode_Change();
+    void txtitemcode_LostFocus();
+    // The window's own steps before a code is looked up; false when the
+    // code is not looked up.
+    virtual bool before_lookup(const std::string& code) = 0;
+    virtual void lookup_stock_item(const std::string& code) = 0;
+    void open_item_search();
+    // No item search in the program: the dimmed windows come back.
+    virtual void item_search_missing() = 0;
+    void clear_entry_row();
+    // A stock item's name shown and its sell rate as stored (empty when it
+    // has none); none when the code is unknown.
+    std::optional<std::string> show_stock_item(const std::string& code);
+    void show_stock_and_costs(const std::string& code);
+    void lookup_non_item(const std::string& code);
+    virtual void txtsell_qty_GotFocus();
+    void txtsell_rate_GotFocus();
+    virtual void txtsell_qty_KeyPress(int& key_ascii) = 0;
+    void txtsell_rate_KeyPress(int& key_ascii);
+    void labavg_cost_Change();
+    // Filters a figure box's keys (digits, backspace, tab, ".", and "-" with
+    // `minus`); true for Enter, which is swallowed.
+    bool figure_key(int& key, bool minus);
+
+    // cart and totals
+    void enter_stock_line();
+    void add_stock_line();
+    void reenter_stock_line(ui::ListItem line);
+    void ask_quantity_again();
+    std::string line_name() const;
+    void add_non_item_line();
+    void lablass_discount_GotFocus();
+    void lablass_discount_KeyPress(int& key_ascii);
+    virtual void lablass_discount_LostFocus() = 0;
+    void labtax_amount_Change();
+    virtual void labnet_sale_amount_Change() = 0;
+    void cmbcode_Change();
+
+    // commands
+    void open_customer_history();
+    void tt_Timer();
+
+    // saves
+    // Writes the sale in one go: the number it was saved under, or none
+    // (shown) when nothing was written and the cart stays as it was.
+    std::optional<std::string> write_sale(const SaleDocument& d);
+    void layout_number();
+    // The receipt of the invoice shown, printed with the layout in
+    // labrepor_cc1 (after the print right, with `check_right`).
+    void print_counter_receipt(bool check_right);
+    // The cash-tender window filled with this sale (check code `check`),
+    // or none when the program has no such window (the menu says so).
+    class frmmoney* cash_window(bool print, const char* check);
+
+    // layout
+    void Form_Resize() override;
+    virtual void place_buttons(double gap) = 0;
+    virtual void place_cost_boxes(float top);
+    virtual void place_own(float row1);
+
+    const SaleWindowDesign& design_;
+    bool may_save_ = false;
+    bool may_print_ = false;
+    bool in_avg_change_ = false;
+    KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
+    rt::Date sale_date_;
+};
+
+// Helpers the two windows share.
+namespace sale_window {
+std::string trim(const std::string& s);
+std::string user_name();
+// " address   city" of a customer row, as the address box shows it.
+std::string address_line(const db::Recordset& rs);
+}  // namespace sale_window
