@@ -19,7 +19,7 @@ left: Code    Item                      SIH Qty   Sell Rate   Last Cost   Avrg C
 rule
 
 [detail]
-left: {Code:<6}  {Item:<24}  {SIH Qty:>7}  {Sell Rate:>10 #,###.00}  {Last Cost:>10 #,###.00}  {Avrg Cost:>10 #,###.00}  {Last Date Pur:dd/mm/yyyy}  {Last Date Sold:dd/mm/yyyy}  {Avrg Qty Sold PM:>4}  {SIH Cost Value:>10 #,###.00}  {ROL Qty:>7}
+left: {Code:<6}  {Item:<24}  {SIH Qty:>7}  {Sell Rate:>10 #,###.00}  {Last Cost:>10 #,###.00}  {Avrg Cost:>10 #,###.00}  {Last Date Pur:<10 dd/mm/yyyy}  {Last Date Sold:<10 dd/mm/yyyy}  {Avrg Qty Sold PM:>4}  {SIH Cost Value:>10 #,###.00}  {ROL Qty:>8}
 
 [report footer]
 rule

@@ -14,6 +14,8 @@ formula fordate
 calc line_amount = sale_qty * sale_rate
 group item
 total item_qty = sum sale_qty per item
+total item_amount = sum line_amount per item
+total day_amount = sum line_amount when non_item.item
 
 [report header]
 center large: {cname}
@@ -33,8 +35,12 @@ rule
 when non_item.item left: {item:<10}  {non_item.item:<32}  {sales_invoice:<10} {sale_qty:>8} {sale_rate:>10 #,###.00} {line_amount:>13 #,###.00}
 
 [group footer item]
-when non_item.item left: {item:<10}  {non_item.item:<32}  Item quantity {item_qty:>8}
+when non_item.item left: {item:<10}  {non_item.item:<32}  Item quantity {item_qty:>8}         {item_amount:>13 #,###.00}
 when non_item.item blank
+
+[report footer]
+rule
+left: Total                                                                        {day_amount:>13 #,###.00}
 
 [page footer]
 right: Page {page}

@@ -318,8 +318,10 @@ private:
             }
         for (const auto& g : t_.groups)
             if (!position(g)) unknown_field(g, t_);
-        for (const auto& tot : t_.totals)
-            if (tot.is_sum && !position(tot.field)) unknown_field(tot.field, t_);
+        for (const auto& tot : t_.totals) {
+            if (tot.is_sum && !position(tot.field) && !calc(lower(tot.field))) unknown_field(tot.field, t_);
+            if (!tot.when.empty() && !position(tot.when) && !calc(lower(tot.when))) unknown_field(tot.when, t_);
+        }
         for (const auto& c : t_.calcs)
             for (const auto* x : {&c.a, &c.b})
                 if (!rt::is_numeric(*x) && !position(*x)) unknown_field(*x, t_);
@@ -469,14 +471,35 @@ private:
             if (lower(tot.per) == lower(group)) totals_[lower(tot.name)] = rt::Currency{};
     }
 
-    void add_to_totals(const Row& row) {
+    // A field or calc of the row the totals are adding (`row_`).
+    Cell row_cell(const std::string& name) const {
+        if (const Calc* k = calc(lower(name))) {
+            Cell c;
+            c.kind = Cell::Kind::Money;
+            rt::Currency a = operand(k->a), b = operand(k->b);
+            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : a * b;
+            return c;
+        }
+        Cell c;
+        c.kind = Cell::Kind::Value;
+        c.value = (*row_)[*position(name)];
+        return c;
+    }
+
+    void add_to_totals() {
         for (const auto& tot : t_.totals) {
             auto& v = totals_[lower(tot.name)];
+            if (!tot.when.empty() && show(row_cell(tot.when), "").empty()) continue;
             if (!tot.is_sum) {
                 v += rt::Currency(1);
                 continue;
             }
-            const db::Value& x = row[*position(tot.field)];
+            const Cell c = row_cell(tot.field);
+            if (c.kind == Cell::Kind::Money) {
+                v += c.money;
+                continue;
+            }
+            const db::Value& x = c.value;
             if (x.is_null() || x.raw().empty()) continue;
             if (x.kind() == db::Value::Kind::Date || x.kind() == db::Value::Kind::Time) v += x.currency();
             else v = db::checked_plus(v, db::figure_or_zero(x));
@@ -513,7 +536,7 @@ private:
                 reset_totals(t_.groups[g]);
                 emit(t_.band(BandKind::GroupHeader, t_.groups[g]));
             }
-            add_to_totals(row);
+            add_to_totals();
             emit(detail);
         }
         if (last) {

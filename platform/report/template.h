@@ -65,9 +65,10 @@ struct Lookup {
 
 struct Total {
     std::string name;
-    bool is_sum = false;  // sum of `field`, else a count of rows
+    bool is_sum = false;  // sum of `field` (a field or a calc), else a count of rows
     std::string field;
     std::string per;      // group field it restarts with; "" for the whole report
+    std::string when;     // "" every row; else only rows where this field or calc is not empty
 };
 
 struct Calc {

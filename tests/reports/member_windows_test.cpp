@@ -166,7 +166,9 @@ TEST_P(MemberWindow, PrintsThroughTheReportTable) {
     const std::string text = report::to_text(pv->document());
     EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
     EXPECT_NE(text.find("N1   To   N2"), std::string::npos) << text;
-    EXPECT_NE(text.find("2024/03/21"), std::string::npos) << text;
+    // dates print as the list shows them
+    EXPECT_NE(text.find("21/03/2024"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2024/03/21"), std::string::npos) << text;
 
     // by mode: date, pattern, party
     const bool all_frange = t == "puchase_return";
