@@ -27,7 +27,6 @@
 #include "platform/ui/picture.h"
 
 class QWidget;
-class QTreeWidgetItem;
 class QObject;
 
 namespace ui {
@@ -286,6 +285,8 @@ public:
 
 // ---- ListView (report mode) ---------------------------------------------
 class ListView;
+class ListModel;
+struct ListRow;
 // A row of a list view. A handle: valid until the row is removed or the
 // list cleared. Column numbers of sub-items are 1-based like the headers
 // after the first (SubItem(1) is the second column).
@@ -311,13 +312,12 @@ public:
     void setBold(bool b);
     void EnsureVisible();
     bool operator==(const ListItem& o) const { return item_ == o.item_; }
-    QTreeWidgetItem* raw() const { return item_; }
 private:
     friend class ListView;
-    ListItem(ListView* lv, QTreeWidgetItem* it) : lv_(lv), item_(it) {}
+    ListItem(ListView* lv, ListRow* it) : lv_(lv), item_(it) {}
     void need() const;
     ListView* lv_ = nullptr;
-    QTreeWidgetItem* item_ = nullptr;
+    ListRow* item_ = nullptr;
 };
 
 enum ListFind : int { lvwWhole = 0, lvwPartial = 1 };
@@ -380,6 +380,8 @@ private:
     void show_column(int column);
     void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;
+    void select_row(int row);  // current and selected, as the user's pick
+    ListModel* model_ = nullptr;     // the rows (owned by the view)
     QObject* check_only_ = nullptr;  // the first column's delegate when it shows only the boxes
     std::vector<float> widths_;
     std::vector<int> aligns_;

@@ -1,12 +1,18 @@
-// The list view in report mode over QTreeWidget.
+// The list view in report mode: a table model of compact rows under a
+// QTreeView with rows of one line.
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
@@ -14,115 +20,282 @@
 
 namespace ui {
 
-namespace {
-QTreeWidget* tree(QWidget* w) { return static_cast<QTreeWidget*>(w); }
-constexpr int ColourRole = Qt::UserRole + 1;  // the colour a cell was given
+// What few rows have: colours and alignments of their own.
+struct RowExtra {
+    std::vector<std::optional<int>> colours;  // per column
+    std::vector<int> aligns;   // per column; 0: the column's
+};
 
-// The model index of a row's cell, as the tree finds it (it keeps a guess of
-// the row, so this is quick also in a long list).
-struct TreeIndex : QTreeWidget {
-    static QModelIndex of(const QTreeWidget* t, const QTreeWidgetItem* it, int column) {
-        return (t->*(&TreeIndex::indexFromItem))(it, column);
+// A row of a list. A long list holds hundreds of thousands of rows, so a
+// row is its position, its flags and one block with the ends of its cells
+// followed by their texts (UTF-16, one after the other).
+struct ListRow {
+    static constexpr quint32 kSet = 0x80000000u;  // the cell was given a text
+    enum : quint8 { Checked = 1, Bold = 2 };
+    int pos = 0;          // the row's place in the list (kept up to date)
+    quint16 n = 0;        // cells held
+    quint8 flags = 0;
+    quint32* block = nullptr;
+    std::unique_ptr<RowExtra> extra;
+
+    ListRow() = default;
+    ListRow(const ListRow&) = delete;
+    ListRow& operator=(const ListRow&) = delete;
+    ~ListRow() { std::free(block); }
+
+    qsizetype end(int c) const { return qsizetype(block[c] & ~kSet); }
+    bool set(int c) const { return c >= 0 && c < n && (block[c] & kSet); }
+    const QChar* chars() const { return reinterpret_cast<const QChar*>(block + n); }
+    // The text of a cell; empty when never set.
+    QStringView cell(int c) const {
+        if (c < 0 || c >= n) return {};
+        qsizetype from = c == 0 ? 0 : end(c - 1);
+        return QStringView(chars() + from, end(c) - from);
+    }
+    // The cells from their texts, one after the other in `text`, with their
+    // ends (| kSet).
+    void fill(QStringView text, const quint32* ends, int cells) {
+        auto* b = static_cast<quint32*>(std::malloc(std::size_t(cells) * sizeof(quint32) + std::size_t(text.size()) * sizeof(QChar)));
+        if (!b) throw std::bad_alloc();
+        std::memcpy(b, ends, std::size_t(cells) * sizeof(quint32));
+        std::memcpy(b + cells, text.data(), std::size_t(text.size()) * sizeof(QChar));
+        std::free(block);
+        block = b;
+        n = quint16(cells);
+    }
+    // A cell's text set or changed; false when it is as it was.
+    bool set_cell(int c, const QString& t) {
+        if (c < n && set(c) && cell(c) == t) return false;
+        int cells = std::max<int>(n, c + 1);
+        QString text;
+        std::vector<quint32> ends(std::size_t(cells), 0);
+        text.reserve((n > 0 ? end(n - 1) : 0) + t.size());
+        for (int i = 0; i < cells; ++i) {
+            bool given = i == c || set(i);
+            text += i == c ? QStringView(t) : cell(i);
+            ends[std::size_t(i)] = quint32(text.size()) | (given ? kSet : 0);
+        }
+        fill(text, ends.data(), cells);
+        return true;
+    }
+    std::optional<int> colour(int c) const {
+        if (!extra || c < 0 || std::size_t(c) >= extra->colours.size()) return std::nullopt;
+        return extra->colours[std::size_t(c)];
+    }
+    int align(int c) const {
+        if (!extra || c < 0 || std::size_t(c) >= extra->aligns.size()) return 0;
+        return extra->aligns[std::size_t(c)];
+    }
+    RowExtra& more() {
+        if (!extra) extra = std::make_unique<RowExtra>();
+        return *extra;
     }
 };
 
-// A row of a list. A long list holds hundreds of thousands of rows, so the
-// texts of a row's cells are kept together in one string (the plain item
-// keeps a variant per cell and a list of roles per column). A cell without
-// an alignment of its own shows the alignment of its column (the header's),
-// as the cells of a row did when each was given it. Every other role
-// (colour, font, check state, a cell's own alignment) stays with the item.
-class Row : public QTreeWidgetItem {
+namespace {
+bool less_text(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+// A text read from the database, at the end of `to` (most are plain ASCII:
+// widened in place, without a string of their own).
+void append_utf8(QString& to, const std::string& t) {
+    bool ascii = std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+    if (!ascii) {
+        to += QString::fromUtf8(t.data(), qsizetype(t.size()));
+        return;
+    }
+    qsizetype at = to.size();
+    to.resize(at + qsizetype(t.size()));
+    QChar* d = to.data() + at;
+    for (char c : t) *d++ = QLatin1Char(c);
+}
+}  // namespace
+
+// The rows and the column headers of a list.
+class ListModel : public QAbstractTableModel {
 public:
-    Row() = default;
-    Row(const Row& o) : QTreeWidgetItem(o), text_(o.text_), n_(o.n_) {
-        if (n_ > 0) {
-            ends_.reset(new quint32[std::size_t(n_)]);
-            std::copy(o.ends_.get(), o.ends_.get() + n_, ends_.get());
-        }
+    using QAbstractTableModel::QAbstractTableModel;
+    ~ListModel() override {
+        for (ListRow* r : rows_) delete r;
     }
-    Row& operator=(const Row&) = delete;
+    std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
+    bool checkable = false;
 
-    // The cells of a new row, before it joins a list (empty ones stay unset).
-    void set_cells(const std::string& first, const std::vector<std::string>& rest) {
-        std::size_t chars = first.size();
-        for (const auto& r : rest) chars += r.size();
-        text_.reserve(qsizetype(chars));
-        n_ = int(rest.size()) + 1;
-        ends_.reset(new quint32[std::size_t(n_)]);
-        for (int c = 0; c < n_; ++c) {
-            const std::string& t = c == 0 ? first : rest[std::size_t(c - 1)];
-            if (!t.empty()) text_ += QString::fromUtf8(t.data(), qsizetype(t.size()));
-            ends_[c] = quint32(text_.size()) | (c == 0 || !t.empty() ? kSet : 0);
-        }
-        text_.squeeze();
-    }
-    // The text of a cell; empty when never set.
-    QStringView cell(int column) const {
-        if (column < 0 || column >= n_) return {};
-        qsizetype from = column == 0 ? 0 : end(column - 1);
-        return QStringView(text_).mid(from, end(column) - from);
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()); }
 
-    QVariant data(int column, int role) const override {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            if (column < 0 || column >= n_ || !(ends_[column] & kSet)) return {};
-            return cell(column).toString();
-        }
-        if (role == Qt::TextAlignmentRole && column > 0) {
-            QVariant own = QTreeWidgetItem::data(column, role);
-            if (own.isValid()) return own;
-            if (QTreeWidget* t = treeWidget(); t && column < t->columnCount()) {
-                QVariant a = t->headerItem()->data(column, role);
-                if (a.isValid() && (qvariant_cast<Qt::Alignment>(a) & Qt::AlignHorizontal_Mask) != Qt::AlignLeft) return a;
-            }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return {};
+        const ListRow* r = rows_[std::size_t(i.row())];
+        int c = i.column();
+        switch (role) {
+        case Qt::DisplayRole: case Qt::EditRole:
+            if (!r->set(c)) return {};
+            return r->cell(c).toString();
+        case Qt::TextAlignmentRole: {
+            // a cell without an alignment of its own shows its column's
+            if (int own = r->align(c)) return QVariant::fromValue(Qt::Alignment(own));
+            if (c > 0 && std::size_t(c) < columns_.size() && (columns_[std::size_t(c)].align & Qt::AlignHorizontal_Mask) != Qt::AlignLeft)
+                return QVariant::fromValue(columns_[std::size_t(c)].align);
             return {};
         }
-        return QTreeWidgetItem::data(column, role);
-    }
-    void setData(int column, int role, const QVariant& value) override {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || column < 0) {
-            QTreeWidgetItem::setData(column, role, value);
-            return;
+        case Qt::ForegroundRole: {
+            std::optional<int> colour = r->colour(c);
+            if (!colour) return {};
+            return QBrush(qcolour(*colour));
         }
-        bool set = value.isValid();
-        QString s = value.toString();
-        if (column < n_ && bool(ends_[column] & kSet) == set && cell(column) == s) return;  // unchanged
-        if (column >= n_) {
-            std::unique_ptr<quint32[]> more(new quint32[std::size_t(column + 1)]);
-            if (n_ > 0) std::copy(ends_.get(), ends_.get() + n_, more.get());
-            for (int c = n_; c <= column; ++c) more[c] = quint32(text_.size());
-            ends_ = std::move(more);
-            n_ = column + 1;
+        case Qt::FontRole: {
+            if (!(r->flags & ListRow::Bold)) return {};
+            QFont f;
+            f.setBold(true);
+            return f;
         }
-        qsizetype from = column == 0 ? 0 : end(column - 1), to = end(column);
-        text_.replace(from, to - from, s);
-        qint64 grow = s.size() - (to - from);
-        ends_[column] = quint32(to + grow) | (set ? kSet : 0);
-        for (int c = column + 1; c < n_; ++c) ends_[c] = quint32(qint64(end(c)) + grow) | (ends_[c] & kSet);
-        // as the plain item tells of a changed text: the list repaints the
-        // cell and signals the change of that column
-        if (QTreeWidget* t = treeWidget()) {
-            QModelIndex i = TreeIndex::of(t, this, column);
-            if (i.isValid()) emit t->model()->dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        case Qt::CheckStateRole:
+            if (c != 0 || !checkable) return {};
+            return (r->flags & ListRow::Checked) ? Qt::Checked : Qt::Unchecked;
+        default:
+            return {};
         }
     }
-    QTreeWidgetItem* clone() const override { return new Row(*this); }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return false;
+        ListRow* r = rows_[std::size_t(i.row())];
+        if (role == Qt::CheckStateRole && i.column() == 0 && checkable) {
+            set_checked(r, v.toInt() == Qt::Checked);
+            if (user_checked) user_checked(r);
+            return true;
+        }
+        if (role == Qt::TextAlignmentRole) {  // a cell's own alignment
+            auto& a = r->more().aligns;
+            if (a.size() <= std::size_t(i.column())) a.resize(std::size_t(i.column()) + 1, 0);
+            int given = !v.isValid() ? 0
+                        : v.metaType() == QMetaType::fromType<Qt::Alignment>() ? int(v.value<Qt::Alignment>()) : v.toInt();
+            a[std::size_t(i.column())] = given;
+            emit dataChanged(i, i, {Qt::TextAlignmentRole});
+            return true;
+        }
+        return false;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (!i.isValid()) return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+        if (checkable && i.column() == 0) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || section < 0 || std::size_t(section) >= columns_.size()) return {};
+        if (role == Qt::DisplayRole) return columns_[std::size_t(section)].text;
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[std::size_t(section)].align);
+        return {};
+    }
+
+    // ---- columns
+    void add_column(const QString& text, Qt::Alignment align) {
+        int n = int(columns_.size());
+        beginInsertColumns({}, n, n);
+        columns_.push_back({text, align});
+        endInsertColumns();
+    }
+    void clear_columns() {
+        if (columns_.empty()) return;
+        beginRemoveColumns({}, 0, int(columns_.size()) - 1);
+        columns_.clear();
+        endRemoveColumns();
+    }
+    QString column_text(int c) const { return columns_[std::size_t(c)].text; }
+
+    // ---- rows
+    int count() const { return int(rows_.size()); }
+    ListRow* row(int i) const { return rows_[std::size_t(i)]; }
+    // A new row made from its cells, in the list at `pos`.
+    ListRow* insert(int pos, const std::string& first, const std::vector<std::string>& rest) {
+        // the texts are gathered in one buffer kept between rows, then copied
+        // into the row's own block at their size
+        static thread_local QString text;
+        static thread_local std::vector<quint32> ends;
+        text.resize(0);
+        int cells = int(rest.size()) + 1;
+        ends.assign(std::size_t(cells), 0);
+        for (int c = 0; c < cells; ++c) {
+            const std::string& t = c == 0 ? first : rest[std::size_t(c - 1)];
+            if (!t.empty()) append_utf8(text, t);
+            ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+        }
+        auto r = std::make_unique<ListRow>();
+        r->fill(text, ends.data(), cells);
+        if (text.capacity() > 4096) text.squeeze();
+        beginInsertRows({}, pos, pos);
+        rows_.insert(rows_.begin() + pos, r.get());
+        renumber(pos);
+        endInsertRows();
+        return r.release();
+    }
+    void remove(int pos) {
+        beginRemoveRows({}, pos, pos);
+        ListRow* r = rows_[std::size_t(pos)];
+        rows_.erase(rows_.begin() + pos);
+        renumber(pos);
+        endRemoveRows();
+        delete r;
+    }
+    void clear() {
+        beginResetModel();
+        for (ListRow* r : rows_) delete r;
+        std::vector<ListRow*>().swap(rows_);
+        endResetModel();
+    }
+    void changed(ListRow* r, int c, QList<int> roles) {
+        QModelIndex i = index(r->pos, c);
+        emit dataChanged(i, i, roles);
+    }
+    void changed_row(ListRow* r, QList<int> roles) {
+        if (columns_.empty()) return;
+        emit dataChanged(index(r->pos, 0), index(r->pos, int(columns_.size()) - 1), roles);
+    }
+    void set_text(ListRow* r, int c, const QString& t) {
+        if (r->set_cell(c, t)) changed(r, c, {Qt::DisplayRole, Qt::EditRole});
+    }
+    void set_checked(ListRow* r, bool on) {
+        quint8 f = on ? quint8(r->flags | ListRow::Checked) : quint8(r->flags & ~ListRow::Checked);
+        if (f == r->flags) return;
+        r->flags = f;
+        changed(r, 0, {Qt::CheckStateRole});
+    }
+    void set_checkable(bool on) {
+        checkable = on;
+        for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
+        if (!rows_.empty() && !columns_.empty()) emit dataChanged(index(0, 0), index(count() - 1, 0), {Qt::CheckStateRole});
+    }
+    // The rows in the order of a column's texts, ignoring case; rows of
+    // equal texts keep their order. Selection and current row follow their rows.
+    void sort(int column, bool ascending) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        QModelIndexList from = persistentIndexList();
+        std::vector<std::pair<ListRow*, int>> held;
+        held.reserve(std::size_t(from.size()));
+        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
+        std::stable_sort(rows_.begin(), rows_.end(), [column, ascending](const ListRow* a, const ListRow* b) {
+            return ascending ? less_text(a->cell(column), b->cell(column)) : less_text(b->cell(column), a->cell(column));
+        });
+        renumber(0);
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const auto& [r, c] : held) to.append(r ? index(r->pos, c) : QModelIndex());
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
 
 private:
-    static constexpr quint32 kSet = 0x80000000u;  // the cell was given a text
-    qsizetype end(int column) const { return qsizetype(ends_[column] & ~kSet); }
-    QString text_;                      // the cells' texts, one after the other
-    std::unique_ptr<quint32[]> ends_;   // where each cell's text ends (| kSet)
-    int n_ = 0;                         // cells held
+    void renumber(int from) {
+        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) rows_[i]->pos = int(i);
+    }
+    struct Column {
+        QString text;
+        Qt::Alignment align;
+    };
+    std::vector<Column> columns_;
+    std::vector<ListRow*> rows_;
 };
 
-// The text of a cell, read without a variant for the rows of a list.
-QStringView cell_text(const QTreeWidgetItem* it, int column, QString& keep) {
-    if (auto* r = dynamic_cast<const Row*>(it)) return r->cell(column);
-    keep = it->text(column);
-    return keep;
-}
+namespace {
 
 // The width a header needs to show its whole text.
 struct HeaderSize : QHeaderView {
@@ -133,17 +306,19 @@ struct HeaderSize : QHeaderView {
 
 // The list's view; tells when its viewport changes width (the list was
 // resized, or a vertical scroll bar came or went).
-class Tree : public QTreeWidget {
+class Tree : public QTreeView {
 public:
     std::function<void()> resized;
     int fitted = -1;  // the column that was given the rest
+    int columns() const { return model() ? model()->columnCount() : 0; }
 protected:
     bool viewportEvent(QEvent* e) override {
-        bool done = QTreeWidget::viewportEvent(e);
+        bool done = QTreeView::viewportEvent(e);
         if (e->type() == QEvent::Resize && resized) resized();
         return done;
     }
 };
+Tree* tree(QWidget* w) { return static_cast<Tree*>(w); }
 
 // The first column of a list with check boxes whose width is 0: the boxes
 // stay, the text is not drawn.
@@ -166,96 +341,93 @@ void ListItem::need() const {
 }
 int ListItem::Index() const {
     need();
-    return tree(lv_->widget())->indexOfTopLevelItem(item_) + 1;
+    return item_->pos + 1;
 }
 std::string ListItem::Text() const {
     need();
-    return ss(item_->text(0));
+    return item_->cell(0).toString().toStdString();
 }
 void ListItem::setText(const std::string& t) {
     need();
-    lv_->programmatic_ = true;
-    item_->setText(0, qs(t));
-    lv_->programmatic_ = false;
+    lv_->model_->set_text(item_, 0, qs(t));
 }
 std::string ListItem::SubItem(int i) const {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    return ss(item_->text(i));
+    return item_->cell(i).toString().toStdString();
 }
 void ListItem::setSubItem(int i, const std::string& t) {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    lv_->programmatic_ = true;
-    item_->setText(i, qs(t));
-    lv_->programmatic_ = false;
+    lv_->model_->set_text(item_, i, qs(t));
 }
 bool ListItem::Checked() const {
     need();
-    return item_->checkState(0) == Qt::Checked;
+    return item_->flags & ListRow::Checked;
 }
 void ListItem::setChecked(bool c) {
     need();
-    lv_->programmatic_ = true;
-    item_->setCheckState(0, c ? Qt::Checked : Qt::Unchecked);
-    lv_->programmatic_ = false;
+    lv_->model_->set_checked(item_, c);
 }
 bool ListItem::Selected() const {
     need();
-    return item_->isSelected();
+    return tree(lv_->widget())->selectionModel()->rowIntersectsSelection(item_->pos, {});
 }
 void ListItem::setSelected(bool s) {
     need();
+    if (s) {
+        lv_->select_row(item_->pos);
+        return;
+    }
+    auto* t = tree(lv_->widget());
     lv_->programmatic_ = true;
-    if (s) tree(lv_->widget())->setCurrentItem(item_);
-    item_->setSelected(s);
+    t->selectionModel()->select(lv_->model_->index(item_->pos, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     lv_->programmatic_ = false;
 }
 int ListItem::ForeColor() const { return SubItemForeColor(0); }
 void ListItem::setForeColor(int c) { setSubItemForeColor(0, c); }
 int ListItem::SubItemForeColor(int i) const {
     need();
-    QVariant v = item_->data(i, ColourRole);
-    return v.isValid() ? v.toInt() : vbBlack;
+    return item_->colour(i).value_or(vbBlack);
 }
 void ListItem::setSubItemForeColor(int i, int c) {
     need();
     if (i < 0 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    lv_->programmatic_ = true;
-    item_->setData(i, ColourRole, c);
-    item_->setForeground(i, QBrush(qcolour(c)));
-    lv_->programmatic_ = false;
+    auto& colours = item_->more().colours;
+    if (colours.size() <= std::size_t(i)) colours.resize(std::size_t(i) + 1);
+    colours[std::size_t(i)] = c;
+    lv_->model_->changed(item_, i, {Qt::ForegroundRole});
 }
 bool ListItem::Bold() const {
     need();
-    return item_->font(0).bold();
+    return item_->flags & ListRow::Bold;
 }
 void ListItem::setBold(bool b) {
     need();
-    lv_->programmatic_ = true;
-    for (int i = 0; i < std::max(1, lv_->ColumnCount()); ++i) {
-        QFont f = item_->font(i);
-        f.setBold(b);
-        item_->setFont(i, f);
-    }
-    lv_->programmatic_ = false;
+    quint8 f = b ? quint8(item_->flags | ListRow::Bold) : quint8(item_->flags & ~ListRow::Bold);
+    if (f == item_->flags) return;
+    item_->flags = f;
+    lv_->model_->changed_row(item_, {Qt::FontRole});
 }
 void ListItem::EnsureVisible() {
     need();
-    tree(lv_->widget())->scrollToItem(item_);
+    tree(lv_->widget())->scrollTo(lv_->model_->index(item_->pos, 0));
 }
 
 // ---- ListView ------------------------------------------------------------------------------
 
 ListView::ListView(Container* parent, const char* name) : Control(parent, name) {
     auto* t = new Tree;
+    model_ = new ListModel(t);
+    t->setModel(model_);
     t->resized = [this] { fit_last_column(); };
     t->setRootIsDecorated(false);
+    t->setItemsExpandable(false);
     t->setUniformRowHeights(true);
     t->setAllColumnsShowFocus(true);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setColumnCount(0);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->header()->setStretchLastSection(false);
     t->header()->setSectionsClickable(true);
     // the windows address columns by position: the user cannot reorder them
@@ -263,51 +435,51 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
     t->viewport()->setMouseTracking(true);
     set_widget(t, true);
     t->viewport()->installEventFilter(bridge_.get());
-    QObject::connect(t, &QTreeWidget::itemClicked, bridge_.get(), [this](QTreeWidgetItem* it, int) {
+    model_->user_checked = [this](ListRow* r) {
+        if (programmatic_ || !checkboxes_) return;
+        fire(ev_ItemCheck, ListItem(this, r));
+    };
+    QObject::connect(t, &QAbstractItemView::clicked, bridge_.get(), [this](const QModelIndex& i) {
+        if (!i.isValid()) return;
         Busy b(form_);
-        fire(ev_ItemClick, ListItem(this, it));
+        fire(ev_ItemClick, ListItem(this, model_->row(i.row())));
         fire(ev_Click);
     });
     // DblClick comes from the viewport's double click (the bridge), once:
-    // the view's itemDoubleClicked tells of the same click
-    QObject::connect(t, &QTreeWidget::itemChanged, bridge_.get(), [this](QTreeWidgetItem* it, int col) {
-        if (programmatic_ || col != 0 || !checkboxes_) return;
-        fire(ev_ItemCheck, ListItem(this, it));
-    });
+    // the view's doubleClicked tells of the same click
     QObject::connect(t->header(), &QHeaderView::sectionResized, bridge_.get(), [this](int, int, int) {
         if (!fitting_) fit_last_column();
     });
     QObject::connect(t->header(), &QHeaderView::sectionClicked, bridge_.get(),
                      [this](int col) { fire(ev_ColumnClick, col + 1); });
-    QObject::connect(t, &QTreeWidget::currentItemChanged, bridge_.get(), [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
-        if (programmatic_ || !it) return;
+    QObject::connect(t->selectionModel(), &QItemSelectionModel::currentChanged, bridge_.get(),
+                     [this](const QModelIndex& i, const QModelIndex&) {
+        if (programmatic_ || !i.isValid()) return;
         // a row reached with the arrow keys is clicked, as a mouse click would
-        if (QApplication::mouseButtons() == Qt::NoButton) fire(ev_ItemClick, ListItem(this, it));
+        if (QApplication::mouseButtons() == Qt::NoButton) fire(ev_ItemClick, ListItem(this, model_->row(i.row())));
     });
 }
 
 void ListView::AddColumn(const std::string& header, float width, int alignment) {
-    auto* t = tree(widget());
-    int n = t->columnCount();
-    t->setColumnCount(n + 1);
-    auto* h = t->headerItem();
-    h->setText(n, qs(header));
+    int n = model_->columnCount();
     Qt::Alignment a = alignment == lvwColumnRight ? Qt::AlignRight : alignment == lvwColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    h->setTextAlignment(n, a | Qt::AlignVCenter);
     widths_.push_back(width);
     aligns_.push_back(alignment);
+    fitting_ = true;  // the new column is not fitted before it has its width
+    model_->add_column(qs(header), a | Qt::AlignVCenter);
+    fitting_ = false;
     setColumnWidth(n + 1, width);
 }
 void ListView::ClearColumns() {
-    auto* t = tree(widget());
-    t->setColumnCount(0);
     widths_.clear();
     aligns_.clear();
+    model_->clear_columns();
+    tree(widget())->fitted = -1;
 }
-int ListView::ColumnCount() const { return tree(widget())->columnCount(); }
+int ListView::ColumnCount() const { return model_->columnCount(); }
 std::string ListView::ColumnText(int c) const {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
-    return ss(tree(widget())->headerItem()->text(c - 1));
+    return ss(model_->column_text(c - 1));
 }
 float ListView::ColumnWidth(int c) const {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
@@ -345,18 +517,17 @@ void ListView::show_column(int c) {
 // pixels, the header's text whole).
 void ListView::fit_last_column() {
     auto* t = tree(widget());
-    if (std::size_t(t->columnCount()) != widths_.size()) return;  // a column being added
+    if (std::size_t(t->columns()) != widths_.size()) return;  // a column being added
     int last = -1;
-    for (int c = t->columnCount() - 1; c >= 0 && last < 0; --c)
+    for (int c = t->columns() - 1; c >= 0 && last < 0; --c)
         if (!t->isColumnHidden(c) && widths_[std::size_t(c)] > 0) last = c;
-    auto* view = static_cast<Tree*>(t);
     // a column that is no longer the last one shown gets its own width back
-    if (view->fitted >= 0 && view->fitted != last && view->fitted < t->columnCount()) {
+    if (t->fitted >= 0 && t->fitted != last && t->fitted < t->columns()) {
         fitting_ = true;
-        if (!t->isColumnHidden(view->fitted)) t->setColumnWidth(view->fitted, px(widths_[std::size_t(view->fitted)]));
+        if (!t->isColumnHidden(t->fitted)) t->setColumnWidth(t->fitted, px(widths_[std::size_t(t->fitted)]));
         fitting_ = false;
     }
-    view->fitted = last;
+    t->fitted = last;
     if (last < 0) return;
     int others = 0;
     for (int c = 0; c < last; ++c)
@@ -382,107 +553,87 @@ int ListView::ColumnAlignment(int c) const {
     return aligns_[std::size_t(c - 1)];
 }
 
-namespace {
-bool less_text(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
-}  // namespace
-
 ListItem ListView::Add(const std::string& text) { return Add(text, {}); }
 
 ListItem ListView::Add(const std::string& text, const std::vector<std::string>& sub_items) {
-    auto* t = tree(widget());
-    if (t->columnCount() > 0 && sub_items.size() >= std::size_t(t->columnCount()))
+    if (ColumnCount() > 0 && sub_items.size() >= std::size_t(ColumnCount()))
         rt::raise(rt::ErrInvalidPropertyValue, Name());
-    programmatic_ = true;
-    // the row's cells are written before it joins the list: no change is
-    // signalled per cell; the cells of aligned columns show the column's
-    // alignment (see Row)
-    auto* it = new Row;
-    it->set_cells(text, sub_items);
-    if (checkboxes_) {
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(0, Qt::Unchecked);
-    }
-    int pos = t->topLevelItemCount();
+    int pos = model_->count();
     if (sorted_ && sort_key_ == 0) {
-        QStringView q = it->cell(0);
-        QString keep;
+        QString q = qs(text);
         int lo = 0, hi = pos;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            QStringView m = cell_text(t->topLevelItem(mid), 0, keep);
+            QStringView m = model_->row(mid)->cell(0);
             bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
             if (before) lo = mid + 1;
             else hi = mid;
         }
         pos = lo;
     }
-    bool first = t->topLevelItemCount() == 0;
-    t->insertTopLevelItem(pos, it);
-    if (first) {  // the first row of a list becomes its selected item
-        t->setCurrentItem(it);
-        it->setSelected(true);
-    }
+    programmatic_ = true;
+    bool first = model_->count() == 0;
+    ListRow* r = model_->insert(pos, text, sub_items);
     programmatic_ = false;
-    return ListItem(this, it);
+    if (first) select_row(r->pos);  // the first row of a list becomes its selected item
+    return ListItem(this, r);
 }
 
 ListItem ListView::Item(int index) const {
-    auto* t = tree(widget());
-    if (index < 1 || index > t->topLevelItemCount()) rt::raise(35600, "Index out of bounds", name_);
-    return ListItem(const_cast<ListView*>(this), t->topLevelItem(index - 1));
+    if (index < 1 || index > model_->count()) rt::raise(35600, "Index out of bounds", name_);
+    return ListItem(const_cast<ListView*>(this), model_->row(index - 1));
 }
-int ListView::Count() const { return tree(widget())->topLevelItemCount(); }
+int ListView::Count() const { return model_->count(); }
 void ListView::Remove(int index) {
-    auto* t = tree(widget());
-    if (index < 1 || index > t->topLevelItemCount()) rt::raise(35600, "Index out of bounds", name_);
+    if (index < 1 || index > model_->count()) rt::raise(35600, "Index out of bounds", name_);
     programmatic_ = true;
-    delete t->takeTopLevelItem(index - 1);
+    model_->remove(index - 1);
     programmatic_ = false;
 }
 void ListView::Clear() {
     programmatic_ = true;
-    tree(widget())->clear();
+    model_->clear();
     programmatic_ = false;
 }
 
 ListItem ListView::FindItem(const std::string& text, int match) const {
-    auto* t = tree(widget());
-    QString q = qs(text), keep;
-    for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        QStringView s = cell_text(t->topLevelItem(i), 0, keep);
+    QString q = qs(text);
+    for (int i = 0; i < model_->count(); ++i) {
+        QStringView s = model_->row(i)->cell(0);
         bool hit = match == lvwPartial ? s.startsWith(q, Qt::CaseInsensitive) : s.compare(q, Qt::CaseInsensitive) == 0;
-        if (hit) return ListItem(const_cast<ListView*>(this), t->topLevelItem(i));
+        if (hit) return ListItem(const_cast<ListView*>(this), model_->row(i));
     }
     return {};
 }
 
 ListItem ListView::SelectedItem() const {
     auto* t = tree(widget());
-    auto* cur = t->currentItem();
-    if (cur && cur->isSelected()) return ListItem(const_cast<ListView*>(this), cur);
-    auto sel = t->selectedItems();
-    if (!sel.isEmpty()) return ListItem(const_cast<ListView*>(this), sel.front());
+    auto* sm = t->selectionModel();
+    QModelIndex cur = t->currentIndex();
+    if (cur.isValid() && sm->rowIntersectsSelection(cur.row(), {}))
+        return ListItem(const_cast<ListView*>(this), model_->row(cur.row()));
+    QModelIndexList sel = sm->selectedIndexes();
+    if (!sel.isEmpty()) return ListItem(const_cast<ListView*>(this), model_->row(sel.front().row()));
     return {};
 }
 void ListView::setSelectedItem(const ListItem& item) {
     if (!item.valid()) return;
     ListItem(item).setSelected(true);
 }
+// The row becomes the current one and is selected (alone), without an event.
+void ListView::select_row(int row) {
+    auto* t = tree(widget());
+    QModelIndex i = model_->index(row, 0);
+    programmatic_ = true;
+    t->setCurrentIndex(i);
+    t->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    programmatic_ = false;
+}
 
 void ListView::setCheckboxes(bool on) {
     checkboxes_ = on;
-    auto* t = tree(widget());
     programmatic_ = true;
-    for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        auto* it = t->topLevelItem(i);
-        if (on) {
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(0, Qt::Unchecked);
-        } else {
-            it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
-            it->setData(0, Qt::CheckStateRole, QVariant());
-        }
-    }
+    model_->set_checkable(on);
     programmatic_ = false;
     if (ColumnCount() > 0) show_column(1);
 }
@@ -503,29 +654,12 @@ void ListView::setGridLines(bool on) {
 void ListView::sort_now() {
     auto* t = tree(widget());
     programmatic_ = true;
-    auto* cur = t->currentItem();
-    // the rows leave the list all at once (one by one from the front would
-    // move the rest of the list each time) and come back all at once
-    int n = t->topLevelItemCount();
-    std::vector<std::pair<QString, QTreeWidgetItem*>> items;
-    items.reserve(std::size_t(n));
-    QString keep;
-    for (int i = 0; i < n; ++i) {
-        QTreeWidgetItem* it = t->topLevelItem(i);
-        items.emplace_back(cell_text(it, sort_key_, keep).toString(), it);
-    }
-    t->invisibleRootItem()->takeChildren();
-    bool asc = sort_order_ == lvwAscending;
-    std::stable_sort(items.begin(), items.end(), [asc](const auto& a, const auto& b) {
-        return asc ? less_text(a.first, b.first) : less_text(b.first, a.first);
-    });
-    QList<QTreeWidgetItem*> sorted;
-    sorted.reserve(n);
-    for (auto& p : items) sorted.append(p.second);
-    items.clear();
-    t->addTopLevelItems(sorted);
-    if (cur) t->setCurrentItem(cur);
+    QModelIndex cur = t->currentIndex();
+    ListRow* current = cur.isValid() ? model_->row(cur.row()) : nullptr;
+    model_->sort(sort_key_, sort_order_ == lvwAscending);
     programmatic_ = false;
+    // the current row stays current, and selected
+    if (current) select_row(current->pos);
 }
 void ListView::setSorted(bool s) {
     sorted_ = s;
@@ -543,9 +677,9 @@ void ListView::setSortOrder(int order) {
 
 void ListView::key_edit(int code, int ascii, int) {
     auto* t = tree(widget());
-    int n = t->topLevelItemCount();
+    int n = model_->count();
     if (n == 0) return;
-    int cur = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+    int cur = t->currentIndex().isValid() ? t->currentIndex().row() : -1;
     int to = cur;
     if (code == vbKeyDown) to = std::min(n - 1, cur + 1);
     else if (code == vbKeyUp) to = std::max(0, cur - 1);
@@ -556,12 +690,8 @@ void ListView::key_edit(int code, int ascii, int) {
         return;
     }
     if (to != cur && to >= 0) {
-        auto* it = t->topLevelItem(to);
-        programmatic_ = true;
-        t->setCurrentItem(it);
-        it->setSelected(true);
-        programmatic_ = false;
-        fire(ev_ItemClick, ListItem(this, it));
+        select_row(to);
+        fire(ev_ItemClick, ListItem(this, model_->row(to)));
     }
 }
 

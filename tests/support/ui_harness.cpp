@@ -10,7 +10,8 @@
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 
@@ -255,16 +256,23 @@ void dbl_click_item(ui::ListView& lv, int index) {
     if (!can_use(lv, "dbl_click_item")) return;
     // a real double click on the row: it is scrolled into view first, and
     // hit in its first shown column
-    auto* t = static_cast<QTreeWidget*>(lv.widget());
-    QTreeWidgetItem* row = lv.Item(index).raw();
-    t->scrollToItem(row);
+    auto* t = static_cast<QTreeView*>(lv.widget());
+    QRect row = row_rect(lv, index);
     int column = 0;
-    while (column < t->columnCount() - 1 && (t->isColumnHidden(column) || t->columnWidth(column) <= 0)) ++column;
-    QRect cell = t->visualItemRect(row);
+    while (column < t->model()->columnCount() - 1 && (t->isColumnHidden(column) || t->columnWidth(column) <= 0)) ++column;
+    QRect cell = row;
     cell.setLeft(t->columnViewportPosition(column));
     cell.setWidth(std::max(1, std::min(t->columnWidth(column), t->viewport()->width() - cell.left())));
     real_dbl_click(t->viewport(), QPoint(cell.left() + cell.width() / 2, cell.center().y()));
     settle();
+}
+QRect row_rect(ui::ListView& lv, int index) {
+    auto* t = static_cast<QTreeView*>(lv.widget());
+    QModelIndex row = t->model()->index(lv.Item(index).Index() - 1, 0);
+    t->scrollTo(row);
+    const int first = t->header()->logicalIndexAt(-t->header()->offset());
+    const int last = t->header()->logicalIndexAt(t->header()->length() - t->header()->offset() - 1);
+    return t->visualRect(row.siblingAtColumn(first)) | t->visualRect(row.siblingAtColumn(last));
 }
 void click_column(ui::ListView& lv, int column) {
     if (!can_use(lv, "click_column")) return;

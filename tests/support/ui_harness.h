@@ -12,6 +12,7 @@
 //   when_modal("frmitem_search", [](ui::Form&) { click(frmitem_search().cmdexit); });
 //   tick(frmx(), "tt");
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ void check(ui::ListView& lv, int index);
 void click_item(ui::ListView& lv, int index);
 void dbl_click_item(ui::ListView& lv, int index);  // a real double click on the row
 void click_column(ui::ListView& lv, int column);
+// Where row `index` (1-based) of a list is on the list's viewport, from its
+// first shown column to its last; the row is scrolled into view first.
+QRect row_rect(ui::ListView& lv, int index);
 // A double click as the window system sends it (press, release, press,
 // release) at a point of a Qt widget; Qt makes the double click itself.
 void real_dbl_click(QWidget* w, QPoint at);

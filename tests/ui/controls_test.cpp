@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -273,7 +273,7 @@ TEST_F(Controls, WritingTheSameCaptionTextOrColourAgainKeepsTheirEffects) {
 
 TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheCheckBoxes) {
     auto& f = frmtest();
-    auto* t = static_cast<QTreeWidget*>(f.lvcart.widget());
+    auto* t = static_cast<QTreeView*>(f.lvcart.widget());
     EXPECT_FALSE(t->header()->sectionsMovable());
 
     ui::ListView lv{&f, "lvkeys"};
@@ -286,12 +286,12 @@ TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheChe
     std::vector<std::string> ticked;
     lv.on_ItemCheck([&](ui::ListItem it) { ticked.push_back(it.Text() + (it.Checked() ? " on" : " off")); });
     f.Show();
-    auto* tv = static_cast<QTreeWidget*>(lv.widget());
+    auto* tv = static_cast<QTreeView*>(lv.widget());
     EXPECT_FALSE(tv->isColumnHidden(0));
     EXPECT_GT(tv->columnWidth(0), 10);
     EXPECT_LT(tv->columnWidth(0), 40);
     // the user ticks the second row's box with the mouse
-    QRect cell = tv->visualItemRect(tv->topLevelItem(1));
+    QRect cell = tv->visualRect(tv->model()->index(1, 0));
     cell.setWidth(tv->columnWidth(0));
     QPoint at = cell.center();
     QMouseEvent press(QEvent::MouseButtonPress, at, tv->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -318,42 +318,44 @@ TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
     lv.AddColumn("Name", 2000);
     lv.AddColumn("Qty", 1000, ui::lvwColumnRight);
     lv.AddColumn("Unit", 1000, ui::lvwColumnCenter);
-    auto* tv = static_cast<QTreeWidget*>(lv.widget());
-    QTreeWidgetItem* a = lv.Add("1", {"Rice", "2", "kg"}).raw();
-    QTreeWidgetItem* b = lv.Add("2").raw();
-    b->setText(2, "15");
+    auto* tv = static_cast<QTreeView*>(lv.widget());
+    QAbstractItemModel* m = tv->model();
+    auto cell = [m](int row, int column, int role = Qt::DisplayRole) { return m->index(row, column).data(role); };
+    auto align = [&](int row, int column) { return qvariant_cast<Qt::Alignment>(cell(row, column, Qt::TextAlignmentRole)); };
+    lv.Add("1", {"Rice", "2", "kg"});
+    lv.Add("2").setSubItem(2, "15");
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    for (QTreeWidgetItem* it : {a, b}) {
-        EXPECT_FALSE(it->data(0, Qt::TextAlignmentRole).isValid());
-        EXPECT_FALSE(it->data(1, Qt::TextAlignmentRole).isValid());
-        EXPECT_EQ(it->textAlignment(2), right);
-        EXPECT_EQ(it->textAlignment(3), centre);
-        QModelIndex i = tv->model()->index(tv->indexOfTopLevelItem(it), 2);
-        EXPECT_EQ(qvariant_cast<Qt::Alignment>(i.data(Qt::TextAlignmentRole)), right);
+    for (int row : {0, 1}) {
+        EXPECT_FALSE(cell(row, 0, Qt::TextAlignmentRole).isValid());
+        EXPECT_FALSE(cell(row, 1, Qt::TextAlignmentRole).isValid());
+        EXPECT_EQ(align(row, 2), right);
+        EXPECT_EQ(align(row, 3), centre);
     }
-    b->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(b->textAlignment(2), Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(a->textAlignment(2), right);
+    m->setData(m->index(1, 2), QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)), Qt::TextAlignmentRole);
+    EXPECT_EQ(align(1, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(align(0, 2), right);
     // texts: set, never set, set empty
-    EXPECT_EQ(a->text(1), "Rice");
+    EXPECT_EQ(cell(0, 1).toString(), "Rice");
     EXPECT_EQ(lv.Item(2).SubItem(1), "");
-    EXPECT_FALSE(b->data(1, Qt::DisplayRole).isValid());
-    EXPECT_FALSE(b->data(3, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(cell(1, 1).isValid());
+    EXPECT_FALSE(cell(1, 3).isValid());
     lv.Item(1).setSubItem(1, "");
-    EXPECT_TRUE(a->data(1, Qt::DisplayRole).isValid());
-    EXPECT_EQ(a->text(1), "");
-    EXPECT_EQ(a->text(2), "2");
+    EXPECT_TRUE(cell(0, 1).isValid());
+    EXPECT_EQ(cell(0, 1).toString(), "");
+    EXPECT_EQ(cell(0, 2).toString(), "2");
     // a change on a listed row: a longer text in the middle of the row
     std::vector<std::pair<QString, int>> changed;
-    QObject::connect(tv, &QTreeWidget::itemChanged, tv,
-                     [&](QTreeWidgetItem* it, int c) { changed.emplace_back(it->text(0), c); });
+    QObject::connect(m, &QAbstractItemModel::dataChanged, tv, [&](const QModelIndex& from, const QModelIndex& to) {
+        for (int c = from.column(); c <= to.column(); ++c) changed.emplace_back(cell(from.row(), 0).toString(), c);
+    });
     lv.Item(1).setSubItem(2, "125");
     lv.Item(1).setSubItem(2, "125");  // the same text again: no change
     lv.Item(2).setText("20");
     EXPECT_EQ(changed, (std::vector<std::pair<QString, int>>{{"1", 2}, {"20", 0}}));
-    EXPECT_EQ(a->text(0) + "|" + a->text(1) + "|" + a->text(2) + "|" + a->text(3), "1||125|kg");
-    std::unique_ptr<QTreeWidgetItem> copy(a->clone());
-    EXPECT_EQ(copy->text(3), "kg");
+    QString row;
+    for (int c = 0; c < 4; ++c) row += (c ? "|" : "") + cell(0, c).toString();
+    EXPECT_EQ(row, "1||125|kg");
+    EXPECT_EQ(lv.Item(1).SubItem(3), "kg");
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
@@ -412,7 +414,7 @@ TEST_F(Controls, ARealDoubleClickRunsDblClickOnce) {
         std::vector<std::string> expected;
         bool disables = false;  // the handler disables the control (a row taken out for editing)
     };
-    auto* tree = static_cast<QTreeWidget*>(f.lvcart.widget());
+    auto* tree = static_cast<QTreeView*>(f.lvcart.widget());
     auto* combo = static_cast<QComboBox*>(f.cmbcust.widget());
     const std::vector<Case> cases = {
         {&f.lvcart, tree->viewport(), {"Click", "DblClick"}},
@@ -431,7 +433,7 @@ TEST_F(Controls, ARealDoubleClickRunsDblClickOnce) {
             if (c.disables) c.control->setEnabled(false);
         });
         QPoint at = c.target->rect().center();
-        if (c.control == &f.lvcart) at = tree->visualItemRect(tree->topLevelItem(1)).center();
+        if (c.control == &f.lvcart) at = row_rect(f.lvcart, 2).center();
         real_dbl_click(c.target, at);
         settle();
         EXPECT_EQ(ran, c.expected);
@@ -468,10 +470,10 @@ TEST_F(Controls, TheLastShownColumnTakesTheRestOfTheList) {
         for (float w : c.widths) lv->AddColumn("Amount", w, ui::lvwColumnRight);
         for (int i = 0; i < c.rows; ++i) lv->Add(std::to_string(i));
         if (!f.Visible()) f.Show();
-        auto* t = static_cast<QTreeWidget*>(lv->widget());
+        auto* t = static_cast<QTreeView*>(lv->widget());
         QApplication::processEvents();
         int last = 0, right = 0;
-        for (int i = 0; i < t->columnCount(); ++i)
+        for (int i = 0; i < t->model()->columnCount(); ++i)
             if (!t->isColumnHidden(i)) {
                 last = i;
                 right = t->columnViewportPosition(i) + t->columnWidth(i);
