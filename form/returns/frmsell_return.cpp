@@ -500,6 +500,7 @@ void frmsell_return::LABAVG_QTY_Change() {
     if (!rt::is_numeric(written)) return;
     in_avg_change_ = true;
     try {
+        if (!kept_letters_.has_letters()) LABAVG_QTY.setCaption("-");
         LABAVG_QTY.setCaption(
             kept_letters_.code_or(rt::format_number(rt::Currency::parse(written), "#.00"), "-"));
     } catch (...) {

@@ -51,6 +51,10 @@ public:
     // `missing` comes back, and the first time the window says which
     // setting to save (kNoCostLetters), so each window says it once.
     std::string code_or(std::string_view text, std::string_view missing);
+    // True when the shop has letters (read again after the settings store
+    // new ones). A window showing a cost puts its stand-in up first when
+    // not, so that no plain cost is on screen while code_or says so.
+    bool has_letters() { return current() != nullptr; }
 
 private:
     const CostLetters* current();

@@ -19,6 +19,7 @@ bool g_ended = false;
 std::function<void(const rt::Error&)> g_reporter;
 std::function<void(const std::string&)> g_fault_handler;
 std::vector<std::string> g_faults;
+std::function<void(const std::string&)> g_look;
 
 // The answers a box of these buttons can give.
 std::vector<int> answers_of(int buttons) {
@@ -74,6 +75,7 @@ void test_fault(const std::string& what) {
 std::vector<std::string>& test_faults() { return g_faults; }
 std::vector<ShownBox>& shown_boxes() { return g_shown; }
 void clear_shown_boxes() { g_shown.clear(); }
+void while_boxes_show(std::function<void(const std::string&)> look) { g_look = std::move(look); }
 
 int msgbox(const std::string& text, int style, const std::string& title) {
     int buttons = style & 15;
@@ -94,6 +96,7 @@ int msgbox(const std::string& text, int style, const std::string& title) {
             a = fits.front();
         }
         g_shown.push_back({text, title, style, a});
+        if (g_look) g_look(text);
         return a;
     }
     QMessageBox box;

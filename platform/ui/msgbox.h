@@ -41,6 +41,9 @@ void add_answers(const std::vector<int>& answers);
 std::vector<int> pending_answers();
 std::vector<ShownBox>& shown_boxes();
 void clear_shown_boxes();
+// Test mode: `look` runs as each box shows, with the box's text, so a test
+// can see what the windows show behind the box (empty: no look).
+void while_boxes_show(std::function<void(const std::string& text)> look);
 
 // Test faults: what a test made the program do that the program could not
 // have done (a box with a choice nobody scripted, a modal window nobody

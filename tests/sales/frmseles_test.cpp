@@ -285,8 +285,14 @@ TEST_F(SaleWindow, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
     batch("101", "2", "10");
     auto& f = open_sale();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+    // behind the box the cost is already the dash: the plain cost is never
+    // on the counter's screen
+    std::vector<std::string> behind;
+    ui::while_boxes_show([&](const std::string&) { behind.push_back(f.labavg_cost.Caption()); });
     type(f.txtitemcode, "101");
     enter(f);
+    ui::while_boxes_show(nullptr);
+    EXPECT_EQ(behind, Strings{"-"});
     EXPECT_EQ(f.labavg_cost.Caption(), "-");
     EXPECT_EQ(f.labavg12.Caption(), "10.00");
     EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);

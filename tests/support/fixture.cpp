@@ -79,6 +79,7 @@ void DbTest::SetUp() {
     conn().close();
     ui::set_test_mode(true);
     ui::clear_shown_boxes();
+    ui::while_boxes_show(nullptr);
     report::clear_printed_jobs();
     ui::script_answers({});
     ui::clear_modal_scripts();
