@@ -10,6 +10,7 @@
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
 #include "form/masters/masters_common.h"
+#include "platform/rt/number_rule.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/windows.h"
 #include "form/returns/sales_return.h"
@@ -128,6 +129,7 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
     }
     labreturn.setAlignment(ui::vbRightJustify);
     labreturn.setNumberKind(rt::NumberKind::Money);
+    TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
 
     lvseles_return.setFullRowSelect(true);
     lvseles_return.setGridLines(true);
@@ -624,11 +626,12 @@ void frmsell_return::add_line() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
     const std::string qty_text = trim(TXTRTN_QTY.Text());
-    if (!rt::is_numeric(qty_text) || rt::Currency::parse(qty_text) <= rt::Currency()) {
+    const auto qty_n = TXTRTN_QTY.Number();
+    if (!qty_n || *qty_n <= rt::Currency()) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
         return;
     }
-    const rt::Currency qty = rt::Currency::parse(qty_text);
+    const rt::Currency qty = *qty_n;
     if (lvseles_return.FindItem(code, ui::lvwWhole)) {
         ui::msgbox("Not is Double Enter", ui::OkOnly + ui::Information, "massege");
         return;
@@ -646,17 +649,25 @@ void frmsell_return::add_line() {
         return;
     }
     const rt::Currency rate = amount(TXTRTN_RATE.Caption());
+    // a line amount or a total past what a return holds adds no line
+    const auto line_amount = rt::checked_amount(qty, rate);
+    const auto sum = line_amount ? rt::checked_sum(amount(lavtotal_return_amount.Caption()), *line_amount)
+                                 : std::nullopt;
+    if (!sum) {
+        ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
+        return;
+    }
     ui::ListItem line = lvseles_return.Add(code);
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, TXTseles_SUPPY.Text());
     line.setSubItem(3, qty_text);
     line.setSubItem(4, money(rate));
     TXTRTN_RATE.setCaption(rt::format_number(rate, "#.00"));
-    line.setSubItem(5, money(rate * qty));
+    line.setSubItem(5, money(*line_amount));
     line.setSubItem(6, labavg12.Caption());
     line.setSubItem(7, lablast12.Caption());
 
-    const rt::Currency total = amount(lavtotal_return_amount.Caption()) + rate * qty;
+    const rt::Currency total = *sum;
     lavtotal_return_amount.setCaption(money(total) + " ");
     labnet_amount.setCaption(net_text(total - amount(labreturn.Text())));
     labtotal_return_qty.setCaption((amount(labtotal_return_qty.Caption()) + qty).text());

@@ -3,6 +3,7 @@
 #include "form/core/frmmen.h"
 #include "form/returns/frmsell_return.h"
 #include "platform/report/document.h"
+#include "platform/rt/number_rule.h"
 #include "return_support.h"
 
 using namespace testing_support;
@@ -217,7 +218,7 @@ TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
 TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
     sold("00042", "002", "101", "5", "250", "1000");
     auto& f = open();
-    for (const char* qty : {"", "0", "-1", "two"}) {
+    for (const char* qty : {"", "0", "-1", "two", "1e308", "12,50", "99999999999"}) {
         focus(f.txtitemcode);
         type(f.txtitemcode, "101");
         enter(f);
@@ -228,6 +229,16 @@ TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
         EXPECT_EQ(boxes().back().title, "message");
     }
     EXPECT_EQ(f.lvseles_return.Count(), 0);
+    // typed or pasted, such a quantity never reaches the box
+    for (const std::string& bad : {std::string("1e308"), std::string("12,50"), std::string("100abc"),
+                                   std::string("-5"), std::string(20, '9'), std::string("\xd9\xa3")}) {
+        f.TXTRTN_QTY.setText("");
+        paste(f.TXTRTN_QTY, bad);
+        EXPECT_EQ(f.TXTRTN_QTY.Text(), "") << bad;
+        type(f.TXTRTN_QTY, bad);
+        EXPECT_TRUE(rt::number_entry_ok(f.TXTRTN_QTY.Text(), rt::number_rule(rt::NumberKind::Quantity)))
+            << f.TXTRTN_QTY.Text();
+    }
 }
 
 TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
