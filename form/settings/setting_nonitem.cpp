@@ -4,6 +4,7 @@
 
 #include "form/core/Module1.h"
 #include "platform/rt/number.h"
+#include "platform/rt/number_rule.h"
 
 namespace {
 
@@ -18,10 +19,12 @@ void digits_and_point(int& key_ascii) {
 }
 
 // A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50);
-// a text that is no number is returned unchanged, an empty text stays empty.
+// a text that is no money figure is returned unchanged, an empty text stays
+// empty.
 std::string price_format(const std::string& text) {
-    if (text.empty() || !rt::is_numeric(text)) return text;
-    return rt::format_number(rt::cdbl(text), "#.00");
+    const auto v = rt::read_number(text, rt::number_rule(rt::NumberKind::Money));
+    if (!v) return text;
+    return rt::format_number(*v, "#.00");
 }
 
 // A stored price as the boxes and the saved list show it.
@@ -34,13 +37,9 @@ std::string price_text(const db::Value& v) {
 // A code the tab accepts: a number above 0 and at most 100.
 bool code_in_range(double code) { return code > 0 && code <= 100; }
 
-// A price is a number from 0 up that the money columns can hold; an empty
-// box is 0.
+// A price is a money figure; an empty box is 0.
 bool is_price(const std::string& text) {
-    if (text.empty()) return true;
-    if (!rt::is_numeric(text)) return false;
-    const double v = rt::cdbl(text);
-    return v >= 0 && rt::fits_currency(v);
+    return text.empty() || rt::read_number(text, rt::number_rule(rt::NumberKind::Money)).has_value();
 }
 
 void highlight(ui::ListView& list, int index) {
@@ -74,6 +73,8 @@ SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, S
     labnew_counter1.setFontBold(true);
     cmdsave_non.Move(5280, 8500, 1695, 495);
     cmdcancel.Move(7475, 8500, 1695, 495);
+    txtcost_price.setNumberKind(rt::NumberKind::Money);
+    txtsell_price.setNumberKind(rt::NumberKind::Money);
     PB.setMin(0);
     PB.setMax(100);
     layout();
@@ -378,6 +379,15 @@ void SettingNonItemTab::propose_next_code(const ui::ListView& list) {
 // code saved meanwhile is updated rather than written twice.
 void SettingNonItemTab::cmdsave_non_Click() {
     if (lvnon_item1.Count() != 0) {
+        // every pending price is read again: a row whose price is no money
+        // figure is selected, the list turns red and nothing is written
+        for (int i = 1; i <= lvnon_item1.Count(); ++i) {
+            const ui::ListItem row = lvnon_item1.Item(i);
+            if (is_price(row.SubItem(2)) && is_price(row.SubItem(3))) continue;
+            highlight(lvnon_item1, i);
+            lvnon_item1.setBackColor(ui::vbRed);
+            return;
+        }
         if (!frame_.save_allowed()) return;
         const std::string user = settings_main::user_name();
         const rt::DateTime at = rt::now();

@@ -2,6 +2,7 @@
 
 #include "form/core/Module1.h"
 #include "platform/rt/number.h"
+#include "platform/rt/number_rule.h"
 
 SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNumbers) {
     ui::Label* left_labels[] = {&labnum_sales_invoice, &labnum_sales_return, &labnum_puchesesupply,
@@ -19,6 +20,10 @@ SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, Set
     }
     cmdsaven.Move(5280, 8500, 1695, 495);
 
+    // a start number is a code of 1 to 9 digits
+    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
+                             &txtinventry, &txtcustomer_code, &txtsupplyer_code})
+        box->setNumberKind(rt::NumberKind::Code, 9);
     for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
                              &txtcustomer_code, &txtsupplyer_code})
         box->on_KeyPress(this, &SettingNumberTab::digits_only);
@@ -66,7 +71,7 @@ void SettingNumberTab::cmdsaven_Click() {
     ui::TextBox* wrong = nullptr;
     for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
                              &txtinventry, &txtcustomer_code, &txtsupplyer_code}) {
-        const bool ok = plain_number(box->Text());
+        const bool ok = plain_number(box->Text()) && box->Number();
         box->setBackColor(ok ? ui::vbWhite : ui::vbRed);
         if (!ok && !wrong) wrong = box;
     }
@@ -74,8 +79,7 @@ void SettingNumberTab::cmdsaven_Click() {
         wrong->SetFocus();
         return;
     }
-    const double inventry = rt::cdbl(txtinventry.Text());
-    if (!(inventry > 100)) {
+    if (!(*txtinventry.Number() > rt::Currency(100))) {
         ui::msgbox("Non Inventry item Code ", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }

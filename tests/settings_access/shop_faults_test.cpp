@@ -180,8 +180,9 @@ TEST_F(NewShopTest, ItemFifoReportNamesTheChosenItemInAMaximisedPreview) {
 
 using NumbersTest = NewShopTest;
 
-// A paste goes through the key filter character by character.
-TEST_F(NumbersTest, PasteIsFilteredLikeTyping) {
+// A start number is a code of 1 to 9 digits: a paste that is none goes in
+// not at all (nothing of it is kept), one that is goes in whole.
+TEST_F(NumbersTest, APasteGoesInWholeOrNotAtAll) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNumbers);
@@ -191,9 +192,13 @@ TEST_F(NumbersTest, PasteIsFilteredLikeTyping) {
     QGuiApplication::clipboard()->setText("-12abc3");
     focus(s().txtsales_invoice);
     key(s().txtsales_invoice, int(Qt::Key_V), ui::vbCtrlMask);
-    EXPECT_EQ(s().txtsales_invoice.Text(), "123");
-    s().txtsales_return.Paste("1,0e5 7");
-    EXPECT_EQ(s().txtsales_return.Text(), "1057");
+    EXPECT_EQ(s().txtsales_invoice.Text(), "");
+    for (const char* pasted : {"1,0e5 7", "1e5", "12,50", "1234567890", "\xd9\xa3"}) {
+        s().txtsales_return.Paste(pasted);
+        EXPECT_EQ(s().txtsales_return.Text(), "") << pasted;
+    }
+    s().txtsales_return.Paste("00123");
+    EXPECT_EQ(s().txtsales_return.Text(), "00123");
 }
 
 // Whatever reached a box, a next number is 1 to 9 digits: otherwise the box
@@ -229,7 +234,7 @@ TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNonItem);
-    for (const char* cost : {"-5", "1e308", "1000000000000000", "12abc"}) {
+    for (const char* cost : {"-5", "1e308", "1000000000000000", "12abc", "1e5", "12,50"}) {
         SCOPED_TRACE(cost);
         s().txtitem_code.setText("7");
         s().txtitem.setText("Bag");
@@ -243,12 +248,18 @@ TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
         EXPECT_EQ(s().lvnon_item1.Count(), 0);
     }
     ui::clear_shown_boxes();
-    s().txtcost_price.setText("1e5");
+    s().txtcost_price.setText("100000");
     focus(s().txtitem);
     focus(s().txtsell_price);
     enter(s());
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     ASSERT_EQ(s().lvnon_item1.Count(), 1);
+    // a pending price that became no figure is refused at the save
+    s().lvnon_item1.Item(1).setSubItem(3, "1e5");
+    click(s().cmdsave_non);
+    EXPECT_EQ(count("non_item"), 0);
+    EXPECT_EQ(s().lvnon_item1.BackColor(), ui::vbRed);
+    s().lvnon_item1.Item(1).setSubItem(3, "1.00");
     click(s().cmdsave_non);
     EXPECT_EQ(value("SELECT cost_price FROM non_item"), "100000");
 }
