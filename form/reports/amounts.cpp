@@ -6,12 +6,13 @@ namespace amounts {
 
 namespace {
 
-// The leading number of a text that is no number, or 0 noted as left out
-// when it cannot be held.
+// The leading number of a text that is no number ('abc' reads 0, '12abc'
+// 12), always noted as left out: the text is no figure, so a total that
+// used it is incomplete. One that cannot be held reads 0.
 rt::Currency leading_number(const std::string& text) {
+    db::note_unusable_figure();
     const double d = rt::val(text);
     if (d > -1e13 && d < 1e13) return rt::Currency::from_double(d);
-    db::note_unusable_figure();
     return {};
 }
 

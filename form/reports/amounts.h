@@ -8,9 +8,9 @@
 namespace amounts {
 
 // The lenient reading of a stored value or a shown text, exact: "" and NULL
-// read 0; a text that is no number reads as its leading number; a figure
-// that cannot be held (an infinity, 1e20) reads 0, noted in the innermost
-// db::FigureTally as left out.
+// read 0; a text that is no number reads as its leading number and a figure
+// that cannot be held (an infinity, 1e20) reads 0, both noted in the
+// innermost db::FigureTally as left out.
 rt::Currency lenient(const db::Value& v);
 rt::Currency lenient(const std::string& text);
 

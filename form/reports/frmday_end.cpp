@@ -6,14 +6,19 @@
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/settings/frmsetting.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmday_end)
 
 namespace {
-std::string amount_text(const rt::Currency& c) { return rt::format_number(c, "#,###.00") + "  "; }
+// A figure that left out a stored figure it could not use says so.
+std::string marked(std::string shown, bool incomplete) { return incomplete ? shown + " (incomplete)" : shown; }
+std::string amount_text(const rt::Currency& c, bool incomplete = false) {
+    return marked(rt::format_number(c, "#,###.00"), incomplete) + "  ";
+}
 std::string count_text(std::int64_t n) { return std::to_string(n) + "  "; }
-std::string qty_text(const rt::Currency& q) { return q.text() + "  "; }
+std::string qty_text(const rt::Currency& q, bool incomplete) { return marked(q.text(), incomplete) + "  "; }
 }  // namespace
 
 frmday_end::frmday_end() : Form("frmday_end") {
@@ -199,23 +204,27 @@ void frmday_end::loads() {
     try {
         const rt::Date day = dtdd.date();
         const period::DayFigures f = period::day_figures(day);
-        labta.setCaption(amount_text(f.sales.tax));
-        labdg.setCaption(amount_text(f.sales.discount));
-        labs.setCaption(amount_text(f.sales.amount));
-        labsr.setCaption(amount_text(f.sales_returns.amount));
-        labp.setCaption(amount_text(f.purchases.amount));
-        labpr.setCaption(amount_text(f.purchase_returns.amount));
+        labta.setCaption(amount_text(f.sales.tax, f.sales.tax_incomplete));
+        labdg.setCaption(amount_text(f.sales.discount, f.sales.discount_incomplete));
+        labs.setCaption(amount_text(f.sales.amount, f.sales.amount_incomplete));
+        labsr.setCaption(amount_text(f.sales_returns.amount, f.sales_returns.amount_incomplete));
+        labp.setCaption(amount_text(f.purchases.amount, f.purchases.amount_incomplete));
+        labpr.setCaption(amount_text(f.purchase_returns.amount, f.purchase_returns.amount_incomplete));
         labns.setCaption(count_text(f.sales.count));
         labnsr.setCaption(count_text(f.sales_returns.count));
         labnp.setCaption(count_text(f.purchases.count));
         labnpr.setCaption(count_text(f.purchase_returns.count));
-        labnsq.setCaption(qty_text(f.sales.qty));
-        labnsrq.setCaption(qty_text(f.sales_returns.qty));
-        labnpq.setCaption(qty_text(f.purchases.qty));
-        labnprq.setCaption(qty_text(f.purchase_returns.qty));
-        labas.setCaption(amount_text(f.sales.amount - f.sales_returns.amount));
-        labap.setCaption(amount_text(f.purchases.amount - f.purchase_returns.amount));
-        labbsv.setCaption(amount_text(period::balance_stock_value(day).value_or(rt::Currency())));
+        labnsq.setCaption(qty_text(f.sales.qty, f.sales.qty_incomplete));
+        labnsrq.setCaption(qty_text(f.sales_returns.qty, f.sales_returns.qty_incomplete));
+        labnpq.setCaption(qty_text(f.purchases.qty, f.purchases.qty_incomplete));
+        labnprq.setCaption(qty_text(f.purchase_returns.qty, f.purchase_returns.qty_incomplete));
+        labas.setCaption(amount_text(f.sales.amount - f.sales_returns.amount,
+                                     f.sales.amount_incomplete || f.sales_returns.amount_incomplete));
+        labap.setCaption(amount_text(f.purchases.amount - f.purchase_returns.amount,
+                                     f.purchases.amount_incomplete || f.purchase_returns.amount_incomplete));
+        db::FigureTally tally;  // a stored stock value it cannot use
+        const rt::Currency stock = period::balance_stock_value(day).value_or(rt::Currency());
+        labbsv.setCaption(amount_text(stock, tally.incomplete()));
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {

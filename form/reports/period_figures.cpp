@@ -40,6 +40,13 @@ std::string units(std::string_view column) {
            " < 1e13 THEN CAST(round(" + c + " * 10000) AS INTEGER) ELSE 0 END)";
 }
 
+// 1 for a stored figure that units() leaves out, 0 for a usable one or none.
+std::string unusable(std::string_view column) {
+    const std::string c(column);
+    return "(CASE WHEN " + c + " IS NULL OR (typeof(" + c + ") = 'text' AND " + c + " = '') OR (typeof(" + c +
+           ") IN ('integer', 'real') AND " + c + " > -1e13 AND " + c + " < 1e13) THEN 0 ELSE 1 END)";
+}
+
 rt::Currency currency_of(const db::Value& v) {
     if (v.is_null() || v.raw().empty()) return {};
     return rt::Currency::from_raw(std::stoll(v.raw()));
@@ -59,22 +66,34 @@ template <class Key, class... P>
 void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
                const P&... params) {
     const Table& t = table(kind);
-    std::string sql = "SELECT g.k AS k, count(*) AS docs, sum(" + units(std::string("f.") + t.amount) + ") AS amount, ";
-    if (t.sales) sql += "sum(" + units("f.tex_amount") + ") AS tax, sum(" + units("f.less_discount") + ") AS disc, ";
-    if (qty == Qty::PerDocument) sql += "sum(" + units(std::string("f.") + t.doc_qty) + ") AS qty ";
-    else sql += "sum(g.q) AS qty ";
+    const std::string amount = std::string("f.") + t.amount;
+    std::string sql = "SELECT g.k AS k, count(*) AS docs, sum(" + units(amount) + ") AS amount, sum(" +
+                      unusable(amount) + ") AS amount_bad, ";
+    if (t.sales)
+        sql += "sum(" + units("f.tex_amount") + ") AS tax, sum(" + units("f.less_discount") + ") AS disc, sum(" +
+               unusable("f.tex_amount") + ") AS tax_bad, sum(" + unusable("f.less_discount") + ") AS disc_bad, ";
+    if (qty == Qty::PerDocument) {
+        const std::string doc_qty = std::string("f.") + t.doc_qty;
+        sql += "sum(" + units(doc_qty) + ") AS qty, sum(" + unusable(doc_qty) + ") AS qty_bad ";
+    } else {
+        sql += "sum(g.q) AS qty, sum(g.qb) AS qty_bad ";
+    }
     sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, sum(" + units(t.line_qty) +
-           ") AS q FROM " + t.name + " WHERE " + where + " GROUP BY " + key + ", " + t.number + ") g JOIN " +
-           t.name + " f ON f.srno = g.first GROUP BY g.k";
+           ") AS q, sum(" + unusable(t.line_qty) + ") AS qb FROM " + t.name + " WHERE " + where + " GROUP BY " +
+           key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
     auto rs = conn().read(sql, params...);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
         r.amount = currency_of(rs.field("amount"));
         r.qty = currency_of(rs.field("qty"));
+        r.amount_incomplete = count_of(rs.field("amount_bad")) > 0;
+        r.qty_incomplete = count_of(rs.field("qty_bad")) > 0;
         if (t.sales) {
             r.tax = currency_of(rs.field("tax"));
             r.discount = currency_of(rs.field("disc"));
+            r.tax_incomplete = count_of(rs.field("tax_bad")) > 0;
+            r.discount_incomplete = count_of(rs.field("disc_bad")) > 0;
         }
         take(rs.field("k"), r);
     }

@@ -34,6 +34,9 @@ struct Totals {
     rt::Currency qty;
     rt::Currency tax;       // sales only
     rt::Currency discount;  // sales only
+    // A figure a sum left out (text, an infinity, 1e20 stored before the
+    // database checked its figures): that total is incomplete.
+    bool amount_incomplete = false, qty_incomplete = false, tax_incomplete = false, discount_incomplete = false;
 };
 
 // Totals of one kind of document for every day from `from` to `to` (both

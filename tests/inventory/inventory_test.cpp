@@ -479,6 +479,21 @@ TEST_F(Inventory, Screens) {
     EXPECT_TRUE(ui::screenshot("frmitem_inventry", std::string(d) + "/frmitem_inventry.png", error)) << error;
 }
 
+// A lettered figure stored before the database checked its figures reads
+// as no figure, not as a silent 0: the total that met it says so.
+TEST_F(Inventory, ALetteredStoredFigureIsNoSilentZero) {
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice", "3", "10", "2");
+    login();
+    EXPECT_EQ(shown(frmitem_inventry()).labreoder_iten.Caption(), "7");
+    frmitem_inventry().Unload();
+    write_unchecked("UPDATE new_item1 SET ROL_Qty = 'abc' WHERE Item_code = '00102'");
+    auto& f = shown(frmitem_inventry());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.lvitem_i.Count(), 2);
+    EXPECT_EQ(f.labreoder_iten.Caption(), "5 (incomplete)");  // the soap's 5, the rice's 'abc' left out
+}
+
 // A shop from before the database checked its figures: an item with a
 // huge sell rate, a lettered reorder level and an infinite stock, and a
 // batch at a cost of 1e20. Every item is still listed and printed, the

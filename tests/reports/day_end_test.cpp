@@ -216,7 +216,9 @@ TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
 
 // Two invoices stored before the database checked its figures, with a
 // discount of 1.2e19 and an infinite net: the day end opens with the
-// figures it can add (no "integer overflow") and the rest of the day whole.
+// figures it can add (no "integer overflow") and the rest of the day whole;
+// each figure that left a stored one out says it is incomplete, the others
+// do not.
 TEST_F(DayEnd, FiguresNoSumCanUseAddNothingAndTheDayStillOpens) {
     add_print_rights("Admin", 1);
     const std::string d = "2026/12/10";
@@ -226,11 +228,18 @@ TEST_F(DayEnd, FiguresNoSumCanUseAddNothingAndTheDayStillOpens) {
     write_unchecked("UPDATE sale_invoice SET less_discount = 12345678901234567890, net_sale_amount = 1e20 "
                     "WHERE sales_invoice = '00002';"
                     "UPDATE sale_invoice SET less_discount = 12345678901234567890, net_sale_amount = 9e999, "
-                    "sale_qty = 'abc' WHERE sales_invoice = '00003'");
+                    "sale_qty = 'abc' WHERE sales_invoice = '00003';"
+                    "INSERT INTO total_cost ([date], total_balan_volus) VALUES ('2026/12/10', 'abc')");
+    purchase("00001", d, "08:00:00", "10", "500.25");
     auto& f = shown(frmday_end());
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
-    EXPECT_EQ(f.labs.Caption(), "100.00  ");
+    EXPECT_EQ(f.labs.Caption(), "100.00 (incomplete)  ");
     EXPECT_EQ(f.labns.Caption(), "3  ");
-    EXPECT_EQ(f.labnsq.Caption(), "3  ");
-    EXPECT_EQ(f.labdg.Caption(), "1.00  ");
+    EXPECT_EQ(f.labnsq.Caption(), "3 (incomplete)  ");
+    EXPECT_EQ(f.labdg.Caption(), "1.00 (incomplete)  ");
+    EXPECT_EQ(f.labta.Caption(), "5.00  ");
+    EXPECT_EQ(f.labas.Caption(), "100.00 (incomplete)  ");
+    EXPECT_EQ(f.labp.Caption(), "500.25  ");
+    EXPECT_EQ(f.labap.Caption(), "500.25  ");
+    EXPECT_EQ(f.labbsv.Caption(), ".00 (incomplete)  ");  // the day's snapshot is no figure
 }
