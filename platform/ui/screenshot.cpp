@@ -1,5 +1,8 @@
 #include "platform/ui/screenshot.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
@@ -21,8 +24,19 @@ bool screenshot(const std::string& form_name, const std::string& png_path, std::
     set_screen_size(1366, 768);
     try {
         Form& f = form_by_name(form_name);
-        if (!f.Visible()) f.Show();
-        QApplication::processEvents();
+        // a window may close itself while it loads or shows (nothing to
+        // show it with): it is then deleted at the next pass of events, so
+        // it is looked at only while it is still loaded
+        const auto loaded = [w = &f] {
+            const std::vector<Form*> all = loaded_forms();
+            return std::find(all.begin(), all.end(), w) != all.end();
+        };
+        if (loaded() && !f.Visible()) f.Show();
+        if (loaded()) QApplication::processEvents();
+        if (!loaded()) {
+            error = "the window " + form_name + " closed itself while loading";
+            return false;
+        }
         QPixmap pic = f.window()->grab();
         if (!pic.save(QString::fromStdString(png_path), "PNG")) {
             error = "cannot write " + png_path;
