@@ -7,7 +7,7 @@
 #include "form/masters/party_entry.h"
 #include "platform/ui/ui.h"
 
-class frmSupplier final : public ui::Form {
+class frmSupplier final : public masters::PartyWindow {
 public:
     frmSupplier();
 
@@ -39,25 +39,21 @@ public:
     ui::CommandButton cmdexit{this, "cmdexit"};
     ui::CommandButton cmdSupplier_seach{this, "cmdSupplier_seach"};
     ui::CommandButton cmdSupplier_history{this, "cmdSupplier_history"};
-    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
-    ui::Label labchack{this, "labchack"};
-    ui::Label labset{this, "labset"};
-    ui::Label ino{this, "ino"};
-    ui::Label sno{this, "sno"};
     ui::Timer tt{this, "tt", 1000};
 
     // Refills the list of every supplier and its counter.
     void displarsub2();
 
 private:
+    static const masters::PartyEntry::Face& face();
     void Form_Load() override;
-    void txtnew_Supplier_GotFocus();
     void cmdsave_Click();
     void cmdexit_Click();
     void hand_back(ui::Form& purchase);
 
-    masters::PartyEntry entry_{*this,          txtsup_code, txtnew_Supplier, txtaddress, txtcity, txttelephon_no,
-                               lvnew_Supplier, lvSupplier,  labcount,        labset,     ino,     cmdsave,
-                               cmdcancel,      cmdexit};
+    masters::PartyEntry entry_{*this,
+                               {"txtsup_code", "txtnew_Supplier", "lvnew_Supplier", "lvSupplier", "labsup_cde",
+                                "labnew_Supplier", "labsuoolier_counter", "labnewsupplier_counter", "cmdSupplier_seach",
+                                "cmdSupplier_history", {1, 3, 1, 1, 1}, {0, -300, 0, 0, 0}}};
 };
 TAVRIN_FORM(frmSupplier)

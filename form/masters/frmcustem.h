@@ -7,7 +7,7 @@
 #include "form/masters/party_entry.h"
 #include "platform/ui/ui.h"
 
-class frmcustem final : public ui::Form {
+class frmcustem final : public masters::PartyWindow {
 public:
     frmcustem();
 
@@ -38,26 +38,21 @@ public:
     ui::CommandButton cmdexit{this, "cmdexit", "Exit"};
     ui::CommandButton cmdCustomer_seach{this, "cmdCustomer_seach"};
     ui::CommandButton cmdcustomer_history{this, "cmdcustomer_history"};
-    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
-    ui::Label labchack{this, "labchack"};
-    ui::Label labset{this, "labset"};
-    ui::Label ino{this, "ino"};
-    ui::Label sno{this, "sno"};
     ui::Timer tt1{this, "tt1", 1000};
 
     // Refills the list of every customer and its counter.
     void displysub1();
 
 private:
+    static const masters::PartyEntry::Face& face();
     void Form_Load() override;
-    void txtnew_customer_GotFocus();
     void cmdsave_Click();
     void cmdexit_Click();
-    void open_search();
     void hand_back();
 
-    masters::PartyEntry entry_{*this,     txtcus_code, txtnew_customer, txtaddress, txtcity,  txttelephon_no,
-                               lvnew_cus, lvcustem,    labcount,        labset,     ino,      cmdsave,
-                               cmdcancel, cmdexit};
+    masters::PartyEntry entry_{*this,
+                               {"txtcus_code", "txtnew_customer", "lvnew_cus", "lvcustem", "labcus_cde", "labnew_cus",
+                                "labcustumer_counte", "labnew_customer_cunter", "cmdCustomer_seach",
+                                "cmdcustomer_history", {1, 3, 1, 1, 1}, {0, 0, 0, 0, -300}}};
 };
 TAVRIN_FORM(frmcustem)

@@ -1,13 +1,60 @@
 #include "form/masters/party_entry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/masters/masters_common.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/number_rule.h"
 
 namespace masters {
+
+namespace {
+template <class T>
+T& named(ui::Form& window, const char* name) {
+    auto* c = dynamic_cast<T*>(window.control(name));
+    if (!c) throw std::logic_error(std::string("party entry: no control ") + name);
+    return *c;
+}
+}  // namespace
+
+PartyEntry::PartyEntry(ui::Form& window, const Names& n)
+    : form(window),
+      code(named<ui::TextBox>(window, n.code)),
+      name(named<ui::TextBox>(window, n.name)),
+      address(named<ui::TextBox>(window, "txtaddress")),
+      city(named<ui::TextBox>(window, "txtcity")),
+      telephone(named<ui::TextBox>(window, "txttelephon_no")),
+      pending(named<ui::ListView>(window, n.pending)),
+      stored(named<ui::ListView>(window, n.stored)),
+      count(named<ui::Label>(window, "labcount")),
+      set(named<ui::Label>(window, "labset")),
+      ino(named<ui::Label>(window, "ino")),
+      save(named<ui::CommandButton>(window, "cmdsave")),
+      cancel(named<ui::CommandButton>(window, "cmdcancel")),
+      exit(named<ui::CommandButton>(window, "cmdexit")),
+      parts{named<ui::Label>(window, "labname"),
+            named<ui::Image>(window, "img1"),
+            &named<ui::Label>(window, "labdate1"),
+            &named<ui::Label>(window, "labdate"),
+            &named<ui::Label>(window, "labtime1"),
+            &named<ui::Label>(window, "labtime"),
+            {&named<ui::Label>(window, n.code_heading), &named<ui::Label>(window, n.name_heading),
+             &named<ui::Label>(window, "LABADDRESS"), &named<ui::Label>(window, "labcity"),
+             &named<ui::Label>(window, "labtelephon")},
+            {&code, &name, &address, &city, &telephone},
+            &named<ui::Label>(window, n.stored_caption),
+            &named<ui::Label>(window, "labcount1"),
+            &named<ui::Label>(window, n.pending_caption),
+            &count,
+            &named<ui::CommandButton>(window, n.search),
+            &named<ui::CommandButton>(window, n.history),
+            {n.column_widths[0], n.column_widths[1], n.column_widths[2], n.column_widths[3], n.column_widths[4]},
+            {n.column_offsets[0], n.column_offsets[1], n.column_offsets[2], n.column_offsets[3],
+             n.column_offsets[4]}} {}
 
 void PartyEntry::name_KeyPress(int& key_ascii) {
     if (key_ascii != 13) return;
@@ -92,6 +139,17 @@ void PartyEntry::saved() {
         pending.setEnabled(true);
         cancel.setEnabled(true);
     }
+    list_stored();
+    ui::Label& caller = named<ui::Label>(form, "labchack");
+    if (caller.Caption() == "1") caller.setCaption("2");
+    select_last_stored();
+}
+
+PartyEntry::Stamp PartyEntry::stamp() const {
+    const auto opened = rt::parse_datetime(parts.date->Caption());
+    const auto clock = rt::parse_time(parts.time->Caption());
+    return {frmmen().labusername.Caption(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+            rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
 }
 
 void PartyEntry::select_last_stored() {
@@ -120,7 +178,8 @@ std::vector<PartyEntry::Row> PartyEntry::rows() const {
 
 float PartyEntry::button_row_top(float window_height) { return window_height - 200 - 735 - 400; }
 
-void PartyEntry::layout(const Layout& l) {
+void PartyEntry::layout() {
+    const Layout& l = parts;
     auto& m = frmmen();
     form.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float SW = form.ScaleWidth(), SH = form.ScaleHeight();
@@ -169,6 +228,106 @@ void PartyEntry::layout(const Layout& l) {
     l.stored_count->Move(l.picture.Left(), l.stored_caption->Top() + 400, img_w, 500);
     l.pending_caption->Move(l.picture.Left(), l.stored_count->Top() + 500 + 300, img_w, 400);
     l.pending_count->Move(l.picture.Left(), l.pending_caption->Top() + 400, img_w, 500);
+}
+
+void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()> list,
+                        std::initializer_list<ui::Control*> more) {
+    const Layout& l = parts;
+    list_stored = std::move(list);
+    form.Move(0, 0, 15360, 10500);
+    for (ui::ListView* lv : {&stored, &pending}) {
+        lv->setFullRowSelect(true);
+        for (const char* h : {"Cus Code", face.party_heading, "Address", "City", "Telephon No"}) lv->AddColumn(h, 1440);
+    }
+    pending.setToolTipText("Edit For Double Click");
+    code.setLocked(true);
+    code.setNumberKind(rt::NumberKind::Code, kCodeDigits);
+    code.setTabStop(false);
+    code.setAlignment(ui::vbCenter);
+    for (const char* helper : {"cmdtra", "labchack", "labset", "ino", "sno"}) form.control(helper)->setVisible(false);
+    for (ui::Control* c : more) c->setVisible(false);
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&name, &address, &city, &telephone, &save, &cancel, &exit,
+                                                              l.search, l.history, &code, &pending, &stored})
+        c->setTabIndex(tab++);
+    for (ui::Label* c : l.headings) c->setFontBold(true);
+    for (ui::Label* c : {l.date1, l.date, l.time1, l.time, l.stored_caption, l.pending_caption}) c->setFontBold(true);
+    for (ui::TextBox* b : l.boxes) b->setLook(ui::look::Caption.sized(14));
+    l.title.setLook(ui::look::Caption.sized(18));
+    for (ui::Label* c : {l.stored_count, l.pending_count}) c->setLook(ui::look::Caption.sized(18).centred());
+
+    name.on_GotFocus([this, &face] {
+        list_stored();
+        select_last_stored();
+        save.setEnabled(save_right(face.save_right));
+    });
+    name.on_KeyPress([this](int& k) { name_KeyPress(k); });
+    address.on_KeyPress([this](int& k) {
+        if (k == 13) city.SetFocus();
+    });
+    city.on_KeyPress([this](int& k) {
+        if (k == 13) telephone.SetFocus();
+    });
+    telephone.on_KeyPress([this](int& k) { telephone_KeyPress(k); });
+    for (ui::TextBox* b : {&name, &address, &city, &telephone}) b->on_Change([b] { b->setBackColor(ui::vbWhite); });
+    pending.on_DblClick([this] { pending_DblClick(); });
+    cancel.on_Click([this, kind = face.kind] { cancel_Click(kind); });
+    l.search->on_Click([this, &face] { open_search(face); });
+    l.history->on_Click([&face] { show_by_name(face.history_window, face.history_title); });
+    named<ui::CommandButton>(form, "cmdtra").on_Click([this] {
+        undim_main();
+        set_alpha(form, win_alpha);
+    });
+    clock.on_Timer([this] { parts.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
+
+    save.setToolTipText("Save");
+    l.search->setToolTipText(face.search_title);
+    l.history->setToolTipText(face.history_title);
+}
+
+void PartyEntry::open_search(const Face& face) { open_lookup(form, face.search_window, "", "", face.search_title); }
+
+bool PartyEntry::may_save(const Face& face) {
+    if (save_right(face.save_right)) return true;
+    save.setEnabled(false);
+    return false;
+}
+
+void PartyEntry::load(const Face& face) {
+    layout();
+    save.setEnabled(save_right(face.save_right));
+    dress(face);
+    try {
+        propose(face.kind, named<ui::Label>(form, "sno"));
+    } catch (const rt::Error& e) {
+        show_error(e);
+    }
+    list_stored();
+}
+
+void PartyEntry::dress(const Face& face) {
+    const Layout& l = parts;
+    form.setBackColor(ui::RGB(255, 203, 153));
+    l.history->setBackColor(ui::RGB(192, 192, 192));
+    for (ui::Label* h : l.headings) h->setBackColor(ui::RGB(55, 150, 106));
+    for (ui::Label* c : {l.stored_count, l.pending_count}) c->setBackColor(ui::RGB(249, 174, 103));
+    for (ui::Label* c : {l.date1, l.time1}) c->setBackColor(ui::RGB(251, 204, 10));
+    for (ui::Label* c : {l.date, l.time}) c->setBackColor(ui::RGB(254, 255, 134));
+    for (ui::Label* c : {l.stored_caption, l.pending_caption}) c->setBackColor(ui::RGB(255, 240, 100));
+    pending.setBackColor(ui::RGB(142, 248, 249));
+
+    l.title.setCaption(frmmen().labname.Caption());
+    l.date->setCaption(rt::short_date(rt::today()));
+    l.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+
+    auto& pics = frmmen().imlist;
+    exit.setPicture(pics.ListImages("exitb"));
+    save.setPicture(pics.ListImages("saveb"));
+    cancel.setPicture(pics.ListImages("cancelb"));
+    l.search->setPicture(pics.ListImages(face.search_picture));
+    l.history->setPicture(pics.ListImages(face.picture));
+    l.picture.setStretch(true);
+    l.picture.setPicture(pics.ListImages(face.picture));
 }
 
 }  // namespace masters

@@ -1,8 +1,11 @@
 #pragma once
 // The pending-list entry the customer and supplier entry windows share: the
 // name box's Enter, taking a row with Enter in the telephone box, taking a
-// pending row back by a double click, Cancel, and the common layout. Each
-// window keeps its own captions, list blanks, save and hand-back.
+// pending row back by a double click, Cancel, and the common set-up, layout
+// and looks. Each window keeps its own captions, list blanks, save and
+// hand-back.
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,33 @@
 
 namespace masters {
 
+// The helpers both entry windows hold hidden: the restore button, the
+// caller's code, the proposal parked while a row is edited and the numbers a
+// proposal is made from.
+class PartyWindow : public ui::Form {
+public:
+    using ui::Form::Form;
+    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
+    ui::Label labchack{this, "labchack"};
+    ui::Label labset{this, "labset"};
+    ui::Label ino{this, "ino"};
+    ui::Label sno{this, "sno"};
+};
+
 struct PartyEntry {
+    // The names of the controls the two windows name differently; the
+    // others (txtaddress, labdate1, cmdsave...) have the same names in both.
+    struct Names {
+        const char *code, *name, *pending, *stored;
+        const char *code_heading, *name_heading;
+        const char *stored_caption, *pending_caption;
+        const char *search, *history;
+        float column_widths[5];  // fractions of the list width, in sevenths
+        float column_offsets[5];
+    };
+    // Built after the window's controls, which it finds by name.
+    PartyEntry(ui::Form& window, const Names& names);
+
     ui::Form& form;
     ui::TextBox& code;
     ui::TextBox& name;
@@ -26,6 +55,55 @@ struct PartyEntry {
     ui::CommandButton& save;
     ui::CommandButton& cancel;
     ui::CommandButton& exit;
+
+    // The window's other shared controls and the widths of its columns.
+    struct Layout {
+        ui::Label& title;
+        ui::Image& picture;
+        ui::Label *date1, *date, *time1, *time;
+        ui::Label* headings[5];
+        ui::TextBox* boxes[5];  // the code box first; the name box stands inside boxes[1] when given
+        ui::Label *stored_caption, *stored_count, *pending_caption, *pending_count;
+        ui::CommandButton *search, *history;
+        float column_widths[5];  // fractions of the list width, in sevenths
+        float column_offsets[5];
+    };
+    Layout parts;
+
+    // What else sets the customer and supplier windows apart.
+    struct Face {
+        docno::Kind kind;
+        const char* save_right;      // the pre_print column of the save right
+        const char* party_heading;   // the lists' second column
+        const char* search_window;   // the party search, and its title (also the button's tip)
+        const char* search_title;
+        const char* history_window;  // the party history, and its title
+        const char* history_title;
+        const char* search_picture;  // of the main window's image list
+        const char* picture;         // the window's picture, also the history button's
+    };
+    // The constructor's shared part: the design size, the lists' columns,
+    // the code box (a locked number box of codes, out of the tab order), the
+    // helpers hidden (with `more`), the tab order, the fonts, the entry
+    // boxes' keys (a box typed in turns white again), the pending list's
+    // double click, Cancel, the search and history buttons, the restore
+    // button and the clock.
+    // Getting the focus, the name box refills the stored list (`list`),
+    // selects its last row and enables Save by the save right.
+    void set_up(const Face& face, ui::Timer& clock, std::function<void()> list,
+                std::initializer_list<ui::Control*> more = {});
+    // The save right, read at the save: without it Save is disabled.
+    bool may_save(const Face& face);
+    // Form_Load: the layout, Save by the save right, the colours, the shop's
+    // name, today's date, the time, the pictures, the code proposed (a
+    // proposal that cannot be made is reported; the window still opens
+    // whole, with an empty code box), then the stored list filled.
+    void load(const Face& face);
+    std::function<void()> list_stored;
+    // The party search, shown modally over the dimmed window.
+    void open_search(const Face& face);
+    // The colours, the shop's name, today's date, the time and the pictures.
+    void dress(const Face& face);
 
     bool editing() const { return !set.Caption().empty(); }
 
@@ -49,8 +127,17 @@ struct PartyEntry {
     // Cancel: no pending rows; the plain successor of the newest stored code
     // (no stored row: error 3021 after the list is emptied).
     void cancel_Click(docno::Kind kind);
-    // After a save: the pending list empty, "0", an edit under way ended.
+    // After a save: the pending list empty, "0", an edit under way ended,
+    // the stored list filled again with its last row selected, and a caller
+    // code "1" (opened from a "New" link) becomes "2" (a hand-back is due).
     void saved();
+    // Who saves and when: the user, and the date and time the window shows
+    // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
+    // now when it reads as none).
+    struct Stamp {
+        std::string user, date, time;
+    };
+    Stamp stamp() const;
     // Selects the last stored row and scrolls it into view (none: nothing).
     void select_last_stored();
     // The proposal at opening into the code box (sno / ino hold the inputs).
@@ -61,24 +148,13 @@ struct PartyEntry {
     };
     std::vector<Row> rows() const;
 
-    // Places the window on the main window and its controls: title, picture,
-    // date row, the stored list over the pending list, headings over the
-    // entry boxes, the button row, the counters beside the lists.
-    struct Layout {
-        ui::Label& title;
-        ui::Image& picture;
-        ui::Label *date1, *date, *time1, *time;
-        ui::Label* headings[5];
-        ui::TextBox* boxes[5];  // the code box first; the name box stands inside boxes[1] when given
-        ui::Label *stored_caption, *stored_count, *pending_caption, *pending_count;
-        ui::CommandButton *search, *history;
-        float column_widths[5];  // fractions of the list width, in sevenths
-        float column_offsets[5];
-    };
     // The top of the button row in a window of that height.
     static float button_row_top(float window_height);
-    // Headings narrower than 15700 twips of window: size 14, "T  No".
-    void layout(const Layout& l);
+    // Places the window on the main window and its controls: title, picture,
+    // date row, the stored list over the pending list, headings over the
+    // entry boxes, the button row, the counters beside the lists. Headings
+    // narrower than 15700 twips of window: size 14, "T  No".
+    void layout();
 };
 
 }  // namespace masters
