@@ -6,21 +6,13 @@
 // and the non-inventory items report.
 #include <deque>
 
+#include "form/reports/day_window.h"
 #include "platform/report/engine.h"
-#include "platform/ui/ui.h"
 
-class frmday_end final : public ui::Form {
+class frmday_end final : public DayWindow {
 public:
     frmday_end();
 
-    ui::Label labname{this, "labname"};
-    ui::Image img1{this, "img1"};
-    ui::Label labdate1{this, "labdate1", " Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", " Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Label labdatename{this, "labdatename"};
-    ui::Label labday_name{this, "labday_name"};
     ui::Frame fra1{this, "fra1"};
     ui::Label labhet_detal{&fra1, "labhet_detal", "Detials"};
     ui::Label labhet_amount{&fra1, "labhet_amount", "Amount"};
@@ -46,41 +38,21 @@ public:
     ui::Label labas{&fra1, "labas"};
     ui::Label labap{&fra1, "labap"};
     ui::Label labbsv{&fra1, "labbsv"};
-    ui::Label labdate_chan{this, "labdate_chan", "Date"};
-    ui::DTPicker dtdate{this, "dtdate", ui::dtpShortDate};
-    ui::DTPicker dtdd{this, "dtdd", ui::dtpShortDate};
-    ui::CommandButton cmdlastday{this, "cmdlastday"};
-    ui::CommandButton cmdtoday{this, "cmdtoday"};
-    ui::CommandButton cmdreviweday{this, "cmdreviweday"};
     ui::CommandButton cmdhourly{this, "cmdhourly"};
     ui::CommandButton cmdnonitem{this, "cmdnonitem"};
-    ui::CommandButton cmdprint{this, "cmdprint"};
-    ui::CommandButton cmdexit{this, "cmdexit"};
     ui::Timer tt{this, "tt", 1000, true};
 
     // The day's print job (a printer job on the POS printer).
     report::ReportEngine crday;
 
-    // Writes the weekday name of the day shown into labday_name.
-    void fday();
     // Recomputes every figure for the day shown; reports its own failures.
     void loads();
 
 private:
     void Form_Load() override;
     void Form_Activate() override;
-    void day_refresh();
-    void labdatename_Change();
-    void cmdlastday_Click();
-    void cmdreviweday_Click();
-    void cmdtoday_Click();
-    void dtdate_Change();
-    void cmdhourly_Click();
-    void cmdnonitem_Click();
+    void list_day() override { loads(); }
     void cmdprint_Click();
-    void cmdexit_Click();
-    void tt_Timer();
-    bool may_print() const;
 
     std::deque<ui::Label> captions_;
 };
