@@ -462,7 +462,7 @@ void fill_button_pictures(ui::ImageList& list) {
         {"lastqtyb", "Last Qty", G::Box, blue},
         {"saver", "Save", G::Save, green},
         {"lastday", "Last Day", G::Calendar, grey},
-        {"previwe", "Preview", G::Preview, blue},
+        {"previwe", "Next Day", G::Next, grey},
         {"previewmont", "Prev Month", G::Previous, grey},
         {"nextmontb", "Next Month", G::Next, grey},
         {"nextyearb", "Next Year", G::NextFast, grey},

@@ -28,6 +28,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +43,7 @@
 #include <sstream>
 
 #include "platform/rt/error.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/detail.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
@@ -47,9 +51,60 @@
 namespace ui {
 // ---- CommandButton ----------------------------------------------------------------
 
+namespace {
+
+// A push button that draws a designed picture itself, at whatever size the
+// button has: the design's glyph beside or above the caption (the design's
+// own lettering when the button has no caption), the caption in the
+// button's font, the design's lettering in the program's font. Other
+// pictures are shown as Qt shows an icon.
+class PictureButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    Picture picture;
+    ButtonFace face;
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const PictureDesign* d = picture.design();
+        if (!d) {
+            painted = false;
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        // a caption of the button's own in its font; the lettering of a
+        // picture in the one size all pictures are lettered in
+        QFont f = text().isEmpty() ? QApplication::font(this) : font();
+        f.setBold(true);
+        face = paint_button_face(p, room, *d, text(), f, isEnabled());
+        painted = true;
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect fr;
+            fr.initFrom(this);
+            fr.rect = room;
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+        }
+    }
+};
+
+}  // namespace
+
+const ButtonFace* painted_face(const QWidget* button) {
+    auto* b = dynamic_cast<const PictureButton*>(button);
+    return b && b->painted && b->picture.design() ? &b->face : nullptr;
+}
+
 CommandButton::CommandButton(Container* parent, const char* name, const std::string& caption)
     : Control(parent, name), caption_(caption) {
-    auto* b = new QPushButton(qs(caption));
+    auto* b = new PictureButton(qs(caption));
     b->setAutoDefault(false);
     set_widget(b, true);
     describe(caption_);
@@ -71,9 +126,12 @@ void CommandButton::setValue(bool pressed) {
 }
 void CommandButton::setPicture(const Picture& p) {
     picture_ = p;
-    auto* b = static_cast<QPushButton*>(widget());
-    if (p.empty()) {
+    auto* b = static_cast<PictureButton*>(widget());
+    b->picture = p;
+    if (p.empty() || p.design()) {
+        // a designed picture is drawn by the button itself
         b->setIcon(QIcon());
+        b->update();
         return;
     }
     b->setIcon(QIcon(QPixmap::fromImage(*p.image())));

@@ -2,14 +2,18 @@
 // lettering.
 #include "platform/ui/picture.h"
 
+#include "platform/ui/button_face.h"
+
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/ui/detail.h"
 
@@ -181,7 +185,132 @@ Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
         p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, text);
     }
     p.end();
-    return Picture(std::move(img));
+    return Picture(std::move(img), std::make_shared<const PictureDesign>(d));
+}
+
+namespace {
+
+// Every way of putting the words on lines in order (a blank between two
+// words either stays or breaks the line); long captions only as one line
+// per word or all on one.
+std::vector<QStringList> line_breaks(const QStringList& words) {
+    std::vector<QStringList> out;
+    const int n = int(words.size());
+    if (n == 0) return {QStringList{}};
+    if (n > 8) {
+        out.push_back({words.join(' ')});
+        out.push_back(words);
+        return out;
+    }
+    for (unsigned mask = 0; mask < (1u << (n - 1)); ++mask) {
+        QStringList lines{words[0]};
+        for (int i = 1; i < n; ++i) {
+            if (mask & (1u << (i - 1))) lines.push_back(words[i]);
+            else lines.back() += ' ' + words[i];
+        }
+        out.push_back(lines);
+    }
+    return out;
+}
+
+constexpr double kGap = 4;        // between the glyph and the caption
+constexpr double kSmallest = 12;  // a glyph smaller than this is left out
+
+}  // namespace
+
+ButtonFace button_face(const QRectF& room, const QString& caption, bool glyph, const QFont& font) {
+    ButtonFace face;
+    face.font = font;
+    const QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        if (glyph) {
+            const double g = std::min(room.width(), room.height());
+            face.glyph = QRectF(room.center().x() - g / 2, room.center().y() - g / 2, g, g);
+        }
+        return face;
+    }
+    const auto breaks = line_breaks(words);
+    for (double size = font.pointSizeF(); ; size -= 0.5) {
+        QFont f = font;
+        f.setPointSizeF(size);
+        const QFontMetricsF fm(f);
+        // the best face at this size: the largest glyph, then the fewest lines
+        double best_glyph = -1;
+        int best_lines = 0;
+        bool found = false;
+        for (const QStringList& lines : breaks) {
+            double tw = 0;
+            for (const QString& l : lines) tw = std::max(tw, fm.horizontalAdvance(l));
+            const double th = fm.lineSpacing() * lines.size();
+            struct Way { double g; bool beside; };
+            std::vector<Way> ways;
+            if (tw <= room.width() && th <= room.height()) ways.push_back({0, false});
+            if (glyph && th <= room.height())
+                ways.push_back({std::min(room.height(), room.width() - tw - kGap), true});
+            if (glyph && tw <= room.width())
+                ways.push_back({std::min(room.width(), room.height() - th - kGap), false});
+            for (const Way& w : ways) {
+                if (w.g != 0 && w.g < kSmallest) continue;
+                if (found && (w.g < best_glyph || (w.g == best_glyph && lines.size() >= best_lines))) continue;
+                found = true;
+                best_glyph = w.g;
+                best_lines = int(lines.size());
+                face.lines = lines;
+                face.font = f;
+                if (w.g <= 0) {
+                    face.glyph = QRectF();
+                    face.text = room;
+                } else if (w.beside) {
+                    face.glyph = QRectF(room.x(), room.center().y() - w.g / 2, w.g, w.g);
+                    face.text = QRectF(room.x() + w.g + kGap, room.y(), room.width() - w.g - kGap, room.height());
+                } else {
+                    // the glyph and the lines below it, centred together
+                    const double top = room.y() + (room.height() - w.g - kGap - th) / 2;
+                    face.glyph = QRectF(room.center().x() - w.g / 2, top, w.g, w.g);
+                    face.text = QRectF(room.x(), top + w.g + kGap, room.width(), th);
+                }
+            }
+        }
+        if (found) return face;
+        face.whole = false;
+        if (size <= 5) {
+            face.lines = words;
+            face.font = f;
+            face.text = room;
+            face.glyph = QRectF();
+            return face;
+        }
+    }
+}
+
+ButtonFace paint_button_face(QPainter& p, const QRectF& room, const PictureDesign& d, const QString& caption,
+                             const QFont& font, bool enabled) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = room.adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor back = qcolour(d.back);
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, back.lighter(112));
+    grad.setColorAt(1, back.darker(108));
+    p.setPen(QPen(back.darker(140), 1));
+    p.setBrush(grad);
+    const double radius = std::min(r.width(), r.height()) / 6;
+    p.drawRoundedRect(r, radius, radius);
+    if (!enabled) p.setOpacity(0.45);
+    const QString text = caption.isEmpty() ? qs(d.text) : caption;
+    const QRectF inner = room.adjusted(2, 2, -2, -2);
+    ButtonFace face = button_face(inner, text, d.glyph != Glyph::None, font);
+    // the picture's own lettering that cannot be read whole is left out:
+    // the glyph alone says more than lettering too small to read
+    if (!face.whole && caption.isEmpty() && d.glyph != Glyph::None) face = button_face(inner, "", true, font);
+    if (!face.glyph.isEmpty()) draw_glyph(p, d.glyph, face.glyph, qcolour(d.accent));
+    if (!face.lines.isEmpty()) {
+        p.setFont(face.font);
+        p.setPen(qcolour(d.fore));
+        p.drawText(face.text, Qt::AlignCenter, face.lines.join('\n'));
+    }
+    p.restore();
+    return face;
 }
 
 PictureDesign design_for_key(const std::string& key) {

@@ -29,13 +29,18 @@ struct PictureDesign {
 class Picture {
 public:
     Picture() = default;
-    explicit Picture(std::shared_ptr<const QImage> img) : img_(std::move(img)) {}
+    explicit Picture(std::shared_ptr<const QImage> img, std::shared_ptr<const PictureDesign> design = {})
+        : img_(std::move(img)), design_(std::move(design)) {}
     bool empty() const { return !img_; }
+    // The design the picture was drawn from (none for a picture drawn
+    // otherwise): a button draws it again at its own size.
+    const PictureDesign* design() const { return design_.get(); }
     int width_px() const;
     int height_px() const;
     const QImage* image() const { return img_.get(); }
 private:
     std::shared_ptr<const QImage> img_;
+    std::shared_ptr<const PictureDesign> design_;
 };
 
 // Draws a design at a size in pixels.
