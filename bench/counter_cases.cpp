@@ -74,7 +74,7 @@ std::string code_of_run(bench::Context& ctx, int offset = 0) {
 // ---- the sale window ----------------------------------------------------------------
 
 // The main window as after Admin's login, and the sale window on it.
-class ::frmseles& sale_window() {
+class ::frmseles& open_sale_window() {
     if (!frmseles_loaded() || !frmseles().Visible()) {
         frmmen();
         frmmen().labusername.setCaption("Admin");
@@ -245,7 +245,7 @@ std::vector<std::string> invoice_codes(bench::Context& ctx) {
 // Fills the sale window's cart with a 10-line invoice (untimed).
 std::string g_pending;
 void fill_cart(bench::Context& ctx) {
-    auto& f = sale_window();
+    auto& f = open_sale_window();
     if (f.lvseles.Count() > 0) {
         f.lvseles.Clear();
         f.labcon_qty.setCaption("0");
@@ -386,7 +386,7 @@ TAVRIN_BENCH_CASES(till) {
         c.name = "lookup";
         c.setup = [](bench::Context& ctx) {
             scanned_codes(ctx);
-            sale_window();
+            open_sale_window();
         };
         c.real = [](bench::Context& ctx) {
             auto& f = frmseles();
@@ -409,7 +409,7 @@ TAVRIN_BENCH_CASES(till) {
         c.name = "add_line";
         c.setup = [](bench::Context& ctx) {
             scanned_codes(ctx);
-            sale_window();
+            open_sale_window();
         };
         c.before = [](bench::Context& ctx) {
             auto& f = frmseles();
@@ -445,7 +445,7 @@ TAVRIN_BENCH_CASES(till) {
         c.setup = [cash](bench::Context& ctx) {
             scanned_codes(ctx);
             if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
-            sale_window();
+            open_sale_window();
         };
         c.before = [cash](bench::Context& ctx) {
             if (ctx.bare_side) {
