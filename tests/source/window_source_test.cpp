@@ -179,6 +179,14 @@ TEST(WindowSources, EveryDeclaredHandlerIsBound) {
             }
             if (types != params.at(event)) continue;  // not the event's own signature: a helper
             const std::string member = control + "_" + event;
+            // an override of a base window's handler is bound where the base
+            // binds it: ctl.on_Event(this, &Base::ctl_Event) runs the override
+            const std::size_t end_of = std::size_t(it->position() + it->length());
+            const std::string tail = s.text.substr(end_of, s.text.find_first_of(";{", end_of) - end_of);
+            if (tail.find("override") != std::string::npos) {
+                const std::regex by(R"(&\s*\w+::)" + member + R"(\b)");
+                if (std::regex_search(all, by)) continue;
+            }
             if (!bound(all, cls, event, member))
                 unbound.push_back(s.path + ":" + std::to_string(line_of(s.text, std::size_t(it->position()))) + ": " +
                                   cls + "::" + member + " is declared but never bound (" + control + ".on_" + event +
