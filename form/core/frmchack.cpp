@@ -98,7 +98,7 @@ frmchack::frmchack() : Form("frmchack") {
 }
 
 void frmchack::Form_Load() {
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     const rt::DateTime now = rt::now();
     dtdate.setValue(now.date);
     dttime.setValue(now.time);

@@ -414,3 +414,9 @@ void frmmen::cmdverstion_Click() {
     }
     ui::end_program();
 }
+
+void show_shop_name(ui::Label& bar) {
+    const std::string name = frmmen().labname.Caption();
+    bar.setCaption(name);
+    bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
+}

@@ -204,7 +204,7 @@ void frmnew_item::Form_Load() {
     labtime.setBackColor(ui::RGB(254, 255, 134));
     lvnew_item.setBackColor(kPendingColour);
 
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     labdate.setCaption(rt::short_date(rt::today()));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 

@@ -264,7 +264,7 @@ void frmPurchase_Supply::Form_Load() {
         c->setBackColor(kEntryColour);
 
     auto& m = frmmen();
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     labdate.setCaption(rt::short_date(rt::today()));
 
     {

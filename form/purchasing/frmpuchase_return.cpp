@@ -201,7 +201,7 @@ void frmpuchase_return::Form_Load() {
     layout();
     db_connect();
     auto& m = frmmen();
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
 
     // Rights: save needs `purr` other than "2"; save and print also `pr`
     // other than "2". A missing rights row allows neither, after "no data".

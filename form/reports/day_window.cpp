@@ -47,7 +47,7 @@ void DayWindow::place_header(float width, const ui::PictureDesign& picture) {
 
 void DayWindow::open_today(const char* source) {
     auto& m = frmmen();
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));

@@ -231,7 +231,7 @@ void ListWindow::Form_Load() {
     auto& m = frmmen();
     db_connect();
     const rt::DateTime now = rt::now();
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));
     dtfrange.setValue(now.date);

@@ -182,7 +182,7 @@ void frmGross_Frofit_Report::Form_Load() {
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     // 4. the current month
     dtlrange.setValue(now.date);
     dtfrange.setValue(rt::Date{now.date.year, now.date.month, 1});

@@ -133,7 +133,7 @@ void frmitem_trance_report::Form_Load() {
     layout();
     labdate.setCaption(rt::short_date(rt::today()));
     labtime.setCaption(rt::format_time(rt::now().time));
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
 
     // The range: the same day one month back (the previous month's last day
     // when it is shorter), to today.

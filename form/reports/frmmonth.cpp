@@ -190,7 +190,7 @@ void frmmonth::Form_Load() {
     labmonths.setTop(labtos.Top());
     pg.Move(W / 2 - pg.Width() / 2, H / 2 - pg.Height() / 2);
     // 4. shop, date and clock
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));

@@ -72,7 +72,7 @@ void frmothe_report::Form_Load() {
     auto& m = frmmen();
     setBackColor(ui::RGB(255, 192, 255));
     Form_Activate();
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));

@@ -261,7 +261,7 @@ void PartyReportWindow::Form_Load() {
     layout();
     read_rights();
     labdate.setCaption(rt::short_date(rt::today()));
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     labtime.setCaption(rt::format_time(rt::now().time));
     dtlrange.setValue(rt::today());
     set_start(default_range_start(rt::today()));

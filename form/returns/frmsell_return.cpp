@@ -214,7 +214,7 @@ void frmsell_return::Form_Load() {
     auto& m = frmmen();
     labdate.setCaption(rt::short_date(rt::today()));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
-    labname.setCaption(m.labname.Caption());
+    show_shop_name(labname);
 
     const ReturnRights r = return_rights();
     cmdsave.setEnabled(r.save);

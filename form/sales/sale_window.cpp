@@ -161,7 +161,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
 
 // The shop's name, and the day the sale is written on.
 void SaleWindow::show_shop_and_date() {
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     sale_date_ = rt::today();
     labdate.setCaption(rt::short_date(sale_date_));
 }

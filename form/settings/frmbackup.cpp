@@ -92,7 +92,7 @@ void frmbackup::Form_Load() {
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time, "hh:mm:ss"));
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
 
     setBackColor(kBackColour);
     labdate1.setBackColor(kTitleColour);

@@ -138,7 +138,7 @@ void frmpermission::Form_Load() {
     opened_ = rt::today();
     labdate.setCaption(rt::short_date(opened_));
     labtime.setCaption(rt::format_time(rt::now().time));
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     fsrno();
 
     read_rights("pre_dis", display_, kNoDisplay);

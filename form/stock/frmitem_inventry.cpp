@@ -143,7 +143,7 @@ void frmitem_inventry::Form_Load() {
         };
         if (unreadable(p) || unreadable(e)) ui::msgbox("no data", ui::OkOnly, "message");
     }
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     labdate.setCaption(rt::short_date(rt::today()));
     labtime.setCaption(rt::format_time(rt::now().time));
     labtotal_item.setBackColor(ui::RGB(253, 187, 224));

@@ -118,7 +118,7 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
 void frmreoder_item::Form_Load() {
     layout();
     item_home();
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     labtime.setCaption(rt::format_time(rt::now().time));
     labdate.setCaption(rt::short_date(rt::today()));
     {

@@ -55,7 +55,7 @@ struct BatchSum {
 // when the two differ.
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
-    labname.setCaption(frmmen().labname.Caption());
+    show_shop_name(labname);
     std::unordered_map<std::string, db::Value> stock;
     {
         auto rs = conn().read("select Item_code, Qty from stock1 ORDER BY srno");

@@ -1,5 +1,6 @@
 // The day end window: the day shown and its buttons, the seventeen figures,
 // the balance stock value and the print on the POS printer.
+#include "form/core/frmmen.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/period_figures.h"
@@ -52,6 +53,20 @@ TEST_F(DayEnd, TheDayButtonsStepThroughTheDaysAndOfferTheNextDayOnlyBeforeTheDay
     click(f.cmdtoday);
     EXPECT_EQ(f.labdatename.Caption(), "Day End Report for : 10/12/2026 Thursday");
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
+// The name bar at the top shows the shop's name; a shop whose name was never
+// set shows no bar (it was an empty black strip).
+TEST_F(DayEnd, TheNameBarShowsOnlyWhenTheShopHasAName) {
+    add_print_rights("Admin", 1);
+    for (const char* name : {"Corner Shop", "", "   "}) {
+        frmmen().labname.setCaption(name);
+        auto& f = frmday_end();
+        f.Show();
+        EXPECT_EQ(f.labname.Caption(), name);
+        EXPECT_EQ(f.labname.Visible(), std::string(name) == "Corner Shop") << "'" << name << "'";
+        click(f.cmdexit);
+    }
 }
 
 TEST_F(DayEnd, PreviousDayFromTheFirstOfJanuaryShowsTheLastDayOfTheYearBefore) {
