@@ -40,8 +40,8 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     labgross_frofit.setFontSize(14);
     labgross_frofit.setFontBold(true);
     labgross_frofit.setAlignment(ui::vbCenter);
-    imggross.Move(0, 0, 700, 500);
-    imggrooss1.Move(0, 0, 700, 500);
+    imggross.Move(0, 0, 630, 450);
+    imggrooss1.Move(0, 0, 630, 450);
     imggross.setStretch(true);
     imggrooss1.setStretch(true);
     imggross.setPicture(ui::draw_picture({"", ui::Glyph::Money}, 48, 34));
@@ -126,8 +126,6 @@ void frmGross_Frofit_Report::Form_Load() {
     const float W = Width(), H = Height();
     labname.Move(Left() + 200, Top() + 200, W / 2 - 300, labname.Height());
     labgross_frofit.Move(W - 200 - (W / 2 - 300), labname.Top(), W / 2 - 300, labgross_frofit.Height());
-    imggross.Move(labgross_frofit.Left() - imggross.Width() / 2, 0);
-    imggrooss1.Move(labgross_frofit.Left() + labgross_frofit.Width() - imggrooss1.Width(), 0);
     const float row = labname.Top() + labname.Height() + 100;
     labdate1.Move(labname.Left(), row);
     labdate.Move(labdate1.Left() + labdate1.Width() + 50, row);
@@ -146,6 +144,10 @@ void frmGross_Frofit_Report::Form_Load() {
             left += c->Width() + 50;
         }
     }
+    // the two pictures in the row under the title, before the date range and
+    // before the invoice range, clear of the bars and of the list
+    imggross.Move(labrange.Left() - 300 - imggross.Width(), row + dtfrange.Height() / 2 - imggross.Height() / 2);
+    imggrooss1.Move(labfrange.Left() - 300 - imggrooss1.Width(), imggross.Top());
     cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
     cmdprint.Move(cmdexit.Left() - 200 - cmdprint.Width(), cmdexit.Top());
     const float bottom = cmdexit.Top() + cmdexit.Height() - txtcode.Height();

@@ -38,8 +38,8 @@ frmmonth::frmmonth() : Form("frmmonth") {
     labmonth.setFontSize(14);
     labmonth.setFontBold(true);
     labmonth.setAlignment(ui::vbCenter);
-    imgmon.Move(0, 0, 700, 500);
-    imgmon1.Move(0, 0, 700, 500);
+    imgmon.Move(0, 0, 630, 450);
+    imgmon1.Move(0, 0, 630, 450);
     imgmon.setStretch(true);
     imgmon1.setStretch(true);
     imgmon.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
@@ -136,8 +136,13 @@ void frmmonth::Form_Load() {
     cmdprint.Move(cmdexit.Left() - cmdprint.Width() - 100, cmdexit.Top());
     labname.Move(Left() + 200, Top() + 200, W / 2 - 300, labname.Height());
     labmonth.Move(labname.Left() + labname.Width() + 200, labname.Top(), W / 2 - 300, labmonth.Height());
-    imgmon.Move(labmonth.Left() - imgmon.Width() / 2, 0);
-    imgmon1.Move(labmonth.Left() + labmonth.Width() - imgmon1.Width(), 0);
+    // the two pictures under the ends of the title, beside the period it
+    // names, clear of the bars and of the list
+    {
+        const float top = labmonth.Top() + labmonth.Height() + 30;
+        imgmon.Move(labmonth.Left(), top);
+        imgmon1.Move(labmonth.Left() + labmonth.Width() - imgmon1.Width(), top);
+    }
     {
         float left = labname.Left();
         for (ui::CommandButton* b : {&cmdny, &cmdpy, &cmdnm, &cmdpm}) {

@@ -29,7 +29,7 @@ const doclist::Face& face() {
         .list_font = 9.75f,
         .figure_font = 11.25f,
         .filter_width = 1695,
-        .name_width_less = 0,
+        .name_width_less = 300,
         .image_on_title_row = true,
         .corner_margin = 200,
         .button_gap_parts = 16,

@@ -28,7 +28,7 @@ const doclist::Face& face() {
         .figure_font = 9.75f,
         .filter_width = 1695,
         .pink_captions = false,
-        .name_width_less = 0,
+        .name_width_less = 300,
         .image_on_title_row = false,
         .corner_margin = 200,
         .button_gap_parts = 10,

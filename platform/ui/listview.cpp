@@ -2,6 +2,7 @@
 // QTreeView with rows of one line.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
@@ -182,7 +183,10 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || section < 0 || std::size_t(section) >= columns_.size()) return {};
-        if (role == Qt::DisplayRole) return columns_[std::size_t(section)].text;
+        if (role == Qt::DisplayRole) {
+            const Column& c = columns_[std::size_t(section)];
+            return c.shown.isEmpty() ? c.text : c.shown;
+        }
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[std::size_t(section)].align);
         return {};
     }
@@ -191,7 +195,7 @@ public:
     void add_column(const QString& text, Qt::Alignment align) {
         int n = int(columns_.size());
         beginInsertColumns({}, n, n);
-        columns_.push_back({text, align});
+        columns_.push_back({text, {}, align});
         endInsertColumns();
     }
     void clear_columns() {
@@ -201,6 +205,12 @@ public:
         endRemoveColumns();
     }
     QString column_text(int c) const { return columns_[std::size_t(c)].text; }
+    // The header of column `c` shown on the lines of `shown` (empty: as it is).
+    void set_shown_header(int c, const QString& shown) {
+        if (c < 0 || std::size_t(c) >= columns_.size() || columns_[std::size_t(c)].shown == shown) return;
+        columns_[std::size_t(c)].shown = shown;
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    }
 
     // ---- rows
     int count() const { return int(rows_.size()); }
@@ -289,6 +299,7 @@ private:
     }
     struct Column {
         QString text;
+        QString shown;  // the text broken into lines; empty: shown as it is
         Qt::Alignment align;
     };
     std::vector<Column> columns_;
@@ -319,6 +330,37 @@ protected:
     }
 };
 Tree* tree(QWidget* w) { return static_cast<Tree*>(w); }
+
+// A header's text broken at its blanks into lines that each fit `room`
+// pixels; empty when the text fits on one line or has one word.
+QString header_lines(const QString& text, const QFontMetrics& fm, int room) {
+    if (fm.horizontalAdvance(text) <= room) return {};
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) return {};
+    QStringList lines;
+    QString line;
+    for (const QString& w : words) {
+        const QString longer = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+        if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
+            line = longer;
+        } else {
+            lines << line;
+            line = w;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A header wider than its column is shown on more lines (the header grows
+// to the most lines any column needs) instead of being cut at both ends.
+void wrap_header(QTreeView* t, ListModel* m, int column) {
+    QHeaderView* h = t->header();
+    const int room = h->sectionSize(column) - 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    m->set_shown_header(column, h->isSectionHidden(column) || room <= 0
+                                    ? QString()
+                                    : header_lines(m->column_text(column), h->fontMetrics(), room));
+}
 
 // The first column of a list with check boxes whose width is 0: the boxes
 // stay, the text is not drawn.
@@ -447,7 +489,8 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
     });
     // DblClick comes from the viewport's double click (the bridge), once:
     // the view's doubleClicked tells of the same click
-    QObject::connect(t->header(), &QHeaderView::sectionResized, bridge_.get(), [this](int, int, int) {
+    QObject::connect(t->header(), &QHeaderView::sectionResized, bridge_.get(), [this, t](int column, int, int) {
+        wrap_header(t, model_, column);
         if (!fitting_) fit_last_column();
     });
     QObject::connect(t->header(), &QHeaderView::sectionClicked, bridge_.get(),
@@ -508,6 +551,7 @@ void ListView::show_column(int c) {
     if (c == 1 && check_only_) t->setItemDelegateForColumn(0, nullptr);
     t->setColumnHidden(c - 1, width <= 0);
     if (width > 0) t->setColumnWidth(c - 1, px(width));
+    wrap_header(t, model_, c - 1);
     fit_last_column();
 }
 

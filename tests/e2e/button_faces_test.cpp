@@ -1,12 +1,18 @@
 // Every window of the program, opened on a 1366 x 768 screen after the
 // login: each picture button's caption is drawn whole, at its font size,
-// inside the button, once; no two buttons of a window cover each other.
+// inside the button, once; no two buttons of a window cover each other; no
+// picture lies over a title or shop-name bar; every list header shows its
+// whole text over its column.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 #include <QWidget>
 
 #include "e2e/day_shop.h"
@@ -19,7 +25,11 @@ using namespace testing_support;
 
 namespace {
 
-class ButtonFaces : public e2e::ShopDay {};
+class ButtonFaces : public e2e::ShopDay {
+protected:
+    void every_window(const std::function<void(ui::Form&)>& look);
+    std::string shop_name;  // given to the main window after the login
+};
 
 QRect in_window(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
@@ -62,13 +72,17 @@ void check_buttons(ui::Form& f) {
         }
 }
 
-TEST_F(ButtonFaces, EveryWindowShowsWholeCaptionsAndNoButtonOverAnother) {
+// Opens every registered window in turn after the login, hands each one
+// shown to `look`, and closes it again; every window is looked at.
+void ButtonFaces::every_window(const std::function<void(ui::Form&)>& look) {
     start_program("Admin", admin_password_);
     // the documents' first numbers, without which the purchase windows
     // close, and a supplier, without which they ask for one first
     conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return]) VALUES ('00001', '00001', '00001', '00001')");
     conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mill')");
+    if (!shop_name.empty())
+        dynamic_cast<ui::Label&>(*ui::form_by_name("frmmen").control("labname")).setCaption(shop_name);
     int looked_at = 0;
     for (const std::string& name : ui::registered_forms()) {
         SCOPED_TRACE(name);
@@ -80,13 +94,77 @@ TEST_F(ButtonFaces, EveryWindowShowsWholeCaptionsAndNoButtonOverAnother) {
         // a window that closes itself as it opens has nothing to show
         const auto loaded = ui::loaded_forms();
         if (std::find(loaded.begin(), loaded.end(), f) == loaded.end() || !f->Visible()) continue;
-        check_buttons(*f);
+        look(*f);
         ++looked_at;
         if (name != "frmmen") f->Unload();
         settle();
     }
     EXPECT_EQ(looked_at, int(ui::registered_forms().size()));
     boxes().clear();
+}
+
+TEST_F(ButtonFaces, EveryWindowShowsWholeCaptionsAndNoButtonOverAnother) { every_window(check_buttons); }
+
+// A title or shop-name bar: a bold caption of 14 pt or more on a band of its
+// own colour.
+bool is_bar(const ui::Form& f, const ui::Control* c) {
+    const auto* l = dynamic_cast<const ui::Label*>(c);
+    return l && l->widget()->isVisible() && l->BackStyleOpaque() && l->BackColor() >= 0 && l->FontBold() && l->FontSize() >= 14 &&
+           l->BackColor() != f.BackColor();
+}
+
+bool shows_picture(const ui::Control* c) {
+    if (!c->widget() || !c->widget()->isVisible()) return false;
+    if (const auto* i = dynamic_cast<const ui::Image*>(c)) return !i->picture().empty();
+    if (const auto* b = dynamic_cast<const ui::CommandButton*>(c)) return !b->picture().empty();
+    return false;
+}
+
+TEST_F(ButtonFaces, NoPictureLiesOverATitleBar) {
+    shop_name = "Corner Shop";
+    int bars = 0;
+    every_window([&](ui::Form& f) {
+        for (const ui::Control* bar : f.controls()) {
+            if (!is_bar(f, bar)) continue;
+            ++bars;
+            for (const ui::Control* c : f.controls()) {
+                if (!shows_picture(c)) continue;
+                const QRect both = in_window(bar->widget()) & in_window(c->widget());
+                EXPECT_TRUE(both.isEmpty()) << f.Name() << ": " << c->Name() << " lies over " << bar->Name();
+            }
+        }
+    });
+    // the main window's and the report windows' bars were among them
+    EXPECT_GT(bars, 20);
+}
+
+// Each shown column's header, on the lines it is shown on, fits the column
+// between the header's margins, and the header is tall enough for them.
+TEST_F(ButtonFaces, EveryListHeaderShowsItsWholeText) {
+    int headers = 0;
+    every_window([&](ui::Form& f) {
+        for (const ui::Control* c : f.controls()) {
+            const auto* lv = dynamic_cast<const ui::ListView*>(c);
+            if (!lv || !lv->widget()->isVisible()) continue;
+            const QHeaderView* h = static_cast<QTreeView*>(lv->widget())->header();
+            if (h->isHidden()) continue;
+            const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            const QFontMetricsF fm(h->font());
+            for (int col = 0; col < h->count(); ++col) {
+                if (h->isSectionHidden(col) || h->sectionSize(col) == 0) continue;
+                const QString text = QString::fromStdString(lv->ColumnText(col + 1));
+                if (text.trimmed().isEmpty()) continue;
+                SCOPED_TRACE(f.Name() + "." + lv->Name() + " \"" + text.toStdString() + "\"");
+                ++headers;
+                const QStringList lines = h->model()->headerData(col, Qt::Horizontal).toString().split('\n');
+                EXPECT_EQ(lines.join(' ').simplified(), text.simplified());
+                for (const QString& line : lines)
+                    EXPECT_LE(fm.horizontalAdvance(line), h->sectionSize(col) - 2 * margin) << line.toStdString();
+                EXPECT_LE(fm.lineSpacing() * lines.size(), h->height() - 2 * margin + 1);
+            }
+        }
+    });
+    EXPECT_GT(headers, 100);
 }
 
 }  // namespace
