@@ -1,28 +1,41 @@
 // The walk over every number box of the windows: each bad input, typed and
-// pasted, then each save of its window.
+// pasted, then the saves of its window.
 //
-// Shape. kRows is a table of {window, box, kind, drive}. `drive(t, put)`
-// opens the window on the shop the fixture prepared (sale_test::SaleTest's
-// usual shop, logged in as Admin), brings it to where the box takes its
-// figure, calls `put(box)` once, presses every save of the window as a user
-// does (answering the windows' questions, closing modal windows it opened),
-// and returns the figure the box held just before the save (none when it
-// held none). The driver's `put` selects the box's whole text and types or
-// pastes one input (or deletes, for the empty box), then checks that the
-// box holds an entry of its kind. After the drive the driver checks:
+// Shape. kRows is a table of {window, box, kind, shop, drive, written}. One
+// test per row puts every input into the box, typed and then pasted, each on
+// the same shop made afresh (the tables emptied, sale_test::SaleTest's usual
+// shop and the row's `shop` written again, every window unloaded, logged in
+// as Admin with every right). `drive(t, put)` opens the window, brings it to
+// where the box takes its figure, calls `put(box)` once, presses the saves
+// of the window as a user does (answering the windows' questions, closing
+// modal windows it opened), and returns the figure the box held just before
+// the save (none when it held none). The driver's `put` selects the box's
+// whole text and types or pastes one input (or deletes, for the empty box),
+// then checks that the box holds an entry of its kind. After the drive the
+// driver checks:
 //   - no message box shows a run-time error ("Error: 6Overflow",
 //     "Error: 13Type mismatch", any "Error: <number>...");
 //   - every number column of every table holds a finite number within the
 //     bounds (or nothing);
-//   - when the row names a `written` query and it finds a row, the stored
-//     figure is the one the box held before the save.
+//   - the figures the row's `written` query finds that the drive changed or
+//     added are the one the box held before the save.
+// Last the row's `good` figure is typed, and the save must store it: the
+// drive reaches the save.
 // To add a window: add its rows (a drive per way of reaching its boxes).
 #include <cmath>
 #include <functional>
 #include <optional>
 
+#include "form/masters/frmSupplier.h"
+#include "form/masters/frmcustem.h"
+#include "form/masters/frmnew_item.h"
+#include "form/purchasing/frmPurchase_Supply.h"
+#include "form/purchasing/frmpuchase_return.h"
+#include "form/returns/frmsell_return.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
+#include "form/settings/frmsetting.h"
+#include "form/stock/frmitem_inventry.h"
 #include "platform/rt/number_rule.h"
 #include "sales/sale_support.h"
 
@@ -33,21 +46,68 @@ using rt::NumberKind;
 
 namespace {
 
-struct Case {
-    int row, input;
-    bool pasted;
+class NumberWalk;
+using Put = std::function<void(ui::Control&)>;
+
+struct Row {
+    const char* window;
+    const char* box;
+    NumberKind kind;
+    std::function<void(NumberWalk&)> shop;  // what the window needs besides the usual shop
+    std::function<std::optional<Currency>(NumberWalk&, const Put&)> drive;
+    const char* written;  // the stored figures
+    const char* good;     // a figure the box takes and the save stores
+    int code_digits = 0;  // a code box's digits
 };
 
-class NumberWalk : public SaleTest, public ::testing::WithParamInterface<Case> {
+const Row& row_of(int);
+
+class NumberWalk : public SaleTest, public ::testing::WithParamInterface<int> {
 public:
+    void exec(const std::string& sql) { conn().execute(sql); }
+    // The sale window open for customer 00001.
+    class ::frmseles& sale_window() {
+        auto& sale = open_sale();
+        pick(sale.cmbcode, "00001");
+        ui::clear_shown_boxes();
+        return sale;
+    }
     // The sale's saves hand the sale to the cash-tender window.
-    void cash_window() { conn().execute("UPDATE setting_genaral SET sele_money = 'YES'"); }
+    void cash_window() { exec("UPDATE setting_genaral SET sele_money = 'YES'"); }
+    void supplier(const std::string& code, const std::string& name) {
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code,
+                    name);
+    }
 
 protected:
     void SetUp() override {
         SaleTest::SetUp();
+        prepare();
+    }
+
+    // The usual shop with every right of Admin, a shop name and a printer,
+    // and what the row's window needs.
+    void prepare() {
         usual_shop();
+        exec("UPDATE pre_dis SET sr = '3 - Save', pur = '3 - Save', purr = '3 - Save', ni = '3 - Save', "
+             "nc = '3 - Save', ns = '3 - Save', ri = '3 - Save', sett = '3 - Save'");
+        exec("UPDATE pre_print SET sr = '1 - Yes', pur = '1 - Yes', pr = '1 - Yes', ri = '1 - Yes'");
+        exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', '1 - Yes')");
+        exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+             "VALUES ('1', 'Corner Shop', '1 Main St', 'Town', '0123', '', '', '')");
+        if (row_of(GetParam()).shop) row_of(GetParam()).shop(*this);
         login();
+    }
+
+    // The same shop again for the next input: every window unloaded, every
+    // table emptied and filled as at the start.
+    void fresh_shop() {
+        ui::reset_forms();
+        expect_scripts_used();
+        for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+            exec("DELETE FROM [" + t + "]");
+        prepare();
+        ui::clear_shown_boxes();
     }
 
     // Every number column of every table: nothing, or a finite number below
@@ -66,16 +126,8 @@ protected:
             }
         return out;
     }
-};
 
-using Put = std::function<void(ui::Control&)>;
-
-struct Row {
-    const char* window;
-    const char* box;
-    NumberKind kind;
-    std::function<std::optional<Currency>(NumberWalk&, const Put&)> drive;
-    const char* written;  // the stored figure; nullptr when none to compare
+    void walk_one(const std::string& input, bool pasted);
 };
 
 std::optional<Currency> number_of(ui::Control& c) {
@@ -89,11 +141,41 @@ std::string text_of(ui::Control& c) {
     return "";
 }
 
-// ---- the drives -----------------------------------------------------------------
+// A figure as a window shows it in a list or a box ("1,250.00 ", "5     ").
+std::optional<Currency> shown_figure(const std::string& text) {
+    if (auto q = rt::read_number(text, rt::number_rule(NumberKind::SignedQuantity))) return q;
+    return rt::read_number(text, rt::number_rule(NumberKind::Money));
+}
 
+// Puts a good figure into a box the walk does not test, over its text.
+void fill(ui::TextBox& box, const std::string& text) {
+    focus(box);
+    key(box, ui::vbKeyHome);
+    key(box, ui::vbKeyEnd, ui::vbShiftMask);
+    type(box, text);
+}
+
+// One box of a chain of boxes the window walks with Enter: the walked box
+// gets the input, the others a good figure; returns the walked box.
+ui::TextBox* enter_chain(ui::Form& f, const std::vector<std::pair<ui::TextBox*, const char*>>& chain,
+                         const char* walked, const Put& put) {
+    ui::TextBox* hit = nullptr;
+    for (auto [box, good] : chain) {
+        if (box->Name() == walked) {
+            put(*box);
+            hit = box;
+        } else {
+            fill(*box, good);
+        }
+        enter(f);
+    }
+    return hit;
+}
+
+// ---- the drives -----------------------------------------------------------------
 // A stock item's quantity, then Save.
-std::optional<Currency> sale_quantity(NumberWalk&, const Put& put) {
-    auto& f = frmseles();
+std::optional<Currency> sale_quantity(NumberWalk& t, const Put& put) {
+    auto& f = t.sale_window();
     type(f.txtitemcode, "00120");
     enter(f);
     put(f.txtsell_qty);
@@ -105,8 +187,8 @@ std::optional<Currency> sale_quantity(NumberWalk&, const Put& put) {
 }
 
 // A non-inventory line's rate (quantity 1), then Save.
-std::optional<Currency> sale_rate(NumberWalk&, const Put& put) {
-    auto& f = frmseles();
+std::optional<Currency> sale_rate(NumberWalk& t, const Put& put) {
+    auto& f = t.sale_window();
     type(f.txtitemcode, "45");
     enter(f);
     enter(f);  // the quantity 1 stands; on to the rate
@@ -118,8 +200,8 @@ std::optional<Currency> sale_rate(NumberWalk&, const Put& put) {
 }
 
 // The discount on a sale of 2 x 10.00 (gross 22.00 with the tax), then Save.
-std::optional<Currency> sale_discount(NumberWalk&, const Put& put) {
-    auto& f = frmseles();
+std::optional<Currency> sale_discount(NumberWalk& t, const Put& put) {
+    auto& f = t.sale_window();
     type(f.txtitemcode, "00120");
     enter(f);
     type(f.txtsell_qty, "2");
@@ -135,7 +217,7 @@ std::optional<Currency> sale_discount(NumberWalk&, const Put& put) {
 // a count of notes, then its Save (and Cancel when the window stays).
 std::optional<Currency> tender(NumberWalk& t, const Put& put, const char* box) {
     t.cash_window();
-    auto& f = frmseles();
+    auto& f = t.sale_window();
     type(f.txtitemcode, "00120");
     enter(f);
     enter(f);
@@ -152,40 +234,294 @@ std::optional<Currency> tender(NumberWalk& t, const Put& put, const char* box) {
     return shown;
 }
 
+
+// ---- goods received: item 101, quantity, cost and sell rate with Enter, Save
+
+std::optional<Currency> received(NumberWalk&, const Put& put, const char* box) {
+    auto& f = frmPurchase_Supply();
+    f.Show();
+    settle();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ui::TextBox* hit = enter_chain(
+        f, {{&f.txtpurchese_qty, "2"}, {&f.txtpurchese_cost, "50"}, {&f.txtsell_rate, "60"}}, box, put);
+    // the figure as the listed line shows it; none when no line was listed
+    std::optional<Currency> shown;
+    if (f.lvpuchase.Count())
+        shown = shown_figure(f.lvpuchase.Item(1).SubItem(hit == &f.txtpurchese_qty    ? 3
+                                                         : hit == &f.txtpurchese_cost ? 4
+                                                                                      : 7));
+    click(f.cmdsave);
+    return shown;
+}
+
+void received_shop(NumberWalk& t) { t.supplier("00012", "Acme Traders"); }
+
+// ---- purchase return: item 101 of purchase 00001, quantity, adjustment, Save
+
+void bought_shop(NumberWalk& t) {
+    t.supplier("00012", "Acme Traders");
+    t.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, sell_cost, "
+           "Total_amount, total_qty, sih, avg, [date], [time], [user]) VALUES ('00001', '00012', '101', 'X', 5, 50, "
+           "100, 250, 5, 0, 0, '2026/12/01', '09:00:00', 'Admin')");
+    t.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+           "VALUES ('00001', '101', 5, 50, 100)");
+}
+
+// Item code, Enter (the newest purchase or invoice of it proposed), Enter
+// (what is still returnable proposed), the quantity, Enter; for the
+// adjustment then its box, left for the code box; then Save.
+template <class W>
+std::optional<Currency> return_drive(W& f, ui::ListView& lines, const Put& put, bool adjustment) {
+    f.Show();
+    settle();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    enter(f);
+    std::optional<Currency> shown;
+    if (adjustment) {
+        fill(f.TXTRTN_QTY, "2");
+        enter(f);
+        focus(f.labreturn);
+        put(f.labreturn);
+        focus(f.txtitemcode);
+        shown = f.labreturn.Number().value_or(Currency());
+    } else {
+        put(f.TXTRTN_QTY);
+        enter(f);
+        if (lines.Count()) shown = shown_figure(lines.Item(1).SubItem(3));
+    }
+    click(f.cmdsave);
+    return shown;
+}
+
+std::optional<Currency> purchase_return(NumberWalk&, const Put& put, bool adjustment) {
+    auto& f = frmpuchase_return();
+    return return_drive(f, f.lvpuchase_return, put, adjustment);
+}
+
+// ---- sales return: item 101 of invoice 00050 (5 at 100.00), quantity, adjustment, Save
+
+void sold_shop(NumberWalk& t) {
+    t.exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+           "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) VALUES ('00050', '00120', '101', "
+           "5, 100, 500, 0, 0, 500, 500, '1', 'sales1_print', '2026/12/01', '10:00:00')");
+    t.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, sell_cost, "
+           "Total_amount, total_qty, sih, avg, [date], [time], [user]) VALUES ('00001', '00001', '101', 'X', 5, 50, "
+           "100, 250, 5, 0, 0, '2026/11/01', '09:00:00', 'Admin')");
+    t.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+           "VALUES ('00001', '101', 0, 50, 100)");
+}
+
+std::optional<Currency> sales_return(NumberWalk&, const Put& put, bool adjustment) {
+    auto& f = frmsell_return();
+    return return_drive(f, f.lvseles_return, put, adjustment);
+}
+
+// ---- New Item: a name, then ROL, RO, cost and sell rate with Enter, Save
+
+std::optional<Currency> new_item(NumberWalk&, const Put& put, const char* box) {
+    auto& f = frmnew_item();
+    f.Show();
+    settle();
+    type(f.txtnew_item, "Walk");
+    enter(f);
+    ui::TextBox* hit = enter_chain(
+        f, {{&f.txtrol_qty, "5"}, {&f.txtro_qty, "10"}, {&f.txtcost_rate, "2"}, {&f.txtsell_rate, "3"}}, box, put);
+    std::optional<Currency> shown;
+    if (f.lvnew_item.Count())
+        shown = shown_figure(f.lvnew_item.Item(1).SubItem(hit == &f.txtrol_qty    ? 2
+                                                          : hit == &f.txtro_qty   ? 3
+                                                          : hit == &f.txtcost_rate ? 4
+                                                                                   : 5));
+    click(f.cmdsave);
+    return shown;
+}
+
+// ---- inventory: the quick edit of item 101 (a double click on its row), Save
+
+std::optional<Currency> quick_edit(NumberWalk&, const Put& put, bool sell) {
+    auto& f = shown(frmitem_inventry());
+    settle();
+    int row = 0;
+    for (int i = 1; i <= f.lvitem_i.Count(); ++i)
+        if (f.lvitem_i.Item(i).Text() == "101") row = i;
+    EXPECT_NE(row, 0) << "item 101 is not listed";
+    if (!row) return std::nullopt;
+    dbl_click_item(f.lvitem_i, row);
+    ui::TextBox& box = sell ? f.txtsell_rete : f.txtsih;
+    put(box);
+    const auto shown = box.Number();
+    click(f.cmdsave);
+    return shown;
+}
+
+// ---- customers and suppliers: the proposed code, a name with Enter through the row, Save
+
+template <class W>
+std::optional<Currency> party(W& f, ui::TextBox& code, ui::TextBox& name, const Put& put) {
+    f.Show();
+    settle();
+    put(code);
+    const auto shown = code.Number();
+    type(name, "Walk");
+    for (int i = 0; i < 4; ++i) enter(f);  // name, address, city, telephone
+    click(f.cmdsave);
+    return shown;
+}
+
+// ---- settings: a non-inventory item (code 7, a name, cost, sell price) and
+// the start numbers
+
+class frmsetting& settings_tab(int page) {
+    auto& f = shown(frmsetting());
+    f.sstab.setTab(page);
+    settle();
+    return f;
+}
+
+std::optional<Currency> non_item_price(NumberWalk&, const Put& put, const char* box) {
+    auto& f = settings_tab(SettingFrame::PageNonItem);
+    f.txtitem_code.setText("");
+    type(f.txtitem_code, "7");
+    enter(f);
+    type(f, "Walk");
+    enter(f);
+    ui::TextBox* hit = enter_chain(f, {{&f.txtcost_price, "4"}, {&f.txtsell_price, "6"}}, box, put);
+    std::optional<Currency> shown;
+    if (f.lvnon_item1.Count()) shown = shown_figure(f.lvnon_item1.Item(1).SubItem(hit == &f.txtcost_price ? 2 : 3));
+    click(f.cmdsave_non);
+    return shown;
+}
+
+std::optional<Currency> start_number(NumberWalk&, const Put& put, const char* box) {
+    auto& f = settings_tab(SettingFrame::PageNumbers);
+    std::optional<Currency> shown;
+    for (auto [b, good] : {std::pair<ui::TextBox*, const char*>{&f.txtsales_invoice, "00002"},
+                           {&f.txtsales_return, "00002"},
+                           {&f.txtpuchesesupply, "00002"},
+                           {&f.txtpucheses_retun, "00002"},
+                           {&f.txtinventry, "00102"},
+                           {&f.txtcustomer_code, "00002"},
+                           {&f.txtsupplyer_code, "00002"}}) {
+        if (b->Name() == box) {
+            put(*b);
+            shown = b->Number();
+        } else {
+            fill(*b, good);
+        }
+    }
+    click(f.cmdsaven);
+    return shown;
+}
+
 const Row kRows[] = {
-    {"frmseles", "txtsell_qty", NumberKind::SignedQuantity, sale_quantity,
-     "SELECT sale_qty FROM sale_invoice WHERE item = '00120'"},
-    {"frmseles", "txtsell_rate", NumberKind::Money, sale_rate, "SELECT amount FROM sale_invoice WHERE item = '45'"},
-    {"frmseles", "lablass_discount", NumberKind::Money, sale_discount, "SELECT less_discount FROM sale_invoice"},
-    {"frmmoney", "txtcash", NumberKind::Money, [](NumberWalk& t, const Put& p) { return tender(t, p, "txtcash"); },
-     "SELECT cash FROM seles_money"},
-    {"frmmoney", "cmb500", NumberKind::Count, [](NumberWalk& t, const Put& p) { return tender(t, p, "cmb500"); },
-     "SELECT [500] FROM seles_money"},
+    {"frmseles", "txtsell_qty", NumberKind::SignedQuantity, nullptr, sale_quantity,
+     "SELECT sale_qty FROM sale_invoice WHERE item = '00120'", "3"},
+    {"frmseles", "txtsell_rate", NumberKind::Money, nullptr, sale_rate,
+     "SELECT amount FROM sale_invoice WHERE item = '45'", "7"},
+    {"frmseles", "lablass_discount", NumberKind::Money, nullptr, sale_discount,
+     "SELECT less_discount FROM sale_invoice", "1"},
+    {"frmmoney", "txtcash", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return tender(t, p, "txtcash"); }, "SELECT cash FROM seles_money", "20"},
+    {"frmmoney", "cmb500", NumberKind::Count, nullptr,
+     [](NumberWalk& t, const Put& p) { return tender(t, p, "cmb500"); }, "SELECT [500] FROM seles_money", "1"},
+    {"frmPurchase_Supply", "txtpurchese_qty", NumberKind::SignedQuantity, received_shop,
+     [](NumberWalk& t, const Put& p) { return received(t, p, "txtpurchese_qty"); },
+     "SELECT pur_qty FROM purchase WHERE item_code = '101'", "3"},
+    {"frmPurchase_Supply", "txtpurchese_cost", NumberKind::Money, received_shop,
+     [](NumberWalk& t, const Put& p) { return received(t, p, "txtpurchese_cost"); },
+     "SELECT pur_cost FROM purchase WHERE item_code = '101'", "40"},
+    {"frmPurchase_Supply", "txtsell_rate", NumberKind::Money, received_shop,
+     [](NumberWalk& t, const Put& p) { return received(t, p, "txtsell_rate"); },
+     "SELECT sell_cost FROM purchase WHERE item_code = '101'", "70"},
+    {"frmpuchase_return", "TXTRTN_QTY", NumberKind::Quantity, bought_shop,
+     [](NumberWalk& t, const Put& p) { return purchase_return(t, p, false); }, "SELECT rtn_qty FROM puchase_return", "1"},
+    {"frmpuchase_return", "labreturn", NumberKind::Money, bought_shop,
+     [](NumberWalk& t, const Put& p) { return purchase_return(t, p, true); },
+     "SELECT returnmoney FROM puchase_return", "5"},
+    {"frmsell_return", "TXTRTN_QTY", NumberKind::Quantity, sold_shop,
+     [](NumberWalk& t, const Put& p) { return sales_return(t, p, false); }, "SELECT rtn_qty FROM seles_return", "1"},
+    {"frmsell_return", "labreturn", NumberKind::Money, sold_shop,
+     [](NumberWalk& t, const Put& p) { return sales_return(t, p, true); }, "SELECT Adjustment FROM seles_return", "5"},
+    {"frmnew_item", "txtrol_qty", NumberKind::Quantity, nullptr,
+     [](NumberWalk& t, const Put& p) { return new_item(t, p, "txtrol_qty"); },
+     "SELECT ROL_Qty FROM new_item1 WHERE New_item = 'Walk'", "4"},
+    {"frmnew_item", "txtro_qty", NumberKind::Quantity, nullptr,
+     [](NumberWalk& t, const Put& p) { return new_item(t, p, "txtro_qty"); },
+     "SELECT Ro_Qty FROM new_item1 WHERE New_item = 'Walk'", "8"},
+    {"frmnew_item", "txtcost_rate", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return new_item(t, p, "txtcost_rate"); },
+     "SELECT Cost_rate FROM new_item1 WHERE New_item = 'Walk'", "1.5"},
+    {"frmnew_item", "txtsell_rate", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return new_item(t, p, "txtsell_rate"); },
+     "SELECT Sell_rate FROM new_item1 WHERE New_item = 'Walk'", "3.5"},
+    {"frmitem_inventry", "txtsell_rete", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return quick_edit(t, p, true); },
+     "SELECT Sell_rate FROM new_item1 WHERE Item_code = '101'", "99"},
+    {"frmitem_inventry", "txtsih", NumberKind::Quantity, nullptr,
+     [](NumberWalk& t, const Put& p) { return quick_edit(t, p, false); },
+     "SELECT ROL_Qty FROM new_item1 WHERE Item_code = '101'", "3"},
+    {"frmcustem", "txtcus_code", NumberKind::Code, nullptr,
+     [](NumberWalk&, const Put& p) {
+         auto& f = frmcustem();
+         return party(f, f.txtcus_code, f.txtnew_customer, p);
+     },
+     "SELECT custem_code FROM new_custem1 WHERE newcustem = 'Walk'", "5", 14},
+    {"frmSupplier", "txtsup_code", NumberKind::Code, nullptr,
+     [](NumberWalk&, const Put& p) {
+         auto& f = frmSupplier();
+         return party(f, f.txtsup_code, f.txtnew_Supplier, p);
+     },
+     "SELECT supplier_code FROM supplier1 WHERE supplier_name = 'Walk'", "5", 14},
+    {"frmsetting", "txtcost_price", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return non_item_price(t, p, "txtcost_price"); },
+     "SELECT cost_price FROM non_item WHERE item_code = '7'", "4.25"},
+    {"frmsetting", "txtsell_price", NumberKind::Money, nullptr,
+     [](NumberWalk& t, const Put& p) { return non_item_price(t, p, "txtsell_price"); },
+     "SELECT sell_price FROM non_item WHERE item_code = '7'", "6.5"},
+    {"frmsetting", "txtsales_invoice", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtsales_invoice"); },
+     "SELECT [Sales Invoice] FROM setting_numer", "00003", 9},
+    {"frmsetting", "txtsales_return", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtsales_return"); },
+     "SELECT [Sales Return] FROM setting_numer", "00003", 9},
+    {"frmsetting", "txtpuchesesupply", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtpuchesesupply"); },
+     "SELECT [Purcheses Supply] FROM setting_numer", "00003", 9},
+    {"frmsetting", "txtpucheses_retun", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtpucheses_retun"); },
+     "SELECT [Purcheses Return] FROM setting_numer", "00003", 9},
+    {"frmsetting", "txtinventry", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtinventry"); },
+     "SELECT [Inventry Item] FROM setting_numer", "00103", 9},
+    {"frmsetting", "txtcustomer_code", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtcustomer_code"); },
+     "SELECT [Customer Code] FROM setting_numer", "00003", 9},
+    {"frmsetting", "txtsupplyer_code", NumberKind::Code, nullptr,
+     [](NumberWalk& t, const Put& p) { return start_number(t, p, "txtsupplyer_code"); },
+     "SELECT [Supplyer Code] FROM setting_numer", "00003", 9},
 };
+
+const Row& row_of(int i) { return kRows[i]; }
 
 const std::string kInputs[] = {"12,50", "1e308", "100abc", "-5", "12345678901234567890", std::string(400, '9'),
                                "\xd9\xa3", ""};
 
-void PrintTo(const Case& c, std::ostream* os) {
-    const Row& r = kRows[c.row];
-    *os << r.window << "." << r.box << " " << (c.pasted ? "pasted " : "typed ") << "'"
-        << kInputs[c.input].substr(0, 24) << "'";
-}
-
-std::vector<Case> all_cases() {
-    std::vector<Case> out;
-    for (int r = 0; r < int(std::size(kRows)); ++r)
-        for (int i = 0; i < int(std::size(kInputs)); ++i)
-            for (bool p : {false, true}) out.push_back({r, i, p});
+// The figures a query finds that were not there before: the rows past the
+// old ones, or those that changed.
+std::vector<std::string> changed(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (i >= before.size() || after[i] != before[i]) out.push_back(after[i]);
     return out;
 }
 
-TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
-    const Case c = GetParam();
-    const Row& row = kRows[c.row];
-    const std::string& input = kInputs[c.input];
-    auto& sale = open_sale();
-    pick(sale.cmbcode, "00001");
+void NumberWalk::walk_one(const std::string& input, bool pasted) {
+    const Row& row = kRows[GetParam()];
+    const std::vector<std::string> before = column(row.written);
     ui::clear_shown_boxes();
     bool put_ran = false;
     Put put = [&](ui::Control& box) {
@@ -195,23 +531,43 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
         key(box, ui::vbKeyHome);
         key(box, ui::vbKeyEnd, ui::vbShiftMask);
         if (input.empty()) key(box, ui::vbKeyDelete);
-        else if (c.pasted) paste(box, input);
+        else if (pasted) paste(box, input);
         else type(box, input);
         const std::string held = text_of(box);
-        EXPECT_TRUE(rt::number_entry_ok(held, rt::number_rule(row.kind))) << "the box holds '" << held << "'";
+        EXPECT_TRUE(rt::number_entry_ok(held, rt::number_rule(row.kind, row.code_digits)))
+            << "the box holds '" << held << "'";
     };
     const std::optional<Currency> shown = row.drive(*this, put);
     EXPECT_TRUE(put_ran);
     for (const auto& b : boxes()) EXPECT_NE(b.text.rfind("Error: ", 0), 0u) << b.text;
     EXPECT_EQ(bad_figures(), std::vector<std::string>{});
-    if (row.written) {
-        const auto stored = column(row.written);
-        for (const std::string& v : stored) {
-            ASSERT_TRUE(shown.has_value()) << "stored " << v << " where the box showed no figure";
-            EXPECT_EQ(Currency::parse(v.empty() ? "0" : v), *shown);
-        }
+    for (const std::string& v : changed(before, column(row.written))) {
+        ASSERT_TRUE(shown.has_value()) << "stored " << v << " where the box showed no figure";
+        EXPECT_EQ(Currency::parse(v.empty() ? "0" : v), *shown);
     }
 }
-INSTANTIATE_TEST_SUITE_P(EveryBox, NumberWalk, ::testing::ValuesIn(all_cases()));
+
+// One row: every input typed, then pasted, each on the shop made afresh; last
+// a good figure, which the save stores.
+TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
+    bool first = true;
+    for (const std::string& input : kInputs)
+        for (bool pasted : {false, true}) {
+            SCOPED_TRACE((pasted ? "pasted '" : "typed '") + input.substr(0, 24) + "'");
+            if (!first) fresh_shop();
+            first = false;
+            walk_one(input, pasted);
+        }
+    // the drive reaches the save: a good figure is stored as the box showed it
+    SCOPED_TRACE(std::string("typed '") + kRows[GetParam()].good + "'");
+    fresh_shop();
+    const std::vector<std::string> before = column(kRows[GetParam()].written);
+    walk_one(kRows[GetParam()].good, false);
+    EXPECT_NE(changed(before, column(kRows[GetParam()].written)), std::vector<std::string>{});
+}
+INSTANTIATE_TEST_SUITE_P(EveryBox, NumberWalk, ::testing::Range(0, int(std::size(kRows))),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(kRows[i.param].window) + "_" + kRows[i.param].box;
+                         });
 
 }  // namespace
