@@ -2,6 +2,12 @@
 // dialog, locks and quick edits, rights and the printed list.
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include "form/core/Misc.h"
 #include "form/core/frmmen.h"
@@ -12,6 +18,7 @@
 #include "form/stock/reorder.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
 
@@ -292,6 +299,38 @@ TEST_F(Inventory, RangeDialog) {
     EXPECT_EQ(win_alpha, 255);
     f.lablrange.setCaption("00300");
     EXPECT_EQ(f.lvitem_i.Count(), 0);
+}
+
+// The dialog dims the inventory window behind it; its picture buttons are
+// drawn as before, faces and all, while the dialog is open.
+TEST_F(Inventory, ThePictureButtonsStayDrawnWhileTheRangeDialogIsOpen) {
+    item("00101", "Soap");
+    item("00200", "Tea");
+    login();
+    auto& f = shown(frmitem_inventry());
+    f.Show();
+    settle();
+    ui::CommandButton* buttons[] = {&f.cmdsave, &f.cmditem_serch, &f.cmditem_history, &f.cmditem_Range,
+                                    &f.cmdprint, &f.cmdexit};
+    std::vector<QImage> before;
+    for (ui::CommandButton* b : buttons) before.push_back(b->widget()->grab().toImage());
+    bool looked = false;
+    when_modal("frmitemrenge", [&](ui::Form&) {
+        EXPECT_EQ(win_alpha, 100);
+        for (std::size_t i = 0; i < std::size(buttons); ++i) {
+            SCOPED_TRACE(buttons[i]->Name());
+            const QImage now = buttons[i]->widget()->grab().toImage();
+            const ui::ButtonFace* face = ui::painted_face(buttons[i]->widget());
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->lines.isEmpty());
+            EXPECT_FALSE(face->glyph.isEmpty());
+            EXPECT_TRUE(now == before[i]);
+        }
+        looked = true;
+        click(frmitemrenge().cmdsave);
+    });
+    click(f.cmditem_Range);
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(Inventory, SaveWritesLocksAndTheQuickEdit) {
