@@ -8,6 +8,7 @@
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/core/menu.h"
+#include "form/core/report_layout.h"
 #include "form/core/rights.h"
 #include "form/reports/item_movements.h"
 #include "platform/db/connection.h"
@@ -38,6 +39,15 @@ const ColumnDef columns[18] = {
 };
 const float kListDesignWidth = 14600;
 
+// The picture buttons: tip and picture.
+const report_layout::PictureButton<class frmitem_trance_report> buttons[] = {
+    {&frmitem_trance_report::cmditem_seach, "Item Search", "Item_searchb"},
+    {&frmitem_trance_report::cmditem_history, "Item History", "itemb"},
+    {&frmitem_trance_report::cmdprint_last, "Stock Details", "lastqtyb"},
+    {&frmitem_trance_report::cmdprint, "Print", "printb"},
+    {&frmitem_trance_report::cmdexit, "Exit", "exitb"},
+};
+
 // A list cell's date (the short date) or time as the report table takes
 // them: "yyyy/mm/dd" and 24-hour "hh:mm:ss"; "" when the cell holds none.
 std::string report_date(const std::string& cell) {
@@ -56,34 +66,21 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     Move(0, 0, 15360, 10000);
 
     labname.Place(200, 200, 7000, 495, ui::look::Title);
-    labitem_trancection1.Move(0, 0, 7000, 495);
+    labitem_trancection1.Place(0, 0, 7000, 495, ui::look::Subject);
     labitem_trancection1.setBackStyleOpaque(false);
-    labitem_trancection1.setAlignment(ui::vbRightJustify);
-    labitem_trancection1.setFontSize(16);
-    labitem_trancection1.setFontBold(true);
-    labitem_trancection1.setForeColor(ui::RGB(22, 52, 112));
     imgten.Move(0, 0, 300, 150);
     imgtrn1.Move(0, 0, 300, 150);
-    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
-    labdate.Move(0, 0, 1300, 315);
-    labtime.Move(0, 0, 1300, 315);
-    labto.Move(0, 0, 350, 315);
-    labto.setAlignment(ui::vbCenter);
-    dtfrange.Move(0, 0, 1500, 315);
-    dtlrange.Move(0, 0, 1500, 315);
-    cmdSet.Move(0, 0, 700, 315);
+    report_layout::size_clock(clock(), tt);
+    report_layout::size_range({labrange, dtfrange, labto, dtlrange, cmdSet});
     dtchack.setVisible(false);
     labpp.setVisible(false);
 
-    lvtitm_trancection.setGridLines(true);
-    lvtitm_trancection.setFullRowSelect(true);
+    report_layout::dress_list(lvtitm_trancection, false);
     for (const ColumnDef& c : columns) lvtitm_trancection.AddColumn(c.header, c.width, c.align);
     for (const char* h : {"bfcode", "bfsifQty", "bfdate", "bfavg cot", "sort"}) lvbf.AddColumn(h, 1200);
     lvbf.setVisible(false);
 
-    labtotal.Move(0, 0, 3000, 315);
-    labtotal.setFontBold(true);
-    labtotal.setAlignment(ui::vbRightJustify);
+    labtotal.Place(0, 0, 3000, 315, ui::look::Figure);
     labtotal_c.Move(0, 0, 2000, 315);
     labtotal_value.Place(0, 0, 2000, 315, ui::look::Caption);
     labcode.Move(0, 0, 1800, 315);
@@ -97,13 +94,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
         l->Move(0, 0, 1600, 375);
         l->setBackColor(ui::vbWhite);
     }
-    for (ui::CommandButton* b : {&cmditem_seach, &cmditem_history, &cmdprint_last, &cmdprint, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    cmditem_seach.setToolTipText("Item Search");
-    cmditem_history.setToolTipText("Item History");
-    cmdprint_last.setToolTipText("Stock Details");
-    cmdprint.setToolTipText("Print");
-    cmdexit.setToolTipText("Exit");
+    report_layout::size_buttons(*this, buttons);
     cmdprint.setEnabled(false);
     cmdtra.setVisible(false);
     for (ui::Label* l : {&labsr, &labsrr, &labpr, &labprr, &labsq, &labsrq, &labpq, &labprq, &labbac, &labac, &labstc})
@@ -123,7 +114,6 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     cmditem_seach.on_Click(this, &frmitem_trance_report::cmditem_seach_Click);
     cmditem_history.on_Click(this, &frmitem_trance_report::cmditem_history_Click);
     cmdtra.on_Click(this, &frmitem_trance_report::cmdtra_Click);
-    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     lvtitm_trancection.on_ColumnClick(this, &frmitem_trance_report::lvtitm_trancection_ColumnClick);
     cmdprint.on_Click(this, &frmitem_trance_report::cmdprint_Click);
     cmdprint_last.on_Click(this, &frmitem_trance_report::cmdprint_last_Click);
@@ -131,8 +121,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
 
 void frmitem_trance_report::Form_Load() {
     layout();
-    labdate.setCaption(rt::short_date(rt::today()));
-    labtime.setCaption(rt::format_time(rt::now().time));
+    report_layout::show_clock(clock());
     show_shop_name(labname);
 
     // The range: the same day one month back (the previous month's last day
@@ -157,16 +146,8 @@ void frmitem_trance_report::Form_Load() {
     cmdprint.setEnabled(allowed);
     cmdprint_last.setEnabled(allowed);
 
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    const auto& pictures = frmmen().imlist;
-    cmdexit.setPicture(pictures.ListImages("exitb"));
-    cmdprint.setPicture(pictures.ListImages("printb"));
-    cmditem_seach.setPicture(pictures.ListImages("Item_searchb"));
-    cmditem_history.setPicture(pictures.ListImages("itemb"));
-    cmdprint_last.setPicture(pictures.ListImages("lastqtyb"));
+    report_layout::colour_clock(clock());
+    report_layout::dress_buttons(*this, buttons);
     setBackColor(ui::RGB(253, 245, 118));
 }
 
@@ -185,19 +166,10 @@ void frmitem_trance_report::layout() {
     imgtrn1.Move(W - imgtrn1.Width(), 0);
 
     const float row = labname.Top() + labname.Height() + 100;
-    labdate1.Move(200, row);
-    labdate.Move(right_of(labdate1, 50), row);
-    labtime1.Move(right_of(labdate, 200), row);
-    labtime.Move(right_of(labtime1, 50), row);
-    cmdSet.Move(W - 200 - cmdSet.Width(), row);
-    dtlrange.Move(cmdSet.Left() - 50 - dtlrange.Width(), row);
-    labto.Move(dtlrange.Left() - 50 - labto.Width(), row);
-    dtfrange.Move(labto.Left() - 50 - dtfrange.Width(), row);
-    labrange.Move(dtfrange.Left() - 50 - labrange.Width(), row);
+    report_layout::rightwards(200, row, {{labdate1, 0}, {labdate, 50}, {labtime1, 200}, {labtime, 50}});
+    report_layout::leftwards(W - 200, row, {{cmdSet, 0}, {dtlrange, 50}, {labto, 50}, {dtfrange, 50}, {labrange, 50}});
 
-    cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());
-    cmdprint.Move(cmdexit.Left() - 100 - cmdprint.Width(), cmdexit.Top());
-    cmdprint_last.Move(cmdprint.Left() - 100 - cmdprint_last.Width(), cmdexit.Top());
+    report_layout::leftwards(W - 200, H - 200 - cmdexit.Height(), {{cmdexit, 0}, {cmdprint, 100}, {cmdprint_last, 100}});
     txtcode.Move(200, H - 200 - txtcode.Height());
     labcode.Move(200, txtcode.Top() - labcode.Height());
 
@@ -233,10 +205,7 @@ char frmitem_trance_report::print_right() const {
     return text[0];
 }
 
-bool frmitem_trance_report::may_print() const {
-    const char r = print_right();
-    return r != 0 && r != '2';
-}
+bool frmitem_trance_report::may_print() const { return report_layout::allows("pre_print", "rit"); }
 
 void frmitem_trance_report::item_find() {
     const auto m = movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
@@ -294,33 +263,9 @@ void frmitem_trance_report::labpp_Change() {
     cmdprint.setEnabled(labpp.Caption().empty());
 }
 
-void frmitem_trance_report::cmditem_seach_Click() {
-    dim_main();
-    set_alpha(*this, win_alpha);
-    if (!ui::form_registered("frmitem_search")) {
-        cmdtra.setValue(true);
-        show_menu_window("frmitem_search", "Item Search");
-        return;
-    }
-    ui::Form& search = ui::form_by_name("frmitem_search");
-    if (auto* flag = dynamic_cast<ui::Label*>(search.control("labcheck"))) flag->setCaption("8");
-    search.Show(ui::vbModal);
-}
-
-void frmitem_trance_report::cmditem_history_Click() {
-    if (!ui::form_registered("frmitem_histery")) {
-        show_menu_window("frmitem_histery", "Item History");
-        return;
-    }
-    ui::Form& history = ui::form_by_name("frmitem_histery");
-    if (auto* flag = dynamic_cast<ui::Label*>(history.control("labcha1"))) flag->setCaption("4");
-    history.Show(ui::vbModal);
-}
-
-void frmitem_trance_report::cmdtra_Click() {
-    undim_main();
-    set_alpha(*this, win_alpha);
-}
+void frmitem_trance_report::cmditem_seach_Click() { report_layout::item_search(*this, cmdtra, "8"); }
+void frmitem_trance_report::cmditem_history_Click() { report_layout::item_history("4"); }
+void frmitem_trance_report::cmdtra_Click() { report_layout::restore(*this); }
 
 // A header click totals a money or quantity column over every row on the
 // list; other columns (the hidden key among them) total nothing.
@@ -342,28 +287,18 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
 // the table emptied again, also when the run fails.
 void frmitem_trance_report::cmdprint_Click() {
     if (!cmdprint.Enabled() || !may_print()) return;
-    auto& c = conn();
     report::ScratchTable scratch("Report_item_trn");
-    {
-        db::Transaction tx(c);
-        auto insert = c.prepare(
-            "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
-            "Sales_Rtn_Rate, Pur_Sup_Rate, Pur_Rtn_Rate, Sell_Qty, Sales_Rtn_Qty, Pur_Sup_Qty, Pur_Rtn_Qty, "
-            "Bal_SIH_Qty, Avrg_Cost, SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const int n = lvtitm_trancection.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvtitm_trancection.Item(i);
+    report_layout::insert_rows(
+        "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
+        "Sales_Rtn_Rate, Pur_Sup_Rate, Pur_Rtn_Rate, Sell_Qty, Sales_Rtn_Qty, Pur_Sup_Qty, Pur_Rtn_Qty, "
+        "Bal_SIH_Qty, Avrg_Cost, SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        lvtitm_trancection, [](int i, ui::ListItem row) {
             db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
             // an empty cell stays empty in the report (no amount of 0)
-            for (int s = 2; s < movements::ColumnCount; ++s) {
-                if (s == movements::Key) continue;
-                const std::string cell = row.SubItem(s);
-                p.push_back(cell.empty() ? db::Param(nullptr) : db::param(cell));
-            }
-            insert.execute(p);
-        }
-        tx.commit();
-    }
+            for (int s = 2; s < movements::ColumnCount; ++s)
+                if (s != movements::Key) p.push_back(report_layout::cell(row.SubItem(s)));
+            return p;
+        });
     cr2.report_file = "D:\\tavrin\\Report\\Item_trnstion.rpt";
     const std::pair<const char*, const ui::Label*> values[] = {
         {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},

@@ -3,6 +3,7 @@
 // sales return of one item in a date range after its brought-forward line,
 // totals of a column on a header click, the printed list and the item's
 // cost batches.
+#include "form/core/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -82,5 +83,6 @@ private:
     char print_right() const;
     // Both report buttons need a readable right other than "2".
     bool may_print() const;
+    report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmitem_trance_report)

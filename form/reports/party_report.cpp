@@ -7,6 +7,7 @@
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/core/menu.h"
+#include "form/core/report_layout.h"
 #include "form/core/rights.h"
 #include "form/masters/masters_common.h"
 #include "platform/db/connection.h"
@@ -171,6 +172,21 @@ rt::Date default_range_start(const rt::Date& today) {
 
 // ---- the window ------------------------------------------------------------
 
+namespace {
+
+// The picture buttons but the history, whose picture is the twin's: tip and picture.
+const report_layout::PictureButton<PartyReportWindow> buttons[] = {
+    {&PartyReportWindow::cmdsave, "Save", "saver"},
+    {&PartyReportWindow::cmbnext_m, "Next Month", "nextmontb"},
+    {&PartyReportWindow::cmbpreview_m, "Previous Month", "previewmont"},
+    {&PartyReportWindow::cmbnext_y, "Next Year", "nextyearb"},
+    {&PartyReportWindow::cmbpriew_y, "Previous Year", "previewyear"},
+    {&PartyReportWindow::cmdprint, "Print", "printb"},
+    {&PartyReportWindow::cmdexit, "Exit", "exitb"},
+};
+
+}  // namespace
+
 PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(t) {
     setCaption(t.title);
     setBackColor(ui::RGB(193, 230, 184));
@@ -179,29 +195,17 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
     labname.Place(200, 200, 7000, 495, ui::look::Title);
     anchor.setVisible(false);
     anchor.Move(0, 0, 7000, 495);
-    caption.Move(0, 0, 6900, 495);
+    caption.Place(0, 0, 6900, 495, ui::look::Subject);
     caption.setBackStyleOpaque(false);
-    caption.setAlignment(ui::vbRightJustify);
-    caption.setFontSize(16);
-    caption.setFontBold(true);
-    caption.setForeColor(ui::RGB(22, 52, 112));
     imgleft.Move(0, 0, 300, 150);
     imgright.Move(0, 0, 300, 150);
 
-    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
-    labdate.Move(0, 0, 1300, 315);
-    labtime.Move(0, 0, 1300, 315);
-    dtfrange.Move(0, 0, 1500, 315);
-    labto.Move(0, 0, 350, 315);
-    labto.setAlignment(ui::vbCenter);
-    dtlrange.Move(0, 0, 1500, 315);
-    cmbset.Move(0, 0, 700, 315);
+    report_layout::size_clock(clock_row(), clock);
+    report_layout::size_range({labrange, dtfrange, labto, dtlrange, cmbset});
     scratch.setVisible(false);
     labti.setVisible(false);
 
-    list.setCheckboxes(true);
-    list.setGridLines(true);
-    list.setFullRowSelect(true);
+    report_layout::dress_list(list, true);
     const int aligns[9] = {ui::lvwColumnLeft,  ui::lvwColumnLeft,  ui::lvwColumnLeft,
                            ui::lvwColumnLeft,  ui::lvwColumnLeft,  ui::lvwColumnRight,
                            ui::lvwColumnRight, ui::lvwColumnCenter, ui::lvwColumnLeft};
@@ -215,21 +219,13 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
 
     fmeedit.Move(0, 0, 14000, 1100);
     for (ui::TextBox* b : {&name_box, &txtaddrest, &txtcite, &txttele}) b->Move(0, 440, 1500, 315);
-    cmdsave.Move(0, 220, 1458, 755);
-    cmdsave.setToolTipText("Save");
+    cmdsave.Move(0, 220);
     code_label.setVisible(false);
 
     filter_caption.Move(0, 0, 1500, 315);
     filter_box.Move(0, 0, 1500, 315);
-    for (ui::CommandButton* b : {&cmbnext_m, &cmbpreview_m, &cmbnext_y, &cmbpriew_y, &cmdprint, &history, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    cmbnext_m.setToolTipText("Next Month");
-    cmbpreview_m.setToolTipText("Previous Month");
-    cmbnext_y.setToolTipText("Next Year");
-    cmbpriew_y.setToolTipText("Previous Year");
-    cmdprint.setToolTipText("Print");
-    history.setToolTipText("History");
-    cmdexit.setToolTipText("Exit");
+    report_layout::size_buttons(*this, buttons);
+    report_layout::size_button(history, "History");
 
     cmbset.on_Click([this] { full_list(); });
     dtfrange.on_Change([this] { scratch.setValue(dtfrange.date()); });
@@ -249,7 +245,6 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
         button->on_MouseUp([this](int, int, float, float) { release(); });
     }
     repeat.on_Timer(this, &PartyReportWindow::repeat_Timer);
-    clock.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     list.on_DblClick(this, &PartyReportWindow::list_DblClick);
     cmdsave.on_Click(this, &PartyReportWindow::cmdsave_Click);
     cmdprint.on_Click(this, &PartyReportWindow::cmdprint_Click);
@@ -260,25 +255,14 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
 void PartyReportWindow::Form_Load() {
     layout();
     read_rights();
-    labdate.setCaption(rt::short_date(rt::today()));
     show_shop_name(labname);
-    labtime.setCaption(rt::format_time(rt::now().time));
+    report_layout::show_clock(clock_row());
     dtlrange.setValue(rt::today());
     set_start(default_range_start(rt::today()));
     full_list();
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    const auto& pictures = frmmen().imlist;
-    cmdexit.setPicture(pictures.ListImages("exitb"));
-    cmdsave.setPicture(pictures.ListImages("saver"));
-    cmdprint.setPicture(pictures.ListImages("printb"));
-    history.setPicture(pictures.ListImages(twin.history_picture));
-    cmbnext_m.setPicture(pictures.ListImages("nextmontb"));
-    cmbpreview_m.setPicture(pictures.ListImages("previewmont"));
-    cmbnext_y.setPicture(pictures.ListImages("nextyearb"));
-    cmbpriew_y.setPicture(pictures.ListImages("previewyear"));
+    report_layout::colour_clock(clock_row());
+    report_layout::dress_buttons(*this, buttons);
+    report_layout::dress_button(history, twin.history_picture);
 }
 
 // Everything placed from the main window's size; the window's own left and
@@ -292,15 +276,10 @@ void PartyReportWindow::layout() {
     labname.Move(200, 200, W / 2 - 300, labname.Height());
     anchor.Move(W - 200 - labname.Width(), labname.Top(), labname.Width(), labname.Height());
 
-    labdate1.Move(labname.Left(), labname.Top() + labname.Height() + twin.gap_below_name);
-    labdate.Move(right_of(labdate1, 20), labdate1.Top());
-    labtime1.Move(right_of(labdate, twin.gap_before_time), labdate1.Top());
-    labtime.Move(right_of(labtime1, 20), labdate1.Top());
-    labrange.Move(right_of(labtime, twin.gap_before_range), labdate1.Top());
-    dtfrange.Move(right_of(labrange, 20), labdate1.Top());
-    labto.Move(right_of(dtfrange, 20), labdate1.Top());
-    dtlrange.Move(right_of(labto, 20), labdate1.Top());
-    cmbset.Move(right_of(dtlrange, 20), labdate1.Top());
+    report_layout::rightwards(labname.Left(), labname.Top() + labname.Height() + twin.gap_below_name,
+                              {{labdate1, 0}, {labdate, 20}, {labtime1, twin.gap_before_time}, {labtime, 20},
+                               {labrange, twin.gap_before_range}, {dtfrange, 20}, {labto, 20}, {dtlrange, 20},
+                               {cmbset, 20}});
 
     caption.Move(anchor.Left() + 50, labname.Top(), anchor.Width() - (twin.caption_narrower ? 100 : 0),
                  caption.Height());
@@ -308,9 +287,7 @@ void PartyReportWindow::layout() {
     imgright.Move(anchor.Left() + anchor.Width() - imgright.Width(), 0);
 
     filter_box.Move(labname.Left(), H - filter_box.Height() - 200);
-    cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);
-    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), cmdexit.Top());
-    history.Move(cmdprint.Left() - 50 - history.Width(), cmdexit.Top());
+    report_layout::leftwards(W - 200, H - cmdexit.Height() - 200, {{cmdexit, 0}, {cmdprint, 50}, {history, 50}});
     filter_caption.Move(filter_box.Left(), filter_box.Top() - filter_caption.Height());
 
     if (twin.narrow_rule && W < 15500) {
@@ -365,11 +342,7 @@ void PartyReportWindow::read_rights() {
     if (missing) ui::msgbox("no data", ui::OkOnly, "message");
 }
 
-bool PartyReportWindow::allowed(const char* table) const {
-    const auto v = rights::newest(table, twin.right, frmmen().labusername.Caption());
-    const std::string text = v ? v->text_or() : "";
-    return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '2';
-}
+bool PartyReportWindow::allowed(const char* table) const { return report_layout::allows(table, twin.right); }
 
 void PartyReportWindow::set_start(const rt::Date& d) {
     dtfrange.setValue(d);
@@ -503,26 +476,19 @@ void PartyReportWindow::cmdsave_Click() {
 // table emptied again, also when the run fails.
 void PartyReportWindow::cmdprint_Click() {
     if (!cmdprint.Enabled() || !allowed("pre_print")) return;
-    auto& c = conn();
     const std::string table = twin.report_table;
     report::ScratchTable scratch(table);
-    {
-        std::string cols, marks;
-        for (int i = 0; i < 9; ++i) {
-            cols += std::string(i ? ", " : "") + "[" + twin.report_columns[i] + "]";
-            marks += i ? ", ?" : "?";
-        }
-        db::Transaction tx(c);
-        auto insert = c.prepare("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")");
-        const int n = list.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = list.Item(i);
-            db::Params p{db::param(i), db::param(row.Text())};
-            for (int s = 1; s <= 7; ++s) p.push_back(db::param(row.SubItem(s)));
-            insert.execute(p);
-        }
-        tx.commit();
+    std::string cols, marks;
+    for (int i = 0; i < 9; ++i) {
+        cols += std::string(i ? ", " : "") + "[" + twin.report_columns[i] + "]";
+        marks += i ? ", ?" : "?";
     }
+    report_layout::insert_rows("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", list,
+                               [](int i, ui::ListItem row) {
+                                   db::Params p{db::param(i), db::param(row.Text())};
+                                   for (int s = 1; s <= 7; ++s) p.push_back(db::param(row.SubItem(s)));
+                                   return p;
+                               });
     cr2.report_file = twin.report_file;
     cr2.formulas[0] = report::formula("fname", labname.Caption());
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +

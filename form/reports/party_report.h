@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "form/core/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -189,6 +190,7 @@ private:
     void cmdprint_Click();
     void history_Click();
     bool allowed(const char* table) const;
+    report_layout::Clock clock_row() { return {labdate1, labdate, labtime1, labtime}; }
 };
 
 }  // namespace party

@@ -7,6 +7,7 @@
 #include "form/core/frmmen.h"
 #include "form/core/frmpb.h"
 #include "form/core/menu.h"
+#include "form/core/report_layout.h"
 #include "form/core/rights.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
@@ -44,7 +45,17 @@ std::string report_date(const std::string& cell) {
     return dt ? rt::format_date(dt->date, "yyyy/mm/dd") : cell;
 }
 
-db::Param cell_param(const std::string& cell) { return cell.empty() ? db::Param(nullptr) : db::param(cell); }
+using report_layout::cell;
+
+// The picture buttons: tip and picture.
+const report_layout::PictureButton<class frmitem_inventry> buttons[] = {
+    {&frmitem_inventry::cmdsave, "Save", "saver"},
+    {&frmitem_inventry::cmditem_serch, "Item Search", "Item_searchb"},
+    {&frmitem_inventry::cmditem_history, "Item History", "itemb"},
+    {&frmitem_inventry::cmditem_Range, "Item Range", "itemrangeb"},
+    {&frmitem_inventry::cmdprint, "Print", "printb"},
+    {&frmitem_inventry::cmdexit, "Exit", "exitb"},
+};
 
 }  // namespace
 
@@ -56,30 +67,25 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     labname.Place(200, 200, 7000, 495, ui::look::Title);
     labiten_inventry.Move(0, 0, 7000, 495);
     labiten_inventry.setBackColor(ui::RGB(22, 52, 112));
-    labitem_invntry1.Move(0, 0, 6900, 495);
+    labitem_invntry1.Place(0, 0, 6900, 495, ui::look::Subject.in(ui::vbWhite));
     labitem_invntry1.setBackStyleOpaque(false);
-    labitem_invntry1.setAlignment(ui::vbRightJustify);
-    labitem_invntry1.setFontSize(16);
-    labitem_invntry1.setFontBold(true);
-    labitem_invntry1.setForeColor(ui::vbWhite);
     imgpc.Move(0, 0, 300, 150);
     imginvetntry.Move(0, 0, 300, 150);
     imgpc.setVisible(false);
     imginvetntry.setVisible(false);
-    for (ui::Label* l : {&labdate1, &labtime1, &labrange}) l->Move(0, 0, 800, 315);
-    for (ui::Label* l : {&labdate, &labtime, &labfrange, &lablrange}) l->Move(0, 0, 1300, 315);
+    report_layout::size_clock(clock(), tt);
+    labrange.Move(0, 0, 800, 315);
+    labfrange.Move(0, 0, 1300, 315);
+    lablrange.Move(0, 0, 1300, 315);
     labto.Move(0, 0, 400, 315);
     labto.setAlignment(ui::vbCenter);
 
-    lvitem_i.setCheckboxes(true);
-    lvitem_i.setGridLines(true);
-    lvitem_i.setFullRowSelect(true);
+    report_layout::dress_list(lvitem_i, true);
     lvitem_i.setBackColor(ui::RGB(247, 245, 204));
     for (const ColumnDef& c : columns) lvitem_i.AddColumn(c.header, c.parts ? 1000 : 0, c.align);
 
     fmeedit.Move(0, 0, 14000, 1100);
-    cmdsave.Move(0, 220, 1458, 755);
-    cmdsave.setToolTipText("Save");
+    cmdsave.Move(0, 220);
     for (ui::TextBox* b : {&txtitem_name, &txtsell_rete, &txtsih}) b->Move(0, 440, 1500, 315);
     labitem_c.setVisible(false);
 
@@ -93,13 +99,7 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
         l->Move(0, 0, 1800, 315);
     labitm.Move(0, 0, 1500, 315);
     txtitem.Move(0, 0, 1500, 375);
-    for (ui::CommandButton* b : {&cmditem_serch, &cmditem_history, &cmditem_Range, &cmdprint, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    cmditem_serch.setToolTipText("Item Search");
-    cmditem_history.setToolTipText("Item History");
-    cmditem_Range.setToolTipText("Item Range");
-    cmdprint.setToolTipText("Print");
-    cmdexit.setToolTipText("Exit");
+    report_layout::size_buttons(*this, buttons);
     cmdtra.setVisible(false);
     // the cover box lies out of sight until the item history stretches it
     txtcha.Move(0, 0, 0, 0);
@@ -124,7 +124,6 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);
     cmditem_history.on_Click(this, &frmitem_inventry::cmditem_history_Click);
     cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
-    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
 }
 
 void frmitem_inventry::Form_Load() {
@@ -144,20 +143,13 @@ void frmitem_inventry::Form_Load() {
         if (unreadable(p) || unreadable(e)) ui::msgbox("no data", ui::OkOnly, "message");
     }
     show_shop_name(labname);
-    labdate.setCaption(rt::short_date(rt::today()));
-    labtime.setCaption(rt::format_time(rt::now().time));
+    report_layout::show_clock(clock());
     labtotal_item.setBackColor(ui::RGB(253, 187, 224));
     for (ui::Label* l : {&labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value, &labsih_cost,
                          &labfrange, &lablrange})
         l->setBackColor(labtotal_item.BackColor());
     cc();
-    const auto& pictures = frmmen().imlist;
-    cmdsave.setPicture(pictures.ListImages("saver"));
-    cmditem_serch.setPicture(pictures.ListImages("Item_searchb"));
-    cmditem_history.setPicture(pictures.ListImages("itemb"));
-    cmditem_Range.setPicture(pictures.ListImages("itemrangeb"));
-    cmdprint.setPicture(pictures.ListImages("printb"));
-    cmdexit.setPicture(pictures.ListImages("exitb"));
+    report_layout::dress_buttons(*this, buttons);
 }
 
 // Placed inside the window from the main window's size.
@@ -175,23 +167,16 @@ void frmitem_inventry::layout() {
     imginvetntry.Move(labiten_inventry.Left() + band - 1000, labiten_inventry.Top() - 300);
 
     const float row = labname.Top() + labname.Height() + 150;
-    labdate1.Move(labname.Left(), row);
-    labdate.Move(right_of(labdate1, 20), row);
-    labtime1.Move(right_of(labdate, 300), row);
-    labtime.Move(right_of(labtime1, 20), row);
-    labrange.Move(right_of(labtime, 300), row);
-    labfrange.Move(right_of(labrange, 20), row);
-    labto.Move(right_of(labfrange, 0), row);
-    lablrange.Move(right_of(labto, 0), row);
+    report_layout::rightwards(labname.Left(), row,
+                              {{labdate1, 0}, {labdate, 20}, {labtime1, 300}, {labtime, 20}, {labrange, 300},
+                               {labfrange, 20}, {labto, 0}, {lablrange, 0}});
 
     auto bottom = [&](ui::Control& c) { return H - c.Height() - 200; };
     txtitem.Move(labname.Left(), bottom(txtitem));
     labitm.Move(labname.Left(), txtitem.Top() - labitm.Height());
     cmditem_serch.Move(right_of(txtitem, 200), bottom(cmditem_serch));
-    cmdexit.Move(W - 200 - cmdexit.Width(), bottom(cmdexit));
-    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), bottom(cmdprint));
-    cmditem_Range.Move(cmdprint.Left() - 300 - cmditem_Range.Width(), bottom(cmditem_Range));
-    cmditem_history.Move(cmditem_Range.Left() - 50 - cmditem_history.Width(), bottom(cmditem_history));
+    report_layout::leftwards(W - 200, bottom(cmdexit),
+                             {{cmdexit, 0}, {cmdprint, 50}, {cmditem_Range, 300}, {cmditem_history, 50}});
 
     const std::pair<ui::Label*, ui::Label*> totals[] = {
         {&labtotal_item1, &labtotal_item},     {&labactive_item1, &labactive_item},
@@ -221,11 +206,7 @@ void frmitem_inventry::layout() {
     cmdsave.Move(lvitem_i.ColumnLeft(1), cmdsave.Top());
 }
 
-bool frmitem_inventry::allowed(const char* table) const {
-    const auto v = rights::newest(table, "ri", frmmen().labusername.Caption());
-    const std::string t = v ? v->text_or() : "";
-    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
-}
+bool frmitem_inventry::allowed(const char* table) const { return report_layout::allows(table, "ri"); }
 
 namespace {
 
@@ -379,25 +360,17 @@ void frmitem_inventry::lvitem_i_DblClick() {
 // emptied again, also when the run fails.
 void frmitem_inventry::cmdprint_Click() {
     if (!cmdprint.Enabled() || !allowed("pre_print")) return;
-    auto& c = conn();
     report::ScratchTable scratch("report_inventy_item");
-    {
-        db::Transaction tx(c);
-        auto insert = c.prepare(
-            "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
-            "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const int n = lvitem_i.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvitem_i.Item(i);
-            insert.execute({db::param(i), db::param(row.Text()), cell_param(row.SubItem(1)),
-                            cell_param(row.SubItem(2)), cell_param(row.SubItem(3)), cell_param(row.SubItem(4)),
-                            cell_param(row.SubItem(5)), cell_param(report_date(row.SubItem(6))),
-                            cell_param(report_date(row.SubItem(7))), cell_param(row.SubItem(9)),
-                            cell_param(row.SubItem(10)), cell_param(row.SubItem(11))});
-        }
-        tx.commit();
-    }
+    report_layout::insert_rows(
+        "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
+        "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        lvitem_i, [](int i, ui::ListItem row) {
+            return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)), cell(row.SubItem(2)),
+                              cell(row.SubItem(3)), cell(row.SubItem(4)), cell(row.SubItem(5)),
+                              cell(report_date(row.SubItem(6))), cell(report_date(row.SubItem(7))),
+                              cell(row.SubItem(9)), cell(row.SubItem(10)), cell(row.SubItem(11))};
+        });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
     cr1.formulas[0] = report::formula("fcname", labname.Caption());
     cr1.formulas[1] =
@@ -426,30 +399,6 @@ void frmitem_inventry::txtitem_KeyDown(int& key_code, int) {
     if (key_code == 112) cmditem_serch_Click();
 }
 
-void frmitem_inventry::cmditem_serch_Click() {
-    dim_main();
-    set_alpha(*this, win_alpha);
-    if (!ui::form_registered("frmitem_search")) {
-        cmdtra.setValue(true);
-        show_menu_window("frmitem_search", "Item Search");
-        return;
-    }
-    ui::Form& search = ui::form_by_name("frmitem_search");
-    if (auto* flag = dynamic_cast<ui::Label*>(search.control("labcheck"))) flag->setCaption("7");
-    search.Show(ui::vbModal);
-}
-
-void frmitem_inventry::cmditem_history_Click() {
-    if (!ui::form_registered("frmitem_histery")) {
-        show_menu_window("frmitem_histery", "Item History");
-        return;
-    }
-    ui::Form& history = ui::form_by_name("frmitem_histery");
-    if (auto* flag = dynamic_cast<ui::Label*>(history.control("labcha1"))) flag->setCaption("1");
-    history.Show(ui::vbModal);
-}
-
-void frmitem_inventry::cmdtra_Click() {
-    undim_main();
-    set_alpha(*this, win_alpha);
-}
+void frmitem_inventry::cmditem_serch_Click() { report_layout::item_search(*this, cmdtra, "7"); }
+void frmitem_inventry::cmditem_history_Click() { report_layout::item_history("1"); }
+void frmitem_inventry::cmdtra_Click() { report_layout::restore(*this); }

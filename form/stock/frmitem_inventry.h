@@ -2,6 +2,7 @@
 // The inventory window: every stock item with its stock in hand, prices,
 // costs, last purchase and sale, stock value and reorder level; locks and
 // quick edits, a code filter, a code range and the printed list.
+#include "form/core/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -73,5 +74,6 @@ private:
     void cmditem_history_Click();
     void cmdtra_Click();
     bool allowed(const char* table) const;
+    report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmitem_inventry)

@@ -5,6 +5,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/report_layout.h"
 #include "form/core/rights.h"
 #include "form/masters/masters_common.h"
 #include "form/stock/reorder.h"
@@ -30,7 +31,16 @@ const ColumnDef columns[10] = {
     {"Amount", ui::lvwColumnRight, 1, 0},         {"g", ui::lvwColumnLeft, 0, 0},
 };
 
-db::Param cell_param(const std::string& cell) { return cell.empty() ? db::Param(nullptr) : db::param(cell); }
+using report_layout::cell;
+
+// The picture buttons: tip and picture.
+const report_layout::PictureButton<class frmreoder_item> buttons[] = {
+    {&frmreoder_item::cmdsuppli_seach, "Supplier Search", "supplier_searchb"},
+    {&frmreoder_item::cmdsupply_histoy, "Supplier History", "supplierb"},
+    {&frmreoder_item::cmditem_histry, "Item History", "itemb"},
+    {&frmreoder_item::cmdprint, "Print", "printb"},
+    {&frmreoder_item::cmdexit, "Exit", "exitb"},
+};
 
 }  // namespace
 
@@ -39,26 +49,19 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     Move(0, 0, 15360, 10000);
     labname.Place(200, 200, 7000, 495, ui::look::Title);
     labreoder_item1.Move(0, 0, 7000, 900);
-    labreoder_item.Move(0, 0, 6900, 495);
-    labreoder_item.setAlignment(ui::vbRightJustify);
-    labreoder_item.setFontSize(16);
-    labreoder_item.setFontBold(true);
-    labreoder_item.setForeColor(ui::RGB(22, 52, 112));
+    labreoder_item.Place(0, 0, 6900, 495, ui::look::Subject);
     for (ui::Image* i : {&imgre, &imgre1}) {
         i->Move(0, 0, 300, 300);
         i->setVisible(false);
     }
-    for (ui::Label* l : {&labdate1, &labtime1}) l->Move(0, 0, 800, 315);
-    labdate.Move(0, 0, 1300, 315);
-    labtime.Move(0, 0, 1300, 315);
+    report_layout::size_clock(clock(), tim);
     labrenge_item.Move(0, 0, 1200, 315);
     labfrange.Move(0, 0, 1500, 315);
     labto_i.Move(0, 0, 400, 315);
     labto_i.setAlignment(ui::vbCenter);
     lablrange.Move(0, 0, 1500, 315);
     cmdSet.Move(0, 0, 700, 315);
-    lvreoder.setGridLines(true);
-    lvreoder.setFullRowSelect(true);
+    report_layout::dress_list(lvreoder, false);
     for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
     lvsupply.setVisible(false);
@@ -72,13 +75,7 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     txtsupply.Move(0, 0, 3500, 375);
     labon_of_item.Move(0, 0, 1500, 375);
     labon_of_suppy.Move(0, 0, 1500, 375);
-    for (ui::CommandButton* b : {&cmdsuppli_seach, &cmdsupply_histoy, &cmditem_histry, &cmdprint, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    cmdsuppli_seach.setToolTipText("Supplier Search");
-    cmdsupply_histoy.setToolTipText("Supplier History");
-    cmditem_histry.setToolTipText("Item History");
-    cmdprint.setToolTipText("Print");
-    cmdexit.setToolTipText("Exit");
+    report_layout::size_buttons(*this, buttons);
     cmdprint.setEnabled(false);
     labcha.setVisible(false);
     labb.setVisible(false);
@@ -86,7 +83,6 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     // the cover box lies out of sight until the item history stretches it
     txtcha.Move(0, 0, 0, 0);
 
-    tim.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     cmdSet.on_Click([this] { find_item(); });
     cmdsuppli_seach.on_Click([this] { supplier_search(); });
     txtcode.on_KeyDown([this](int& key, int) {
@@ -102,25 +98,17 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
         if (labb.Caption() == "1") find_suppli1();
     });
     cmdsupply_histoy.on_Click([] { masters::show_by_name("frmsuppl_histry", "Supplier History"); });
-    cmditem_histry.on_Click([] {
-        if (ui::form_registered("frmitem_histery"))
-            masters::set_shown_text(ui::form_by_name("frmitem_histery"), "labcha1", "3");
-        masters::show_by_name("frmitem_histery", "Item History");
-    });
+    cmditem_histry.on_Click([] { report_layout::item_history("3"); });
     cmdprint.on_Click(this, &frmreoder_item::cmdprint_Click);
     cmdexit.on_Click([this] { Unload(); });
-    cmdtra.on_Click([this] {
-        undim_main();
-        set_alpha(*this, win_alpha);
-    });
+    cmdtra.on_Click([this] { report_layout::restore(*this); });
 }
 
 void frmreoder_item::Form_Load() {
     layout();
     item_home();
     show_shop_name(labname);
-    labtime.setCaption(rt::format_time(rt::now().time));
-    labdate.setCaption(rt::short_date(rt::today()));
+    report_layout::show_clock(clock());
     {
         auto rs = conn().read("select * from new_item1 ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
@@ -144,16 +132,8 @@ void frmreoder_item::Form_Load() {
     labreoder_item.setBackColor(ui::RGB(0, 255, 255));
     labreoder_item1.setBackColor(ui::RGB(0, 255, 255));
     cmdexit.setBackColor(255);
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    const auto& pictures = frmmen().imlist;
-    cmdexit.setPicture(pictures.ListImages("exitb"));
-    cmdprint.setPicture(pictures.ListImages("printb"));
-    cmdsuppli_seach.setPicture(pictures.ListImages("supplier_searchb"));
-    cmdsupply_histoy.setPicture(pictures.ListImages("supplierb"));
-    cmditem_histry.setPicture(pictures.ListImages("itemb"));
+    report_layout::colour_clock(clock());
+    report_layout::dress_buttons(*this, buttons);
 }
 
 void frmreoder_item::layout() {
@@ -168,21 +148,13 @@ void frmreoder_item::layout() {
                          labname.Height() + 100 + labdate1.Height() + 100);
     labreoder_item.Move(labreoder_item1.Left() + 50, labname.Top(), labname.Width() - 100, labreoder_item.Height());
     labreoder_item.ZOrder(0);
-    labdate1.Move(labname.Left(), row);
-    labdate.Move(right_of(labdate1, 20), row);
-    labtime1.Move(right_of(labdate, 100), row);
-    labtime.Move(right_of(labtime1, 20), row);
-    labrenge_item.Move(right_of(labtime, 200), row);
-    labfrange.Move(right_of(labrenge_item, 100), row);
-    labto_i.Move(right_of(labfrange, 100), row);
-    lablrange.Move(right_of(labto_i, 100), row);
-    cmdSet.Move(right_of(lablrange, 100), row);
+    report_layout::rightwards(labname.Left(), row,
+                              {{labdate1, 0}, {labdate, 20}, {labtime1, 100}, {labtime, 20}, {labrenge_item, 200},
+                               {labfrange, 100}, {labto_i, 100}, {lablrange, 100}, {cmdSet, 100}});
 
     cmdsuppli_seach.Move(200, H - 200 - cmdsuppli_seach.Height());
-    cmdexit.Move(W - 200 - cmdexit.Width(), cmdsuppli_seach.Top());
-    cmdprint.Move(cmdexit.Left() - 50 - cmdprint.Width(), cmdsuppli_seach.Top());
-    cmditem_histry.Move(cmdprint.Left() - 300 - cmditem_histry.Width(), cmdsuppli_seach.Top());
-    cmdsupply_histoy.Move(cmditem_histry.Left() - 50 - cmdsupply_histoy.Width(), cmdsuppli_seach.Top());
+    report_layout::leftwards(W - 200, cmdsuppli_seach.Top(),
+                             {{cmdexit, 0}, {cmdprint, 50}, {cmditem_histry, 300}, {cmdsupply_histoy, 50}});
     const float entry = cmdsuppli_seach.Top() - 100 - txtcode.Height();
     txtcode.Move(200, entry);
     txtsupply.Move(right_of(txtcode, 30), entry);
@@ -211,11 +183,7 @@ void frmreoder_item::layout() {
     under(labamount, 9);
 }
 
-bool frmreoder_item::may_print() const {
-    const auto v = rights::newest("pre_print", "rroi", frmmen().labusername.Caption());
-    const std::string t = v ? v->text_or() : "";
-    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
-}
+bool frmreoder_item::may_print() const { return report_layout::allows("pre_print", "rroi"); }
 
 void frmreoder_item::item_home() { show(1); }
 void frmreoder_item::find_item() { show(2); }
@@ -273,21 +241,14 @@ void frmreoder_item::cmdprint_Click() {
                        : view == "2" ? "D:\\tavrin\\Report\\Reoder_item_ivn.rpt"
                        : view == "3" ? "D:\\tavrin\\Report\\Reoder_item_cus.rpt"
                                      : nullptr;
-    auto& c = conn();
     report::ScratchTable scratch("Report_reoder_qty");
-    {
-        db::Transaction tx(c);
-        auto insert = c.prepare("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
-                                "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const int n = lvreoder.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvreoder.Item(i);
-            insert.execute({db::param(i), db::param(row.Text()), cell_param(row.SubItem(1)), cell_param(row.SubItem(2)),
-                            cell_param(row.SubItem(3)), cell_param(row.SubItem(4)), cell_param(row.SubItem(5)),
-                            cell_param(row.SubItem(6)), cell_param(row.SubItem(8))});
-        }
-        tx.commit();
-    }
+    report_layout::insert_rows("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
+                               "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                               lvreoder, [](int i, ui::ListItem row) {
+                                   return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
+                                                     cell(row.SubItem(2)), cell(row.SubItem(3)), cell(row.SubItem(4)),
+                                                     cell(row.SubItem(5)), cell(row.SubItem(6)), cell(row.SubItem(8))};
+                               });
     if (!file) return;
     cr2.report_file = file;
     cr2.formulas[0] = report::formula("fnaame", labname.Caption());

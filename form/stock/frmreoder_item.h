@@ -2,6 +2,7 @@
 // The reorder window: the items due to be ordered again with their last
 // purchase and supplier, for all items, an item-code range or one supplier,
 // and the printed list.
+#include "form/core/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -64,5 +65,6 @@ private:
     void supplier_search();
     void cmdprint_Click();
     bool may_print() const;
+    report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmreoder_item)

@@ -1,0 +1,115 @@
+#include "form/core/report_layout.h"
+
+#include <cctype>
+
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/core/menu.h"
+#include "form/core/rights.h"
+
+namespace report_layout {
+
+void size_clock(const Clock& c, ui::Timer& timer) {
+    c.date_caption.Move(0, 0, 800, 315);
+    c.time_caption.Move(0, 0, 800, 315);
+    c.date.Move(0, 0, 1300, 315);
+    c.time.Move(0, 0, 1300, 315);
+    timer.on_Timer([&time = c.time] { time.setCaption(rt::format_time(rt::now().time)); });
+}
+
+void show_clock(const Clock& c) {
+    c.date.setCaption(rt::short_date(rt::today()));
+    c.time.setCaption(rt::format_time(rt::now().time));
+}
+
+void colour_clock(const Clock& c) {
+    c.date_caption.setBackColor(ui::RGB(251, 204, 10));
+    c.time_caption.setBackColor(ui::RGB(251, 204, 10));
+    c.date.setBackColor(ui::RGB(254, 255, 134));
+    c.time.setBackColor(ui::RGB(254, 255, 134));
+}
+
+void size_range(const Range& r) {
+    r.caption.Move(0, 0, 800, 315);
+    r.from.Move(0, 0, 1500, 315);
+    r.to.Move(0, 0, 350, 315);
+    r.to.setAlignment(ui::vbCenter);
+    r.until.Move(0, 0, 1500, 315);
+    r.set.Move(0, 0, 700, 315);
+}
+
+void rightwards(float left, float top, std::initializer_list<Step> row) {
+    for (const Step& s : row) {
+        s.control.Move(left + s.gap, top);
+        left = s.control.Left() + s.control.Width();
+    }
+}
+
+void leftwards(float right, float top, std::initializer_list<Step> row) {
+    for (const Step& s : row) {
+        s.control.Move(right - s.gap - s.control.Width(), top);
+        right = s.control.Left();
+    }
+}
+
+void size_button(ui::CommandButton& b, const char* tip) {
+    b.Move(b.Left(), b.Top(), 1458, 755);
+    b.setToolTipText(tip);
+}
+
+void dress_button(ui::CommandButton& b, const char* picture) { b.setPicture(frmmen().imlist.ListImages(picture)); }
+
+void dress_list(ui::ListView& list, bool checks) {
+    if (checks) list.setCheckboxes(true);
+    list.setGridLines(true);
+    list.setFullRowSelect(true);
+}
+
+bool allows(const std::string& table, const std::string& column) {
+    const auto v = rights::newest(table, column, frmmen().labusername.Caption());
+    const std::string t = v ? v->text_or() : "";
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
+}
+
+void item_search(ui::Form& window, ui::CommandButton& restore, const char* caller) {
+    dim_main();
+    set_alpha(window, win_alpha);
+    if (!ui::form_registered("frmitem_search")) {
+        restore.setValue(true);
+        show_menu_window("frmitem_search", "Item Search");
+        return;
+    }
+    ui::Form& search = ui::form_by_name("frmitem_search");
+    if (auto* flag = dynamic_cast<ui::Label*>(search.control("labcheck"))) flag->setCaption(caller);
+    search.Show(ui::vbModal);
+}
+
+void item_history(const char* caller) {
+    if (!ui::form_registered("frmitem_histery")) {
+        show_menu_window("frmitem_histery", "Item History");
+        return;
+    }
+    ui::Form& history = ui::form_by_name("frmitem_histery");
+    if (auto* flag = dynamic_cast<ui::Label*>(history.control("labcha1"))) flag->setCaption(caller);
+    history.Show(ui::vbModal);
+}
+
+void restore(ui::Form& window) {
+    undim_main();
+    set_alpha(window, win_alpha);
+}
+
+db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }
+
+void insert_rows(const std::string& insert, ui::ListView& list,
+                 const std::function<db::Params(int, ui::ListItem)>& values) {
+    auto& c = conn();
+    db::Transaction tx(c);
+    auto statement = c.prepare(insert);
+    const int n = list.Count();
+    for (int i = 1; i <= n; ++i) statement.execute(values(i, list.Item(i)));
+    tx.commit();
+}
+
+}  // namespace report_layout

@@ -1,0 +1,97 @@
+#pragma once
+// What the stock and party report windows (inventory, reorder, item
+// transactions, customers and suppliers) share on the window side: the date
+// and time row and the date range under the title band, rows of controls
+// placed one after another, the picture buttons with their tips and
+// pictures, the list's first dress, the right a report button needs, the
+// list copied into a report table, and the item search and item history
+// opened over the window.
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/ui/ui.h"
+
+namespace report_layout {
+
+// The date and time row: the captions (" Date", " Time") 800 wide, the
+// values 1300, all 315 high; the timer writes the time each second.
+struct Clock {
+    ui::Label& date_caption;
+    ui::Label& date;
+    ui::Label& time_caption;
+    ui::Label& time;
+};
+void size_clock(const Clock& c, ui::Timer& timer);
+// Today's date and the time now.
+void show_clock(const Clock& c);
+// The captions on amber, the values on pale yellow.
+void colour_clock(const Clock& c);
+
+// The date range row: the caption (" Range") 800 wide, the pickers 1500,
+// "To" between them 350 and centred, the Set button 700; all 315 high.
+struct Range {
+    ui::Label& caption;
+    ui::DTPicker& from;
+    ui::Label& to;
+    ui::DTPicker& until;
+    ui::CommandButton& set;
+};
+void size_range(const Range& r);
+
+// A control of a row and its gap to the one before it.
+struct Step {
+    ui::Control& control;
+    float gap;
+};
+// Left to right at `top`: each control `gap` right of the one before it
+// (the first `gap` right of `left`).
+void rightwards(float left, float top, std::initializer_list<Step> row);
+// Right to left at `top`: each control's right edge `gap` left of the one
+// before it (the first's `gap` left of `right`).
+void leftwards(float right, float top, std::initializer_list<Step> row);
+
+// A picture button: 1458 x 755, its tool tip, and the picture of the main
+// window's image list it wears once the window loads.
+template <class Window>
+struct PictureButton {
+    ui::CommandButton Window::*button;
+    const char* tip;
+    const char* picture;
+};
+void size_button(ui::CommandButton& b, const char* tip);
+void dress_button(ui::CommandButton& b, const char* picture);
+template <class Window, std::size_t N>
+void size_buttons(Window& w, const PictureButton<Window> (&row)[N]) {
+    for (const auto& p : row) size_button(w.*p.button, p.tip);
+}
+template <class Window, std::size_t N>
+void dress_buttons(Window& w, const PictureButton<Window> (&row)[N]) {
+    for (const auto& p : row) dress_button(w.*p.button, p.picture);
+}
+
+// Grid lines and full-row selection, with check boxes when `checks`.
+void dress_list(ui::ListView& list, bool checks);
+
+// Whether the logged-in user's newest `column` of `table` begins with a
+// digit other than "2" (no row, or an unreadable value, allows nothing).
+bool allows(const std::string& table, const std::string& column);
+
+// The item search over `window` (the main window dimmed), told by `caller`
+// where a pick goes; while the program has no item search the hidden
+// `restore` button is pressed and the "not built yet" line shown.
+void item_search(ui::Form& window, ui::CommandButton& restore, const char* caller);
+// The item history, told by `caller` which window opened it.
+void item_history(const char* caller);
+// The hidden restore button: the main window lit again.
+void restore(ui::Form& window);
+
+// A list cell as a report table takes it: NULL for an empty cell.
+db::Param cell(const std::string& text);
+// Every row of `list` into a report table in one transaction: `insert` is
+// the statement, `values(i, row)` a row's values (i counts from 1).
+void insert_rows(const std::string& insert, ui::ListView& list,
+                 const std::function<db::Params(int, ui::ListItem)>& values);
+
+}  // namespace report_layout
