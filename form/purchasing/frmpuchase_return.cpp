@@ -2,7 +2,6 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
-#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
@@ -14,23 +13,10 @@ TAVRIN_FORM_DEFINE(frmpuchase_return)
 
 namespace {
 
-constexpr int kEntryColour = ui::RGB(175, 248, 135);
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// A shown figure as an exact number: "" is 0, "1,250.00 " is 1250; a text
-// that is no number is read leniently ("12abc" is 12).
-rt::Currency amount(const std::string& shown) {
-    if (trim(shown).empty()) return rt::Currency();
-    if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
-    return rt::Currency::from_double(rt::val(shown));
-}
-
-std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
+using purchasing_windows::kEntryColour;
+using purchasing_windows::trim;
+using return_window::amount;
+using return_window::money;
 
 // A right that exists and begins with a digit other than 2.
 bool allows(const std::optional<db::Value>& v) {
@@ -39,111 +25,50 @@ bool allows(const std::optional<db::Value>& v) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9' && t[0] != '2';
 }
 
+const char* const kHistoryTips[] = {"Supplier History", "Purchase History", "Purchase Return History"};
+
+// The entry row and the list's columns in eighths, the item's name taking
+// three; the earlier purchases over the purchase box, an eighth wide.
+std::array<float, 6> entry_widths(float name_width) {
+    const float u = name_width / 8;
+    return {u, 3 * u, u, u, u, u};
+}
+
+std::array<float, 8> column_widths(float w) { return {w / 8, w * 3 / 8, w / 8, w / 8 - 30, w / 8, w / 8, 0, 0}; }
+
+void place_pick_list(ui::ListView& pick, const ui::TextBox& purchase, float name_width, float) {
+    pick.Move(purchase.Left(), std::max(0.0f, purchase.Top() - 2055), name_width / 8, 2055);
+    pick.setColumnWidth(1, pick.Width() - 100);
+}
+
+const ReturnWindowDesign kDesign{
+    "frmpuchase_return", "Purchase Return", "Purchase Return",
+    {"labpuchase_return1", "labpuchase_return"}, " Pur Supply", "Timer1",
+    {"labsupplier1", "labsupplier"}, " Supplier", " Code",
+    "lvpuchase_return", " Item Name",
+    {"labpur_supply", "TXTPUR_SUPPY"}, "Pur Supply",
+    "Total Return Amount", "Net Amount",
+    {"cmdsuplier_history", "cmdpuchase_history", "cmdpuchase_rtn_history"},
+    {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
+    {"supplierb", "purchaseb", "purchasertnb"},
+    "lvpur", "Last Pur Inv",
+    {100, 200, 100, 200, 100, 200},
+    {ui::RGB(160, 240, 240), ui::RGB(255, 204, 0), ui::RGB(245, 239, 151), -1},
+    entry_widths, column_widths, place_pick_list,
+    docno::Kind::PurchaseReturn, docno::document_successor,
+    {"D:\\tavrin\\Report\\purchase_rtn.rpt", "D:\\tavrin\\Report\\purchase_rtn1.rpt", [](const std::string& number) {
+         return purchase_history::selection(purchase_history::Document::PurchaseReturn, number);
+     }}};
+
 }  // namespace
 
-frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
-    setCaption("Purchase Return");
-    Move(0, 0, 15360, 11000);
-    labname.setHeight(495);
-    labname.setAlignment(ui::vbCenter);
-    labname.setFontSize(16);
-    labname.setFontBold(true);
-    labname.setBackColor(ui::RGB(0, 64, 64));
-    labname.setForeColor(ui::vbWhite);
-    img1.setStretch(true);
-    img1.setPicture(
-        ui::draw_picture({"Purchase Return", ui::Glyph::Return, ui::RGB(0, 128, 128), ui::vbWhite, ui::RGB(255, 204, 0)},
-                         200, 90));
-    for (ui::Label* l : {&labpuchase_return1, &labpuchase_return, &labdate1, &labdate, &labtime1, &labtime, &labcode1,
-                         &labcode, &labsupplier1, &labsupplier, &labaddress1, &LABADDRESS})
-        l->setHeight(375);
-    for (ui::Label* l : {&labpuchase_return1, &labcode1, &labsupplier1, &labaddress1}) l->setWidth(2055);
-    labpuchase_return.setWidth(1815);
-    labpuchase_return.setAlignment(ui::vbCenter);
-    labpuchase_return.setFontBold(true);
-    labsaved.setHeight(375);
-    labsaved.setFontBold(true);
-    labsaved.setForeColor(ui::RGB(128, 0, 0));
-    labsaved.setVisible(false);
-    for (ui::Label* l : {&labdate, &labtime}) {
-        l->setWidth(1695);
-        l->setAlignment(ui::vbCenter);
-    }
-    labdate1.setWidth(1215);
-    labtime1.setWidth(1215);
+frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     labccc.Move(-2000, 0, 1000, 375);
-    labccc.setVisible(false);
-    labcc.setVisible(false);
-
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &labpur_supply, &LABRTN_QTY,
-                                                              &LABRTN_RATE, &LABSHI_QTY1, &LABAVG_QTY1, &lablast_cost1})
-        c->setHeight(480);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtitem, &TXTPUR_SUPPY, &TXTRTN_QTY,
-                                                              &TXTRTN_RATE, &LABSIH_QTY})
-        c->setHeight(600);
-    for (ui::TextBox* t : {&txtitemcode, &TXTPUR_SUPPY, &TXTRTN_QTY}) {
-        t->setFontSize(12);
-        t->setAlignment(ui::vbCenter);
-    }
     txtitemcode.setMaxLength(9);
-    TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
-    labreturn.setNumberKind(rt::NumberKind::Money);
-    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) {
-        l->setAlignment(ui::vbCenter);
-        l->setFontBold(true);
-    }
-    LABAVG_QTY2.setHeight(600);
-    lablast_COSE2.setHeight(600);
-    LABAVG_QTY.setHeight(375);
-    lablast_COSE.setHeight(375);
-    LABAVG_QTY.setBackStyleOpaque(false);
-    lablast_COSE.setBackStyleOpaque(false);
-
-    for (ui::Label* l : {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
-                         &labtotal_return_qty, &labreturn1, &labnet_amount1, &labnet_amount})
-        l->setHeight(375);
-    for (ui::Label* l : {&lavtotal_return_amount, &labnet_amount, &labtotal_return_qty}) {
-        l->setAlignment(ui::vbRightJustify);
-        l->setFontBold(true);
-    }
     labreturn2.setHeight(615);
     labreturn2.setLocked(true);
     labreturn2.setTabStop(false);
     labreturn.setHeight(345);
-    labreturn.setAlignment(ui::vbRightJustify);
-
-    lvpuchase_return.setFullRowSelect(true);
-    lvpuchase_return.setGridLines(true);
-    const std::pair<const char*, int> columns[] = {
-        {"Item Code", ui::lvwColumnLeft}, {" Item Name", ui::lvwColumnLeft}, {"Pur Supply", ui::lvwColumnLeft},
-        {"Rtn Qty", ui::lvwColumnCenter}, {"Rtn Rate", ui::lvwColumnRight},  {"Amount", ui::lvwColumnRight},
-        {"avg", ui::lvwColumnLeft},       {"last", ui::lvwColumnLeft}};
-    for (auto [header, align] : columns) lvpuchase_return.AddColumn(header, 1000, align);
-    lvpur.AddColumn("Last Pur Inv", 1000);
-    lvpur.setFullRowSelect(true);
-    lvpur.setVisible(false);
-
-    for (ui::CommandButton* b : {&cmditem_seach, &cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history,
-                                 &cmdsave_print, &cmdsave, &cmdcancel, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    for (ui::CommandButton* b : {&cmdsave, &cmdsave_print}) b->setBackColor(ui::RGB(0, 192, 192));
-    for (ui::CommandButton* b : {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history})
-        b->setBackColor(ui::RGB(255, 192, 128));
-    cmdcancel.setBackColor(ui::RGB(255, 128, 255));
-    cmdexit.setBackColor(ui::RGB(255, 0, 0));
-    cmdsave.setToolTipText("Save");
-    cmdsave_print.setToolTipText("Save And Print");
-    cmdcancel.setToolTipText("Cancel");
-    cmdexit.setToolTipText("Exit");
-    cmditem_seach.setToolTipText("Item Search");
-    cmdsuplier_history.setToolTipText("Supplier History");
-    cmdpuchase_history.setToolTipText("Purchase History");
-    cmdpuchase_rtn_history.setToolTipText("Purchase Return History");
-    cmdtra.Move(0, 0, 255, 255);
-    cmdtra.setVisible(false);
-    // both saves start disabled; the load opens them by the rights
-    cmdsave.setEnabled(false);
-    cmdsave_print.setEnabled(false);
 
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -154,14 +79,12 @@ frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
 
     txtitemcode.on_Change(this, &frmpuchase_return::txtitemcode_Change);
     txtitemcode.on_GotFocus(this, &frmpuchase_return::txtitemcode_GotFocus);
-    txtitemcode.on_KeyDown(this, &frmpuchase_return::txtitemcode_KeyDown);
     txtitemcode.on_KeyPress(this, &frmpuchase_return::txtitemcode_KeyPress);
     txtitemcode.on_LostFocus(this, &frmpuchase_return::txtitemcode_LostFocus);
     TXTPUR_SUPPY.on_Change(this, &frmpuchase_return::TXTPUR_SUPPY_Change);
     TXTPUR_SUPPY.on_GotFocus([this] { sel_text(TXTPUR_SUPPY); });
     TXTPUR_SUPPY.on_KeyPress(this, &frmpuchase_return::TXTPUR_SUPPY_KeyPress);
     lvpur.on_Click(this, &frmpuchase_return::lvpur_Click);
-    lvpur.on_DblClick(this, &frmpuchase_return::lvpur_DblClick);
     TXTRTN_QTY.on_Change([this] { TXTRTN_QTY.setBackColor(kEntryColour); });
     TXTRTN_QTY.on_GotFocus(this, &frmpuchase_return::TXTRTN_QTY_GotFocus);
     TXTRTN_QTY.on_KeyPress(this, &frmpuchase_return::TXTRTN_QTY_KeyPress);
@@ -181,8 +104,6 @@ frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
     cmdsave.on_Click(this, &frmpuchase_return::cmdsave_Click);
     cmdsave_print.on_Click(this, &frmpuchase_return::cmdsave_print_Click);
     cmdcancel.on_Click(this, &frmpuchase_return::cmdcancel_Click);
-    cmdexit.on_Click([this] { Unload(); });
-    cmditem_seach.on_Click(this, &frmpuchase_return::cmditem_seach_Click);
     cmdsuplier_history.on_Click([this] { purchasing_windows::open_supplier_history(labcode.Caption()); });
     cmdpuchase_history.on_Click([] {
         if (ui::Form* f = purchasing_windows::built("frmpuchasse_histry", "Purchase History")) f->Show(ui::vbModal);
@@ -191,21 +112,17 @@ frmpuchase_return::frmpuchase_return() : Form("frmpuchase_return") {
         if (ui::Form* f = purchasing_windows::built("frmpurchase_return_histry", "Purchase Return History"))
             f->Show(ui::vbModal);
     });
-    cmdtra.on_Click(this, &frmpuchase_return::cmdtra_Click);
-    Timer1.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
 }
 
 // ---- opening ---------------------------------------------------------------------------
 
 void frmpuchase_return::Form_Load() {
-    layout();
-    db_connect();
-    auto& m = frmmen();
+    ReturnWindow::Form_Load();
     show_shop_name(labname);
 
     // Rights: save needs `purr` other than "2"; save and print also `pr`
     // other than "2". A missing rights row allows neither, after "no data".
-    const std::string user = m.labusername.Caption();
+    const std::string user = frmmen().labusername.Caption();
     const auto shown = rights::newest("pre_dis", "purr", user);
     const auto print = rights::newest("pre_print", "pr", user);
     const bool rows = shown && print;
@@ -230,137 +147,21 @@ void frmpuchase_return::Form_Load() {
             labcode.setCaption(code);
         }
     }
-    labdate.setCaption(rt::short_date(rt::today()));
-    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    show_clock();
     labreturn.setText("");
     adjustment_open(false);  // no total yet
-
-    setBackColor(ui::RGB(160, 240, 240));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labcode1, &labpuchase_return1, &labaddress1, &labsupplier1, &labtotal_return_qty1,
-             &lavtotal_return_amount1, &labreturn1, &LABAVG_QTY1, &lablast_cost1, &labnet_amount1})
-        c->setBackColor(ui::RGB(255, 204, 0));
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &LABRTN_QTY, &LABRTN_RATE,
-                                                              &labpur_supply, &LABSHI_QTY1})
-        c->setBackColor(ui::RGB(43, 158, 103));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labcode, &labpuchase_return, &labsupplier, &LABADDRESS, &labtotal_return_qty, &lavtotal_return_amount,
-             &LABAVG_QTY2, &lablast_COSE2, &labnet_amount, &txtitem, &LABSIH_QTY, &TXTRTN_RATE})
-        c->setBackColor(ui::RGB(245, 239, 151));
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&txtitemcode, &TXTPUR_SUPPY, &TXTRTN_QTY, &labreturn2, &labreturn})
-        c->setBackColor(kEntryColour);
-
-    const std::pair<ui::CommandButton*, const char*> pictures[] = {
-        {&cmdexit, "exitb"},          {&cmdsave, "saveb"},          {&cmdcancel, "cancelb"},
-        {&cmdsave_print, "saveprintb"}, {&cmditem_seach, "Item_searchb"}, {&cmdsuplier_history, "supplierb"},
-        {&cmdpuchase_history, "purchaseb"}, {&cmdpuchase_rtn_history, "purchasertnb"}};
-    for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
+    paint();
+    labreturn2.setBackColor(kEntryColour);
 }
 
-// Placement from the main window; positions inside the window start at 200.
-void frmpuchase_return::layout() {
-    auto& m = frmmen();
-    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
-    const float W = Width(), H = Height();
-    if (W < 15500)
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &labpur_supply,
-                                                                  &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1,
-                                                                  &lablast_cost1, &LABAVG_QTY1})
-            c->setFontSize(12);
-    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
-    auto bottom = [](const ui::Control& c) { return c.Top() + c.Height(); };
+// ---- layout ------------------------------------------------------------------------------
 
-    img1.setWidth(cmdexit.Width() + cmdcancel.Width() + 100);
-    img1.setLeft(W - img1.Width() - 200);
-    labname.Move(200, 200, img1.Left() - 300 - 200, labname.Height());
-    img1.setTop(labname.Top());
-    img1.setHeight(1400);
-
-    const float bottom_top = H - cmditem_seach.Height() - 200;
-    cmditem_seach.Move(labname.Left(), bottom_top);
-    cmdexit.Move(W - cmdexit.Width() - 200, bottom_top);
-    cmdcancel.Move(img1.Left(), bottom_top);
-    cmdsave.Move(cmdcancel.Left() - 100 - cmdsave.Width(), bottom_top);
-    cmdsave_print.Move(cmdsave.Left() - 200 - cmdsave_print.Width(), bottom_top);
-    const float g = float(rt::round_even((cmdsave.Left() - right(cmditem_seach) - 6.0 * cmdsave.Width()) / 25.0));
-    cmdsuplier_history.Move(right(cmditem_seach) + 7 * g, bottom_top);
-    cmdpuchase_history.Move(right(cmdsuplier_history) + g, bottom_top);
-    cmdpuchase_rtn_history.Move(right(cmdpuchase_history) + g, bottom_top);
-
-    // header rows
-    const float row1 = bottom(labname) + 100;
-    labpuchase_return1.Move(labname.Left(), row1);
-    labpuchase_return.Move(right(labpuchase_return1) + 50, row1);
-    labtime.Move(right(labname) - labtime.Width(), row1);
-    labtime1.Move(labtime.Left() - 50 - labtime1.Width(), row1);
-    labdate.Move(labtime1.Left() - 200 - labdate.Width(), row1);
-    labdate1.Move(labdate.Left() - 50 - labdate1.Width(), row1);
-    labsaved.Move(right(labpuchase_return) + 200, row1,
-                  std::max(0.0f, labdate1.Left() - 200 - right(labpuchase_return) - 200), labsaved.Height());
-    const float row2 = row1 + labsupplier1.Height() + 100;
-    labcode1.Move(labname.Left(), row2, labpuchase_return1.Width(), labcode1.Height());
-    labcode.Move(labpuchase_return.Left(), row2, labpuchase_return.Width(), labcode.Height());
-    labsupplier1.Move(right(labcode) + 100, row2, labpuchase_return1.Width(), labsupplier1.Height());
-    labsupplier.Move(right(labsupplier1) + 50, row2, right(labname) - right(labsupplier1) - 50,
-                     labsupplier.Height());
-    const float row3 = row2 + labsupplier.Height() + 100;
-    labaddress1.Move(labname.Left(), row3, labpuchase_return1.Width(), labaddress1.Height());
-    LABADDRESS.Move(labpuchase_return.Left(), row3, right(labname) - labpuchase_return.Left(), LABADDRESS.Height());
-
-    // entry row
-    const float u = labname.Width() / 8;
-    const float entry_top = cmditem_seach.Top() - txtitemcode.Height() - 100;
-    float left = labname.Left();
-    const std::pair<ui::Control*, ui::Control*> entry[] = {{&txtitemcode, &labitem_code}, {&txtitem, &labitem},
-                                                           {&TXTPUR_SUPPY, &labpur_supply}, {&TXTRTN_QTY, &LABRTN_QTY},
-                                                           {&TXTRTN_RATE, &LABRTN_RATE}, {&LABSIH_QTY, &LABSHI_QTY1}};
-    for (auto [box, caption] : entry) {
-        const float w = box == &txtitem ? 3 * u : u;
-        box->Move(left, entry_top, w, box->Height());
-        caption->Move(left, entry_top - caption->Height(), w, caption->Height());
-        left += w;
-    }
-    lvpuchase_return.Move(labname.Left(), bottom(labaddress1) + 100, labname.Width(),
-                          std::max(0.0f, labitem_code.Top() - (bottom(labaddress1) + 100) - 200));
-    lvpur.Move(TXTPUR_SUPPY.Left(), std::max(0.0f, TXTPUR_SUPPY.Top() - 2055), u, 2055);
-
-    // cost boxes
-    const float half = img1.Width() / 2;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&LABAVG_QTY1, &LABAVG_QTY2, &LABAVG_QTY})
-        c->Move(W - 200 - half, c->Top(), half, c->Height());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lablast_cost1, &lablast_COSE2, &lablast_COSE})
-        c->Move(img1.Left(), c->Top(), half, c->Height());
-    LABAVG_QTY1.setTop(labitem.Top());
-    lablast_cost1.setTop(labitem.Top());
-    LABAVG_QTY2.setTop(txtitem.Top());
-    lablast_COSE2.setTop(txtitem.Top());
-    LABAVG_QTY.setTop(LABAVG_QTY2.Top() + LABAVG_QTY2.Height() / 2 - LABAVG_QTY.Height() / 2);
-    lablast_COSE.setTop(LABAVG_QTY.Top());
-
-    // totals column under the picture
-    ui::Control* column[] = {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
-                             &labtotal_return_qty, &labreturn1, &labreturn2, &labnet_amount1, &labnet_amount};
-    float heights = 0;
-    for (ui::Control* c : column) heights += c->Height();
-    const float v = std::max(0.0f, float(rt::round_even((lablast_cost1.Top() - bottom(img1) - heights) / 5.0)));
-    float top = bottom(img1);
-    for (int i = 0; i < 8; ++i) {
-        if (i % 2 == 0) top += v;
-        column[i]->Move(img1.Left(), top, img1.Width(), column[i]->Height());
-        top += column[i]->Height();
-    }
+// The adjustment box inside its frame; the last-cost boxes over the
+// average-cost ones where the two columns touch.
+void frmpuchase_return::place_own() {
     labreturn.Move(labreturn2.Left() + 30, labreturn2.Top() + 240, labreturn2.Width() - 60, labreturn.Height());
     labreturn.ZOrder(0);
-
-    const float w = lvpuchase_return.Width();
-    const float widths[] = {w / 8, w * 3 / 8, w / 8, w / 8 - 30, w / 8, w / 8, 0, 0};
-    for (int c = 1; c <= 8; ++c) lvpuchase_return.setColumnWidth(c, widths[c - 1]);
-    lvpur.setColumnWidth(1, lvpur.Width() - 100);
+    for (ui::Label* l : {&lablast_cost1, &lablast_COSE2, &lablast_COSE}) l->ZOrder(0);
 }
 
 bool frmpuchase_return::save_right() const {
@@ -379,10 +180,7 @@ void frmpuchase_return::txtitemcode_Change() {
 }
 
 void frmpuchase_return::txtitemcode_GotFocus() {
-    if (!labcc.Caption().empty()) {  // the item search's pick is arriving: keep it
-        labcc.setCaption("");
-        return;
-    }
+    if (pick_arriving()) return;
     lvpur.setVisible(false);
     txtitemcode.setText("");
     TXTPUR_SUPPY.setText("");
@@ -399,12 +197,6 @@ void frmpuchase_return::open_item_search() {
     purchasing_windows::set_caption(*search, "labcheck", "3");
     search->Show(ui::vbModal);
 }
-
-void frmpuchase_return::txtitemcode_KeyDown(int& key_code, int) {
-    if (key_code == ui::vbKeyF1) open_item_search();
-}
-
-void frmpuchase_return::cmditem_seach_Click() { open_item_search(); }
 
 void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
     const int k = key_ascii;
@@ -520,13 +312,6 @@ void frmpuchase_return::lvpur_Click() {
     TXTPUR_SUPPY.SetFocus();
 }
 
-void frmpuchase_return::lvpur_DblClick() {
-    ui::ListItem picked = lvpur.SelectedItem();
-    if (lvpur.Count() == 0 || !picked) return;
-    TXTPUR_SUPPY.setText(picked.Text());
-    TXTRTN_QTY.SetFocus();
-}
-
 void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     const std::string number = TXTPUR_SUPPY.Text();
     if (!number.empty()) {
@@ -594,33 +379,12 @@ void frmpuchase_return::add_line() {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
-    const rt::Currency rate = amount(TXTRTN_RATE.Caption());
-    // a line amount or a total past what a return holds adds no line
-    const auto line_amount = rt::checked_amount(qty, rate);
-    const auto total = line_amount ? rt::checked_sum(amount(lavtotal_return_amount.Caption()), *line_amount)
-                                   : std::nullopt;
-    if (!total) {
+    if (!add_checked_line(qty_text, qty, amount(TXTRTN_RATE.Caption()), TXTRTN_RATE.Caption(),
+                          {LABAVG_QTY.Caption(), lablast_COSE.Caption()})) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
-    ui::ListItem line = lvpuchase_return.Add(code);
-    line.setSubItem(1, txtitem.Caption());
-    line.setSubItem(2, TXTPUR_SUPPY.Text());
-    line.setSubItem(3, qty_text);
-    line.setSubItem(4, TXTRTN_RATE.Caption());
-    line.setSubItem(5, money(*line_amount));
-    line.setSubItem(6, LABAVG_QTY.Caption());
-    line.setSubItem(7, lablast_COSE.Caption());
-
-    labtotal_return_qty.setCaption((amount(labtotal_return_qty.Caption()) + qty).text());
-    lavtotal_return_amount.setCaption(money(*total) + " ");
-
-    txtitem.setCaption("");
-    txtitemcode.setText("");
-    TXTPUR_SUPPY.setText("");
-    TXTRTN_QTY.setText("");
-    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) l->setCaption("");
-    txtitemcode.SetFocus();
+    clear_entry_row();
     lvpur.setVisible(false);
 }
 
@@ -661,8 +425,7 @@ void frmpuchase_return::adjustment_open(bool open) {
 void frmpuchase_return::labreturn_KeyPress(int& key_ascii) {
     if (key_ascii != ui::vbKeyReturn) return;
     key_ascii = 0;
-    if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
-    else cmdexit.SetFocus();
+    to_save_or_exit();
 }
 
 // The adjustment read through its box (an empty box is none taken off), or
@@ -722,52 +485,14 @@ void frmpuchase_return::save(bool print) {
     h.adjustment = *adjustment;
     h.total_qty = amount(labtotal_return_qty.Caption());
     h.net_amount = amount(labnet_amount.Caption());
-    const auto day = rt::parse_datetime(labdate.Caption());
-    h.date = day ? day->date : rt::today();
-    const auto clock = rt::parse_time(labtime.Caption());
-    h.time = clock ? *clock : rt::now().time;
-    h.user = frmmen().labusername.Caption();
-    std::vector<purchasing::ReturnLine> lines;
-    for (int i = 1; i <= lvpuchase_return.Count(); ++i) {
-        ui::ListItem row = lvpuchase_return.Item(i);
-        lines.push_back({row.Text(), row.SubItem(2), rt::Currency::parse(row.SubItem(3)), amount(row.SubItem(4)),
-                         row.SubItem(6), row.SubItem(7)});
-    }
+    stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = purchasing::post_purchase_return(h, lines);
-    // the printed return and the window name the number it was saved under
-    labpuchase_return.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(docno::Kind::PurchaseReturn, h.number, saved));
-
-    lvpuchase_return.Clear();
-    std::optional<rt::Error> print_failure;
-    if (print) {
-        try {
-            print_return();
-        } catch (const rt::Error& e) {
-            print_failure = e;
-        }
-    }
-    // The number moves on whatever the printer did, so no number is used twice.
-    if (const auto newest = docno::newest_code(conn(), docno::Kind::PurchaseReturn))
-        labpuchase_return.setCaption(docno::document_successor(*newest));
+    const std::string saved = purchasing::post_purchase_return(
+        h, listed_lines<purchasing::ReturnLine>([](const std::string& q) { return rt::Currency::parse(q); }));
+    const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
-    labreturn.setText("");
-    labnet_amount.setCaption("");
-    labtotal_return_qty.setCaption("");
-    lavtotal_return_amount.setCaption("");
+    clear_totals();
     if (print_failure) show_error(*print_failure);
-}
-
-void frmpuchase_return::print_return() {
-    crsele.destination = report::Destination::Printer;
-    crsele.report_file = trim(LABADDRESS.Caption()).empty() ? "D:\\tavrin\\Report\\purchase_rtn1.rpt"
-                                                            : "D:\\tavrin\\Report\\purchase_rtn.rpt";
-    crsele.selection_formula =
-        purchase_history::selection(purchase_history::Document::PurchaseReturn, labpuchase_return.Caption());
-    purchasing_windows::shop_formulas(crsele);
-    report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
-    crsele.run_report();
 }
 
 // ---- commands ----------------------------------------------------------------------------------
@@ -775,14 +500,7 @@ void frmpuchase_return::print_return() {
 void frmpuchase_return::cmdcancel_Click() {
     lvpuchase_return.Clear();
     labcode.setCaption("");
-    labtotal_return_qty.setCaption("");
-    labreturn.setText("");
-    labnet_amount.setCaption("");
-    lavtotal_return_amount.setCaption("");
+    clear_totals();
     txtitemcode.SetFocus();
 }
 
-void frmpuchase_return::cmdtra_Click() {
-    undim_main();
-    set_alpha(*this, win_alpha);
-}

@@ -1,5 +1,7 @@
 #include "form/purchasing/windows.h"
 
+#include <algorithm>
+
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 
@@ -37,5 +39,52 @@ void shop_formulas(report::ReportRequest& request) {
 }
 
 std::string pos_printer() { return frmsetting().cmbpos.Text(); }
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h) {
+    name.setHeight(495);
+    name.setLook(kNameBar);
+    picture.setStretch(true);
+    picture.setPicture(ui::draw_picture({words, glyph, ui::RGB(0, 128, 128), ui::vbWhite, ui::RGB(255, 204, 0)}, w, h));
+}
+
+void dress_saved(ui::Label& saved) {
+    saved.setHeight(375);
+    saved.setLook(ui::look::Caption.in(ui::RGB(128, 0, 0)));
+    saved.setVisible(false);
+}
+
+void place_number_row(const NumberRow& r, const ui::Label& name, float top, float date_gap) {
+    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
+    r.number1->Move(name.Left(), top);
+    r.number->Move(right(*r.number1) + 50, top);
+    r.time->Move(right(name) - r.time->Width(), top);
+    r.time1->Move(r.time->Left() - 50 - r.time1->Width(), top);
+    r.date->Move(r.time1->Left() - date_gap - r.date->Width(), top);
+    r.date1->Move(r.date->Left() - 50 - r.date1->Width(), top);
+    r.saved->Move(right(*r.number) + 200, top, std::max(0.0f, r.date1->Left() - 200 - right(*r.number) - 200),
+                  r.saved->Height());
+}
+
+void dress_buttons(const ButtonRow& row, float top) {
+    for (ui::CommandButton* b : {row.item_search, row.histories[0], row.histories[1], row.histories[2],
+                                 row.save_print, row.save, row.cancel, row.exit})
+        b->Move(0, top, 1458, 755);
+    for (ui::CommandButton* b : {row.save, row.save_print}) b->setBackColor(ui::RGB(0, 192, 192));
+    for (ui::CommandButton* b : row.histories) b->setBackColor(ui::RGB(255, 192, 128));
+    row.cancel->setBackColor(ui::RGB(255, 128, 255));
+    row.exit->setBackColor(ui::RGB(255, 0, 0));
+    row.save->setToolTipText("Save");
+    row.save_print->setToolTipText("Save And Print");
+    row.cancel->setToolTipText("Cancel");
+    row.exit->setToolTipText("Exit");
+    row.item_search->setToolTipText("Item Search");
+    for (int i = 0; i < 3; ++i) row.histories[i]->setToolTipText(row.history_tips[i]);
+}
 
 }  // namespace purchasing_windows

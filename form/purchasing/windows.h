@@ -1,7 +1,9 @@
 #pragma once
 // What the purchasing windows share beyond posting: reaching the windows
 // they open by name (a window not part of the program yet answers with a
-// notice), the shop's formula values and POS printer for their reports.
+// notice), the shop's formula values and POS printer for their reports, and
+// the header and button row that goods received and the two return windows
+// dress and place alike.
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,41 @@
 #include "platform/ui/ui.h"
 
 namespace purchasing_windows {
+
+// The back colour of a box the user types into.
+inline constexpr int kEntryColour = ui::RGB(175, 248, 135);
+// The shop's name over the window: bold 16 pt, white on dark teal, centred.
+inline constexpr ui::Look kNameBar = ui::look::Title.on(ui::RGB(0, 64, 64)).sized(16).centred();
+// An entry box of the line being entered: 12 pt, centred.
+inline constexpr ui::Look kEntryBox = ui::Look{}.sized(12).centred();
+
+// The text without its leading and trailing blanks (spaces only).
+std::string trim(const std::string& s);
+
+// The name bar and the picture beside it (stretched, `words` and `glyph`
+// drawn at w x h).
+void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h);
+// The "Saved as ..." label: bold, dark red, 375 high, hidden until a save
+// takes another number.
+void dress_saved(ui::Label& saved);
+
+// The header's first row: the document number's caption and box at the
+// name bar's left, time and date at its right (`date_gap` between the date
+// and the time's caption), the saved-as label in between.
+struct NumberRow {
+    ui::Label *number1, *number, *saved, *date1, *date, *time1, *time;
+};
+void place_number_row(const NumberRow& row, const ui::Label& name, float top, float date_gap);
+
+// The button row: 1458 x 755 at `top`, the saves teal, the three histories
+// orange with their tips, cancel pink, exit red.
+struct ButtonRow {
+    ui::CommandButton* item_search;
+    ui::CommandButton* histories[3];
+    const char* const* history_tips;
+    ui::CommandButton *save_print, *save, *cancel, *exit;
+};
+void dress_buttons(const ButtonRow& row, float top = 0);
 
 // The window of that name, loaded; nullptr after the notice
 // "<title> is not built yet" when the program has no such window.

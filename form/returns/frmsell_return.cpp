@@ -5,7 +5,6 @@
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
-#include "form/core/save_refused.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
 #include "form/masters/doc_number.h"
@@ -14,25 +13,15 @@
 #include "form/purchasing/posting.h"
 #include "form/purchasing/windows.h"
 #include "form/returns/sales_return.h"
-#include "form/sales/cost_code.h"
 
 TAVRIN_FORM_DEFINE(frmsell_return)
 
 namespace {
 
-constexpr int kEntryColour = ui::RGB(175, 248, 135);
-
 using masters::trim;
-
-// A shown figure as an exact number: "" is 0, "1,250.00 " is 1250; a text
-// that is no number is read leniently ("12abc" is 12).
-rt::Currency amount(const std::string& shown) {
-    if (trim(shown).empty()) return rt::Currency();
-    if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
-    return rt::Currency::from_double(rt::val(shown));
-}
-
-std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
+using purchasing_windows::kEntryColour;
+using return_window::amount;
+using return_window::money;
 
 // The net amount as shown: "#,###.00 ", zero as "0.00".
 std::string net_text(rt::Currency v) { return v == rt::Currency() ? "0.00" : money(v) + " "; }
@@ -61,109 +50,49 @@ ReturnRights return_rights() {
     return r;
 }
 
+const char* const kHistoryTips[] = {"Customer History", "Sales Invoice History", "Sales Return History"};
+
+// The entry row and the list's columns: fixed widths, the item's name taking
+// the rest; the sold invoices over the invoice box, 1300 wide.
+std::array<float, 6> entry_widths(float name_width) {
+    return {1600, std::max(1500.0f, name_width - 8700), 1300, 1500, 2000, 2300};
+}
+
+std::array<float, 8> column_widths(float w) { return {1600, std::max(1000.0f, w - 8700), 1300, 1500, 2000, 2000, 0, 0}; }
+
+void place_pick_list(ui::ListView& pick, const ui::TextBox& invoice, float, float list_top) {
+    const float height = std::min(2055.0f, std::max(0.0f, invoice.Top() - list_top));
+    pick.Move(invoice.Left(), invoice.Top() - height, 1300, height);
+    pick.setColumnWidth(1, pick.Width() - 20);
+}
+
+const ReturnWindowDesign kDesign{
+    "frmsell_return", "Sales Return", "Sales Return",
+    {"labsell_return1", "labsell_return"}, " Seles Return", "tt",
+    {"labcustemr1", "labcustem"}, "  Customer", " Code ",
+    "lvseles_return", "  Item Name",
+    {"LABseles_SUPPLY", "TXTseles_SUPPY"}, "Sold Inv",
+    "Total Return Amt", "Net Amt",
+    {"cmdcustemr_history", "cmdseles_history", "cmdSeles_rtn_history"},
+    {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
+    {"customerb", "salesinvb", "salesrtnb"},
+    "lvsel", "Last Inv",
+    {50, 500, 200, 100, 200, 100},
+    {ui::RGB(160, 240, 239), ui::RGB(255, 201, 1), ui::RGB(249, 153, 60), ui::vbWhite},
+    entry_widths, column_widths, place_pick_list,
+    docno::Kind::SalesReturn, docno::successor,
+    {"D:\\tavrin\\Report\\seles_Retun.rpt", "D:\\tavrin\\Report\\seles_Retun_add.rpt",
+     [](const std::string& number) { return "{seles_return.seles_return_code} =" + report::quote(number, '"'); }}};
+
 }  // namespace
 
-frmsell_return::frmsell_return() : Form("frmsell_return") {
-    setCaption("Sales Return");
-    Move(0, 0, 15360, 11000);
-    labname.setHeight(495);
-    labname.setAlignment(ui::vbCenter);
-    labname.setFontSize(16);
-    labname.setFontBold(true);
-    labname.setBackColor(ui::RGB(0, 64, 64));
-    labname.setForeColor(ui::vbWhite);
-    img1.setStretch(true);
-    img1.setPicture(
-        ui::draw_picture({"Sales Return", ui::Glyph::Return, ui::RGB(0, 128, 128), ui::vbWhite, ui::RGB(255, 204, 0)},
-                         200, 90));
+frmsell_return::frmsell_return() : ReturnWindow(kDesign) {
     imgse.setVisible(false);
-    for (ui::Label* l : {&labsell_return1, &labsell_return, &labdate1, &labdate, &labtime1, &labtime, &labcode1,
-                         &labcode, &labcustemr1, &labcustem, &labaddress1, &LABADDRESS})
-        l->setHeight(375);
-    for (ui::Label* l : {&labsell_return1, &labcode1, &labcustemr1, &labaddress1}) l->setWidth(2055);
-    labsell_return.setWidth(1815);
-    labsell_return.setAlignment(ui::vbCenter);
-    labsell_return.setFontBold(true);
-    labsaved.setHeight(375);
-    labsaved.setFontBold(true);
-    labsaved.setForeColor(ui::RGB(128, 0, 0));
-    labsaved.setVisible(false);
-    labcode.setWidth(1815);
-    for (ui::Label* l : {&labdate, &labtime}) {
-        l->setWidth(1695);
-        l->setAlignment(ui::vbCenter);
-    }
-    labdate1.setWidth(1215);
-    labtime1.setWidth(1215);
-    for (ui::Label* l : {&labcc, &labccc, &lablast12, &labavg12}) l->setVisible(false);
-
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &LABseles_SUPPLY, &LABRTN_QTY,
-                                                              &LABRTN_RATE, &LABSHI_QTY1, &LABAVG_QTY1, &lablast_cost1})
-        c->setHeight(480);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtitem, &TXTseles_SUPPY, &TXTRTN_QTY,
-                                                              &TXTRTN_RATE, &LABSIH_QTY})
-        c->setHeight(600);
-    for (ui::TextBox* t : {&txtitemcode, &TXTseles_SUPPY, &TXTRTN_QTY}) {
-        t->setFontSize(12);
-        t->setAlignment(ui::vbCenter);
-    }
+    lablast12.setVisible(false);
+    labavg12.setVisible(false);
     txtitem.setFontBold(true);
-    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) {
-        l->setAlignment(ui::vbCenter);
-        l->setFontBold(true);
-    }
-    LABAVG_QTY2.setHeight(600);
-    lablast_COSE2.setHeight(600);
-    LABAVG_QTY.setHeight(375);
-    lablast_COSE.setHeight(375);
-    LABAVG_QTY.setBackStyleOpaque(false);
-    lablast_COSE.setBackStyleOpaque(false);
-
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lavtotal_return_amount1, &lavtotal_return_amount,
-                                                              &labtotal_return_qty1, &labtotal_return_qty,
-                                                              &labreturn1, &labreturn, &labnet_amount1, &labnet_amount})
-        c->setHeight(375);
-    for (ui::Label* l : {&lavtotal_return_amount, &labnet_amount, &labtotal_return_qty}) {
-        l->setAlignment(ui::vbRightJustify);
-        l->setFontBold(true);
-    }
-    labreturn.setAlignment(ui::vbRightJustify);
-    labreturn.setNumberKind(rt::NumberKind::Money);
-    TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
-
-    lvseles_return.setFullRowSelect(true);
-    lvseles_return.setGridLines(true);
-    const std::pair<const char*, int> columns[] = {
-        {"Item Code", ui::lvwColumnLeft}, {" Item Name", ui::lvwColumnLeft}, {"Sold Inv", ui::lvwColumnLeft},
-        {"Rtn Qty", ui::lvwColumnCenter}, {"Rtn Rate", ui::lvwColumnRight}, {"Amount", ui::lvwColumnRight},
-        {"avg", ui::lvwColumnLeft},       {"last", ui::lvwColumnLeft}};
-    for (auto [header, align] : columns) lvseles_return.AddColumn(header, 1000, align);
-    lvsel.AddColumn("Last Inv", 1000);
-    lvsel.setFullRowSelect(true);
+    labreturn.setHeight(375);
     lvsel.setToolTipText("Double Click For Select");
-    lvsel.setVisible(false);
-
-    for (ui::CommandButton* b : {&cmditem_seach, &cmdcustemr_history, &cmdseles_history, &cmdSeles_rtn_history,
-                                 &cmdsave_print, &cmdsave, &cmdcancel, &cmdexit})
-        b->Move(0, 0, 1458, 755);
-    for (ui::CommandButton* b : {&cmdsave, &cmdsave_print}) b->setBackColor(ui::RGB(0, 192, 192));
-    for (ui::CommandButton* b : {&cmdcustemr_history, &cmdseles_history, &cmdSeles_rtn_history})
-        b->setBackColor(ui::RGB(255, 192, 128));
-    cmdcancel.setBackColor(ui::RGB(255, 128, 255));
-    cmdexit.setBackColor(ui::RGB(255, 0, 0));
-    cmdsave.setToolTipText("Save");
-    cmdsave_print.setToolTipText("Save And Print");
-    cmdcancel.setToolTipText("Cancel");
-    cmdexit.setToolTipText("Exit");
-    cmditem_seach.setToolTipText("Item Search");
-    cmdcustemr_history.setToolTipText("Customer History");
-    cmdseles_history.setToolTipText("Sales Invoice History");
-    cmdSeles_rtn_history.setToolTipText("Sales Return History");
-    cmdtra.Move(0, 0, 255, 255);
-    cmdtra.setVisible(false);
-    // both saves start disabled; the load opens them by the rights
-    cmdsave.setEnabled(false);
-    cmdsave_print.setEnabled(false);
 
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -174,7 +103,6 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
 
     txtitemcode.on_Change(this, &frmsell_return::txtitemcode_Change);
     txtitemcode.on_GotFocus(this, &frmsell_return::txtitemcode_GotFocus);
-    txtitemcode.on_KeyDown(this, &frmsell_return::txtitemcode_KeyDown);
     txtitemcode.on_KeyPress(this, &frmsell_return::txtitemcode_KeyPress);
     txtitemcode.on_LostFocus(this, &frmsell_return::txtitemcode_LostFocus);
     LABAVG_QTY.on_Change(this, &frmsell_return::LABAVG_QTY_Change);
@@ -185,7 +113,6 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
     TXTseles_SUPPY.on_Change(this, &frmsell_return::TXTseles_SUPPY_Change);
     labcode.on_Change(this, &frmsell_return::labcode_Change);
     lvsel.on_Click(this, &frmsell_return::lvsel_Click);
-    lvsel.on_DblClick(this, &frmsell_return::lvsel_DblClick);
     TXTRTN_QTY.on_GotFocus(this, &frmsell_return::TXTRTN_QTY_GotFocus);
     TXTRTN_QTY.on_KeyPress(this, &frmsell_return::TXTRTN_QTY_KeyPress);
     labreturn.on_GotFocus(this, &frmsell_return::labreturn_GotFocus);
@@ -195,25 +122,18 @@ frmsell_return::frmsell_return() : Form("frmsell_return") {
     cmdsave.on_Click(this, &frmsell_return::cmdsave_Click);
     cmdsave_print.on_Click(this, &frmsell_return::cmdsave_print_Click);
     cmdcancel.on_Click(this, &frmsell_return::cmdcancel_Click);
-    cmdexit.on_Click([this] { Unload(); });
-    cmditem_seach.on_Click(this, &frmsell_return::cmditem_seach_Click);
-    cmdtra.on_Click(this, &frmsell_return::cmdtra_Click);
     cmdcustemr_history.on_Click(this, &frmsell_return::cmdcustemr_history_Click);
     cmdseles_history.on_Click(
         [this] { open_history(cmdseles_history, "frmseles_invoice_histry", "Sales Invoice History"); });
     cmdSeles_rtn_history.on_Click(
         [this] { open_history(cmdSeles_rtn_history, "frmseles_rtn_histry", "Sales Return History"); });
-    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
 }
 
 // ---- opening ----------------------------------------------------------------------------------
 
 void frmsell_return::Form_Load() {
-    layout();
-    db_connect();
-    auto& m = frmmen();
-    labdate.setCaption(rt::short_date(rt::today()));
-    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    ReturnWindow::Form_Load();
+    show_clock();
     show_shop_name(labname);
 
     const ReturnRights r = return_rights();
@@ -237,138 +157,11 @@ void frmsell_return::Form_Load() {
             labcustem.setCaption(" " + name);
         }
     }
-
-    setBackColor(ui::RGB(160, 240, 239));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labsell_return1, &labcustemr1, &labcode1, &labaddress1, &labtotal_return_qty1, &lavtotal_return_amount1,
-             &labreturn1, &lablast_cost1, &LABAVG_QTY1, &labnet_amount1})
-        c->setBackColor(ui::RGB(255, 201, 1));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labsell_return, &labcustem, &labcode, &LABADDRESS, &labtotal_return_qty, &lavtotal_return_amount,
-             &txtitem, &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE2, &LABAVG_QTY2})
-        c->setBackColor(ui::RGB(245, 239, 151));
-    labnet_amount.setBackColor(ui::RGB(249, 153, 60));
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    for (ui::Label* l : {&labitem_code, &labitem, &LABseles_SUPPLY, &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1}) {
-        l->setBackColor(ui::RGB(43, 158, 103));
-        l->setForeColor(ui::vbWhite);
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &TXTseles_SUPPY, &TXTRTN_QTY, &labreturn})
-        c->setBackColor(kEntryColour);
-
-    const std::pair<ui::CommandButton*, const char*> pictures[] = {
-        {&cmdexit, "exitb"},           {&cmdsave, "saveb"},
-        {&cmdcancel, "cancelb"},       {&cmdsave_print, "saveprintb"},
-        {&cmditem_seach, "Item_searchb"}, {&cmdcustemr_history, "customerb"},
-        {&cmdseles_history, "salesinvb"}, {&cmdSeles_rtn_history, "salesrtnb"}};
-    for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
+    paint();
 }
 
 void frmsell_return::propose_number() {
     labsell_return.setCaption(docno::next_number(conn(), docno::Kind::SalesReturn));
-}
-
-// Placement from the main window, then the rows from the top and the
-// bottom; the totals stand in the picture's column.
-void frmsell_return::layout() {
-    auto& m = frmmen();
-    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
-    const float W = Width(), H = Height();
-    if (W < 15500)
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &LABseles_SUPPLY,
-                                                                  &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1,
-                                                                  &lablast_cost1, &LABAVG_QTY1})
-            c->setFontSize(12);
-    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
-    auto bottom = [](const ui::Control& c) { return c.Top() + c.Height(); };
-
-    img1.setWidth(cmdexit.Width() + cmdcancel.Width() + 50);
-    img1.setLeft(W - img1.Width() - 200);
-    labname.Move(200, 200, img1.Left() - 300 - 200, labname.Height());
-    img1.setTop(labname.Top());
-    img1.setHeight(1400);
-
-    const float buttons = H - cmditem_seach.Height() - 100 - 400;  // above the frame's title bar
-    cmditem_seach.Move(labname.Left(), buttons);
-    cmdexit.Move(W - cmdexit.Width() - 200, buttons);
-    cmdcancel.Move(img1.Left(), buttons);
-    cmdsave.Move(img1.Left() - 200 - cmdsave.Width(), buttons);
-    cmdsave_print.Move(cmdsave.Left() - cmdsave_print.Width() - 100, buttons);
-    const float g = float(rt::round_even((cmdsave.Left() - right(cmditem_seach) - 6.0 * cmdsave.Width()) / 25.0));
-    cmdcustemr_history.Move(right(cmditem_seach) + 7 * g, buttons);
-    cmdseles_history.Move(right(cmdcustemr_history) + g, buttons);
-    cmdSeles_rtn_history.Move(right(cmdseles_history) + g, buttons);
-
-    const float row1 = bottom(labname) + 100;
-    labsell_return1.Move(labname.Left(), row1);
-    labsell_return.Move(right(labsell_return1) + 50, row1);
-    labtime.Move(right(labname) - labtime.Width(), row1);
-    labtime1.Move(labtime.Left() - 50 - labtime1.Width(), row1);
-    labdate.Move(labtime1.Left() - 200 - labdate.Width(), row1);
-    labdate1.Move(labdate.Left() - 50 - labdate1.Width(), row1);
-    labsaved.Move(right(labsell_return) + 200, row1, std::max(0.0f, labdate1.Left() - 200 - right(labsell_return) - 200),
-                  labsaved.Height());
-    const float row2 = row1 + labsell_return1.Height() + 100;
-    labcode1.Move(labname.Left(), row2, labsell_return1.Width(), labcode1.Height());
-    labcode.Move(right(labcode1) + 50, row2, labcode.Width(), labcode.Height());
-    labcustemr1.Move(right(labcode) + 200, row2, labcustemr1.Width(), labcustemr1.Height());
-    labcustem.Move(right(labcustemr1) + 50, row2, right(labtime) - right(labcustemr1) - 50, labcustem.Height());
-    const float row3 = row2 + labcode1.Height() + 100;
-    labaddress1.Move(labname.Left(), row3, labsell_return1.Width(), labaddress1.Height());
-    LABADDRESS.Move(labsell_return.Left(), row3, right(labname) - labsell_return.Left(), LABADDRESS.Height());
-
-    // entry row over the buttons
-    const float entry_top = cmditem_seach.Top() - txtitemcode.Height() - 100;
-    const float item_width = std::max(1500.0f, labname.Width() - 8700);
-    const std::pair<ui::Control*, float> widths[] = {{&txtitemcode, 1600},  {&txtitem, item_width},
-                                                     {&TXTseles_SUPPY, 1300}, {&TXTRTN_QTY, 1500},
-                                                     {&TXTRTN_RATE, 2000},  {&LABSIH_QTY, 2300}};
-    ui::Control* captions[] = {&labitem_code, &labitem, &LABseles_SUPPLY, &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1};
-    float left = labname.Left();
-    for (int i = 0; i < 6; ++i) {
-        auto [box, w] = widths[i];
-        box->Move(left, entry_top, w, box->Height());
-        captions[i]->Move(left, entry_top - captions[i]->Height(), w, captions[i]->Height());
-        left += w;
-    }
-    const float list_top = bottom(labaddress1) + 100;
-    lvseles_return.Move(labname.Left(), list_top, labname.Width(),
-                        std::max(0.0f, labitem_code.Top() - 100 - list_top));
-    const float sel_height = std::min(2055.0f, std::max(0.0f, TXTseles_SUPPY.Top() - list_top));
-    lvsel.Move(TXTseles_SUPPY.Left(), TXTseles_SUPPY.Top() - sel_height, 1300, sel_height);
-
-    // cost boxes in the picture's column
-    const float half = img1.Width() / 2;
-    lablast_cost1.Move(img1.Left(), labitem.Top(), half, lablast_cost1.Height());
-    lablast_COSE2.Move(img1.Left(), txtitem.Top(), half, lablast_COSE2.Height());
-    LABAVG_QTY1.Move(W - 200 - half, labitem.Top(), half, LABAVG_QTY1.Height());
-    LABAVG_QTY2.Move(W - 200 - half, txtitem.Top(), half, LABAVG_QTY2.Height());
-    const float letters_top = LABAVG_QTY2.Top() + (LABAVG_QTY2.Height() - LABAVG_QTY.Height()) / 2;
-    lablast_COSE.Move(lablast_COSE2.Left(), letters_top, half, LABAVG_QTY.Height());
-    LABAVG_QTY.Move(LABAVG_QTY2.Left(), letters_top, half, LABAVG_QTY.Height());
-    lablast_COSE.ZOrder(0);
-    LABAVG_QTY.ZOrder(0);
-
-    // totals panel between the picture and the cost captions
-    ui::Control* column[] = {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
-                             &labtotal_return_qty, &labreturn1, &labreturn, &labnet_amount1, &labnet_amount};
-    float heights = 0;
-    for (ui::Control* c : column) heights += c->Height();
-    const float gap = std::max(0.0f, float(rt::round_even((lablast_cost1.Top() - bottom(img1) - heights) / 5.0)));
-    float top = bottom(img1);
-    for (int i = 0; i < 8; ++i) {
-        if (i % 2 == 0) top += gap;
-        column[i]->Move(img1.Left(), top, img1.Width(), column[i]->Height());
-        top += column[i]->Height();
-    }
-
-    const float w = lvseles_return.Width();
-    const float cols[] = {1600, std::max(1000.0f, w - 8700), 1300, 1500, 2000, 2000, 0, 0};
-    for (int c = 1; c <= 8; ++c) lvseles_return.setColumnWidth(c, cols[c - 1]);
-    lvsel.setColumnWidth(1, lvsel.Width() - 20);
 }
 
 // ---- item and sold invoice ---------------------------------------------------------------------
@@ -383,10 +176,7 @@ void frmsell_return::txtitemcode_Change() {
 }
 
 void frmsell_return::txtitemcode_GotFocus() {
-    if (!labcc.Caption().empty()) {  // a pick of the item search is arriving: keep it
-        labcc.setCaption("");
-        return;
-    }
+    if (pick_arriving()) return;
     txtitem.setCaption("");
     TXTseles_SUPPY.setText("");
     lvsel.Clear();
@@ -407,17 +197,6 @@ void frmsell_return::open_item_search() {
     ui::Form& search = ui::form_by_name("frmitem_search");
     purchasing_windows::set_caption(search, "labcheck", "6");
     search.Show(ui::vbModal);
-}
-
-void frmsell_return::txtitemcode_KeyDown(int& key_code, int) {
-    if (key_code == ui::vbKeyF1) open_item_search();
-}
-
-void frmsell_return::cmditem_seach_Click() { open_item_search(); }
-
-void frmsell_return::to_save_or_exit() {
-    if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
-    else cmdexit.SetFocus();
 }
 
 void frmsell_return::txtitemcode_KeyPress(int& key_ascii) {
@@ -578,13 +357,6 @@ void frmsell_return::lvsel_Click() {
     fseles_rtn_rate();
 }
 
-void frmsell_return::lvsel_DblClick() {
-    ui::ListItem picked = lvsel.SelectedItem();
-    if (lvsel.Count() == 0 || !picked) return;
-    TXTseles_SUPPY.setText(picked.Text());
-    TXTRTN_QTY.SetFocus();
-}
-
 // ---- quantity, rate and totals -----------------------------------------------------------------
 
 void frmsell_return::fseles_rtn_rate() {
@@ -649,35 +421,13 @@ void frmsell_return::add_line() {
         return;
     }
     const rt::Currency rate = amount(TXTRTN_RATE.Caption());
-    // a line amount or a total past what a return holds adds no line
-    const auto line_amount = rt::checked_amount(qty, rate);
-    const auto sum = line_amount ? rt::checked_sum(amount(lavtotal_return_amount.Caption()), *line_amount)
-                                 : std::nullopt;
-    if (!sum) {
+    const auto total = add_checked_line(qty_text, qty, rate, money(rate), {labavg12.Caption(), lablast12.Caption()});
+    if (!total) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
         return;
     }
-    ui::ListItem line = lvseles_return.Add(code);
-    line.setSubItem(1, txtitem.Caption());
-    line.setSubItem(2, TXTseles_SUPPY.Text());
-    line.setSubItem(3, qty_text);
-    line.setSubItem(4, money(rate));
-    TXTRTN_RATE.setCaption(rt::format_number(rate, "#.00"));
-    line.setSubItem(5, money(*line_amount));
-    line.setSubItem(6, labavg12.Caption());
-    line.setSubItem(7, lablast12.Caption());
-
-    const rt::Currency total = *sum;
-    lavtotal_return_amount.setCaption(money(total) + " ");
-    labnet_amount.setCaption(net_text(total - amount(labreturn.Text())));
-    labtotal_return_qty.setCaption((amount(labtotal_return_qty.Caption()) + qty).text());
-
-    txtitem.setCaption("");
-    txtitemcode.setText("");
-    TXTRTN_QTY.setText("");
-    TXTseles_SUPPY.setText("");
-    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
-    txtitemcode.SetFocus();
+    labnet_amount.setCaption(net_text(*total - amount(labreturn.Text())));
+    clear_entry_row();
     returnable_qty = rt::Currency();
 }
 
@@ -749,41 +499,13 @@ void frmsell_return::save(bool print) {
     h.net_amount = amount(labnet_amount.Caption());
     h.total_amount = amount(lavtotal_return_amount.Caption());
     h.total_qty = amount(labtotal_return_qty.Caption());
-    const auto day = rt::parse_datetime(labdate.Caption());
-    h.date = day ? day->date : rt::today();
-    const auto clock = rt::parse_time(labtime.Caption());
-    h.time = clock ? *clock : rt::now().time;
-    h.user = frmmen().labusername.Caption();
-    std::vector<sales_return::Line> lines;
-    for (int i = 1; i <= lvseles_return.Count(); ++i) {
-        ui::ListItem row = lvseles_return.Item(i);
-        lines.push_back({row.Text(), row.SubItem(2), amount(row.SubItem(3)), amount(row.SubItem(4)), row.SubItem(6),
-                         row.SubItem(7)});
-    }
+    stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = sales_return::post(conn(), h, lines);
-    // the printed return and the window name the number it was saved under
-    labsell_return.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(docno::Kind::SalesReturn, h.number, saved));
-
-    lvseles_return.Clear();
-    std::optional<rt::Error> print_failure;
-    if (print) {
-        try {
-            print_return();
-        } catch (const rt::Error& e) {
-            print_failure = e;
-        }
-    }
-    // The number moves on whatever the printer did, so no number is used twice.
-    if (const auto newest = docno::newest_code(conn(), docno::Kind::SalesReturn))
-        labsell_return.setCaption(docno::successor(*newest));
+    const std::string saved = sales_return::post(conn(), h, listed_lines<sales_return::Line>(amount));
+    const auto print_failure = show_saved(h.number, saved, print);
     default_customer();
-    labreturn.setText("");
-    lavtotal_return_amount.setCaption("");
-    labtotal_return_qty.setCaption("");
+    clear_totals();
     if (!print) TXTRTN_QTY.setText("");
-    labnet_amount.setCaption("");
     labccc.setCaption("");
     txtitemcode.SetFocus();
     if (print_failure) show_error(*print_failure);
@@ -800,31 +522,13 @@ void frmsell_return::default_customer() {
     LABADDRESS.setCaption(" " + a);
 }
 
-void frmsell_return::print_return() {
-    crsele.destination = report::Destination::Printer;
-    crsele.report_file = trim(LABADDRESS.Caption()).empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
-                                                            : "D:\\tavrin\\Report\\seles_Retun.rpt";
-    crsele.selection_formula = "{seles_return.seles_return_code} =" + report::quote(labsell_return.Caption(), '"');
-    purchasing_windows::shop_formulas(crsele);
-    report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
-    crsele.run_report();
-}
-
 // ---- commands ----------------------------------------------------------------------------------
 
 void frmsell_return::cmdcancel_Click() {
     lvseles_return.Clear();
-    labtotal_return_qty.setCaption("");
-    lavtotal_return_amount.setCaption("");
+    clear_totals();
     labccc.setCaption("");
-    labnet_amount.setCaption("");
-    labreturn.setText("");
     txtitemcode.SetFocus();
-}
-
-void frmsell_return::cmdtra_Click() {
-    undim_main();
-    set_alpha(*this, win_alpha);
 }
 
 void frmsell_return::cmdcustemr_history_Click() {

@@ -1,0 +1,328 @@
+#include "form/purchasing/return_window.h"
+
+#include <algorithm>
+
+#include "form/core/Misc.h"
+#include "form/core/save_refused.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
+#include "form/purchasing/windows.h"
+
+using purchasing_windows::kEntryColour;
+
+namespace return_window {
+
+rt::Currency amount(const std::string& shown) {
+    if (purchasing_windows::trim(shown).empty()) return rt::Currency();
+    if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
+    return rt::Currency::from_double(rt::val(shown));
+}
+
+std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
+
+}  // namespace return_window
+
+using return_window::money;
+
+ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name), design_(design) {
+    setCaption(design.caption);
+    Move(0, 0, 15360, 11000);
+    purchasing_windows::dress_title(labname, img1, design.picture, ui::Glyph::Return, 200, 90);
+    for (ui::Label* l : {&labnumber1, &labnumber, &labdate1, &labdate, &labtime1, &labtime, &labcode1, &labcode,
+                         &labparty1, &labparty, &labaddress1, &LABADDRESS})
+        l->setHeight(375);
+    for (ui::Label* l : {&labnumber1, &labcode1, &labparty1, &labaddress1}) l->setWidth(2055);
+    labnumber.setWidth(1815);
+    labnumber.setLook(ui::look::Caption.centred());
+    purchasing_windows::dress_saved(labsaved);
+    labcode.setWidth(1815);
+    for (ui::Label* l : {&labdate, &labtime}) {
+        l->setWidth(1695);
+        l->setAlignment(ui::vbCenter);
+    }
+    labdate1.setWidth(1215);
+    labtime1.setWidth(1215);
+    labcc.setVisible(false);
+    labccc.setVisible(false);
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &labdocument, &LABRTN_QTY,
+                                                              &LABRTN_RATE, &LABSHI_QTY1, &LABAVG_QTY1, &lablast_cost1})
+        c->setHeight(480);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtitem, &txtdocument, &TXTRTN_QTY,
+                                                              &TXTRTN_RATE, &LABSIH_QTY})
+        c->setHeight(600);
+    for (ui::TextBox* t : {&txtitemcode, &txtdocument, &TXTRTN_QTY}) t->setLook(purchasing_windows::kEntryBox);
+    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) l->setLook(ui::look::Caption.centred());
+    LABAVG_QTY2.setHeight(600);
+    lablast_COSE2.setHeight(600);
+    LABAVG_QTY.setHeight(375);
+    lablast_COSE.setHeight(375);
+    LABAVG_QTY.setBackStyleOpaque(false);
+    lablast_COSE.setBackStyleOpaque(false);
+    TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
+
+    for (ui::Label* l : {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
+                         &labtotal_return_qty, &labreturn1, &labnet_amount1, &labnet_amount})
+        l->setHeight(375);
+    for (ui::Label* l : {&lavtotal_return_amount, &labnet_amount, &labtotal_return_qty}) l->setLook(ui::look::Figure);
+    labreturn.setAlignment(ui::vbRightJustify);
+    labreturn.setNumberKind(rt::NumberKind::Money);
+
+    lvlines.setFullRowSelect(true);
+    lvlines.setGridLines(true);
+    const std::pair<const char*, int> columns[] = {
+        {"Item Code", ui::lvwColumnLeft}, {" Item Name", ui::lvwColumnLeft},  {design.document_caption, ui::lvwColumnLeft},
+        {"Rtn Qty", ui::lvwColumnCenter}, {"Rtn Rate", ui::lvwColumnRight}, {"Amount", ui::lvwColumnRight},
+        {"avg", ui::lvwColumnLeft},       {"last", ui::lvwColumnLeft}};
+    for (auto [header, align] : columns) lvlines.AddColumn(header, 1000, align);
+    lvpick.AddColumn(design.pick_header, 1000);
+    lvpick.setFullRowSelect(true);
+    lvpick.setVisible(false);
+
+    purchasing_windows::dress_buttons({&cmditem_seach, {&cmdparty_history, &cmddocument_history, &cmdreturn_history},
+                                       design.history_tips, &cmdsave_print, &cmdsave, &cmdcancel, &cmdexit});
+    cmdtra.Move(0, 0, 255, 255);
+    cmdtra.setVisible(false);
+    // both saves start disabled; the load opens them by the rights
+    cmdsave.setEnabled(false);
+    cmdsave_print.setEnabled(false);
+
+    txtitemcode.on_KeyDown(this, &ReturnWindow::txtitemcode_KeyDown);
+    lvpick.on_DblClick(this, &ReturnWindow::lvpick_DblClick);
+    cmdexit.on_Click([this] { Unload(); });
+    cmditem_seach.on_Click([this] { open_item_search(); });
+    cmdtra.on_Click(this, &ReturnWindow::cmdtra_Click);
+    clock.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
+}
+
+// ---- opening ----------------------------------------------------------------------------------
+
+void ReturnWindow::Form_Load() {
+    layout();
+    db_connect();
+}
+
+void ReturnWindow::show_clock() {
+    labdate.setCaption(rt::short_date(rt::today()));
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+}
+
+void ReturnWindow::paint() {
+    setBackColor(design_.colours.window);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &labnumber1, &labparty1, &labcode1, &labaddress1, &labtotal_return_qty1, &lavtotal_return_amount1,
+             &labreturn1, &lablast_cost1, &LABAVG_QTY1, &labnet_amount1})
+        c->setBackColor(design_.colours.caption);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &labnumber, &labparty, &labcode, &LABADDRESS, &labtotal_return_qty, &lavtotal_return_amount, &txtitem,
+             &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE2, &LABAVG_QTY2})
+        c->setBackColor(ui::RGB(245, 239, 151));
+    labnet_amount.setBackColor(design_.colours.net);
+    labdate1.setBackColor(ui::RGB(251, 204, 10));
+    labtime1.setBackColor(ui::RGB(251, 204, 10));
+    labdate.setBackColor(ui::RGB(254, 255, 134));
+    labtime.setBackColor(ui::RGB(254, 255, 134));
+    for (ui::Label* l : {&labitem_code, &labitem, &labdocument, &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1})
+        l->setLook(ui::Look{}.on(ui::RGB(43, 158, 103)).in(design_.colours.entry_caption));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtdocument, &TXTRTN_QTY, &labreturn})
+        c->setBackColor(kEntryColour);
+
+    auto& m = frmmen();
+    const std::pair<ui::CommandButton*, const char*> pictures[] = {
+        {&cmdexit, "exitb"},           {&cmdsave, "saveb"},
+        {&cmdcancel, "cancelb"},       {&cmdsave_print, "saveprintb"},
+        {&cmditem_seach, "Item_searchb"}, {&cmdparty_history, design_.history_pictures[0]},
+        {&cmddocument_history, design_.history_pictures[1]}, {&cmdreturn_history, design_.history_pictures[2]}};
+    for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+// Placement from the main window, then the rows from the top and the
+// bottom; the totals stand in the picture's column.
+void ReturnWindow::layout() {
+    const ReturnWindowDesign::Layout& d = design_.layout;
+    auto& m = frmmen();
+    Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
+    const float W = Width(), H = Height();
+    if (W < 15500)
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &labdocument, &LABRTN_QTY,
+                                                                  &LABRTN_RATE, &LABSHI_QTY1, &lablast_cost1,
+                                                                  &LABAVG_QTY1})
+            c->setFontSize(12);
+    auto right = [](const ui::Control& c) { return c.Left() + c.Width(); };
+    auto bottom = [](const ui::Control& c) { return c.Top() + c.Height(); };
+
+    img1.setWidth(cmdexit.Width() + cmdcancel.Width() + d.picture_extra);
+    img1.setLeft(W - img1.Width() - 200);
+    labname.Move(200, 200, img1.Left() - 300 - 200, labname.Height());
+    img1.setTop(labname.Top());
+    img1.setHeight(1400);
+
+    const float buttons = H - cmditem_seach.Height() - d.buttons_lift;
+    cmditem_seach.Move(labname.Left(), buttons);
+    cmdexit.Move(W - cmdexit.Width() - 200, buttons);
+    cmdcancel.Move(img1.Left(), buttons);
+    cmdsave.Move(img1.Left() - d.save_gap - cmdsave.Width(), buttons);
+    cmdsave_print.Move(cmdsave.Left() - cmdsave_print.Width() - d.print_gap, buttons);
+    const float g = float(rt::round_even((cmdsave.Left() - right(cmditem_seach) - 6.0 * cmdsave.Width()) / 25.0));
+    cmdparty_history.Move(right(cmditem_seach) + 7 * g, buttons);
+    cmddocument_history.Move(right(cmdparty_history) + g, buttons);
+    cmdreturn_history.Move(right(cmddocument_history) + g, buttons);
+
+    const float row1 = bottom(labname) + 100;
+    purchasing_windows::place_number_row({&labnumber1, &labnumber, &labsaved, &labdate1, &labdate, &labtime1, &labtime},
+                                         labname, row1, 200);
+    const float row2 = row1 + labnumber1.Height() + 100;
+    labcode1.Move(labname.Left(), row2, labnumber1.Width(), labcode1.Height());
+    labcode.Move(right(labcode1) + 50, row2, labcode.Width(), labcode.Height());
+    labparty1.Move(right(labcode) + d.party_gap, row2, labparty1.Width(), labparty1.Height());
+    labparty.Move(right(labparty1) + 50, row2, right(labname) - right(labparty1) - 50, labparty.Height());
+    const float row3 = row2 + labcode1.Height() + 100;
+    labaddress1.Move(labname.Left(), row3, labnumber1.Width(), labaddress1.Height());
+    LABADDRESS.Move(labnumber.Left(), row3, right(labname) - labnumber.Left(), LABADDRESS.Height());
+
+    // entry row over the buttons
+    const float entry_top = cmditem_seach.Top() - txtitemcode.Height() - 100;
+    const std::array<float, 6> widths = design_.entry_widths(labname.Width());
+    const std::pair<ui::Control*, ui::Control*> entry[] = {
+        {&txtitemcode, &labitem_code}, {&txtitem, &labitem},         {&txtdocument, &labdocument},
+        {&TXTRTN_QTY, &LABRTN_QTY},    {&TXTRTN_RATE, &LABRTN_RATE}, {&LABSIH_QTY, &LABSHI_QTY1}};
+    float left = labname.Left();
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        auto [box, caption] = entry[i];
+        box->Move(left, entry_top, widths[i], box->Height());
+        caption->Move(left, entry_top - caption->Height(), widths[i], caption->Height());
+        left += widths[i];
+    }
+    const float list_top = bottom(labaddress1) + 100;
+    lvlines.Move(labname.Left(), list_top, labname.Width(), std::max(0.0f, labitem_code.Top() - d.list_gap - list_top));
+    design_.place_pick_list(lvpick, txtdocument, labname.Width(), list_top);
+
+    // cost boxes in the picture's column
+    const float half = img1.Width() / 2;
+    lablast_cost1.Move(img1.Left(), labitem.Top(), half, lablast_cost1.Height());
+    lablast_COSE2.Move(img1.Left(), txtitem.Top(), half, lablast_COSE2.Height());
+    LABAVG_QTY1.Move(W - 200 - half, labitem.Top(), half, LABAVG_QTY1.Height());
+    LABAVG_QTY2.Move(W - 200 - half, txtitem.Top(), half, LABAVG_QTY2.Height());
+    const float letters_top = LABAVG_QTY2.Top() + (LABAVG_QTY2.Height() - LABAVG_QTY.Height()) / 2;
+    lablast_COSE.Move(lablast_COSE2.Left(), letters_top, half, LABAVG_QTY.Height());
+    LABAVG_QTY.Move(LABAVG_QTY2.Left(), letters_top, half, LABAVG_QTY.Height());
+    lablast_COSE.ZOrder(0);
+    LABAVG_QTY.ZOrder(0);
+
+    // totals column between the picture and the cost captions
+    ui::Control* column[] = {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
+                             &labtotal_return_qty, &labreturn1, &adjustment_frame(), &labnet_amount1, &labnet_amount};
+    float heights = 0;
+    for (ui::Control* c : column) heights += c->Height();
+    const float gap = std::max(0.0f, float(rt::round_even((lablast_cost1.Top() - bottom(img1) - heights) / 5.0)));
+    float top = bottom(img1);
+    for (int i = 0; i < 8; ++i) {
+        if (i % 2 == 0) top += gap;
+        column[i]->Move(img1.Left(), top, img1.Width(), column[i]->Height());
+        top += column[i]->Height();
+    }
+    place_own();
+
+    const std::array<float, 8> cols = design_.column_widths(lvlines.Width());
+    for (int c = 1; c <= 8; ++c) lvlines.setColumnWidth(c, cols[std::size_t(c - 1)]);
+}
+
+// ---- line entry -------------------------------------------------------------------------------
+
+void ReturnWindow::txtitemcode_KeyDown(int& key_code, int) {
+    if (key_code == ui::vbKeyF1) open_item_search();
+}
+
+std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qty_text, rt::Currency qty, rt::Currency rate,
+                                                       const std::string& rate_text,
+                                                       const std::array<std::string, 2>& costs) {
+    // a line amount or a total past what a return holds adds no line
+    const auto line_amount = rt::checked_amount(qty, rate);
+    const auto total = line_amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()),
+                                                     *line_amount)
+                                   : std::nullopt;
+    if (!total) return std::nullopt;
+    ui::ListItem line = lvlines.Add(txtitemcode.Text());
+    line.setSubItem(1, txtitem.Caption());
+    line.setSubItem(2, txtdocument.Text());
+    line.setSubItem(3, qty_text);
+    line.setSubItem(4, rate_text);
+    line.setSubItem(5, money(*line_amount));
+    line.setSubItem(6, costs[0]);
+    line.setSubItem(7, costs[1]);
+    labtotal_return_qty.setCaption((return_window::amount(labtotal_return_qty.Caption()) + qty).text());
+    lavtotal_return_amount.setCaption(money(*total) + " ");
+    return total;
+}
+
+void ReturnWindow::clear_entry_row() {
+    txtitem.setCaption("");
+    txtitemcode.setText("");
+    txtdocument.setText("");
+    TXTRTN_QTY.setText("");
+    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
+    txtitemcode.SetFocus();
+}
+
+void ReturnWindow::lvpick_DblClick() {
+    ui::ListItem picked = lvpick.SelectedItem();
+    if (lvpick.Count() == 0 || !picked) return;
+    txtdocument.setText(picked.Text());
+    TXTRTN_QTY.SetFocus();
+}
+
+bool ReturnWindow::pick_arriving() {
+    if (labcc.Caption().empty()) return false;
+    labcc.setCaption("");
+    return true;
+}
+
+void ReturnWindow::to_save_or_exit() {
+    if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
+    else cmdexit.SetFocus();
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+std::string ReturnWindow::user_name() { return frmmen().labusername.Caption(); }
+
+std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, const std::string& saved, bool print) {
+    labnumber.setCaption(saved);
+    show_saved_as(*this, docno::saved_as(design_.kind, proposed, saved));
+    lvlines.Clear();
+    std::optional<rt::Error> print_failure;
+    if (print) {
+        try {
+            print_return();
+        } catch (const rt::Error& e) {
+            print_failure = e;
+        }
+    }
+    if (const auto newest = docno::newest_code(conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
+    return print_failure;
+}
+
+void ReturnWindow::print_return() {
+    crsele.destination = report::Destination::Printer;
+    crsele.report_file = purchasing_windows::trim(LABADDRESS.Caption()).empty() ? design_.print.file_without_address
+                                                                                : design_.print.file;
+    crsele.selection_formula = design_.print.formula(labnumber.Caption());
+    purchasing_windows::shop_formulas(crsele);
+    report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
+    crsele.run_report();
+}
+
+// The totals emptied, the adjustment before the net and the total last.
+void ReturnWindow::clear_totals() {
+    labtotal_return_qty.setCaption("");
+    labreturn.setText("");
+    labnet_amount.setCaption("");
+    lavtotal_return_amount.setCaption("");
+}
+
+void ReturnWindow::cmdtra_Click() {
+    undim_main();
+    set_alpha(*this, win_alpha);
+}

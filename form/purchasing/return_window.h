@@ -1,0 +1,220 @@
+#pragma once
+// What the purchase-return and sales-return windows have in common: the
+// header (number, date, time, the party), the lines list, the entry row
+// (item, the document the goods came by, quantity, rate, stock), the cost
+// boxes, the totals column and the button row. It builds, dresses and
+// places them and adds a checked line to the list; each window names its
+// controls, looks its documents up, checks its lines and posts its return.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/masters/doc_number.h"
+#include "platform/report/engine.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+#include "platform/ui/ui.h"
+
+// The names, texts and small ways in which the two return windows differ.
+struct ReturnWindowDesign {
+    const char* name;                  // the window's name
+    const char* caption;               // its title
+    const char* picture;               // the words on the picture beside the name bar
+    const char* number_names[2];       // the number's caption and box
+    const char* number_caption;
+    const char* timer;                 // the clock's timer
+    const char* party_names[2];        // the party's caption and name
+    const char* party_caption;
+    const char* code_caption;          // labcode1
+    const char* lines_name;            // the lines list
+    const char* item_caption;          // labitem
+    const char* document_names[2];     // the entry row's document caption and box
+    const char* document_caption;      // also the list's third column
+    const char* total_caption;         // lavtotal_return_amount1
+    const char* net_caption;           // labnet_amount1
+    const char* history_names[3];      // the party's, its documents' and its returns' histories
+    const char* history_tips[3];
+    const char* history_pictures[3];
+    const char* pick_name;             // the documents the item came by, over the entry row
+    const char* pick_header;
+    struct Layout {
+        float picture_extra;  // the picture: the two right-hand buttons and this
+        float buttons_lift;   // the button row: its height and this above the window's foot
+        float save_gap;       // between cmdsave and cmdcancel
+        float print_gap;      // between cmdsave_print and cmdsave
+        float party_gap;      // between labcode and the party's caption
+        float list_gap;       // between the lines list and the entry row's captions
+    } layout;
+    struct Colours {
+        int window, caption;
+        int net;            // labnet_amount
+        int entry_caption;  // the fore colour of the entry row's captions (-1: as it is)
+    } colours;
+    // The widths of the entry row's six boxes, from the name bar's width.
+    std::array<float, 6> (*entry_widths)(float name_width);
+    std::array<float, 8> (*column_widths)(float list_width);
+    // lvpick over the document box, the lines list starting at `list_top`.
+    void (*place_pick_list)(ui::ListView& pick, const ui::TextBox& document, float name_width, float list_top);
+    // the number's kind and the number proposed after the newest
+    docno::Kind kind;
+    std::string (*successor)(std::string_view newest);
+    // the printed return: its layout (another for a party with no address)
+    // and the selection of a return number
+    struct Print {
+        const char *file, *file_without_address;
+        std::string (*formula)(const std::string& number);
+    } print;
+};
+
+namespace return_window {
+// A shown figure as an exact number: "" is 0, "1,250.00 " is 1250; a text
+// that is no number is read leniently ("12abc" is 12).
+rt::Currency amount(const std::string& shown);
+std::string money(rt::Currency v);
+}  // namespace return_window
+
+class ReturnWindow : public ui::Form {
+protected:
+    explicit ReturnWindow(const ReturnWindowDesign& design);
+    const ReturnWindowDesign& design_;
+
+public:
+    // header
+    ui::Label labname{this, "labname"};
+    ui::Image img1{this, "img1"};
+    ui::Label labnumber1{this, design_.number_names[0], design_.number_caption};
+    ui::Label labnumber{this, design_.number_names[1]};
+    // "Saved as ... 00007" after a save that took another number
+    ui::Label labsaved{this, "labsaved"};
+    ui::Label labdate1{this, "labdate1", "Date"};
+    ui::Label labdate{this, "labdate"};
+    ui::Label labtime1{this, "labtime1", "Time"};
+    ui::Label labtime{this, "labtime"};
+    ui::Timer clock{this, design_.timer, 1000};
+
+    // the party of the return
+    ui::Label labcode1{this, "labcode1", design_.code_caption};
+    ui::Label labcode{this, "labcode"};
+    ui::Label labparty1{this, design_.party_names[0], design_.party_caption};
+    ui::Label labparty{this, design_.party_names[1]};
+    ui::Label labaddress1{this, "labaddress1", " Address"};
+    ui::Label LABADDRESS{this, "LABADDRESS"};
+
+    // hidden carriers
+    ui::Label labcc{this, "labcc"};    // "1" while a pick of the item search is on its way
+    ui::Label labccc{this, "labccc"};  // the party of the return's lines
+
+    // lines
+    ui::ListView lvlines{this, design_.lines_name};
+
+    // entry row
+    ui::Label labitem_code{this, "labitem_code", "Item Code"};
+    ui::TextBox txtitemcode{this, "txtitemcode"};
+    ui::Label labitem{this, "labitem", design_.item_caption};
+    ui::Label txtitem{this, "txtitem"};
+    ui::Label labdocument{this, design_.document_names[0], design_.document_caption};
+    ui::TextBox txtdocument{this, design_.document_names[1]};
+    ui::Label LABRTN_QTY{this, "LABRTN_QTY", "Rtn Qty"};
+    ui::TextBox TXTRTN_QTY{this, "TXTRTN_QTY"};
+    ui::Label LABRTN_RATE{this, "LABRTN_RATE", "Rtn Rate"};
+    ui::Label TXTRTN_RATE{this, "TXTRTN_RATE"};
+    ui::Label LABSHI_QTY1{this, "LABSHI_QTY1", "SIH Qty"};
+    ui::Label LABSIH_QTY{this, "LABSIH_QTY"};
+    ui::Label lablast_cost1{this, "lablast_cost1", "Last Cost"};
+    ui::Label lablast_COSE2{this, "lablast_COSE2"};
+    ui::Label lablast_COSE{this, "lablast_COSE"};
+    ui::Label LABAVG_QTY1{this, "LABAVG_QTY1", "Avrg Cost"};
+    ui::Label LABAVG_QTY2{this, "LABAVG_QTY2"};
+    ui::Label LABAVG_QTY{this, "LABAVG_QTY"};
+
+    // totals
+    ui::Label lavtotal_return_amount1{this, "lavtotal_return_amount1", design_.total_caption};
+    ui::Label lavtotal_return_amount{this, "lavtotal_return_amount"};
+    ui::Label labtotal_return_qty1{this, "labtotal_return_qty1", "Total Return Qty "};
+    ui::Label labtotal_return_qty{this, "labtotal_return_qty"};
+    ui::Label labreturn1{this, "labreturn1", "Adjustment"};
+    ui::TextBox labreturn{this, "labreturn"};
+    ui::Label labnet_amount1{this, "labnet_amount1", design_.net_caption};
+    ui::Label labnet_amount{this, "labnet_amount"};
+
+    // commands
+    ui::CommandButton cmditem_seach{this, "cmditem_seach"};
+    ui::CommandButton cmdparty_history{this, design_.history_names[0]};
+    ui::CommandButton cmddocument_history{this, design_.history_names[1]};
+    ui::CommandButton cmdreturn_history{this, design_.history_names[2]};
+    ui::CommandButton cmdsave_print{this, "cmdsave_print"};
+    ui::CommandButton cmdsave{this, "cmdsave"};
+    ui::CommandButton cmdcancel{this, "cmdcancel"};
+    ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::CommandButton cmdtra{this, "cmdtra", "Command1"};
+
+    // the documents that brought the item (over the lines list, so after it)
+    ui::ListView lvpick{this, design_.pick_name};
+
+    report::ReportEngine crsele;
+
+protected:
+    // opening: the layout and the shop's connection
+    void Form_Load() override;
+    void show_clock();
+    // The colours and the button pictures.
+    void paint();
+
+    // layout
+    void layout();
+    // The control that frames the adjustment in the totals column.
+    virtual ui::Control& adjustment_frame() { return labreturn; }
+    virtual void place_own() {}
+
+    // line entry
+    void txtitemcode_KeyDown(int& key_code, int shift);
+    virtual void open_item_search() = 0;
+    // Adds the entry row as a line of `qty` at `rate` (shown as `rate_text`)
+    // with the average and last cost of `costs`, then the totals: the new
+    // total, or none and nothing added when the line's amount or the total
+    // is past what a return holds.
+    std::optional<rt::Currency> add_checked_line(const std::string& qty_text, rt::Currency qty, rt::Currency rate,
+                          const std::string& rate_text, const std::array<std::string, 2>& costs);
+    void clear_entry_row();
+    void to_save_or_exit();
+    void lvpick_DblClick();
+    // The "1" of labcc taken back: true while a pick of the item search is
+    // arriving, which the code box keeps.
+    bool pick_arriving();
+
+    // saving
+    // The return's date, time and user as the window shows them.
+    template <class Header>
+    void stamp(Header& h) const {
+        const auto day = rt::parse_datetime(labdate.Caption());
+        h.date = day ? day->date : rt::today();
+        const auto time = rt::parse_time(labtime.Caption());
+        h.time = time ? *time : rt::now().time;
+        h.user = user_name();
+    }
+    // The listed lines, their quantities read by `qty`.
+    template <class Line, class Qty>
+    std::vector<Line> listed_lines(Qty qty) {
+        std::vector<Line> lines;
+        for (int i = 1; i <= lvlines.Count(); ++i) {
+            ui::ListItem row = lvlines.Item(i);
+            lines.push_back({row.Text(), row.SubItem(2), qty(row.SubItem(3)), return_window::amount(row.SubItem(4)),
+                             row.SubItem(6), row.SubItem(7)});
+        }
+        return lines;
+    }
+    // After the post: the number it was saved under shown (and said when it
+    // moved), the lines gone, the return printed with `print`, then the next
+    // number whatever the printer did, so that no number is used twice. A
+    // print failure is handed back to be shown last.
+    std::optional<rt::Error> show_saved(const std::string& proposed, const std::string& saved, bool print);
+    void print_return();
+    void clear_totals();
+    void cmdtra_Click();
+
+private:
+    static std::string user_name();
+};
