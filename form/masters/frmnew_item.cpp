@@ -173,7 +173,8 @@ void frmnew_item::layout() {
     labcount1.Move(img1.Left(), labitemcount.Top() + 400, img_w, 500);
     labnew_item_count.Move(img1.Left(), labcount1.Top() + labcount1.Height() + 400, img_w, 400);
     labcount.Move(img1.Left(), labnew_item_count.Top() + 400, img_w, 500);
-    txtcha.Move(0, 0, 120, 120);
+    // the cover box lies out of sight until the item history stretches it
+    txtcha.Move(0, 0, 0, 0);
 }
 
 bool frmnew_item::save_right() const { return masters::save_right("ni"); }

@@ -99,9 +99,8 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     cmdtra.setVisible(false);
     for (ui::Label* l : {&labsr, &labsrr, &labpr, &labprr, &labsq, &labsrq, &labpq, &labprq, &labbac, &labac, &labstc})
         l->setVisible(false);
-    // the cover box lies behind the other controls until a caller stretches it
-    txtcha.Move(0, 0, 270, 465);
-    txtcha.ZOrder(1);
+    // the cover box lies out of sight until the item history stretches it
+    txtcha.Move(0, 0, 0, 0);
 
     cmdexit.on_Click([this] { Unload(); });
     cmdSet.on_Click(this, &frmitem_trance_report::cmdSet_Click);

@@ -160,7 +160,9 @@ void frmitem_inventry::layout() {
     auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
 
     labname.Move(200, 200, W / 2 - 150, labname.Height());
-    const float band = W - 150 - labname.Width();
+    // the band ends 200 from the right edge and leaves 150 between it and
+    // the shop-name bar
+    const float band = W - 200 - 150 - labname.Left() - labname.Width();
     labiten_inventry.Move(W - 200 - band, labname.Top(), band, labname.Height());
     labitem_invntry1.Move(labiten_inventry.Left() + 50, labname.Top(), band - 100, labitem_invntry1.Height());
     imgpc.Move(labiten_inventry.Left() - 1000, labiten_inventry.Top() - 300);

@@ -120,7 +120,7 @@ bool shows_picture(const ui::Control* c) {
     return false;
 }
 
-TEST_F(ButtonFaces, NoPictureLiesOverATitleBar) {
+TEST_F(ButtonFaces, NoPictureOrOtherBarLiesOverATitleBar) {
     shop_name = "Corner Shop";
     int bars = 0;
     every_window([&](ui::Form& f) {
@@ -128,6 +128,14 @@ TEST_F(ButtonFaces, NoPictureLiesOverATitleBar) {
             if (!is_bar(f, bar)) continue;
             ++bars;
             for (const ui::Control* c : f.controls()) {
+                // two bars of different colours side by side meet at most on
+                // the pixel their common edge rounds to (bands of one colour
+                // read as one)
+                if (c != bar && is_bar(f, c) && c->BackColor() != bar->BackColor()) {
+                    const QRect common = in_window(bar->widget()) & in_window(c->widget());
+                    EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+                        << f.Name() << ": " << c->Name() << " and " << bar->Name() << " overlap";
+                }
                 if (!shows_picture(c)) continue;
                 const QRect both = in_window(bar->widget()) & in_window(c->widget());
                 EXPECT_TRUE(both.isEmpty()) << f.Name() << ": " << c->Name() << " lies over " << bar->Name();

@@ -777,7 +777,6 @@ TEST_F(SettingsTest, DISABLED_Screens) {
          "'Goods once sold are not returned')");
     login();
     auto& f = reopen();
-    f.Show(ui::vbModal);
     settle();
     const std::pair<int, const char*> tabs[] = {
         {SettingFrame::PageCompany, "company"}, {SettingFrame::PageNumbers, "numbers"},
