@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
@@ -20,13 +21,9 @@ TAVRIN_FORM_DEFINE(frmPurchase_Supply)
 
 namespace {
 
-constexpr int kEntryColour = ui::RGB(175, 248, 135);
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using purchasing_windows::kEntryBox;
+using purchasing_windows::kEntryColour;
+using purchasing_windows::trim;
 
 // A shown amount or quantity ("1,250.00 ", "2.5", "") as an exact number;
 // an empty text is 0, a text that is no number raises 13.
@@ -74,28 +71,16 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
 
     // design sizes the layout reads
     img1.Move(12000, 200, 2895, 1215);
-    img1.setStretch(true);
-    img1.setPicture(ui::draw_picture({"Goods Received", ui::Glyph::None, ui::RGB(0, 128, 128), ui::vbWhite, ui::RGB(255, 204, 0)},
-                                     193, 81));
     labname.Move(200, 200, 11000, 495);
-    labname.setAlignment(ui::vbCenter);
-    labname.setFontSize(16);
-    labname.setFontBold(true);
-    labname.setBackColor(ui::RGB(0, 64, 64));
-    labname.setForeColor(ui::vbWhite);
+    purchasing_windows::dress_title(labname, img1, "Goods Received", ui::Glyph::None, 193, 81);
     labpuchase_supplier1.Move(200, 800, 2055, 375);
-    labpuchase_supplier.Move(2300, 800, 1815, 375);
-    labpuchase_supplier.setAlignment(ui::vbCenter);
-    labpuchase_supplier.setFontBold(true);
+    labpuchase_supplier.Place(2300, 800, 1815, 375, ui::look::Caption.centred());
     labsaved.Move(4200, 800, 1750, 375);
-    labsaved.setFontBold(true);
-    labsaved.setForeColor(ui::RGB(128, 0, 0));
-    labsaved.setVisible(false);
+    purchasing_windows::dress_saved(labsaved);
     labdate1.Move(6000, 800, 1215, 375);
-    labdate.Move(7300, 800, 1695, 375);
+    labdate.Place(7300, 800, 1695, 375, ui::Look{}.centred());
     labtime1.Move(9100, 800, 1695, 375);
-    labtime.Move(10850, 800, 1695, 375);
-    for (ui::Label* l : {&labdate, &labtime}) l->setAlignment(ui::vbCenter);
+    labtime.Place(10850, 800, 1695, 375, ui::Look{}.centred());
 
     labcode.Move(200, 1280, 2055, 375);
     cmbcode.Move(2300, 1280, 1815, 450);
@@ -103,8 +88,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     cmbsupplier.Move(6120, 1280, 5000, 450);
     LABADDRESS.Move(200, 1760, 2055, 375);
     cmbaddress.Move(2640, 1760, 8500, 375);
-    labnew_c.Move(4150, 1280, 500, 375);
-    labnew_c.setBackColor(ui::vbRed);
+    labnew_c.Place(4150, 1280, 500, 375, ui::Look{}.on(ui::vbRed));
     labnew_c.setVisible(false);
     labse.setVisible(false);
     for (ui::ListView* lv : {&lvcode, &lvSupplier}) {
@@ -115,56 +99,42 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     }
 
     labitem_code.Move(200, 8000, 1600, 480);
-    txtitemcode.Move(200, 8500, 1600, 600);
-    txtitemcode.setAlignment(ui::vbCenter);
+    txtitemcode.Place(200, 8500, 1600, 600, kEntryBox);
     txtitemcode.setMaxLength(9);
     labitem.Move(1800, 8000, 2700, 480);
     txtitem.Move(1800, 8500, 2700, 600);
     labpurchase_qty.Move(4500, 8000, 1400, 480);
-    txtpurchese_qty.Move(4500, 8500, 1400, 600);
-    txtpurchese_qty.setAlignment(ui::vbCenter);
+    txtpurchese_qty.Place(4500, 8500, 1400, 600, kEntryBox);
     txtpurchese_qty.setMaxLength(6);
     // signed: a negative quantity entered again for a listed item takes it
     // off the line
     txtpurchese_qty.setNumberKind(rt::NumberKind::SignedQuantity);
-    txtpurchese_cost.setNumberKind(rt::NumberKind::Money);
-    txtsell_rate.setNumberKind(rt::NumberKind::Money);
     labpuchese_cost.Move(5900, 8000, 2500, 480);
-    txtpurchese_cost.Move(5900, 8500, 2500, 600);
-    txtpurchese_cost.setAlignment(ui::vbRightJustify);
+    txtpurchese_cost.Place(5900, 8500, 2500, 600, kEntryBox.right());
     labsell_cost.Move(8400, 8000, 2800, 480);
-    txtsell_rate.Move(8400, 8500, 2800, 600);
-    txtsell_rate.setAlignment(ui::vbRightJustify);
-    for (ui::TextBox* t : {&txtitemcode, &txtpurchese_qty, &txtpurchese_cost, &txtsell_rate}) t->setFontSize(12);
+    txtsell_rate.Place(8400, 8500, 2800, 600, kEntryBox.right());
+    for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate}) t->setNumberKind(rt::NumberKind::Money);
     labsih_qty1.Move(13500, 8000, 1447, 480);
     labsih_qty2.Move(13500, 8480, 1447, 585);
-    LABSIH_QTY.Move(13500, 8585, 1447, 375);
+    LABSIH_QTY.Place(13500, 8585, 1447, 375, ui::look::Caption.centred());
     labavrg_cost1.Move(12000, 8000, 1447, 480);
     labavrg_cost2.Move(12000, 8480, 1447, 585);
-    labavrg_cost.Move(12000, 8585, 1447, 375);
-    for (ui::Label* l : {&LABSIH_QTY, &labavrg_cost}) {
-        l->setAlignment(ui::vbCenter);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-    }
+    labavrg_cost.Place(12000, 8585, 1447, 375, ui::look::Caption.centred());
+    for (ui::Label* l : {&LABSIH_QTY, &labavrg_cost}) l->setBackStyleOpaque(false);
 
     lvpuchase.Move(200, 2300, 11000, 5500);
     lvpuchase.setToolTipText("Click On The Report");
     lvpuchase.setFullRowSelect(true);
     lvpuchase.setGridLines(true);
-    lvpuchase.AddColumn("Item Code", 1600, ui::lvwColumnLeft);
-    lvpuchase.AddColumn(" Item Name", 2000, ui::lvwColumnLeft);
-    lvpuchase.AddColumn("Cost Code", 2000, ui::lvwColumnRight);
-    lvpuchase.AddColumn("Pur Qty", 1400, ui::lvwColumnCenter);
-    lvpuchase.AddColumn("Pur Cost", 2500, ui::lvwColumnRight);
-    lvpuchase.AddColumn("Amount", 2500, ui::lvwColumnRight);
-    lvpuchase.AddColumn("avg", 0, ui::lvwColumnLeft);
-    lvpuchase.AddColumn("sell cost", 0, ui::lvwColumnLeft);
+    const std::tuple<const char*, int, int> columns[] = {
+        {"Item Code", 1600, ui::lvwColumnLeft}, {" Item Name", 2000, ui::lvwColumnLeft},
+        {"Cost Code", 2000, ui::lvwColumnRight}, {"Pur Qty", 1400, ui::lvwColumnCenter},
+        {"Pur Cost", 2500, ui::lvwColumnRight},  {"Amount", 2500, ui::lvwColumnRight},
+        {"avg", 0, ui::lvwColumnLeft},           {"sell cost", 0, ui::lvwColumnLeft}};
+    for (auto [header, width, align] : columns) lvpuchase.AddColumn(header, width, align);
 
     labtotal_puchase1.Move(12000, 2400, 2895, 375);
-    labtotal_puchase.Move(12000, 2760, 2895, 375);
-    labtotal_puchase.setAlignment(ui::vbRightJustify);
-    labtotal_puchase.setFontBold(true);
+    labtotal_puchase.Place(12000, 2760, 2895, 375, ui::look::Figure);
     labtotal_puchase_qty1.Move(12000, 4000, 2895, 375);
     labtotal_puchase_qty.Place(12000, 4375, 2895, 375, ui::look::Caption);
     labcc.Move(840, 6840, 375, 375);
@@ -172,23 +142,13 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     for (ui::Label* l : {&labty, &labtt, &labtem}) l->setVisible(false);
     Label1.Move(2760, 7080, 6255, 15);
 
-    for (ui::CommandButton* b : {&cmdsave, &cmdsave_print, &cmdTemporary_save, &cmdcancel, &cmdexit, &cmditem_seach,
-                                 &cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history})
-        b->Move(0, 9500, 1458, 755);
-    for (ui::CommandButton* b : {&cmdsave, &cmdsave_print, &cmdTemporary_save}) b->setBackColor(ui::RGB(0, 192, 192));
-    for (ui::CommandButton* b : {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history})
-        b->setBackColor(ui::RGB(255, 192, 128));
-    cmdexit.setBackColor(ui::RGB(255, 0, 0));
-    cmdcancel.setBackColor(ui::RGB(255, 128, 255));
-    cmdsave.setToolTipText("Save");
-    cmdsave_print.setToolTipText("Save And Print");
+    static const char* const history_tips[] = {"Supplier History", "Purchase History", "Purchase Return History"};
+    purchasing_windows::dress_buttons({&cmditem_seach, {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history},
+                                       history_tips, &cmdsave_print, &cmdsave, &cmdcancel, &cmdexit},
+                                      9500);
+    cmdTemporary_save.Move(0, 9500, 1458, 755);
+    cmdTemporary_save.setBackColor(ui::RGB(0, 192, 192));
     cmdTemporary_save.setToolTipText("Temporary Save");
-    cmdcancel.setToolTipText("Cancel");
-    cmdexit.setToolTipText("Exit");
-    cmditem_seach.setToolTipText("Item Search");
-    cmdsuplier_history.setToolTipText("Supplier History");
-    cmdpuchase_history.setToolTipText("Purchase History");
-    cmdpuchase_rtn_history.setToolTipText("Purchase Return History");
     cmdtra.setVisible(false);
 
     // tab order of the controls that take the focus
@@ -526,12 +486,7 @@ void frmPurchase_Supply::txtitemcode_GotFocus() {
 void frmPurchase_Supply::txtitemcode_KeyDown(int& key_code, int) {
     if (key_code != ui::vbKeyF1) return;
     txtitemcode.setText("");
-    ui::Form* search = purchasing_windows::built("frmitem_search", "Item Search");
-    if (!search) return;
-    dim_main();
-    set_alpha(*this, win_alpha);
-    purchasing_windows::set_caption(*search, "labcheck", "2");
-    search->Show(ui::vbModal);
+    purchasing_windows::open_item_search(*this, nullptr, "2");
 }
 
 void frmPurchase_Supply::txtitemcode_KeyPress(int& key_ascii) {
@@ -798,11 +753,10 @@ void frmPurchase_Supply::save(bool print) {
     h.supplier = cmbcode.Text();
     h.total_amount = figure(labtotal_puchase.Caption());
     h.total_qty = figure(labtotal_puchase_qty.Caption());
-    const auto day = rt::parse_datetime(labdate.Caption());
-    h.date = day ? day->date : rt::today();
-    const auto clock = rt::parse_time(labtime.Caption());
-    h.time = clock ? *clock : rt::now().time;  // before the clock's first tick
-    h.user = frmmen().labusername.Caption();
+    const auto stamp = purchasing_windows::stamp(labdate, labtime);
+    h.date = stamp.date;
+    h.time = stamp.time;
+    h.user = stamp.user;
     h.parked_rows = parked_rows_;
     // Every line's figures are read again through the number rule: a line
     // whose quantity, cost or sell rate is none (or a cost of 0) is selected,
@@ -834,14 +788,7 @@ void frmPurchase_Supply::save(bool print) {
     lvpuchase.Clear();
     labtotal_puchase_qty.setCaption("");
     labtotal_puchase.setCaption("");
-    std::optional<rt::Error> print_failure;
-    if (print) {
-        try {
-            print_purchase();
-        } catch (const rt::Error& e) {
-            print_failure = e;
-        }
-    }
+    const auto print_failure = print ? purchasing_windows::print_caught([this] { print_purchase(); }) : std::nullopt;
     propose_after_save();
     first_supplier();
     txtitemcode.SetFocus();
@@ -849,13 +796,9 @@ void frmPurchase_Supply::save(bool print) {
 }
 
 void frmPurchase_Supply::print_purchase() {
-    crsele.destination = report::Destination::Printer;
-    crsele.report_file = trim(cmbaddress.Caption()).empty() ? "D:\\tavrin\\Report\\purchase_a.rpt"
-                                                             : "D:\\tavrin\\Report\\purchase.rpt";
-    crsele.selection_formula = "{purchase.purchse_code} =" + report::quote(labpuchase_supplier.Caption(), '"');
-    purchasing_windows::shop_formulas(crsele);
-    report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
-    crsele.run_report();
+    purchasing_windows::print_on_pos(crsele, cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
+                                     "D:\\tavrin\\Report\\purchase_a.rpt",
+                                     "{purchase.purchse_code} =" + report::quote(labpuchase_supplier.Caption(), '"'));
 }
 
 void frmPurchase_Supply::propose_after_save() {
@@ -886,22 +829,16 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
-    const std::string user = frmmen().labusername.Caption();
-    {
-        db::Transaction tx(conn());
-        purchasing::delete_parked(conn(), parked_rows_);
-        const std::string till = till_name();
-        for (int i = 1; i <= lvpuchase.Count(); ++i) {
-            ui::ListItem row = lvpuchase.Item(i);
-            conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, "
-                        "item_code, item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user], till) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                        labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
-                        row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4),
-                        row.SubItem(7), row.SubItem(6), user, till);
-        }
-        tx.commit();
+    std::vector<purchasing::ParkedLine> lines;
+    for (int i = 1; i <= lvpuchase.Count(); ++i) {
+        ui::ListItem row = lvpuchase.Item(i);
+        lines.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4), row.SubItem(7),
+                         row.SubItem(6)});
     }
+    purchasing::park_purchase(conn(),
+                              {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
+                               frmmen().labusername.Caption(), till_name()},
+                              lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
     cmdTemporary_save.setEnabled(false);
@@ -944,15 +881,7 @@ void frmPurchase_Supply::cmdexit_Click() {
     Unload();
 }
 
-void frmPurchase_Supply::cmditem_seach_Click() {
-    ui::Form* search = purchasing_windows::built("frmitem_search", "Item Search");
-    if (!search) return;
-    dim_main();
-    set_alpha(*this, win_alpha);
-    labcc.setCaption("1");
-    purchasing_windows::set_caption(*search, "labcheck", "2");
-    search->Show(ui::vbModal);
-}
+void frmPurchase_Supply::cmditem_seach_Click() { purchasing_windows::open_item_search(*this, &labcc, "2"); }
 
 void frmPurchase_Supply::cmdsuplier_history_Click() {
     purchasing_windows::open_supplier_history(cmbcode.Text());
@@ -1054,20 +983,9 @@ void frmPurchase_Supply::Form_Resize() {
     // 8. header rows
     cmbaddress.setWidth(right(labname) - cmbaddress.Left());
     cmbsupplier.setWidth(cmbaddress.Width() - (cmbsupplier.Left() - cmbaddress.Left()));
-    labtime.setLeft(right(labname) - labtime.Width());
-    labtime1.setLeft(labtime.Left() - labtime1.Width() - 50);
-    labtime1.setTop(bottom(labname) + 100);
-    labtime.setTop(labtime1.Top());
-    labdate.setLeft(labtime1.Left() - labdate.Width() - 300);
-    labdate1.setTop(labtime1.Top());
-    labdate1.setLeft(labdate.Left() - labdate1.Width() - 50);
-    labdate.setTop(labdate1.Top());
-    labpuchase_supplier1.setLeft(labcode.Left());
-    labpuchase_supplier.setLeft(right(labpuchase_supplier1) + 50);
-    labpuchase_supplier1.setTop(labdate1.Top());
-    labpuchase_supplier.setTop(labdate1.Top());
-    labsaved.Move(right(labpuchase_supplier) + 200, labdate1.Top(),
-                  std::max(0.0f, labdate1.Left() - 200 - (right(labpuchase_supplier) + 200)), labsaved.Height());
+    purchasing_windows::place_number_row({&labpuchase_supplier1, &labpuchase_supplier, &labsaved, &labdate1, &labdate,
+                                          &labtime1, &labtime},
+                                         labname, bottom(labname) + 100, 300);
     labcode.setWidth(labpuchase_supplier1.Width());
     LABADDRESS.setWidth(labpuchase_supplier1.Width());
     labcode.setTop(bottom(labpuchase_supplier1) + 100);

@@ -188,15 +188,7 @@ void frmpuchase_return::txtitemcode_GotFocus() {
     for (ui::Label* l : {&txtitem, &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
 }
 
-void frmpuchase_return::open_item_search() {
-    ui::Form* search = purchasing_windows::built("frmitem_search", "Item Search");
-    if (!search) return;
-    dim_main();
-    set_alpha(*this, win_alpha);
-    labcc.setCaption("1");
-    purchasing_windows::set_caption(*search, "labcheck", "3");
-    search->Show(ui::vbModal);
-}
+void frmpuchase_return::open_item_search() { purchasing_windows::open_item_search(*this, &labcc, "3"); }
 
 void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
     const int k = key_ascii;

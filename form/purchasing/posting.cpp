@@ -119,6 +119,19 @@ void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM temparli_purchse WHERE srno = ?", srno);
 }
 
+void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector<ParkedLine>& lines,
+                   const std::vector<std::int64_t>& replacing) {
+    db::Transaction tx(c);
+    delete_parked(c, replacing);
+    for (const ParkedLine& l : lines)
+        c.exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, "
+               "item_code, item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user], till) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               p.number, p.supplier_code, p.supplier_name, p.supplier_address, l.code, l.name, l.cost_code, l.qty,
+               l.cost, l.sell, l.avg, p.user, p.till);
+    tx.commit();
+}
+
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
     return post_purchase_return(conn(), h, lines);
 }

@@ -95,6 +95,17 @@ void claim_unowned_parked(db::Connection& c, const std::string& till, const std:
 db::Recordset read_parked(db::Connection& c, const std::string& till);
 // Deletes parked rows by srno (inside the caller's transaction).
 void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows);
+// A purchase parked: its header as shown and its lines as listed.
+struct ParkedPurchase {
+    std::string number, supplier_code, supplier_name, supplier_address, user, till;
+};
+struct ParkedLine {
+    std::string code, name, cost_code, qty, cost, sell, avg;
+};
+// Parks a purchase in one transaction: the rows `replacing` (those it was
+// brought back from) deleted, its lines written.
+void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector<ParkedLine>& lines,
+                   const std::vector<std::int64_t>& replacing);
 
 // ---- purchase returns -----------------------------------------------------
 

@@ -286,32 +286,20 @@ void ReturnWindow::to_save_or_exit() {
 
 // ---- saving -----------------------------------------------------------------------------------
 
-std::string ReturnWindow::user_name() { return frmmen().labusername.Caption(); }
+purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }
 
 std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, const std::string& saved, bool print) {
     labnumber.setCaption(saved);
     show_saved_as(*this, docno::saved_as(design_.kind, proposed, saved));
     lvlines.Clear();
-    std::optional<rt::Error> print_failure;
-    if (print) {
-        try {
-            print_return();
-        } catch (const rt::Error& e) {
-            print_failure = e;
-        }
-    }
+    const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
     if (const auto newest = docno::newest_code(conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
     return print_failure;
 }
 
 void ReturnWindow::print_return() {
-    crsele.destination = report::Destination::Printer;
-    crsele.report_file = purchasing_windows::trim(LABADDRESS.Caption()).empty() ? design_.print.file_without_address
-                                                                                : design_.print.file;
-    crsele.selection_formula = design_.print.formula(labnumber.Caption());
-    purchasing_windows::shop_formulas(crsele);
-    report::choose_pos_printer(crsele, purchasing_windows::pos_printer());
-    crsele.run_report();
+    purchasing_windows::print_on_pos(crsele, LABADDRESS.Caption(), design_.print.file,
+                                     design_.print.file_without_address, design_.print.formula(labnumber.Caption()));
 }
 
 // The totals emptied, the adjustment before the net and the total last.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/masters/doc_number.h"
+#include "form/purchasing/windows.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
@@ -189,11 +190,10 @@ protected:
     // The return's date, time and user as the window shows them.
     template <class Header>
     void stamp(Header& h) const {
-        const auto day = rt::parse_datetime(labdate.Caption());
-        h.date = day ? day->date : rt::today();
-        const auto time = rt::parse_time(labtime.Caption());
-        h.time = time ? *time : rt::now().time;
-        h.user = user_name();
+        const auto s = stamp_now();
+        h.date = s.date;
+        h.time = s.time;
+        h.user = s.user;
     }
     // The listed lines, their quantities read by `qty`.
     template <class Line, class Qty>
@@ -216,5 +216,5 @@ protected:
     void cmdtra_Click();
 
 private:
-    static std::string user_name();
+    purchasing_windows::Stamp stamp_now() const;
 };

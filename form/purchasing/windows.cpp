@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "form/core/Misc.h"
+#include "form/core/Module1.h"
+#include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 
@@ -39,6 +42,45 @@ void shop_formulas(report::ReportRequest& request) {
 }
 
 std::string pos_printer() { return frmsetting().cmbpos.Text(); }
+
+void print_on_pos(report::ReportEngine& engine, const std::string& address, const char* file,
+                  const char* file_without_address, const std::string& formula) {
+    engine.destination = report::Destination::Printer;
+    engine.report_file = trim(address).empty() ? file_without_address : file;
+    engine.selection_formula = formula;
+    shop_formulas(engine);
+    report::choose_pos_printer(engine, pos_printer());
+    engine.run_report();
+}
+
+std::optional<rt::Error> print_caught(const std::function<void()>& print) {
+    try {
+        print();
+    } catch (const rt::Error& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+void open_item_search(ui::Form& window, ui::Label* pick_flag, const char* check) {
+    ui::Form* search = built("frmitem_search", "Item Search");
+    if (!search) return;
+    dim_main();
+    set_alpha(window, win_alpha);
+    if (pick_flag) pick_flag->setCaption("1");
+    set_caption(*search, "labcheck", check);
+    search->Show(ui::vbModal);
+}
+
+Stamp stamp(const ui::Label& date, const ui::Label& time) {
+    Stamp s;
+    const auto day = rt::parse_datetime(date.Caption());
+    s.date = day ? day->date : rt::today();
+    const auto clock = rt::parse_time(time.Caption());
+    s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
+    s.user = frmmen().labusername.Caption();
+    return s;
+}
 
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(' ');

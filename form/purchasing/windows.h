@@ -4,10 +4,15 @@
 // notice), the shop's formula values and POS printer for their reports, and
 // the header and button row that goods received and the two return windows
 // dress and place alike.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/report/engine.h"
 #include "platform/report/request.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
 #include "platform/ui/ui.h"
 
 namespace purchasing_windows {
@@ -65,5 +70,26 @@ void shop_formulas(report::ReportRequest& request);
 
 // The POS printer chosen in the settings.
 std::string pos_printer();
+
+// Prints a document on the POS printer with the layout `file`, or
+// `file_without_address` when the party's address (as shown) is empty.
+void print_on_pos(report::ReportEngine& engine, const std::string& address, const char* file,
+                  const char* file_without_address, const std::string& formula);
+// Runs a print after a save: its failure is handed back, to be shown once
+// the window has moved on.
+std::optional<rt::Error> print_caught(const std::function<void()>& print);
+
+// The item search over `window` (dimmed), told which window it serves
+// (`check`); `pick_flag` (when given) says "1" while its pick is on its way.
+void open_item_search(ui::Form& window, ui::Label* pick_flag, const char* check);
+
+// A document's date, time and user as its window shows them (today and now
+// when the labels hold none).
+struct Stamp {
+    rt::Date date;
+    rt::Time time;
+    std::string user;
+};
+Stamp stamp(const ui::Label& date, const ui::Label& time);
 
 }  // namespace purchasing_windows
