@@ -46,10 +46,6 @@ std::string formatted(const std::string& text, const char* pattern) {
 
 std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
 
-std::string address_line(const db::Recordset& rs) {
-    return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
-}
-
 bool starts_with_digit(const std::optional<db::Value>& v, char digit) {
     if (!v || v->is_null()) return false;
     const std::string t = v->text();
@@ -160,16 +156,6 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
         {&cmdTemporary_save, 44}, {&lvcode, 45},             {&lvSupplier, 46},        {&cmdtra, 47}};
     for (auto [c, i] : order) c->setTabIndex(i);
 
-    cmbcode.on_KeyUp(this, &frmPurchase_Supply::cmbcode_KeyUp);
-    cmbcode.on_KeyDown(this, &frmPurchase_Supply::cmbcode_KeyDown);
-    cmbcode.on_KeyPress(this, &frmPurchase_Supply::cmbcode_KeyPress);
-    cmbcode.on_LostFocus(this, &frmPurchase_Supply::cmbcode_LostFocus);
-    cmbcode.on_Click(this, &frmPurchase_Supply::cmbcode_Click);
-    cmbsupplier.on_KeyUp(this, &frmPurchase_Supply::cmbsupplier_KeyUp);
-    cmbsupplier.on_KeyPress(this, &frmPurchase_Supply::cmbsupplier_KeyPress);
-    cmbsupplier.on_Click(this, &frmPurchase_Supply::cmbsupplier_Click);
-    lvcode.on_Click(this, &frmPurchase_Supply::lvcode_Click);
-    lvSupplier.on_Click(this, &frmPurchase_Supply::lvSupplier_Click);
 
     txtitemcode.on_Change(this, &frmPurchase_Supply::txtitemcode_Change);
     txtitemcode.on_GotFocus(this, &frmPurchase_Supply::txtitemcode_GotFocus);
@@ -331,128 +317,7 @@ void frmPurchase_Supply::first_supplier() {
         if (ui::Form* f = purchasing_windows::built("frmSupplier", "New Supplier")) f->Show(ui::vbModal);
         return;
     }
-    cmbcode.setText(rs.field("supplier_code").text_or(""));
-    cmbsupplier.setText(rs.field("supplier_name").text_or(""));
-    cmbaddress.setCaption(address_line(rs));
-    lvcode.setVisible(false);
-}
-
-// ---- supplier choice ----------------------------------------------------------------
-
-bool frmPurchase_Supply::fill_supplier_by_code() {
-    auto rs = conn().read("select * from supplier where supplier_code=? ORDER BY srno", cmbcode.Text());
-    if (rs.eof()) return false;
-    cmbsupplier.setText(rs.field("supplier_name").text_or(""));
-    cmbaddress.setCaption(address_line(rs));
-    return true;
-}
-
-bool frmPurchase_Supply::fill_supplier_by_name() {
-    auto rs = conn().read("select * from supplier where supplier_name=? ORDER BY srno", cmbsupplier.Text());
-    if (rs.eof()) return false;
-    cmbcode.setText(rs.field("supplier_code").text_or(""));
-    cmbaddress.setCaption(address_line(rs));
-    return true;
-}
-
-void frmPurchase_Supply::cmbcode_KeyUp(int&, int) {
-    if (!cmbcode.HasFocus()) return;  // the key's press moved the focus on: its release is not ours
-    if (cmbcode.Text().empty()) {
-        lvcode.setVisible(false);
-        return;
-    }
-    lvcode.Clear();
-    auto rs = conn().read("SELECT supplier_code FROM supplier WHERE supplier_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(trim(cmbcode.Text())));
-    for (; !rs.eof(); rs.move_next()) lvcode.Add(rs.field("supplier_code").text_or(""));
-    if (lvcode.Count() > 0) lvcode.Item(1).setSelected(true);
-    lvcode.setVisible(lvcode.Count() > 0);
-}
-
-void frmPurchase_Supply::cmbcode_KeyDown(int& key_code, int) {
-    const int rows = lvcode.Count();
-    if (rows == 0) return;
-    long long n = 0;
-    if (key_code == ui::vbKeyDown) {
-        n = static_cast<long long>(rt::val(labse.Caption())) + 1;
-        if (n > rows) n = 1;
-    } else if (key_code == ui::vbKeyUp) {
-        n = static_cast<long long>(rt::val(labse.Caption())) - 1;
-        if (rt::val(labse.Caption()) <= 1) n = rows;
-    } else {
-        return;
-    }
-    if (n < 1 || n > rows) return;  // a row that is no longer there: nothing
-    lvcode.Item(int(n)).setSelected(true);
-    labse.setCaption(std::to_string(n));
-}
-
-void frmPurchase_Supply::cmbcode_KeyPress(int& key_ascii) {
-    if (key_ascii != ui::vbKeyReturn) return;
-    ui::ListItem row = lvcode.SelectedItem();
-    if (lvcode.Count() == 0 || !row) return;  // nothing to take
-    key_ascii = 0;
-    cmbcode.setText(row.Text());
-    lvcode.setVisible(false);
-    txtitemcode.SetFocus();
-}
-
-void frmPurchase_Supply::cmbcode_LostFocus() {
-    if (!cmbcode.Text().empty() && !fill_supplier_by_code()) cmbcode.setText("");
-    lvcode.setVisible(false);
-}
-
-void frmPurchase_Supply::cmbcode_Click() {
-    if (!fill_supplier_by_code()) rt::raise(rt::ErrNoCurrentRecord);
-    cmbcode.setBackColor(kEntryColour);
-}
-
-void frmPurchase_Supply::cmbsupplier_KeyUp(int&, int) {
-    if (!cmbsupplier.HasFocus()) return;
-    if (cmbsupplier.Text().empty()) {
-        lvSupplier.setVisible(false);
-        return;
-    }
-    lvSupplier.Clear();
-    auto rs = conn().read("SELECT supplier_name FROM supplier WHERE supplier_name LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(trim(cmbsupplier.Text())));
-    for (; !rs.eof(); rs.move_next()) lvSupplier.Add(rs.field("supplier_name").text_or(""));
-    if (lvSupplier.Count() > 0) lvSupplier.Item(1).setSelected(true);
-    lvSupplier.setVisible(lvSupplier.Count() > 0);
-}
-
-void frmPurchase_Supply::cmbsupplier_KeyPress(int& key_ascii) {
-    if (key_ascii != ui::vbKeyReturn) return;
-    ui::ListItem row = lvSupplier.SelectedItem();
-    if (lvSupplier.Count() == 0 || !row) return;
-    key_ascii = 0;
-    cmbsupplier.setText(row.Text());
-    if (!fill_supplier_by_name()) rt::raise(rt::ErrNoCurrentRecord);
-    lvSupplier.setVisible(false);
-    txtitemcode.SetFocus();
-}
-
-void frmPurchase_Supply::cmbsupplier_Click() {
-    if (!fill_supplier_by_name()) rt::raise(rt::ErrNoCurrentRecord);
-}
-
-void frmPurchase_Supply::lvcode_Click() {
-    ui::ListItem row = lvcode.SelectedItem();
-    if (lvcode.Count() == 0 || !row) return;
-    cmbcode.setText(row.Text());
-    if (!fill_supplier_by_code()) rt::raise(rt::ErrNoCurrentRecord);
-    lvcode.setVisible(false);
-    lvSupplier.setVisible(false);
-    txtitemcode.SetFocus();
-}
-
-void frmPurchase_Supply::lvSupplier_Click() {
-    ui::ListItem row = lvSupplier.SelectedItem();
-    if (lvSupplier.Count() == 0 || !row) return;
-    cmbsupplier.setText(row.Text());
-    if (!fill_supplier_by_name()) rt::raise(rt::ErrNoCurrentRecord);
-    lvSupplier.setVisible(false);
-    txtitemcode.SetFocus();
+    suppliers_.show(rs);
 }
 
 // ---- item entry ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "form/purchasing/supplier_choice.h"
 #include "form/sales/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -98,20 +99,6 @@ private:
     void bring_back_parked();
     void first_supplier();
 
-    // supplier choice
-    void cmbcode_KeyUp(int& key_code, int shift);
-    void cmbcode_KeyDown(int& key_code, int shift);
-    void cmbcode_KeyPress(int& key_ascii);
-    void cmbcode_LostFocus();
-    void cmbcode_Click();
-    void cmbsupplier_KeyUp(int& key_code, int shift);
-    void cmbsupplier_KeyPress(int& key_ascii);
-    void cmbsupplier_Click();
-    void lvcode_Click();
-    void lvSupplier_Click();
-    bool fill_supplier_by_code();  // false: no such supplier
-    bool fill_supplier_by_name();
-
     // item entry
     void txtitemcode_Change();
     void txtitemcode_GotFocus();
@@ -157,5 +144,6 @@ private:
     std::vector<std::int64_t> parked_rows_;
     bool discard_parked_rows();
     KeptCostLetters kept_letters_;  // the cost letters, kept between lines
+    SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, labse, txtitemcode};
 };
 TAVRIN_FORM(frmPurchase_Supply)

@@ -1,0 +1,157 @@
+#include "form/purchasing/supplier_choice.h"
+
+#include <string>
+
+#include "form/core/Module1.h"
+#include "form/purchasing/posting.h"
+#include "form/purchasing/windows.h"
+#include "platform/rt/number.h"
+
+using purchasing_windows::kEntryColour;
+using purchasing_windows::trim;
+
+namespace {
+
+std::string address_line(const db::Recordset& rs) {
+    return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
+}
+
+}  // namespace
+
+SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
+                               ui::ListView& names, ui::Label& row, ui::TextBox& next)
+    : code_(code), name_(name), address_(address), codes_(codes), names_(names), row_(row), next_(next) {
+    code.on_KeyUp(this, &SupplierChoice::code_KeyUp);
+    code.on_KeyDown(this, &SupplierChoice::code_KeyDown);
+    code.on_KeyPress(this, &SupplierChoice::code_KeyPress);
+    code.on_LostFocus(this, &SupplierChoice::code_LostFocus);
+    code.on_Click(this, &SupplierChoice::code_Click);
+    name.on_KeyUp(this, &SupplierChoice::name_KeyUp);
+    name.on_KeyPress(this, &SupplierChoice::name_KeyPress);
+    name.on_Click(this, &SupplierChoice::name_Click);
+    codes.on_Click(this, &SupplierChoice::codes_Click);
+    names.on_Click(this, &SupplierChoice::names_Click);
+}
+
+void SupplierChoice::show(const db::Recordset& rs) {
+    code_.setText(rs.field("supplier_code").text_or(""));
+    name_.setText(rs.field("supplier_name").text_or(""));
+    address_.setCaption(address_line(rs));
+    codes_.setVisible(false);
+}
+
+bool SupplierChoice::fill_by_code() {
+    auto rs = conn().read("select * from supplier where supplier_code=? ORDER BY srno", code_.Text());
+    if (rs.eof()) return false;
+    name_.setText(rs.field("supplier_name").text_or(""));
+    address_.setCaption(address_line(rs));
+    return true;
+}
+
+bool SupplierChoice::fill_by_name() {
+    auto rs = conn().read("select * from supplier where supplier_name=? ORDER BY srno", name_.Text());
+    if (rs.eof()) return false;
+    code_.setText(rs.field("supplier_code").text_or(""));
+    address_.setCaption(address_line(rs));
+    return true;
+}
+
+void SupplierChoice::code_KeyUp(int&, int) {
+    if (!code_.HasFocus()) return;  // the key's press moved the focus on: its release is not ours
+    if (code_.Text().empty()) {
+        codes_.setVisible(false);
+        return;
+    }
+    codes_.Clear();
+    auto rs = conn().read("SELECT supplier_code FROM supplier WHERE supplier_code LIKE ? ESCAPE '\\' ORDER BY srno",
+                          purchasing::like_contains(trim(code_.Text())));
+    for (; !rs.eof(); rs.move_next()) codes_.Add(rs.field("supplier_code").text_or(""));
+    if (codes_.Count() > 0) codes_.Item(1).setSelected(true);
+    codes_.setVisible(codes_.Count() > 0);
+}
+
+void SupplierChoice::code_KeyDown(int& key_code, int) {
+    const int rows = codes_.Count();
+    if (rows == 0) return;
+    long long n = 0;
+    if (key_code == ui::vbKeyDown) {
+        n = static_cast<long long>(rt::val(row_.Caption())) + 1;
+        if (n > rows) n = 1;
+    } else if (key_code == ui::vbKeyUp) {
+        n = static_cast<long long>(rt::val(row_.Caption())) - 1;
+        if (rt::val(row_.Caption()) <= 1) n = rows;
+    } else {
+        return;
+    }
+    if (n < 1 || n > rows) return;  // a row that is no longer there: nothing
+    codes_.Item(int(n)).setSelected(true);
+    row_.setCaption(std::to_string(n));
+}
+
+void SupplierChoice::code_KeyPress(int& key_ascii) {
+    if (key_ascii != ui::vbKeyReturn) return;
+    ui::ListItem row = codes_.SelectedItem();
+    if (codes_.Count() == 0 || !row) return;  // nothing to take
+    key_ascii = 0;
+    code_.setText(row.Text());
+    codes_.setVisible(false);
+    next_.SetFocus();
+}
+
+void SupplierChoice::code_LostFocus() {
+    if (!code_.Text().empty() && !fill_by_code()) code_.setText("");
+    codes_.setVisible(false);
+}
+
+void SupplierChoice::code_Click() {
+    if (!fill_by_code()) rt::raise(rt::ErrNoCurrentRecord);
+    code_.setBackColor(kEntryColour);
+}
+
+void SupplierChoice::name_KeyUp(int&, int) {
+    if (!name_.HasFocus()) return;
+    if (name_.Text().empty()) {
+        names_.setVisible(false);
+        return;
+    }
+    names_.Clear();
+    auto rs = conn().read("SELECT supplier_name FROM supplier WHERE supplier_name LIKE ? ESCAPE '\\' ORDER BY srno",
+                          purchasing::like_contains(trim(name_.Text())));
+    for (; !rs.eof(); rs.move_next()) names_.Add(rs.field("supplier_name").text_or(""));
+    if (names_.Count() > 0) names_.Item(1).setSelected(true);
+    names_.setVisible(names_.Count() > 0);
+}
+
+void SupplierChoice::name_KeyPress(int& key_ascii) {
+    if (key_ascii != ui::vbKeyReturn) return;
+    ui::ListItem row = names_.SelectedItem();
+    if (names_.Count() == 0 || !row) return;
+    key_ascii = 0;
+    name_.setText(row.Text());
+    if (!fill_by_name()) rt::raise(rt::ErrNoCurrentRecord);
+    names_.setVisible(false);
+    next_.SetFocus();
+}
+
+void SupplierChoice::name_Click() {
+    if (!fill_by_name()) rt::raise(rt::ErrNoCurrentRecord);
+}
+
+void SupplierChoice::codes_Click() {
+    ui::ListItem row = codes_.SelectedItem();
+    if (codes_.Count() == 0 || !row) return;
+    code_.setText(row.Text());
+    if (!fill_by_code()) rt::raise(rt::ErrNoCurrentRecord);
+    codes_.setVisible(false);
+    names_.setVisible(false);
+    next_.SetFocus();
+}
+
+void SupplierChoice::names_Click() {
+    ui::ListItem row = names_.SelectedItem();
+    if (names_.Count() == 0 || !row) return;
+    name_.setText(row.Text());
+    if (!fill_by_name()) rt::raise(rt::ErrNoCurrentRecord);
+    names_.setVisible(false);
+    next_.SetFocus();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The supplier boxes of goods received: the code and name boxes with their
+// type-ahead lists and the address shown beside them. Typing lists the
+// suppliers whose code or name holds the text (arrow keys walk the code
+// list, its row kept in a hidden label); Enter or a click takes one and the
+// focus goes on to the item code.
+#include "platform/db/connection.h"
+#include "platform/ui/ui.h"
+
+class SupplierChoice {
+public:
+    SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
+                   ui::ListView& names, ui::Label& row, ui::TextBox& next);
+
+    // The supplier of a row of `supplier` into the boxes.
+    void show(const db::Recordset& rs);
+    // The supplier of the code (name) shown into the other boxes; false
+    // when there is none.
+    bool fill_by_code();
+    bool fill_by_name();
+
+private:
+    void code_KeyUp(int& key_code, int shift);
+    void code_KeyDown(int& key_code, int shift);
+    void code_KeyPress(int& key_ascii);
+    void code_LostFocus();
+    void code_Click();
+    void name_KeyUp(int& key_code, int shift);
+    void name_KeyPress(int& key_ascii);
+    void name_Click();
+    void codes_Click();
+    void names_Click();
+
+    ui::ComboBox& code_;
+    ui::ComboBox& name_;
+    ui::Label& address_;
+    ui::ListView& codes_;
+    ui::ListView& names_;
+    ui::Label& row_;
+    ui::TextBox& next_;
+};
