@@ -178,10 +178,19 @@ void ListWindow::layout() {
     title.Move(Left() + W - labname.Width() - 200, labname.Top(), labname.Width(), title.Height());
     image.Move(title.Left(), face_.image_on_title_row ? title.Top() : 0);
     corner.Move(W - corner.Width() - face_.corner_margin, 0);
+    // the title's band runs between the two pictures, never under them
+    {
+        const float left = image.Left() + image.Width() + 100;
+        const float right = std::min(title.Left() + title.Width(), corner.Left() - 100);
+        title.Move(left, title.Top(), std::max(0.0f, right - left), title.Height());
+    }
 
     ui::Control* const row[13] = {&labdate1, &labdate, &labtime1, &labtime, &labrange, &dtfrange, &labto,
                                   &dtlrange, &cmbset, &labrenge_item, &labfrange, &labto_i, &lablrange};
     place_date_row(row, labname.Left(), labname.Top() + labname.Height() + 200, W);
+    // a picture on the title row stays clear of the date row under it
+    if (face_.image_on_title_row)
+        image.setTop(std::max(0.0f, std::min(image.Top(), labdate1.Top() - image.Height() - 15)));
 
     // the button row's ends, the filter row over it
     cmdexit.Move(W - cmdexit.Width() - 200, H - cmdexit.Height() - 200);

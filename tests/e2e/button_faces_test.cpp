@@ -105,11 +105,11 @@ void ButtonFaces::every_window(const std::function<void(ui::Form&)>& look) {
 
 TEST_F(ButtonFaces, EveryWindowShowsWholeCaptionsAndNoButtonOverAnother) { every_window(check_buttons); }
 
-// A title or shop-name bar: a bold caption of 14 pt or more on a band of its
-// own colour.
+// A title or shop-name bar: a caption of 14 pt or more on a band of its own
+// colour.
 bool is_bar(const ui::Form& f, const ui::Control* c) {
     const auto* l = dynamic_cast<const ui::Label*>(c);
-    return l && l->widget()->isVisible() && l->BackStyleOpaque() && l->BackColor() >= 0 && l->FontBold() && l->FontSize() >= 14 &&
+    return l && l->widget()->isVisible() && l->BackStyleOpaque() && l->BackColor() >= 0 && l->FontSize() >= 14 &&
            l->BackColor() != f.BackColor();
 }
 
