@@ -10,7 +10,7 @@
 
 TAVRIN_FORM_DEFINE(frmSupplier)
 
-frmSupplier::frmSupplier() : PartyWindow("frmSupplier") {
+frmSupplier::frmSupplier() : PartyWindow("frmSupplier"), EntryTop(this) {
     setCaption("New Supplier");
     entry_.set_up(face(), tt, [this] { displarsub2(); }, {&imgt});
     cmdsave.on_Click(this, &frmSupplier::cmdsave_Click);

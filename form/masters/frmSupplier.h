@@ -4,19 +4,14 @@
 // transaction). Opened from the goods-received window's "New" label
 // (`labchack` "1"), its Exit after a save hands the supplier selected here
 // back to that window.
+#include "form/masters/entry_top.h"
 #include "form/masters/party_entry.h"
 #include "platform/ui/ui.h"
 
-class frmSupplier final : public masters::PartyWindow {
+class frmSupplier final : public masters::PartyWindow, public masters::EntryTop {
 public:
     frmSupplier();
 
-    ui::Label labname{this, "labname"};
-    ui::Label labdate1{this, "labdate1", "Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", "Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Image img1{this, "img1"};
     ui::Image imgt{this, "imgt"};
     ui::ListView lvSupplier{this, "lvSupplier"};
     ui::ListView lvnew_Supplier{this, "lvnew_Supplier"};

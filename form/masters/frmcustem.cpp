@@ -10,7 +10,7 @@
 
 TAVRIN_FORM_DEFINE(frmcustem)
 
-frmcustem::frmcustem() : PartyWindow("frmcustem") {
+frmcustem::frmcustem() : PartyWindow("frmcustem"), EntryTop(this) {
     setCaption("New Customer");
     entry_.set_up(face(), tt1, [this] { displysub1(); });
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtnew_customer, &txtaddress, &txtcity,

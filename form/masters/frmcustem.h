@@ -4,19 +4,14 @@
 // transaction). Opened from the sale window's "New" link (`labchack` "1"),
 // its Exit after a save hands the customer saved last back to the sale
 // window.
+#include "form/masters/entry_top.h"
 #include "form/masters/party_entry.h"
 #include "platform/ui/ui.h"
 
-class frmcustem final : public masters::PartyWindow {
+class frmcustem final : public masters::PartyWindow, public masters::EntryTop {
 public:
     frmcustem();
 
-    ui::Label labname{this, "labname"};
-    ui::Label labdate1{this, "labdate1", "Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", "Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Image img1{this, "img1"};
     ui::ListView lvcustem{this, "lvcustem"};
     ui::Label labcustumer_counte{this, "labcustumer_counte", "Current Cus Qty"};
     ui::Label labcount1{this, "labcount1"};

@@ -20,7 +20,7 @@ namespace {
 constexpr int kPendingColour = ui::RGB(142, 248, 249);
 }
 
-frmnew_item::frmnew_item() : Form("frmnew_item") {
+frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
     setCaption("New Item");
     Move(0, 0, 15360, 10500);
 

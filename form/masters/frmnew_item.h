@@ -4,18 +4,13 @@
 // and written together by Save (one `new_item1` and one `stock1` row each,
 // the whole batch in one transaction). The stored stock items stand above
 // in `lvitem`.
+#include "form/masters/entry_top.h"
 #include "platform/ui/ui.h"
 
-class frmnew_item final : public ui::Form {
+class frmnew_item final : public ui::Form, public masters::EntryTop {
 public:
     frmnew_item();
 
-    ui::Label labname{this, "labname"};
-    ui::Label labdate1{this, "labdate1", "Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", "Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Image img1{this, "img1"};
     ui::ListView lvitem{this, "lvitem"};
     ui::ListView lvnew_item{this, "lvnew_item"};
 
