@@ -13,13 +13,6 @@ C& member(ui::Form& f, const char* name) {
     return *c;
 }
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
-
 // The discount box's figure (a money box; none when it holds none).
 std::optional<rt::Currency> discount_of(ui::TextBox& box) {
     if (box.IsNumber()) return box.Number();
@@ -27,6 +20,15 @@ std::optional<rt::Currency> discount_of(ui::TextBox& box) {
 }
 
 }  // namespace
+
+std::string sale_window::trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+using sale_window::trim;
 
 rt::Currency shown_amount(const std::string& text) {
     const std::string t = trim(text);

@@ -175,6 +175,31 @@ bool customer_exists(const std::string& code) {
     return !rs.eof();
 }
 
+StockCosts stock_costs(const std::string& code) {
+    StockCosts s;
+    {
+        auto stock = conn().read("select Qty from stock where Item_code=?", code);
+        if (stock.eof()) rt::raise(rt::ErrNoCurrentRecord);
+        s.qty = stock.field("Qty").text();
+    }
+    {
+        auto last = conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC", code);
+        if (last.eof()) return s;
+        s.purchased = true;
+        s.last_letters = last.field("cost_code").text_or("");
+        s.last_cost = last.field("pur_cost").text_or("0");
+    }
+    rt::Currency amount, qty;
+    auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    for (; !batches.eof(); batches.move_next()) {
+        const rt::Currency q = batches.field("pur_qty").currency();
+        amount += batches.field("pur_cost").currency() * q;
+        qty += q;
+    }
+    if (qty != rt::Currency()) s.avg = amount / qty;
+    return s;
+}
+
 SaleRights sale_rights(const std::string& user) {
     SaleRights r;
     const auto dis = rights::newest("pre_dis", "se", user);

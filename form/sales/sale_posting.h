@@ -9,6 +9,7 @@
 // batches (oldest first, fixed point) of each stock line, and the invoice's
 // `cost_total` row; the caller owns the transaction.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,18 @@ std::string next_invoice_number();
 
 // True when `code` is the code of a customer (`new_custem`).
 bool customer_exists(const std::string& code);
+
+// What the counter shows of a stock item: its stock in hand, the cost of
+// its last purchase in the shop's letters and in figures, and the average
+// cost of its batches (none while no batch holds any). Error 3021 when the
+// item has no stock row.
+struct StockCosts {
+    std::string qty;
+    bool purchased = false;
+    std::string last_letters, last_cost;
+    std::optional<rt::Currency> avg;
+};
+StockCosts stock_costs(const std::string& code);
 
 // The newest rights of the logged-in user over sales: save needs `pre_dis.se`
 // "3", print also `pre_print.se` "1"; a missing row allows neither.

@@ -1,12 +1,15 @@
 #include "form/sales/sale_window.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/core/frmmen_pictures.h"
 #include "form/core/menu.h"
+#include "form/core/report_layout.h"
+#include "form/masters/masters_common.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_posting.h"
@@ -31,24 +34,31 @@ constexpr ui::Look kTotal = ui::look::Figure.sized(20);
 
 bool is_digit_key(int k) { return k >= '0' && k <= '9'; }
 
+// The picture buttons both windows have: tip and picture.
+const report_layout::PictureButton<SaleWindow> buttons[] = {
+    {&SaleWindow::cmditem_seach, "Item Search", "Item_searchb"},
+    {&SaleWindow::cmdsave, "Save", "saveb"},
+    {&SaleWindow::cmdsave_print, "Save And Print", "saveprintb"},
+    {&SaleWindow::cmdsales_return_history, "Sales Return History", "salesrtnb"},
+    {&SaleWindow::cmdsales_invoice_history, "Sales Invoice History", "salesinvb"},
+    {&SaleWindow::cmdcustomer_history, "Customer History", "customerb"},
+    {&SaleWindow::cmdcancel, "Cancel", "cancelb"},
+    {&SaleWindow::cmdexit, "Exit", "exitb"},
+};
+
+// The cart's columns: heading, width, alignment (the last cost's heading is the window's).
+const std::tuple<const char*, float, int> cart_columns[] = {
+    {"Item Code", 1600, ui::lvwColumnLeft}, {" Item Name", 3000, ui::lvwColumnLeft},
+    {"Sale Qty", 1300, ui::lvwColumnRight}, {"Sale Rate", 1300, ui::lvwColumnRight},
+    {"Amount", 1300, ui::lvwColumnRight},   {"avg", 0, ui::lvwColumnLeft}};
+
 }  // namespace
 
-namespace sale_window {
+std::string sale_window::user_name() { return frmmen().labusername.Caption(); }
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
-
-std::string user_name() { return frmmen().labusername.Caption(); }
-
-std::string address_line(const db::Recordset& rs) {
+std::string sale_window::address_line(const db::Recordset& rs) {
     return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
 }
-
-}  // namespace sale_window
 
 using sale_window::address_line;
 using sale_window::trim;
@@ -68,9 +78,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     img1.setStretch(true);
     img1.setPicture(emblem_picture(201, 113));
     labname.Place(200, 200, 9000, 495, ui::look::Title.sized(18));
-    for (ui::CommandButton* b : {&cmditem_seach, &cmdsave, &cmdsave_print, &cmdsales_return_history,
-                                 &cmdsales_invoice_history, &cmdcustomer_history, &cmdcancel, &cmdexit})
-        b->Move(0, 0, 1458, 755);
+    report_layout::size_buttons(*this, buttons);
     txtitemcode.Place(0, 0, 1600, 600, kEntry);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitem, &txtsell_qty, &txtsell_rate, &LABSIH_QTY})
         c->Place(0, 0, 1200, 600, kEntry);
@@ -100,14 +108,8 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     LABADDRESS.Place(0, 0, 6000, 375, ui::look::Caption);
 
     // the cart
-    lvseles.setGridLines(true);
-    lvseles.setFullRowSelect(true);
-    lvseles.AddColumn("Item Code", 1600);
-    lvseles.AddColumn(" Item Name", 3000);
-    lvseles.AddColumn("Sale Qty", 1300, ui::lvwColumnRight);
-    lvseles.AddColumn("Sale Rate", 1300, ui::lvwColumnRight);
-    lvseles.AddColumn("Amount", 1300, ui::lvwColumnRight);
-    lvseles.AddColumn("avg", 0);
+    report_layout::dress_list(lvseles, false);
+    for (const auto& [heading, width, align] : cart_columns) lvseles.AddColumn(heading, width, align);
     lvseles.AddColumn(design.lines.last_cost_column, 0);
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&labavg12, &lablast12, &labcon_qty, &labline1,
@@ -115,20 +117,12 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
                                                               &labrepor_cc1, &labft, &labfl, &labitem_chack})
         c->setVisible(false);
 
-    // button looks and tips
+    // button looks
     for (ui::CommandButton* b : {&cmdsave, &cmdsave_print}) b->setBackColor(ui::RGB(0, 192, 192));
     cmdcancel.setBackColor(ui::RGB(255, 128, 255));
     cmdexit.setBackColor(ui::RGB(255, 0, 0));
     for (ui::CommandButton* b : {&cmdcustomer_history, &cmdsales_invoice_history, &cmdsales_return_history})
         b->setBackColor(ui::RGB(255, 192, 128));
-    cmdsave.setToolTipText("Save");
-    cmdsave_print.setToolTipText("Save And Print");
-    cmdcancel.setToolTipText("Cancel");
-    cmdexit.setToolTipText("Exit");
-    cmditem_seach.setToolTipText("Item Search");
-    cmdcustomer_history.setToolTipText("Customer History");
-    cmdsales_invoice_history.setToolTipText("Sales Invoice History");
-    cmdsales_return_history.setToolTipText("Sales Return History");
 
     // what the number boxes hold (a re-entered quantity may take a line down)
     txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
@@ -217,15 +211,7 @@ void SaleWindow::paint() {
     for (ui::Label* l : {&labitem_code, &labitem, &labsih_qty1, &labsale_rate, &labsale_qty})
         l->setLook(ui::Look{}.on(kEntryCaptionColour).in(ui::vbWhite));
 
-    auto& pictures = frmmen().imlist;
-    cmdexit.setPicture(pictures.ListImages("exitb"));
-    cmdsave.setPicture(pictures.ListImages("saveb"));
-    cmdcancel.setPicture(pictures.ListImages("cancelb"));
-    cmdsave_print.setPicture(pictures.ListImages("saveprintb"));
-    cmditem_seach.setPicture(pictures.ListImages("Item_searchb"));
-    cmdcustomer_history.setPicture(pictures.ListImages("customerb"));
-    cmdsales_invoice_history.setPicture(pictures.ListImages("salesinvb"));
-    cmdsales_return_history.setPicture(pictures.ListImages("salesrtnb"));
+    report_layout::dress_buttons(*this, buttons);
 }
 
 // ---- item entry --------------------------------------------------------------
@@ -309,37 +295,18 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
 // The stock in hand, the last purchase's cost and the average cost of the
 // batches of a stock item.
 void SaleWindow::show_stock_and_costs(const std::string& code) {
-    auto stock = conn().read("select Qty from stock where Item_code=?", code);
-    if (stock.eof()) rt::raise(rt::ErrNoCurrentRecord);
-    LABSIH_QTY.setCaption(stock.field("Qty").text());
-    stock.close();
-
-    auto last = conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC", code);
-    if (last.eof()) {
-        // no purchase yet: no cost to show or to carry into the line
+    const StockCosts s = stock_costs(code);
+    LABSIH_QTY.setCaption(s.qty);
+    if (!s.purchased) {  // no purchase yet: no cost to show or to carry into the line
         lablast12.setCaption("0.00");
         labavg12.setCaption("0.00");
         return;
     }
-    lablast_cost.setCaption(last.field("cost_code").text_or(""));
-    lablast12.setCaption(last.field("pur_cost").text_or("0"));
-    last.close();
-
-    rt::Currency amount, qty;
-    auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
-    for (; !batches.eof(); batches.move_next()) {
-        const rt::Currency q = batches.field("pur_qty").currency();
-        amount += batches.field("pur_cost").currency() * q;
-        qty += q;
-    }
-    if (qty == rt::Currency()) {  // no batch, or nothing left in them
-        labavg_cost.setCaption("0.00");
-        labavg12.setCaption("0.00");
-        return;
-    }
-    const rt::Currency avg = amount / qty;
-    labavg_cost.setCaption(avg.text());
-    labavg12.setCaption(rt::format_number(avg, "#.00"));
+    lablast_cost.setCaption(s.last_letters);
+    lablast12.setCaption(s.last_cost);
+    // no batch, or nothing left in them: 0.00
+    labavg_cost.setCaption(s.avg ? s.avg->text() : "0.00");
+    labavg12.setCaption(s.avg ? rt::format_number(*s.avg, "#.00") : "0.00");
 }
 
 // A code leaving its box is looked up: a stock item, or a non-inventory one.
@@ -560,15 +527,9 @@ void SaleWindow::cmbcode_Change() { cmbcode.setBackColor(kCodeChanged); }
 
 // The customer history, opened on the customer's code.
 void SaleWindow::open_customer_history() {
-    if (!ui::form_registered("frmcustmer_histry")) {
-        show_menu_window("frmcustmer_histry", "Customer History");
-        return;
-    }
-    ui::Form& history = ui::form_by_name("frmcustmer_histry");
-    ui::Control* box = history.control("txtcustam_code");
-    if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->setText(cmbcode.Text());
-    else if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->setText(cmbcode.Text());
-    history.Show(ui::vbModal);
+    if (ui::form_registered("frmcustmer_histry"))
+        masters::set_shown_text(ui::form_by_name("frmcustmer_histry"), "txtcustam_code", cmbcode.Text());
+    show_menu_window("frmcustmer_histry", "Customer History");
 }
 
 void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }

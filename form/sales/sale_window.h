@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/sales/cost_code.h"
+#include "form/sales/sale_cart.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -222,7 +223,6 @@ protected:
 
 // Helpers the two windows share.
 namespace sale_window {
-std::string trim(const std::string& s);
 std::string user_name();
 // " address   city" of a customer row, as the address box shows it.
 std::string address_line(const db::Recordset& rs);
