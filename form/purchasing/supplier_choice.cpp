@@ -16,6 +16,23 @@ std::string address_line(const db::Recordset& rs) {
     return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
 }
 
+// The suppliers whose `column` holds the box's text listed under the box,
+// the first selected; none (or an empty box) hides the list. A key whose
+// press moved the focus on is not the box's: its release does nothing.
+void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string& column) {
+    if (!box.HasFocus()) return;
+    if (box.Text().empty()) {
+        list.setVisible(false);
+        return;
+    }
+    list.Clear();
+    auto rs = conn().read("SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
+                          purchasing::like_contains(trim(box.Text())));
+    for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
+    if (list.Count() > 0) list.Item(1).setSelected(true);
+    list.setVisible(list.Count() > 0);
+}
+
 }  // namespace
 
 SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
@@ -56,19 +73,7 @@ bool SupplierChoice::fill_by_name() {
     return true;
 }
 
-void SupplierChoice::code_KeyUp(int&, int) {
-    if (!code_.HasFocus()) return;  // the key's press moved the focus on: its release is not ours
-    if (code_.Text().empty()) {
-        codes_.setVisible(false);
-        return;
-    }
-    codes_.Clear();
-    auto rs = conn().read("SELECT supplier_code FROM supplier WHERE supplier_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(trim(code_.Text())));
-    for (; !rs.eof(); rs.move_next()) codes_.Add(rs.field("supplier_code").text_or(""));
-    if (codes_.Count() > 0) codes_.Item(1).setSelected(true);
-    codes_.setVisible(codes_.Count() > 0);
-}
+void SupplierChoice::code_KeyUp(int&, int) { list_holding(code_, codes_, "supplier_code"); }
 
 void SupplierChoice::code_KeyDown(int& key_code, int) {
     const int rows = codes_.Count();
@@ -108,19 +113,7 @@ void SupplierChoice::code_Click() {
     code_.setBackColor(kEntryColour);
 }
 
-void SupplierChoice::name_KeyUp(int&, int) {
-    if (!name_.HasFocus()) return;
-    if (name_.Text().empty()) {
-        names_.setVisible(false);
-        return;
-    }
-    names_.Clear();
-    auto rs = conn().read("SELECT supplier_name FROM supplier WHERE supplier_name LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(trim(name_.Text())));
-    for (; !rs.eof(); rs.move_next()) names_.Add(rs.field("supplier_name").text_or(""));
-    if (names_.Count() > 0) names_.Item(1).setSelected(true);
-    names_.setVisible(names_.Count() > 0);
-}
+void SupplierChoice::name_KeyUp(int&, int) { list_holding(name_, names_, "supplier_name"); }
 
 void SupplierChoice::name_KeyPress(int& key_ascii) {
     if (key_ascii != ui::vbKeyReturn) return;
