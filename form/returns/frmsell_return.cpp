@@ -429,6 +429,8 @@ void frmsell_return::add_line() {
     labnet_amount.setCaption(net_text(*total - amount(labreturn.Text())));
     clear_entry_row();
     returnable_qty = rt::Currency();
+    // an adjustment typed before the first line is checked against the total it now has
+    adjustment_refused();
 }
 
 void frmsell_return::labreturn_GotFocus() {

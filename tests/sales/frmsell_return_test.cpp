@@ -306,6 +306,33 @@ TEST_F(SalesReturn, AnAdjustmentOfTheWholeReturnOrMoreIsRefused) {
     EXPECT_EQ(f.lvseles_return.Count(), 1);
 }
 
+// An adjustment typed before the first line stands until a line gives the
+// total; when that line leaves nothing to refund, the adjustment is refused
+// then (it showed a net of -25.00 until the save refused it).
+TEST_F(SalesReturn, AnAdjustmentTypedBeforeAnyLineIsCheckedWhenTheLineIsAdded) {
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    struct Case {
+        const char* typed;
+        bool refused;
+        const char* net;
+    };
+    for (const Case& c : {Case{"500", true, "475.00 "}, Case{"475", true, "475.00 "}, Case{"26", false, "449.00 "}}) {
+        auto& f = open();
+        focus(f.labreturn);
+        type(f.labreturn, c.typed);
+        focus(f.txtitemcode);
+        EXPECT_TRUE(boxes().empty()) << c.typed << ": " << last_box_text();
+        add_line(f, "101", "2");
+        ASSERT_EQ(f.lavtotal_return_amount.Caption(), "475.00 ") << c.typed;
+        EXPECT_EQ(box_texts(), c.refused ? Strings{"Adjustment Amount Not Vailed"} : Strings{}) << c.typed;
+        EXPECT_EQ(f.labnet_amount.Caption(), c.net) << c.typed;
+        EXPECT_EQ(f.labreturn.Text().empty(), c.refused) << c.typed;
+        f.Unload();
+        settle();
+        ui::clear_shown_boxes();
+    }
+}
+
 // ---- saving -------------------------------------------------------------------------------------
 
 TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
