@@ -101,7 +101,7 @@ rt::Currency from_units(const db::Value& v) {
 // Reads every row of a statement; the number of rows.
 template <class... P>
 std::size_t read_all(const std::string& sql, const P&... p) {
-    auto rs = conn().read(sql, p...);
+    auto rs = conn().read_long(sql, p...);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
@@ -125,7 +125,7 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
     rt::Currency sales;
     const std::string a = text(from), b = text(to);
     {
-        auto rs = conn().read(by_day_sql("sale_invoice", "sales_invoice", "net_sale_amount"), a, b);
+        auto rs = conn().read_long(by_day_sql("sale_invoice", "sales_invoice", "net_sale_amount"), a, b);
         for (; !rs.eof(); rs.move_next()) sales += from_units(rs.field(std::size_t(2)));
     }
     read_all(by_day_sql("seles_return", "seles_return_code", "net_amount"), a, b);
@@ -151,7 +151,7 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
         ") LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
         link_key + " = d." + link_field + ") WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
         " GROUP BY x." + number + ") ORDER BY d.srno";
-    auto rs = conn().query(sql, p);
+    auto rs = conn().query_long(sql, p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);

@@ -176,7 +176,7 @@ Result walk_rows(const Spec& s, List list, const Filter& f,
                  const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first) {
     db::Params params;
     const std::string sql = list_sql(s, list, params, f);
-    auto rs = conn().query(sql, params);
+    auto rs = conn().query_long(sql, params);
 
     Result r;
     db::FigureTally tally;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 
 #include "form/core/Module1.h"
@@ -60,33 +61,44 @@ struct Counted {
     std::int64_t srno = 0;
 };
 
-// The counted rows in srno order: read per document while every document is
-// one run (the usual case), else row by row.
-std::vector<Counted> counted_rows(const PartyTwin& t, const rt::Date& from, const rt::Date& to) {
+// Hands every counted row to `on_row`, in no particular order: read per
+// document while every document is one run (the usual case), else row by
+// row; `restart` is called before the rows are handed over again row by row.
+// A year of a busy shop is a hundred thousand documents: they are summed as
+// they are read, never held.
+void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to, const std::function<void()>& restart,
+                  const std::function<void(const Counted&)>& on_row) {
     auto& c = conn();
-    std::vector<Counted> out;
-    bool runs = true;
+    Counted d;
     {
-        auto rs = c.read(groups_sql(t), sql_date(from), sql_date(to));
+        auto rs = c.read_long(groups_sql(t), sql_date(from), sql_date(to));
+        const std::size_t split = rs.column("split"), party = rs.column("party"), amount = rs.column("amount"),
+                          day = rs.column("day"), first = rs.column("first");
+        bool runs = true;
         for (; !rs.eof(); rs.move_next()) {
             // a document without a number, or split by other rows, is
             // counted by its runs below
-            if (rs.field("split").integer() != 0) {
+            if (rs.field(split).integer() != 0) {
                 runs = false;
                 break;
             }
-            out.push_back({rs.field("party").text_or(), rs.field("amount"), rs.field("day"), rs.field("first").integer()});
+            d.party = rs.field(party).text_or();
+            d.amount = rs.field(amount);
+            d.day = rs.field(day);
+            d.srno = rs.field(first).integer();
+            on_row(d);
         }
+        if (runs) return;
     }
-    if (runs) {
-        std::sort(out.begin(), out.end(), [](const Counted& a, const Counted& b) { return a.srno < b.srno; });
-        return out;
+    restart();
+    auto rs = c.read_long(documents_sql(t), sql_date(from), sql_date(to));
+    for (; !rs.eof(); rs.move_next()) {
+        d.party = rs.field("party").text_or();
+        d.amount = rs.field("amount");
+        d.day = rs.field("day");
+        d.srno = rs.field("srno").integer();
+        on_row(d);
     }
-    out.clear();
-    auto rs = c.read(documents_sql(t), sql_date(from), sql_date(to));
-    for (; !rs.eof(); rs.move_next())
-        out.push_back({rs.field("party").text_or(), rs.field("amount"), rs.field("day"), rs.field("srno").integer()});
-    return out;
 }
 
 const std::string kAmount = "#,###.00";
@@ -124,17 +136,36 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
         }
     }
     if (rows.empty()) return rows;
-    for (const Counted& d : counted_rows(t, start, end)) {
-        auto it = index.find(key_of(d.party));
-        if (it == index.end()) continue;
-        PartyRow& r = rows[it->second];
-        r.turnover += d.amount.currency();
-        r.last_date = d.day.is_null() ? "" : rt::short_date(d.day.date());
-    }
-    for (const Counted& d : counted_rows(t, year_window_start(end), end)) {
-        auto it = index.find(key_of(d.party));
-        if (it != index.end()) rows[it->second].year_sum += d.amount.currency();
-    }
+    // the range: every party's sum, and the date of its last document (by srno)
+    std::vector<std::int64_t> last(rows.size(), -1);
+    each_counted(
+        t, start, end,
+        [&] {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                rows[i].turnover = {};
+                rows[i].last_date.clear();
+                last[i] = -1;
+            }
+        },
+        [&](const Counted& d) {
+            auto it = index.find(key_of(d.party));
+            if (it == index.end()) return;
+            PartyRow& r = rows[it->second];
+            r.turnover += d.amount.currency();
+            if (d.srno > last[it->second]) {
+                last[it->second] = d.srno;
+                r.last_date = d.day.is_null() ? "" : rt::short_date(d.day.date());
+            }
+        });
+    each_counted(
+        t, year_window_start(end), end,
+        [&] {
+            for (PartyRow& r : rows) r.year_sum = {};
+        },
+        [&](const Counted& d) {
+            auto it = index.find(key_of(d.party));
+            if (it != index.end()) rows[it->second].year_sum += d.amount.currency();
+        });
     return rows;
 }
 

@@ -53,10 +53,10 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     auto open = [&]() {
         switch (which) {
         case Listing::Filter:
-            return c.read(head + " WHERE n.Item_code LIKE ? ESCAPE '\\' ORDER BY n.srno",
+            return c.read_long(head + " WHERE n.Item_code LIKE ? ESCAPE '\\' ORDER BY n.srno",
                           "%" + masters::like_literal(trim(filter)) + "%");
         case Listing::Range: {
-            auto rs = c.read(head + " WHERE n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to);
+            auto rs = c.read_long(head + " WHERE n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to);
             if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);  // an empty range
             return rs;
         }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <list>
 #include <unordered_map>
 
@@ -455,6 +458,69 @@ void describe(StatementHandle& s) {
 Recordset Connection::query(std::string_view sql, const Params& p) {
     Recordset rs;
     rs.stmt_ = run(sql, p);
+    rs.start();
+    return rs;
+}
+
+namespace {
+// The statement with its values written in place of its markers; nothing
+// when a value has no literal or the markers and values do not match.
+std::optional<std::string> with_literals(std::string_view sql, const Params& p) {
+    std::string out;
+    out.reserve(sql.size() + 16 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            // a quoted text or name is copied as it is ('it''s' is two quoted pieces)
+            const char close = c == '[' ? ']' : c;
+            std::size_t j = sql.find(close, i + 1);
+            if (j == std::string_view::npos) j = sql.size() - 1;
+            out.append(sql.substr(i, j - i + 1));
+            i = j;
+            continue;
+        }
+        if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            std::size_t j = sql.find('\n', i);
+            if (j == std::string_view::npos) j = sql.size() - 1;
+            out.append(sql.substr(i, j - i + 1));
+            i = j;
+            continue;
+        }
+        if (c != '?') {
+            out += c;
+            continue;
+        }
+        if (k >= p.size()) return std::nullopt;
+        const Param& v = p[k++];
+        if (std::holds_alternative<std::nullptr_t>(v)) {
+            out += "NULL";
+        } else if (auto t = std::get_if<std::string>(&v)) {
+            if (t->find('\0') != std::string::npos) return std::nullopt;
+            out += quote(*t);
+        } else if (auto n = std::get_if<std::int64_t>(&v)) {
+            out += std::to_string(*n);
+        } else {
+            const double d = std::get<double>(v);
+            if (!std::isfinite(d)) return std::nullopt;
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.17g", d);
+            out += buf;
+            // a whole number stays a real number
+            if (out.find_first_of(".eE", out.size() - std::strlen(buf)) == std::string::npos) out += ".0";
+        }
+    }
+    if (k != p.size()) return std::nullopt;
+    return out;
+}
+}  // namespace
+
+Recordset Connection::query_long(std::string_view sql, const Params& p) {
+    const std::optional<std::string> text = p.empty() ? std::nullopt : with_literals(sql, p);
+    if (!text) return query(sql, p);
+    Recordset rs;
+    rs.stmt_ = run(*text, {});
+    rs.stmt_->home.reset();  // compiled for this read alone: never kept
     rs.start();
     return rs;
 }

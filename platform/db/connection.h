@@ -110,6 +110,17 @@ public:
 
     void execute(std::string_view sql, const Params& p = {});
     Recordset query(std::string_view sql, const Params& p = {});
+    // A read of many rows (a report, a long list). With this driver a
+    // statement with parameters holds its whole result in memory before the
+    // first row is read, one without steps through the rows as they are
+    // read: the values are written into the statement's text (as literals,
+    // text quoted) and the statement is compiled for this read alone. A value
+    // that has no literal (a text holding a NUL, an infinite number) is bound
+    // as usual.
+    Recordset query_long(std::string_view sql, const Params& p = {});
+    template <class... A> Recordset read_long(std::string_view sql, A&&... a) {
+        return query_long(sql, params(std::forward<A>(a)...));
+    }
     Statement prepare(std::string_view sql);
     template <class... A> void exec(std::string_view sql, A&&... a) {
         execute(sql, params(std::forward<A>(a)...));

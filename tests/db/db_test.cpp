@@ -343,3 +343,48 @@ TEST_F(Data, AColumnIsFoundByNameOnceAndReadByPosition) {
         EXPECT_EQ(e.number, 3265);
     }
 }
+
+// A long read writes its values into the statement's text: the rows are
+// those the same read with bound values finds, whatever the values hold
+// and wherever a '?' stands in quotes or brackets.
+TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
+    connect();
+    const std::string names[] = {"O'Brien", "it''s", "a?b", "-- not a comment", "plain", "", "x\\y"};
+    int i = 0;
+    for (const std::string& n : names) conn().exec("insert into schema_probe(name, amount) values(?, ?)", n, 1.5 * i++);
+    conn().exec("insert into schema_probe(name, amount) values(NULL, 3)");
+    struct Case {
+        const char* sql;
+        db::Params p;
+    };
+    const Case cases[] = {
+        {"select name, amount from schema_probe where name = ? ORDER BY srno", db::params("O'Brien")},
+        {"select name from schema_probe where name = ? ORDER BY srno", db::params("it''s")},
+        {"select name, '?' AS q, [amount] from schema_probe where name = ? or name = '?' ORDER BY srno",
+         db::params("a?b")},
+        {"select name from schema_probe where name <> ? ORDER BY srno", db::params("plain")},
+        {"select name from schema_probe where amount >= ? and amount < ? ORDER BY srno", db::params(3.0, std::int64_t(6))},
+        {"select count(*) from schema_probe where name IS ? or amount = ?", db::params(nullptr, 7.5)},
+        {"select name from schema_probe where name LIKE ? ESCAPE '\\' ORDER BY srno", db::params("%\\\\%")},
+        {"select name from schema_probe where name = ? ORDER BY srno", db::params(std::string("pl\0ain", 6))},
+        {"select ? || name from schema_probe where name = ''", db::params("-- ")},
+    };
+    auto rows = [](db::Recordset rs) {
+        std::string got;
+        for (; !rs.eof(); rs.move_next()) {
+            for (std::size_t c = 0; c < rs.column_count(); ++c)
+                got += (rs.field(c).is_null() ? std::string("NULL") : rs.field(c).text()) + "|";
+            got += "\n";
+        }
+        return got;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::string bound = rows(conn().query(c.sql, c.p));
+        EXPECT_EQ(rows(conn().query_long(c.sql, c.p)), bound) << c.sql;
+        EXPECT_EQ(rows(conn().query_long(c.sql, c.p)), bound) << "again: " << c.sql;
+    }
+    // the same rows as bound values give, and not nothing
+    EXPECT_EQ(rows(conn().read_long("select name from schema_probe where name = ?", "O'Brien")), "O'Brien|\n");
+    EXPECT_EQ(rows(conn().read_long("select count(*) from schema_probe where amount >= ?", 3.0)), "6|\n");
+}
