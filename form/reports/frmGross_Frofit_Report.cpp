@@ -194,12 +194,18 @@ void frmGross_Frofit_Report::Form_Load() {
     cmdprint.setEnabled(right == PrintRight::Allowed);
     if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmGross_Frofit_Report"));
     // 6. the invoice-number range lists
-    const std::vector<std::string> numbers = profit::invoice_numbers();
-    labfrange.AddItems(numbers);
-    lablrange.AddItems(numbers);
-    if (!numbers.empty()) {
-        lablrange.setText(numbers.back());
-        labfrange.setText(numbers.front());
+    bool any = false;
+    std::string first, last;
+    profit::invoice_numbers([&](const std::vector<std::string>& numbers) {
+        labfrange.AddItems(numbers);
+        lablrange.AddItems(numbers);
+        if (!any) first = numbers.front();
+        any = true;
+        last = numbers.back();
+    });
+    if (any) {
+        lablrange.setText(last);
+        labfrange.setText(first);
     }
     // 7. the first listing
     set_data();

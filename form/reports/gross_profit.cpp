@@ -64,7 +64,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "FROM (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
         " GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first ORDER BY g.first";
     std::vector<InvoiceProfit> out;
-    auto rs = conn().query(sql, p);
+    auto rs = conn().query_long(sql, p);
     for (; !rs.eof(); rs.move_next()) {
         InvoiceProfit r;
         r.invoice = rs.field("inv").text_or("");
@@ -84,11 +84,19 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
     return out;
 }
 
-std::vector<std::string> invoice_numbers() {
+void invoice_numbers(const std::function<void(const std::vector<std::string>&)>& batch) {
+    constexpr std::size_t kBatch = 4096;
     std::vector<std::string> out;
+    out.reserve(kBatch);
     auto rs = conn().read("SELECT sales_invoice FROM sale_invoice GROUP BY sales_invoice ORDER BY min(srno)");
-    for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
-    return out;
+    for (; !rs.eof(); rs.move_next()) {
+        out.push_back(rs.field(std::size_t(0)).text_or(""));
+        if (out.size() == kBatch) {
+            batch(out);
+            out.clear();
+        }
+    }
+    if (!out.empty()) batch(out);
 }
 
 }  // namespace profit

@@ -5,6 +5,7 @@
 // read in one set-based statement. Needs no window.
 //
 //   gross profit = (total − discount − returns) − (cost − returned cost)
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ enum class Select {
 // The invoices chosen, one entry per invoice, in the order they were saved.
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b = "");
 
-// Every invoice number once, in the order saved (the range lists).
-std::vector<std::string> invoice_numbers();
+// Every invoice number once, in the order saved (the range lists), handed
+// over a few thousand at a time: a shop's every number is never held twice.
+void invoice_numbers(const std::function<void(const std::vector<std::string>&)>& batch);
 
 }  // namespace profit

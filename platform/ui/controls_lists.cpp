@@ -39,6 +39,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/rt/error.h"
 #include "platform/ui/detail.h"
@@ -104,21 +106,24 @@ QComboBox* new_named_combo() {
     return cb;
 }
 
-// The entries of a combo box: their texts only. A box may list every invoice
-// number of the shop, and the box's standard model keeps an item object with
-// a list of roles for each entry (several times the text's own size).
+// The entries of a combo box: their texts only, one after the other in one
+// block (UTF-8) with the end of each. A box may list every invoice number of
+// the shop: the box's standard model keeps an item object with a list of
+// roles for each entry, and even a list of strings costs several times the
+// texts' own size.
 class ComboEntries : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(texts_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(ends_.size()); }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!valid(i) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-        return texts_[i.row()];
+        return text(i.row());
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (!valid(i) || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
-        if (texts_[i.row()] != v.toString()) {
-            texts_[i.row()] = v.toString();
+        const std::string t = v.toString().toStdString();
+        if (entry(i.row()) != t) {
+            splice(i.row(), 1, {t});
             emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
         }
         return true;
@@ -129,34 +134,65 @@ public:
                Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
     }
     bool insertRows(int row, int count, const QModelIndex& parent) override {
-        if (parent.isValid() || row < 0 || row > texts_.size() || count < 1) return false;
+        if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
         beginInsertRows({}, row, row + count - 1);
-        texts_.insert(row, count, QString());
+        splice(row, 0, std::vector<std::string>(std::size_t(count)));
         endInsertRows();
         return true;
     }
     bool removeRows(int row, int count, const QModelIndex& parent) override {
-        if (parent.isValid() || row < 0 || count < 1 || row + count > texts_.size()) return false;
+        if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
         beginRemoveRows({}, row, row + count - 1);
-        texts_.remove(row, count);
+        splice(row, count, {});
         endRemoveRows();
         return true;
     }
     // Entries at the end, with their texts: one insertion for the lot.
     void append(const std::vector<std::string>& items) {
         if (items.empty()) return;
-        int from = int(texts_.size());
+        int from = rowCount();
         beginInsertRows({}, from, from + int(items.size()) - 1);
+        std::size_t bytes = text_.size();
+        for (const std::string& t : items) bytes += t.size();
         // grown by doubling: a box filled by one AddItem after another
         // (thousands of numbers) would otherwise copy every entry each time
-        const qsizetype need = from + qsizetype(items.size());
-        if (texts_.capacity() < need) texts_.reserve(std::max(need, 2 * texts_.capacity()));
-        for (const std::string& t : items) texts_.append(qs(t));
+        if (text_.capacity() < bytes) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+        if (ends_.capacity() < ends_.size() + items.size())
+            ends_.reserve(std::max(ends_.size() + items.size(), 2 * ends_.capacity()));
+        for (const std::string& t : items) {
+            text_ += t;
+            ends_.push_back(quint32(text_.size()));
+        }
         endInsertRows();
     }
 private:
-    bool valid(const QModelIndex& i) const { return i.isValid() && i.row() < texts_.size(); }
-    QList<QString> texts_;
+    bool valid(const QModelIndex& i) const { return i.isValid() && i.row() < rowCount(); }
+    std::size_t begin_of(int row) const { return row == 0 ? 0 : ends_[std::size_t(row - 1)]; }
+    std::string_view entry(int row) const {
+        return std::string_view(text_).substr(begin_of(row), ends_[std::size_t(row)] - begin_of(row));
+    }
+    QString text(int row) const {
+        const std::string_view e = entry(row);
+        return QString::fromUtf8(e.data(), qsizetype(e.size()));
+    }
+    // `count` entries from `row` replaced by `with` (the block is rebuilt:
+    // entries are changed or taken out one by one only in short lists).
+    void splice(int row, int count, const std::vector<std::string>& with) {
+        std::string text;
+        std::vector<quint32> ends;
+        ends.reserve(ends_.size() - std::size_t(count) + with.size());
+        auto add = [&](std::string_view t) {
+            text += t;
+            ends.push_back(quint32(text.size()));
+        };
+        for (int i = 0; i < row; ++i) add(entry(i));
+        for (const std::string& t : with) add(t);
+        for (int i = row + count; i < rowCount(); ++i) add(entry(i));
+        text_.swap(text);
+        ends_.swap(ends);
+    }
+    std::string text_;
+    std::vector<quint32> ends_;
 };
 }  // namespace
 
