@@ -1,6 +1,7 @@
 // The list view in report mode: a table model of compact rows under a
 // QTreeView with rows of one line.
 #include <QAbstractTableModel>
+#include <QAnyStringView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -29,14 +30,17 @@ struct RowExtra {
 
 // A row of a list. A long list holds hundreds of thousands of rows, so a
 // row is its position, its flags and one block with the ends of its cells
-// followed by their texts (UTF-16, one after the other).
+// followed by their texts, one after the other: one byte a character when
+// every character of the row is Latin-1 (the usual case), else UTF-16; the
+// ends take one, two or four bytes each, as the row's length needs.
 struct ListRow {
-    static constexpr quint32 kSet = 0x80000000u;  // the cell was given a text
-    enum : quint8 { Checked = 1, Bold = 2 };
+    static constexpr quint32 kSet = 0x80000000u;  // (in `fill`'s ends) the cell was given a text
+    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4 };
     int pos = 0;          // the row's place in the list (kept up to date)
     quint16 n = 0;        // cells held
     quint8 flags = 0;
-    quint32* block = nullptr;
+    quint8 width = 4;     // bytes of a cell's end
+    unsigned char* block = nullptr;
     std::unique_ptr<RowExtra> extra;
 
     ListRow() = default;
@@ -44,36 +48,75 @@ struct ListRow {
     ListRow& operator=(const ListRow&) = delete;
     ~ListRow() { std::free(block); }
 
-    qsizetype end(int c) const { return qsizetype(block[c] & ~kSet); }
-    bool set(int c) const { return c >= 0 && c < n && (block[c] & kSet); }
-    const QChar* chars() const { return reinterpret_cast<const QChar*>(block + n); }
+    // A cell's end as `fill` was given it (| kSet when given a text).
+    quint32 stored_end(int c) const {
+        switch (width) {
+        case 1: return block[c] & 0x80u ? (block[c] & 0x7fu) | kSet : block[c];
+        case 2: {
+            quint16 v;
+            std::memcpy(&v, block + 2 * c, 2);
+            return v & 0x8000u ? (v & 0x7fffu) | kSet : v;
+        }
+        default: {
+            quint32 v;
+            std::memcpy(&v, block + 4 * c, 4);
+            return v;
+        }
+        }
+    }
+    qsizetype end(int c) const { return qsizetype(stored_end(c) & ~kSet); }
+    bool set(int c) const { return c >= 0 && c < n && (stored_end(c) & kSet); }
     // The text of a cell; empty when never set.
-    QStringView cell(int c) const {
+    QAnyStringView cell(int c) const {
         if (c < 0 || c >= n) return {};
         qsizetype from = c == 0 ? 0 : end(c - 1);
-        return QStringView(chars() + from, end(c) - from);
+        const unsigned char* chars = block + std::size_t(n) * width;
+        if (flags & Narrow) return QLatin1StringView(reinterpret_cast<const char*>(chars) + from, end(c) - from);
+        return QStringView(reinterpret_cast<const QChar*>(chars) + from, end(c) - from);
     }
     // The cells from their texts, one after the other in `text`, with their
     // ends (| kSet).
     void fill(QStringView text, const quint32* ends, int cells) {
-        auto* b = static_cast<quint32*>(std::malloc(std::size_t(cells) * sizeof(quint32) + std::size_t(text.size()) * sizeof(QChar)));
+        const bool narrow = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 256; });
+        const std::size_t chars = std::size_t(text.size()) * (narrow ? 1 : sizeof(QChar));
+        const quint8 w = text.size() < 0x80 ? 1 : text.size() < 0x8000 ? 2 : 4;
+        auto* b = static_cast<unsigned char*>(std::malloc(std::size_t(cells) * w + chars));
         if (!b) throw std::bad_alloc();
-        std::memcpy(b, ends, std::size_t(cells) * sizeof(quint32));
-        std::memcpy(b + cells, text.data(), std::size_t(text.size()) * sizeof(QChar));
+        for (int c = 0; c < cells; ++c) {
+            const quint32 e = ends[c] & ~kSet;
+            const bool given = ends[c] & kSet;
+            if (w == 1) {
+                b[c] = static_cast<unsigned char>(e | (given ? 0x80u : 0u));
+            } else if (w == 2) {
+                const quint16 v = quint16(e | (given ? 0x8000u : 0u));
+                std::memcpy(b + 2 * c, &v, 2);
+            } else {
+                std::memcpy(b + 4 * c, &ends[c], 4);
+            }
+        }
+        unsigned char* to = b + std::size_t(cells) * w;
+        if (narrow) {
+            for (QChar ch : text) *to++ = static_cast<unsigned char>(ch.unicode());
+        } else {
+            std::memcpy(to, text.data(), chars);
+        }
         std::free(block);
         block = b;
+        width = w;
         n = quint16(cells);
+        flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
     }
     // A cell's text set or changed; false when it is as it was.
     bool set_cell(int c, const QString& t) {
-        if (c < n && set(c) && cell(c) == t) return false;
+        if (c < n && set(c) && QAnyStringView::equal(cell(c), t)) return false;
         int cells = std::max<int>(n, c + 1);
         QString text;
         std::vector<quint32> ends(std::size_t(cells), 0);
         text.reserve((n > 0 ? end(n - 1) : 0) + t.size());
         for (int i = 0; i < cells; ++i) {
             bool given = i == c || set(i);
-            text += i == c ? QStringView(t) : cell(i);
+            if (i == c) text += t;
+            else text += cell(i).toString();
             ends[std::size_t(i)] = quint32(text.size()) | (given ? kSet : 0);
         }
         fill(text, ends.data(), cells);
@@ -94,7 +137,7 @@ struct ListRow {
 };
 
 namespace {
-bool less_text(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+bool less_text(QAnyStringView a, QAnyStringView b) { return QAnyStringView::compare(a, b, Qt::CaseInsensitive) < 0; }
 // A text read from the database, at the end of `to` (most are plain ASCII:
 // widened in place, without a string of their own).
 void append_utf8(QString& to, const std::string& t) {
@@ -120,7 +163,26 @@ public:
     std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
     bool checkable = false;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    // The view is told of the first rows of a long list at once and of the
+    // rest as it scrolls to them: it keeps an item of its own for every row
+    // it knows, and a list filled row by row is not laid out again for each.
+    static constexpr int kFirstShown = 1000, kMoreShown = 1000;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && std::size_t(shown_) < rows_.size();
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!parent.isValid()) show_to(std::min<int>(count(), shown_ + kMoreShown) - 1);
+    }
+    // The view knows the rows up to `row`.
+    void show_to(int row) {
+        row = std::min(row, count() - 1);
+        if (row < shown_) return;
+        beginInsertRows({}, shown_, row);
+        shown_ = row + 1;
+        endInsertRows();
+    }
+    bool known(const ListRow* r) const { return r->pos < shown_; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()); }
 
     QVariant data(const QModelIndex& i, int role) const override {
@@ -232,32 +294,44 @@ public:
         auto r = std::make_unique<ListRow>();
         r->fill(text, ends.data(), cells);
         if (text.capacity() > 4096) text.squeeze();
-        beginInsertRows({}, pos, pos);
+        // a row among the rows the view knows, or one of a list's first rows,
+        // is told at once; a row after them when the view comes to it
+        const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
+        if (tell) beginInsertRows({}, pos, pos);
         rows_.insert(rows_.begin() + pos, r.get());
         renumber(pos);
-        endInsertRows();
+        if (tell) {
+            ++shown_;
+            endInsertRows();
+        }
         return r.release();
     }
     void remove(int pos) {
-        beginRemoveRows({}, pos, pos);
+        const bool tell = pos < shown_;
+        if (tell) beginRemoveRows({}, pos, pos);
         ListRow* r = rows_[std::size_t(pos)];
         rows_.erase(rows_.begin() + pos);
         renumber(pos);
-        endRemoveRows();
+        if (tell) {
+            --shown_;
+            endRemoveRows();
+        }
         delete r;
     }
     void clear() {
         beginResetModel();
         for (ListRow* r : rows_) delete r;
         std::vector<ListRow*>().swap(rows_);
+        shown_ = 0;
         endResetModel();
     }
     void changed(ListRow* r, int c, QList<int> roles) {
+        if (!known(r)) return;
         QModelIndex i = index(r->pos, c);
         emit dataChanged(i, i, roles);
     }
     void changed_row(ListRow* r, QList<int> roles) {
-        if (columns_.empty()) return;
+        if (columns_.empty() || !known(r)) return;
         emit dataChanged(index(r->pos, 0), index(r->pos, int(columns_.size()) - 1), roles);
     }
     void set_text(ListRow* r, int c, const QString& t) {
@@ -272,19 +346,29 @@ public:
     void set_checkable(bool on) {
         checkable = on;
         for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
-        if (!rows_.empty() && !columns_.empty()) emit dataChanged(index(0, 0), index(count() - 1, 0), {Qt::CheckStateRole});
+        if (shown_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
     }
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
+        std::vector<ListRow*> sorted = rows_;
+        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending](const ListRow* a, const ListRow* b) {
+            return ascending ? less_text(a->cell(column), b->cell(column)) : less_text(b->cell(column), a->cell(column));
+        });
+        // the rows the view holds on to (selection, current row) stay among
+        // the rows it knows
+        int last_held = -1;
+        for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->pos = int(i);
+        for (const QModelIndex& i : persistentIndexList())
+            if (i.isValid()) last_held = std::max(last_held, rows_[std::size_t(i.row())]->pos);
+        renumber(0);
+        show_to(last_held);
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         QModelIndexList from = persistentIndexList();
         std::vector<std::pair<ListRow*, int>> held;
         held.reserve(std::size_t(from.size()));
         for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
-        std::stable_sort(rows_.begin(), rows_.end(), [column, ascending](const ListRow* a, const ListRow* b) {
-            return ascending ? less_text(a->cell(column), b->cell(column)) : less_text(b->cell(column), a->cell(column));
-        });
+        rows_.swap(sorted);
         renumber(0);
         QModelIndexList to;
         to.reserve(from.size());
@@ -304,6 +388,7 @@ private:
     };
     std::vector<Column> columns_;
     std::vector<ListRow*> rows_;
+    int shown_ = 0;  // the rows the view knows: the first ones
 };
 
 namespace {
@@ -413,6 +498,7 @@ void ListItem::setChecked(bool c) {
 }
 bool ListItem::Selected() const {
     need();
+    if (!lv_->model_->known(item_)) return false;
     return tree(lv_->widget())->selectionModel()->rowIntersectsSelection(item_->pos, {});
 }
 void ListItem::setSelected(bool s) {
@@ -421,6 +507,7 @@ void ListItem::setSelected(bool s) {
         lv_->select_row(item_->pos);
         return;
     }
+    if (!lv_->model_->known(item_)) return;  // a row the view does not know yet is not selected
     auto* t = tree(lv_->widget());
     lv_->programmatic_ = true;
     t->selectionModel()->select(lv_->model_->index(item_->pos, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
@@ -453,6 +540,7 @@ void ListItem::setBold(bool b) {
 }
 void ListItem::EnsureVisible() {
     need();
+    lv_->model_->show_to(item_->pos);
     tree(lv_->widget())->scrollTo(lv_->model_->index(item_->pos, 0));
 }
 
@@ -608,7 +696,7 @@ ListItem ListView::Add(const std::string& text, const std::vector<std::string>& 
         int lo = 0, hi = pos;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            QStringView m = model_->row(mid)->cell(0);
+            QAnyStringView m = model_->row(mid)->cell(0);
             bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
             if (before) lo = mid + 1;
             else hi = mid;
@@ -643,8 +731,9 @@ void ListView::Clear() {
 ListItem ListView::FindItem(const std::string& text, int match) const {
     QString q = qs(text);
     for (int i = 0; i < model_->count(); ++i) {
-        QStringView s = model_->row(i)->cell(0);
-        bool hit = match == lvwPartial ? s.startsWith(q, Qt::CaseInsensitive) : s.compare(q, Qt::CaseInsensitive) == 0;
+        QAnyStringView s = model_->row(i)->cell(0);
+        bool hit = match == lvwPartial ? s.toString().startsWith(q, Qt::CaseInsensitive)
+                                       : QAnyStringView::compare(s, q, Qt::CaseInsensitive) == 0;
         if (hit) return ListItem(const_cast<ListView*>(this), model_->row(i));
     }
     return {};
@@ -667,6 +756,7 @@ void ListView::setSelectedItem(const ListItem& item) {
 // The row becomes the current one and is selected (alone), without an event.
 void ListView::select_row(int row) {
     auto* t = tree(widget());
+    model_->show_to(row);
     QModelIndex i = model_->index(row, 0);
     programmatic_ = true;
     t->setCurrentIndex(i);

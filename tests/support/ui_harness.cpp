@@ -268,6 +268,7 @@ void dbl_click_item(ui::ListView& lv, int index) {
 }
 QRect row_rect(ui::ListView& lv, int index) {
     auto* t = static_cast<QTreeView*>(lv.widget());
+    lv.Item(index).EnsureVisible();  // a long list's view knows its later rows once scrolled to
     QModelIndex row = t->model()->index(lv.Item(index).Index() - 1, 0);
     t->scrollTo(row);
     const int first = t->header()->logicalIndexAt(-t->header()->offset());
