@@ -1,6 +1,8 @@
 #include "platform/rt/datetime.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -162,9 +164,27 @@ std::optional<DateTime> parse_datetime(std::string_view text) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     while (!s.empty() && s.front() == ' ') s.erase(0, 1);
     if (s.empty()) return std::nullopt;
-    int a = 0, b = 0, c = 0, used = 0;
+    int a = 0, b = 0, c = 0;
+    std::size_t used = 0;
     DateTime dt;
-    if (std::sscanf(s.c_str(), "%d%*[/-]%d%*[/-]%d%n", &a, &b, &c, &used) == 3 && used > 0) {
+    // three numbers between runs of '/' and '-' (a long list reads a date
+    // on every row: no scanf)
+    auto number = [&s](std::size_t& i, int& out) {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        const std::size_t from = i;
+        long long v = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = std::min<long long>(v * 10 + (s[i] - '0'), INT_MAX);
+        out = int(negative ? -v : v);
+        return i > from;
+    };
+    auto separators = [&s](std::size_t& i) {
+        const std::size_t from = i;
+        while (i < s.size() && (s[i] == '/' || s[i] == '-')) ++i;
+        return i > from;
+    };
+    if (number(used, a) && separators(used) && number(used, b) && separators(used) && number(used, c)) {
         // the first field decides: four digits is a year
         std::size_t first_len = s.find_first_of("/-");
         if (first_len == 4) dt.date = {a, b, c};
