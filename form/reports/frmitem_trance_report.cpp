@@ -86,14 +86,8 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     labcode.Move(0, 0, 1800, 315);
     txtcode.Move(0, 0, 1800, 375);
     txtcode.setBackColor(kGreen);
-    for (ui::Label* l : {&labbfsih1, &labbfdate1, &labbfavrgcost1}) {
-        l->Move(0, 0, 1600, 315);
-        l->setFontBold(true);
-    }
-    for (ui::Label* l : {&labbfsih, &labbfdate, &labbfavrgcost}) {
-        l->Move(0, 0, 1600, 375);
-        l->setBackColor(ui::vbWhite);
-    }
+    for (ui::Label* l : {&labbfsih1, &labbfdate1, &labbfavrgcost1}) l->Place(0, 0, 1600, 315, ui::look::Caption);
+    for (ui::Label* l : {&labbfsih, &labbfdate, &labbfavrgcost}) l->Place(0, 0, 1600, 375, ui::look::Value);
     report_layout::size_buttons(*this, buttons);
     cmdprint.setEnabled(false);
     cmdtra.setVisible(false);

@@ -90,10 +90,8 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     labitem_c.setVisible(false);
 
     for (ui::Label* l : {&labtotal_item1, &labactive_item1, &lablocked_item1, &labreoder_iten1, &labreoder_value1,
-                         &labsig_cost1}) {
-        l->Move(0, 0, 1800, 315);
-        l->setFontBold(true);
-    }
+                         &labsig_cost1})
+        l->Place(0, 0, 1800, 315, ui::look::Caption);
     for (ui::Label* l : {&labtotal_item, &labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value,
                          &labsih_cost})
         l->Move(0, 0, 1800, 315);
