@@ -58,9 +58,7 @@ void DayWindow::open_today(const char* source) {
     cmdtoday.setPicture(m.imlist.ListImages("todayb"));
     cmdlastday.setPicture(m.imlist.ListImages("lastday"));
     cmdreviweday.setPicture(m.imlist.ListImages("previwe"));
-    const PrintRight right = print_right("rde");
-    cmdprint.setEnabled(right == PrintRight::Allowed);
-    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", source));
+    enable_print(cmdprint, "rde", source);
 }
 
 void DayWindow::fday() { labday_name.setCaption(rt::weekday_name(dtdd.date().weekday())); }

@@ -190,9 +190,7 @@ void frmGross_Frofit_Report::Form_Load() {
     dtfrange.setValue(rt::Date{now.date.year, now.date.month, 1});
     // 5. the print right: without a rights row the user is told once and
     //    Print stays off; the load goes on
-    const PrintRight right = print_right("rgp");
-    cmdprint.setEnabled(right == PrintRight::Allowed);
-    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmGross_Frofit_Report"));
+    enable_print(cmdprint, "rgp", "frmGross_Frofit_Report");
     // 6. the invoice-number range lists
     bool any = false;
     std::string first, last;

@@ -234,9 +234,7 @@ void frmmonth::Form_Load() {
     cmdexit.setPicture(m.imlist.ListImages("exitb"));
     // Print needs the month end's print right; without a rights row the
     // user is told once.
-    const PrintRight right = print_right("rme");
-    cmdprint.setEnabled(right == PrintRight::Allowed);
-    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", "frmmonth"));
+    enable_print(cmdprint, "rme", "frmmonth");
 }
 
 void frmmonth::fmonth() {

@@ -1,5 +1,6 @@
 #include "form/reports/print_right.h"
 
+#include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/core/rights.h"
 
@@ -9,4 +10,10 @@ PrintRight print_right(const std::string& column) {
     if (value->is_null()) return PrintRight::Refused;
     const std::string& text = value->raw();
     return !text.empty() && text[0] == '1' ? PrintRight::Allowed : PrintRight::Refused;
+}
+
+void enable_print(ui::CommandButton& print, const std::string& column, const std::string& window) {
+    const PrintRight right = print_right(column);
+    print.setEnabled(right == PrintRight::Allowed);
+    if (right == PrintRight::NoRow) show_error(rt::Error(3021, "no data", window));
 }

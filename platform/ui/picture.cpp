@@ -147,6 +147,19 @@ void draw_glyph(QPainter& p, Glyph g, const QRectF& r, const QColor& c) {
 
 bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
+// The picture's plate: a rounded rectangle filled top to bottom from a
+// lighter to a darker shade of its back colour, edged darker still.
+void paint_plate(QPainter& p, const QRectF& r, int colour) {
+    const QColor back = qcolour(colour);
+    QLinearGradient grad(r.topLeft(), r.bottomLeft());
+    grad.setColorAt(0, back.lighter(112));
+    grad.setColorAt(1, back.darker(108));
+    p.setPen(QPen(back.darker(140), 1));
+    p.setBrush(grad);
+    const double radius = std::min(r.width(), r.height()) / 6;
+    p.drawRoundedRect(r, radius, radius);
+}
+
 }  // namespace
 
 Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
@@ -155,14 +168,7 @@ Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
     QPainter p(img.get());
     p.setRenderHint(QPainter::Antialiasing);
     QRectF r(1, 1, width_px - 2, height_px - 2);
-    QColor back = qcolour(d.back);
-    QLinearGradient grad(r.topLeft(), r.bottomLeft());
-    grad.setColorAt(0, back.lighter(112));
-    grad.setColorAt(1, back.darker(108));
-    p.setPen(QPen(back.darker(140), 1));
-    p.setBrush(grad);
-    double radius = std::min(r.width(), r.height()) / 6;
-    p.drawRoundedRect(r, radius, radius);
+    paint_plate(p, r, d.back);
     double gs = 0;
     if (d.glyph != Glyph::None) {
         gs = std::min(r.height() - 8, r.width() / 2.5);
@@ -288,14 +294,7 @@ ButtonFace paint_button_face(QPainter& p, const QRectF& room, const PictureDesig
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = room.adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor back = qcolour(d.back);
-    QLinearGradient grad(r.topLeft(), r.bottomLeft());
-    grad.setColorAt(0, back.lighter(112));
-    grad.setColorAt(1, back.darker(108));
-    p.setPen(QPen(back.darker(140), 1));
-    p.setBrush(grad);
-    const double radius = std::min(r.width(), r.height()) / 6;
-    p.drawRoundedRect(r, radius, radius);
+    paint_plate(p, r, d.back);
     if (!enabled) p.setOpacity(0.45);
     const QString text = caption.isEmpty() ? qs(d.text) : caption;
     const QRectF inner = room.adjusted(2, 2, -2, -2);
