@@ -2,6 +2,7 @@
 
 #include <sql.h>
 #include <sqlext.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -29,6 +30,18 @@ const char* kSource = "Microsoft OLE DB Provider for ODBC Drivers";
 // the two seconds the data source promises.
 constexpr int kBusyTimeoutMs = 1000;
 constexpr int kPageCacheKb = 16 * 1024;
+
+// A connection of this program is used by one thread at a time, so SQLite
+// (which the driver runs inside the program) need not lock each connection
+// around every call, nor keep its memory count under a lock at every
+// allocation: a long read makes millions of such calls. Set before SQLite
+// starts (that is, before the program's first connect); afterwards SQLite
+// refuses the change and keeps its defaults.
+const bool kSqliteUnlocked = [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
 
 struct Diag {
     std::string state;
