@@ -146,9 +146,9 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
                           const db::Params& p) {
     const std::string sql =
-        "SELECT " + cols + ", p." + party_name + ", " + link_cols + " FROM " + table + " d LEFT JOIN " + party_table +
-        " p ON p.srno = (SELECT min(q.srno) FROM " + party_table + " q WHERE q." + party_key + " = d." + party_field +
-        ") LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
+        "SELECT " + cols + ", p.name, " + link_cols + " FROM " + table + " d LEFT JOIN (SELECT q." + party_key +
+        " AS code, min(q.srno), q." + party_name + " AS name FROM " + party_table + " q GROUP BY q." + party_key +
+        ") p ON p.code = d." + party_field + " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
         link_key + " = d." + link_field + ") WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
         " GROUP BY x." + number + ") ORDER BY d.srno";
     auto rs = conn().query_long(sql, p);

@@ -116,10 +116,14 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Doc) want_doc(t.field);
     std::string doc_cols;
     for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
-    return "SELECT " + doc_cols + ", p.srno AS dl_psrno, p." + std::string(s.party.name) + " AS " + party_alias() +
-           ", l.srno AS dl_lsrno" + link_cols + " FROM " + s.table + " d" +
-           " LEFT JOIN " + s.party.table + " p ON p.srno = (SELECT MIN(q.srno) FROM " + s.party.table +
-           " q WHERE q." + s.party.key + " = " + key_of(s.party.doc_field, s.party.trim_in) + ")" +
+    // the parties are few beside the documents: each code's first row is
+    // read once (its name beside the lowest srno of the code) and found by
+    // code for every document, not looked up again per document
+    return "SELECT " + doc_cols + ", p.dl_psrno AS dl_psrno, p." + party_alias() + " AS " + party_alias() + ", l.srno AS dl_lsrno" + link_cols +
+           " FROM " + s.table + " d" +
+           " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
+           " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
+           ") p ON p.dl_pkey = " + key_of(s.party.doc_field, s.party.trim_in) +
            " LEFT JOIN " + s.link.table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + s.link.table +
            " k WHERE k." + s.link.key + " = " + key_of(s.link.doc_field, s.link.trim_in) + ")" +
            " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
@@ -185,10 +189,25 @@ Result walk_rows(const Spec& s, List list, const Filter& f,
     std::vector<std::string> row;
     bool started = false;  // a row is being filled
     try {
+        // where each cell and total stands in the result, found once for
+        // the whole read (a list of every document reads every row)
+        auto at = [&](From from, const char* field) {
+            return rs.column(from == From::Doc ? std::string(field)
+                             : from == From::Party ? party_alias() : link_alias(field));
+        };
+        const std::size_t number_at = rs.column(s.number), psrno_at = rs.column("dl_psrno"),
+                          lsrno_at = rs.column("dl_lsrno");
+        std::vector<std::size_t> column_at, total_at;
+        std::vector<Show> shows;
+        for (const Column& col : s.columns) {
+            column_at.push_back(at(col.from, col.field));
+            shows.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
+        }
+        for (const Total& tot : s.totals) total_at.push_back(at(tot.from, tot.field));
         for (; !rs.eof(); rs.move_next()) {
             if (started) on_row(std::move(row));
             started = false;
-            const std::string number = rs.field(s.number).text();
+            const std::string number = rs.field(number_at).text();
             if (!r.any) {
                 r.first = number;
                 if (first) *first = number;
@@ -201,13 +220,12 @@ Result walk_rows(const Spec& s, List list, const Filter& f,
             for (std::size_t c = 0; c < s.columns.size(); ++c) {
                 const Column& col = s.columns[c];
                 if (col.from != From::Doc) continue;
-                Show show = list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show;
-                row[c] = cell(rs.field(col.field), show, in(col.null_ok_in, list));
+                row[c] = cell(rs.field(column_at[c]), shows[c], in(col.null_ok_in, list));
             }
             for (std::size_t t = 0; t < s.totals.size(); ++t) {
                 const Total& tot = s.totals[t];
                 if (tot.from != From::Doc) continue;
-                const db::Value v = rs.field(tot.field);
+                const db::Value v = rs.field(total_at[t]);
                 if (v.is_null() && in(tot.null_zero_in, list)) {
                     added[t] = true;
                     continue;
@@ -217,18 +235,18 @@ Result walk_rows(const Spec& s, List list, const Filter& f,
                 added[t] = true;
             }
             // the party
-            const bool party_found = !rs.field("dl_psrno").is_null();
+            const bool party_found = !rs.field(psrno_at).is_null();
             if (!party_found && !in(s.party.missing_empty_in, list))
                 rt::raise(rt::ErrNoCurrentRecord, "No current record", "doclist");
             for (std::size_t c = 0; c < s.columns.size(); ++c)
                 if (s.columns[c].from == From::Party)
-                    row[c] = party_found ? rs.field(party_alias()).text() : std::string();
+                    row[c] = party_found ? rs.field(column_at[c]).text() : std::string();
             // the first linked document
-            if (rs.field("dl_lsrno").is_null()) continue;
+            if (rs.field(lsrno_at).is_null()) continue;
             for (std::size_t t = 0; t < s.totals.size(); ++t) {
                 const Total& tot = s.totals[t];
                 if (tot.from != From::Link) continue;
-                const db::Value v = rs.field(link_alias(tot.field));
+                const db::Value v = rs.field(total_at[t]);
                 if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
                 sums[t] = db::checked_plus(sums[t], db::figure_or_zero(v));
                 added[t] = true;
@@ -236,8 +254,7 @@ Result walk_rows(const Spec& s, List list, const Filter& f,
             for (std::size_t c = 0; c < s.columns.size(); ++c) {
                 const Column& col = s.columns[c];
                 if (col.from != From::Link) continue;
-                Show show = list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show;
-                row[c] = cell(rs.field(link_alias(col.field)), show, false);
+                row[c] = cell(rs.field(column_at[c]), shows[c], false);
             }
         }
         if (started) on_row(std::move(row));
