@@ -4,6 +4,53 @@
 
 namespace db {
 
+namespace {
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number as the database writes it ("-12", "1250.5", "100.0"), put as
+// rt::num_text(rt::cdbl(text)) puts it, without going through a double: a
+// whole number stays as it is, a decimal of at most 15 significant digits
+// (which a double holds exactly) loses its trailing zeros. Returns false,
+// leaving the text alone, for anything else (exponents, separators, blanks,
+// leading zeros, longer numbers, numbers under 0.0001): those take the
+// general way.
+bool plain_number(std::string& s, bool& whole) {
+    const std::size_t n = s.size();
+    std::size_t i = n > 0 && s[0] == '-' ? 1 : 0;
+    const std::size_t int_begin = i;
+    while (i < n && digit(s[i])) ++i;
+    const std::size_t int_len = i - int_begin;
+    if (int_len == 0 || int_len > 15 || (int_len > 1 && s[int_begin] == '0')) return false;
+    if (i == n) {
+        whole = true;
+        return true;
+    }
+    if (s[i] != '.') return false;
+    const std::size_t point = i++;
+    while (i < n && digit(s[i])) ++i;
+    if (i != n || i == point + 1) return false;
+    std::size_t end = n;
+    while (end > point + 1 && s[end - 1] == '0') --end;
+    const std::size_t frac_len = end - point - 1;
+    const bool zero_whole = int_len == 1 && s[int_begin] == '0';
+    if (zero_whole) {
+        if (frac_len == 0) {
+            s = "0";
+        } else {
+            std::size_t zeros = 0;
+            while (s[point + 1 + zeros] == '0') ++zeros;
+            if (zeros > 3 || frac_len - zeros > 15) return false;
+            s.resize(end);
+        }
+    } else {
+        if (int_len + frac_len > 15) return false;
+        s.resize(frac_len == 0 ? point : end);
+    }
+    whole = false;
+    return true;
+}
+}  // namespace
+
 Value Value::from_stored(std::string raw, Kind declared) {
     Value v;
     v.raw_ = std::move(raw);
@@ -11,7 +58,9 @@ Value Value::from_stored(std::string raw, Kind declared) {
     switch (declared) {
     case Kind::Integer:
     case Kind::Real:
-        if (rt::is_numeric(v.raw_) && v.raw_.find(',') == std::string::npos) {
+        if (bool whole = false; plain_number(v.raw_, whole)) {
+            v.kind_ = whole ? Kind::Integer : Kind::Real;
+        } else if (rt::is_numeric(v.raw_) && v.raw_.find(',') == std::string::npos) {
             bool whole = v.raw_.find_first_of(".eE") == std::string::npos;
             v.kind_ = whole ? Kind::Integer : Kind::Real;
             if (!whole) v.raw_ = rt::num_text(rt::cdbl(v.raw_));

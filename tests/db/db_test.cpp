@@ -8,6 +8,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/value.h"
+#include "platform/rt/number.h"
 #include "platform/ui/program.h"
 
 using testing_support::DbTest;
@@ -387,4 +389,33 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
     // the same rows as bound values give, and not nothing
     EXPECT_EQ(rows(conn().read_long("select name from schema_probe where name = ?", "O'Brien")), "O'Brien|\n");
     EXPECT_EQ(rows(conn().read_long("select count(*) from schema_probe where amount >= ?", 3.0)), "6|\n");
+}
+
+// A stored number is read straight from its text when it can be; the text
+// must be what the general reading through a double gives, kind included.
+TEST(StoredNumber, ReadsAsTheGeneralReadingDoes) {
+    const char* cases[] = {
+        "0",        "-0",         "7",           "-12",          "007",           "1250.5",
+        "100.0",    "100.50",     "-0.0",        "0.0",          "0.5",           "-0.5",
+        "0.0001",   "0.00001",    "0.000123",    "12345678901234.5", "123456789012345.0",
+        "123456789012345.6",      "1234567890123456",            "99999999999999999999", "0.123456789012345",
+        "0.1234567890123456",     "1.10",        "1e5",          "1.5E+20",       "1,250.00",
+        " 12 ",     "12.",        ".5",          "-",            "",              "abc",
+        "1.2.3",    "--1",        "0012.50",     "9.999999999999999",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        for (auto declared : {db::Value::Kind::Real, db::Value::Kind::Integer}) {
+            const db::Value v = db::Value::from_stored(text, declared);
+            const std::string t = text;
+            if (rt::is_numeric(t) && t.find(',') == std::string::npos) {
+                const bool whole = t.find_first_of(".eE") == std::string::npos;
+                EXPECT_EQ(v.kind(), whole ? db::Value::Kind::Integer : db::Value::Kind::Real);
+                EXPECT_EQ(v.raw(), whole ? t : rt::num_text(rt::cdbl(t)));
+            } else {
+                EXPECT_EQ(v.kind(), db::Value::Kind::Text);
+                EXPECT_EQ(v.raw(), t);
+            }
+        }
+    }
 }
