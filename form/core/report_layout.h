@@ -40,6 +40,36 @@ struct Range {
 };
 void size_range(const Range& r);
 
+// The date and time row and the date range of a report window, under the
+// names every such window gives them (the Set button is named by each
+// window). A window holds it as the base after its own window base, so the
+// pickers keep their place first in the tab order; controls the window
+// makes before them in its own list (the title row) are made after them
+// now, and lie over them where they meet unless the window lowers them.
+struct DateRow {
+    explicit DateRow(ui::Form* window)
+        : labdate1{window, "labdate1", " Date"},
+          labdate{window, "labdate"},
+          labtime1{window, "labtime1", " Time"},
+          labtime{window, "labtime"},
+          labrange{window, "labrange", " Range"},
+          dtfrange{window, "dtfrange"},
+          labto{window, "labto", "To"},
+          dtlrange{window, "dtlrange"} {}
+
+    ui::Label labdate1;
+    ui::Label labdate;
+    ui::Label labtime1;
+    ui::Label labtime;
+    ui::Label labrange;
+    ui::DTPicker dtfrange;
+    ui::Label labto;
+    ui::DTPicker dtlrange;
+
+    Clock clock_row() { return {labdate1, labdate, labtime1, labtime}; }
+    Range range_row(ui::CommandButton& set) { return {labrange, dtfrange, labto, dtlrange, set}; }
+};
+
 // A control of a row and its gap to the one before it.
 struct Step {
     ui::Control& control;

@@ -23,6 +23,7 @@ std::unique_ptr<ui::CommandButton> button_of(ui::Form* form, const LookupButton&
 
 ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     : Form(name),
+      DateRow(this),
       title{this, face.title.name, face.title.caption},
       image{this, face.image.name},
       corner{this, face.corner.name},
@@ -51,6 +52,9 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     corner.Move(17635, 0, face.corner.width, face.corner.height);
     image.setStretch(true);
     corner.setStretch(true);
+    // the title row lies under the date row (made before it), where a
+    // picture reaches down to the row
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&corner, &image, &title, &labname}) c->ZOrder(1);
 
     // the date row
     ui::Control* const row[13] = {&labdate1, &labdate, &labtime1, &labtime, &labrange, &dtfrange, &labto,
@@ -133,7 +137,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
         });
     range.on_Click([this] { range_command(spec_, family()); });
     lablrange.on_Change([this] { last_range_changed(spec_, family()); });
-    cmdtra.on_Click([this] { restore(*this); });
+    cmdtra.on_Click([this] { doclist::restore(*this); });
     timer.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     cmdexit.on_Click([this] { Unload(); });
     cmdprint.on_Click([this] { print_list(spec_, family()); });

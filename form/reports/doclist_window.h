@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "form/core/report_layout.h"
 #include "form/reports/doclist.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/ui.h"
@@ -76,7 +77,7 @@ struct Face {
     std::vector<ColumnWidth> second_figures;
 };
 
-class ListWindow : public ui::Form {
+class ListWindow : public ui::Form, public report_layout::DateRow {
 public:
     ListWindow(const char* name, const Spec& spec, const Face& face);
 
@@ -85,14 +86,6 @@ public:
     ui::Image image;
     ui::Image corner;
 
-    ui::Label labdate1{this, "labdate1", " Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", " Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Label labrange{this, "labrange", " Range"};
-    ui::DTPicker dtfrange{this, "dtfrange"};
-    ui::Label labto{this, "labto", "To"};
-    ui::DTPicker dtlrange{this, "dtlrange"};
     ui::CommandButton cmbset{this, "cmbset", "Set"};
     ui::Label labrenge_item{this, "labrenge_item", " Range Item"};
     ui::Label labfrange{this, "labfrange"};

@@ -61,7 +61,7 @@ std::string report_time(const std::string& cell) {
 
 }  // namespace
 
-frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
+frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report"), DateRow(this) {
     setCaption("Item Transactions");
     Move(0, 0, 15360, 10000);
 
@@ -70,8 +70,8 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
     labitem_trancection1.setBackStyleOpaque(false);
     imgten.Move(0, 0, 300, 150);
     imgtrn1.Move(0, 0, 300, 150);
-    report_layout::size_clock(clock(), tt);
-    report_layout::size_range({labrange, dtfrange, labto, dtlrange, cmdSet});
+    report_layout::size_clock(clock_row(), tt);
+    report_layout::size_range(range_row(cmdSet));
     dtchack.setVisible(false);
     labpp.setVisible(false);
 
@@ -114,7 +114,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report") {
 
 void frmitem_trance_report::Form_Load() {
     layout();
-    report_layout::show_clock(clock());
+    report_layout::show_clock(clock_row());
     show_shop_name(labname);
 
     // The range: the same day one month back (the previous month's last day
@@ -139,7 +139,7 @@ void frmitem_trance_report::Form_Load() {
     cmdprint.setEnabled(allowed);
     cmdprint_last.setEnabled(allowed);
 
-    report_layout::colour_clock(clock());
+    report_layout::colour_clock(clock_row());
     report_layout::dress_buttons(*this, buttons);
     setBackColor(ui::RGB(253, 245, 118));
 }

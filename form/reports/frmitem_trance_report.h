@@ -7,7 +7,7 @@
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
-class frmitem_trance_report final : public ui::Form {
+class frmitem_trance_report final : public ui::Form, public report_layout::DateRow {
 public:
     frmitem_trance_report();
 
@@ -15,14 +15,6 @@ public:
     ui::Label labitem_trancection1{this, "labitem_trancection1", "Item Transaction Report"};
     ui::Image imgten{this, "imgten"};
     ui::Image imgtrn1{this, "imgtrn1"};
-    ui::Label labdate1{this, "labdate1", " Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", " Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Label labrange{this, "labrange", " Range"};
-    ui::DTPicker dtfrange{this, "dtfrange"};
-    ui::Label labto{this, "labto", "To"};
-    ui::DTPicker dtlrange{this, "dtlrange"};
     ui::CommandButton cmdSet{this, "cmdSet", "Set"};
     ui::DTPicker dtchack{this, "dtchack"};
     ui::Label labpp{this, "labpp", "1"};
@@ -83,6 +75,5 @@ private:
     char print_right() const;
     // Both report buttons need a readable right other than "2".
     bool may_print() const;
-    report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmitem_trance_report)

@@ -218,7 +218,7 @@ const report_layout::PictureButton<PartyReportWindow> buttons[] = {
 
 }  // namespace
 
-PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(t) {
+PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateRow(this), twin(t) {
     setCaption(t.title);
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15360, 10000);
@@ -232,7 +232,7 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), twin(
     imgright.Move(0, 0, 300, 150);
 
     report_layout::size_clock(clock_row(), clock);
-    report_layout::size_range({labrange, dtfrange, labto, dtlrange, cmbset});
+    report_layout::size_range(range_row(cmbset));
     scratch.setVisible(false);
     labti.setVisible(false);
 

@@ -118,7 +118,7 @@ std::optional<rt::Date> month_step_tick(const rt::Date& start, bool forward);
 rt::Date default_range_start(const rt::Date& today);
 
 // The window both twins are.
-class PartyReportWindow : public ui::Form {
+class PartyReportWindow : public ui::Form, public report_layout::DateRow {
 public:
     explicit PartyReportWindow(const PartyTwin& twin);
 
@@ -129,14 +129,6 @@ public:
     ui::Label caption{this, twin.caption_label, twin.caption_text};
     ui::Image imgleft{this, twin.image_left};
     ui::Image imgright{this, twin.image_right};
-    ui::Label labdate1{this, "labdate1", " Date"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime1{this, "labtime1", " Time"};
-    ui::Label labtime{this, "labtime"};
-    ui::Label labrange{this, "labrange", " Range"};
-    ui::DTPicker dtfrange{this, "dtfrange"};
-    ui::Label labto{this, "labto", "To"};
-    ui::DTPicker dtlrange{this, "dtlrange"};
     ui::CommandButton cmbset{this, "cmbset", "Set"};
     ui::DTPicker scratch{this, twin.scratch};
     ui::Label labti{this, "labti"};
@@ -190,7 +182,6 @@ private:
     void cmdprint_Click();
     void history_Click();
     bool allowed(const char* table) const;
-    report_layout::Clock clock_row() { return {labdate1, labdate, labtime1, labtime}; }
 };
 
 }  // namespace party
