@@ -1,5 +1,7 @@
 #include "form/sales/sale_posting.h"
 
+#include <map>
+
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/core/rights.h"
@@ -59,33 +61,96 @@ SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::st
     return d;
 }
 
-void consume_batches(db::Connection& c, const std::string& code, rt::Currency qty, SaleCost& cost) {
-    struct Batch {
-        std::string srno;
-        rt::Currency qty, cost;
-    };
+namespace {
+
+// An item's cost batches with stock left (as `stock_replas1` lists them),
+// oldest first, read once in a save; the save's lines take from them here.
+struct Batch {
+    std::int64_t srno = 0;
+    rt::Currency qty, cost;
+};
+
+// What a save changes of an item: its stock in hand and its batches, read at
+// the item's first line and kept up to date by the lines after it.
+struct ItemState {
+    bool has_stock = false;
+    rt::Currency in_hand;
+    bool batches_read = false;
     std::vector<Batch> batches;
-    {
-        auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
-        for (; !rs.eof(); rs.move_next())
-            batches.push_back({rs.field("srno").text(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+};
+
+// Item codes compare without case, as the tables' keys do.
+std::string item_key(const std::string& code) {
+    std::string k = code;
+    for (char& ch : k)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return k;
+}
+
+// The value a statement sets on each key, in the order first set; a key set
+// again keeps its place and takes the newer value.
+struct KeyedValues {
+    std::vector<std::pair<db::Param, std::string>> entries;
+    std::map<std::string, std::size_t> at;
+    void set(const std::string& key, db::Param param, std::string value) {
+        auto [it, fresh] = at.emplace(key, entries.size());
+        if (fresh) entries.emplace_back(std::move(param), std::move(value));
+        else entries[it->second].second = std::move(value);
     }
+};
+
+// UPDATE <table> SET <column> = CASE <key> WHEN .. THEN .. END WHERE <key> IN
+// (..): the driver compiles a write again at every run, triggers and all, so
+// one statement for all of a save's rows costs about what one row did.
+constexpr std::size_t kKeysAtOnce = 200;
+
+void update_by_key(db::Connection& c, const char* table, const char* column, const char* key,
+                   const KeyedValues& values) {
+    for (std::size_t from = 0; from < values.entries.size(); from += kKeysAtOnce) {
+        const std::size_t to = std::min(values.entries.size(), from + kKeysAtOnce);
+        std::string sql = std::string("UPDATE ") + table + " SET " + column + " = CASE " + key;
+        db::Params p;
+        for (std::size_t i = from; i < to; ++i) {
+            sql += " WHEN ? THEN ?";
+            p.push_back(values.entries[i].first);
+            p.push_back(values.entries[i].second);
+        }
+        sql += std::string(" END WHERE ") + key + " IN (";
+        for (std::size_t i = from; i < to; ++i) {
+            sql += i == from ? "?" : ",?";
+            p.push_back(values.entries[i].first);
+        }
+        sql += ")";
+        c.execute(sql, p);
+    }
+}
+
+// Takes `qty` of an item out of its cost batches, oldest first, adding to
+// the running cost. A batch holding no more than what is still needed is
+// emptied; the next is taken from in part and ends the walk. The new
+// remainders go into `taken` by srno.
+void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& cost, KeyedValues& taken) {
     rt::Currency remaining = qty;
-    for (const Batch& b : batches) {
+    for (Batch& b : batches) {
+        if (!(b.qty > rt::Currency())) continue;  // emptied by an earlier line
         cost.batch_taken = true;
         cost.last_cost = b.cost.round_whole().raw() / 10000;
         if (remaining >= b.qty) {
             remaining -= b.qty;
             cost.cost += b.qty * b.cost;
             if (cost.used_up_batch_costs_nothing) cost.last_cost = 0;
-            c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", std::string("0"), b.srno);
+            b.qty = rt::Currency();
+            taken.set(std::to_string(b.srno), b.srno, "0");
             continue;
         }
         cost.cost += remaining * b.cost;
-        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (b.qty - remaining).text(), b.srno);
+        b.qty = b.qty - remaining;
+        taken.set(std::to_string(b.srno), b.srno, b.qty.text());
         break;
     }
 }
+
+}  // namespace
 
 namespace {
 // The invoice rows go in together, a statement of up to kRowsAtOnce rows:
@@ -115,22 +180,24 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
     db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
+    std::map<std::string, ItemState> items;
+    KeyedValues stock, batches;  // the new stock in hand by code, the batch remainders by srno
     for (const SaleLine& line : d.lines) {
         const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
-        std::string sih = "0";
-        rt::Currency in_hand;
-        bool has_stock = false;
-        {
+        const std::string key = item_key(line.code);
+        auto [at, first] = items.try_emplace(key);
+        ItemState& item = at->second;
+        if (first) {
             auto rs = c.read("select Qty from stock where Item_code=?", line.code);
             if (!rs.eof()) {
-                has_stock = true;
-                in_hand = rs.field("Qty").currency();
-                sih = in_hand.text();
+                item.has_stock = true;
+                item.in_hand = rs.field("Qty").currency();
             }
         }
-        if (is_stock_code(line.code) && has_stock && in_hand < qty) {
-            if (in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
-            throw SaveRefused("Minimum Stock Qty ='" + in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
+        const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
+        if (is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
+            if (item.in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
+            throw SaveRefused("Minimum Stock Qty ='" + item.in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
         }
         for (const std::string* v : std::initializer_list<const std::string*>{&cost.number, &d.customer, &line.code, &line.qty, &line.rate, &d.total, &d.discount, &d.tax,
                         &d.gross, &d.total_qty, &d.net, &sih, &line.avg, &line.last, &d.layout, &d.tag, &date, &time,
@@ -138,13 +205,22 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
             rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!is_stock_code(line.code)) continue;
-        if (!has_stock) rt::raise(rt::ErrNoCurrentRecord);  // a stock item must have its stock row
-        c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (in_hand - qty).text(), line.code);
+        if (!item.has_stock) rt::raise(rt::ErrNoCurrentRecord);  // a stock item must have its stock row
+        item.in_hand = item.in_hand - qty;
+        stock.set(key, line.code, item.in_hand.text());
         cost.stock_line = true;
         cost.qty += qty;
-        consume_batches(c, line.code, qty, cost);
+        if (!item.batches_read) {
+            auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", line.code);
+            for (; !rs.eof(); rs.move_next())
+                item.batches.push_back({rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+            item.batches_read = true;
+        }
+        consume_batches(item.batches, qty, cost, batches);
     }
     insert_rows(c, rows);
+    update_by_key(c, "stock1", "Qty", "Item_code", stock);
+    update_by_key(c, "stock_replas", "pur_qty", "srno", batches);
     c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", cost.number,
            cost.batch_taken ? cost.cost.text() : std::string(), cost.stock_line ? cost.qty.text() : std::string(),
            std::to_string(cost.last_cost));

@@ -89,11 +89,6 @@ db::Recordset read_held(db::Connection& c, const std::string& till);
 // Deletes held rows by srno (inside the caller's transaction).
 void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows);
 
-// Takes `qty` of an item out of its cost batches, oldest first (by srno),
-// adding to the running cost. A batch holding no more than what is still
-// needed is emptied; the next is taken from in part and ends the walk.
-void consume_batches(db::Connection& c, const std::string& code, rt::Currency qty, SaleCost& cost);
-
 // The invoice number to propose next (the newest stored invoice number and
 // the start number of the settings).
 std::string next_invoice_number();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "form/core/frmmen.h"
+#include "form/core/save_refused.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -135,6 +136,78 @@ TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
     EXPECT_EQ(batches("00120"), (Strings{"0", "0"}));
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "0");
     EXPECT_EQ(f.labseles_invoice.Caption(), "11");
+}
+
+// An item on several lines of one invoice: each line's stock in hand is what
+// the lines before it left, the batches are walked on from where the last
+// line stopped, the stock goes down by every line, the cost row counts them
+// all; a line the stock no longer covers refuses the whole invoice.
+TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
+    struct Line {
+        const char* code;
+        const char* qty;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        bool second_window;  // an emptied batch costs nothing at the end
+        Strings sih;         // per row
+        const char* tea_stock;
+        const char* soap_stock;
+        Strings tea_batches, soap_batches;
+        const char* cost_row;  // totoa_pur|pur_qty|pur_cost
+        const char* refused;   // the message, "" when saved
+    };
+    const Case cases[] = {
+        {"tea, soap, tea", {{"00120", "2"}, {"101", "1"}, {"00120", "3"}}, false,
+         {"20", "5", "18"}, "15", "4", {"0", "2"}, {"1"}, "95|6|12", ""},
+        {"tea twice, both batches used up", {{"00120", "3"}, {"00120", "4"}}, true,
+         {"20", "17"}, "13", "5", {"0", "0"}, {"2"}, "80|7|0", ""},
+        {"the second line finds less than it needs", {{"00120", "15"}, {"00120", "6"}}, false,
+         {}, "20", "5", {"3", "4"}, {"2"}, "", "Minimum Stock Qty ='5'"},
+        {"the last unit taken by the first line", {{"101", "5"}, {"101", "1"}}, false,
+         {}, "20", "5", {"3", "4"}, {"2"}, "", "Stock Ziro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().exec("DELETE FROM sale_invoice");
+        conn().exec("DELETE FROM cost_total");
+        conn().exec("DELETE FROM doc_number");
+        conn().exec("DELETE FROM stock_replas");
+        conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '00120'");
+        conn().exec("UPDATE stock1 SET Qty = 5 WHERE Item_code = '101'");
+        batch("00120", "3", "10");
+        batch("00120", "4", "12.50");
+        batch("101", "2", "40");
+        SaleDocument d;
+        d.number = "00001";
+        d.customer = "00001";
+        d.total = d.gross = d.net = "100";
+        d.tax = d.discount = "0";
+        d.total_qty = "1";
+        d.layout = "17";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = {10, 0, 0};
+        d.used_up_batch_costs_nothing = c.second_window;
+        for (const Line& l : c.lines) d.lines.push_back({l.code, l.qty, "10", "", ""});
+        std::string refused;
+        try {
+            db::Transaction t(conn());
+            post_sale(conn(), d);
+            t.commit();
+        } catch (const SaveRefused& e) {
+            refused = e.description;
+        }
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(column("SELECT sih FROM sale_invoice ORDER BY srno"), c.sih);
+        EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), c.tea_stock);
+        EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), c.soap_stock);
+        EXPECT_EQ(batches("00120"), c.tea_batches);
+        EXPECT_EQ(batches("101"), c.soap_batches);
+        EXPECT_EQ(value("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), c.cost_row);
+    }
 }
 
 TEST_F(SaleSave, NonInventoryOnlyWritesAnEmptyCostRow) {
