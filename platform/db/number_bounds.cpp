@@ -24,9 +24,53 @@ std::optional<rt::Currency> figure(const std::string& text) {
     return rt::Currency::parse(t);
 }
 
+namespace {
+// A number read as a number ("-12", "1250.5") with fewer than 13 whole
+// digits, as rt::Currency::parse reads it (the fifth decimal and beyond
+// rounded half to even) but without its checks through a double: such a
+// text is always a figure. Nothing for any other text.
+std::optional<rt::Currency> plain_figure(const std::string& t) {
+    std::size_t i = 0;
+    const bool neg = !t.empty() && t[0] == '-';
+    if (neg) ++i;
+    std::int64_t whole = 0, frac = 0;
+    int whole_digits = 0, fd = 0, round_digit = -1;
+    bool point = false, sticky = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        if (!point) {
+            if (++whole_digits > 12) return std::nullopt;
+            whole = whole * 10 + (c - '0');
+        } else if (fd < 4) {
+            frac = frac * 10 + (c - '0');
+            ++fd;
+        } else if (round_digit < 0) {
+            round_digit = c - '0';
+        } else if (c != '0') {
+            sticky = true;
+        }
+    }
+    if (whole_digits == 0) return std::nullopt;
+    while (fd < 4) {
+        frac *= 10;
+        ++fd;
+    }
+    std::int64_t raw = whole * 10000 + frac;
+    if (round_digit > 5 || (round_digit == 5 && (sticky || raw % 2 == 1))) ++raw;
+    return rt::Currency::from_raw(neg ? -raw : raw);
+}
+}  // namespace
+
 std::optional<rt::Currency> figure(const Value& v) {
     if (v.is_null()) return rt::Currency();
     if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::Time) return std::nullopt;
+    if (v.kind() == Value::Kind::Integer || v.kind() == Value::Kind::Real)
+        if (auto f = plain_figure(v.raw())) return f;
     return figure(v.raw());
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/number_bounds.h"
 #include "platform/db/value.h"
 #include "platform/rt/number.h"
 #include "platform/ui/program.h"
@@ -416,6 +417,24 @@ TEST(StoredNumber, ReadsAsTheGeneralReadingDoes) {
                 EXPECT_EQ(v.kind(), db::Value::Kind::Text);
                 EXPECT_EQ(v.raw(), t);
             }
+        }
+    }
+}
+
+// A figure read from a stored number is the figure its text (as read) gives.
+TEST(StoredNumber, GivesTheFigureItsTextGives) {
+    const char* cases[] = {
+        "0",       "-0",          "12",          "-12",           "1250.5",         "0.00005",
+        "0.00015", "0.000050001", "-2.00025",    "-2.00035",      "999999999999.9999", "9999999999999",
+        "123456789012.34565",     "12.34565000001", "1e5",       "0.00001",        "12,50",   "abc",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const db::Value v = db::Value::from_stored(text, db::Value::Kind::Real);
+        const auto by_value = db::figure(v), by_text = db::figure(v.raw());
+        ASSERT_EQ(by_value.has_value(), by_text.has_value());
+        if (by_value) {
+            EXPECT_EQ(by_value->raw(), by_text->raw());
         }
     }
 }
