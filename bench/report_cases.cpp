@@ -12,6 +12,7 @@
 // side runs, through platform/db, the statements that give the same rows
 // and reads every row, and both sides return a figure the runner compares
 // (a total or a row count).
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -329,6 +330,41 @@ TAVRIN_BENCH_CASES(reports) {
                 "d.net_sale_amount",
                 "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
                 "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", {}));
+        };
+        bench::add(std::move(c));
+    }
+    // ---- opening the invoice list: its first rows, ready to show ----
+    {
+        bench::Case c;
+        c.name = "invoice_list_first_rows";
+        c.runs = 7;
+        // the window loaded with the rows it shows first (the rest follow
+        // from the event loop); timed to the end of its load, the rest of
+        // the fill and the closing untimed
+        c.real = [](bench::Context& ctx) {
+            logged_in();
+            const auto t0 = std::chrono::steady_clock::now();
+            auto& f = frmseles_invoice_report();
+            ctx.measured_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const std::string first = f.labfrange.Caption();
+            f.Unload();
+            settle();
+            return first;
+        };
+        // the statement's first thousand rows
+        c.bare = [](bench::Context&) {
+            const std::string sql =
+                "SELECT d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
+                "d.net_sale_amount, p.name, l.seles_return_code, l.[date], l.net_amount, l.total_qty FROM "
+                "sale_invoice d LEFT JOIN (SELECT q.custem_code AS code, min(q.srno), q.newcustem AS name FROM "
+                "new_custem1 q GROUP BY q.custem_code) p ON p.code = d.cu_code LEFT JOIN seles_return l ON l.srno = "
+                "(SELECT min(k.srno) FROM seles_return k WHERE k.Sold_code = d.sales_invoice) WHERE d.srno IN "
+                "(SELECT min(x.srno) FROM sale_invoice x GROUP BY x.sales_invoice) ORDER BY d.srno";
+            auto rs = conn().query_long(sql);
+            std::string first = rs.eof() ? std::string() : rs.field(std::size_t(0)).text();
+            for (int n = 0; n < 1000 && !rs.eof(); ++n, rs.move_next())
+                for (std::size_t col = 0; col < rs.column_count(); ++col) (void)rs.field(col);
+            return first;
         };
         bench::add(std::move(c));
     }

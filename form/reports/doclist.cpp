@@ -174,103 +174,155 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     return v.text();
 }
 
+// A walk read a part at a time: the rows so far handed over, the sums kept
+// between the parts.
+class Walk {
+public:
+    using OnRow = std::function<void(std::vector<std::string>&&)>;
+
+    Walk(const Spec& s, List list, const Filter& f) : s_(s), list_(list), rs_(open(s, list, f)) {
+        sums_.resize(s.totals.size());
+        added_.assign(s.totals.size(), false);
+        // where each cell and total stands in the result, found once for
+        // the whole read (a list of every document reads every row)
+        auto at = [&](From from, const char* field) {
+            return rs_.column(from == From::Doc ? std::string(field)
+                              : from == From::Party ? party_alias() : link_alias(field));
+        };
+        number_at_ = rs_.column(s.number);
+        psrno_at_ = rs_.column("dl_psrno");
+        lsrno_at_ = rs_.column("dl_lsrno");
+        for (const Column& col : s.columns) {
+            column_at_.push_back(at(col.from, col.field));
+            shows_.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
+        }
+        for (const Total& tot : s.totals) total_at_.push_back(at(tot.from, tot.field));
+    }
+
+    // Hands over up to `rows` more rows; false when the walk is at its end
+    // (or stopped at a failure: the last row handed over partial).
+    bool read(std::size_t rows, const OnRow& on_row, std::string* first = nullptr) {
+        if (done_) return false;
+        db::FigureTally tally;
+        std::vector<std::string> row;
+        bool started = false;  // a row is being filled
+        try {
+            for (std::size_t n = 0; n < rows && !rs_.eof(); ++n, rs_.move_next()) {
+                if (started) on_row(std::move(row));
+                started = false;
+                fill(row, started, first);
+            }
+            if (started) on_row(std::move(row));
+        } catch (const rt::Error& e) {
+            if (started) on_row(std::move(row));
+            r_.stopped = e;
+            done_ = true;
+        }
+        incomplete_ = incomplete_ || tally.incomplete();
+        if (rs_.eof()) done_ = true;
+        return !done_;
+    }
+
+    // The walk's result (rows not kept): first and last numbers, the
+    // totals (none when stopped).
+    Result finish() {
+        if (r_.stopped) return r_;
+        db::FigureTally tally;
+        if (incomplete_) tally.note();
+        for (std::size_t t = 0; t < s_.totals.size(); ++t) {
+            const Total& tot = s_.totals[t];
+            const char* fmt = tot.alt_format && list_ == tot.alt_list ? tot.alt_format : tot.format;
+            if (tot.blank_unset && !added_[t]) r_.totals.emplace_back();
+            else if (*fmt == 0) r_.totals.push_back(tally.total(sums_[t].text()));
+            else r_.totals.push_back(tally.total(rt::format_number(sums_[t], fmt)));
+        }
+        return r_;
+    }
+
+    const Result& so_far() const { return r_; }
+
+private:
+    static db::Recordset open(const Spec& s, List list, const Filter& f) {
+        db::Params params;
+        const std::string sql = list_sql(s, list, params, f);
+        return conn().query_long(sql, params);
+    }
+
+    // The current row's cells and its part of the totals.
+    void fill(std::vector<std::string>& row, bool& started, std::string* first) {
+        const Spec& s = s_;
+        const List list = list_;
+        const std::string number = rs_.field(number_at_).text();
+        if (!r_.any) {
+            r_.first = number;
+            if (first) *first = number;
+        }
+        r_.any = true;
+        r_.last = number;
+        row.assign(s.columns.size(), std::string());
+        started = true;
+        // the document's own columns and totals first
+        for (std::size_t c = 0; c < s.columns.size(); ++c) {
+            const Column& col = s.columns[c];
+            if (col.from != From::Doc) continue;
+            row[c] = cell(rs_.field(column_at_[c]), shows_[c], in(col.null_ok_in, list));
+        }
+        for (std::size_t t = 0; t < s.totals.size(); ++t) {
+            const Total& tot = s.totals[t];
+            if (tot.from != From::Doc) continue;
+            const db::Value v = rs_.field(total_at_[t]);
+            if (v.is_null() && in(tot.null_zero_in, list)) {
+                added_[t] = true;
+                continue;
+            }
+            if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+            sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
+            added_[t] = true;
+        }
+        // the party
+        const bool party_found = !rs_.field(psrno_at_).is_null();
+        if (!party_found && !in(s.party.missing_empty_in, list))
+            rt::raise(rt::ErrNoCurrentRecord, "No current record", "doclist");
+        for (std::size_t c = 0; c < s.columns.size(); ++c)
+            if (s.columns[c].from == From::Party)
+                row[c] = party_found ? rs_.field(column_at_[c]).text() : std::string();
+        // the first linked document
+        if (rs_.field(lsrno_at_).is_null()) return;
+        for (std::size_t t = 0; t < s.totals.size(); ++t) {
+            const Total& tot = s.totals[t];
+            if (tot.from != From::Link) continue;
+            const db::Value v = rs_.field(total_at_[t]);
+            if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+            sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
+            added_[t] = true;
+        }
+        for (std::size_t c = 0; c < s.columns.size(); ++c) {
+            const Column& col = s.columns[c];
+            if (col.from != From::Link) continue;
+            row[c] = cell(rs_.field(column_at_[c]), shows_[c], false);
+        }
+    }
+
+    const Spec& s_;
+    const List list_;
+    db::Recordset rs_;
+    std::size_t number_at_ = 0, psrno_at_ = 0, lsrno_at_ = 0;
+    std::vector<std::size_t> column_at_, total_at_;
+    std::vector<Show> shows_;
+    std::vector<rt::Currency> sums_;
+    std::vector<bool> added_;
+    bool incomplete_ = false;  // a figure was left out of the totals
+    bool done_ = false;
+    Result r_;
+};
+
 }  // namespace
 
 Result walk_rows(const Spec& s, List list, const Filter& f,
                  const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first) {
-    db::Params params;
-    const std::string sql = list_sql(s, list, params, f);
-    auto rs = conn().query_long(sql, params);
-
-    Result r;
-    db::FigureTally tally;
-    std::vector<rt::Currency> sums(s.totals.size());
-    std::vector<bool> added(s.totals.size(), false);
-    std::vector<std::string> row;
-    bool started = false;  // a row is being filled
-    try {
-        // where each cell and total stands in the result, found once for
-        // the whole read (a list of every document reads every row)
-        auto at = [&](From from, const char* field) {
-            return rs.column(from == From::Doc ? std::string(field)
-                             : from == From::Party ? party_alias() : link_alias(field));
-        };
-        const std::size_t number_at = rs.column(s.number), psrno_at = rs.column("dl_psrno"),
-                          lsrno_at = rs.column("dl_lsrno");
-        std::vector<std::size_t> column_at, total_at;
-        std::vector<Show> shows;
-        for (const Column& col : s.columns) {
-            column_at.push_back(at(col.from, col.field));
-            shows.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
-        }
-        for (const Total& tot : s.totals) total_at.push_back(at(tot.from, tot.field));
-        for (; !rs.eof(); rs.move_next()) {
-            if (started) on_row(std::move(row));
-            started = false;
-            const std::string number = rs.field(number_at).text();
-            if (!r.any) {
-                r.first = number;
-                if (first) *first = number;
-            }
-            r.any = true;
-            r.last = number;
-            row.assign(s.columns.size(), std::string());
-            started = true;
-            // the document's own columns and totals first
-            for (std::size_t c = 0; c < s.columns.size(); ++c) {
-                const Column& col = s.columns[c];
-                if (col.from != From::Doc) continue;
-                row[c] = cell(rs.field(column_at[c]), shows[c], in(col.null_ok_in, list));
-            }
-            for (std::size_t t = 0; t < s.totals.size(); ++t) {
-                const Total& tot = s.totals[t];
-                if (tot.from != From::Doc) continue;
-                const db::Value v = rs.field(total_at[t]);
-                if (v.is_null() && in(tot.null_zero_in, list)) {
-                    added[t] = true;
-                    continue;
-                }
-                if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-                sums[t] = db::checked_plus(sums[t], db::figure_or_zero(v));
-                added[t] = true;
-            }
-            // the party
-            const bool party_found = !rs.field(psrno_at).is_null();
-            if (!party_found && !in(s.party.missing_empty_in, list))
-                rt::raise(rt::ErrNoCurrentRecord, "No current record", "doclist");
-            for (std::size_t c = 0; c < s.columns.size(); ++c)
-                if (s.columns[c].from == From::Party)
-                    row[c] = party_found ? rs.field(column_at[c]).text() : std::string();
-            // the first linked document
-            if (rs.field(lsrno_at).is_null()) continue;
-            for (std::size_t t = 0; t < s.totals.size(); ++t) {
-                const Total& tot = s.totals[t];
-                if (tot.from != From::Link) continue;
-                const db::Value v = rs.field(total_at[t]);
-                if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-                sums[t] = db::checked_plus(sums[t], db::figure_or_zero(v));
-                added[t] = true;
-            }
-            for (std::size_t c = 0; c < s.columns.size(); ++c) {
-                const Column& col = s.columns[c];
-                if (col.from != From::Link) continue;
-                row[c] = cell(rs.field(column_at[c]), shows[c], false);
-            }
-        }
-        if (started) on_row(std::move(row));
-    } catch (const rt::Error& e) {
-        if (started) on_row(std::move(row));
-        r.stopped = e;
-        return r;
-    }
-    for (std::size_t t = 0; t < s.totals.size(); ++t) {
-        const Total& tot = s.totals[t];
-        const char* fmt = tot.alt_format && list == tot.alt_list ? tot.alt_format : tot.format;
-        if (tot.blank_unset && !added[t]) r.totals.emplace_back();
-        else if (*fmt == 0) r.totals.push_back(tally.total(sums[t].text()));
-        else r.totals.push_back(tally.total(rt::format_number(sums[t], fmt)));
-    }
-    return r;
+    Walk w(s, list, f);
+    w.read(std::size_t(-1), on_row, first);
+    return w.finish();
 }
 
 Result walk(const Spec& s, List list, const Filter& f) {
@@ -300,7 +352,56 @@ Filter filter_of(const Window& w) {
     return f;
 }
 
+namespace {
+// A list shows its first rows at once (more than its window holds); the rest
+// follow from the event loop, kMoreRows at a time. Whatever asks the list
+// for its rows before runs the rest first, so they read as the whole list.
+constexpr std::size_t kFirstRows = 1000, kMoreRows = 2000;
+
+// A list being shown: the rows go into the list as they are read (a list
+// of every document is never held twice); at its end the range label, the
+// stop or the totals.
+struct Shown {
+    Shown(const Spec& spec, const Window& window, List l, const Filter& f)
+        : s(spec), w(window), list(l), walk(spec, l, f) {}
+
+    void start(const std::string& number) {
+        listed = true;
+        if (list == List::All && s.all_sets_range_button) w.range_button->setEnabled(true);
+        w.list->Clear();
+        if (list == List::All) w.first->setCaption(number);
+    }
+    void add(std::vector<std::string>&& row) {
+        if (!listed) start(first);
+        sub_items.assign(std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
+        w.list->Add(row[0], sub_items);
+    }
+    void end() {
+        Result r = walk.finish();
+        if (list == List::All && !r.any) {
+            if (s.empty_all_clears_list) w.list->Clear();
+            if (s.all_sets_range_button) w.range_button->setEnabled(false);
+            return;
+        }
+        if (!listed) start(r.first);
+        if (list == List::All && r.any) w.last->setCaption(r.last);
+        if (r.stopped) throw *r.stopped;
+        for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t)
+            w.totals[t]->setCaption(r.totals[t]);
+    }
+
+    const Spec& s;
+    const Window w;
+    const List list;
+    Walk walk;
+    bool listed = false;
+    std::string first;
+    std::vector<std::string> sub_items;  // kept between rows
+};
+}  // namespace
+
 void show_list(const Spec& s, const Window& w, List list) {
+    w.list->finish_fill();  // a list still filling ends first, as it would have
     Filter f = filter_of(w);
     switch (list) {
     case List::Pattern: f.text = w.pattern->Text(); break;
@@ -309,30 +410,17 @@ void show_list(const Spec& s, const Window& w, List list) {
     default: break;
     }
     w.mode->setCaption(mode_of(list));
-    // the rows go into the list as they are read: a list of every document
-    // is never held twice
-    bool listed = false;
-    auto start_list = [&](const std::string& first) {
-        listed = true;
-        if (list == List::All && s.all_sets_range_button) w.range_button->setEnabled(true);
-        w.list->Clear();
-        if (list == List::All) w.first->setCaption(first);
-    };
-    std::string first;
-    Result r = walk_rows(s, list, f, [&](std::vector<std::string>&& row) {
-        if (!listed) start_list(first);
-        w.list->Add(row[0], std::vector<std::string>(std::make_move_iterator(row.begin() + 1),
-                                                     std::make_move_iterator(row.end())));
-    }, &first);
-    if (list == List::All && !r.any) {
-        if (s.empty_all_clears_list) w.list->Clear();
-        if (s.all_sets_range_button) w.range_button->setEnabled(false);
+    auto shown = std::make_shared<Shown>(s, w, list, f);
+    auto add = [shown](std::vector<std::string>&& row) { shown->add(std::move(row)); };
+    if (shown->walk.read(kFirstRows, add, &shown->first)) {
+        w.list->fill_later([shown, add] {
+            if (shown->walk.read(kMoreRows, add)) return true;
+            shown->end();
+            return false;
+        });
         return;
     }
-    if (!listed) start_list(r.first);
-    if (list == List::All && r.any) w.last->setCaption(r.last);
-    if (r.stopped) throw *r.stopped;
-    for (std::size_t t = 0; t < r.totals.size() && t < w.totals.size(); ++t) w.totals[t]->setCaption(r.totals[t]);
+    shown->end();
 }
 
 namespace {
@@ -442,6 +530,7 @@ void one_date_changed(const Spec& s, const Window& w) {
 // ---- number range -------------------------------------------------------------
 
 void range_command(const Spec& s, const Window& w) {
+    w.list->finish_fill();  // the list's range labels are final before the dialog arms the flag
     dim_main();
     set_alpha(*w.form, win_alpha);
     w.flag->setCaption("1");

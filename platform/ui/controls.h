@@ -326,6 +326,7 @@ enum SortOrder : int { lvwAscending = 0, lvwDescending = 1 };
 class ListView : public Control {
 public:
     ListView(Container* parent, const char* name);
+    ~ListView() override;
     // Columns: width in twips, 0 hides the column.
     void AddColumn(const std::string& header, float width = 1440, int alignment = lvwColumnLeft);
     void ClearColumns();
@@ -349,6 +350,16 @@ public:
     ListItem FindItem(const std::string& text, int match = lvwWhole) const;
     ListItem SelectedItem() const;   // invalid when none
     void setSelectedItem(const ListItem& item);
+
+    // A long list filled after its first rows: `step` adds the next rows and
+    // says whether more remain. It goes on from the event loop (in test mode
+    // when the event loop would run, ui::run_idle); whatever reads or changes
+    // the rows before it ends runs it to its end first, so the rows always
+    // read as the whole list. An error in a step ends the fill and is
+    // reported as a handler's error.
+    void fill_later(std::function<bool()> step);
+    void finish_fill();
+    bool filling() const { return bool(filler_); }
 
     bool Checkboxes() const { return checkboxes_; }
     void setCheckboxes(bool on);
@@ -381,6 +392,12 @@ private:
     void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;
     void select_row(int row);  // current and selected, as the user's pick
+    bool fill_step();          // one step of the fill; false when it ended
+    void fill_on(unsigned generation);  // the next step from the event loop
+    unsigned fill_generation_ = 0;
+    void whole() const;        // the fill ended first, unless a step is running
+    std::function<bool()> filler_;
+    bool in_fill_ = false;
     ListModel* model_ = nullptr;     // the rows (owned by the view)
     QObject* check_only_ = nullptr;  // the first column's delegate when it shows only the boxes
     std::vector<float> widths_;

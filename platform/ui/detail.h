@@ -115,4 +115,8 @@ private:
 // pass unchanged, or not at all.
 void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& text);
 
+// Test mode: the list fills still going on run to their ends (what the
+// event loop would do next).
+void finish_list_fills();
+
 }  // namespace ui

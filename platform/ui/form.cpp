@@ -219,6 +219,7 @@ void FormAccess::activate_next() {
 }
 
 void run_idle() {
+    finish_list_fills();
     FormAccess::activate_next();
     flush_unloaded();
 }

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/detail.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
 
 namespace ui {
 
@@ -591,6 +594,85 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
     });
 }
 
+namespace {
+// The lists whose fill goes on (test mode: run_idle ends them).
+std::vector<ListView*>& filling_lists() {
+    static std::vector<ListView*> lists;
+    return lists;
+}
+void forget_filling(ListView* lv) {
+    auto& l = filling_lists();
+    l.erase(std::remove(l.begin(), l.end(), lv), l.end());
+}
+}  // namespace
+
+void finish_list_fills() {
+    while (!filling_lists().empty()) filling_lists().front()->finish_fill();
+}
+
+ListView::~ListView() { forget_filling(this); }
+
+void ListView::fill_later(std::function<bool()> step) {
+    finish_fill();
+    filler_ = std::move(step);
+    ++fill_generation_;
+    if (test_mode()) {
+        forget_filling(this);
+        filling_lists().push_back(this);
+        return;
+    }
+    // a step at a time from the event loop, so the window answers (and
+    // paints its first rows) meanwhile
+    fill_on(fill_generation_);
+}
+
+void ListView::fill_on(unsigned generation) {
+    QTimer::singleShot(0, widget(), [this, generation] {
+        if (generation != fill_generation_ || !filler_ || in_fill_) return;
+        if (fill_step()) fill_on(generation);
+    });
+}
+
+bool ListView::fill_step() {
+    if (form_ && form_->IsUnloaded()) {  // the window is closing: its list is not filled for nobody
+        filler_ = nullptr;
+        forget_filling(this);
+        return false;
+    }
+    // the step runs from a copy: it may set a new fill in place of its own
+    const std::function<bool()> step = filler_;
+    const unsigned generation = fill_generation_;
+    bool more = false;
+    in_fill_ = true;
+    try {
+        run_handler([&] { more = step(); });
+    } catch (...) {  // the program ends
+        in_fill_ = false;
+        if (generation == fill_generation_) {
+            filler_ = nullptr;
+            forget_filling(this);
+        }
+        throw;
+    }
+    in_fill_ = false;
+    if (generation != fill_generation_) return bool(filler_);  // a new fill took its place
+    if (!more) {
+        filler_ = nullptr;
+        forget_filling(this);
+    }
+    return more;
+}
+
+void ListView::finish_fill() {
+    if (in_fill_) return;
+    while (filler_ && fill_step()) {
+    }
+}
+
+void ListView::whole() const {
+    if (filler_ && !in_fill_) const_cast<ListView*>(this)->finish_fill();
+}
+
 void ListView::AddColumn(const std::string& header, float width, int alignment) {
     int n = model_->columnCount();
     Qt::Alignment a = alignment == lvwColumnRight ? Qt::AlignRight : alignment == lvwColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -688,6 +770,7 @@ int ListView::ColumnAlignment(int c) const {
 ListItem ListView::Add(const std::string& text) { return Add(text, {}); }
 
 ListItem ListView::Add(const std::string& text, const std::vector<std::string>& sub_items) {
+    whole();
     if (ColumnCount() > 0 && sub_items.size() >= std::size_t(ColumnCount()))
         rt::raise(rt::ErrInvalidPropertyValue, Name());
     int pos = model_->count();
@@ -712,23 +795,30 @@ ListItem ListView::Add(const std::string& text, const std::vector<std::string>& 
 }
 
 ListItem ListView::Item(int index) const {
+    whole();
     if (index < 1 || index > model_->count()) rt::raise(35600, "Index out of bounds", name_);
     return ListItem(const_cast<ListView*>(this), model_->row(index - 1));
 }
-int ListView::Count() const { return model_->count(); }
+int ListView::Count() const {
+    whole();
+    return model_->count();
+}
 void ListView::Remove(int index) {
+    whole();
     if (index < 1 || index > model_->count()) rt::raise(35600, "Index out of bounds", name_);
     programmatic_ = true;
     model_->remove(index - 1);
     programmatic_ = false;
 }
 void ListView::Clear() {
+    whole();
     programmatic_ = true;
     model_->clear();
     programmatic_ = false;
 }
 
 ListItem ListView::FindItem(const std::string& text, int match) const {
+    whole();
     QString q = qs(text);
     for (int i = 0; i < model_->count(); ++i) {
         QAnyStringView s = model_->row(i)->cell(0);
@@ -740,6 +830,7 @@ ListItem ListView::FindItem(const std::string& text, int match) const {
 }
 
 ListItem ListView::SelectedItem() const {
+    whole();
     auto* t = tree(widget());
     auto* sm = t->selectionModel();
     QModelIndex cur = t->currentIndex();
@@ -750,6 +841,7 @@ ListItem ListView::SelectedItem() const {
     return {};
 }
 void ListView::setSelectedItem(const ListItem& item) {
+    whole();
     if (!item.valid()) return;
     ListItem(item).setSelected(true);
 }
@@ -786,6 +878,7 @@ void ListView::setGridLines(bool on) {
 }
 
 void ListView::sort_now() {
+    whole();
     auto* t = tree(widget());
     programmatic_ = true;
     QModelIndex cur = t->currentIndex();
@@ -810,6 +903,7 @@ void ListView::setSortOrder(int order) {
 }
 
 void ListView::key_edit(int code, int ascii, int) {
+    whole();
     auto* t = tree(widget());
     int n = model_->count();
     if (n == 0) return;
@@ -846,6 +940,7 @@ void ListView::user_click_item(int index) {
     fire(ev_Click);
 }
 void ListView::user_column_click(int column) {
+    whole();
     if (column < 1 || column > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
     fire(ev_ColumnClick, column);
 }

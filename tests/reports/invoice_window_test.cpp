@@ -523,3 +523,58 @@ TEST_F(InvoiceList, AnInvoiceWithAFigureNoListCanUseIsListedAndTheTotalsSaySo) {
     EXPECT_EQ(f.labtotal_amount.Caption(), "1,250.50 (incomplete)");
     EXPECT_EQ(f.labnet_inv_amount.Caption(), "1,250.50 (incomplete)");
 }
+
+// A list longer than the window fills at once (2,501 invoices): the window
+// loads with its first rows and fills the rest when the program is idle;
+// whatever reads the list before that reads it whole, totals and range
+// labels included.
+TEST_F(InvoiceList, ALongListLoadsWithItsFirstRowsAndReadsWholeWhenAsked) {
+    print_right("Admin", "rsel", "1 - Yes");
+    rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 5, 0}});
+    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+                "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
+                "SELECT printf('%05d', i), CASE i % 2 WHEN 1 THEN 'C1' ELSE 'C2' END, '00101', 1, 10, i, 0, i, 0, "
+                "i, 1, 5, 5, '2024/03/18', '10:15:00' FROM n");
+    add(doclist::sales_returns(), Line{.number = "R1", .party = "C2", .amount = "20", .qty = "2", .link = "02500"});
+    const struct {
+        const char* asks;
+        std::function<void(class frmseles_invoice_report&)> ask;
+    } cases[] = {
+        {"the count", [](auto& f) { EXPECT_EQ(f.lvseles_invoice_renge.Count(), 2501); }},
+        {"a row", [](auto& f) { EXPECT_EQ(f.lvseles_invoice_renge.Item(2500).Text(), "02500"); }},
+        {"the event loop", [](auto& f) { shown(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asks);
+        auto& f = frmseles_invoice_report();  // loaded, not shown yet
+        EXPECT_TRUE(f.lvseles_invoice_renge.filling());
+        EXPECT_EQ(f.labfrange.Caption(), "00001");
+        c.ask(f);
+        EXPECT_FALSE(f.lvseles_invoice_renge.filling());
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(f.lvseles_invoice_renge.Count(), 2501);
+        EXPECT_EQ(f.lablrange.Caption(), "02501");
+        EXPECT_EQ(f.labtotal_amount.Caption(), "3,128,751.00");
+        EXPECT_EQ(f.labseles_retun_amount.Caption(), "20.00");
+        EXPECT_EQ(f.labseles_retun_qty.Caption(), "2");
+        ui::ListItem row = f.lvseles_invoice_renge.Item(2500);
+        EXPECT_EQ(row.SubItem(2), "Bob");
+        EXPECT_EQ(row.SubItem(5), "2500");
+        EXPECT_EQ(row.SubItem(10), "R1");
+        EXPECT_EQ(f.lvseles_invoice_renge.Item(2501).SubItem(2), "Ann's Shop");
+        f.Unload();
+        settle();
+    }
+    // a list asked for while the long one fills (Set pressed by the code,
+    // the window not shown yet): the long one ends first, then the new list
+    // replaces it
+    auto& f = frmseles_invoice_report();
+    f.dtfrange.setValue(rt::Date{2024, 3, 1});
+    f.dtlrange.setValue(rt::Date{2024, 3, 17});
+    f.cmbset.setValue(true);
+    settle();
+    EXPECT_EQ(f.lvseles_invoice_renge.Count(), 0);
+    EXPECT_EQ(f.labre.Caption(), "2");
+    EXPECT_EQ(f.lablrange.Caption(), "02501");
+}
