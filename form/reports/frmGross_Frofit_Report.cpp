@@ -34,12 +34,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     setBackColor(ui::RGB(255, 224, 192));
     Move(0, 0, 15360, 10500);
     labname.Place(200, 200, 7380, 495, ui::look::Title.centred());
-    labgross_frofit.Move(7780, 200, 7380, 495);
-    labgross_frofit.setBackColor(ui::RGB(128, 64, 0));
-    labgross_frofit.setForeColor(ui::vbWhite);
-    labgross_frofit.setFontSize(14);
-    labgross_frofit.setFontBold(true);
-    labgross_frofit.setAlignment(ui::vbCenter);
+    labgross_frofit.Place(7780, 200, 7380, 495, ui::look::Title.on(ui::RGB(128, 64, 0)).centred());
     imggross.Move(0, 0, 630, 450);
     imggrooss1.Move(0, 0, 630, 450);
     imggross.setStretch(true);

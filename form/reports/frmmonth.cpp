@@ -32,12 +32,7 @@ frmmonth::frmmonth() : Form("frmmonth") {
     setCaption("Month End Report");
     Move(0, 0, 15360, 10500);
     labname.Place(200, 200, 7380, 495, ui::look::Title.centred());
-    labmonth.Move(7780, 200, 7380, 495);
-    labmonth.setBackColor(ui::RGB(22, 52, 112));
-    labmonth.setForeColor(ui::vbWhite);
-    labmonth.setFontSize(14);
-    labmonth.setFontBold(true);
-    labmonth.setAlignment(ui::vbCenter);
+    labmonth.Place(7780, 200, 7380, 495, ui::look::Title.on(ui::RGB(22, 52, 112)).centred());
     imgmon.Move(0, 0, 630, 450);
     imgmon1.Move(0, 0, 630, 450);
     imgmon.setStretch(true);

@@ -30,12 +30,7 @@ frmothe_report::frmothe_report() : Form("frmothe_report") {
     setCaption("Transactions Copy");
     Move(0, 0, 15360, 10500);
     labname.Place(200, 200, 7430, 495, ui::look::Title.centred());
-    labothereport.Move(7730, 200, 7430, 495);
-    labothereport.setBackColor(ui::RGB(128, 0, 128));
-    labothereport.setForeColor(ui::vbWhite);
-    labothereport.setFontSize(14);
-    labothereport.setFontBold(true);
-    labothereport.setAlignment(ui::vbCenter);
+    labothereport.Place(7730, 200, 7430, 495, ui::look::Title.on(ui::RGB(128, 0, 128)).centred());
     for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime}) {
         l->Move(0, 0, 1300, 315);
         l->setBackStyleOpaque(false);

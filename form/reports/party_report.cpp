@@ -242,10 +242,8 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateR
                            ui::lvwColumnRight, ui::lvwColumnCenter, ui::lvwColumnLeft};
     for (int i = 0; i < 9; ++i) list.AddColumn(t.headers[i], i == 8 ? 0 : 1200, aligns[i]);
 
-    for (ui::Label* l : {&count_title_all, &count_title_active, &count_title_locked}) {
-        l->Move(0, 0, 2000, 315);
-        l->setFontBold(true);
-    }
+    for (ui::Label* l : {&count_title_all, &count_title_active, &count_title_locked})
+        l->Place(0, 0, 2000, 315, ui::look::Caption);
     for (ui::Label* l : {&count_all, &count_active, &count_locked}) l->Move(0, 0, 2000, 315);
 
     fmeedit.Move(0, 0, 14000, 1100);

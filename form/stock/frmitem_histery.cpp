@@ -47,12 +47,7 @@ const char* caller_window(const std::string& code) {
 frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
     setCaption("Item History");
     Move(0, 0, 15360, 10000);
-    labname.Move(200, 200, 14000, 495);
-    labname.setAlignment(ui::vbCenter);
-    labname.setFontSize(16);
-    labname.setFontBold(true);
-    labname.setForeColor(ui::vbWhite);
-    labname.setBackColor(ui::RGB(22, 52, 112));
+    labname.Place(200, 200, 14000, 495, ui::look::Title.on(ui::RGB(22, 52, 112)).sized(16).centred());
     for (ui::Image* i : {&img, &imgb, &imgth}) {
         i->Move(0, 0, 300, 300);
         i->setVisible(false);

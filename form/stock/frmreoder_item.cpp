@@ -33,6 +33,10 @@ const ColumnDef columns[10] = {
 
 using report_layout::cell;
 
+// The captions on pink; the totals on amber under their columns.
+constexpr ui::Look kCaption = ui::Look{}.on(ui::RGB(238, 188, 241));
+constexpr ui::Look kTotal = ui::Look{}.on(ui::RGB(255, 203, 153));
+
 // The picture buttons: tip and picture.
 const report_layout::PictureButton<class frmreoder_item> buttons[] = {
     {&frmreoder_item::cmdsuppli_seach, "Supplier Search", "supplier_searchb"},
@@ -48,29 +52,26 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     setCaption("Re Order Items");
     Move(0, 0, 15360, 10000);
     labname.Place(200, 200, 7000, 495, ui::look::Title);
-    labreoder_item1.Move(0, 0, 7000, 900);
-    labreoder_item.Place(0, 0, 6900, 495, ui::look::Subject);
+    labreoder_item1.Place(0, 0, 7000, 900, ui::Look{}.on(ui::RGB(0, 255, 255)));
+    labreoder_item.Place(0, 0, 6900, 495, ui::look::Subject.on(ui::RGB(0, 255, 255)));
     for (ui::Image* i : {&imgre, &imgre1}) {
         i->Move(0, 0, 300, 300);
         i->setVisible(false);
     }
     report_layout::size_clock(clock(), tim);
-    labrenge_item.Move(0, 0, 1200, 315);
+    labrenge_item.Place(0, 0, 1200, 315, kCaption);
     labfrange.Move(0, 0, 1500, 315);
-    labto_i.Move(0, 0, 400, 315);
-    labto_i.setAlignment(ui::vbCenter);
+    labto_i.Place(0, 0, 400, 315, kCaption.centred());
     lablrange.Move(0, 0, 1500, 315);
     cmdSet.Move(0, 0, 700, 315);
     report_layout::dress_list(lvreoder, false);
     for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
     lvsupply.setVisible(false);
-    labtotal.Place(0, 0, 1500, 315, ui::look::Caption);
-    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount}) {
-        l->Move(0, 0, 1200, 315);
-        l->setAlignment(ui::vbRightJustify);
-    }
-    for (ui::Label* l : {&labcode, &labsupply, &labon_of_item1, &labon_of_supply1}) l->Move(0, 0, 1500, 315);
+    labtotal.Place(0, 0, 1500, 315, ui::look::Caption.on(kTotal.back));
+    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount})
+        l->Place(0, 0, 1200, 315, kTotal.right());
+    for (ui::Label* l : {&labcode, &labsupply, &labon_of_item1, &labon_of_supply1}) l->Place(0, 0, 1500, 315, kCaption);
     txtcode.Move(0, 0, 1500, 375);
     txtsupply.Move(0, 0, 3500, 375);
     labon_of_item.Move(0, 0, 1500, 375);
@@ -122,15 +123,8 @@ void frmreoder_item::Form_Load() {
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
     setBackColor(ui::RGB(253, 245, 118));
-    for (ui::Label* l : {&labrenge_item, &labto_i, &labcode, &labsupply, &labon_of_item1, &labon_of_supply1})
-        l->setBackColor(ui::RGB(238, 188, 241));
-    labtotal.setBackColor(ui::RGB(255, 203, 153));
-    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount})
-        l->setBackColor(labtotal.BackColor());
     for (ui::CommandButton* b : {&cmdSet, &cmdsuppli_seach, &cmdsupply_histoy, &cmditem_histry})
         b->setBackColor(ui::RGB(222, 142, 249));
-    labreoder_item.setBackColor(ui::RGB(0, 255, 255));
-    labreoder_item1.setBackColor(ui::RGB(0, 255, 255));
     cmdexit.setBackColor(255);
     report_layout::colour_clock(clock());
     report_layout::dress_buttons(*this, buttons);

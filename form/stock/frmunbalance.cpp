@@ -17,12 +17,8 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15000, 9000);
     labname.Place(200, 200, 7250, 495, ui::look::Title);
-    labunbalance.Move(7550, 200, 7250, 495);
+    labunbalance.Place(7550, 200, 7250, 495, ui::look::Subject);
     labunbalance.setBackStyleOpaque(false);
-    labunbalance.setAlignment(ui::vbRightJustify);
-    labunbalance.setFontSize(16);
-    labunbalance.setFontBold(true);
-    labunbalance.setForeColor(ui::RGB(22, 52, 112));
     lvunbalance.Move(200, 900, 14600, 6500);
     lvunbalance.setGridLines(true);
     lvunbalance.setFullRowSelect(true);
