@@ -42,4 +42,25 @@ bool may_save_settings(const std::string& user) {
     return !right.empty() && right[0] == '3';
 }
 
+namespace {
+char first(const std::optional<db::Value>& v) {
+    if (!v || v->is_null()) return 0;
+    const std::string t = v->text();
+    return t.empty() ? 0 : t[0];
+}
+}  // namespace
+
+Document document(const std::optional<db::Value>& shown, const std::optional<db::Value>& print) {
+    Document d;
+    d.rows = shown.has_value() && print.has_value();
+    d.save = first(shown) == '3';
+    const char p = first(print);
+    d.print = d.save && p >= '0' && p <= '9' && p != '2';
+    return d;
+}
+
+Document document(const std::string& display_column, const std::string& print_column, const std::string& user) {
+    return document(newest("pre_dis", display_column, user), newest("pre_print", print_column, user));
+}
+
 }  // namespace rights

@@ -27,4 +27,18 @@ bool settings_without_rights(const std::string& user);
 // "3"; a user without rows only as settings_without_rights allows.
 bool may_save_settings(const std::string& user);
 
+// What a document window's save buttons may do, from the user's display
+// right and print right of the window (nothing where the user has no row).
+// Saving needs "3 - Save"; printing needs saving and a print right whose
+// first character is a digit other than 2.
+struct Document {
+    bool rows = false;  // both rows are there
+    bool save = false;
+    bool print = false;
+};
+Document document(const std::optional<db::Value>& shown, const std::optional<db::Value>& print);
+// The same read now for `user`: pre_dis `display_column`, pre_print
+// `print_column`.
+Document document(const std::string& display_column, const std::string& print_column, const std::string& user);
+
 }  // namespace rights

@@ -3,7 +3,6 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
 #include "form/masters/doc_number.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/purchase_history.h"
@@ -17,13 +16,6 @@ using purchasing_windows::kEntryColour;
 using purchasing_windows::trim;
 using return_window::amount;
 using return_window::money;
-
-// A right that exists and begins with a digit other than 2.
-bool allows(const std::optional<db::Value>& v) {
-    if (!v || v->is_null()) return false;
-    const std::string t = v->text();
-    return !t.empty() && t[0] >= '0' && t[0] <= '9' && t[0] != '2';
-}
 
 const char* const kHistoryTips[] = {"Supplier History", "Purchase History", "Purchase Return History"};
 
@@ -58,7 +50,8 @@ const ReturnWindowDesign kDesign{
     docno::Kind::PurchaseReturn, docno::document_successor,
     {"D:\\tavrin\\Report\\purchase_rtn.rpt", "D:\\tavrin\\Report\\purchase_rtn1.rpt", [](const std::string& number) {
          return purchase_history::selection(purchase_history::Document::PurchaseReturn, number);
-     }}};
+     }},
+    {"purr", "pr"}};
 
 }  // namespace
 
@@ -101,17 +94,9 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     labreturn.on_KeyPress(this, &frmpuchase_return::labreturn_KeyPress);
     labreturn.on_LostFocus(this, &frmpuchase_return::labreturn_LostFocus);
 
-    cmdsave.on_Click(this, &frmpuchase_return::cmdsave_Click);
-    cmdsave_print.on_Click(this, &frmpuchase_return::cmdsave_print_Click);
     cmdcancel.on_Click(this, &frmpuchase_return::cmdcancel_Click);
-    cmdsuplier_history.on_Click([this] { purchasing_windows::open_supplier_history(labcode.Caption()); });
-    cmdpuchase_history.on_Click([] {
-        if (ui::Form* f = purchasing_windows::built("frmpuchasse_histry", "Purchase History")) f->Show(ui::vbModal);
-    });
-    cmdpuchase_rtn_history.on_Click([] {
-        if (ui::Form* f = purchasing_windows::built("frmpurchase_return_histry", "Purchase Return History"))
-            f->Show(ui::vbModal);
-    });
+    purchasing_windows::open_histories_on({&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history},
+                                          [this] { return labcode.Caption(); });
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -120,15 +105,7 @@ void frmpuchase_return::Form_Load() {
     ReturnWindow::Form_Load();
     show_shop_name(labname);
 
-    // Rights: save needs `purr` other than "2"; save and print also `pr`
-    // other than "2". A missing rights row allows neither, after "no data".
-    const std::string user = frmmen().labusername.Caption();
-    const auto shown = rights::newest("pre_dis", "purr", user);
-    const auto print = rights::newest("pre_print", "pr", user);
-    const bool rows = shown && print;
-    cmdsave.setEnabled(rows && allows(shown));
-    cmdsave_print.setEnabled(rows && allows(shown) && allows(print));
-    if (!rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
+    apply_rights();
 
     // Without a number to propose the window cannot book a return: it says
     // so and closes.
@@ -162,14 +139,6 @@ void frmpuchase_return::place_own() {
     labreturn.Move(labreturn2.Left() + 30, labreturn2.Top() + 240, labreturn2.Width() - 60, labreturn.Height());
     labreturn.ZOrder(0);
     for (ui::Label* l : {&lablast_cost1, &lablast_COSE2, &lablast_COSE}) l->ZOrder(0);
-}
-
-bool frmpuchase_return::save_right() const {
-    return allows(rights::newest("pre_dis", "purr", frmmen().labusername.Caption()));
-}
-
-bool frmpuchase_return::print_right() const {
-    return allows(rights::newest("pre_print", "pr", frmmen().labusername.Caption()));
 }
 
 // ---- line entry ------------------------------------------------------------------------------
@@ -448,16 +417,6 @@ void frmpuchase_return::refuse_adjustment(rt::Currency total) {
 }
 
 // ---- saving -----------------------------------------------------------------------------------
-
-void frmpuchase_return::cmdsave_Click() {
-    if (!cmdsave.Enabled() || !save_right()) return;
-    save(false);
-}
-
-void frmpuchase_return::cmdsave_print_Click() {
-    if (!cmdsave_print.Enabled() || !save_right() || !print_right()) return;
-    save(true);
-}
 
 void frmpuchase_return::save(bool print) {
     if (lvpuchase_return.Count() == 0) return;

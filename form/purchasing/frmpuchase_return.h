@@ -34,8 +34,6 @@ private:
     void Form_Load() override;
     ui::Control& adjustment_frame() override { return labreturn2; }
     void place_own() override;
-    bool save_right() const;
-    bool print_right() const;
 
     // line entry
     void txtitemcode_Change();
@@ -61,9 +59,7 @@ private:
     void refuse_adjustment(rt::Currency total);
 
     // saving and commands
-    void cmdsave_Click();
-    void cmdsave_print_Click();
-    void save(bool print);
+    void save(bool print) override;
     void cmdcancel_Click();
 };
 TAVRIN_FORM(frmpuchase_return)

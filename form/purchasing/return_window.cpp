@@ -89,6 +89,8 @@ ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name)
 
     txtitemcode.on_KeyDown(this, &ReturnWindow::txtitemcode_KeyDown);
     lvpick.on_DblClick(this, &ReturnWindow::lvpick_DblClick);
+    cmdsave.on_Click(this, &ReturnWindow::cmdsave_Click);
+    cmdsave_print.on_Click(this, &ReturnWindow::cmdsave_print_Click);
     cmdexit.on_Click([this] { Unload(); });
     cmditem_seach.on_Click([this] { open_item_search(); });
     cmdtra.on_Click(this, &ReturnWindow::cmdtra_Click);
@@ -165,10 +167,8 @@ void ReturnWindow::layout() {
     cmdcancel.Move(img1.Left(), buttons);
     cmdsave.Move(img1.Left() - d.save_gap - cmdsave.Width(), buttons);
     cmdsave_print.Move(cmdsave.Left() - cmdsave_print.Width() - d.print_gap, buttons);
-    const float g = float(rt::round_even((cmdsave.Left() - right(cmditem_seach) - 6.0 * cmdsave.Width()) / 25.0));
-    cmdparty_history.Move(right(cmditem_seach) + 7 * g, buttons);
-    cmddocument_history.Move(right(cmdparty_history) + g, buttons);
-    cmdreturn_history.Move(right(cmddocument_history) + g, buttons);
+    purchasing_windows::place_histories(cmditem_seach, {&cmdparty_history, &cmddocument_history, &cmdreturn_history},
+                                        cmdsave, buttons);
 
     const float row1 = bottom(labname) + 100;
     purchasing_windows::place_number_row({&labnumber1, &labnumber, &labsaved, &labdate1, &labdate, &labtime1, &labtime},
@@ -184,17 +184,14 @@ void ReturnWindow::layout() {
 
     // entry row over the buttons
     const float entry_top = cmditem_seach.Top() - txtitemcode.Height() - 100;
-    const std::array<float, 6> widths = design_.entry_widths(labname.Width());
-    const std::pair<ui::Control*, ui::Control*> entry[] = {
-        {&txtitemcode, &labitem_code}, {&txtitem, &labitem},         {&txtdocument, &labdocument},
-        {&TXTRTN_QTY, &LABRTN_QTY},    {&TXTRTN_RATE, &LABRTN_RATE}, {&LABSIH_QTY, &LABSHI_QTY1}};
-    float left = labname.Left();
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        auto [box, caption] = entry[i];
-        box->Move(left, entry_top, widths[i], box->Height());
-        caption->Move(left, entry_top - caption->Height(), widths[i], caption->Height());
-        left += widths[i];
-    }
+    const std::array<float, 6> w = design_.entry_widths(labname.Width());
+    purchasing_windows::place_entry_row({{&txtitemcode, &labitem_code, w[0]},
+                                         {&txtitem, &labitem, w[1]},
+                                         {&txtdocument, &labdocument, w[2]},
+                                         {&TXTRTN_QTY, &LABRTN_QTY, w[3]},
+                                         {&TXTRTN_RATE, &LABRTN_RATE, w[4]},
+                                         {&LABSIH_QTY, &LABSHI_QTY1, w[5]}},
+                                        labname.Left(), entry_top, 0);
     const float list_top = bottom(labaddress1) + 100;
     lvlines.Move(labname.Left(), list_top, labname.Width(), std::max(0.0f, labitem_code.Top() - d.list_gap - list_top));
     design_.place_pick_list(lvpick, txtdocument, labname.Width(), list_top);
@@ -285,6 +282,25 @@ void ReturnWindow::to_save_or_exit() {
 }
 
 // ---- saving -----------------------------------------------------------------------------------
+
+rights::Document ReturnWindow::rights() const {
+    return rights::document(design_.rights[0], design_.rights[1], frmmen().labusername.Caption());
+}
+
+void ReturnWindow::apply_rights() {
+    const rights::Document r = rights();
+    cmdsave.setEnabled(r.rows && r.save);
+    cmdsave_print.setEnabled(r.rows && r.print);
+    if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
+}
+
+void ReturnWindow::cmdsave_Click() {
+    if (cmdsave.Enabled() && rights().save) save(false);
+}
+
+void ReturnWindow::cmdsave_print_Click() {
+    if (cmdsave_print.Enabled() && rights().print) save(true);
+}
 
 purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/core/rights.h"
 #include "form/masters/doc_number.h"
 #include "form/purchasing/windows.h"
 #include "platform/report/engine.h"
@@ -68,6 +69,7 @@ struct ReturnWindowDesign {
         const char *file, *file_without_address;
         std::string (*formula)(const std::string& number);
     } print;
+    const char* rights[2];  // the display right's and the print right's column
 };
 
 namespace return_window {
@@ -187,6 +189,14 @@ protected:
     bool pick_arriving();
 
     // saving
+    // The user's rights on the window, read now.
+    rights::Document rights() const;
+    // The saves opened by the rights (both need both rows; "no data" when
+    // one is missing).
+    void apply_rights();
+    void cmdsave_Click();
+    void cmdsave_print_Click();
+    virtual void save(bool print) = 0;
     // The return's date, time and user as the window shows them.
     template <class Header>
     void stamp(Header& h) const {

@@ -7,6 +7,7 @@
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number.h"
 
 namespace purchasing_windows {
 
@@ -31,6 +32,16 @@ void open_supplier_history(const std::string& supplier_code) {
     if (!f) return;
     set_caption(*f, "txtsuppl_code", supplier_code);
     f->Show(ui::vbModal);
+}
+
+void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std::string()> supplier) {
+    buttons[0]->on_Click([supplier = std::move(supplier)] { open_supplier_history(supplier()); });
+    buttons[1]->on_Click([] {
+        if (ui::Form* f = built("frmpuchasse_histry", "Purchase History")) f->Show(ui::vbModal);
+    });
+    buttons[2]->on_Click([] {
+        if (ui::Form* f = built("frmpurchase_return_histry", "Purchase Return History")) f->Show(ui::vbModal);
+    });
 }
 
 void shop_formulas(report::ReportRequest& request) {
@@ -111,6 +122,26 @@ void place_number_row(const NumberRow& r, const ui::Label& name, float top, floa
     r.date1->Move(r.date->Left() - 50 - r.date1->Width(), top);
     r.saved->Move(right(*r.number) + 200, top, std::max(0.0f, r.date1->Left() - 200 - right(*r.number) - 200),
                   r.saved->Height());
+}
+
+float place_histories(const ui::CommandButton& item_search, ui::CommandButton* const (&histories)[3],
+                      const ui::CommandButton& save, float top) {
+    const float after_search = item_search.Left() + item_search.Width();
+    const float g = float(rt::round_even((save.Left() - after_search - 6.0 * save.Width()) / 25.0));
+    float left = after_search + 7 * g;
+    for (ui::CommandButton* b : histories) {
+        b->Move(left, top);
+        left = b->Left() + b->Width() + g;
+    }
+    return g;
+}
+
+void place_entry_row(std::initializer_list<EntryColumn> row, float left, float top, float gap) {
+    for (const EntryColumn& c : row) {
+        c.box->Move(left, top, c.width, c.box->Height());
+        c.caption->Move(left, top - c.caption->Height() - gap, c.width, c.caption->Height());
+        left += c.width;
+    }
 }
 
 void dress_buttons(const ButtonRow& row, float top) {

@@ -5,6 +5,7 @@
 // the header and button row that goods received and the two return windows
 // dress and place alike.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,21 @@ struct ButtonRow {
 };
 void dress_buttons(const ButtonRow& row, float top = 0);
 
+// The three histories between the item search and the save, at `top`: a
+// gap of a 25th of what six buttons leave free there (whole twips), the
+// first history 7 gaps after the item search. Gives the gap.
+float place_histories(const ui::CommandButton& item_search, ui::CommandButton* const (&histories)[3],
+                      const ui::CommandButton& save, float top);
+
+// The entry row: left to right from `left`, each box at `top` under its
+// caption (`gap` between them), both as wide as their column.
+struct EntryColumn {
+    ui::Control* box;
+    ui::Control* caption;
+    float width;
+};
+void place_entry_row(std::initializer_list<EntryColumn> row, float left, float top, float gap);
+
 // The window of that name, loaded; nullptr after the notice
 // "<title> is not built yet" when the program has no such window.
 ui::Form* built(const std::string& name, const std::string& title);
@@ -63,6 +79,11 @@ void set_caption(ui::Form& f, const std::string& control, const std::string& tex
 // The supplier history for a supplier code: the code into its code box,
 // then the window shown modally.
 void open_supplier_history(const std::string& supplier_code);
+
+// The three history buttons of goods received and the purchase return: the
+// supplier's history (for the code `supplier` gives), the purchases' and the
+// purchase returns', each shown modally.
+void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std::string()> supplier);
 
 // Formulas 0 to 3 of the purchase documents: com_name, com_add, con_cite,
 // com_tel from the settings window's shop details.

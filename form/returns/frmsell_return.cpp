@@ -6,7 +6,6 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
 #include "form/masters/doc_number.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/number_rule.h"
@@ -25,30 +24,6 @@ using return_window::money;
 
 // The net amount as shown: "#,###.00 ", zero as "0.00".
 std::string net_text(rt::Currency v) { return v == rt::Currency() ? "0.00" : money(v) + " "; }
-
-bool starts_with(const std::optional<db::Value>& v, char c) {
-    if (!v || v->is_null()) return false;
-    const std::string t = v->text();
-    return !t.empty() && t[0] == c;
-}
-
-// Save needs the display right "3 - Save"; save and print also the print
-// right "1 - Yes". No row, or any other value, allows nothing.
-struct ReturnRights {
-    bool rows = false;
-    bool save = false;
-    bool print = false;
-};
-ReturnRights return_rights() {
-    const std::string user = frmmen().labusername.Caption();
-    const auto shown = rights::newest("pre_dis", "sr", user);
-    const auto print = rights::newest("pre_print", "sr", user);
-    ReturnRights r;
-    r.rows = shown.has_value() && print.has_value();
-    r.save = r.rows && starts_with(shown, '3');
-    r.print = r.save && starts_with(print, '1');
-    return r;
-}
 
 const char* const kHistoryTips[] = {"Customer History", "Sales Invoice History", "Sales Return History"};
 
@@ -82,7 +57,8 @@ const ReturnWindowDesign kDesign{
     entry_widths, column_widths, place_pick_list,
     docno::Kind::SalesReturn, docno::successor,
     {"D:\\tavrin\\Report\\seles_Retun.rpt", "D:\\tavrin\\Report\\seles_Retun_add.rpt",
-     [](const std::string& number) { return "{seles_return.seles_return_code} =" + report::quote(number, '"'); }}};
+     [](const std::string& number) { return "{seles_return.seles_return_code} =" + report::quote(number, '"'); }},
+    {"sr", "sr"}};
 
 }  // namespace
 
@@ -119,8 +95,6 @@ frmsell_return::frmsell_return() : ReturnWindow(kDesign) {
     labreturn.on_KeyPress(this, &frmsell_return::labreturn_KeyPress);
     labreturn.on_LostFocus(this, &frmsell_return::labreturn_LostFocus);
 
-    cmdsave.on_Click(this, &frmsell_return::cmdsave_Click);
-    cmdsave_print.on_Click(this, &frmsell_return::cmdsave_print_Click);
     cmdcancel.on_Click(this, &frmsell_return::cmdcancel_Click);
     cmdcustemr_history.on_Click(this, &frmsell_return::cmdcustemr_history_Click);
     cmdseles_history.on_Click(
@@ -136,10 +110,7 @@ void frmsell_return::Form_Load() {
     show_clock();
     show_shop_name(labname);
 
-    const ReturnRights r = return_rights();
-    cmdsave.setEnabled(r.save);
-    cmdsave_print.setEnabled(r.print);
-    if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
+    apply_rights();
 
     try {
         propose_number();
@@ -474,16 +445,6 @@ void frmsell_return::labreturn_LostFocus() {
 }
 
 // ---- saving -------------------------------------------------------------------------------------
-
-void frmsell_return::cmdsave_Click() {
-    if (!cmdsave.Enabled() || !return_rights().save) return;
-    save(false);
-}
-
-void frmsell_return::cmdsave_print_Click() {
-    if (!cmdsave_print.Enabled() || !return_rights().print) return;
-    save(true);
-}
 
 void frmsell_return::save(bool print) {
     if (lvseles_return.Count() == 0) return;

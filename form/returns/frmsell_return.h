@@ -68,9 +68,7 @@ private:
     void show_net();
 
     // saving and commands
-    void cmdsave_Click();
-    void cmdsave_print_Click();
-    void save(bool print);
+    void save(bool print) override;
     void default_customer();
     void cmdcancel_Click();
     void cmdcustemr_history_Click();
