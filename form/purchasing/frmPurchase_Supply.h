@@ -95,48 +95,23 @@ private:
     void Form_Resize() override;
 
     // opening
-    void apply_rights();
-    void bring_back_parked();
     void first_supplier();
 
     // item entry
-    void txtitemcode_Change();
     void txtitemcode_GotFocus();
-    void txtitemcode_KeyDown(int& key_code, int shift);
     void txtitemcode_KeyPress(int& key_ascii);
     void txtitemcode_LostFocus();
-    void txtpurchese_qty_Change();
-    void txtpurchese_qty_GotFocus();
-    void txtpurchese_qty_KeyPress(int& key_ascii);
-    void txtpurchese_qty_LostFocus();
-    void txtpurchese_cost_GotFocus();
-    void txtpurchese_cost_KeyPress(int& key_ascii);
-    void txtpurchese_cost_LostFocus();
-    void txtsell_rate_GotFocus();
     void txtsell_rate_KeyPress(int& key_ascii);
-    void txtsell_rate_LostFocus();
     void enter_line();
     void show_totals();
     void clear_entry();
     ui::ListItem line_of(const std::string& code) const;
 
     // saving, parking, commands
-    bool may_save() const;   // the user's save right, read now
-    bool may_print() const;  // the user's print right, read now
-    void cmdsave_Click();
-    void cmdsave_print_Click();
     void save(bool print);
-    void print_purchase();
-    void propose_after_save();
     void cmdTemporary_save_Click();
     void cmdcancel_Click();
     void cmdexit_Click();
-    void cmditem_seach_Click();
-    void cmdsuplier_history_Click();
-    void cmdpuchase_history_Click();
-    void cmdpuchase_rtn_history_Click();
-    void cmdtra_Click();
-    void tt_Timer();
 
     bool shown_before_ = false;
     // the parked-purchase rows on screen (deleted with the save, a new park

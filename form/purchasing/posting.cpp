@@ -1,5 +1,7 @@
 #include "form/purchasing/posting.h"
 
+#include <algorithm>
+
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
@@ -115,8 +117,41 @@ db::Recordset read_parked(db::Connection& c, const std::string& till) {
     return c.read("select * from temparli_purchse where till = ? ORDER BY srno", till);
 }
 
+bool another_parked(db::Connection& c, const std::string& till, const std::string& user,
+                    const std::vector<std::int64_t>& on_screen) {
+    claim_unowned_parked(c, till, user);
+    auto rs = read_parked(c, till);
+    for (; !rs.eof(); rs.move_next()) {
+        if (rs.field("purchse_code").text_or("").empty()) continue;
+        const std::int64_t srno = rs.field("srno").integer();
+        if (std::find(on_screen.begin(), on_screen.end(), srno) == on_screen.end()) return true;
+    }
+    return false;
+}
+
 void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM temparli_purchse WHERE srno = ?", srno);
+}
+
+void discard_parked(db::Connection& c, const std::vector<std::int64_t>& rows) {
+    db::Transaction tx(c);
+    delete_parked(c, rows);
+    tx.commit();
+}
+
+Parked read_parked_purchase(db::Connection& c, const std::string& till) {
+    Parked p;
+    auto rs = read_parked(c, till);
+    if (rs.eof()) return p;
+    const auto text = [&rs](const char* field) { return rs.field(field).text_or(""); };
+    p.header = {text("purchse_code"), text("suplier_code"), text("supplier_name"), text("supplier_add"), text("user"),
+                till};
+    for (; !rs.eof(); rs.move_next()) {
+        p.rows.push_back(rs.field("srno").integer());
+        p.lines.push_back({text("item_code"), text("item_name"), text("cost_code"), text("pur_qty"), text("pur_cost"),
+                           text("sell_cost"), text("avg")});
+    }
+    return p;
 }
 
 void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector<ParkedLine>& lines,

@@ -93,8 +93,15 @@ std::string post_purchase(const PurchaseHeader& header, const std::vector<Purcha
 void claim_unowned_parked(db::Connection& c, const std::string& till, const std::string& user);
 // The rows parked at this till, oldest first.
 db::Recordset read_parked(db::Connection& c, const std::string& till);
+// True when this till holds a parked purchase (with a number) other than
+// the rows `on_screen`: the till may park no second one. Rows parked before
+// the shop had tills are claimed first.
+bool another_parked(db::Connection& c, const std::string& till, const std::string& user,
+                    const std::vector<std::int64_t>& on_screen);
 // Deletes parked rows by srno (inside the caller's transaction).
 void delete_parked(db::Connection& c, const std::vector<std::int64_t>& rows);
+// The same in a transaction of its own: all of them or none.
+void discard_parked(db::Connection& c, const std::vector<std::int64_t>& rows);
 // A purchase parked: its header as shown and its lines as listed.
 struct ParkedPurchase {
     std::string number, supplier_code, supplier_name, supplier_address, user, till;
@@ -102,6 +109,14 @@ struct ParkedPurchase {
 struct ParkedLine {
     std::string code, name, cost_code, qty, cost, sell, avg;
 };
+// This till's parked purchase as it was parked, and the rows it stands in
+// (none when the till holds none).
+struct Parked {
+    ParkedPurchase header;
+    std::vector<ParkedLine> lines;
+    std::vector<std::int64_t> rows;
+};
+Parked read_parked_purchase(db::Connection& c, const std::string& till);
 // Parks a purchase in one transaction: the rows `replacing` (those it was
 // brought back from) deleted, its lines written.
 void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector<ParkedLine>& lines,

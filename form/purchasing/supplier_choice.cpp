@@ -1,6 +1,7 @@
 #include "form/purchasing/supplier_choice.h"
 
 #include <string>
+#include <utility>
 
 #include "form/core/Module1.h"
 #include "form/purchasing/posting.h"
@@ -38,6 +39,12 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string
 SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
                                ui::ListView& names, ui::Label& row, ui::TextBox& next)
     : code_(code), name_(name), address_(address), codes_(codes), names_(names), row_(row), next_(next) {
+    for (ui::ListView* lv : {&codes, &names}) {
+        lv->Move(0, 0, 1815, 2055);
+        lv->AddColumn("code", 1500);
+        lv->setVisible(false);
+        lv->setFullRowSelect(true);
+    }
     code.on_KeyUp(this, &SupplierChoice::code_KeyUp);
     code.on_KeyDown(this, &SupplierChoice::code_KeyDown);
     code.on_KeyPress(this, &SupplierChoice::code_KeyPress);
@@ -48,6 +55,30 @@ SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label
     name.on_Click(this, &SupplierChoice::name_Click);
     codes.on_Click(this, &SupplierChoice::codes_Click);
     names.on_Click(this, &SupplierChoice::names_Click);
+}
+
+void SupplierChoice::load() {
+    auto rs = conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
+    for (; !rs.eof(); rs.move_next()) {
+        code_.AddItem(rs.field("supplier_code").text_or(""));
+        name_.AddItem(rs.field("supplier_name").text_or(""));
+    }
+    rs.close();
+    row_.setCaption("0");
+}
+
+bool SupplierChoice::show_first() {
+    auto rs = conn().read("select * from supplier ORDER BY srno");
+    if (rs.eof()) return false;
+    show(rs);
+    return true;
+}
+
+void SupplierChoice::place_lists() {
+    for (auto [list, box] : {std::pair{&codes_, &code_}, {&names_, &name_}}) {
+        list->Move(box->Left(), box->Top() + box->Height(), box->Width(), list->Height());
+        list->setColumnWidth(1, list->Width() - 250);
+    }
 }
 
 void SupplierChoice::show(const db::Recordset& rs) {

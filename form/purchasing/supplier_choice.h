@@ -12,6 +12,12 @@ public:
     SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
                    ui::ListView& names, ui::Label& row, ui::TextBox& next);
 
+    // Every supplier's code and name into the boxes' lists.
+    void load();
+    // The first supplier into the boxes; false when there is none.
+    bool show_first();
+    // The type-ahead lists under their boxes, as wide as they are.
+    void place_lists();
     // The supplier of a row of `supplier` into the boxes.
     void show(const db::Recordset& rs);
     // The supplier of the code (name) shown into the other boxes; false

@@ -1,0 +1,56 @@
+#include "form/purchasing/purchase_lines.h"
+
+#include "form/purchasing/windows.h"
+#include "platform/rt/number_rule.h"
+
+namespace purchasing {
+
+std::string formatted(const std::string& text, const char* pattern) {
+    if (!rt::is_numeric(text)) return text;
+    return rt::format_number(rt::Currency::parse(text), pattern);
+}
+
+NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
+                            std::optional<rt::Currency> sell, const std::string& cost_text,
+                            const std::string& sell_text) {
+    NewLineCheck c;
+    if (!cost || *cost == rt::Currency()) {
+        c.fault = LineFault::Cost;
+        return c;
+    }
+    if (!sell) {
+        c.fault = LineFault::Sell;
+        return c;
+    }
+    const auto amount = qty ? rt::checked_amount(*qty, *cost) : std::nullopt;
+    if (!amount) {
+        c.fault = LineFault::Qty;
+        return c;
+    }
+    c.amount = *amount;
+    c.cost_shown = formatted(cost_text, "#.00");
+    c.sell_shown = formatted(sell_text, "#.00");
+    // compared as shown, as the line will hold them
+    if (rt::val(*c.sell_shown) < rt::val(*c.cost_shown)) c.fault = LineFault::SellBelowCost;
+    else if (*qty < rt::Currency(1)) c.fault = LineFault::QtyUnderOne;
+    return c;
+}
+
+std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, std::optional<rt::Currency> added_qty,
+                                       std::optional<rt::Currency> cost) {
+    const auto new_qty = added_qty ? rt::checked_sum(qty, *added_qty) : std::nullopt;
+    const auto added = added_qty && cost ? rt::checked_amount(*added_qty, *cost) : std::nullopt;
+    const auto new_amount = added ? rt::checked_sum(*added, amount) : std::nullopt;
+    if (!new_qty || !new_amount || *new_qty > rt::number_rule(rt::NumberKind::Quantity).max) return std::nullopt;
+    return LineFigures{*new_qty, *new_amount};
+}
+
+bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {
+    using purchasing_windows::trim;
+    const auto q = rt::read_number(trim(qty), rt::number_rule(rt::NumberKind::Quantity));
+    const auto c = rt::read_number(trim(cost), rt::number_rule(rt::NumberKind::Money));
+    const auto s = rt::read_number(trim(sell), rt::number_rule(rt::NumberKind::Money));
+    return q && c && s && *c != rt::Currency() && rt::checked_amount(*q, *c);
+}
+
+}  // namespace purchasing

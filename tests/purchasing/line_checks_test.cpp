@@ -1,0 +1,94 @@
+// The goods-received line checks, without a window.
+#include <gtest/gtest.h>
+
+#include "form/purchasing/purchase_lines.h"
+
+namespace {
+
+using rt::Currency;
+using purchasing::LineFault;
+
+std::optional<Currency> n(const char* text) {
+    if (!text) return std::nullopt;
+    return Currency::parse(text);
+}
+
+struct NewLineCase {
+    const char *qty, *cost, *sell;  // nullptr: the box holds no figure
+    LineFault fault;
+    const char* amount;
+};
+
+TEST(GoodsReceivedLine, NewLineChecksRunInOrder) {
+    const NewLineCase cases[] = {
+        {"2", "12.5", "15", LineFault::None, "25"},
+        {"2", nullptr, "15", LineFault::Cost, "0"},
+        {"2", "0", "15", LineFault::Cost, "0"},
+        {nullptr, "0", nullptr, LineFault::Cost, "0"},  // the cost is asked for first
+        {"2", "12.5", nullptr, LineFault::Sell, "0"},
+        {nullptr, "12.5", "15", LineFault::Qty, "0"},
+        {"9999999", "999999999", "999999999", LineFault::Qty, "0"},  // past what a line holds
+        {"2", "12.5", "12.49", LineFault::SellBelowCost, "25"},
+        {"2", "12.5", "12.5", LineFault::None, "25"},
+        {"0.5", "12.5", "15", LineFault::QtyUnderOne, "6.25"},
+        {"0.5", "12.5", "10", LineFault::SellBelowCost, "6.25"},  // before the quantity's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qty ? c.qty : "-") + " x " + (c.cost ? c.cost : "-") + " / " +
+                     (c.sell ? c.sell : "-"));
+        const auto r = purchasing::check_new_line(n(c.qty), n(c.cost), n(c.sell), c.cost ? c.cost : "",
+                                                  c.sell ? c.sell : "");
+        EXPECT_EQ(r.fault, c.fault);
+        EXPECT_EQ(r.amount, Currency::parse(c.amount));
+        // the shown figures come once the three figures passed
+        const bool shown = c.fault == LineFault::None || c.fault == LineFault::SellBelowCost ||
+                           c.fault == LineFault::QtyUnderOne;
+        EXPECT_EQ(r.cost_shown.has_value(), shown);
+        EXPECT_EQ(r.sell_shown.has_value(), shown);
+    }
+}
+
+TEST(GoodsReceivedLine, CostAndSellAreComparedAsTheLineShowsThem) {
+    // 10.001 is under 10.004, but the line shows both as 10.00
+    const auto r = purchasing::check_new_line(n("1"), n("10.004"), n("10.001"), "10.004", "10.001");
+    EXPECT_EQ(r.fault, LineFault::None);
+    EXPECT_EQ(*r.cost_shown, "10.00");
+    EXPECT_EQ(*r.sell_shown, "10.00");
+}
+
+struct MergeCase {
+    const char *qty, *amount, *added, *cost;
+    const char *new_qty, *new_amount;  // nullptr: nothing added
+};
+
+TEST(GoodsReceivedLine, AnItemEnteredAgainAddsToItsLine) {
+    const MergeCase cases[] = {
+        {"3", "37.5", "2", "12.5", "5", "62.5"},
+        {"3", "37.5", "-3", "12.5", "0", "0"},      // taken off
+        {"3", "37.5", "-5", "12.5", "-2", "-25"},   // past none: the window takes the line off
+        {"3", "37.5", nullptr, "12.5", nullptr, nullptr},
+        {"3", "37.5", "2", nullptr, nullptr, nullptr},
+        {"9999999", "10", "1", "1", nullptr, nullptr},  // past the largest quantity
+        {"1", "999999999999.99", "1", "1", nullptr, nullptr},  // past what a line holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qty) + " + " + (c.added ? c.added : "-"));
+        const auto r =
+            purchasing::merged_line(Currency::parse(c.qty), Currency::parse(c.amount), n(c.added), n(c.cost));
+        ASSERT_EQ(r.has_value(), c.new_qty != nullptr);
+        if (!r) continue;
+        EXPECT_EQ(r->qty, Currency::parse(c.new_qty));
+        EXPECT_EQ(r->amount, Currency::parse(c.new_amount));
+    }
+}
+
+TEST(GoodsReceivedLine, TheSaveReadsEachListedLineAgain) {
+    const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+        {"24", "1,250.00", "1400.00", true}, {" 2.5 ", "40.00 ", "52", true}, {"", "40.00", "52", false},
+        {"2", "0.00", "52", false},          {"2", "12abc", "52", false},      {"2", "40.00", "", false},
+        {"x", "40.00", "52", false},         {"-2", "40.00", "52", false}};
+    for (auto [qty, cost, sell, ok] : cases)
+        EXPECT_EQ(purchasing::line_holds(qty, cost, sell), ok) << qty << " / " << cost << " / " << sell;
+}
+
+}  // namespace
