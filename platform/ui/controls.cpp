@@ -170,7 +170,7 @@ bool ControlBridge::seen(QEvent* e) {
     return false;
 }
 
-bool ControlBridge::eventFilter(QObject*, QEvent* e) {
+bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     Control* ctl = c;
     if (!ctl || ctl->form().IsUnloaded()) return false;
     switch (e->type()) {
@@ -181,6 +181,24 @@ bool ControlBridge::eventFilter(QObject*, QEvent* e) {
         break;
     }
     switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+        // Before every key Qt asks the focused box whether it keeps the key
+        // from the shortcuts. A line edit that can be edited keeps every
+        // character key, plain, shifted or from the keypad, whatever the
+        // platform's key bindings say; it finds that out by comparing the
+        // key with some twenty of those bindings, the larger part of a
+        // typed key's cost. Such a key is kept here at once; any other key
+        // is left to the line edit.
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* le = qobject_cast<QLineEdit*>(o);
+        const Qt::KeyboardModifiers m = k->modifiers();
+        if (le && !le->isReadOnly() && k->key() < Qt::Key_Escape &&
+            (m == Qt::NoModifier || m == Qt::ShiftModifier || m == Qt::KeypadModifier)) {
+            k->accept();
+            return true;
+        }
+        return false;
+    }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         int shift = vb_shift(k->modifiers());

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
@@ -403,18 +404,133 @@ struct HeaderSize : QHeaderView {
     }
 };
 
+// Sizes measured once for what they depend on. Laying a list out again
+// (after every row added to a cart) measures the first row's cells and
+// every header, each a text layout, though the texts are seldom new: a
+// size found before is taken again. The key holds everything the style
+// measures by, so a size taken again is the size the style would give.
+template <class Key>
+class SizeMemo {
+public:
+    std::optional<QSize> find(const Key& k) const {
+        for (const auto& [key, size] : kept_)
+            if (key == k) return size;
+        return std::nullopt;
+    }
+    QSize keep(const Key& k, QSize size) {
+        if (kept_.size() >= kMost) kept_.erase(kept_.begin());
+        kept_.emplace_back(k, size);
+        return size;
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    static constexpr std::size_t kMost = 64;
+    std::vector<std::pair<Key, QSize>> kept_;
+};
+
+// What a cell's size depends on: its dressed style option and the style.
+struct CellKey {
+    QString text;
+    QFont font;
+    QStyleOptionViewItem::ViewItemFeatures features;
+    QStyle::State state;
+    QSize rect, decoration;
+    Qt::Alignment display_align, decoration_align;
+    QStyleOptionViewItem::Position decoration_position;
+    QStyleOptionViewItem::ViewItemPosition item_position;
+    Qt::TextElideMode elide;
+    Qt::CheckState check;
+    Qt::LayoutDirection direction;
+    qint64 icon;
+    const QStyle* style;
+    bool operator==(const CellKey&) const = default;
+};
+
+// The delegate of a list's cells; its sizes are kept.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QWidget* w = o.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        CellKey k{o.text, o.font, o.features, o.state, o.rect.size(), o.decorationSize, o.displayAlignment,
+                  o.decorationAlignment, o.decorationPosition, o.viewItemPosition, o.textElideMode, o.checkState,
+                  o.direction, o.icon.cacheKey(), style};
+        if (auto size = sizes.find(k)) return *size;
+        return sizes.keep(k, QStyledItemDelegate::sizeHint(option, index));
+    }
+    mutable SizeMemo<CellKey> sizes;
+};
+
+// What a header's size depends on.
+struct HeaderKey {
+    QString text;
+    QFont font;
+    QStyle::State state;
+    Qt::LayoutDirection direction;
+    bool sort_indicator;
+    const QStyle* style;
+    bool operator==(const HeaderKey&) const = default;
+};
+
+// The header of a list; its sections' sizes are kept (its model gives a
+// section a text and an alignment, nothing else it is measured by).
+class Header : public QHeaderView {
+public:
+    explicit Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    mutable SizeMemo<HeaderKey> sizes;
+protected:
+    QSize sectionSizeFromContents(int logical) const override {
+        const QAbstractItemModel* m = model();
+        if (!m || m->headerData(logical, orientation(), Qt::SizeHintRole).isValid() ||
+            m->headerData(logical, orientation(), Qt::FontRole).isValid() ||
+            m->headerData(logical, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logical);
+        QStyleOptionHeader o;
+        initStyleOption(&o);
+        HeaderKey k{m->headerData(logical, orientation(), Qt::DisplayRole).toString(), font(), o.state, o.direction,
+                    isSortIndicatorShown(), style()};
+        if (auto size = sizes.find(k)) return *size;
+        return sizes.keep(k, QHeaderView::sectionSizeFromContents(logical));
+    }
+    void changeEvent(QEvent* e) override {
+        sizes.clear();  // a new style or font: measured again
+        QHeaderView::changeEvent(e);
+    }
+};
+
 // The list's view; tells when its viewport changes width (the list was
 // resized, or a vertical scroll bar came or went).
 class Tree : public QTreeView {
 public:
+    Tree() {
+        // the header a tree view makes for itself, with its sizes kept
+        auto* h = new Header(this);
+        h->setSectionsMovable(true);
+        h->setStretchLastSection(true);
+        h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setHeader(h);
+        setItemDelegate(cells = new CellDelegate(this));
+    }
     std::function<void()> resized;
     int fitted = -1;  // the column that was given the rest
+    CellDelegate* cells = nullptr;
     int columns() const { return model() ? model()->columnCount() : 0; }
 protected:
     bool viewportEvent(QEvent* e) override {
         bool done = QTreeView::viewportEvent(e);
         if (e->type() == QEvent::Resize && resized) resized();
         return done;
+    }
+    void changeEvent(QEvent* e) override {
+        // a new style or font: measured again
+        for (QStyledItemDelegate* d : findChildren<QStyledItemDelegate*>())
+            if (auto* c = dynamic_cast<CellDelegate*>(d)) c->sizes.clear();
+        QTreeView::changeEvent(e);
     }
 };
 Tree* tree(QWidget* w) { return static_cast<Tree*>(w); }
@@ -452,12 +568,12 @@ void wrap_header(QTreeView* t, ListModel* m, int column) {
 
 // The first column of a list with check boxes whose width is 0: the boxes
 // stay, the text is not drawn.
-class CheckOnlyDelegate : public QStyledItemDelegate {
+class CheckOnlyDelegate : public CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
-        QStyledItemDelegate::initStyleOption(o, i);
+        CellDelegate::initStyleOption(o, i);
         o->text.clear();
         o->features &= ~QStyleOptionViewItem::HasDisplay;
     }

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -304,6 +306,89 @@ TEST_F(Controls, ListViewColumnsStayInTheirPlaceAndAHiddenFirstColumnKeepsTheChe
     // a visible first column is plain again when it gets a width
     lv.setColumnWidth(1, 1200);
     EXPECT_EQ(tv->columnWidth(0), 80);
+}
+
+// Before a key Qt asks the focused box whether it keeps the key from the
+// shortcuts; a box answers as a plain line edit in the same state would,
+// editable or locked, for character keys and for the others.
+TEST_F(Controls, ABoxKeepsFromTheShortcutsTheKeysALineEditKeeps) {
+    auto& f = frmtest();
+    ui::TextBox open{&f, "txtopen"}, locked{&f, "txtlocked"};
+    locked.setLocked(true);
+    f.Show();
+    struct Key { int key; Qt::KeyboardModifiers mods; const char* text; };
+    const Key keys[] = {{Qt::Key_5, Qt::NoModifier, "5"},          {Qt::Key_A, Qt::ShiftModifier, "A"},
+                        {Qt::Key_5, Qt::KeypadModifier, "5"},      {Qt::Key_Space, Qt::NoModifier, " "},
+                        {Qt::Key_C, Qt::ControlModifier, ""},      {Qt::Key_V, Qt::ControlModifier, ""},
+                        {Qt::Key_Insert, Qt::ShiftModifier, ""},   {Qt::Key_X, Qt::AltModifier, "x"},
+                        {Qt::Key_A, Qt::ShiftModifier | Qt::KeypadModifier, "A"},
+                        {Qt::Key_Return, Qt::NoModifier, "\r"},    {Qt::Key_F1, Qt::NoModifier, ""},
+                        {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Escape, Qt::NoModifier, ""},
+                        {Qt::Key_Backspace, Qt::NoModifier, "\b"}};
+    auto kept = [](QWidget* w, const Key& k) {
+        QKeyEvent e(QEvent::ShortcutOverride, k.key, k.mods, QString::fromLatin1(k.text));
+        e.ignore();
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    for (ui::TextBox* box : {&open, &locked}) {
+        QLineEdit plain;
+        plain.setReadOnly(box == &locked);
+        for (const Key& k : keys)
+            EXPECT_EQ(kept(box->widget(), k), kept(&plain, k))
+                << box->Name() << ", key " << k.key << " with modifiers " << int(k.mods);
+    }
+}
+
+// A list measures its cells and headers as the style does: after a text,
+// font or style change too (the sizes it found before are not taken for
+// the new ones).
+TEST_F(Controls, ListViewCellsAndHeadersMeasureAsTheStyleDoes) {
+    auto& f = frmtest();
+    ui::ListView lv{&f, "lvsizes"};
+    lv.Move(120, 120, 6000, 2000);
+    lv.AddColumn("Code", 1000);
+    lv.AddColumn("No of Sales Rtns", 1500);
+    lv.AddColumn("Qty", 1000, ui::lvwColumnRight);
+    lv.Add("1", {"Rice", "2"});
+    lv.Add("2", {"Tea with a longer name", "15"});
+    lv.Add("3", {"", "1,250.00"});
+    f.Show();
+    auto* tv = static_cast<QTreeView*>(lv.widget());
+    QAbstractItemModel* m = tv->model();
+    QStyledItemDelegate cell_reference;
+    auto same_as_the_style = [&](const std::string& when) {
+        QStyleOptionViewItem o;
+        o.initFrom(tv);
+        o.font = tv->font();
+        o.fontMetrics = QFontMetrics(o.font);
+        o.widget = tv;
+        o.rect.setWidth(-1);
+        for (int pass = 0; pass < 2; ++pass)  // measured, then kept
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QModelIndex i = m->index(r, c);
+                    EXPECT_EQ(tv->itemDelegateForIndex(i)->sizeHint(o, i), cell_reference.sizeHint(o, i))
+                        << when << ": row " << r << ", column " << c;
+                }
+        QHeaderView header_reference(Qt::Horizontal);
+        header_reference.setModel(m);
+        header_reference.setFont(tv->header()->font());
+        for (int c = 0; c < m->columnCount(); ++c)
+            EXPECT_EQ(tv->header()->sectionSizeHint(c), header_reference.sectionSizeHint(c)) << when << ": header " << c;
+        EXPECT_EQ(tv->header()->sizeHint().height(), header_reference.sizeHint().height()) << when;
+        return tv->sizeHintForRow(0);
+    };
+    const int row = same_as_the_style("at first");
+    lv.Item(3).setSubItem(1, "Bread");
+    lv.setColumnWidth(2, 300);  // the header breaks onto lines
+    same_as_the_style("a new text, a header on lines");
+    lv.setFontSize(20);
+    EXPECT_GT(same_as_the_style("a larger font"), row);
+    lv.setFontBold(true);
+    same_as_the_style("bold");
+    lv.setGridLines(true);
+    same_as_the_style("grid lines");
 }
 
 // What the list's view paints and what its signals say of a row: the cells
