@@ -259,7 +259,9 @@ StockCosts stock_costs(const std::string& code) {
         s.qty = stock.field("Qty").text();
     }
     {
-        auto last = conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC", code);
+        // the last purchase alone (the driver would hold every purchase of the item)
+        auto last =
+            conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1", code);
         if (last.eof()) return s;
         s.purchased = true;
         s.last_letters = last.field("cost_code").text_or("");
