@@ -27,7 +27,11 @@ void start_control_panel() {
     if (program && *program) QProcess::startDetached(QString::fromLocal8Bit(program), {});
 }
 
+constexpr int kPictureWidth = 480, kPictureHeight = 320;
+
 }  // namespace
+
+void draw_login_picture() { login_picture(kPictureWidth, kPictureHeight); }
 
 FRMLOGIN::FRMLOGIN() : Form("FRMLOGIN") {
     setCaption(".");
@@ -35,7 +39,7 @@ FRMLOGIN::FRMLOGIN() : Form("FRMLOGIN") {
     Move(0, 0, 7200, 4800);
     Image1.Move(0, 0, 7200, 4800);
     Image1.setStretch(true);
-    Image1.setPicture(login_picture(480, 320));
+    Image1.setPicture(login_picture(kPictureWidth, kPictureHeight));
     labhead.Move(2700, 300, 4000, 600);
     labhead.setBackStyleOpaque(false);
     labhead.setFontSize(18);

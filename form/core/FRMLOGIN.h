@@ -5,6 +5,10 @@
 #include "platform/rt/datetime.h"
 #include "platform/ui/ui.h"
 
+// The login window's background drawn ahead (the splash has it drawn while
+// the data source opens), so that the window shows sooner when it opens.
+void draw_login_picture();
+
 class FRMLOGIN final : public ui::Form {
 public:
     FRMLOGIN();

@@ -390,6 +390,9 @@ ui::Picture welcome_picture(int w, int h) {
 ui::Picture splash_picture(int w, int h) { return emblem_picture(w, h); }
 
 ui::Picture login_picture(int w, int h) {
+    // drawn once for its size (the splash has it drawn while it waits)
+    static ui::Picture kept;
+    if (!kept.empty() && kept.width_px() == w && kept.height_px() == h) return kept;
     auto img = canvas(w, h);
     QPainter p(img.get());
     p.setRenderHint(QPainter::Antialiasing);
@@ -402,7 +405,8 @@ ui::Picture login_picture(int w, int h) {
     p.setPen(QColor(220, 232, 250));
     fitted_text(p, QRectF(6, h * 0.14 + s + 8, left - 12, h * 0.2), "Point of Sale", int(h * 0.06));
     p.end();
-    return ui::Picture(std::move(img));
+    kept = ui::Picture(std::move(img));
+    return kept;
 }
 
 ui::Picture about_picture(int w, int h) {
