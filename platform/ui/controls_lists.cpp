@@ -199,10 +199,14 @@ private:
 ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(parent, name), style_(style) {
     auto* cb = new_named_combo();
     cb->setModel(new ComboEntries(cb));
-    if (style != vbComboDropdownList) {
-        cb->setEditable(true);
+    // A box that takes typing is given the layer's line edit alone: Qt's
+    // setEditable would first make a line edit and a completer of its own
+    // (which the layer's then replace), the drop-down list and a size for the
+    // box, several times the cost of the box itself, and a window such as the
+    // cash tender makes a dozen boxes every time it opens. The list is made
+    // when first needed, as setEditable would have left it.
+    if (style != vbComboDropdownList)
         cb->setLineEdit(new FilteredLineEdit([this](const std::string& t) { Paste(t); }));
-    }
     cb->setInsertPolicy(QComboBox::NoInsert);
     set_widget(cb, true);
     if (auto* le = cb->lineEdit()) {
