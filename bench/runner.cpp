@@ -107,7 +107,10 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
         for (int i = 0; i < warmup + runs && failure.empty(); ++i) {
             ctx.run = i - warmup;
             std::string real_result, bare_result;
-            for (int side = 0; side < 2; ++side) {
+            // The two sides take turns going first: the one that goes second
+            // finds the pages the first one read already in the cache.
+            for (int turn = 0; turn < 2; ++turn) {
+                const int side = i % 2 == 0 ? turn : 1 - turn;
                 ctx.bare_side = side == 1;
                 auto& fn = side == 0 ? c.real : c.bare;
                 if (!fn) continue;
