@@ -546,11 +546,6 @@ void last_range_changed(const Spec& s, const Window& w) {
     show_list(s, w, List::Range);
 }
 
-void restore(ui::Form& window) {
-    undim_main();
-    set_alpha(window, win_alpha);
-}
-
 void open_window(const Window& w, const char* name, const char* code_label, const char* code, bool dim,
                  const char* title) {
     if (!ui::form_registered(name)) {

@@ -247,8 +247,6 @@ void range_command(const Spec& spec, const Window& w);
 // The change of lablrange: while the flag reads "1" the number-range list
 // runs once and the flag becomes "0".
 void last_range_changed(const Spec& spec, const Window& w);
-// The restore button: dimming off for the window.
-void restore(ui::Form& window);
 
 // A lookup window (party search, history) shown modally: `code_label` of
 // it receives `code` first (none when empty) and the caller is dimmed when

@@ -137,7 +137,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
         });
     range.on_Click([this] { range_command(spec_, family()); });
     lablrange.on_Change([this] { last_range_changed(spec_, family()); });
-    cmdtra.on_Click([this] { doclist::restore(*this); });
+    cmdtra.on_Click([this] { report_layout::restore(*this); });
     timer.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     cmdexit.on_Click([this] { Unload(); });
     cmdprint.on_Click([this] { print_list(spec_, family()); });
