@@ -18,7 +18,6 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmFRIST.h"
-#include "form/core/start_connect.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
 #include "platform/rt/sanitizers.h"
@@ -82,11 +81,8 @@ int main(int argc, char** argv) {
     install_error_reporter();
     // the shipped report and receipt templates, for a shop that has none yet
     report::install_templates(TAVRIN_SOURCE_DIR "/report");
-    // the data source opens on a thread of its own while the first window is
-    // made; that window's load waits for it
-    db_connect_in_background();
+    db_connect();
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
-        db_connect();
         if (argc != 4) {
             std::fprintf(stderr, "usage: tavrin --screenshot <window> <out.png>\n");
             return 2;

@@ -1,12 +1,9 @@
 #include "form/core/Module1.h"
 
 #include <exception>
-#include <future>
 #include <memory>
 
 #include "form/core/save_refused.h"
-#include "form/core/start_connect.h"
-#include "platform/db/database.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "platform/ui/ui.h"
@@ -15,7 +12,6 @@ std::string dsn_name;
 
 namespace {
 std::string g_dsn = "tavrin";
-std::future<std::int16_t> g_opening;  // the start's open, while it runs
 }  // namespace
 
 db::Connection& conn() { return db::program_connection(); }
@@ -27,26 +23,13 @@ std::int16_t db_open(std::string& name, db::Connection& connection) {
     return connection.state() == 1 ? -1 : 0;
 }
 
-namespace {
-std::int16_t open_program_connection() {
+std::int16_t db_connect() {
     try {
         dsn_name = g_dsn;
         return db_open(dsn_name, conn());
     } catch (...) {
         return 0;
     }
-}
-}  // namespace
-
-void db_connect_in_background() {
-    db::use_user_odbc_ini();  // sets the environment here, not beside the window's start
-    g_opening = std::async(std::launch::async, open_program_connection);
-}
-
-// A failed open at the start is tried once more, as a second db_connect would.
-std::int16_t db_connect() {
-    if (g_opening.valid() && g_opening.get() == -1) return -1;
-    return open_program_connection();
 }
 
 SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)

@@ -33,9 +33,7 @@ frmFRIST::frmFRIST() : Form("frmFRIST") {
 void frmFRIST::Form_Load() {
     setLeft(ui::screen_width() / 2 - Width() / 2);
     setTop(ui::screen_height() / 2 - Height() / 2);
-    // The connection may be open already, or being opened by the program's
-    // start on a thread of its own (db_connect waits for it): the login
-    // window's picture is drawn meanwhile.
+    // The connection may have been opened already by the program's start.
     draw_login_picture();
     if (db_connect() == -1 || conn().is_open()) {
         setBackColor(0xFFA1C7);

@@ -7,7 +7,6 @@
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/core/frmpb.h"
-#include "form/core/start_connect.h"
 #include "platform/db/password.h"
 
 using namespace testing_support;
@@ -62,40 +61,6 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     EXPECT_FALSE(frmFRIST().Timer1.Enabled());
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Not Connection Database|Message"}));
     EXPECT_FALSE(FRMLOGIN_loaded());
-    set_dsn_override("tavrin");
-}
-
-// The program's start opens the data source on a thread of its own while
-// the splash is made, and the splash's load waits for it: with the source,
-// the splash and then the login as when the splash opens it itself; without
-// it, the same message and end.
-TEST_F(SplashTest, AStartOpeningTheSourceMeanwhileEndsAsTheSplashOpeningItDoes) {
-    connect();
-    add_user("Admin", "secret");
-    conn().close();
-    struct Case { const char* dsn; bool opens; };
-    for (const Case& c : {Case{"tavrin", true}, Case{"tavrin_missing", false}}) {
-        SCOPED_TRACE(c.dsn);
-        set_dsn_override(c.dsn);
-        db_connect_in_background();
-        if (!c.opens) {
-            EXPECT_TRUE(ends_program([] { frmFRIST(); }));
-            EXPECT_FALSE(conn().is_open());
-            EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Not Connection Database|Message"}));
-            EXPECT_FALSE(FRMLOGIN_loaded());
-            continue;
-        }
-        frmFRIST().Show();
-        EXPECT_TRUE(conn().is_open());
-        EXPECT_EQ(frmFRIST().BackColor(), 0xFFA1C7);
-        for (int i = 0; i < 4; ++i) tick(frmFRIST(), "Timer1");
-        ASSERT_TRUE(FRMLOGIN_loaded());
-        EXPECT_TRUE(FRMLOGIN().Visible());
-        EXPECT_EQ(FRMLOGIN().cmbusername.Text(), "Admin");
-        EXPECT_TRUE(boxes().empty());
-        ui::reset_forms();
-        conn().close();
-    }
     set_dsn_override("tavrin");
 }
 
