@@ -141,18 +141,25 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
 
 // The rows of a document list: each document's first line in the range (or
 // all), its party's name and the first row of its linked document.
+std::string doc_list_sql(const std::string& table, const std::string& number, const std::string& cols,
+                         const std::string& party_field, const std::string& party_table, const std::string& party_key,
+                         const std::string& party_name, const std::string& link_field, const std::string& link_table,
+                         const std::string& link_key, const std::string& link_cols, const std::string& where) {
+    return "SELECT " + cols + ", p.name, " + link_cols + " FROM " + table + " d LEFT JOIN (SELECT q." + party_key +
+        " AS code, min(q.srno), q." + party_name + " AS name FROM " + party_table + " q GROUP BY q." + party_key +
+        ") p ON p.code = d." + party_field + " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
+        link_key + " = d." + link_field + ") WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
+        " GROUP BY x." + number + ") ORDER BY d.srno";
+}
+
 std::size_t bare_doc_list(const std::string& table, const std::string& number, const std::string& cols,
                           const std::string& party_field, const std::string& party_table, const std::string& party_key,
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
                           const db::Params& p) {
-    const std::string sql =
-        "SELECT " + cols + ", p.name, " + link_cols + " FROM " + table + " d LEFT JOIN (SELECT q." + party_key +
-        " AS code, min(q.srno), q." + party_name + " AS name FROM " + party_table + " q GROUP BY q." + party_key +
-        ") p ON p.code = d." + party_field + " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
-        link_key + " = d." + link_field + ") WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
-        " GROUP BY x." + number + ") ORDER BY d.srno";
-    auto rs = conn().query_long(sql, p);
+    auto rs = conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
+                                             link_field, link_table, link_key, link_cols, where),
+                                p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
@@ -353,13 +360,12 @@ TAVRIN_BENCH_CASES(reports) {
         };
         // the statement's first thousand rows
         c.bare = [](bench::Context&) {
-            const std::string sql =
-                "SELECT d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
-                "d.net_sale_amount, p.name, l.seles_return_code, l.[date], l.net_amount, l.total_qty FROM "
-                "sale_invoice d LEFT JOIN (SELECT q.custem_code AS code, min(q.srno), q.newcustem AS name FROM "
-                "new_custem1 q GROUP BY q.custem_code) p ON p.code = d.cu_code LEFT JOIN seles_return l ON l.srno = "
-                "(SELECT min(k.srno) FROM seles_return k WHERE k.Sold_code = d.sales_invoice) WHERE d.srno IN "
-                "(SELECT min(x.srno) FROM sale_invoice x GROUP BY x.sales_invoice) ORDER BY d.srno";
+            const std::string sql = doc_list_sql(
+                "sale_invoice", "sales_invoice",
+                "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
+                "d.net_sale_amount",
+                "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
+                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "");
             auto rs = conn().query_long(sql);
             std::string first = rs.eof() ? std::string() : rs.field(std::size_t(0)).text();
             for (int n = 0; n < 1000 && !rs.eof(); ++n, rs.move_next())
