@@ -356,6 +356,8 @@ Control& Control::setLook(const Look& look) {
         if (auto* l = dynamic_cast<Label*>(this)) l->setAlignment(look.align);
         else if (auto* t = dynamic_cast<TextBox*>(this)) t->setAlignment(look.align);
     }
+    if (look.opaque >= 0)
+        if (auto* l = dynamic_cast<Label*>(this)) l->setBackStyleOpaque(look.opaque != 0);
     return *this;
 }
 

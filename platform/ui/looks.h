@@ -14,12 +14,19 @@ struct Look {
     float size = 0;  // points
     int bold = -1;   // 0 or 1
     int align = -1;  // vbLeftJustify, vbRightJustify, vbCenter (labels and text boxes)
+    int opaque = -1; // 0: a label shows what lies under it (labels only)
 
     constexpr Look centred() const { return with_align(vbCenter); }
     constexpr Look right() const { return with_align(vbRightJustify); }
     constexpr Look on(int back_colour) const {
         Look l = *this;
         l.back = back_colour;
+        return l;
+    }
+    // a label without a back of its own, over a picture or a coloured band
+    constexpr Look clear() const {
+        Look l = *this;
+        l.opaque = 0;
         return l;
     }
     constexpr Look in(int fore_colour) const {
@@ -42,18 +49,18 @@ struct Look {
 namespace look {
 // The band at the top of a window with the shop's name or the window's
 // subject: bold 14 pt, white on black.
-inline constexpr Look Title{vbBlack, vbWhite, 14, 1, -1};
+inline constexpr Look Title{vbBlack, vbWhite, 14, 1, -1, -1};
 // A heading inside a window: bold 14 pt in the window's colours.
-inline constexpr Look Heading{-1, -1, 14, 1, -1};
+inline constexpr Look Heading{-1, -1, 14, 1, -1, -1};
 // The caption before a field or a figure: bold.
-inline constexpr Look Caption{-1, -1, 0, 1, -1};
+inline constexpr Look Caption{-1, -1, 0, 1, -1, -1};
 // A value shown on a white box (a folder, a total).
-inline constexpr Look Value{vbWhite, -1, 0, -1, -1};
+inline constexpr Look Value{vbWhite, -1, 0, -1, -1, -1};
 // A figure: bold, right-aligned.
-inline constexpr Look Figure{-1, -1, 0, 1, vbRightJustify};
+inline constexpr Look Figure{-1, -1, 0, 1, vbRightJustify, -1};
 // The window's subject on the right of the title band (a report's name):
 // bold 16 pt, right-aligned, navy.
-inline constexpr Look Subject{-1, RGB(22, 52, 112), 16, 1, vbRightJustify};
+inline constexpr Look Subject{-1, RGB(22, 52, 112), 16, 1, vbRightJustify, -1};
 }  // namespace look
 
 }  // namespace ui

@@ -481,6 +481,11 @@ TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
     f.txtqty.setLook(ui::look::Figure.on(ui::vbWhite));
     EXPECT_EQ(f.txtqty.Alignment(), ui::vbRightJustify);
     EXPECT_EQ(f.txtqty.BackColor(), ui::vbWhite);
+    // a clear caption over a picture keeps no back of its own
+    f.labclock.setLook(ui::look::Caption.clear());
+    EXPECT_FALSE(f.labclock.BackStyleOpaque());
+    f.labclock.setLook(ui::look::Caption);
+    EXPECT_FALSE(f.labclock.BackStyleOpaque());
 }
 
 }  // namespace
