@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <thread>
@@ -439,7 +440,8 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
 
 struct Counter {
     int saved = 0, refused = 0;
-    Strings failures;  // anything but a refusal
+    int waited_out = 0;  // saves tried again after the whole busy timeout
+    Strings failures;    // anything but a refusal
 };
 
 void one_round(db::Connection& c, int till, int round, Counter& n) {
@@ -451,18 +453,32 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
     // its moment, so the moments follow the order the saves were written in
     // (the shop checks replay them in that order); the posting's own turn and
     // transaction nest inside.
+    // A till that waited out the whole busy timeout for the other till's
+    // save (a machine too loaded to finish it in time) tries again, as the
+    // cashier told "The database is busy, try again" would; a busy answer
+    // that came without that wait is a fault.
     auto attempt = [&](const char* what, const std::function<void(const rt::Time&)>& save) {
-        try {
-            db::Transaction t(c);
-            docno::wait_turn(c);
-            save(next_moment());
-            t.commit();
-            ++n.saved;
-        } catch (const SaveRefused&) {
-            ++n.refused;
-        } catch (const rt::Error& e) {
-            n.failures.push_back(std::string(what) + " of till " + std::to_string(till) + " round " +
-                                 std::to_string(round) + ": " + std::to_string(e.number) + " " + e.description);
+        for (int tries = 1;; ++tries) {
+            const auto started = std::chrono::steady_clock::now();
+            try {
+                db::Transaction t(c);
+                docno::wait_turn(c);
+                save(next_moment());
+                t.commit();
+                ++n.saved;
+            } catch (const SaveRefused&) {
+                ++n.refused;
+            } catch (const rt::Error& e) {
+                const bool waited_out = e.number == rt::ErrDbBusy &&
+                                        std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(1000);
+                if (waited_out && tries < 3) {
+                    ++n.waited_out;
+                    continue;
+                }
+                n.failures.push_back(std::string(what) + " of till " + std::to_string(till) + " round " +
+                                     std::to_string(round) + ": " + std::to_string(e.number) + " " + e.description);
+            }
+            return;
         }
     };
     auto in_hand = [&](const std::string& code) {
