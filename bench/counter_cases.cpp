@@ -276,7 +276,8 @@ void check_saved(const std::string& number) {
 // Starts a program that exits as soon as its first window for the user is
 // shown and says so ("login <peak kB> <ms>"): the built program with
 // --until-login (its login window; the ms are its splash window's wait on
-// its timer, which does not count) or the bare Qt program with one label.
+// its timer, at most its four ticks' 400 ms, which does not count) or the
+// bare Qt program with one label.
 // The time is taken when it says so; the child's peak memory goes to
 // ctx.peak_kb.
 void start_program(bench::Context& ctx, const std::string& program, bool until_login) {

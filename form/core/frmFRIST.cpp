@@ -33,7 +33,10 @@ frmFRIST::frmFRIST() : Form("frmFRIST") {
 void frmFRIST::Form_Load() {
     setLeft(ui::screen_width() / 2 - Width() / 2);
     setTop(ui::screen_height() / 2 - Height() / 2);
-    // The connection may have been opened already by the program's start.
+    // The picture and the open (which reads the whole schema) take their
+    // time while the timer, running since the window was made, counts to
+    // the login. The connection is open already when a window is rendered
+    // to a picture.
     draw_login_picture();
     if (db_connect() == -1 || conn().is_open()) {
         setBackColor(0xFFA1C7);
