@@ -360,7 +360,11 @@ TAVRIN_BENCH_CASES(till) {
         bench::Case c;
         c.name = "start_main";
         c.runs = ctx_runs_small;
+        // the report cases before it leave the main window loaded (their
+        // windows take its pictures): every run makes it anew
+        c.setup = [](bench::Context&) { close_windows(); };
         c.real = [](bench::Context&) {
+            if (frmmen_loaded()) throw std::runtime_error("the main window was loaded before the run");
             frmmen();
             frmmen().labusername.setCaption("Admin");
             settle();
