@@ -111,11 +111,10 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate}) t->setNumberKind(rt::NumberKind::Money);
     labsih_qty1.Place(13500, 8000, 1447, 480, kBand);
     labsih_qty2.Place(13500, 8480, 1447, 585, kShown);
-    LABSIH_QTY.Place(13500, 8585, 1447, 375, ui::look::Caption.centred());
+    LABSIH_QTY.Place(13500, 8585, 1447, 375, ui::look::Caption.centred().clear());
     labavrg_cost1.Place(12000, 8000, 1447, 480, kBand);
     labavrg_cost2.Place(12000, 8480, 1447, 585, kShown);
-    labavrg_cost.Place(12000, 8585, 1447, 375, ui::look::Caption.centred());
-    for (ui::Label* l : {&LABSIH_QTY, &labavrg_cost}) l->setBackStyleOpaque(false);
+    labavrg_cost.Place(12000, 8585, 1447, 375, ui::look::Caption.centred().clear());
 
     // lines and totals
     lvpuchase.Move(200, 2300, 11000, 5500);
@@ -132,8 +131,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     labtotal_puchase.Place(12000, 2760, 2895, 375, ui::look::Figure.on(kShown.back));
     labtotal_puchase_qty1.Place(12000, 4000, 2895, 375, kBand);
     labtotal_puchase_qty.Place(12000, 4375, 2895, 375, ui::look::Caption.on(kShown.back));
-    labcc.Move(840, 6840, 375, 375);
-    labcc.setBackStyleOpaque(false);
+    labcc.Place(840, 6840, 375, 375, ui::Look{}.clear());
     for (ui::Label* l : {&labty, &labtt, &labtem}) l->setVisible(false);
     Label1.Move(2760, 7080, 6255, 15);
 

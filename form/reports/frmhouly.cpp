@@ -38,6 +38,8 @@ bool starts_group(int row) { return row == 4 || row == 8 || row == 12 || row == 
 
 std::string money(const rt::Currency& c) { return rt::format_number(c, "#.00"); }
 
+constexpr ui::Look kRowCaption = ui::look::Caption.clear();
+
 }  // namespace
 
 std::string frmhouly::cell_name(const std::string& prefix, int slot) {
@@ -51,30 +53,20 @@ frmhouly::frmhouly() : Form("frmhouly") {
     setBackColor(ui::RGB(153, 204, 255));
     Move(0, 0, 19200, 10500);
     labname.Place(200, 200, 18800, 495, ui::look::Title.centred());
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labdataf}) {
-        l->Move(0, 0, 1300, 315);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-    }
-    labdate1.setWidth(600);
-    labtime1.setWidth(600);
+    // the date row and the picker's caption: bold, clear over the window
+    labdate1.Place(0, 0, 600, 315, kRowCaption);
+    labdate.Place(0, 0, 1300, 315, kRowCaption);
+    labtime1.Place(0, 0, 600, 315, kRowCaption);
+    labtime.Place(0, 0, 1300, 315, kRowCaption);
+    labdataf.Place(0, 0, 1000, 315, kRowCaption);
 
     // The grid inside the frame.
-    fra1.Move(200, 1300, 16620, 7600);
-    fra1.setBackColor(BackColor());
-    {
-        ui::Label& head = grid_.emplace_back(&fra1, "labhead", "Details");
-        head.Move(120, 240, 2775, 315);
-        head.setFontBold(true);
-        head.setBackStyleOpaque(false);
-    }
+    fra1.Place(200, 1300, 16620, 7600, ui::Look{}.on(BackColor()));
+    grid_.emplace_back(&fra1, "labhead", "Details").Place(120, 240, 2775, 315, kRowCaption);
     for (int s = 0; s < period::kSlots; ++s) {
         const std::string name = std::string("labhead") + period::time_slots()[std::size_t(s)].suffix;
         ui::Label& head = grid_.emplace_back(&fra1, name.c_str(), period::time_slots()[std::size_t(s)].head);
-        head.Move(2880 + 1500 * s, 240, 1500, 315);
-        head.setAlignment(ui::vbCenter);
-        head.setFontBold(true);
-        head.setBackStyleOpaque(false);
+        head.Place(2880 + 1500 * s, 240, 1500, 315, kRowCaption.centred());
         cells_[name] = &head;
     }
     float top = 600;
@@ -82,20 +74,16 @@ frmhouly::frmhouly() : Form("frmhouly") {
         if (starts_group(r)) top += 240;
         const std::string cap_name = std::string(kMeasures[r].prefix) + "_caption";
         ui::Label& cap = grid_.emplace_back(&fra1, cap_name.c_str(), kMeasures[r].caption);
-        cap.Move(120, top, 2775, 375);
-        cap.setBackColor(ui::RGB(255, 255, 192));
+        cap.Place(120, top, 2775, 375, ui::Look{}.on(ui::RGB(255, 255, 192)));
         for (int s = 0; s < period::kSlots; ++s) {
             const std::string name = cell_name(kMeasures[r].prefix, s);
             ui::Label& c = grid_.emplace_back(&fra1, name.c_str());
-            c.Move(2880 + 1500 * s, top, 1440, 375);
-            c.setAlignment(ui::vbRightJustify);
-            c.setBackColor(ui::vbWhite);
+            c.Place(2880 + 1500 * s, top, 1440, 375, ui::look::Value.right());
             cells_[name] = &c;
         }
         top += 360;
     }
 
-    labdataf.setWidth(1000);
     dtdate.Move(200, 9300, 1800, 375);
     cmdtoday.Move(4000, 9300, 1500, 450);
     cmdyesterday.Move(5600, 9300, 1500, 450);

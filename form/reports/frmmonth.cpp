@@ -15,6 +15,12 @@ namespace {
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
+constexpr int kWindow = ui::RGB(192, 255, 192);
+constexpr int kGreen = ui::RGB(100, 245, 213), kPale = ui::RGB(185, 245, 232);
+constexpr ui::Look kRowCaption = ui::look::Caption.clear();
+constexpr ui::Look kPeriod = ui::look::Caption.sized(12).in(ui::RGB(22, 52, 112)).clear();
+constexpr ui::Look kAmount = ui::Look{}.right(), kCount = ui::Look{}.centred();
+
 std::string money(const rt::Currency& c) { return rt::format_number(c, "#,###.00"); }
 
 // Empties the month report table when the print ends, however it ends.
@@ -31,6 +37,7 @@ struct EmptiedAfter {
 frmmonth::frmmonth() : Form("frmmonth") {
     setCaption("Month End Report");
     Move(0, 0, 15360, 10500);
+    setBackColor(kWindow);
     labname.Place(200, 200, 7380, 495, ui::look::Title.centred());
     labmonth.Place(7780, 200, 7380, 495, ui::look::Title.on(ui::RGB(22, 52, 112)).centred());
     imgmon.Move(0, 0, 630, 450);
@@ -39,27 +46,19 @@ frmmonth::frmmonth() : Form("frmmonth") {
     imgmon1.setStretch(true);
     imgmon.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
     imgmon1.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labrenge, &labto, &labyear, &labmonth_no1}) {
-        l->Move(0, 0, 1300, 315);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-    }
-    labdate1.setWidth(600);
-    labtime1.setWidth(600);
-    labrenge.setWidth(800);
-    labto.setWidth(350);
-    labyear.setWidth(550);
-    labmonth_no1.setWidth(700);
-    for (ui::Label* l : {&labyears, &labtos, &labmonths}) {
-        l->Move(0, 0, 1800, 375);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-        l->setFontSize(12);
-        l->setForeColor(ui::RGB(22, 52, 112));
-    }
-    labtos.setWidth(1400);
-    labtos.setAlignment(ui::vbCenter);
-    labyears.setAlignment(ui::vbRightJustify);
+    // the date row and the captions of the range row: bold, clear over the
+    // window; the period shown under the month's band: bold 12 pt navy
+    labdate1.Place(0, 0, 600, 315, kRowCaption);
+    labdate.Place(0, 0, 1300, 315, kRowCaption);
+    labtime1.Place(0, 0, 600, 315, kRowCaption);
+    labtime.Place(0, 0, 1300, 315, kRowCaption);
+    labrenge.Place(0, 0, 800, 315, kRowCaption);
+    labto.Place(0, 0, 350, 315, kRowCaption);
+    labyear.Place(0, 0, 550, 315, kRowCaption);
+    labmonth_no1.Place(0, 0, 700, 315, kRowCaption);
+    labyears.Place(0, 0, 1800, 375, kPeriod.right());
+    labtos.Place(0, 0, 1400, 375, kPeriod.centred());
+    labmonths.Place(0, 0, 1800, 375, kPeriod);
     for (ui::Label* l : {&labcha, &labmon, &labmon1, &labcc}) l->setVisible(false);
 
     lvmonth.setGridLines(true);
@@ -74,27 +73,30 @@ frmmonth::frmmonth() : Form("frmmonth") {
         else if ((c >= 2 && c <= 5) || c >= 14) align = ui::lvwColumnRight;
         lvmonth.AddColumn(heads[c], c == 0 ? 0 : (c == 18 ? 1850 : 1400), align);
     }
-    fra.Move(0, 0, 26100, 420);
-    labtotal.setFontBold(true);
-    for (ui::Label* l : {&labtotal, &labs,  &labsr, &labp,  &labpr, &labns, &labnsr, &labnp,  &labnpr,
-                         &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg, &labas,  &labap, &labscv}) {
-        l->setHeight(375);
-        l->setAlignment(l == &labtotal ? ui::vbCenter : ui::vbRightJustify);
-    }
-    for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr, &labqs, &labqsr, &labqp, &labqpr})
-        l->setAlignment(ui::vbCenter);
+    // the totals row under the list's columns: amounts right-aligned, counts
+    // centred; sums and quantities on green, the rest on pale green
+    fra.Place(0, 0, 26100, 420, ui::Look{}.on(kWindow));
+    labtotal.Place(0, 0, 1400, 375, ui::look::Caption.centred().on(kPale));
+    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labas, &labap}) l->Place(0, 0, 1400, 375, kAmount.on(kGreen));
+    for (ui::Label* l : {&labta, &labdg}) l->Place(0, 0, 1400, 375, kAmount.on(kPale));
+    labscv.Place(0, 0, 2100, 375, kAmount.on(kPale));
+    for (ui::Label* l : {&labqs, &labqsr, &labqp, &labqpr}) l->Place(0, 0, 1400, 375, kCount.on(kGreen));
+    for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr}) l->Place(0, 0, 1400, 375, kCount.on(kPale));
     hs.Move(0, 0, 14960, 255);
     hs.setMin(0);
     hs.setMax(0);
     dtfdate.Move(0, 0, 1800, 345);
     dtldate.Move(0, 0, 1800, 345);
-    cmdSet.Move(0, 0, 700, 345);
+    cmdSet.Place(0, 0, 700, 345, ui::Look{}.on(ui::RGB(128, 128, 255)));
     cmbyear.Move(0, 0, 1000, 345);
     cmbmonth.Move(0, 0, 1500, 345);
-    cmdsetm.Move(0, 0, 700, 345);
-    for (ui::CommandButton* b : {&cmdny, &cmdpy, &cmdnm, &cmdpm}) b->Move(0, 0, 730, 755);
-    cmdprint.Move(0, 0, 1458, 755);
-    cmdexit.Move(0, 0, 1458, 755);
+    cmdsetm.Place(0, 0, 700, 345, ui::Look{}.on(ui::RGB(128, 128, 255)));
+    cmdny.Place(0, 0, 730, 755, ui::Look{}.on(ui::RGB(155, 53, 100)));
+    cmdpy.Place(0, 0, 730, 755, ui::Look{}.on(ui::RGB(155, 53, 100)));
+    cmdnm.Place(0, 0, 730, 755, ui::Look{}.on(ui::RGB(238, 148, 189)));
+    cmdpm.Place(0, 0, 730, 755, ui::Look{}.on(ui::RGB(238, 148, 189)));
+    cmdprint.Place(0, 0, 1458, 755, ui::Look{}.on(ui::RGB(0, 192, 192)));
+    cmdexit.Place(0, 0, 1458, 755, ui::Look{}.on(ui::vbRed));
     cmdny.setToolTipText("Next Year");
     cmdpy.setToolTipText("Previous Year");
     cmdnm.setToolTipText("Next Month");
@@ -122,8 +124,6 @@ frmmonth::frmmonth() : Form("frmmonth") {
 
 void frmmonth::Form_Load() {
     auto& m = frmmen();
-    setBackColor(ui::RGB(192, 255, 192));
-    fra.setBackColor(BackColor());
     // 1. geometry and layout
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
@@ -203,24 +203,10 @@ void frmmonth::Form_Load() {
     labmon1.setCaption(labmon.Caption());
     fmonth();
     dates();
-    // 9. colours
-    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labqs, &labqsr, &labqp, &labqpr, &labas, &labap})
-        l->setBackColor(ui::RGB(100, 245, 213));
-    for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr, &labta, &labdg, &labscv})
-        l->setBackColor(ui::RGB(185, 245, 232));
-    labtotal.setBackColor(ui::RGB(185, 245, 232));
-    cmdny.setBackColor(ui::RGB(155, 53, 100));
-    cmdpy.setBackColor(cmdny.BackColor());
-    cmdnm.setBackColor(ui::RGB(238, 148, 189));
-    cmdpm.setBackColor(cmdnm.BackColor());
-    cmdprint.setBackColor(ui::RGB(0, 192, 192));
-    cmdexit.setBackColor(ui::RGB(255, 0, 0));
-    cmdSet.setBackColor(ui::RGB(128, 128, 255));
-    cmdsetm.setBackColor(ui::RGB(128, 128, 255));
-    // 10. the range pickers: the first of the month and today
+    // 9. the range pickers: the first of the month and today
     dtldate.setValue(now.date);
     dtfdate.setValue(rt::Date{now.date.year, now.date.month, 1});
-    // 11. pictures
+    // 10. pictures
     cmdny.setPicture(m.imlist.ListImages("nextyearb"));
     cmdpy.setPicture(m.imlist.ListImages("previewyear"));
     cmdnm.setPicture(m.imlist.ListImages("nextmontb"));

@@ -15,6 +15,11 @@ TAVRIN_FORM_DEFINE(frmmoney)
 namespace {
 
 constexpr int kBack = ui::RGB(255, 192, 192);
+// The captions and the notes' faces: bold 12 pt, clear over the window.
+constexpr ui::Look kCaption = ui::look::Caption.sized(12).clear();
+// The counts and amounts: bold 21.75 pt, right-aligned on white (the
+// designed 14.25 pt and 18 pt do not fit their boxes in this font).
+constexpr ui::Look kFigure = ui::look::Figure.sized(21.75f).on(ui::vbWhite);
 
 // A count or an amount as typed: lenient (blanks ignored, reading stops at
 // the first character that cannot go on; empty or letters are 0), exact.
@@ -50,58 +55,30 @@ frmmoney::frmmoney() : Form("frmmoney") {
     setBackColor(kBack);
     Move((ui::screen_width() - kWide) / 2, (ui::screen_height() - 6200) / 2, kNarrow, 6200);
 
-    Label2.Move(0, 120, 1575, 495);
-    labto_item.Move(1680, 120, 1095, 495);
-    Label6.Move(2880, 120, 1575, 495);
-    labto_qty.Move(4560, 120, 1095, 495);
-    Label1.Move(480, 1080, 2295, 495);
-    labNet.Move(3000, 960, 2535, 735);
-    Label3.Move(360, 1920, 2415, 495);
-    txtcash.Move(3000, 1800, 2535, 735);
-    Label5.Move(360, 2760, 2415, 495);
-    labbalance.Move(3000, 2640, 2535, 735);
-    lablag.Move(4440, 3600, 1095, 495);
-    cmdsave.Move(120, 4680, 5535, 735);
-    cmdcancel.Move(240, 5535, 4935, 360);
-    Frame1.Move(6000, 240, 4335, 5175);
-    Frame1.setBackColor(kBack);
-
-    for (ui::Label* l : {&labto_item, &labto_qty}) l->setAlignment(ui::vbCenter);
-    for (ui::Label* l : {&labNet, &labbalance}) l->setAlignment(ui::vbRightJustify);
-    txtcash.setAlignment(ui::vbRightJustify);
-    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setBackColor(ui::vbWhite);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labto_item, &labto_qty, &labNet, &txtcash, &labbalance}) {
-        c->setFontSize(21.75f);
-        c->setFontBold(true);
-    }
-    // (the designed 14.25 pt and 18 pt do not fit their boxes in this font)
-    for (ui::Label* l : {&Label2, &Label6, &Label1, &Label3, &Label5}) {
-        l->setFontSize(12);
-        l->setFontBold(true);
-        l->setBackStyleOpaque(false);
-    }
-    for (ui::CommandButton* b : {&cmdsave, &cmdcancel}) {
-        b->setFontSize(15.75f);
-        b->setFontBold(true);
-    }
-    lablag.setBackColor(ui::vbRed);
-    lablag.setForeColor(ui::vbWhite);
-    lablag.setFontSize(13);
-    lablag.setFontBold(true);
-    lablag.setAlignment(ui::vbCenter);
+    // the counts and amounts in big bold figures on white, the captions and
+    // the notes' faces clear over the window
+    Label2.Place(0, 120, 1575, 495, kCaption);
+    labto_item.Place(1680, 120, 1095, 495, kFigure.centred());
+    Label6.Place(2880, 120, 1575, 495, kCaption);
+    labto_qty.Place(4560, 120, 1095, 495, kFigure.centred());
+    Label1.Place(480, 1080, 2295, 495, kCaption);
+    labNet.Place(3000, 960, 2535, 735, kFigure);
+    Label3.Place(360, 1920, 2415, 495, kCaption);
+    txtcash.Place(3000, 1800, 2535, 735, ui::look::Figure.sized(21.75f));
+    Label5.Place(360, 2760, 2415, 495, kCaption);
+    labbalance.Place(3000, 2640, 2535, 735, kFigure);
+    lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
+    cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
+    cmdcancel.Place(240, 5535, 4935, 360, ui::look::Caption.sized(15.75f));
+    Frame1.Place(6000, 240, 4335, 5175, ui::Look{}.on(kBack));
 
     const float tops[] = {480, 1320, 2040, 2880, 3600, 4440};
     int i = 0;
     for (const Denomination& d : denominations()) {
         const bool left = i % 2 == 0;
         const float top = tops[i / 2];
-        d.face->Move(left ? 120 : 2280, top, 975, 375);
-        d.box->Move(left ? 1080 : 3240, top, 975, 375);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{d.face, d.box}) {
-            c->setFontSize(12);
-            c->setFontBold(true);
-        }
-        d.face->setBackStyleOpaque(false);
+        d.face->Place(left ? 120 : 2280, top, 975, 375, kCaption);
+        d.box->Place(left ? 1080 : 3240, top, 975, 375, ui::look::Caption.sized(12));
         d.box->on_GotFocus([this, d] { box_GotFocus(d); });
         d.box->on_Change([this, d] { box_Change(d); });
         d.box->on_Click([this, d] { box_Change(d); });
