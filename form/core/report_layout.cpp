@@ -24,10 +24,10 @@ void show_clock(const Clock& c) {
 }
 
 void colour_clock(const Clock& c) {
-    c.date_caption.setBackColor(ui::RGB(251, 204, 10));
-    c.time_caption.setBackColor(ui::RGB(251, 204, 10));
-    c.date.setBackColor(ui::RGB(254, 255, 134));
-    c.time.setBackColor(ui::RGB(254, 255, 134));
+    c.date_caption.setLook(kClockCaption);
+    c.time_caption.setLook(kClockCaption);
+    c.date.setLook(kClock);
+    c.time.setLook(kClock);
 }
 
 void size_range(const Range& r) {
@@ -53,8 +53,8 @@ void leftwards(float right, float top, std::initializer_list<Step> row) {
     }
 }
 
-void size_button(ui::CommandButton& b, const char* tip) {
-    b.Move(b.Left(), b.Top(), 1458, 755);
+void size_button(ui::CommandButton& b, const char* tip, int back) {
+    b.Place(b.Left(), b.Top(), 1458, 755, ui::Look{}.on(back));
     b.setToolTipText(tip);
 }
 

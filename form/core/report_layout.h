@@ -24,6 +24,9 @@ struct Clock {
     ui::Label& time;
 };
 void size_clock(const Clock& c, ui::Timer& timer);
+// The row's captions on amber, its values on pale yellow.
+inline constexpr ui::Look kClockCaption = ui::Look{}.on(ui::RGB(251, 204, 10));
+inline constexpr ui::Look kClock = ui::Look{}.on(ui::RGB(254, 255, 134));
 // Today's date and the time now.
 void show_clock(const Clock& c);
 // The captions on amber, the values on pale yellow.
@@ -82,19 +85,21 @@ void rightwards(float left, float top, std::initializer_list<Step> row);
 // before it (the first's `gap` left of `right`).
 void leftwards(float right, float top, std::initializer_list<Step> row);
 
-// A picture button: 1458 x 755, its tool tip, and the picture of the main
-// window's image list it wears once the window loads.
+// A picture button: 1458 x 755, its tool tip, its colour (-1: the style's),
+// and the picture of the main window's image list it wears once the window
+// loads.
 template <class Window>
 struct PictureButton {
     ui::CommandButton Window::*button;
     const char* tip;
     const char* picture;
+    int back = -1;
 };
-void size_button(ui::CommandButton& b, const char* tip);
+void size_button(ui::CommandButton& b, const char* tip, int back = -1);
 void dress_button(ui::CommandButton& b, const char* picture);
 template <class Window, std::size_t N>
 void size_buttons(Window& w, const PictureButton<Window> (&row)[N]) {
-    for (const auto& p : row) size_button(w.*p.button, p.tip);
+    for (const auto& p : row) size_button(w.*p.button, p.tip, p.back);
 }
 template <class Window, std::size_t N>
 void dress_buttons(Window& w, const PictureButton<Window> (&row)[N]) {

@@ -31,17 +31,16 @@ DayWindow::DayWindow(const char* name, const char* heading) : Form(name), headin
     cmdexit.on_Click([this] { Unload(); });
 }
 
-void DayWindow::place_header(float width, const ui::PictureDesign& picture) {
+void DayWindow::place_header(float width, const ui::PictureDesign& picture, int fore) {
     labname.Place(200, 200, width, 495, ui::look::Title.centred());
     img1.Move(13000, 200, 1900, 1100);
     img1.setStretch(true);
     img1.setPicture(ui::draw_picture(picture, 128, 74));
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime}) {
-        l->Place(0, 0, 1300, 315, ui::look::Caption);
-        l->setBackStyleOpaque(false);
-    }
-    labdate1.setWidth(700);
-    labtime1.setWidth(700);
+    const ui::Look row = ui::look::Caption.in(fore).clear();
+    labdate1.Place(0, 0, 700, 315, row);
+    labdate.Place(0, 0, 1300, 315, row);
+    labtime1.Place(0, 0, 700, 315, row);
+    labtime.Place(0, 0, 1300, 315, row);
     labdatename.Place(200, 1200, width, 420, ui::look::Caption.on(ui::RGB(255, 128, 255)).sized(11).centred());
 }
 

@@ -33,8 +33,9 @@ protected:
     // `heading`: the day's heading before its date ("Day End Report for : ").
     DayWindow(const char* name, const char* heading);
 
-    // The header, with the band and the heading `width` wide.
-    void place_header(float width, const ui::PictureDesign& picture);
+    // The header, with the band and the heading `width` wide; the date row
+    // bold and clear over the window, its text in `fore` (-1: the window's).
+    void place_header(float width, const ui::PictureDesign& picture, int fore = -1);
     // The shop's name, the date and time of opening, the day picked today
     // and shown; the shared buttons' pictures; Print after the day end's
     // print right (without a rights row the user is told once, by `source`).

@@ -47,7 +47,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
 
     // the title row; its places follow the window's width (layout)
     labname.Place(200, 200, 9135, 615, ui::look::Title.sized(18).centred());
-    title.Place(9800, 200, 9135, 615, ui::Look{}.sized(18).centred());
+    title.Place(9800, 200, 9135, 615, ui::Look{}.sized(18).centred().on(face.title_back));
     image.Move(9800, 200, face.image.width, face.image.height);
     corner.Move(17635, 0, face.corner.width, face.corner.height);
     image.setStretch(true);
@@ -60,10 +60,10 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     ui::Control* const row[13] = {&labdate1, &labdate, &labtime1, &labtime, &labrange, &dtfrange, &labto,
                                   &dtlrange, &cmbset, &labrenge_item, &labfrange, &labto_i, &lablrange};
     for (int i = 0; i < 13; ++i) row[i]->Move(200, 1015, kDateRowWidths[i], 375);
-    labdate1.setLook(ui::Look{}.on(ui::RGB(251, 204, 10)));
-    labtime1.setLook(ui::Look{}.on(ui::RGB(251, 204, 10)));
-    labdate.setLook(ui::Look{}.centred().on(ui::RGB(254, 255, 134)));
-    labtime.setLook(ui::Look{}.centred().on(ui::RGB(254, 255, 134)));
+    labdate1.setLook(report_layout::kClockCaption);
+    labtime1.setLook(report_layout::kClockCaption);
+    labdate.setLook(report_layout::kClock.centred());
+    labtime.setLook(report_layout::kClock.centred());
     for (ui::Label* l : {&labfrange, &lablrange}) l->setLook(ui::Look{}.centred());
     for (ui::Label* l : {&labto, &labto_i}) l->setLook(ui::Look{}.centred().on(face.pink_captions ? kPink : -1));
     for (ui::Label* l : {&labrange, &labrenge_item}) l->setLook(ui::Look{}.on(face.pink_captions ? kPink : -1));
@@ -106,6 +106,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     cmdexit.setToolTipText("Exit");
     for (ui::CommandButton* b : {&cmbnext_m, &cmbpreview_m}) b->setBackColor(ui::RGB(251, 175, 203));
     for (ui::CommandButton* b : {&cmbnext_y, &cmbpriew_y}) b->setBackColor(ui::RGB(215, 175, 203));
+    cmdprint.setLook(ui::Look{}.on(face.print_back));
     cmdexit.setBackColor(ui::RGB(255, 155, 197));
 
     dtcha.setVisible(false);

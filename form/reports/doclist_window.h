@@ -62,6 +62,8 @@ struct Face {
     float list_font, figure_font;
     float filter_width;
     bool pink_captions = true;  // range, filter and party captions on pink
+    int title_back = -1;        // the subject band's colour (-1: the window's)
+    int print_back = -1;        // Print's colour (-1: the style's)
 
     // layout, from the window's width W
     float name_width_less;     // the shop's name is W / 2 less this wide

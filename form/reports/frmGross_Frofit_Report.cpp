@@ -3,6 +3,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/report_layout.h"
 #include "form/masters/masters_common.h"
 #include "form/reports/gross_profit.h"
 #include "form/reports/print_right.h"
@@ -41,18 +42,17 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     imggrooss1.setStretch(true);
     imggross.setPicture(ui::draw_picture({"", ui::Glyph::Money}, 48, 34));
     imggrooss1.setPicture(ui::draw_picture({"", ui::Glyph::Money}, 48, 34));
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime, &labrange, &labto, &labtoi, &labcode, &labCustomer}) {
-        l->Move(0, 0, 1200, 315);
-        l->setBackStyleOpaque(l == &labdate1 || l == &labdate || l == &labtime1 || l == &labtime);
-        l->setFontBold(true);
-    }
-    labdate1.setWidth(700);
-    labtime1.setWidth(700);
-    labrange.setWidth(800);
-    labto.setWidth(350);
-    labtoi.setWidth(350);
-    labcode.setWidth(600);
-    labCustomer.setWidth(1000);
+    // the date row on amber and pale yellow, the other captions clear over
+    // the window; all bold
+    labdate1.Place(0, 0, 700, 315, ui::look::Caption.on(report_layout::kClockCaption.back));
+    labdate.Place(0, 0, 1200, 315, ui::look::Caption.on(report_layout::kClock.back));
+    labtime1.Place(0, 0, 700, 315, ui::look::Caption.on(report_layout::kClockCaption.back));
+    labtime.Place(0, 0, 1200, 315, ui::look::Caption.on(report_layout::kClock.back));
+    labrange.Place(0, 0, 800, 315, ui::look::Caption.clear());
+    labto.Place(0, 0, 350, 315, ui::look::Caption.clear());
+    labtoi.Place(0, 0, 350, 315, ui::look::Caption.clear());
+    labcode.Place(0, 0, 600, 315, ui::look::Caption.clear());
+    labCustomer.Place(0, 0, 1000, 315, ui::look::Caption.clear());
     dtfrange.Move(0, 0, 1800, 345);
     dtlrange.Move(0, 0, 1800, 345);
     cmdset_date.Move(0, 0, 700, 345);
@@ -70,17 +70,11 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
         lvgross.AddColumn(heads[c], 1200, align);
     }
     for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
-                         &labSalesReturnAmt, &labTotalCost, &labGrossFrofit}) {
-        l->setAlignment(ui::vbRightJustify);
-        l->setBackColor(ui::vbWhite);
-        l->setFontBold(true);
-    }
+                         &labSalesReturnAmt, &labTotalCost, &labGrossFrofit})
+        l->setLook(ui::look::Figure.on(ui::vbWhite));
     for (ui::Label* l : {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1, &labNetAmount1,
-                         &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal}) {
-        l->setAlignment(ui::vbCenter);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-    }
+                         &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal})
+        l->setLook(ui::look::Caption.centred().clear());
     txtcode.Move(0, 0, 1500, 345);
     txtCustomer.Place(0, 0, 3500, 345, ui::look::Value);
     labcustam.setVisible(false);
@@ -202,11 +196,7 @@ void frmGross_Frofit_Report::Form_Load() {
     }
     // 7. the first listing
     set_data();
-    // 8., 9. colours and pictures
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
+    // 8. pictures
     cmdexit.setPicture(m.imlist.ListImages("exitb"));
     cmdprint.setPicture(m.imlist.ListImages("printb"));
     cmdcustem.setPicture(m.imlist.ListImages("customer_searchb"));

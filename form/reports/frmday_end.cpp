@@ -23,17 +23,14 @@ std::string qty_text(const rt::Currency& q, bool incomplete) { return marked(q.t
 
 frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
     setCaption("Day End Report");
+    setBackColor(ui::RGB(153, 204, 255));
     place_header(7830, {"Day End", ui::Glyph::Calendar});
     // the figures stand under the day row's buttons
     fra1.ZOrder(1);
 
-    fra1.Move(0, 1700, 8800, 7500);
-    labhet_detal.Move(480, 480, 5055, 330);
-    labhet_amount.Move(5520, 480, 2775, 330);
-    for (ui::Label* l : {&labhet_detal, &labhet_amount}) {
-        l->setAlignment(ui::vbCenter);
-        l->setFontBold(true);
-    }
+    fra1.Place(0, 1700, 8800, 7500, ui::Look{}.on(BackColor()));
+    labhet_detal.Place(480, 480, 5055, 330, ui::look::Caption.centred());
+    labhet_amount.Place(5520, 480, 2775, 330, ui::look::Caption.centred());
     struct Row {
         const char* caption;
         ui::Label* figure;
@@ -66,21 +63,14 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
     for (const Row& r : rows) {
         const std::string name = "labcap" + std::to_string(++n);
         ui::Label& cap = captions_.emplace_back(&fra1, name.c_str(), r.caption);
-        cap.Move(480, top, 5055, 330);
-        r.figure->Move(5520, top, 2775, 330);
-        r.figure->setAlignment(ui::vbRightJustify);
-        if (*r.caption) {
-            cap.setBackColor(ui::vbWhite);
-            r.figure->setBackColor(ui::vbWhite);
-        } else {
-            cap.setBackStyleOpaque(false);
-            r.figure->setBackStyleOpaque(false);
-        }
+        // a row on white; the gaps between the groups clear
+        const ui::Look look = *r.caption ? ui::look::Value : ui::Look{}.clear();
+        cap.Place(480, top, 5055, 330, look);
+        r.figure->Place(5520, top, 2775, 330, look.right());
         top += 300;
     }
 
-    labdate_chan.Move(200, 9000, 1500, 255);
-    labdate_chan.setBackStyleOpaque(false);
+    labdate_chan.Place(200, 9000, 1500, 255, ui::Look{}.clear());
     dtdate.Move(200, 9300);
     cmdlastday.Move(2500, 9000);
     cmdtoday.Move(3330, 9000);
@@ -101,8 +91,6 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
 }
 
 void frmday_end::Form_Load() {
-    setBackColor(ui::RGB(153, 204, 255));
-    fra1.setBackColor(BackColor());
     auto& m = frmmen();
     cmdhourly.setPicture(m.imlist.ListImages("hourlyb"));
     cmdnonitem.setPicture(m.imlist.ListImages("non"));

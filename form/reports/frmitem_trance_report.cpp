@@ -66,8 +66,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report"), 
     Move(0, 0, 15360, 10000);
 
     labname.Place(200, 200, 7000, 495, ui::look::Title);
-    labitem_trancection1.Place(0, 0, 7000, 495, ui::look::Subject);
-    labitem_trancection1.setBackStyleOpaque(false);
+    labitem_trancection1.Place(0, 0, 7000, 495, ui::look::Subject.clear());
     imgten.Move(0, 0, 300, 150);
     imgtrn1.Move(0, 0, 300, 150);
     report_layout::size_clock(clock_row(), tt);
@@ -84,8 +83,7 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report"), 
     labtotal_c.Move(0, 0, 2000, 315);
     labtotal_value.Place(0, 0, 2000, 315, ui::look::Caption);
     labcode.Move(0, 0, 1800, 315);
-    txtcode.Move(0, 0, 1800, 375);
-    txtcode.setBackColor(kGreen);
+    txtcode.Place(0, 0, 1800, 375, ui::Look{}.on(kGreen));
     for (ui::Label* l : {&labbfsih1, &labbfdate1, &labbfavrgcost1}) l->Place(0, 0, 1600, 315, ui::look::Caption);
     for (ui::Label* l : {&labbfsih, &labbfdate, &labbfavrgcost}) l->Place(0, 0, 1600, 375, ui::look::Value);
     report_layout::size_buttons(*this, buttons);

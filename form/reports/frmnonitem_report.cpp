@@ -11,10 +11,9 @@ TAVRIN_FORM_DEFINE(frmnonitem_report)
 
 frmnonitem_report::frmnonitem_report() : DayWindow("frmnonitem_report", "Non Inventry Items Report for : ") {
     setCaption("Non Inventry Items Report");
-    place_header(9000, {"Non Stock", ui::Glyph::Money});
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime}) l->setForeColor(ui::vbWhite);
-    labdate_chan.Place(0, 0, 1300, 315, ui::look::Caption.in(ui::vbWhite));
-    labdate_chan.setBackStyleOpaque(false);
+    setBackColor(ui::RGB(71, 109, 250));
+    place_header(9000, {"Non Stock", ui::Glyph::Money}, ui::vbWhite);
+    labdate_chan.Place(0, 0, 1300, 315, ui::look::Caption.in(ui::vbWhite).clear());
     lvnon.setGridLines(true);
     lvnon.setFullRowSelect(true);
     lvnon.setTabIndex(0);
@@ -29,7 +28,6 @@ frmnonitem_report::frmnonitem_report() : DayWindow("frmnonitem_report", "Non Inv
 }
 
 void frmnonitem_report::Form_Load() {
-    setBackColor(ui::RGB(71, 109, 250));
     // the preview is part of the day end: it needs the day end's print right
     open_today("frmnonitem_report");
 }

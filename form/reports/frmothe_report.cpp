@@ -31,27 +31,19 @@ frmothe_report::frmothe_report() : Form("frmothe_report") {
     Move(0, 0, 15360, 10500);
     labname.Place(200, 200, 7430, 495, ui::look::Title.centred());
     labothereport.Place(7730, 200, 7430, 495, ui::look::Title.on(ui::RGB(128, 0, 128)).centred());
-    for (ui::Label* l : {&labdate1, &labdate, &labtime1, &labtime}) {
-        l->Move(0, 0, 1300, 315);
-        l->setBackStyleOpaque(false);
-        l->setFontBold(true);
-    }
-    labdate1.setWidth(600);
-    labtime1.setWidth(600);
-    for (ui::Label* l : {&labsales_invo, &labsales_rtn, &labpuchase, &labpurchase_rtn}) {
-        l->Move(0, 0, 2400, 375);
-        l->setFontBold(true);
-        l->setFontSize(11);
-        l->setBackColor(ui::RGB(255, 255, 255));
-        l->setAlignment(ui::vbCenter);
-    }
+    // the date row bold and clear over the window; each list's caption on white
+    labdate1.Place(0, 0, 600, 315, ui::look::Caption.clear());
+    labdate.Place(0, 0, 1300, 315, ui::look::Caption.clear());
+    labtime1.Place(0, 0, 600, 315, ui::look::Caption.clear());
+    labtime.Place(0, 0, 1300, 315, ui::look::Caption.clear());
+    for (ui::Label* l : {&labsales_invo, &labsales_rtn, &labpuchase, &labpurchase_rtn})
+        l->Place(0, 0, 2400, 375, ui::look::Caption.sized(11).on(ui::vbWhite).centred());
     for (ui::ComboBox* c : {&cmbsale, &cmbsales_rtn, &cmbpurchase, &cmbpurchase_rtn}) c->Move(0, 0, 2400, 345);
     for (ui::CommandButton* b : {&cmdsales, &cmdsales_rtn, &cmdpurchase, &cmdpurchse_rtn}) {
         b->Move(0, 0, 1458, 755);
         b->setToolTipText("Print");
     }
-    labch.Move(200, 5000, 600, 315);
-    labch.setBackStyleOpaque(false);
+    labch.Place(200, 5000, 600, 315, ui::Look{}.clear());
     cmdexit.Move(0, 0, 1458, 755);
     cmdexit.setToolTipText("Exit");
 

@@ -28,6 +28,8 @@ const doclist::Face& face() {
         .figure_font = 9.75f,
         .filter_width = 1695,
         .pink_captions = false,
+        .title_back = ui::RGB(0, 255, 255),
+        .print_back = ui::RGB(0, 192, 192),
         .name_width_less = 300,
         .image_on_title_row = false,
         .corner_margin = 200,
@@ -46,8 +48,6 @@ const doclist::Face& face() {
 }  // namespace
 
 frmpur_rtn_report::frmpur_rtn_report() : ListWindow("frmpur_rtn_report", doclist::purchase_returns(), face()) {
-    labpurchas_rtn_report.setBackColor(ui::RGB(0, 255, 255));
-    cmdprint.setBackColor(ui::RGB(0, 192, 192));
     labcha.setVisible(false);
     labcc.setVisible(false);
 }

@@ -27,6 +27,8 @@ const doclist::Face& face() {
         .list_font = 9,
         .figure_font = 11.25f,
         .filter_width = 1695,
+        .title_back = ui::RGB(244, 184, 244),
+        .print_back = ui::RGB(0, 192, 192),
         .name_width_less = 300,
         .image_on_title_row = false,
         .corner_margin = 0,
@@ -46,8 +48,6 @@ const doclist::Face& face() {
 
 frmsales_return_report::frmsales_return_report()
     : ListWindow("frmsales_return_report", doclist::sales_returns(), face()) {
-    labsales_return.setBackColor(ui::RGB(244, 184, 244));
-    cmdprint.setBackColor(ui::RGB(0, 192, 192));
     // the mode label and the range flag lie under the list
     labcha.Move(11040, 7440, 495, 495);
     labch.Move(10080, 6600, 615, 495);

@@ -28,6 +28,7 @@ const doclist::Face& face() {
         .list_font = 8.25f,
         .figure_font = 8.25f,
         .filter_width = 2055,
+        .title_back = ui::RGB(0, 255, 255),
         .name_width_less = 300,
         .image_on_title_row = true,
         .corner_margin = 0,
@@ -47,12 +48,10 @@ const doclist::Face& face() {
 
 frmseles_invoice_report::frmseles_invoice_report()
     : ListWindow("frmseles_invoice_report", doclist::invoices(), face()) {
-    labsels_invoice_report.setBackColor(ui::RGB(0, 255, 255));
     labdate.setAlignment(ui::vbLeftJustify);
     labre.setVisible(false);
     // the range flag lies under the list, see-through
-    labcc.Move(6000, 3000, 495, 375);
-    labcc.setBackStyleOpaque(false);
+    labcc.Place(6000, 3000, 495, 375, ui::Look{}.clear());
     labcc.ZOrder(1);
 
     int tab = 0;

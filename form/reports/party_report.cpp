@@ -226,8 +226,7 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateR
     labname.Place(200, 200, 7000, 495, ui::look::Title);
     anchor.setVisible(false);
     anchor.Move(0, 0, 7000, 495);
-    caption.Place(0, 0, 6900, 495, ui::look::Subject);
-    caption.setBackStyleOpaque(false);
+    caption.Place(0, 0, 6900, 495, ui::look::Subject.clear());
     imgleft.Move(0, 0, 300, 150);
     imgright.Move(0, 0, 300, 150);
 

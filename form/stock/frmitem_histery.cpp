@@ -47,6 +47,7 @@ const char* caller_window(const std::string& code) {
 frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
     setCaption("Item History");
     Move(0, 0, 15360, 10000);
+    setBackColor(ui::RGB(157, 183, 249));
     labname.Place(200, 200, 14000, 495, ui::look::Title.on(ui::RGB(22, 52, 112)).sized(16).centred());
     for (ui::Image* i : {&img, &imgb, &imgth}) {
         i->Move(0, 0, 300, 300);
@@ -54,17 +55,16 @@ frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
     }
     lvitem.setGridLines(true);
     lvitem.setFullRowSelect(true);
+    lvitem.setBackColor(ui::RGB(246, 174, 245));
     for (const ColumnDef& c : columns) lvitem.AddColumn(c.header, c.source == movements::Key ? 0 : 1200, c.align);
-    labitem_code.Move(0, 0, 1800, 315);
+    labitem_code.Place(0, 0, 1800, 315, ui::Look{}.on(ui::RGB(246, 245, 47)));
     txtitem_code.Move(0, 0, 1800, 375);
     txtitem_code.setToolTipText("Search  F1");
-    labitem.Move(0, 0, 4000, 315);
-    labitem_name.Move(0, 0, 4000, 375);
-    cmditem_seach.Move(0, 0, 1458, 755);
-    cmditem_seach.setBackColor(ui::RGB(128, 255, 128));
+    labitem.Place(0, 0, 4000, 315, ui::Look{}.on(ui::RGB(246, 245, 47)));
+    labitem_name.Place(0, 0, 4000, 375, ui::Look{}.on(ui::RGB(148, 247, 162)));
+    cmditem_seach.Place(0, 0, 1458, 755, ui::Look{}.on(ui::RGB(128, 255, 128)));
     cmditem_seach.setToolTipText("Item Search");
-    cmdexit.Move(0, 0, 1458, 755);
-    cmdexit.setBackColor(ui::RGB(255, 0, 0));
+    cmdexit.Place(0, 0, 1458, 755, ui::Look{}.on(ui::vbRed));
     cmdexit.setToolTipText("Exit");
     labcha1.setVisible(false);
     cmdcha.setVisible(false);
@@ -94,11 +94,6 @@ void frmitem_histery::Form_Load() {
     const float part = lvitem.Width() / 11;
     for (int i = 0; i < 12; ++i)
         lvitem.setColumnWidth(i + 1, columns[i].source == movements::Key ? 0 : part + columns[i].plus);
-    lvitem.setBackColor(ui::RGB(246, 174, 245));
-    labitem.setBackColor(ui::RGB(246, 245, 47));
-    labitem_code.setBackColor(labitem.BackColor());
-    labitem_name.setBackColor(ui::RGB(148, 247, 162));
-    setBackColor(ui::RGB(157, 183, 249));
     cmdexit.setPicture(m.imlist.ListImages("exitb"));
     cmditem_seach.setPicture(m.imlist.ListImages("Item_searchb"));
 }

@@ -47,6 +47,9 @@ std::string report_date(const std::string& cell) {
 
 using report_layout::cell;
 
+// The range's ends and the counts under the list, on pink.
+constexpr ui::Look kFigure = ui::Look{}.on(ui::RGB(253, 187, 224));
+
 // The picture buttons: tip and picture.
 const report_layout::PictureButton<class frmitem_inventry> buttons[] = {
     {&frmitem_inventry::cmdsave, "Save", "saver"},
@@ -65,20 +68,17 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     Move(0, 0, 15360, 10000);
 
     labname.Place(200, 200, 7000, 495, ui::look::Title);
-    labiten_inventry.Move(0, 0, 7000, 495);
-    labiten_inventry.setBackColor(ui::RGB(22, 52, 112));
-    labitem_invntry1.Place(0, 0, 6900, 495, ui::look::Subject.in(ui::vbWhite));
-    labitem_invntry1.setBackStyleOpaque(false);
+    labiten_inventry.Place(0, 0, 7000, 495, ui::Look{}.on(ui::RGB(22, 52, 112)));
+    labitem_invntry1.Place(0, 0, 6900, 495, ui::look::Subject.in(ui::vbWhite).clear());
     imgpc.Move(0, 0, 300, 150);
     imginvetntry.Move(0, 0, 300, 150);
     imgpc.setVisible(false);
     imginvetntry.setVisible(false);
     report_layout::size_clock(clock(), tt);
     labrange.Move(0, 0, 800, 315);
-    labfrange.Move(0, 0, 1300, 315);
-    lablrange.Move(0, 0, 1300, 315);
-    labto.Move(0, 0, 400, 315);
-    labto.setAlignment(ui::vbCenter);
+    labfrange.Place(0, 0, 1300, 315, kFigure);
+    lablrange.Place(0, 0, 1300, 315, kFigure);
+    labto.Place(0, 0, 400, 315, ui::Look{}.centred());
 
     report_layout::dress_list(lvitem_i, true);
     lvitem_i.setBackColor(ui::RGB(247, 245, 204));
@@ -94,7 +94,7 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
         l->Place(0, 0, 1800, 315, ui::look::Caption);
     for (ui::Label* l : {&labtotal_item, &labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value,
                          &labsih_cost})
-        l->Move(0, 0, 1800, 315);
+        l->Place(0, 0, 1800, 315, kFigure);
     labitm.Move(0, 0, 1500, 315);
     txtitem.Move(0, 0, 1500, 375);
     report_layout::size_buttons(*this, buttons);
@@ -142,10 +142,6 @@ void frmitem_inventry::Form_Load() {
     }
     show_shop_name(labname);
     report_layout::show_clock(clock());
-    labtotal_item.setBackColor(ui::RGB(253, 187, 224));
-    for (ui::Label* l : {&labactive_item, &lablocked_item, &labreoder_iten, &labreoder_value, &labsih_cost,
-                         &labfrange, &lablrange})
-        l->setBackColor(labtotal_item.BackColor());
     cc();
     report_layout::dress_buttons(*this, buttons);
 }

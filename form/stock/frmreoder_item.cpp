@@ -37,13 +37,16 @@ using report_layout::cell;
 constexpr ui::Look kCaption = ui::Look{}.on(ui::RGB(238, 188, 241));
 constexpr ui::Look kTotal = ui::Look{}.on(ui::RGB(255, 203, 153));
 
-// The picture buttons: tip and picture.
+// The searches on violet, like the Set button.
+constexpr int kViolet = ui::RGB(222, 142, 249);
+
+// The picture buttons: tip, picture and colour.
 const report_layout::PictureButton<class frmreoder_item> buttons[] = {
-    {&frmreoder_item::cmdsuppli_seach, "Supplier Search", "supplier_searchb"},
-    {&frmreoder_item::cmdsupply_histoy, "Supplier History", "supplierb"},
-    {&frmreoder_item::cmditem_histry, "Item History", "itemb"},
+    {&frmreoder_item::cmdsuppli_seach, "Supplier Search", "supplier_searchb", kViolet},
+    {&frmreoder_item::cmdsupply_histoy, "Supplier History", "supplierb", kViolet},
+    {&frmreoder_item::cmditem_histry, "Item History", "itemb", kViolet},
     {&frmreoder_item::cmdprint, "Print", "printb"},
-    {&frmreoder_item::cmdexit, "Exit", "exitb"},
+    {&frmreoder_item::cmdexit, "Exit", "exitb", ui::vbRed},
 };
 
 }  // namespace
@@ -51,6 +54,7 @@ const report_layout::PictureButton<class frmreoder_item> buttons[] = {
 frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     setCaption("Re Order Items");
     Move(0, 0, 15360, 10000);
+    setBackColor(ui::RGB(253, 245, 118));
     labname.Place(200, 200, 7000, 495, ui::look::Title);
     labreoder_item1.Place(0, 0, 7000, 900, ui::Look{}.on(ui::RGB(0, 255, 255)));
     labreoder_item.Place(0, 0, 6900, 495, ui::look::Subject.on(ui::RGB(0, 255, 255)));
@@ -59,11 +63,12 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
         i->setVisible(false);
     }
     report_layout::size_clock(clock(), tim);
+    report_layout::colour_clock(clock());
     labrenge_item.Place(0, 0, 1200, 315, kCaption);
     labfrange.Move(0, 0, 1500, 315);
     labto_i.Place(0, 0, 400, 315, kCaption.centred());
     lablrange.Move(0, 0, 1500, 315);
-    cmdSet.Move(0, 0, 700, 315);
+    cmdSet.Place(0, 0, 700, 315, ui::Look{}.on(kViolet));
     report_layout::dress_list(lvreoder, false);
     for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
@@ -122,11 +127,6 @@ void frmreoder_item::Form_Load() {
     if (!rights::newest("pre_print", "rroi", frmmen().labusername.Caption()))
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
-    setBackColor(ui::RGB(253, 245, 118));
-    for (ui::CommandButton* b : {&cmdSet, &cmdsuppli_seach, &cmdsupply_histoy, &cmditem_histry})
-        b->setBackColor(ui::RGB(222, 142, 249));
-    cmdexit.setBackColor(255);
-    report_layout::colour_clock(clock());
     report_layout::dress_buttons(*this, buttons);
 }
 

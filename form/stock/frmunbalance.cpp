@@ -17,8 +17,7 @@ frmunbalance::frmunbalance() : Form("frmunbalance") {
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 15000, 9000);
     labname.Place(200, 200, 7250, 495, ui::look::Title);
-    labunbalance.Place(7550, 200, 7250, 495, ui::look::Subject);
-    labunbalance.setBackStyleOpaque(false);
+    labunbalance.Place(7550, 200, 7250, 495, ui::look::Subject.clear());
     lvunbalance.Move(200, 900, 14600, 6500);
     lvunbalance.setGridLines(true);
     lvunbalance.setFullRowSelect(true);
