@@ -58,7 +58,7 @@ const ReturnWindowDesign kDesign{
 frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     labccc.Move(-2000, 0, 1000, 375);
     txtitemcode.setMaxLength(9);
-    labreturn2.setHeight(615);
+    labreturn2.Place(0, 0, kByLayout, 615, ui::Look{}.on(kEntryColour));
     labreturn2.setLocked(true);
     labreturn2.setTabStop(false);
     labreturn.setHeight(345);
@@ -127,8 +127,7 @@ void frmpuchase_return::Form_Load() {
     show_clock();
     labreturn.setText("");
     adjustment_open(false);  // no total yet
-    paint();
-    labreturn2.setBackColor(kEntryColour);
+    show_pictures();
 }
 
 // ---- layout ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "form/core/save_refused.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/report_layout.h"
 #include "form/purchasing/windows.h"
 
 using purchasing_windows::kEntryColour;
@@ -24,49 +25,68 @@ std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
 
 using return_window::money;
 
+namespace {
+// What the window shows on pale yellow.
+constexpr ui::Look kShown = ui::Look{}.on(ui::RGB(245, 239, 151));
+}  // namespace
+
 ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name), design_(design) {
     setCaption(design.caption);
     Move(0, 0, 15360, 11000);
     purchasing_windows::dress_title(labname, img1, design.picture, ui::Glyph::Return, 200, 90);
-    for (ui::Label* l : {&labnumber1, &labnumber, &labdate1, &labdate, &labtime1, &labtime, &labcode1, &labcode,
-                         &labparty1, &labparty, &labaddress1, &LABADDRESS})
-        l->setHeight(375);
-    for (ui::Label* l : {&labnumber1, &labcode1, &labparty1, &labaddress1}) l->setWidth(2055);
-    labnumber.setWidth(1815);
-    labnumber.setLook(ui::look::Caption.centred());
+    setBackColor(design.colours.window);
+    // Each control's size and look; the rows' places, and the widths that
+    // follow the window's size (kByLayout here), are set at load (layout).
+    const ui::Look caption = ui::Look{}.on(design.colours.caption);
+    const ui::Look entry_caption = ui::Look{}.on(ui::RGB(43, 158, 103)).in(design.colours.entry_caption);
+    const ui::Look entry = purchasing_windows::kEntryBox.on(kEntryColour);
+    labnumber1.Place(0, 0, 2055, 375, caption);
+    labnumber.Place(0, 0, 1815, 375, ui::look::Caption.centred().on(kShown.back));
     purchasing_windows::dress_saved(labsaved);
-    labcode.setWidth(1815);
-    for (ui::Label* l : {&labdate, &labtime}) {
-        l->setWidth(1695);
-        l->setAlignment(ui::vbCenter);
-    }
-    labdate1.setWidth(1215);
-    labtime1.setWidth(1215);
+    labdate1.Place(0, 0, 1215, 375, report_layout::kClockCaption);
+    labdate.Place(0, 0, 1695, 375, report_layout::kClock.centred());
+    labtime1.Place(0, 0, 1215, 375, report_layout::kClockCaption);
+    labtime.Place(0, 0, 1695, 375, report_layout::kClock.centred());
+    labcode1.Place(0, 0, 2055, 375, caption);
+    labcode.Place(0, 0, 1815, 375, kShown);
+    labparty1.Place(0, 0, 2055, 375, caption);
+    labparty.Place(0, 0, kByLayout, 375, kShown);
+    labaddress1.Place(0, 0, 2055, 375, caption);
+    LABADDRESS.Place(0, 0, kByLayout, 375, kShown);
     labcc.setVisible(false);
     labccc.setVisible(false);
 
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_code, &labitem, &labdocument, &LABRTN_QTY,
-                                                              &LABRTN_RATE, &LABSHI_QTY1, &LABAVG_QTY1, &lablast_cost1})
-        c->setHeight(480);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtitem, &txtdocument, &TXTRTN_QTY,
-                                                              &TXTRTN_RATE, &LABSIH_QTY})
-        c->setHeight(600);
-    for (ui::TextBox* t : {&txtitemcode, &txtdocument, &TXTRTN_QTY}) t->setLook(purchasing_windows::kEntryBox);
-    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &LABAVG_QTY, &lablast_COSE}) l->setLook(ui::look::Caption.centred());
-    LABAVG_QTY2.setHeight(600);
-    lablast_COSE2.setHeight(600);
-    LABAVG_QTY.setHeight(375);
-    lablast_COSE.setHeight(375);
-    LABAVG_QTY.setBackStyleOpaque(false);
-    lablast_COSE.setBackStyleOpaque(false);
+    // the entry row, the cost boxes beside it
+    labitem_code.Place(0, 0, kByLayout, 480, entry_caption);
+    txtitemcode.Place(0, 0, kByLayout, 600, entry);
+    labitem.Place(0, 0, kByLayout, 480, entry_caption);
+    txtitem.Place(0, 0, kByLayout, 600, kShown);
+    labdocument.Place(0, 0, kByLayout, 480, entry_caption);
+    txtdocument.Place(0, 0, kByLayout, 600, entry);
+    LABRTN_QTY.Place(0, 0, kByLayout, 480, entry_caption);
+    TXTRTN_QTY.Place(0, 0, kByLayout, 600, entry);
+    LABRTN_RATE.Place(0, 0, kByLayout, 480, entry_caption);
+    TXTRTN_RATE.Place(0, 0, kByLayout, 600, ui::look::Caption.centred().on(kShown.back));
+    LABSHI_QTY1.Place(0, 0, kByLayout, 480, entry_caption);
+    LABSIH_QTY.Place(0, 0, kByLayout, 600, ui::look::Caption.centred().on(kShown.back));
+    lablast_cost1.Place(0, 0, kByLayout, 480, caption);
+    lablast_COSE2.Place(0, 0, kByLayout, 600, kShown);
+    lablast_COSE.Place(0, 0, kByLayout, 375, ui::look::Caption.centred().clear());
+    LABAVG_QTY1.Place(0, 0, kByLayout, 480, caption);
+    LABAVG_QTY2.Place(0, 0, kByLayout, 600, kShown);
+    LABAVG_QTY.Place(0, 0, kByLayout, 375, ui::look::Caption.centred().clear());
     TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
 
-    for (ui::Label* l : {&lavtotal_return_amount1, &lavtotal_return_amount, &labtotal_return_qty1,
-                         &labtotal_return_qty, &labreturn1, &labnet_amount1, &labnet_amount})
-        l->setHeight(375);
-    for (ui::Label* l : {&lavtotal_return_amount, &labnet_amount, &labtotal_return_qty}) l->setLook(ui::look::Figure);
-    labreturn.setAlignment(ui::vbRightJustify);
+    // the totals column
+    lavtotal_return_amount1.Place(0, 0, kByLayout, 375, caption);
+    lavtotal_return_amount.Place(0, 0, kByLayout, 375, ui::look::Figure.on(kShown.back));
+    labtotal_return_qty1.Place(0, 0, kByLayout, 375, caption);
+    labtotal_return_qty.Place(0, 0, kByLayout, 375, ui::look::Figure.on(kShown.back));
+    labreturn1.Place(0, 0, kByLayout, 375, caption);
+    labreturn.setLook(ui::Look{}.right().on(kEntryColour));
     labreturn.setNumberKind(rt::NumberKind::Money);
+    labnet_amount1.Place(0, 0, kByLayout, 375, caption);
+    labnet_amount.Place(0, 0, kByLayout, 375, ui::look::Figure.on(design.colours.net));
 
     lvlines.setFullRowSelect(true);
     lvlines.setGridLines(true);
@@ -109,26 +129,7 @@ void ReturnWindow::show_clock() {
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 }
 
-void ReturnWindow::paint() {
-    setBackColor(design_.colours.window);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labnumber1, &labparty1, &labcode1, &labaddress1, &labtotal_return_qty1, &lavtotal_return_amount1,
-             &labreturn1, &lablast_cost1, &LABAVG_QTY1, &labnet_amount1})
-        c->setBackColor(design_.colours.caption);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &labnumber, &labparty, &labcode, &LABADDRESS, &labtotal_return_qty, &lavtotal_return_amount, &txtitem,
-             &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE2, &LABAVG_QTY2})
-        c->setBackColor(ui::RGB(245, 239, 151));
-    labnet_amount.setBackColor(design_.colours.net);
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
-    for (ui::Label* l : {&labitem_code, &labitem, &labdocument, &LABRTN_QTY, &LABRTN_RATE, &LABSHI_QTY1})
-        l->setLook(ui::Look{}.on(ui::RGB(43, 158, 103)).in(design_.colours.entry_caption));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitemcode, &txtdocument, &TXTRTN_QTY, &labreturn})
-        c->setBackColor(kEntryColour);
-
+void ReturnWindow::show_pictures() {
     auto& m = frmmen();
     const std::pair<ui::CommandButton*, const char*> pictures[] = {
         {&cmdexit, "exitb"},           {&cmdsave, "saveb"},

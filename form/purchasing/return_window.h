@@ -160,11 +160,14 @@ public:
     report::ReportEngine crsele;
 
 protected:
+    // The width of a control the window's size sets (layout), until it does.
+    static constexpr float kByLayout = 1215;
+
     // opening: the layout and the shop's connection
     void Form_Load() override;
     void show_clock();
-    // The colours and the button pictures.
-    void paint();
+    // The button pictures.
+    void show_pictures();
 
     // layout
     void layout();

@@ -66,7 +66,7 @@ frmsell_return::frmsell_return() : ReturnWindow(kDesign) {
     imgse.setVisible(false);
     lablast12.setVisible(false);
     labavg12.setVisible(false);
-    txtitem.setFontBold(true);
+    txtitem.setLook(ui::look::Caption);
     labreturn.setHeight(375);
     lvsel.setToolTipText("Double Click For Select");
 
@@ -128,7 +128,7 @@ void frmsell_return::Form_Load() {
             labcustem.setCaption(" " + name);
         }
     }
-    paint();
+    show_pictures();
 }
 
 void frmsell_return::propose_number() {
