@@ -57,6 +57,11 @@ struct Case {
     std::function<void(Context&)> teardown;  // once after the runs, untimed
     int runs = 0;        // timed runs of each side; 0: the runner's default
     int warmup = 1;      // untimed runs of each side first
+    // After each timed side (and `after`) the event loop runs until nothing
+    // waits in it any more, untimed, as the program is idle between two
+    // customers: what a side left for idle time is done before the next one
+    // starts, and is not counted in either.
+    bool idle_between = false;
     // For a case whose real side runs in another process (the program's
     // start): that side puts the child's peak into Context::peak_kb.
     bool external_peak = false;

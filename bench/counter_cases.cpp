@@ -447,6 +447,7 @@ TAVRIN_BENCH_CASES(till) {
     for (bool cash : {false, true}) {
         bench::Case c;
         c.name = cash ? "cash_save" : "save_invoice";
+        c.idle_between = true;  // the shop's log is copied into its file between customers
         c.setup = [cash](bench::Context& ctx) {
             scanned_codes(ctx);
             if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");

@@ -6,6 +6,7 @@
 //                [--csv FILE] [--cache DIR] [--program PATH] [--seed N]
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <malloc.h>
 #include <algorithm>
@@ -88,6 +89,14 @@ std::string failures_since(std::size_t faults_before, int gtest_parts_before) {
     return what;
 }
 
+// The event loop let run until it has nothing left to do.
+void idle() {
+    for (int pass = 0; pass < 100; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        if (!QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents)) break;
+    }
+}
+
 Row run_case(Case& c, Context& ctx, int default_runs) {
     Row row;
     row.name = c.name;
@@ -123,6 +132,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
                 if (!ui::shown_boxes().empty())
                     failure = "a box was shown: \"" + ui::shown_boxes().front().text + "\"";
                 if (c.after) c.after(ctx);
+                if (c.idle_between) idle();
                 const double ms = ctx.measured_ms >= 0 ? ctx.measured_ms
                                                        : std::chrono::duration<double, std::milli>(t1 - t0).count();
                 if (i >= warmup) (side == 0 ? real_ms : bare_ms).push_back(ms);

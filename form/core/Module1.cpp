@@ -26,7 +26,11 @@ std::int16_t db_open(std::string& name, db::Connection& connection) {
 std::int16_t db_connect() {
     try {
         dsn_name = g_dsn;
-        return db_open(dsn_name, conn());
+        const std::int16_t opened = db_open(dsn_name, conn());
+        // the shop's log is copied into its file between customers, not
+        // inside a save
+        conn().set_after_write([] { ui::post_idle([] { conn().checkpoint(); }); });
+        return opened;
     } catch (...) {
         return 0;
     }

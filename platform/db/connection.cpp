@@ -323,13 +323,21 @@ void Connection::open(const std::string& cs) {
         }
         impl_->open = true;
     }
+    sqlite_ = sqlite;
+    checkpoint_due_ = false;
     if (sqlite) {
         // a page cache of kPageCacheKb: the reports read the same pages of
-        // the large tables again and again
+        // the large tables again and again; the log copied at idle time
+        // (checkpoint()), inside a commit only when it grows past
+        // kLogPagesAtMost pages
         SQLHSTMT h = SQL_NULL_HSTMT;
         if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) {
-            const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kPageCacheKb);
-            SQLExecDirect(h, (SQLCHAR*)pragma.c_str(), SQL_NTS);
+            for (const std::string& pragma :
+                 {"PRAGMA cache_size = -" + std::to_string(kPageCacheKb),
+                  "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesAtMost)}) {
+                SQLExecDirect(h, (SQLCHAR*)pragma.c_str(), SQL_NTS);
+                SQLFreeStmt(h, SQL_CLOSE);
+            }
             SQLFreeHandle(SQL_HANDLE_STMT, h);
         }
     }
@@ -431,6 +439,36 @@ void Connection::execute(std::string_view sql, const Params& p) {
     SQLSMALLINT cols = 0;
     SQLNumResultCols(s->h, &cols);
     give_back(s, cols == 0);
+    if (depth_ == 0) written();  // a write of its own, committed as it ran
+}
+
+void Connection::written() {
+    if (checkpoint_due_ || !sqlite_ || !after_write_) return;
+    checkpoint_due_ = true;
+    after_write_();
+}
+
+void Connection::set_after_write(std::function<void()> idle_work) { after_write_ = std::move(idle_work); }
+
+bool Connection::checkpoint() {
+    if (!impl_->open || !sqlite_) return false;
+    checkpoint_due_ = false;
+    if (depth_ > 0) return false;  // its commit asks again
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) return false;
+    // one row: blocked (1 when another connection was copying), pages in
+    // the log, pages copied
+    bool whole = false;
+    if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)"PRAGMA wal_checkpoint(PASSIVE)", SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(h))) {
+        SQLBIGINT blocked = 1, log = -1, copied = -2;
+        SQLGetData(h, 1, SQL_C_SBIGINT, &blocked, 0, nullptr);
+        SQLGetData(h, 2, SQL_C_SBIGINT, &log, 0, nullptr);
+        SQLGetData(h, 3, SQL_C_SBIGINT, &copied, 0, nullptr);
+        whole = blocked == 0 && log == copied;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return whole;
 }
 
 namespace {
@@ -572,6 +610,7 @@ void Connection::commit() {
         }
     }
     SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
+    if (!doomed) written();
     if (doomed)
         throw rt::Error(rt::ErrTransactionAborted,
                         "Nothing was saved: " + (why.empty() ? std::string("a part of the save was not completed") : why),

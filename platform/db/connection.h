@@ -2,6 +2,7 @@
 // The connection to the shop's database over ODBC: statements one at a time
 // with bound parameters, forward-only reads, and transactions.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -145,6 +146,23 @@ public:
     void rollback();
     bool in_transaction() const { return depth_ > 0; }
 
+    // A SQLite shop keeps its changes in a write-ahead log beside the
+    // database file; copying the log into the file (a checkpoint) costs tens
+    // of milliseconds once the log has grown to a thousand pages. This
+    // connection does not copy it inside the commit that takes it past that
+    // size, as SQLite would: after a write, `idle_work` is called once (the
+    // program posts a checkpoint() to run when it is idle, between
+    // customers). A log that grows without the program ever going idle is
+    // still copied inside a commit at kLogPagesAtMost pages.
+    void set_after_write(std::function<void()> idle_work);
+    // Copies what the log holds into the database file as far as no reader
+    // holds it back, without waiting for any other connection; the next
+    // write then starts the log again from its beginning. A connection in a
+    // transaction copies nothing yet (the call comes again after its
+    // commit). False when nothing was copied or not all of it.
+    bool checkpoint();
+    static constexpr int kLogPagesAtMost = 10000;
+
     // The raw ODBC connection handle (for operations of the server layer).
     void* native_handle() const;
 
@@ -156,6 +174,7 @@ private:
     friend class Recordset;
     std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
                                          StatementHandle* reuse = nullptr);
+    void written();
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int depth_ = 0;
@@ -163,6 +182,9 @@ private:
     std::string failure_;  // why the open transaction cannot commit
     std::int64_t last_rows_ = 0;
     std::string dsn_;
+    bool sqlite_ = false;
+    std::function<void()> after_write_;
+    bool checkpoint_due_ = false;  // written since the last checkpoint, idle work asked for
 };
 
 // Writes a document whole or not at all: commit() keeps it, leaving the

@@ -218,6 +218,10 @@ void FormAccess::activate_next() {
     }
 }
 
+void post_idle(std::function<void()> work) {
+    if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, std::move(work));
+}
+
 void run_idle() {
     finish_list_fills();
     FormAccess::activate_next();

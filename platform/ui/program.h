@@ -1,5 +1,5 @@
 #pragma once
-// Ending the program and reporting the errors of event handlers.
+// Ending the program, reporting the errors of event handlers, idle work.
 #include <functional>
 #include <string>
 
@@ -20,6 +20,12 @@ void reset_program_ended();
 // The reporter every handler's errors go to (installed by the program).
 void set_error_reporter(std::function<void(const rt::Error&)> reporter);
 void report_error(const rt::Error& e);
+
+// Runs `work` once the event loop goes on after the handlers running now
+// (a zero-time timer): work the user need not wait for, done while the
+// program is idle. In test mode as well, where it runs only when the event
+// loop is let run (the harness's steps do not).
+void post_idle(std::function<void()> work);
 
 // Runs one event handler: an error ends the handler and goes to the
 // reporter; a program end unwinds to the event loop (or to the test).

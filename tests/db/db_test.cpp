@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+
+#include <QCoreApplication>
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -211,6 +214,82 @@ TEST_F(Data, PreparedStatementRunsManyTimes) {
     auto st = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
     for (int i = 0; i < 5; ++i) st.run("n" + std::to_string(i), i);
     EXPECT_EQ(value("select sum(amount) from schema_probe"), "10");
+}
+
+// The shop's write-ahead log is copied into the database file when the
+// program goes idle (its event loop runs), not inside the commits: the file
+// keeps its size through many saves, takes the rows at the idle time, and
+// the log then starts again from its beginning instead of growing.
+TEST_F(Data, TheLogIsCopiedIntoTheFileWhenTheProgramGoesIdle) {
+    connect();
+    namespace fs = std::filesystem;
+    auto save = [&](int rows) {
+        db::Transaction t(conn());
+        auto st = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
+        for (int i = 0; i < rows; ++i) st.run(std::string(20, 'x'), i);
+        t.commit();
+    };
+    auto idle = [] {
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    };
+    idle();
+    const auto file = fs::file_size(db_file_);
+    const std::string log = db_file_ + "-wal";
+    // 3,000 rows in 20 saves, then 600 saves of a row: past the thousand
+    // pages at which SQLite would copy the log inside a commit
+    for (int i = 0; i < 20; ++i) save(150);
+    for (int i = 0; i < 600; ++i) conn().exec("insert into schema_probe(name, amount) values('one', 1)");
+    EXPECT_EQ(fs::file_size(db_file_), file) << "copied inside a commit";
+    const auto grown_log = fs::file_size(log);
+    EXPECT_GT(grown_log, 1000u * (4096 + 24));
+    idle();
+    EXPECT_GT(fs::file_size(db_file_), file + 50 * 1024) << "not copied when idle";
+    // twice as many saves, each followed by idle time: the log is used
+    // again from its start, never past what the saves without idle time took
+    for (int i = 0; i < 40; ++i) {
+        save(150);
+        idle();
+    }
+    EXPECT_LE(fs::file_size(log), grown_log) << "the log grew, though copied after every save";
+    EXPECT_EQ(value("select count(*) from schema_probe"), "9600");
+}
+
+// A copy never waits for another connection and never fails a save: a read
+// another program holds open keeps the newer pages in the log (the copy
+// says it is not whole) while this connection goes on saving; once the read
+// ends the next copy is whole. A copy asked for inside a transaction waits
+// for its commit.
+TEST_F(Data, ACheckpointNeitherWaitsForNorStopsAnotherConnection) {
+    connect();
+    int asked = 0;
+    conn().set_after_write([&] { ++asked; });
+    conn().exec("insert into schema_probe(name, amount) values('a', 1)");
+    EXPECT_EQ(asked, 1);
+    conn().exec("insert into schema_probe(name, amount) values('b', 2)");
+    EXPECT_EQ(asked, 1) << "asked again before the copy";
+    EXPECT_TRUE(conn().checkpoint());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "select name from schema_probe", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);  // its snapshot: two rows
+    {
+        db::Transaction t(conn());
+        conn().exec("insert into schema_probe(name, amount) values('c', 3)");
+        EXPECT_FALSE(conn().checkpoint()) << "copied inside a transaction";
+        t.commit();
+    }
+    EXPECT_EQ(asked, 2) << "the commit did not ask again";
+    EXPECT_FALSE(conn().checkpoint()) << "the other connection's snapshot was copied over";
+    conn().exec("insert into schema_probe(name, amount) values('d', 4)");
+    EXPECT_EQ(value("select count(*) from schema_probe"), "4");
+    int seen = 1;
+    while (sqlite3_step(read) == SQLITE_ROW) ++seen;
+    EXPECT_EQ(seen, 2);
+    sqlite3_finalize(read);
+    sqlite3_close(other);
+    EXPECT_TRUE(conn().checkpoint());
 }
 
 TEST_F(Data, MissingDataSourceGivesZeroAndNoMessage) {
