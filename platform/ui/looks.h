@@ -58,6 +58,9 @@ inline constexpr Look Caption{-1, -1, 0, 1, -1, -1};
 inline constexpr Look Value{vbWhite, -1, 0, -1, -1, -1};
 // A figure: bold, right-aligned.
 inline constexpr Look Figure{-1, -1, 0, 1, vbRightJustify, -1};
+// The name of a small window written over its picture or its plain back
+// (the login, the splash, the waits): bold, navy, with no back of its own.
+inline constexpr Look Banner{-1, RGB(20, 40, 110), 0, 1, -1, 0};
 // The window's subject on the right of the title band (a report's name):
 // bold 16 pt, right-aligned, navy.
 inline constexpr Look Subject{-1, RGB(22, 52, 112), 16, 1, vbRightJustify, -1};

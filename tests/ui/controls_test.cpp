@@ -486,6 +486,12 @@ TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
     EXPECT_FALSE(f.labclock.BackStyleOpaque());
     f.labclock.setLook(ui::look::Caption);
     EXPECT_FALSE(f.labclock.BackStyleOpaque());
+    // a banner over a picture: navy, bold and clear, at the size it is given
+    f.labstatus.setLook(ui::look::Banner.sized(18));
+    EXPECT_FALSE(f.labstatus.BackStyleOpaque());
+    EXPECT_EQ(f.labstatus.ForeColor(), ui::RGB(20, 40, 110));
+    EXPECT_TRUE(f.labstatus.FontBold());
+    EXPECT_EQ(f.labstatus.FontSize(), 18);
 }
 
 }  // namespace
