@@ -14,15 +14,8 @@ frmFRIST::frmFRIST() : Form("frmFRIST") {
     Image1.Move(300, 300, 1800, 1800);
     Image1.setStretch(true);
     Image1.setPicture(splash_picture(120, 120));
-    labtitle.Move(2300, 600, 4100, 900);
-    labtitle.setBackStyleOpaque(false);
-    labtitle.setFontSize(32);
-    labtitle.setFontBold(true);
-    labtitle.setForeColor(ui::RGB(20, 40, 110));
-    labsub.Move(2300, 1500, 4200, 400);
-    labsub.setBackStyleOpaque(false);
-    labsub.setFontSize(10);
-    labsub.setForeColor(ui::RGB(40, 60, 120));
+    labtitle.Place(2300, 600, 4100, 900, ui::look::Banner.sized(32));
+    labsub.Place(2300, 1500, 4200, 400, ui::Look{}.clear().sized(10).in(ui::RGB(40, 60, 120)));
     PB.Move(300, 3000, 6150, 300);
     PB.setMin(0);
     PB.setMax(30);

@@ -74,15 +74,10 @@ frmchack::frmchack() : Form("frmchack") {
     setBackColor(ui::RGB(193, 230, 184));
     Move(0, 0, 16500, 9480);
     labname.Place(200, 200, 7950, 495, ui::look::Title);
-    labtotal_cost.Move(8350, 200, 7950, 495);
-    labtotal_cost.setBackColor(ui::vbBlack);
-    labdate.Move(200, 800, 600, 315);
-    labdate.setBackStyleOpaque(false);
-    labdate.setFontBold(true);
+    labtotal_cost.Place(8350, 200, 7950, 495, ui::Look{}.on(ui::vbBlack));
+    labdate.Place(200, 800, 600, 315, ui::look::Caption.clear());
     dtdate.Move(850, 780, 1800, 345);
-    labtime.Move(3050, 800, 600, 315);
-    labtime.setBackStyleOpaque(false);
-    labtime.setFontBold(true);
+    labtime.Place(3050, 800, 600, 315, ui::look::Caption.clear());
     dttime.Move(3700, 780, 1800, 345);
     lv.Move(200, 1300, 16100, 6800);
     lv.setGridLines(true);

@@ -11,8 +11,7 @@ frmdetel_qelm::frmdetel_qelm() : Form("frmdetel_qelm") {
     Image1.Move(0, 0, 7200, 4500);
     Image1.setStretch(true);
     Image1.setPicture(about_picture(480, 300));
-    labmaker.Place(300, 300, 6600, 600, ui::look::Heading.sized(20).centred().in(ui::RGB(20, 40, 110)));
-    labmaker.setBackStyleOpaque(false);
+    labmaker.Place(300, 300, 6600, 600, ui::look::Banner.sized(20).centred());
     float top = 1200;
     for (auto [caption, value] : {std::pair<ui::Label*, ui::Label*>{&Label1, &labname},
                                   {&Label2, &labtno}, {&Label3, &labemail}, {&Label4, &labweb}}) {

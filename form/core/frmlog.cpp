@@ -9,34 +9,20 @@ frmlog::frmlog() : Form("frmlog") {
     setCaption(".");
     setBackColor(ui::RGB(236, 242, 250));
     Move(0, 0, 6600, 4950);
-    labhead.Move(300, 200, 6000, 500);
-    labhead.setBackStyleOpaque(false);
-    labhead.setFontSize(16);
-    labhead.setFontBold(true);
-    labhead.setForeColor(ui::RGB(20, 40, 110));
-    Frame1.Move(300, 800, 6000, 2500);
-    Frame1.setBackColor(ui::vbWhite);
+    labhead.Place(300, 200, 6000, 500, ui::look::Banner.sized(16));
+    Frame1.Place(300, 800, 6000, 2500, ui::look::Value);
     float top = 250;
     for (auto [label, box] : {std::pair<ui::Label*, ui::TextBox*>{&Label1, &txtusername},
                               {&Label2, &txtoldpw}, {&Label3, &TXTPW}, {&Label5, &TXTPW1}}) {
-        label->Move(250, top + 30, 2100, 315);
-        label->setBackStyleOpaque(false);
-        label->setFontBold(true);
+        label->Place(250, top + 30, 2100, 315, ui::look::Caption.clear());
         box->Move(2500, top, 3200, 345);
         top += 540;
     }
     CMDADD.Move(2800, 3550, 1500, 450);
     cmdend.Move(4500, 3550, 1500, 450);
-    lablogin.Move(300, 3620, 1200, 315);
-    lablogin.setForeColor(ui::RGB(255, 128, 0));
-    lablogin.setBackColor(ui::vbWhite);
-    lablogin.setFontBold(true);
-    lablogin.setAlignment(ui::vbCenter);
-    labdate.Move(300, 4350, 2000, 300);
-    labdate.setBackStyleOpaque(false);
-    labtime.Move(4300, 4350, 2000, 300);
-    labtime.setBackStyleOpaque(false);
-    labtime.setAlignment(ui::vbRightJustify);
+    lablogin.Place(300, 3620, 1200, 315, ui::look::Caption.on(ui::vbWhite).in(ui::RGB(255, 128, 0)).centred());
+    labdate.Place(300, 4350, 2000, 300, ui::Look{}.clear());
+    labtime.Place(4300, 4350, 2000, 300, ui::Look{}.clear().right());
     labse.setVisible(false);
 
     CMDADD.on_Click(this, &frmlog::CMDADD_Click);

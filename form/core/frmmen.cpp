@@ -27,17 +27,13 @@ const int kTeal = ui::RGB(30, 130, 110);
 
 int px(float twips) { return int(twips / ui::TwipsPerPixel + 0.5f); }
 
-void style_heading(ui::Label& l) {
-    l.Move(l.Left(), 720, 2055, 375);
-    l.setBackStyleOpaque(false);
-    l.setFontSize(11);
-    l.setFontBold(true);
-    l.setForeColor(kNavy);
-}
+// the shop's name, the column headings and the user's caption, on the window's back
+const ui::Look kNavyCaption = ui::look::Caption.in(kNavy).clear();
+// the warnings of the bottom line
+const ui::Look kAlarm = ui::look::Caption.on(ui::vbRed).in(ui::vbWhite);
 
 void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::string& text, int accent) {
-    box.Move(left, top, 2055, 1575);
-    box.setBackColor(kBack);
+    box.Place(left, top, 2055, 1575, ui::Look{}.on(kBack));
     box.setPicture(menu_tile(icon, text, accent, px(2055), px(1575)));
     box.setToolTipText(text);
 }
@@ -61,17 +57,12 @@ frmmen::frmmen() : Form("frmmen") {
     setWindowState(ui::vbMaximized);
     fill_button_pictures(imlist);
 
-    labname.Move(600, 120, 9975, 495);
-    labname.setBackStyleOpaque(false);
-    labname.setFontSize(20);
-    labname.setFontBold(true);
-    labname.setForeColor(kNavy);
+    labname.Place(600, 120, 9975, 495, kNavyCaption.sized(20));
 
-    Label1.setLeft(600);
-    labnew.setLeft(3960);
-    labreport.setLeft(6000);
-    labsetting.setLeft(8640);
-    for (ui::Label* l : {&Label1, &labnew, &labreport, &labsetting}) style_heading(*l);
+    Label1.Place(600, 720, 2055, 375, kNavyCaption.sized(11));
+    labnew.Place(3960, 720, 2055, 375, kNavyCaption.sized(11));
+    labreport.Place(6000, 720, 2055, 375, kNavyCaption.sized(11));
+    labsetting.Place(8640, 720, 2055, 375, kNavyCaption.sized(11));
     labsetting.setToolTipText("Settings");
 
     const int blue = ui::RGB(40, 96, 178), green = ui::RGB(30, 130, 90), amber = ui::RGB(196, 120, 30),
@@ -108,31 +99,13 @@ frmmen::frmmen() : Form("frmmen") {
     cmdexit.setToolTipText("Exit");
 
     // bottom line
-    labusername1.Move(120, 9600, 1455, 375);
-    labusername1.setBackStyleOpaque(false);
-    labusername1.setFontBold(true);
-    labusername1.setForeColor(kNavy);
-    labusername1.setAlignment(ui::vbRightJustify);
-    labusername.Move(1680, 9600, 1455, 375);
-    labusername.setBackColor(ui::vbWhite);
-    labusername.setFontBold(true);
-    labusername.setForeColor(kNavy);
-    labusername.setAlignment(ui::vbCenter);
-    cmdtotal_value.Move(3360, 9600, 2055, 375);
-    cmdtotal_value.setBackColor(ui::vbRed);
-    cmdtotal_value.setForeColor(ui::vbWhite);
-    cmdtotal_value.setFontBold(true);
+    labusername1.Place(120, 9600, 1455, 375, kNavyCaption.right());
+    labusername.Place(1680, 9600, 1455, 375, ui::look::Caption.on(ui::vbWhite).in(kNavy).centred());
+    cmdtotal_value.Place(3360, 9600, 2055, 375, kAlarm);
     cmdtotal_value.setVisible(false);  // shown by the load when the audit list has rows
-    labmessage.Move(5520, 9600, 2895, 375);
-    labmessage.setBackColor(ui::vbRed);
-    labmessage.setForeColor(ui::vbWhite);
-    labmessage.setFontBold(true);
-    labmessage.setAlignment(ui::vbCenter);
+    labmessage.Place(5520, 9600, 2895, 375, kAlarm.centred());
     labmessage.setVisible(false);
-    cmdunbalance.Move(8520, 9600, 2055, 375);
-    cmdunbalance.setBackColor(ui::vbRed);
-    cmdunbalance.setForeColor(ui::vbWhite);
-    cmdunbalance.setFontBold(true);
+    cmdunbalance.Place(8520, 9600, 2055, 375, kAlarm);
     cmdunbalance.setVisible(false);  // shown by the load when the unbalance list has rows
 
     // pictures
@@ -142,8 +115,8 @@ frmmen::frmmen() : Form("frmmen") {
     imglogo.Move(2880, 3960, 1815, 1335);
     imglogo.setStretch(true);
     imglogo.setPicture(emblem_picture(px(4095), px(4095)));
-    LLL.Move(2880, 5400, 255, 3735);
-    ll1.Move(2760, 5520, 4695, 255);
+    LLL.Place(2880, 5400, 255, 3735, ui::Look{}.on(kBack));
+    ll1.Place(2760, 5520, 4695, 255, ui::Look{}.on(kBack));
     struct Icon {
         ui::Image* img;
         float w, h;
@@ -178,8 +151,7 @@ frmmen::frmmen() : Form("frmmen") {
     pb1.setMin(0);
     pb1.setMax(300);
     pb1.setValue(0);
-    tpicha.Move(11400, 3120, 375, 375);
-    tpicha.setBackColor(ui::vbWhite);
+    tpicha.Place(11400, 3120, 375, 375, ui::Look{}.on(ui::vbWhite));
     tpicha.setVisible(false);
 
     timbackup.on_Timer([] { timbackup_tick(); });  // the automatic daily backup
@@ -220,8 +192,6 @@ void frmmen::Form_Load() {
         if (!rs.eof()) labname.setCaption(rs.field("Name").text());
     }
     setBackColor(kBack);
-    LLL.setBackColor(kBack);
-    ll1.setBackColor(kBack);
     if (frmsetting().cmbpos.Text().empty()) ui::msgbox("Please Set Printe Setting", ui::OkOnly);
     stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
