@@ -20,50 +20,38 @@ frmbackup::frmbackup() : Form("frmbackup") {
     Move(0, 0, 14000, 9500);
 
     labname.Place(200, 200, 6700, 495, ui::look::Title);
-    labdate1.Move(200, 800, 855, 315);
-    labdate.Move(1105, 800, 1455, 315);
-    labtime1.Move(2660, 800, 855, 315);
-    labtime.Move(3565, 800, 1455, 315);
-    for (ui::Label* l : {&labdate1, &labtime1, &labdate, &labtime}) l->setFontBold(true);
+    labdate1.Place(200, 800, 855, 315, ui::look::Caption.on(kTitleColour));
+    labdate.Place(1105, 800, 1455, 315, ui::look::Caption.on(kValueColour));
+    labtime1.Place(2660, 800, 855, 315, ui::look::Caption.on(kTitleColour));
+    labtime.Place(3565, 800, 1455, 315, ui::look::Caption.on(kValueColour));
 
     dri.Move(200, 1215, 3615, 315);
     Dir.Move(3865, 1215, 3615, 4500);
-    optbp1.Move(7600, 4000, 1815, 315);
-    optbp2.Move(9615, 4000, 1815, 315);
-    labbp1.Move(7600, 4600, 1455, 315);
-    labbp2.Move(7600, 5115, 1455, 315);
-    labbackup1.Move(9105, 4600, 4500, 315);
-    labbackup2.Move(9105, 5115, 4500, 315);
-    for (ui::Label* l : {&labbackup1, &labbackup2}) l->setBackColor(ui::vbWhite);
-    for (ui::OptionButton* o : {&optbp1, &optbp2}) o->setBackColor(kBackColour);
-    for (ui::Label* l : {&labbp1, &labbp2}) l->setBackStyleOpaque(false);
+    optbp1.Place(7600, 4000, 1815, 315, ui::Look{}.on(kBackColour));
+    optbp2.Place(9615, 4000, 1815, 315, ui::Look{}.on(kBackColour));
+    labbp1.Place(7600, 4600, 1455, 315, ui::Look{}.clear());
+    labbp2.Place(7600, 5115, 1455, 315, ui::Look{}.clear());
+    labbackup1.Place(9105, 4600, 4500, 315, ui::look::Value);
+    labbackup2.Place(9105, 5115, 4500, 315, ui::look::Value);
 
-    fra1.Move(200, 6100, 3615, 1335);
-    CMDBACKUP.Move(240, 300, 3135, 555);
-    CMDBACKUP.setFontBold(true);
+    fra1.Place(200, 6100, 3615, 1335, ui::Look{}.on(kBackColour));
+    CMDBACKUP.Place(240, 300, 3135, 555, ui::look::Caption);
     pb1.Move(240, 930, 3135, 255);
-    fra2.Move(10200, 6100, 3615, 1335);
-    cmdbackup1.Move(240, 300, 3135, 555);
-    cmdbackup1.setFontBold(true);
+    fra2.Place(10200, 6100, 3615, 1335, ui::Look{}.on(kBackColour));
+    cmdbackup1.Place(240, 300, 3135, 555, ui::look::Caption);
     pb2.Move(240, 930, 3135, 255);
     for (ui::ProgressBar* p : {&pb1, &pb2}) {
         p->setMin(0);
         p->setMax(100);
         p->setVisible(false);
     }
-    for (ui::Frame* f : {&fra1, &fra2}) f->setBackColor(kBackColour);
 
     cndprint.Move(10542, 7600, 1458, 755);
     cndprint.setToolTipText("Print");
     cmdexit.Move(12342, 7600, 1458, 755);
     cmdexit.setToolTipText("Exit");
-    labmessage1.Move(200, 8700, 1455, 315);
-    labmessage1.setBackStyleOpaque(false);
-    labmessage1.setFontBold(true);
-    labmessage.Move(1705, 8700, 6000, 315);
-    labmessage.setBackStyleOpaque(false);
-    labmessage.setForeColor(ui::vbRed);
-    labmessage.setFontBold(true);
+    labmessage1.Place(200, 8700, 1455, 315, ui::look::Caption.clear());
+    labmessage.Place(1705, 8700, 6000, 315, ui::look::Caption.clear().in(ui::vbRed));
     img.Move(9000, 200, 2700, 1350);
     img.setStretch(true);
     ui::PictureDesign design;
@@ -95,10 +83,6 @@ void frmbackup::Form_Load() {
     show_shop_name(labname);
 
     setBackColor(kBackColour);
-    labdate1.setBackColor(kTitleColour);
-    labtime1.setBackColor(kTitleColour);
-    labdate.setBackColor(kValueColour);
-    labtime.setBackColor(kValueColour);
     cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
     cndprint.setPicture(frmmen().imlist.ListImages("printb"));
     optbp1.setValue(true);

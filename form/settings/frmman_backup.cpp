@@ -12,11 +12,7 @@ frmman_backup::frmman_backup() : Form("frmman_backup") {
     setCaption(".");
     setBackColor(ui::RGB(192, 192, 255));
     Move(0, 0, 5400, 2700);
-    Label1.Move(300, 300, 4800, 495);
-    Label1.setAlignment(ui::vbCenter);
-    Label1.setBackStyleOpaque(false);
-    Label1.setFontSize(14);
-    Label1.setFontBold(true);
+    Label1.Place(300, 300, 4800, 495, ui::look::Heading.clear().centred());
     cmdyae.Move(600, 1050, 1815, 555);
     cmdno.Move(2985, 1050, 1815, 555);
     for (ui::CommandButton* b : {&cmdyae, &cmdno}) b->setFontBold(true);

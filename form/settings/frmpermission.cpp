@@ -30,13 +30,8 @@ frmpermission::frmpermission() : Form("frmpermission") {
     setCaption("permission");
     Move(0, 0, 11400, 11100);
 
-    labtitle.Move(200, 120, 10800, 500);
-    labtitle.setFontSize(16);
-    labtitle.setFontBold(true);
-    labtitle.setAlignment(ui::vbCenter);
-    labname.Move(200, 680, 10800, 375);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labtitle.Place(200, 120, 10800, 500, ui::look::Heading.sized(16).centred());
+    labname.Place(200, 680, 10800, 375, ui::look::Caption.centred());
     labuser.Move(200, 1170, 700, 330);
     cmbuser.Move(900, 1130, 2000, 330);
     cmbuser.setEnabled(false);
@@ -47,11 +42,10 @@ frmpermission::frmpermission() : Form("frmpermission") {
     labsr.Move(9800, 1170, 1000, 330);
     labsr.setVisible(false);
 
-    labhead_app.Move(kAppLeft, 1650, kAppWidth, 300);
-    labhead_dis.Move(kDisLeft, 1650, kDisWidth, 300);
-    labhead_print.Move(kPrintLeft, 1650, kPrintWidth, 300);
-    labhead_edit.Move(kEditLeft, 1650, kEditWidth, 300);
-    for (ui::Label* h : {&labhead_app, &labhead_dis, &labhead_print, &labhead_edit}) h->setFontBold(true);
+    labhead_app.Place(kAppLeft, 1650, kAppWidth, 300, ui::look::Caption);
+    labhead_dis.Place(kDisLeft, 1650, kDisWidth, 300, ui::look::Caption);
+    labhead_print.Place(kPrintLeft, 1650, kPrintWidth, 300, ui::look::Caption);
+    labhead_edit.Place(kEditLeft, 1650, kEditWidth, 300, ui::look::Caption);
 
     // The rows: label, display box, print box (rows that print), edit box
     // (rows 10 to 12).
@@ -88,11 +82,9 @@ frmpermission::frmpermission() : Form("frmpermission") {
         edit_.push_back(rb);
     }
 
-    cmdsave.Move(3700, 9700, 1455, 755);
-    cmdsave.setBackColor(ui::RGB(192, 255, 192));
+    cmdsave.Place(3700, 9700, 1455, 755, ui::Look{}.on(ui::RGB(192, 255, 192)));
     cmdsave.setToolTipText("Save");
-    cmdend.Move(6245, 9700, 1455, 755);
-    cmdend.setBackColor(ui::vbRed);
+    cmdend.Place(6245, 9700, 1455, 755, ui::Look{}.on(ui::vbRed));
     cmdend.setToolTipText("Exit");
 
     cmdsave.on_Click(this, &frmpermission::cmdsave_Click);

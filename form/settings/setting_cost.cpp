@@ -5,10 +5,8 @@
 #include "platform/rt/datetime.h"
 
 SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {
-    labnum.Move(5000, 600, 1500, 375);
-    labcha.Move(6500, 600, 1500, 375);
-    labnum.setFontBold(true);
-    labcha.setFontBold(true);
+    labnum.Place(5000, 600, 1500, 375, ui::look::Caption);
+    labcha.Place(6500, 600, 1500, 375, ui::look::Caption);
     auto b = boxes();
     auto d = digits();
     for (int n = 0; n < 10; ++n) {

@@ -17,10 +17,7 @@ const char* const kTabCaptions[] = {
 SettingFrame::SettingFrame() : Form("frmsetting") {
     setCaption("Settings");
     Move(0, 0, 15360, 11020);
-    labsettind.Move(250, 100, 14360, 500);
-    labsettind.setFontSize(16);
-    labsettind.setFontBold(true);
-    labsettind.setAlignment(ui::vbCenter);
+    labsettind.Place(250, 100, 14360, 500, ui::look::Heading.sized(16).centred());
     sstab.Move(250, 650, 14860, 10020);
     for (int i = 0; i < 8; ++i) sstab.setTabCaption(i, kTabCaptions[i]);
     cmdexit.Move(13400, 9915, 1458, 755);

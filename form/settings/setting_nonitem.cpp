@@ -67,10 +67,11 @@ SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, S
     for (ui::Control* c : {static_cast<ui::Control*>(&labitem_code), static_cast<ui::Control*>(&labitem),
                            static_cast<ui::Control*>(&labcose_price), static_cast<ui::Control*>(&labsell_price)})
         c->setHeight(300);
-    labcu1.setAlignment(ui::vbRightJustify);
-    labcu2.setAlignment(ui::vbCenter);
-    labcurrent_counter.setFontBold(true);
-    labnew_counter1.setFontBold(true);
+    // placed by layout()
+    labcu1.setLook(ui::Look{}.right());
+    labcu2.setLook(ui::Look{}.centred());
+    labcurrent_counter.setLook(ui::look::Caption);
+    labnew_counter1.setLook(ui::look::Caption);
     cmdsave_non.Move(5280, 8500, 1695, 495);
     cmdcancel.Move(7475, 8500, 1695, 495);
     txtcost_price.setNumberKind(rt::NumberKind::Money);

@@ -19,9 +19,7 @@ SettingTaxTab::SettingTaxTab(SettingFrame& frame) : SettingPart(frame, SettingFr
         boxes[std::size_t(i)]->Move(3000, 2300 + 600 * float(i), 1500, 375);
         boxes[std::size_t(i)]->on_Click(this, &SettingTaxTab::cmbtax_Click);
     }
-    labtax_total.Move(4800, 2900, 1500, 375);
-    labtax_total.setAlignment(ui::vbCenter);
-    labtax_total.setFontBold(true);
+    labtax_total.Place(4800, 2900, 1500, 375, ui::look::Caption.centred());
     cmdsave_tax.Move(2550, 5200, 1695, 495);
 
     fprinter.Move(7400, 600, 6800, 6200);
