@@ -7,6 +7,16 @@
 
 namespace masters {
 
+// The looks of the entry windows: the captions of the entry row on green,
+// the date and time captions on amber and their values on pale yellow, the
+// counts of the stored and pending lists on orange and their captions on
+// yellow.
+inline constexpr ui::Look kEntryCaption = ui::look::Caption.on(ui::RGB(55, 150, 106));
+inline constexpr ui::Look kClockCaption = ui::look::Caption.on(ui::RGB(251, 204, 10));
+inline constexpr ui::Look kClock = ui::look::Caption.on(ui::RGB(254, 255, 134));
+inline constexpr ui::Look kCountCaption = ui::look::Caption.on(ui::RGB(255, 240, 100));
+inline constexpr ui::Look kCount = ui::look::Caption.sized(18).centred().on(ui::RGB(249, 174, 103));
+
 struct EntryTop {
     explicit EntryTop(ui::Form* window)
         : labname{window, "labname"},

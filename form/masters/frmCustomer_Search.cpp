@@ -12,10 +12,6 @@ frmCustomer_Search::frmCustomer_Search() : Form("frmCustomer_Search") {
     lvcustem.setFullRowSelect(true);
     for (const char* h : {"Cus Code", "Customer", "Addrsss ", "City ", "Tel "}) lvcustem.AddColumn(h, 1440);
     labchack.setVisible(false);
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labcode, &labcustem}) c->setFontBold(true);
     txtcode.setTabIndex(0);
     txtcustem.setTabIndex(1);
     lvcustem.setTabIndex(2);
@@ -44,8 +40,6 @@ void frmCustomer_Search::Form_Load() {
     imgc.Move(labcustem.Left(), labname.Top() - 150, 700, labname.Height() + 200);
     img2.Move(cmdexit.Left() - 350, labname.Top() - 140, 300, labname.Height() + 130);
     img4.Move(txtcustem.Left() + txtcustem.Width(), txtcustem.Top(), 495, 495);
-    labcode.setBackColor(ui::RGB(55, 150, 106));
-    labcustem.setBackColor(ui::RGB(55, 150, 106));
     setBackColor(ui::RGB(247, 249, 61));
     custem_search();
     cmdexit.setPicture(m.imlist.ListImages("exitb"));

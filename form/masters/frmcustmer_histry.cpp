@@ -4,6 +4,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/history_window.h"
 #include "form/core/rights.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/invoice_reprint.h"
@@ -31,23 +32,18 @@ frmcustmer_histry::frmcustmer_histry() : Form("frmcustmer_histry") {
     labch.setVisible(false);
     txtcustam_code.setToolTipText("F1 Custem Search");
     fraFilter.Move(200, 8000, 14000, 1400);
-    labcustam_code.Move(200, 300, 1800, 375);
-    txtcustam_code.Move(200, 675, 1800, 435);
-    labCustomer1.Move(2000, 300, 4500, 375);
-    labCustomer.Move(2000, 675, 4500, 435);
-    labdate_form.Move(6700, 300, 1900, 375);
+    labcustam_code.Place(200, 300, 1800, 375, ui::look::Caption);
+    txtcustam_code.Place(200, 675, 1800, 435, ui::look::Caption);
+    labCustomer1.Place(2000, 300, 4500, 375, ui::look::Caption);
+    labCustomer.Place(2000, 675, 4500, 435, ui::look::Caption);
+    labdate_form.Place(6700, 300, 1900, 375, ui::look::Caption);
     dtdate_form.Move(6700, 675, 1900, 435);
-    labdate_to.Move(8600, 300, 1900, 375);
+    labdate_to.Place(8600, 300, 1900, 375, ui::look::Caption);
     dtdate_to.Move(8600, 675, 1900, 435);
     img3.Move(10700, 300, 800, 800);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labcustam_code, &labCustomer1, &labdate_form,
-                                                              &labdate_to, &txtcustam_code, &labCustomer})
-        c->setFontBold(true);
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbRightJustify);
-    labhname.setFontSize(18);
-    labhname.setFontBold(true);
+    // the title row, placed at load
+    labhname.setLook(ui::look::Heading.sized(18));
+    labname.setLook(ui::look::Heading.sized(18).right());
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtcustam_code, &labCustomer, &dtdate_form,
                                                               &dtdate_to, &lvcustmer, &cmdexit})
@@ -82,13 +78,8 @@ void frmcustmer_histry::Form_Load() {
     img1.Move(labname.Width() / 4 + labname.Left() - 500, labname.Top() - 260, 700, labname.Height() + 340);
     img2.Move(labname.Width() / 4 * 3 + labname.Left(), labname.Top() - 110, 700, labname.Height() + 240);
 
-    lvcustmer.setBackColor(ui::RGB(246, 174, 245));
-    setBackColor(ui::RGB(157, 183, 249));
-    fraFilter.setBackColor(ui::RGB(157, 183, 249));
-    for (ui::Label* l : {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to})
-        l->setBackColor(ui::RGB(43, 158, 103));
-    labCustomer.setBackColor(ui::RGB(175, 248, 135));
-    txtcustam_code.setBackColor(ui::RGB(175, 248, 135));
+    history_window::colour(*this, fraFilter, lvcustmer, {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to},
+                           {&labCustomer, &txtcustam_code}, history_window::kBoxLime);
 
     for (auto rs = conn().read("select * from new_custem"); !rs.eof(); rs.move_next()) {
         txtcustam_code.AddItem(rs["custem_code"].text_or());

@@ -12,10 +12,7 @@ TAVRIN_FORM_DEFINE(frmitem_search)
 frmitem_search::frmitem_search() : Form("frmitem_search") {
     setCaption("Item Search");
     Move(0, 0, 12000, 9000);
-    labname.Move(200, 200, 11600, 495);
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
+    labname.Place(200, 200, 11600, 495, ui::look::Heading.sized(18).centred());
     lvitem_serch.Move(200, 800, 11600, 5000);
     lvitem_serch.setFullRowSelect(true);
     lvitem_serch.AddColumn("Item Code", 1440, ui::lvwColumnLeft);
@@ -24,18 +21,16 @@ frmitem_search::frmitem_search() : Form("frmitem_search") {
     lvitem_serch.AddColumn("Sell Rate", 1440, ui::lvwColumnRight);
     lvitem_serch.AddColumn("Last Cost", 1440, ui::lvwColumnRight);
     fraFilter.Move(200, 6000, 8000, 1215);
-    labcode.Move(120, 240, 1500, 375);
-    txtcode.Move(120, 615, 1500, 435);
-    labitem.Move(1620, 240, 4000, 375);
-    txtitem.Move(1620, 615, 4000, 435);
+    const ui::Look caption = ui::look::Caption.sized(11).on(ui::RGB(43, 158, 103));
+    const ui::Look box = ui::look::Caption.sized(11).on(ui::RGB(175, 248, 135));
+    labcode.Place(120, 240, 1500, 375, caption);
+    txtcode.Place(120, 615, 1500, 435, box);
+    labitem.Place(1620, 240, 4000, 375, caption);
+    txtitem.Place(1620, 615, 4000, 435, box);
     imgs1.Move(5620, 615, 435, 435);
     cmdexit.Move(10342, 6000, 1458, 755);
     cmdexit.setToolTipText("Exit");
     labcheck.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labcode, &labitem, &txtcode, &txtitem}) {
-        c->setFontBold(true);
-        c->setFontSize(11);
-    }
     txtcode.setTabIndex(0);
     txtitem.setTabIndex(1);
     lvitem_serch.setTabIndex(2);
@@ -75,10 +70,6 @@ void frmitem_search::Form_Load() {
     imgs1.Move(txtitem.Left() + txtitem.Width(), txtitem.Top(), imgs1.Width(), txtitem.Height());
     fraFilter.setWidth(labcode.Width() + labitem.Width() + imgs1.Width() + 400);
 
-    labcode.setBackColor(ui::RGB(43, 158, 103));
-    labitem.setBackColor(ui::RGB(43, 158, 103));
-    txtcode.setBackColor(ui::RGB(175, 248, 135));
-    txtitem.setBackColor(ui::RGB(175, 248, 135));
     item_search();
     setBackColor(ui::RGB(247, 249, 61));
     fraFilter.setBackColor(ui::RGB(247, 249, 61));

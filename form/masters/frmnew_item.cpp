@@ -31,9 +31,11 @@ frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
     }
     lvnew_item.setToolTipText("Edit For Double Click");
 
+    // the entry row's boxes, placed by layout()
     txtitem_code.setEnabled(false);
-    txtitem_code.setAlignment(ui::vbCenter);
-    for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate}) b->setAlignment(ui::vbRightJustify);
+    txtitem_code.setLook(ui::look::Caption.sized(20.25f).centred());
+    for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
+        b->setLook(ui::look::Figure.sized(20.25f));
     // reorder level and quantity are quantities, cost and sell rate money
     txtrol_qty.setNumberKind(rt::NumberKind::Quantity);
     txtro_qty.setNumberKind(rt::NumberKind::Quantity);
@@ -51,30 +53,6 @@ frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
              &txtnew_item, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate, &cmdsave, &cmdcancel, &cmdexit,
              &cmditem_seach, &cmditem_history, &lvnew_item, &lvitem, &txtnew_item1, &txtcha, &txtitem_code})
         c->setTabIndex(tab++);
-
-    // Fonts as designed.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitem_cde, &labnew_item, &labrol_qty, &labro_qty,
-                                                              &labcost_rate, &labsell_rate, &labdate1, &labdate,
-                                                              &labtime1, &labtime, &cmdsave, &cmdcancel, &cmdexit,
-                                                              &cmditem_seach, &cmditem_history}) {
-        c->setFontSize(15.75f);
-        c->setFontBold(true);
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labname, &labcount1, &labcount}) {
-        c->setFontSize(18);
-        c->setFontBold(true);
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labitemcount, &labnew_item_count}) {
-        c->setFontSize(14.25f);
-        c->setFontBold(true);
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtitem_code, &txtrol_qty, &txtro_qty, &txtcost_rate,
-                                                              &txtsell_rate}) {
-        c->setFontSize(20.25f);
-        c->setFontBold(true);
-    }
-    txtnew_item.setFontSize(18);
-    txtnew_item.setFontBold(true);
 
     txtnew_item.on_GotFocus(this, &frmnew_item::txtnew_item_GotFocus);
     txtnew_item.on_KeyPress(this, &frmnew_item::txtnew_item_KeyPress);
@@ -122,24 +100,26 @@ void frmnew_item::layout() {
     const float SW = ScaleWidth(), SH = ScaleHeight();
     const float bw = 1455, bh = 735;
 
-    cmdexit.Move(SW - 200 - bw, SH - 100 - bh - 400, bw, bh);
-    cmdcancel.Move(cmdexit.Left() - 100 - bw, cmdexit.Top(), bw, bh);
-    cmdsave.Move(cmdcancel.Left() - 100 - bw, cmdexit.Top(), bw, bh);
+    const ui::Look button = ui::look::Caption.sized(15.75f);
+    cmdexit.Place(SW - 200 - bw, SH - 100 - bh - 400, bw, bh, button);
+    cmdcancel.Place(cmdexit.Left() - 100 - bw, cmdexit.Top(), bw, bh, button);
+    cmdsave.Place(cmdcancel.Left() - 100 - bw, cmdexit.Top(), bw, bh, button);
 
     const float img_w = cmdcancel.Width() + cmdexit.Width() + 100;
-    labname.Move(200, 200, SW - 500 - img_w, 495);
+    labname.Place(200, 200, SW - 500 - img_w, 495, ui::look::Caption.sized(18));
     img1.Move(SW - 200 - img_w, 200, img_w, 1300);
     const float W = labname.Width();
 
-    cmditem_seach.Move(labname.Left(), cmdexit.Top(), bw, bh);
+    cmditem_seach.Place(labname.Left(), cmdexit.Top(), bw, bh, button);
     const float gap_left = cmditem_seach.Left() + cmditem_seach.Width();
-    cmditem_history.Move(gap_left + (cmdsave.Left() - gap_left - bw) / 2, cmdexit.Top(), bw, bh);
+    cmditem_history.Place(gap_left + (cmdsave.Left() - gap_left - bw) / 2, cmdexit.Top(), bw, bh,
+                          button.on(ui::RGB(192, 192, 192)));
 
     const float row = labname.Top() + labname.Height() + 100;
-    labdate1.Move(labname.Left(), row, 900, 400);
-    labdate.Move(labdate1.Left() + labdate1.Width(), row, 2300, 400);
-    labtime.Move(labname.Left() + W - 1900, row, 1900, 400);
-    labtime1.Move(labtime.Left() - 900, row, 900, 400);
+    labdate1.Place(labname.Left(), row, 900, 400, masters::kClockCaption.sized(15.75f));
+    labdate.Place(labdate1.Left() + labdate1.Width(), row, 2300, 400, masters::kClock.sized(15.75f));
+    labtime.Place(labname.Left() + W - 1900, row, 1900, 400, masters::kClock.sized(15.75f));
+    labtime1.Place(labtime.Left() - 900, row, 900, 400, masters::kClockCaption.sized(15.75f));
 
     // The entry row, 100 above the buttons, captions directly above it.
     const float box_h = 555, cap_h = 400;
@@ -148,15 +128,16 @@ void frmnew_item::layout() {
     const float widths[] = {W / 8 - 170, 3 * W / 8 - 600, W / 8, W / 8 + 50, W / 8 + 300, W / 8 + 550};
     ui::Control* boxes[] = {&txtitem_code, &txtnew_item1, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate};
     ui::Label* caps[] = {&labitem_cde, &labnew_item, &labrol_qty, &labro_qty, &labcost_rate, &labsell_rate};
+    const ui::Look caption = masters::kEntryCaption.sized(W <= 11700 ? 14 : 15.75f);
     float left = labname.Left();
     for (int i = 0; i < 6; ++i) {
         boxes[i]->Move(left, box_top, widths[i], box_h);
-        caps[i]->Move(left, cap_top, i == 5 ? W / 8 + 570 : widths[i], cap_h);
+        caps[i]->Place(left, cap_top, i == 5 ? W / 8 + 570 : widths[i], cap_h, caption);
         left += widths[i] - (i >= 2 ? 50 : 0);
     }
-    txtnew_item.Move(txtnew_item1.Left() + 100, box_top + 50, std::max(0.0f, txtnew_item1.Width() - 200), box_h - 100);
+    txtnew_item.Place(txtnew_item1.Left() + 100, box_top + 50, std::max(0.0f, txtnew_item1.Width() - 200), box_h - 100,
+                      ui::look::Caption.sized(18));
     txtnew_item.ZOrder(0);
-    for (ui::Label* c : caps) c->setFontSize(W <= 11700 ? 14 : 15.75f);
 
     // The two lists share the space between the date row and the captions.
     const float top = labdate.Top() + labdate.Height();
@@ -169,10 +150,11 @@ void frmnew_item::layout() {
         lvnew_item.setColumnWidth(c, cols[c - 1]);
     }
 
-    labitemcount.Move(img1.Left(), lvnew_item.Top(), img_w, 400);
-    labcount1.Move(img1.Left(), labitemcount.Top() + 400, img_w, 500);
-    labnew_item_count.Move(img1.Left(), labcount1.Top() + labcount1.Height() + 400, img_w, 400);
-    labcount.Move(img1.Left(), labnew_item_count.Top() + 400, img_w, 500);
+    labitemcount.Place(img1.Left(), lvnew_item.Top(), img_w, 400, masters::kCountCaption.sized(14.25f));
+    labcount1.Place(img1.Left(), labitemcount.Top() + 400, img_w, 500, masters::kCount);
+    labnew_item_count.Place(img1.Left(), labcount1.Top() + labcount1.Height() + 400, img_w, 400,
+                            masters::kCountCaption.sized(14.25f));
+    labcount.Place(img1.Left(), labnew_item_count.Top() + 400, img_w, 500, masters::kCount);
     // the cover box lies out of sight until the item history stretches it
     txtcha.Move(0, 0, 0, 0);
 }
@@ -192,17 +174,6 @@ void frmnew_item::Form_Load() {
     cmdsave.setEnabled(save_right());
 
     setBackColor(ui::RGB(255, 203, 153));
-    for (ui::Label* c : {&labitem_cde, &labnew_item, &labrol_qty, &labro_qty, &labcost_rate, &labsell_rate})
-        c->setBackColor(ui::RGB(55, 150, 106));
-    cmditem_history.setBackColor(ui::RGB(192, 192, 192));
-    labcount1.setBackColor(ui::RGB(249, 174, 103));
-    labcount.setBackColor(ui::RGB(249, 174, 103));
-    labitemcount.setBackColor(ui::RGB(255, 240, 100));
-    labnew_item_count.setBackColor(ui::RGB(255, 240, 100));
-    labdate1.setBackColor(ui::RGB(251, 204, 10));
-    labtime1.setBackColor(ui::RGB(251, 204, 10));
-    labdate.setBackColor(ui::RGB(254, 255, 134));
-    labtime.setBackColor(ui::RGB(254, 255, 134));
     lvnew_item.setBackColor(kPendingColour);
 
     show_shop_name(labname);
@@ -218,8 +189,6 @@ void frmnew_item::Form_Load() {
     }
     displysub();
 
-    labcount1.setAlignment(ui::vbCenter);
-    labcount.setAlignment(ui::vbCenter);
     txtcost_rate.setText("0.00");
     txtsell_rate.setText("0.00");
 

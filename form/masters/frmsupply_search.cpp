@@ -12,10 +12,6 @@ frmsupply_search::frmsupply_search() : Form("frmsupply_search") {
     lvSupplier.setFullRowSelect(true);
     for (const char* h : {"Cus Code", "Customer", "Addrsss", " City", "Telephon  No"}) lvSupplier.AddColumn(h, 1440);
     labcha.setVisible(false);
-    labname.setFontSize(18);
-    labname.setFontBold(true);
-    labname.setAlignment(ui::vbCenter);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&labcode, &labsupplier}) c->setFontBold(true);
     txtcode.setTabIndex(0);
     txtsupplier.setTabIndex(1);
     lvSupplier.setTabIndex(2);
@@ -29,8 +25,6 @@ frmsupply_search::frmsupply_search() : Form("frmsupply_search") {
 }
 
 void frmsupply_search::Form_Load() {
-    labcode.setBackColor(ui::RGB(55, 150, 106));
-    labsupplier.setBackColor(ui::RGB(55, 150, 106));
     setBackColor(ui::RGB(247, 249, 61));
     supply_search();
     cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));

@@ -6,6 +6,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/masters/entry_top.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number_rule.h"
@@ -250,11 +251,13 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
     for (ui::Control* c : std::initializer_list<ui::Control*>{&name, &address, &city, &telephone, &save, &cancel, &exit,
                                                               l.search, l.history, &code, &pending, &stored})
         c->setTabIndex(tab++);
-    for (ui::Label* c : l.headings) c->setFontBold(true);
-    for (ui::Label* c : {l.date1, l.date, l.time1, l.time, l.stored_caption, l.pending_caption}) c->setFontBold(true);
+    for (ui::Label* c : l.headings) c->setLook(kEntryCaption);
+    for (ui::Label* c : {l.date1, l.time1}) c->setLook(kClockCaption);
+    for (ui::Label* c : {l.date, l.time}) c->setLook(kClock);
+    for (ui::Label* c : {l.stored_caption, l.pending_caption}) c->setLook(kCountCaption);
+    for (ui::Label* c : {l.stored_count, l.pending_count}) c->setLook(kCount);
     for (ui::TextBox* b : l.boxes) b->setLook(ui::look::Caption.sized(14));
     l.title.setLook(ui::look::Caption.sized(18));
-    for (ui::Label* c : {l.stored_count, l.pending_count}) c->setLook(ui::look::Caption.sized(18).centred());
 
     name.on_GotFocus([this, &face] {
         list_stored();
@@ -309,11 +312,6 @@ void PartyEntry::dress(const Face& face) {
     const Layout& l = parts;
     form.setBackColor(ui::RGB(255, 203, 153));
     l.history->setBackColor(ui::RGB(192, 192, 192));
-    for (ui::Label* h : l.headings) h->setBackColor(ui::RGB(55, 150, 106));
-    for (ui::Label* c : {l.stored_count, l.pending_count}) c->setBackColor(ui::RGB(249, 174, 103));
-    for (ui::Label* c : {l.date1, l.time1}) c->setBackColor(ui::RGB(251, 204, 10));
-    for (ui::Label* c : {l.date, l.time}) c->setBackColor(ui::RGB(254, 255, 134));
-    for (ui::Label* c : {l.stored_caption, l.pending_caption}) c->setBackColor(ui::RGB(255, 240, 100));
     pending.setBackColor(ui::RGB(142, 248, 249));
 
     l.title.setCaption(frmmen().labname.Caption());

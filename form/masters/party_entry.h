@@ -84,7 +84,7 @@ struct PartyEntry {
     };
     // The constructor's shared part: the design size, the lists' columns,
     // the code box (a locked number box of codes, out of the tab order), the
-    // helpers hidden (with `more`), the tab order, the fonts, the entry
+    // helpers hidden (with `more`), the tab order, the looks, the entry
     // boxes' keys (a box typed in turns white again), the pending list's
     // double click, Cancel, the search and history buttons, the restore
     // button and the clock.
@@ -94,7 +94,7 @@ struct PartyEntry {
                 std::initializer_list<ui::Control*> more = {});
     // The save right, read at the save: without it Save is disabled.
     bool may_save(const Face& face);
-    // Form_Load: the layout, Save by the save right, the colours, the shop's
+    // Form_Load: the layout, Save by the save right, the window's colours, the shop's
     // name, today's date, the time, the pictures, the code proposed (a
     // proposal that cannot be made is reported; the window still opens
     // whole, with an empty code box), then the stored list filled.
@@ -102,7 +102,7 @@ struct PartyEntry {
     std::function<void()> list_stored;
     // The party search, shown modally over the dimmed window.
     void open_search(const Face& face);
-    // The colours, the shop's name, today's date, the time and the pictures.
+    // The window's colours, the shop's name, today's date, the time and the pictures.
     void dress(const Face& face);
 
     bool editing() const { return !set.Caption().empty(); }

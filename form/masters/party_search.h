@@ -32,7 +32,8 @@ struct PartySearch {
     void pick();
     void exit_Click();
     // Places the dialog by the entry window (`top`, `left` of that window and
-    // the top of its search button as the height) and lays out the controls.
+    // the top of its search button as the height) and lays out the controls,
+    // the title and the filter captions in their looks.
     void layout(float top, float left, float height, bool list_aligned_filters);
 };
 
