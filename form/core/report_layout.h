@@ -24,9 +24,12 @@ struct Clock {
     ui::Label& time;
 };
 void size_clock(const Clock& c, ui::Timer& timer);
-// The row's captions on amber, its values on pale yellow.
-inline constexpr ui::Look kClockCaption = ui::Look{}.on(ui::RGB(251, 204, 10));
-inline constexpr ui::Look kClock = ui::Look{}.on(ui::RGB(254, 255, 134));
+// The row's captions on amber, its values on pale yellow (the entry
+// windows, the sale window and the backup window wear the same colours).
+inline constexpr int kAmber = ui::RGB(251, 204, 10);
+inline constexpr int kPaleYellow = ui::RGB(254, 255, 134);
+inline constexpr ui::Look kClockCaption = ui::Look{}.on(kAmber);
+inline constexpr ui::Look kClock = ui::Look{}.on(kPaleYellow);
 // Today's date and the time now.
 void show_clock(const Clock& c);
 // The captions on amber, the values on pale yellow.

@@ -3,6 +3,7 @@
 // name, the date and time with their captions, and the window's picture.
 // A window holds it as the base after its own window base, so these
 // controls are made first of its own, in this order, as they always were.
+#include "form/core/report_layout.h"
 #include "platform/ui/ui.h"
 
 namespace masters {
@@ -12,8 +13,8 @@ namespace masters {
 // counts of the stored and pending lists on orange and their captions on
 // yellow.
 inline constexpr ui::Look kEntryCaption = ui::look::Caption.on(ui::RGB(55, 150, 106));
-inline constexpr ui::Look kClockCaption = ui::look::Caption.on(ui::RGB(251, 204, 10));
-inline constexpr ui::Look kClock = ui::look::Caption.on(ui::RGB(254, 255, 134));
+inline constexpr ui::Look kClockCaption = ui::look::Caption.on(report_layout::kAmber);
+inline constexpr ui::Look kClock = ui::look::Caption.on(report_layout::kPaleYellow);
 inline constexpr ui::Look kCountCaption = ui::look::Caption.on(ui::RGB(255, 240, 100));
 inline constexpr ui::Look kCount = ui::look::Caption.sized(18).centred().on(ui::RGB(249, 174, 103));
 

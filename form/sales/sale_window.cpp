@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kCaptionColour = ui::RGB(251, 204, 10);
+constexpr int kCaptionColour = report_layout::kAmber;
 constexpr int kEntryColour = ui::RGB(175, 248, 135);
 constexpr int kShowColour = ui::RGB(245, 239, 151);
-constexpr int kClockColour = ui::RGB(254, 255, 134);
+constexpr int kClockColour = report_layout::kPaleYellow;
 constexpr int kNetColour = ui::RGB(249, 153, 60);
 constexpr int kEntryCaptionColour = ui::RGB(43, 158, 103);
 constexpr int kCodeChanged = ui::RGB(198, 255, 255);

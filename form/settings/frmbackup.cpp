@@ -2,6 +2,7 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/report_layout.h"
 #include "form/settings/auto_backup.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
@@ -11,8 +12,6 @@ TAVRIN_FORM_DEFINE(frmbackup)
 
 namespace {
 const int kBackColour = ui::RGB(243, 235, 107);
-const int kTitleColour = ui::RGB(251, 204, 10);
-const int kValueColour = ui::RGB(254, 255, 134);
 }  // namespace
 
 frmbackup::frmbackup() : Form("frmbackup") {
@@ -20,10 +19,10 @@ frmbackup::frmbackup() : Form("frmbackup") {
     Move(0, 0, 14000, 9500);
 
     labname.Place(200, 200, 6700, 495, ui::look::Title);
-    labdate1.Place(200, 800, 855, 315, ui::look::Caption.on(kTitleColour));
-    labdate.Place(1105, 800, 1455, 315, ui::look::Caption.on(kValueColour));
-    labtime1.Place(2660, 800, 855, 315, ui::look::Caption.on(kTitleColour));
-    labtime.Place(3565, 800, 1455, 315, ui::look::Caption.on(kValueColour));
+    labdate1.Place(200, 800, 855, 315, ui::look::Caption.on(report_layout::kAmber));
+    labdate.Place(1105, 800, 1455, 315, ui::look::Caption.on(report_layout::kPaleYellow));
+    labtime1.Place(2660, 800, 855, 315, ui::look::Caption.on(report_layout::kAmber));
+    labtime.Place(3565, 800, 1455, 315, ui::look::Caption.on(report_layout::kPaleYellow));
 
     dri.Move(200, 1215, 3615, 315);
     Dir.Move(3865, 1215, 3615, 4500);
