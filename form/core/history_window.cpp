@@ -19,6 +19,14 @@ void set_up(const Parts& p, float width, float height, float points) {
     p.exit.on_Click([window] { window->Unload(); });
 }
 
+void set_up_purchases(const Parts& p, ui::Image& left, ui::Image& right, ui::Frame& frame, float frame_width,
+                      std::initializer_list<Field> fields) {
+    set_up(p, 15360, 11000, 16);
+    for (ui::Image* i : {&left, &right}) i->Move(0, 0, 1000, 495);
+    frame.Move(200, 9000, frame_width, 1100);
+    place_fields({120, 120, 250, 300, 560, 400}, fields);
+}
+
 Size place(const Parts& p, float title_less, float gap) {
     auto& m = frmmen();
     p.window.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);

@@ -61,6 +61,12 @@ struct FieldRow {
 };
 void place_fields(const FieldRow& row, std::initializer_list<Field> fields);
 
+// The purchase histories in the constructor: set_up at 15360 x 11000 with
+// a 16 pt title row, the two pictures 1000 x 495, the filter frame
+// `frame_width` wide and 1100 high at 9000, its fields in one row.
+void set_up_purchases(const Parts& p, ui::Image& left, ui::Image& right, ui::Frame& frame, float frame_width,
+                      std::initializer_list<Field> fields);
+
 // Window and frame blue, the list pink, captions green, boxes in `box`.
 inline constexpr int kBoxGreen = ui::RGB(148, 247, 162), kBoxLime = ui::RGB(175, 248, 135);
 void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initializer_list<ui::Control*> captions,

@@ -14,16 +14,12 @@ using history_window::day;
 
 frmpuchasse_histry::frmpuchasse_histry() : Form("frmpuchasse_histry") {
     setCaption("Purchase Supply History");
-    history_window::set_up(parts(), 15360, 11000, 16);
-    img1.Move(0, 0, 1000, 495);
-    img2.Move(0, 0, 1000, 495);
-    fra1.Move(200, 9000, 14000, 1100);
-    history_window::place_fields({120, 120, 250, 300, 560, 400},
-                                 {{&lavpur_supply, &txtpur_supply, 1500},
-                                  {&labcustam_code, &txtcustam_code, 1800},
-                                  {&labsupplier1, &labsupplier, 4200},
-                                  {&labdate, &dtdate, 1900},
-                                  {&labdate_to, &dtdate_to, 1900}});
+    history_window::set_up_purchases(parts(), img1, img2, fra1, 14000,
+                                     {{&lavpur_supply, &txtpur_supply, 1500},
+                                      {&labcustam_code, &txtcustam_code, 1800},
+                                      {&labsupplier1, &labsupplier, 4200},
+                                      {&labdate, &dtdate, 1900},
+                                      {&labdate_to, &dtdate_to, 1900}});
     txtcustam_code.setToolTipText("F1 Custem Search");
     img3.Move(12100, 250, 1500, 710);
     lvpuchase_histry.AddColumn("Pur Supply", 1400, ui::lvwColumnLeft);

@@ -14,13 +14,12 @@ using history_window::day;
 
 frmpurchase_return_histry::frmpurchase_return_histry() : Form("frmpurchase_return_histry") {
     setCaption("Purchase Return History");
-    history_window::set_up(parts(), 15360, 11000, 16);
-    for (ui::Image* i : {&img1, &img2}) i->Move(0, 0, 1000, 495);
-    frapur_rtn.Move(200, 9000, 14000, 1100);
-    history_window::place_fields(
-        {120, 120, 250, 300, 560, 400},
-        {{&labpur_rtn, &txtpur_rtn, 1500}, {&labsupply_code, &cmbsupply_code, 1800},
-         {&labsupplier1, &labsupplier, 4200}, {&labdate, &dtdate, 1900}, {&labdate_to, &dtdate_to, 1900}});
+    history_window::set_up_purchases(parts(), img1, img2, frapur_rtn, 14000,
+                                     {{&labpur_rtn, &txtpur_rtn, 1500},
+                                      {&labsupply_code, &cmbsupply_code, 1800},
+                                      {&labsupplier1, &labsupplier, 4200},
+                                      {&labdate, &dtdate, 1900},
+                                      {&labdate_to, &dtdate_to, 1900}});
     img3.Move(12100, 250, 1500, 710);
     cmbsupply_code.setToolTipText("F1 Custem Search");
     const std::pair<const char*, int> columns[] = {

@@ -13,14 +13,11 @@ using history_window::day;
 
 frmsuppl_histry::frmsuppl_histry() : Form("frmsuppl_histry") {
     setCaption("Supplier History");
-    history_window::set_up(parts(), 15360, 11000, 16);
-    img1.Move(0, 0, 1000, 495);
-    img2.Move(0, 0, 1000, 495);
-    fraFilter.Move(200, 9000, 11000, 1100);
-    history_window::place_fields({120, 120, 250, 300, 560, 400}, {{&labsuppl_code, &txtsuppl_code, 1800},
-                                                                  {&labsupplier1, &labSupplie, 4500},
-                                                                  {&labdate_form, &dtdate_form, 1900},
-                                                                  {&labdate_to, &dtdate_to, 1900}});
+    history_window::set_up_purchases(parts(), img1, img2, fraFilter, 11000,
+                                     {{&labsuppl_code, &txtsuppl_code, 1800},
+                                      {&labsupplier1, &labSupplie, 4500},
+                                      {&labdate_form, &dtdate_form, 1900},
+                                      {&labdate_to, &dtdate_to, 1900}});
     txtsuppl_code.setToolTipText("F1 Custem Search");
     txtsuppl_code.setTabIndex(0);
     lvSupplier.AddColumn("Date", 1500, ui::lvwColumnLeft);
