@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/core/Module1.h"
+#include "form/masters/entry_top.h"
 #include "form/masters/masters_common.h"
 
 namespace masters {
@@ -51,16 +52,15 @@ void PartySearch::exit_Click() {
 void PartySearch::layout(float top, float left, float height, bool list_aligned_filters) {
     form.Move(left, top, 11130, std::max(4000.0f, height));
     const float W = form.ScaleWidth(), H = form.ScaleHeight();
-    const ui::Look caption = ui::look::Caption.on(ui::RGB(55, 150, 106));
     title.Place(200, 200, W - 500, 495, ui::look::Heading.sized(18).centred());
     exit.Move(W - (1458 + 300), H - (755 + 600), 1458, 755);
     code.Move(title.Left(), H - 495 - 600, 1935, 495);
-    code_label.Place(code.Left(), code.Top() - 375, 1935, 375, caption);
+    code_label.Place(code.Left(), code.Top() - 375, 1935, 375, kEntryCaption);
     list.Move(title.Left(), title.Top() + title.Height() + 100, W - 500,
               std::max(600.0f, code_label.Top() - (title.Top() + title.Height()) - 200));
     if (list_aligned_filters) code.setLeft(list.Left()), code_label.setLeft(list.Left());
     name.Move(code.Left() + code.Width(), code.Top(), 3735, 495);
-    name_label.Place(name.Left(), code_label.Top(), 3735, 375, caption);
+    name_label.Place(name.Left(), code_label.Top(), 3735, 375, kEntryCaption);
     const float L = list.Width();
     const float cols[] = {L / 6 - 300, L / 6 * 2, L / 6 - 50, L / 6 - 50, L / 6 - 50};
     for (int c = 1; c <= 5; ++c) list.setColumnWidth(c, cols[c - 1]);
