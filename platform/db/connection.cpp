@@ -121,7 +121,7 @@ std::string with_field(const std::string& words, const std::string& field) {
         throw rt::Error(rt::ErrTextTooLong,
                         with_field(rt::standard_description(rt::ErrTextTooLong), named_field(msg)), kSource);
     // a money or quantity column refusing text, an infinity or a figure past
-    // its bound (schema/010_number_checks.sql)
+    // its bound (schema/010_number_checks.sql, in their lean form in 012)
     if (lm.find("not a number the shop can hold") != std::string::npos)
         throw rt::Error(rt::ErrDbBadNumber,
                         with_field(rt::standard_description(rt::ErrDbBadNumber), named_field(msg)), kSource);

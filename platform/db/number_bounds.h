@@ -1,6 +1,6 @@
 #pragma once
 // The money and quantity columns of the shop database and the bounds the
-// database holds them to (schema/010_number_checks.sql), and the search for
+// database holds them to (schema/010_number_checks.sql, in their lean form in 012), and the search for
 // rows stored out of bounds before those checks existed.
 #include <optional>
 #include <string>
