@@ -12,6 +12,10 @@
 
 TAVRIN_FORM_DEFINE(frmmoney)
 
+void frmmoney_make_ahead() {
+    ui::make_ahead(frmmoney_slot(), [] { return static_cast<ui::Form*>(new class frmmoney); });
+}
+
 namespace {
 
 constexpr int kBack = ui::RGB(255, 192, 192);
@@ -142,6 +146,9 @@ void frmmoney::Form_Load() {
     for (const Denomination& d : denominations()) d.box->setText("0");
     txtcash.setText("0.00");
 }
+
+// The window for the next sale is made once the till is idle again.
+void frmmoney::Form_Unload(int&) { ui::post_idle(frmmoney_make_ahead); }
 
 void frmmoney::txtcash_GotFocus() {
     if (txtcash.Text() == "0.00") txtcash.setText("");

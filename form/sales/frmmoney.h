@@ -82,6 +82,7 @@ private:
     std::array<Denomination, 12> denominations();
 
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
     void txtcash_GotFocus();
     void txtcash_KeyPress(int& key_ascii);
     void txtcash_Change();
@@ -97,3 +98,7 @@ private:
     rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
 };
 TAVRIN_FORM(frmmoney)
+// Makes the next cash-tender window now (not loaded; the next frmmoney()
+// takes it), so that Save opens it without making it. Nothing when it is
+// loaded or made already.
+void frmmoney_make_ahead();

@@ -150,6 +150,7 @@ void frmseles::Form_Load() {
     auto& pictures = frmmen().imlist;
     cmdsell.setPicture(pictures.ListImages("new_sales"));
     cmdtemparly.setPicture(pictures.ListImages("tempory_save"));
+    make_cash_window_ahead();
 }
 
 void frmseles::read_rights() {

@@ -74,6 +74,7 @@ void frmseles_copy::Form_Load() {
     show_first_customer(false);
     read_tax_setting();
     paint();
+    make_cash_window_ahead();
 }
 
 // The saves follow the sale window's rights; a missing row says "no data"

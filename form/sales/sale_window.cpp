@@ -592,6 +592,11 @@ class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
     return &money;
 }
 
+void SaleWindow::make_cash_window_ahead() {
+    if (!ui::form_registered("frmmoney") || !sales_through_cash_window()) return;
+    ui::post_idle(frmmoney_make_ahead);
+}
+
 // ---- layout ----------------------------------------------------------------
 
 // The window fills the main window but its status band; the totals column

@@ -206,6 +206,9 @@ protected:
     // The cash-tender window filled with this sale (check code `check`),
     // or none when the program has no such window (the menu says so).
     class frmmoney* cash_window(bool print, const char* check);
+    // With the sales going through the cash-tender window, its first window
+    // is made once the till is idle (each one makes the next as it closes).
+    void make_cash_window_ahead();
 
     // layout
     void Form_Resize() override;

@@ -464,16 +464,36 @@ void Form::first_focus() {
 
 // ---- instances and registry ----------------------------------------------
 
-Form& load_form(FormSlot& slot, const std::function<Form*()>& make) {
-    if (slot.instance) return *slot.instance;
+namespace {
+std::vector<FormSlot*> g_spare_slots;  // the slots holding a window made ahead
+
+Form* make_instance(const std::function<Form*()>& make) {
     g_construct_ok = true;
-    Form* f = nullptr;
     try {
-        f = make();
+        return make();
     } catch (...) {
         g_construct_ok = false;
         throw;
     }
+}
+
+Form* take_spare(FormSlot& slot) {
+    Form* f = slot.spare;
+    slot.spare = nullptr;
+    g_spare_slots.erase(std::remove(g_spare_slots.begin(), g_spare_slots.end(), &slot), g_spare_slots.end());
+    return f;
+}
+}  // namespace
+
+void make_ahead(FormSlot& slot, const std::function<Form*()>& make) {
+    if (slot.instance || slot.spare) return;
+    slot.spare = make_instance(make);
+    g_spare_slots.push_back(&slot);
+}
+
+Form& load_form(FormSlot& slot, const std::function<Form*()>& make) {
+    if (slot.instance) return *slot.instance;
+    Form* f = slot.spare ? take_spare(slot) : make_instance(make);
     slot.instance = f;
     FormAccess::set_slot(*f, &slot);
     g_loaded.push_back(f);
@@ -532,6 +552,7 @@ std::vector<std::string> pending_modal_scripts() {
 std::vector<std::string>& modal_log() { return g_modal_log; }
 
 void reset_forms() {
+    for (FormSlot* slot : std::vector<FormSlot*>(g_spare_slots)) delete take_spare(*slot);
     auto all = g_loaded;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         FormAccess::drop(**it);

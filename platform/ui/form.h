@@ -167,8 +167,15 @@ std::vector<Form*> loaded_forms();
 // Makes a window's instance; used by TAVRIN_FORM_DEFINE.
 struct FormSlot {
     Form* instance = nullptr;
+    Form* spare = nullptr;  // made ahead, not loaded: the next load takes it
 };
 Form& load_form(FormSlot& slot, const std::function<Form*()>& make);
+// Makes the window's next instance now, while nothing waits for it: made as a
+// load would make it, but not loaded, shown or counted among the loaded
+// windows; the next load takes it and runs Form_Load on it. Nothing when the
+// window is loaded or one is made ahead already. For a window opened at every
+// sale that costs milliseconds to make; reset_forms deletes it.
+void make_ahead(FormSlot& slot, const std::function<Form*()>& make);
 // Registers (or replaces) a window under a name.
 void register_form(const std::string& name, Form& (*get)(), bool (*loaded)());
 struct FormRegistration {
