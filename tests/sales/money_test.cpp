@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <QCoreApplication>
+
 #include "form/core/frmmen.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -273,10 +275,25 @@ TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
     EXPECT_EQ(drawer_bytes(), "");  // code 1: no drawer, no receipt
     EXPECT_FALSE(frmmoney_loaded());
 
-    // ten more of the same item: both batches are used up
+    // ten more of the same item: both batches are used up. The next cash
+    // window is made while the till is idle and opens as a new one.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmmoney_loaded());
     conn().execute("UPDATE stock_replas SET pur_qty = CASE srno WHEN 1 THEN 3 ELSE 4 END");
     sell("101", "10");
-    pay(f.cmdsave, "5000");
+    when_modal("frmmoney", [](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);
+        EXPECT_EQ(m.lablag.Caption(), ">>>>");
+        EXPECT_EQ(m.cmb500.Text(), "0");
+        EXPECT_EQ(m.cmb100.Text(), "0");
+        EXPECT_EQ(m.cmb500.ListCount(), 100);
+        EXPECT_EQ(m.labto_item.Caption(), "1");
+        EXPECT_EQ(m.labbalance.Caption().substr(0, 1), "-");
+        type(m.txtcash, "5000");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
     EXPECT_EQ(batches("101"), (Strings{"0", "0"}));
     EXPECT_EQ(value("SELECT totoa_pur FROM cost_total WHERE sales_no = '00043'"), "780");
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");

@@ -7,7 +7,12 @@
 TAVRIN_FORM_DEFINE(frmtest)
 TAVRIN_FORM_DEFINE(frmtestdlg)
 
+void frmtest_make_ahead() {
+    ui::make_ahead(frmtest_slot(), [] { return static_cast<ui::Form*>(new class frmtest); });
+}
+
 frmtest::frmtest() : Form("frmtest") {
+    ++made;
     setCaption("Test window");
     Move(0, 0, 9600, 7200);
     labtitle.Move(120, 120, 4000, 375);

@@ -10,6 +10,7 @@ class frmtest final : public ui::Form {
 public:
     frmtest();
     std::vector<std::string> log;
+    static inline int made = 0;  // instances made so far
 
     ui::Label labtitle{this, "labtitle", "Test window"};
     ui::TextBox txtcode{this, "txtcode"};
@@ -62,6 +63,7 @@ private:
     void labstatus_Change();
 };
 TAVRIN_FORM(frmtest)
+void frmtest_make_ahead();
 
 // A small modal dialog opened by frmtest.cmdopen.
 class frmtestdlg final : public ui::Form {

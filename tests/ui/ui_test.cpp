@@ -49,6 +49,36 @@ TEST_F(UiLayer, TouchLoadsHiddenOnceAndUnloadGivesAFreshInstance) {
     EXPECT_EQ(error_number([] { ui::form_by_name("frmnothing"); }), 9);
 }
 
+TEST_F(UiLayer, AWindowMadeAheadIsNotLoadedUntilTouchedAndThenLoadsAsAFreshOne) {
+    const int made = frmtest::made;
+    frmtest_make_ahead();
+    frmtest_make_ahead();  // one is enough
+    EXPECT_EQ(frmtest::made, made + 1);
+    EXPECT_FALSE(frmtest_loaded());
+    EXPECT_TRUE(ui::loaded_forms().empty());
+
+    auto& f = frmtest();  // takes the one made ahead and loads it
+    EXPECT_EQ(frmtest::made, made + 1);
+    EXPECT_EQ(f.log, std::vector<std::string>{"Form_Load"});
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(ui::loaded_forms(), std::vector<ui::Form*>{&f});
+    frmtest_make_ahead();  // loaded: nothing is made
+    EXPECT_EQ(frmtest::made, made + 1);
+
+    f.labstatus.setCaption("x");
+    f.Unload();
+    frmtest_make_ahead();
+    EXPECT_EQ(frmtest::made, made + 2);
+    EXPECT_EQ(frmtest().labstatus.Caption(), "");
+    EXPECT_EQ(frmtest::made, made + 2);
+
+    frmtest().Unload();
+    frmtest_make_ahead();
+    ui::reset_forms();  // forgets the one made ahead too
+    frmtest();
+    EXPECT_EQ(frmtest::made, made + 4);
+}
+
 TEST_F(UiLayer, QueryUnloadCanCancelTheUnload) {
     frmtest().labstatus.setCaption("busy");
     frmtest().Unload();
