@@ -13,7 +13,7 @@
 TAVRIN_FORM_DEFINE(frmmoney)
 
 void frmmoney_make_ahead() {
-    ui::make_ahead(frmmoney_slot(), [] { return static_cast<ui::Form*>(new class frmmoney); });
+    ui::make_ahead(frmmoney_slot(), frmmoney_new);
 }
 
 namespace {

@@ -222,14 +222,15 @@ void reset_forms();
     bool cls##_loaded();
 
 // Defines the functions declared by TAVRIN_FORM and registers the window by
-// name (form_by_name, screenshots).
+// name (form_by_name, screenshots). In the window's own file, cls_slot() and
+// cls_new() are its slot and its maker (for ui::make_ahead).
 #define TAVRIN_FORM_DEFINE(cls)                                                              \
     namespace {                                                                             \
     ::ui::FormSlot& cls##_slot() { static ::ui::FormSlot s; return s; }                     \
+    ::ui::Form* cls##_new() { return new class cls; }                                       \
     }                                                                                       \
     class cls& cls() {                                                                      \
-        return static_cast<class cls&>(                                                     \
-            ::ui::load_form(cls##_slot(), [] { return static_cast<::ui::Form*>(new class cls); })); \
+        return static_cast<class cls&>(::ui::load_form(cls##_slot(), cls##_new));           \
     }                                                                                       \
     bool cls##_loaded() { return cls##_slot().instance != nullptr; }                        \
     namespace {                                                                             \

@@ -8,7 +8,7 @@ TAVRIN_FORM_DEFINE(frmtest)
 TAVRIN_FORM_DEFINE(frmtestdlg)
 
 void frmtest_make_ahead() {
-    ui::make_ahead(frmtest_slot(), [] { return static_cast<ui::Form*>(new class frmtest); });
+    ui::make_ahead(frmtest_slot(), frmtest_new);
 }
 
 frmtest::frmtest() : Form("frmtest") {
