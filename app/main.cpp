@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "form/core/Module1.h"
 #include "form/core/frmFRIST.h"
+#include "platform/db/database.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
 #include "platform/rt/sanitizers.h"
@@ -97,7 +99,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("tavrin");
     install_error_reporter();
     // the shipped report and receipt templates, for a shop that has none yet
-    report::install_templates(TAVRIN_SOURCE_DIR "/report");
+    const std::string shipped = db::shipped_dir() + "/report";
+    std::error_code ec;
+    if (std::filesystem::is_directory(shipped, ec))
+        report::install_templates(shipped);
+    else
+        std::fprintf(stderr, "tavrin: no shipped templates in %s; the shop's own in %s are used\n",
+                     shipped.c_str(), db::report_dir().c_str());
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
         db_connect();  // the windows rendered show the shop's data
         if (argc != 4) {

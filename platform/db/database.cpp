@@ -18,8 +18,8 @@
 
 #include "platform/rt/error.h"
 
-#ifndef TAVRIN_SCHEMA_DEFAULT
-#define TAVRIN_SCHEMA_DEFAULT ""
+#ifndef TAVRIN_SHIPPED_FROM_BIN
+#define TAVRIN_SHIPPED_FROM_BIN "../share/tavrin"
 #endif
 
 namespace fs = std::filesystem;
@@ -35,9 +35,20 @@ std::string data_dir() { return root_dir() + "/data"; }
 std::string database_file() { return data_dir() + "/tavrin.db"; }
 std::string report_dir() { return root_dir() + "/Report"; }
 
+std::string shipped_dir() {
+    std::error_code ec;
+    const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    // installed: share/tavrin beside bin/; in the build folder: the copy the
+    // build makes beside the program
+    const fs::path installed = (bin / TAVRIN_SHIPPED_FROM_BIN).lexically_normal();
+    const fs::path built = bin / "share" / "tavrin";
+    if (!fs::is_directory(installed, ec) && fs::is_directory(built, ec)) return built.string();
+    return installed.string();
+}
+
 std::string schema_dir() {
     if (const char* s = std::getenv("TAVRIN_SCHEMA_DIR"); s && *s) return s;
-    return TAVRIN_SCHEMA_DEFAULT;
+    return shipped_dir() + "/schema";
 }
 
 namespace {

@@ -10,7 +10,12 @@ std::string root_dir();
 std::string data_dir();        // root/data
 std::string database_file();   // root/data/tavrin.db
 std::string report_dir();      // root/Report
-// The schema folder: $TAVRIN_SCHEMA_DIR, else the one shipped with the build.
+// The folder of the files shipped with the program (schema/, report/), found
+// from where the program itself is: share/tavrin beside its bin/ folder once
+// installed, else share/tavrin beside the program in its build folder. Never
+// the source tree, so a program copied or installed elsewhere finds its own.
+std::string shipped_dir();
+// The schema folder: $TAVRIN_SCHEMA_DIR, else the one shipped with the program.
 std::string schema_dir();
 
 // Build a new database from the schema folder's numbered SQL files

@@ -105,8 +105,9 @@ Template load_template(const std::string& path);
 // path on this machine is taken as it is.
 std::string template_path(const std::string& report_file);
 
-// Copies the shipped templates (report/ of the source tree) into
-// report_dir(), leaving files already there alone. Returns how many were
+// Copies the shipped templates (the report/ folder shipped with the
+// program, or report/ of the source tree for the tests) into report_dir(),
+// leaving files already there alone: a shop's own changes are kept. Returns how many were
 // copied.
 int install_templates(const std::string& from_dir);
 

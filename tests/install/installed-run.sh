@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The program installed with `cmake --install` and moved elsewhere starts
+# from its own files, with the source and build folders out of reach:
+#   installed-run.sh <cmake> <source dir> <build dir>
+# It installs into a temporary prefix, moves the prefix, checks what was
+# installed, then creates a shop with the installed tavrin-setup and starts
+# the installed program to its login. Where a user and mount namespace can
+# be made, the source folder (and the build folder inside it) is hidden
+# under an empty one for those runs; elsewhere the installed files are told
+# apart from the source's by a marker, and the programs are checked for
+# compiled-in paths to the source's files.
+set -euo pipefail
+cmake=$1 src=$(cd "$2" && pwd) build=$(cd "$3" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
+fail() { echo "installed-run: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$tmp/first" >/dev/null
+mv "$tmp/first" "$tmp/till"
+p=$tmp/till
+
+# what is installed: the two programs and the shared files, no test or bench
+[ "$(ls "$p/bin")" = "$(printf 'tavrin\ntavrin-setup')" ] || fail "bin/ holds: $(ls "$p/bin" | tr '\n' ' ')"
+for f in share/tavrin/report/seles.tpl share/tavrin/report/receipt.inc share/tavrin/schema/001_base.sql \
+         share/applications/tavrin.desktop share/icons/hicolor/scalable/apps/tavrin.svg; do
+  [ -f "$p/$f" ] || fail "$f not installed"
+done
+if find "$p" -name 'test_*' -o -name '*bench*' | grep -q .; then fail "tests or benchmarks installed"; fi
+
+# no path into the source or build folder the programs would read from
+for prog in "$p/bin/tavrin" "$p/bin/tavrin-setup"; do
+  if strings -a "$prog" | grep -E -q "^($src|$build)/(report|schema|share)"; then
+    fail "$(basename "$prog") names a source or build folder: $(strings -a "$prog" | grep -E "^($src|$build)/(report|schema|share)" | head -1)"
+  fi
+done
+
+# markers: a schema step and a template only the installed copy has
+printf 'CREATE TABLE installed_marker (x INTEGER);\n' > "$p/share/tavrin/schema/999_installed_marker.sql"
+printf '# installed marker\n' >> "$p/share/tavrin/report/seles.tpl"
+
+export HOME="$tmp/home" TAVRIN_ROOT="$tmp/shop" ODBCINI="$tmp/home/.odbc.ini"
+export TAVRIN_ADMIN_PASSWORD=installed-test QT_QPA_PLATFORM=offscreen
+unset TAVRIN_SCHEMA_DIR
+mkdir -p "$HOME"
+
+hide=()
+if unshare -rm true 2>/dev/null; then
+  # the source folder (and a build folder inside it) replaced by an empty one
+  hide=(unshare -rm sh -c 'mount -t tmpfs none "$1" && mount -t tmpfs none "$0" && shift && exec "$@"' "$src" "$build")
+  echo "installed-run: source and build folders hidden"
+else
+  echo "installed-run: no mount namespace here; the markers and the strings check stand in"
+fi
+
+"${hide[@]}" "$p/bin/tavrin-setup" --if-missing > setup.out 2>&1 || { cat setup.out; fail "tavrin-setup failed"; }
+[ "$(sqlite3 "$TAVRIN_ROOT/data/tavrin.db" 'PRAGMA user_version')" = 999 ] ||
+  fail "the database was not built from the installed schema"
+out=$("${hide[@]}" timeout 60 "$p/bin/tavrin" --until-login 2>&1) || { echo "$out"; fail "tavrin did not reach its login"; }
+echo "$out" | grep -q '^login ' || { echo "$out"; fail "tavrin did not report its login"; }
+grep -q '^# installed marker' "$TAVRIN_ROOT/Report/seles.tpl" || fail "the templates were not copied from the installed folder"
+
+# a shop's own template is kept at the next start; a missing one is copied
+printf 'shop footer\n' > "$TAVRIN_ROOT/Report/seles.tpl"
+rm "$TAVRIN_ROOT/Report/seles1.tpl"
+"${hide[@]}" timeout 60 "$p/bin/tavrin" --until-login > /dev/null 2>&1 || fail "second start failed"
+[ "$(cat "$TAVRIN_ROOT/Report/seles.tpl")" = "shop footer" ] || fail "the shop's own template was replaced"
+[ -f "$TAVRIN_ROOT/Report/seles1.tpl" ] || fail "a missing template was not copied"
+echo "installed-run: ok"
