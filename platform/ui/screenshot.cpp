@@ -16,7 +16,8 @@ namespace ui {
 
 bool screenshot(const std::string& form_name, const std::string& png_path, std::string& error) {
     if (!form_registered(form_name)) {
-        error = "no window named " + form_name;
+        error = "no window named " + form_name + "; the windows are:";
+        for (const auto& name : registered_forms()) error.append(" ").append(name);
         return false;
     }
     set_test_mode(true);
