@@ -58,6 +58,13 @@ std::string like_literal(std::string_view text) {
     return out;
 }
 
+std::string like_containing(std::string_view text) {
+    std::string out = "%";
+    out += like_literal(text);
+    out += '%';
+    return out;
+}
+
 bool save_right(const std::string& column) {
     const auto right = rights::newest("pre_dis", column, frmmen().labusername.Caption());
     return right && !right->is_null() && right->text().rfind('3', 0) == 0;

@@ -33,6 +33,9 @@ void open_lookup(ui::Form& caller, const std::string& dialog, const std::string&
 // A typed text as a literal LIKE fragment: "%", "_" and the backslash escaped
 // with a backslash (use with ESCAPE '\').
 std::string like_literal(std::string_view text);
+// A LIKE pattern matching the text anywhere: '%', the text as like_literal
+// writes it, '%'.
+std::string like_containing(std::string_view text);
 
 // The key under which a code is looked up in memory, as the database matches
 // codes with `=`: ASCII letters compared ignoring case, nothing else folded

@@ -437,7 +437,7 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
         txtitemcode.SetFocus();
         return;
     }
-    txtitem.setCaption(" " + item.field("New_item").text_or(""));
+    txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     if (ui::ListItem line = line_of(code)) {
         line.setSelected(true);
         txtpurchese_cost.setText(line.SubItem(4));

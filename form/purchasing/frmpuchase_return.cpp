@@ -81,7 +81,7 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     TXTRTN_QTY.on_Change([this] { TXTRTN_QTY.setBackColor(kEntryColour); });
     TXTRTN_QTY.on_GotFocus(this, &frmpuchase_return::TXTRTN_QTY_GotFocus);
     TXTRTN_QTY.on_KeyPress(this, &frmpuchase_return::TXTRTN_QTY_KeyPress);
-    TXTRTN_QTY.on_LostFocus([this] { labcode.setCaption(" " + labccc.Caption()); });
+    TXTRTN_QTY.on_LostFocus([this] { labcode.setCaption(' ' + labccc.Caption()); });
     labcode.on_Change(this, &frmpuchase_return::labcode_Change);
     lavtotal_return_amount.on_Change(this, &frmpuchase_return::lavtotal_return_amount_Change);
     labnet_amount.on_Change([this] {
@@ -194,7 +194,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
             txtitemcode.SetFocus();
             return;
         }
-        txtitem.setCaption(" " + item.field("New_item").text_or(""));
+        txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     }
     auto bought = conn().read("select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
                               code);
@@ -358,8 +358,8 @@ void frmpuchase_return::labcode_Change() {
         LABADDRESS.setCaption("");
         return;
     }
-    labsupplier.setCaption(" " + rs.field("supplier_name").text_or(""));
-    LABADDRESS.setCaption(" " + rs.field("address").text_or(""));
+    labsupplier.setCaption(' ' + rs.field("supplier_name").text_or(""));
+    LABADDRESS.setCaption(' ' + rs.field("address").text_or(""));
 }
 
 void frmpuchase_return::lavtotal_return_amount_Change() {

@@ -68,7 +68,7 @@ void frmpuchasse_histry::list(const std::string& sql, const std::string& value, 
     purchase_history::each_document(rs, "purchse_code", [&](const db::Recordset& r) {
         const std::string number = r.field("purchse_code").text_or("");
         ui::ListItem row = lvpuchase_histry.Add(number);
-        row.setSubItem(1, " " + purchase_history::supplier_name(r.field("suplier_code").text_or("")));
+        row.setSubItem(1, ' ' + purchase_history::supplier_name(r.field("suplier_code").text_or("")));
         row.setSubItem(2, purchase_history::date_text(r.field("date")));
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
         row.setSubItem(4, amounts::money_cell(r.field("Total_amount")) + " ");

@@ -14,7 +14,7 @@ using purchasing_windows::trim;
 namespace {
 
 std::string address_line(const db::Recordset& rs) {
-    return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
+    return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
 }
 
 // The suppliers whose `column` holds the box's text listed under the box,

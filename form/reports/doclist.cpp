@@ -65,7 +65,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     case List::All: break;
     case List::Pattern:
         cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
-        params.push_back("%" + masters::like_literal(trim(f.text)) + "%");
+        params.push_back(masters::like_containing(trim(f.text)));
         break;
     case List::Date:
         cond = " WHERE x.[date] = ?";

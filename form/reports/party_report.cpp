@@ -121,7 +121,7 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
     {
         const std::string head = std::string("SELECT * FROM ") + t.party_table;
         auto rs = filtered ? c.read(head + " WHERE " + t.code_column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                                    "%" + masters::like_literal(filter) + "%")
+                                    masters::like_containing(filter))
                            : c.read(head + " ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
             PartyRow r;

@@ -82,7 +82,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         filter == Filter::Number
             ? conn().read("SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          "%" + masters::like_literal(masters::trim(txtinvoice.Text())) + "%", from, to)
+                          masters::like_containing(masters::trim(txtinvoice.Text())), from, to)
         : filter == Filter::Customer
             ? conn().read("SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
                           txtcustam_code.Text(), from, to)

@@ -77,7 +77,7 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         filter == Filter::Number
             ? conn().read("SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          "%" + masters::like_literal(masters::trim(txtseles_rtn.Text())) + "%", from, to)
+                          masters::like_containing(masters::trim(txtseles_rtn.Text())), from, to)
         : filter == Filter::Customer
             ? conn().read("SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
                           txtcustam_code.Text(), from, to)

@@ -451,7 +451,7 @@ void frmsell_return::save(bool print) {
     if (trim(labsell_return.Caption()).empty()) propose_number();
     // the return belongs to the customer its lines were checked against
     if (!trim(labccc.Caption()).empty() && trim(labccc.Caption()) != trim(labcode.Caption()))
-        labcode.setCaption(" " + trim(labccc.Caption()));
+        labcode.setCaption(' ' + trim(labccc.Caption()));
     lvseles_return.Item(1).setSelected(true);
 
     sales_return::Header h;

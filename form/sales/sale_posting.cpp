@@ -319,7 +319,7 @@ void reset_customer(ui::Form& w) {
     member<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
     member<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
     member<ui::Label>(w, "LABADDRESS")
-        .setCaption(" " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
+        .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
 }
 
 bool sales_through_cash_window() {

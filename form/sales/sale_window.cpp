@@ -57,7 +57,7 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 std::string sale_window::user_name() { return frmmen().labusername.Caption(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
-    return " " + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
+    return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
 }
 
 using sale_window::address_line;
@@ -288,7 +288,7 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
     txtsell_rate.setBackColor(LABSIH_QTY.BackColor());
     auto item = conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
     if (item.eof()) return std::nullopt;
-    txtitem.setCaption(" " + item.field("New_item").text_or(""));
+    txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     return item.field("Sell_rate").text_or("");
 }
 

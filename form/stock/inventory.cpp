@@ -54,7 +54,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         switch (which) {
         case Listing::Filter:
             return c.read_long(head + " WHERE n.Item_code LIKE ? ESCAPE '\\' ORDER BY n.srno",
-                          "%" + masters::like_literal(trim(filter)) + "%");
+                          masters::like_containing(trim(filter)));
         case Listing::Range: {
             auto rs = c.read_long(head + " WHERE n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to);
             if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);  // an empty range

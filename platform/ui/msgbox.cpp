@@ -34,7 +34,10 @@ std::vector<int> answers_of(int buttons) {
 }
 std::string buttons_name(int buttons) {
     std::string out;
-    for (int a : answers_of(buttons)) out += (out.empty() ? "" : "/") + answer_name(a);
+    for (int a : answers_of(buttons)) {
+        if (!out.empty()) out += '/';
+        out += answer_name(a);
+    }
     return out;
 }
 
