@@ -332,7 +332,9 @@ void SaleWindow::lookup_non_item(const std::string& code) {
         txtitemcode.SetFocus();
         return;
     }
-    txtitem.setCaption((padded ? " " : "") + rs.field("item").text_or(""));
+    std::string caption = padded ? " " : "";
+    caption += rs.field("item").text_or("");
+    txtitem.setCaption(caption);
     txtsell_rate.setText(rs.field("sell_price").text_or(""));
     rs.close();
     txtsell_qty.SetFocus();
