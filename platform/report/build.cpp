@@ -51,6 +51,71 @@ std::string fit(const std::string& s, std::size_t width, char align) {
     return t + std::string(gap, ' ');
 }
 
+// The mark a name cut to fit its column ends with.
+const std::string kCutMark = "\u2026";
+// What a figure that cannot be placed whole shows instead.
+const std::string kNoRoom = "###";
+
+// A name cut to `width` characters, its last one the cut mark.
+std::string cut_name(const std::string& s, std::size_t width) {
+    if (width_of(s) <= width) return s;
+    if (width == 0) return "";
+    return cut(s, width - 1) + kCutMark;
+}
+
+// A printed line in pieces, so that it can be fitted to its room without
+// losing a digit: figures are placed whole, names are cut with the mark,
+// and blanks between columns give way first.
+struct Segment {
+    enum class Kind { Text, Blank, Figure, Name } kind = Kind::Text;
+    std::string text;
+    bool sized = false;  // a name already cut to its field's width
+};
+using Segments = std::vector<Segment>;
+
+std::size_t width_of(const Segments& line) {
+    std::size_t n = 0;
+    for (const auto& s : line) n += width_of(s.text);
+    return n;
+}
+
+std::string joined(const Segments& line) {
+    std::string out;
+    for (const auto& s : line) out += s.text;
+    return out;
+}
+
+// Fits a line into `room` columns: blanks give way from the right, then
+// names of no set width are cut (with the mark). Figures stay whole, so a
+// line of figures may stay wider than its room; with `last_resort` the
+// widest figures then show the overflow mark instead.
+void squeeze(Segments& line, std::size_t room, bool last_resort) {
+    std::size_t w = width_of(line);
+    for (auto it = line.rbegin(); it != line.rend() && w > room; ++it) {
+        if (it->kind != Segment::Kind::Blank) continue;
+        const std::size_t take = std::min(w - room, width_of(it->text));
+        it->text = std::string(width_of(it->text) - take, ' ');
+        w -= take;
+    }
+    for (auto it = line.rbegin(); it != line.rend() && w > room; ++it) {
+        if (it->kind != Segment::Kind::Name || it->sized) continue;
+        const std::size_t has = width_of(it->text);
+        const std::size_t keep = has > w - room ? has - (w - room) : 0;
+        it->text = cut_name(it->text, std::max<std::size_t>(keep, std::min<std::size_t>(has, 2)));
+        w = width_of(line);
+    }
+    while (last_resort && w > room) {
+        Segment* widest = nullptr;
+        for (auto& s : line)
+            if (s.kind == Segment::Kind::Figure && width_of(s.text) > kNoRoom.size() &&
+                (!widest || width_of(s.text) > width_of(widest->text)))
+                widest = &s;
+        if (!widest) break;
+        widest->text = kNoRoom;
+        w = width_of(line);
+    }
+}
+
 bool numeric_format(const std::string& f) {
     return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c == '#' || c == '0' || c == ',' || c == '.'; });
 }
@@ -133,6 +198,16 @@ public:
         read_rows();
         check_fields();
         lay_out();
+        if (wanted_ > cols_) {
+            // figures wider than their columns: the page takes more columns
+            // (a smaller font) so that every figure prints whole
+            cols_ = std::min(wanted_, max_cols());
+            doc_.pages.clear();
+            body_.clear();
+            totals_.clear();
+            lay_out();
+        }
+        doc_.page.columns = int(cols_);
         return std::move(doc_);
     }
 
@@ -149,6 +224,8 @@ private:
     std::map<std::string, rt::Currency> totals_;  // lower-case name -> value
     std::vector<Line> body_;                      // lines before paging
     std::vector<Line> report_header_;             // the top of page 1
+    std::size_t cols_ = std::size_t(t_.page.columns);  // columns of the laid-out page
+    mutable std::size_t wanted_ = 0;              // columns a line's figures needed
 
     void formulas() {
         for (const auto& [name, def] : t_.formulas) formula_[lower(name)] = def;
@@ -361,18 +438,92 @@ private:
         return c;
     }
 
-    std::string render(const Picture& p) const {
-        std::string out;
+    // Whether a shown value is a figure (placed whole) rather than a name
+    // (cut with the mark when its column is too narrow).
+    static bool is_figure(const Cell& c, const std::string& format, const std::string& shown) {
+        if (c.kind == Cell::Kind::Money || !format.empty()) return true;
+        if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text) return true;
+        std::string plain;
+        for (char ch : shown)
+            if (ch != ',' && ch != ' ') plain += ch;
+        return !plain.empty() && rt::is_numeric(plain);
+    }
+
+    // A picture's pieces. A figure wider than its field is placed whole;
+    // the columns after it give up blanks until they are back in line.
+    Segments render(const Picture& p) const {
+        using K = Segment::Kind;
+        Segments out;
+        std::size_t behind = 0;  // columns the line runs past its template
+        auto blank = [&](std::size_t n) {
+            const std::size_t take = std::min(n, behind);
+            behind -= take;
+            if (n > take) out.push_back({K::Blank, std::string(n - take, ' ')});
+        };
         for (const auto& piece : p) {
             if (!piece.is_field) {
-                out += piece.text;
+                // a run of blanks keeps one, the rest can give way
+                const std::string& t = piece.text;
+                std::size_t i = 0;
+                while (i < t.size()) {
+                    std::size_t j = i;
+                    if (t[i] == ' ') {
+                        while (j < t.size() && t[j] == ' ') ++j;
+                        out.push_back({K::Text, " "});
+                        blank(j - i - 1);
+                    } else {
+                        while (j < t.size() && t[j] != ' ') ++j;
+                        out.push_back({K::Text, t.substr(i, j - i)});
+                    }
+                    i = j;
+                }
                 continue;
             }
-            std::string v = show(cell(piece.field.name), piece.field.format);
-            out += piece.field.width >= 0 ? fit(v, std::size_t(piece.field.width), piece.field.align) : v;
+            const Cell c = cell(piece.field.name);
+            std::string v = show(c, piece.field.format);
+            const K kind = is_figure(c, piece.field.format, v) ? K::Figure : K::Name;
+            if (piece.field.width < 0) {
+                out.push_back({kind, v});
+                continue;
+            }
+            const std::size_t width = std::size_t(piece.field.width);
+            if (width_of(v) > width) {
+                if (kind == K::Name) {
+                    out.push_back({K::Name, cut_name(v, width), true});
+                    continue;
+                }
+                // the blanks just before it make room first
+                std::size_t over = width_of(v) - width;
+                for (auto it = out.rbegin(); it != out.rend() && it->kind == K::Blank && over; ++it) {
+                    const std::size_t take = std::min(over, it->text.size());
+                    it->text.resize(it->text.size() - take);
+                    over -= take;
+                }
+                out.push_back({K::Figure, v});
+                behind += over;
+                continue;
+            }
+            const std::size_t gap = width - width_of(v);
+            const char align = piece.field.align;
+            const std::size_t before = align == '>' ? gap : align == '^' ? gap / 2 : 0;
+            blank(before);
+            out.push_back({kind, v, true});
+            blank(gap - before);
         }
         return out;
     }
+
+    // A picture as text in at most `room` columns when it can be; a line
+    // whose figures need more asks for a wider page.
+    std::string placed(const Picture& p, std::size_t room) const {
+        Segments line = render(p);
+        squeeze(line, room, cols_ >= max_cols());
+        if (width_of(line) > room) wanted_ = std::max(wanted_, cols_ + width_of(line) - room);
+        return joined(line);
+    }
+
+    // The widest a page may grow to fit its figures (its font shrinks).
+    std::size_t max_cols() const { return std::size_t(t_.page.columns) * 2; }
 
     bool shown(const BandLine& l) const {
         if (l.when.empty()) return true;
@@ -383,21 +534,29 @@ private:
     std::vector<Line> band_lines(const Band* b) const {
         std::vector<Line> out;
         if (!b) return out;
-        std::size_t cols = std::size_t(t_.page.columns);
+        const std::size_t cols = cols_;
         for (const auto& l : b->lines) {
             if (!shown(l)) continue;
+            // a large line's letters are twice as wide
+            const std::size_t room = l.large ? cols / 2 : cols;
             Line line;
             line.bold = l.bold;
             line.large = l.large;
             switch (l.kind) {
-            case BandLine::Kind::Left: line.text = cut(render(l.left), cols); break;
-            case BandLine::Kind::Center: line.text = fit(render(l.left), cols, '^'); line.align = '^'; break;
-            case BandLine::Kind::Right: line.text = fit(render(l.left), cols, '>'); line.align = '>'; break;
+            case BandLine::Kind::Left: line.text = placed(l.left, room); break;
+            case BandLine::Kind::Center: line.text = fit(placed(l.left, room), cols, '^'); line.align = '^'; break;
+            case BandLine::Kind::Right: line.text = fit(placed(l.left, room), cols, '>'); line.align = '>'; break;
             case BandLine::Kind::Split: {
-                std::string right = cut(render(l.right), cols);
-                std::size_t room = cols - width_of(right);
-                std::string left = cut(render(l.left), room ? room - 1 : 0);
-                line.text = left + std::string(cols - width_of(left) - width_of(right), ' ') + right;
+                std::string right = placed(l.right, cols);
+                std::size_t room = cols > width_of(right) ? cols - width_of(right) : 0;
+                std::string left = placed(l.left, room ? room - 1 : 0);
+                if (left.empty()) {
+                    line.text = std::string(cols - std::min(cols, width_of(right)), ' ') + right;
+                    break;
+                }
+                const std::size_t used = width_of(left) + 1 + width_of(right);
+                if (used > cols) wanted_ = std::max(wanted_, used);
+                line.text = left + std::string(std::max<std::size_t>(1, cols - std::min(cols, used - 1)), ' ') + right;
                 break;
             }
             case BandLine::Kind::Rule: line.text = std::string(cols, l.rule_char); break;
@@ -418,7 +577,7 @@ private:
     void paginate(const Row* first, const Row* last) {
         const Band* ph = t_.band(BandKind::PageHeader);
         const Band* pf = t_.band(BandKind::PageFooter);
-        double cw = (t_.page.width_mm - 2 * t_.page.margin_mm) / t_.page.columns;
+        double cw = (t_.page.width_mm - 2 * t_.page.margin_mm) / double(cols_);
         auto rows = [](const std::vector<Line>& v) {
             int n = 0;
             for (const auto& l : v) n += l.rows();

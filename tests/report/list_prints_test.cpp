@@ -2,9 +2,14 @@
 // columns stay under their headings when a cell is empty, dates print as the
 // screens show them, names print whole and the totals the windows show are
 // printed too.
+#include <filesystem>
+#include <map>
+#include <regex>
+
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
 #include "platform/report/receipt.h"
+#include "platform/report/template.h"
 #include "report_support.h"
 
 using namespace report;
@@ -169,6 +174,173 @@ TEST_F(ListPrints, AReceiptNamesANonInventoryLineAsTheCartDid) {
         EXPECT_EQ(line_with(text, "Wrap"), "7 Gift Wrap") << text;
         EXPECT_EQ(line_with(text, "Basmati"), "00101 Basmati Rice 5kg") << text;
     }
+}
+
+
+// Every shipped template on rows of very large figures and very long names:
+// each figure prints whole (its column grows or the page takes more
+// columns), and each name cut to fit its column ends with the mark.
+class LargeFigures : public ReportTest {
+protected:
+    enum class Use { Figure, Count, Date, Time, Name };
+    static std::string lower(std::string s) {
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    }
+    static std::string bare(const std::string& field) {
+        const auto dot = field.find('.');
+        return lower(dot == std::string::npos ? field : field.substr(dot + 1));
+    }
+    // How the template shows each field (a field shown as a figure anywhere is a figure).
+    static std::map<std::string, Use> uses(const Template& t) {
+        std::map<std::string, Use> out;
+        auto note = [&](const std::string& name, Use u) {
+            auto [it, fresh] = out.emplace(bare(name), u);
+            if (!fresh && (u == Use::Count || (u == Use::Figure && it->second != Use::Count))) it->second = u;
+        };
+        for (const auto& b : t.bands)
+            for (const auto& l : b.lines)
+                for (const Picture* p : {&l.left, &l.right})
+                    for (const auto& piece : *p) {
+                        if (!piece.is_field) continue;
+                        const std::string& f = piece.field.format;
+                        note(piece.field.name, f.find("yy") != std::string::npos   ? Use::Date
+                                               : f.find("hh") != std::string::npos ? Use::Time
+                                               : !f.empty() || piece.field.align == '>' ? Use::Figure
+                                                                                        : Use::Name);
+                    }
+        for (const auto& tot : t.totals)
+            if (tot.is_sum) note(tot.field, Use::Figure);
+        // a product of two large figures is more than a shop holds: a count times a figure
+        for (const auto& c : t.calcs) {
+            note(c.a, c.op == '*' ? Use::Count : Use::Figure);
+            note(c.b, Use::Figure);
+        }
+        return out;
+    }
+    static std::string table_of(const std::string& name) {
+        static const std::map<std::string, std::string> base = {
+            {"new_item", "new_item1"}, {"new_custem", "new_custem1"}, {"stock_replas1", "stock_replas"}};
+        auto it = base.find(lower(name));
+        return it == base.end() ? name : it->second;
+    }
+    bool figure_column(const std::string& table, const std::string& col) {
+        const std::string type =
+            conn().scalar("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, col)
+                .text_or();
+        return type == "NUMERIC" || type == "INTEGER" || type == "REAL" || type == "MONEY";
+    }
+    void add_row(const std::string& table, const std::map<std::string, Use>& use, const std::string& figure,
+                 const std::map<std::string, std::string>& fixed, int srno) {
+        // the longest text each column takes
+        const std::string sql =
+            conn().scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table).text_or();
+        auto longest = [&](const std::string& col) {
+            std::smatch m;
+            const std::regex limit("length\\(\\[?" + col + "\\]?\\) <= (\\d+)", std::regex::icase);
+            return std::regex_search(sql, m, limit) ? std::min<std::size_t>(150, std::stoul(m[1])) : 150;
+        };
+        auto rs = conn().query("SELECT * FROM [" + table + "] WHERE 1=0");
+        std::string cols, marks;
+        db::Params values;
+        for (const std::string& col : rs.column_names()) {
+            const std::string c = lower(col);
+            std::optional<std::string> v;
+            if (auto f = fixed.find(c); f != fixed.end()) v = f->second;
+            else if (c == "srno") v = std::to_string(srno);
+            else if (auto u = use.find(c); u != use.end())
+                v = u->second == Use::Count                                ? "2"
+                    : u->second == Use::Figure || figure_column(table, col) ? figure
+                    : u->second == Use::Date ? "2026/12/13"
+                    : u->second == Use::Time ? "10:30:05"
+                                             : name(longest(col));
+            if (!v) continue;
+            cols += (cols.empty() ? "[" : ", [") + col + "]";
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(*v);
+        }
+        rs.close();
+        conn().execute("INSERT INTO [" + table + "] (" + cols + ") VALUES (" + marks + ")", values);
+    }
+
+public:
+    // A name of `size` characters, its last one "Z".
+    static std::string name(std::size_t size = 150) {
+        std::string n = "Nm";
+        while (n.size() + 1 < size) n += char('a' + n.size() % 25);
+        return n + "Z";
+    }
+};
+
+TEST_F(LargeFigures, EveryTemplatePrintsFiguresWholeAndMarksCutNames) {
+    const std::vector<std::string> figures = {"1234567.89", "3000000942.25"};
+    // the figures and their sum, as any format shows them
+    const std::set<std::string> whole = {"1,234,567.89", "3,000,000,942.25", "3,001,235,510.14", "1234567.89",
+                                         "3000000942.25", "3001235510.14", "1234568", "3000000942", "3001235510",
+                                         "1,234,568", "3,000,000,942", "3,001,235,510"};
+    const std::regex grouped(R"(-?\d{1,3}(,\d{3})*(\.\d\d)?|-?\d*(\.\d\d)?|-?\d{1,3}(,\d{3})*\.\d\d)");
+    const std::string dir = std::string(TAVRIN_SOURCE_DIR) + "/report";
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".tpl") files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 40u);
+    int checked = 0;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const Template t = load_template(dir + "/" + file);
+        if (t.source.empty()) continue;
+        const auto use = uses(t);
+        conn().execute("DELETE FROM [" + table_of(t.source) + "]");
+        std::map<std::string, std::string> keys;
+        for (const auto& l : t.lookups) {
+            keys[bare(l.key)] = "K1";
+            conn().execute("DELETE FROM [" + table_of(l.table) + "]");
+            add_row(table_of(l.table), use, figures[1], {{lower(l.column), "K1"}}, 1);
+        }
+        for (std::size_t i = 0; i < figures.size(); ++i) add_row(table_of(t.source), use, figures[i], keys, int(i + 1));
+        ReportEngine e;
+        e.report_file = "D:\\tavrin\\Report\\" + file.substr(0, file.size() - 4) + ".rpt";
+        int slot = 0;
+        for (const auto& [f, def] : t.formulas) {
+            auto u = use.find(lower(f));
+            if (u != use.end() && u->second == Use::Figure) e.formulas[slot++] = formula(f, figures[1]);
+            else if (u != use.end() && u->second == Use::Name) e.formulas[slot++] = formula(f, name());
+        }
+        std::string text;
+        try {
+            text = to_text(e.build());
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << x.what();
+            continue;
+        }
+        ++checked;
+        for (const std::string& line : lines_of(text)) {
+            std::size_t at = 0;
+            while (at < line.size()) {
+                const std::size_t start = line.find_first_not_of(' ', at);
+                if (start == std::string::npos) break;
+                const std::size_t end = std::min(line.find(' ', start), line.size());
+                const std::string token = line.substr(start, end - start);
+                at = end;
+                if (token.find_first_not_of("-0123456789,.") == std::string::npos && token.size() >= 4 &&
+                    token.find_first_of("0123456789") != std::string::npos) {
+                    const bool prefix = std::any_of(whole.begin(), whole.end(), [&](const std::string& w) {
+                        return w != token && w.starts_with(token);
+                    });
+                    EXPECT_TRUE(whole.count(token) || (!prefix && std::regex_match(token, grouped)))
+                        << "a figure with digits missing: " << token << "\n" << text;
+                }
+                const std::size_t n = token.find("Nmcdef");
+                if (n != std::string::npos) {
+                    const std::string rest = token.substr(n);
+                    EXPECT_TRUE(rest.ends_with("Z") || rest.ends_with("\u2026"))
+                        << "a name cut with no mark: " << rest << "\n" << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace
