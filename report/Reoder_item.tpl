@@ -1,17 +1,18 @@
 # The reorder report, view "Re Order Items (all items)": the reorder window's list as it was
 # shown, copied into Report_reoder_qty for the run, with the shop name
-# (fnaame) and the range boxes (frange).
+# (fnaame). The range boxes (frange) are not printed: every due item is
+# listed, whatever they hold.
 title Re Order Items (all items)
 page a4-landscape
 source Report_reoder_qty order Srno
 formula fnaame
 formula frange
 total items = count
+total t_amount = sum Amount
 
 [report header]
 center large: {fnaame}
 center bold: Re Order Items Report
-center: {frange}
 blank
 
 [page header]
@@ -23,7 +24,7 @@ left: {Item_Code:<8}  {Item:<28}  {Supplier:<24}  {SIH_Qty:>7}  {Last_Pur_Date:<
 
 [report footer]
 rule
-left: Items: {items}
+left: Items: {items:<99} {t_amount:>11 #,###.00}
 
 [page footer]
 right: Page {page}

@@ -7,6 +7,7 @@ source Report_reoder_qty order Srno
 formula fnaame
 formula frange
 total items = count
+total t_amount = sum Amount
 
 [report header]
 center large: {fnaame}
@@ -23,7 +24,7 @@ left: {Item_Code:<8}  {Item:<28}  {Supplier:<24}  {SIH_Qty:>7}  {Last_Pur_Date:<
 
 [report footer]
 rule
-left: Items: {items}
+left: Items: {items:<99} {t_amount:>11 #,###.00}
 
 [page footer]
 right: Page {page}

@@ -35,7 +35,7 @@ rule
 when non_item.item left: {item:<10}  {non_item.item:<32}  {sales_invoice:<10} {sale_qty:>8} {sale_rate:>10 #,###.00} {line_amount:>13 #,###.00}
 
 [group footer item]
-when non_item.item left: {item:<10}  {non_item.item:<32}  Item quantity {item_qty:>8}         {item_amount:>13 #,###.00}
+when non_item.item left: {item:<10}  {non_item.item:<30} Item quantity {item_qty:>8}         {item_amount:>13 #,###.00}
 when non_item.item blank
 
 [report footer]

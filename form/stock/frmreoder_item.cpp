@@ -189,6 +189,9 @@ void frmreoder_item::show(int view) {
     labcha.setCaption(std::to_string(view));
     const auto list = reorder::build(static_cast<reorder::View>(view), labfrange.Text(), lablrange.Text(),
                                      txtcode.Text());
+    if (view == 2) listed_range_ = labfrange.Text() + "   " + labto_i.Caption() + "   " + lablrange.Text();
+    // the supplier's name comes from the rows listed: none, no name
+    if (view == 3) txtsupply.setText("");
     for (const reorder::Row& r : list.rows) {
         ui::ListItem row = lvreoder.Add(r.cells[0]);
         for (int c = 1; c <= 9; ++c)
@@ -246,9 +249,11 @@ void frmreoder_item::cmdprint_Click() {
     if (!file) return;
     cr2.report_file = file;
     cr2.formulas[0] = report::formula("fnaame", labname.Caption());
-    cr2.formulas[1] = report::formula("frange", view == "3" ? txtsupply.Text()
-                                                            : labfrange.Text() + "   " + labto_i.Caption() + "   " +
-                                                                  lablrange.Text());
+    // the heading names what was listed, not what the boxes hold since
+    cr2.formulas[1] = report::formula("frange", view == "3"   ? txtsupply.Text()
+                                                : view == "2" ? listed_range_
+                                                              : labfrange.Text() + "   " + labto_i.Caption() + "   " +
+                                                                    lablrange.Text());
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;
     cr2.run_report();

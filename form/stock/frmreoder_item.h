@@ -65,6 +65,7 @@ private:
     void supplier_search();
     void cmdprint_Click();
     bool may_print() const;
+    std::string listed_range_;  // the code range the range view last listed
     report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmreoder_item)

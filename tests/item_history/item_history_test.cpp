@@ -290,14 +290,35 @@ TEST_F(StockTest, ReorderPrint) {
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Reoder_item.rpt");
     EXPECT_EQ(f.cr2.formulas[0], "fnaame='Joe''s Corner'");
     EXPECT_EQ(f.cr2.formulas[1], "frange='00101   To   00150'");
+    // every item is listed: no range over them; the amount total as the window shows it
+    ASSERT_FALSE(report::printed_jobs().empty());
+    std::string text = report::printed_jobs().back().text;
+    EXPECT_EQ(text.find("00101   To   00150"), std::string::npos) << text;
+    EXPECT_EQ(f.labamount.Caption(), "70");
+    EXPECT_NE(text.find("70.00\n"), std::string::npos) << text;
     click(f.cmdSet);
+    // boxes changed after the range was listed: the heading names the listed range
+    f.labfrange.setText("00102");
+    f.lablrange.setText("00102");
     click(f.cmdprint);
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Reoder_item_ivn.rpt");
+    EXPECT_EQ(f.cr2.formulas[1], "frange='00101   To   00150'");
     type(f.txtcode, "0001");
     enter(f);
     click(f.cmdprint);
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Reoder_item_cus.rpt");
     EXPECT_EQ(f.cr2.formulas[1], "frange='Acme'");
+    text = report::printed_jobs().back().text;
+    EXPECT_NE(text.find("Acme"), std::string::npos) << text;
+    EXPECT_NE(text.find("62.50\n"), std::string::npos) << text;
+    // a supplier with no item due: no earlier supplier's name over the empty list
+    f.txtcode.setText("0009");
+    focus(f.txtcode);
+    enter(f);
+    EXPECT_EQ(f.lvreoder.Count(), 0);
+    EXPECT_EQ(f.txtsupply.Text(), "");
+    click(f.cmdprint);
+    EXPECT_EQ(f.cr2.formulas[1], "frange=''");
     std::filesystem::remove(std::string(std::getenv("TAVRIN_ROOT")) + "/Report/Reoder_item_cus.tpl");
     click(f.cmdprint);
     EXPECT_EQ(boxes().size(), 1u);
