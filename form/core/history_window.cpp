@@ -46,10 +46,12 @@ void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bo
 }
 
 void pictures(ui::Image& first, ui::Image& second, const char* key) {
-    for (ui::Image* i : {&first, &second}) {
-        i->setStretch(true);
-        i->setPicture(frmmen().imlist.ListImages(key));
-    }
+    // once, at the image list's own size, so that its lettering reads
+    first.setStretch(false);
+    first.setPicture(frmmen().imlist.ListImages(key));
+    first.Move(first.Left(), first.Top(), float(frmmen().imlist.ImageWidth()) * ui::TwipsPerPixel,
+               float(frmmen().imlist.ImageHeight()) * ui::TwipsPerPixel);
+    second.setVisible(false);
 }
 
 void place_fields(const FieldRow& row, std::initializer_list<Field> fields) {

@@ -44,8 +44,8 @@ struct Bottom {
 inline constexpr Bottom kPurchases{200, false, 100, 0}, kSupplier{100, false, 200, 0}, kSales{200, true, 300, 600};
 void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bottom);
 
-// The two pictures beside the subject, stretched, of the main window's
-// image list.
+// The picture of the main window's image list beside the subject, once and
+// at its own size; the second picture is not shown.
 void pictures(ui::Image& first, ui::Image& second, const char* key);
 
 // The filter frame: each caption over its box, left to right, `gap` apart.

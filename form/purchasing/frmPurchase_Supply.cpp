@@ -262,7 +262,8 @@ void frmPurchase_Supply::Form_Resize() {
     const float foot = H - cmditem_seach.Height() - 100;
     cmditem_seach.Move(200, foot);
     cmdexit.Move(W - (half + 200), foot, half, cmdexit.Height());
-    cmdcancel.Move(column, foot, half, cmdcancel.Height());
+    // a pixel narrower, so that the two never share the pixel between them
+    cmdcancel.Move(column, foot, cmdexit.Left() - column - ui::TwipsPerPixel, cmdcancel.Height());
     cmdsave.Move(name_right - cmdsave.Width(), foot);
     const float gap = purchasing_windows::place_histories(
         cmditem_seach, {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history}, cmdsave, foot);

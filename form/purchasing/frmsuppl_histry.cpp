@@ -27,6 +27,9 @@ frmsuppl_histry::frmsuppl_histry() : Form("frmsuppl_histry") {
     lvSupplier.AddColumn("Pur Rtn", 2000, ui::lvwColumnCenter);
     lvSupplier.AddColumn("Pur Rtn Amt", 2000, ui::lvwColumnRight);
     lvSupplier.AddColumn("sort", 0, ui::lvwColumnCenter);
+    // an empty column last takes the rest of the list's width, so that every
+    // column keeps its own and the amounts stay beside their rows
+    lvSupplier.AddColumn("", 15, ui::lvwColumnLeft);
 
     txtsuppl_code.on_GotFocus([this] { lvadd(); });
     txtsuppl_code.on_KeyDown(this, &frmsuppl_histry::txtsuppl_code_KeyDown);

@@ -14,7 +14,6 @@ SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, Setting
         d[std::size_t(n)]->setAlignment(ui::vbCenter);
         ui::ComboBox& box = *b[std::size_t(n)];
         box.Move(6500, 1100 + 560 * float(n), 1500, 375);
-        box.setText("cmb" + std::to_string(n));
         box.on_Click([this, n] { letter_picked(n); });
     }
     cmbe.setVisible(false);

@@ -42,6 +42,12 @@ void frmitemrenge::Form_Load() {
         cmbitem_to.setListIndex(index_of(cmbitem_to, to, cmbitem_to.ListCount() - 1));
     }
     cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
+    // at the inventory window's lower right, clear of the codes and names
+    // the user picks from
+    if (frmitem_inventry_loaded()) {
+        const auto& inv = frmitem_inventry();
+        Move(inv.Left() + inv.Width() - Width() - 200, inv.Top() + inv.Height() - Height() - 200, Width(), Height());
+    }
 }
 
 // Undims the inventory window, hands it the range (first code, then last

@@ -242,6 +242,12 @@ TEST_F(Inventory, RangeDialog) {
 
     // Save without changes lists the range shown, once
     when_modal("frmitemrenge", [](ui::Form&) {
+        // the dialog leaves the list's codes and names in sight
+        auto on_screen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        auto& list = frmitem_inventry().lvitem_i;
+        QRect names = on_screen(list.widget());
+        names.setWidth(int((list.ColumnWidth(1) + list.ColumnWidth(2)) / ui::TwipsPerPixel));
+        EXPECT_FALSE(on_screen(frmitemrenge().window()).intersects(names));
         EXPECT_EQ(frmitemrenge().cmbitem_from.Text(), "1");
         EXPECT_EQ(frmitemrenge().cmbitem_to.Text(), "00300");
         EXPECT_EQ(frmitemrenge().cmbitem_from.ListCount(), 5);

@@ -1,5 +1,7 @@
 // The purchase, supplier and purchase-return histories: listings, the
 // returns against each purchase, filters and the document previews.
+#include <QTreeView>
+
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchasse_histry.h"
@@ -235,6 +237,31 @@ TEST_F(Histories, AReturnAgainstTwoPurchasesIsSharedByItsLines) {
                         s.lvSupplier.Item(i).SubItem(5));
     EXPECT_EQ(shown, (Strings{"00020|00002|58.00  ", "00021|00001|40.00  ", "00022|00002|38.00  "}));
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// On a wide screen every column keeps its width: the amounts stay beside
+// their rows and the room right of the last column is left blank.
+TEST_F(Histories, SupplierHistoryColumnsKeepTheirWidths) {
+    purchase_row("00020", "00012", "101", "1", "5", "5", "1");
+    for (auto [w, h] : {std::pair{1366, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(w);
+        ui::set_screen_size(w, h);
+        login();
+        auto& s = frmsuppl_histry();
+        s.txtsuppl_code.setText("00012");
+        s.Show();
+        settle();
+        auto* tree = dynamic_cast<QTreeView*>(s.lvSupplier.widget());
+        ASSERT_NE(tree, nullptr);
+        int used = 0;
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(tree->columnWidth(c), int(s.lvSupplier.ColumnWidth(c + 1) / ui::TwipsPerPixel + 0.5f)) << c;
+            used += tree->columnWidth(c);
+        }
+        EXPECT_LT(used, tree->viewport()->width());
+        s.Unload();
+        settle();
+    }
 }
 
 TEST_F(Histories, SupplierHistoryRefusesAnUnknownCode) {

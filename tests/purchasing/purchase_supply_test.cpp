@@ -1,5 +1,7 @@
 // The goods-received window: opening (rights, numbers, parked purchase),
 // supplier choice, line entry, saving, parking, exit and layout.
+#include <QWidget>
+
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/posting.h"
@@ -191,6 +193,23 @@ TEST_F(PurchaseSupply, OpensWithTheFirstSupplierTheShopNameAndTheFocusInTheItemC
     EXPECT_EQ(f.cmbcode.ListCount(), 2);
     tick(f, "tt");
     EXPECT_EQ(f.labtime.Caption(), "10:30:00");
+}
+
+// Cancel and Exit stand side by side at the foot without covering each
+// other, on the screens shops use.
+TEST_F(PurchaseSupply, CancelAndExitDoNotShareAPixel) {
+    for (auto [w, h] : {std::pair{1366, 768}, {1920, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ui::set_screen_size(w, h);
+        auto& f = open();
+        auto rect = [](ui::Control& c) {
+            return QRect(c.widget()->mapTo(c.widget()->window(), QPoint(0, 0)), c.widget()->size());
+        };
+        EXPECT_TRUE((rect(f.cmdcancel) & rect(f.cmdexit)).isEmpty());
+        EXPECT_LE(rect(f.cmdexit).left() - rect(f.cmdcancel).right(), 2);
+        f.Unload();
+        settle();
+    }
 }
 
 // The park button has a picture of its own; the sale window's reads "Hold Sale".

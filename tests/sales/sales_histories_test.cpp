@@ -1,5 +1,8 @@
 // The sales histories: the invoice history and the sales-return history,
 // their listings and filters, and the reprint of a clicked document.
+#include <QWidget>
+#include <functional>
+
 #include "form/core/frmmen.h"
 #include "form/masters/invoice_reprint.h"
 #include "form/returns/frmseles_invoice_histry.h"
@@ -51,6 +54,41 @@ protected:
         return out;
     }
 };
+
+// ---- the title band ------------------------------------------------------------------------------
+
+// Each history shows its picture once, at the image list's own size, so
+// that the lettering reads on a 1366 x 768 screen.
+TEST_F(Histories, TheTitleBandShowsItsPictureOnceAtItsOwnSize) {
+    struct Case {
+        const char* name;
+        std::function<ui::Form&()> open;
+        ui::Image& (*first)();
+        ui::Image& (*second)();
+    };
+    const Case cases[] = {
+        {"invoices", []() -> ui::Form& { return frmseles_invoice_histry(); },
+         []() -> ui::Image& { return frmseles_invoice_histry().img1; },
+         []() -> ui::Image& { return frmseles_invoice_histry().img2; }},
+        {"returns", []() -> ui::Form& { return frmseles_rtn_histry(); },
+         []() -> ui::Image& { return frmseles_rtn_histry().img1; },
+         []() -> ui::Image& { return frmseles_rtn_histry().img2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form& f = c.open();
+        f.Show();
+        settle();
+        const ui::Image& shown = c.first();
+        ASSERT_TRUE(shown.widget()->isVisible());
+        EXPECT_FALSE(c.second().widget()->isVisible());
+        EXPECT_FALSE(shown.Stretch());
+        EXPECT_EQ(shown.widget()->width(), frmmen().imlist.ImageWidth());
+        EXPECT_EQ(shown.widget()->height(), frmmen().imlist.ImageHeight());
+        f.Unload();
+        settle();
+    }
+}
 
 // ---- the reprint ---------------------------------------------------------------------------------
 

@@ -150,7 +150,8 @@ TEST_F(SettingsTest, EmptyTablesDoNotStopTheLoad) {
     EXPECT_EQ(f.txtNAME.Text(), "");
     EXPECT_EQ(f.txtsales_invoice.Text(), "");
     EXPECT_EQ(f.txtinventry.Text(), "");
-    const Strings initial{"cmb0", "cmb1", "cmb2", "cmb3", "cmb4", "cmb5", "cmb6", "cmb7", "cmb8", "cmb9"};
+    // no letters chosen yet: the ten boxes are empty, not named after themselves
+    const Strings initial(10, "");
     EXPECT_EQ(letters(), initial);
     EXPECT_EQ(lv_texts(), initial);
     EXPECT_FALSE(f.opttax_calculate.Value());
