@@ -25,6 +25,12 @@ std::string contains(const std::string& text) {
 
 }  // namespace
 
+rt::Currency on_total_footing(rt::Currency returned, rt::Currency total, rt::Currency gross) {
+    if (gross == rt::Currency() || gross == total) return returned;
+    const rt::Currency hundred(100);
+    return (returned * total / gross * hundred).round_whole() / hundred;
+}
+
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b) {
     std::string where;
     db::Params p;
@@ -76,7 +82,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.gross = currency_of(rs.field("gross"));
         r.discount = currency_of(rs.field("disc"));
         r.net = currency_of(rs.field("net"));
-        r.returns = currency_of(rs.field("returns"));
+        r.returns = on_total_footing(currency_of(rs.field("returns")), r.total, r.gross);
         r.returned_cost = currency_of(rs.field("returned_cost"));
         r.cost = currency_of(rs.field("cost"));
         out.push_back(std::move(r));

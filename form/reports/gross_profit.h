@@ -5,6 +5,12 @@
 // read in one set-based statement. Needs no window.
 //
 //   gross profit = (total − discount − returns) − (cost − returned cost)
+//
+// A return's net amount carries its share of the invoice's tax, while the
+// invoice's total (Total Amt) does not when the tax is put on top: the
+// returns are therefore taken on the total's footing, their net amount times
+// total / gross of the invoice, to the cent (with the tax included in the
+// prices total and gross are one, and the returns stay as they are).
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,11 +27,15 @@ struct InvoiceProfit {
     std::optional<std::string> customer;  // nothing when no customer row carries the code
     rt::Date date;
     rt::Currency total, tax, gross, discount, net;
-    rt::Currency returns;        // net amount of every return against the invoice
+    rt::Currency returns;        // every return against the invoice, on the total's footing (no tax on top)
     rt::Currency cost;           // cost_total.totoa_pur, 0 without a row
     rt::Currency returned_cost;  // sales_rtn_cost.total_cost of every returned line
     rt::Currency gross_profit() const { return (total - discount - returns) - (cost - returned_cost); }
 };
+
+// A return's net amount on the footing of its invoice's total: times
+// total / gross, half to even at the cent; as it is when gross is 0.
+rt::Currency on_total_footing(rt::Currency returned, rt::Currency total, rt::Currency gross);
 
 // Which invoices are listed; the bounds are bound parameters.
 enum class Select {

@@ -870,9 +870,16 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
             gross += num(row["gross_sell"]);
             discount += num(row["less_discount"]);
             net += num(row["net_sale_amount"]);
-            ret += returns[k];
+            // a return holds its share of the tax; the total holds none when
+            // the tax is on top (gross = total + tax)
+            Currency returned = returns[k];
+            if (num(row["gross_sell"]) != Currency() && num(row["gross_sell"]) != num(row["amount"]))
+                returned = Currency::from_double(
+                    rt::round_even(returned.to_double() * num(row["amount"]).to_double() /
+                                   num(row["gross_sell"]).to_double(), 2));
+            ret += returned;
             cst += cost[k];
-            profit += (num(row["amount"]) - num(row["less_discount"]) - returns[k]) - (cost[k] - returned_cost[k]);
+            profit += (num(row["amount"]) - num(row["less_discount"]) - returned) - (cost[k] - returned_cost[k]);
         }
         if (listed < wanted.size()) p.push_back("gross profit: some invoices listed do not exist");
         const std::string where = "gross profit of " + std::to_string(listed) + " invoices";
@@ -881,7 +888,7 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
         compare(where, "gross amount", s.gross, gross, "first line of each invoice", p);
         compare(where, "discount", s.discount, discount, "first line of each invoice", p);
         compare(where, "net amount", s.net, net, "first line of each invoice", p);
-        compare(where, "sales returns", s.returns, ret, "net amount of each return against them", p);
+        compare(where, "sales returns", s.returns, ret, "net amount of each return against them, without the tax on top", p);
         compare(where, "cost", s.cost, cst, "cost_total of each invoice", p);
         compare(where, "gross profit", s.gross_profit, profit,
                 "(total - discount - returns) - (cost - cost of the goods returned)", p);

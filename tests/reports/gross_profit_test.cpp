@@ -2,6 +2,7 @@
 // the view flag, the live search, the print right and the preview.
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/gross_profit.h"
+#include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "reports_support.h"
 
@@ -98,6 +99,40 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     const auto rows = profit::invoices(profit::Select::DateRange, "2026/12/01", "2026/12/31");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1].gross_profit().text(), "-36");
+}
+
+// Returns carry their share of the tax; with the tax on top of the total they
+// are taken without it, as the sales are, in the rows, the totals and the
+// print. Soap 3 @ 25 and Rice 1 @ 120 at 10 %, discount 5; Soap 1 and Rice 1
+// come back (26.86 and 128.92 with the tax, 141.62 without). With the tax in
+// the prices (gross = total) a return counts as it stands.
+TEST_F(GrossProfit, ReturnsCountWithoutTheTaxPutOnTopAsTheSalesDo) {
+    const std::string d = "2026/12/05";
+    for (const char* item : {"101", "102"})
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                    "less_discount, tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
+                    "VALUES ('00001', '001', ?, 1, 0, 195, 5, 19.5, 214.5, 209.5, ?, '10:00:00', '1', 'sales1_print')",
+                    item, d);
+    cost("00001", "110");
+    sales_return("00001", d, "11:00:00", "1", "26.86", "00001");
+    sales_return("00002", d, "11:30:00", "1", "128.92", "00001");
+    returned_cost("00001", "90");
+    line("00002", d, "100", "0");
+    sales_return("00003", d, "12:00:00", "1", "50", "00002");
+    auto& f = shown(frmGross_Frofit_Report());
+    EXPECT_EQ(row(1), (std::vector<std::string>{"00001", "Walk-in", "05/12/2026", "195", "19.5", "214.5", "5", "209.5",
+                                                "141.62", "110", "28.38", "90"}));
+    EXPECT_EQ(row(2)[8], "50");
+    EXPECT_EQ(row(2)[10], "50");
+    EXPECT_EQ(f.labSalesReturnAmt.Caption(), "191.62");
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "78.38");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string text = report::printed_jobs()[0].text;
+    EXPECT_NE(text.find("141.62"), std::string::npos) << text;
+    EXPECT_NE(text.find("28.38"), std::string::npos) << text;
+    EXPECT_EQ(text.find("155.78"), std::string::npos) << text;
 }
 
 // An invoice whose customer row is gone is listed with an empty name and its
