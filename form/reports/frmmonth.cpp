@@ -340,21 +340,32 @@ void frmmonth::labmon1_Change() {
         if (c == std::to_string(i)) cmbmonth.setText(kMonths[i - 1]);
 }
 
+// The month after December is January of the next year and the month before
+// January December of the year before; at the ends of the year list the
+// buttons do nothing there.
 void frmmonth::cmdnm_Click() {
-    if (labmon1.Caption() == "12") labmon1.setCaption("1");
-    else labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) + 1));
+    if (labmon1.Caption() == "12") {
+        if (!year_moved(1)) return;
+        labmon1.setCaption("1");
+    } else {
+        labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) + 1));
+    }
     fmonth();
     dates();
 }
 
 void frmmonth::cmdpm_Click() {
-    if (labmon1.Caption() == "1") labmon1.setCaption("12");
-    else labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) - 1));
+    if (labmon1.Caption() == "1") {
+        if (!year_moved(-1)) return;
+        labmon1.setCaption("12");
+    } else {
+        labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) - 1));
+    }
     fmonth();
     dates();
 }
 
-void frmmonth::step_year(int by) {
+bool frmmonth::year_moved(int by) {
     // Beyond the ends of the year list the choice is refused and nothing
     // changes, without a message.
     try {
@@ -362,8 +373,13 @@ void frmmonth::step_year(int by) {
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmmonth::step_year(int by) {
+    if (!year_moved(by)) return;
     fmonth();
     dates();
 }

@@ -93,5 +93,6 @@ private:
     void cmdexit_Click();
     void t_Timer();
     void step_year(int by);
+    bool year_moved(int by);  // the year list moved on by `by`; false at its ends
 };
 TAVRIN_FORM(frmmonth)

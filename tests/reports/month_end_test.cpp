@@ -78,7 +78,9 @@ TEST_F(MonthEnd, AMonthListsItsCalendarDays) {
     }
 }
 
-TEST_F(MonthEnd, MonthAndYearButtonsStepAndWrapWithinTheYear) {
+// The month after December is January of the next year, the month before
+// January December of the year before.
+TEST_F(MonthEnd, MonthAndYearButtonsStepAndMoveTheYearAtItsEnds) {
     rt::set_clock(rt::DateTime{{2026, 3, 10}, {10, 0, 0}});
     auto& f = frmmonth();
     f.Show();
@@ -95,24 +97,34 @@ TEST_F(MonthEnd, MonthAndYearButtonsStepAndWrapWithinTheYear) {
     EXPECT_EQ(f.labmonths.Caption(), "December");
     click(f.cmdnm);
     EXPECT_EQ(f.labmonths.Caption(), "January");
-    EXPECT_EQ(f.labyears.Caption(), "2026");
-    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/01/2026");
+    EXPECT_EQ(f.labyears.Caption(), "2027");
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/01/2027");
     click(f.cmdpm);
     EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2026");
+    EXPECT_EQ(f.labyears.Caption(), "2026");
     click(f.cmdny);
     EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2027");
     EXPECT_EQ(f.labyears.Caption(), "2027");
-    // the ends of the year list
+    // the ends of the year list: the year buttons and the month buttons
+    // across the turn of the year do nothing there
     pick(f.cmbyear, "3000");
     click(f.cmdsetm);
     click(f.cmdny);
     EXPECT_EQ(f.cmbyear.Text(), "3000");
     EXPECT_EQ(f.labyears.Caption(), "3000");
+    click(f.cmdnm);
+    EXPECT_EQ(f.cmbyear.Text(), "3000");
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/3000");
     pick(f.cmbyear, "2000");
     click(f.cmdsetm);
     click(f.cmdpy);
     EXPECT_EQ(f.cmbyear.Text(), "2000");
     EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/12/2000");
+    for (int i = 0; i < 11; ++i) click(f.cmdpm);
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/01/2000");
+    click(f.cmdpm);
+    EXPECT_EQ(f.lvmonth.Item(1).Text(), "01/01/2000");
+    EXPECT_EQ(f.cmbmonth.Text(), "January");
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
