@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "form/core/save_refused.h"
+#include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "platform/ui/ui.h"
@@ -108,6 +109,32 @@ void show_saved_as(ui::Form& window, const std::string& line) {
     if (auto* label = dynamic_cast<ui::Label*>(window.control("labsaved"))) {
         label->setCaption(line);
         label->setVisible(!line.empty());
+    }
+}
+
+std::string failure_reason(const rt::Error& e) {
+    if (e.number == report::ErrNoPrinter) return "no printer is set (Settings, Tax and Printer Set)";
+    return e.description.empty() ? rt::standard_description(e.number) : e.description;
+}
+
+void show_not_done(const std::string& document, const std::vector<NotDone>& not_done) {
+    if (not_done.empty()) return;
+    std::string text = document + " is saved";
+    for (std::size_t i = 0; i < not_done.size(); ++i)
+        text += "; " + not_done[i].what + ": " + failure_reason(not_done[i].error);
+    ui::msgbox(text, ui::OkOnly + ui::Exclamation, "Message");
+}
+
+void show_not_printed(const std::string& document, const std::optional<rt::Error>& failure) {
+    if (failure) show_not_done(document, {{"the receipt was not printed", *failure}});
+}
+
+bool cash_drawer_set() {
+    try {
+        auto rs = conn().read("select cash from setting_print ORDER BY srno DESC");
+        return !rs.eof() && rs.field("cash").text_or("").find_first_not_of(' ') != std::string::npos;
+    } catch (const rt::Error&) {
+        return false;
     }
 }
 

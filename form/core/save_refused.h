@@ -1,6 +1,8 @@
 #pragma once
 // What a document save tells the window beyond its own error.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rt/error.h"
 
@@ -21,3 +23,27 @@ struct SaveRefused : rt::Error {
 // label `labsaved`; "" empties and hides the label. A window without one
 // shows nothing.
 void show_saved_as(ui::Form& window, const std::string& line);
+
+// After a document was saved, a step that was not done ("the receipt was not
+// printed") and the error that stopped it.
+struct NotDone {
+    std::string what;
+    rt::Error error;
+};
+
+// Why a print or the cash drawer failed, in plain words: "no printer is set
+// (Settings, Tax and Printer Set)" on a machine without a printer, else the
+// error's own description.
+std::string failure_reason(const rt::Error& e);
+
+// One box that names the document as saved and says what was not done, so
+// that nobody rings it up again: "Invoice 00004 is saved; the receipt was not
+// printed: no printer is set (Settings, Tax and Printer Set)". Nothing when
+// every step was done.
+void show_not_done(const std::string& document, const std::vector<NotDone>& not_done);
+// The same for a print of the document alone (nothing without a failure).
+void show_not_printed(const std::string& document, const std::optional<rt::Error>& failure);
+
+// Whether the shop's newest printer settings name a cash drawer; a shop
+// without one is told nothing about the drawer.
+bool cash_drawer_set();

@@ -205,6 +205,12 @@ std::string take(db::Connection& c, Kind kind, const std::string& pending) {
     return number;
 }
 
+std::string document_name(Kind kind, const std::string& number) {
+    std::string name = kind_name(kind);
+    name[0] = char(name[0] - 'a' + 'A');
+    return name + " " + number;
+}
+
 std::string saved_as(Kind kind, const std::string& shown, const std::string& saved) {
     if (shown == saved) return {};
     return std::string("Saved as ") + kind_name(kind) + " " + saved;

@@ -107,6 +107,8 @@ void wait_turn(db::Connection& c);
 // The number the document is saved under (inside the save's transaction,
 // after wait_turn). An empty pending number takes next_number.
 std::string take(db::Connection& c, Kind kind, const std::string& pending);
+// How a user reads a saved document: "Invoice 00007", "Sales return 00002".
+std::string document_name(Kind kind, const std::string& number);
 // "Saved as invoice 00007" when the saved number is not the one the window
 // showed, "" when it is.
 std::string saved_as(Kind kind, const std::string& shown, const std::string& saved);

@@ -360,7 +360,9 @@ void frmPurchase_Supply::Form_Activate() {
     labpuchase_supplier.setCaption(parked.header.number);
     cmbcode.setText(parked.header.supplier_code);
     cmbsupplier.setText(parked.header.supplier_name);
-    cmbaddress.setCaption(" " + parked.header.supplier_address);
+    // the address was parked as shown, its one leading blank included
+    const std::string& address = parked.header.supplier_address;
+    cmbaddress.setCaption(" " + address.substr(std::min(address.find_first_not_of(' '), address.size())));
     lvpuchase.Clear();
     for (std::size_t n = 0; n < parked.lines.size(); ++n) {
         const purchasing::ParkedLine& l = parked.lines[n];
@@ -626,7 +628,7 @@ void frmPurchase_Supply::save(bool print) {
         labpuchase_supplier.setCaption(docno::document_successor(*newest));
     first_supplier();
     txtitemcode.SetFocus();
-    if (print_failure) show_error(*print_failure);
+    show_not_printed(docno::document_name(docno::Kind::Purchase, saved), print_failure);
 }
 
 // ---- parking -----------------------------------------------------------------------------

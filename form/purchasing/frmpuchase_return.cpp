@@ -3,6 +3,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/purchase_history.h"
@@ -419,6 +420,7 @@ void frmpuchase_return::refuse_adjustment(rt::Currency total) {
 
 void frmpuchase_return::save(bool print) {
     if (lvpuchase_return.Count() == 0) return;
+    show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     lvpuchase_return.Item(1).setSelected(true);
 
     purchasing::ReturnHeader h;
@@ -442,13 +444,14 @@ void frmpuchase_return::save(bool print) {
     const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
     clear_totals();
-    if (print_failure) show_error(*print_failure);
+    show_not_printed(docno::document_name(docno::Kind::PurchaseReturn, saved), print_failure);
 }
 
 // ---- commands ----------------------------------------------------------------------------------
 
 void frmpuchase_return::cmdcancel_Click() {
     lvpuchase_return.Clear();
+    show_saved_as(*this, "");
     labcode.setCaption("");
     clear_totals();
     txtitemcode.SetFocus();

@@ -242,6 +242,7 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
                                                      *line_amount)
                                    : std::nullopt;
     if (!total) return std::nullopt;
+    show_saved_as(*this, "");  // the line of the last save does not speak for this cart
     ui::ListItem line = lvlines.Add(txtitemcode.Text());
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, txtdocument.Text());

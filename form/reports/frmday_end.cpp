@@ -3,6 +3,7 @@
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/core/menu.h"
+#include "form/core/save_refused.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/settings/frmsetting.h"
@@ -169,5 +170,10 @@ void frmday_end::cmdprint_Click() {
     std::size_t i = 0;
     for (const auto& [name, value] : values) crday.formulas[i++] = report::formula(name, value);
     report::choose_pos_printer(crday, s.cmbpos.Text());
-    crday.run_report();
+    try {
+        crday.run_report();
+    } catch (const rt::Error& e) {
+        // said in plain words: where printers are set, or why it failed
+        ui::msgbox("The day end was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
+    }
 }

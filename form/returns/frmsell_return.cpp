@@ -6,6 +6,7 @@
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/number_rule.h"
@@ -448,6 +449,7 @@ void frmsell_return::labreturn_LostFocus() {
 
 void frmsell_return::save(bool print) {
     if (lvseles_return.Count() == 0) return;
+    show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     if (trim(labsell_return.Caption()).empty()) propose_number();
     // the return belongs to the customer its lines were checked against
     if (!trim(labccc.Caption()).empty() && trim(labccc.Caption()) != trim(labcode.Caption()))
@@ -471,7 +473,7 @@ void frmsell_return::save(bool print) {
     if (!print) TXTRTN_QTY.setText("");
     labccc.setCaption("");
     txtitemcode.SetFocus();
-    if (print_failure) show_error(*print_failure);
+    show_not_printed(docno::document_name(docno::Kind::SalesReturn, saved), print_failure);
 }
 
 void frmsell_return::default_customer() {
@@ -489,6 +491,7 @@ void frmsell_return::default_customer() {
 
 void frmsell_return::cmdcancel_Click() {
     lvseles_return.Clear();
+    show_saved_as(*this, "");
     clear_totals();
     labccc.setCaption("");
     txtitemcode.SetFocus();

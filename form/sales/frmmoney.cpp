@@ -206,14 +206,19 @@ void frmmoney::lablag_Click() {
 
 void frmmoney::cmdcancel_Click() { Unload(); }
 
-void frmmoney::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Report); }
+std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
+    auto failure = devices::kick_cash_drawer();
+    if (failure && !cash_drawer_set()) return std::nullopt;
+    return failure;
+}
 
-void frmmoney::mprint_all() {
+std::optional<rt::Error> frmmoney::mprint_all() {
     try {
         print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
-        show_error(e);
+        return e;
     }
+    return std::nullopt;
 }
 
 void frmmoney::cmdsave_Click() {
@@ -299,8 +304,12 @@ bool frmmoney::write_sale(int code) {
     ui::Form& source = *from;
     member<ui::ListView>(source, "lvseles").Clear();
     if (code == 2 || code == 4) {
-        OpenCash_Drawer();
-        if (sale_rights(user).print) mprint_all();
+        // the sale is saved: what fails now is told in one box naming it
+        std::vector<NotDone> not_done;
+        if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
+        if (sale_rights(user).print)
+            if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
+        show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     }
     reset_customer(source);
     try {

@@ -7,8 +7,10 @@
 // when the cash covers the net. Caller codes: "1" / "2" the sale window's
 // Save / Save And Print, "3" / "4" the second sale window's.
 #include <array>
+#include <optional>
 
 #include "platform/report/engine.h"
+#include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 
@@ -67,9 +69,10 @@ public:
     report::ReportEngine crsele;
 
     // The drawer pulse; a failure is reported and the caller goes on.
-    void OpenCash_Drawer();
+    // The drawer kick; its failure only when the shop has a drawer set.
+    std::optional<rt::Error> OpenCash_Drawer();
     // Prints the cash-paid receipt of labseles_invoice with layout labrepor_cc1.
-    void mprint_all();
+    std::optional<rt::Error> mprint_all();  // the error when the receipt was not printed
 
     static constexpr float kNarrow = 5895, kWide = 10680;
 

@@ -140,6 +140,7 @@ void frmseles::Form_Load() {
     if (!show_first_customer(true)) {
         ui::msgbox("Please Frist Create Customer", ui::OkOnly, "Customer Message");
         show_menu_window("frmcustem", "New Customer");
+        show_first_customer(true);  // the customer just made, when one was
     }
     read_tax_setting();
     paint();
@@ -521,7 +522,7 @@ void frmseles::place_own(float row1) {
 // ---- receipt layout, saves and hold ------------------------------------------
 
 // the print right is checked where the print happens
-void frmseles::report_all() { print_counter_receipt(true); }
+std::optional<rt::Error> frmseles::report_all() { return print_counter_receipt(true); }
 
 // Hands the sale to the cash-tender window, which writes it when the cash
 // covers the net (code "1" from Save, "2" from Save And Print).
@@ -588,7 +589,7 @@ void frmseles::save(bool print) {
     labcon_qty.setCaption("0");
     if (print) {
         OpenCash_Drawer();
-        report_all();
+        show_not_printed(docno::document_name(docno::Kind::SalesInvoice, saved), report_all());
     }
     std::string next;
     try {
@@ -641,6 +642,13 @@ void frmseles::cmdtemparly_Click() {
     held_rows_.clear();
     held_ = true;
     lvseles.Clear();
+    // the held sale's totals go with its lines: an empty cart shows none
+    labtotal_sale_amount.setCaption("");
+    labtax_amount.setCaption("");
+    labgross_sale_amount.setCaption("");
+    labnet_sale_amount.setCaption("");
+    lablass_discount.setText("");
+    labcon_qty.setCaption("0");
     clear_entry_row();
     cmdtemparly.setEnabled(false);
     cmdsave.setEnabled(false);

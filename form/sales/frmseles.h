@@ -34,7 +34,7 @@ public:
 
     // Prints the receipt of the invoice in labseles_invoice with the layout
     // in labrepor_cc1 on the POS printer.
-    void report_all();
+    std::optional<rt::Error> report_all();  // the error when the receipt was not printed
 
     // The date the window opened with (the saves write it).
     const rt::Date& sale_date() const { return sale_date_; }

@@ -239,7 +239,7 @@ void frmseles_copy::place_buttons(double g) {
 // ---- receipt and saves ---------------------------------------------------------
 
 // 17 to 32 print with selesa1 to selesa16, as the invoice reprint does.
-void frmseles_copy::report_all1() { print_counter_receipt(false); }
+std::optional<rt::Error> frmseles_copy::report_all1() { return print_counter_receipt(false); }
 
 // The cash-tender window writes the cart when the cash covers the net
 // (code "3" from Save, "4" from Save And Print).
@@ -303,7 +303,7 @@ void frmseles_copy::save(bool print) {
     labcon_qty.setCaption("0");
     if (print) {
         OpenCash_Drawer();
-        report_all1();
+        show_not_printed(docno::document_name(docno::Kind::SalesInvoice, saved), report_all1());
     }
     try {
         labseles_invoice.setCaption(next_invoice_number());

@@ -15,7 +15,7 @@ public:
 
     // Prints the receipt of the invoice in labseles_invoice with the layout
     // in labrepor_cc1 on the POS printer.
-    void report_all1();
+    std::optional<rt::Error> report_all1();  // the error when the receipt was not printed
 
 private:
     void Form_Load() override;

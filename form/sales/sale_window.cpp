@@ -567,13 +567,14 @@ void SaleWindow::tex_z() {
     labfl.setCaption(discount.empty() ? "0.00" : trim(discount));
 }
 
-void SaleWindow::print_counter_receipt(bool check_right) {
+std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_rights(sale_window::user_name()).print) return;
+        if (check_right && !sale_rights(sale_window::user_name()).print) return std::nullopt;
         print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
-        show_error(e);
+        return e;
     }
+    return std::nullopt;
 }
 
 void SaleWindow::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Ignore); }

@@ -202,7 +202,8 @@ protected:
     void layout_number();
     // The receipt of the invoice shown, printed with the layout in
     // labrepor_cc1 (after the print right, with `check_right`).
-    void print_counter_receipt(bool check_right);
+    // The receipt of the invoice shown; the error when it was not printed.
+    std::optional<rt::Error> print_counter_receipt(bool check_right);
     // The cash-tender window filled with this sale (check code `check`),
     // or none when the program has no such window (the menu says so).
     class frmmoney* cash_window(bool print, const char* check);

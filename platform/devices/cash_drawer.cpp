@@ -47,14 +47,19 @@ void kick(const std::string& path) {
 }
 }  // namespace
 
-bool OpenCash_Drawer(OnFailure on_failure) {
+std::optional<rt::Error> kick_cash_drawer() {
     try {
         kick(lpt1_path());
-        return true;
     } catch (const rt::Error& e) {
-        if (on_failure == OnFailure::Report) ui::report_error(e);
-        return false;
+        return e;
     }
+    return std::nullopt;
+}
+
+bool OpenCash_Drawer(OnFailure on_failure) {
+    const auto failure = kick_cash_drawer();
+    if (failure && on_failure == OnFailure::Report) ui::report_error(*failure);
+    return !failure;
 }
 
 }  // namespace devices

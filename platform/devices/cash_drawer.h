@@ -1,6 +1,9 @@
 #pragma once
 // The cash drawer hangs on the receipt printer at the parallel port LPT1.
+#include <optional>
 #include <string>
+
+#include "platform/rt/error.h"
 
 namespace devices {
 
@@ -19,5 +22,7 @@ enum class OnFailure {
 // or written is an error (53 no such device, 70 no permission, 75 cannot
 // open, 57 write failed), ignored or reported as the caller asks.
 bool OpenCash_Drawer(OnFailure on_failure);
+// The same kick; the error when the port could not be opened or written.
+std::optional<rt::Error> kick_cash_drawer();
 
 }  // namespace devices

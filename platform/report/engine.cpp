@@ -76,7 +76,7 @@ QWidget* ReportEngine::preview_window() const { return preview_.get(); }
 
 std::string print_document(const Document& doc, const std::string& device) {
     const std::string name = devices::printer_for(device);
-    if (name.empty()) rt::raise(ErrPrinter, "No printer is installed", "report");
+    if (name.empty()) rt::raise(ErrNoPrinter, "No printer is installed", "report");
     if (ui::test_mode() && !g_real_printing) return name;  // recorded, never printed
     QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
     if (info.isNull()) rt::raise(ErrPrinter, "The printer " + name + " is not installed", "report");

@@ -13,7 +13,8 @@ namespace report {
 constexpr int ErrTemplate = 20510;      // a template that cannot be read
 constexpr int ErrUnknownField = 20520;  // a field no table or formula has
 constexpr int ErrNoTemplate = 20525;    // a run without report_file
-constexpr int ErrPrinter = 20530;       // no printer, or the printer refused
+constexpr int ErrPrinter = 20530;       // the printer refused, or the one named is gone
+constexpr int ErrNoPrinter = 20531;     // the machine has no printer at all
 
 struct PageSpec {
     std::string name = "a4";

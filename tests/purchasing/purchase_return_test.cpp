@@ -1,6 +1,7 @@
 // The purchase-return window: load (numbers, rights), line entry and its
 // checks, totals and adjustment, saving and printing.
 #include "form/core/frmmen.h"
+#include "form/core/save_refused.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "purchasing_support.h"
 
@@ -395,10 +396,15 @@ TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
     auto& f = open();
     add_line(f, "101", "4");
     add_line(f, "102", "2");
+    // the line of an earlier save goes when the cart changes and when a save is refused
+    show_saved_as(f, "Saved as purchase return 00007");
     add_line(f, "103", "1");
+    EXPECT_EQ(f.labsaved.Caption(), "");
+    show_saved_as(f, "Saved as purchase return 00007");
     exec("CREATE TRIGGER refuse BEFORE INSERT ON puchase_return WHEN NEW.itemcode = '103' "
          "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     click(f.cmdsave);
+    EXPECT_EQ(f.labsaved.Caption(), "");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "Show Error");
     EXPECT_EQ(count("puchase_return"), 0);

@@ -642,6 +642,24 @@ TEST_F(PurchaseSupply, ParkingMovesTheLinesIntoTheParkedTable) {
     EXPECT_EQ(f.labtotal_puchase.Caption(), "94.00 ");
 }
 
+// A parked purchase brought back and parked again, over and over, keeps the
+// supplier's address as it was shown.
+TEST_F(PurchaseSupply, ParkingAgainAfterBringingBackKeepsTheAddressAsShown) {
+    auto& f = open();
+    add_line(f, "101", "1", "5", "6");
+    click(f.cmdTemporary_save);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        f.Unload();
+        settle();
+        auto& again = open();
+        ASSERT_EQ(again.lvpuchase.Count(), 1);
+        EXPECT_EQ(again.cmbaddress.Caption(), " 12 Main Street   Townsville");
+        click(again.cmdTemporary_save);
+        EXPECT_EQ(column("select supplier_add from temparli_purchse"), (Strings{" 12 Main Street   Townsville"}));
+    }
+}
+
 TEST_F(PurchaseSupply, AnAlreadyParkedPurchaseOnlyDisablesTheParkButton) {
     auto& f = open();
     exec("INSERT INTO temparli_purchse (purchse_code, item_code) VALUES ('00005', '101')");

@@ -98,6 +98,25 @@ TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
     EXPECT_EQ(f.cmbcode.Text(), "");
 }
 
+// The customer made from the prompt is the sale's customer when the
+// customer window closes.
+TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
+    rights("Admin", "3 - Save", "1 - Yes");
+    start_number("00001");
+    login();
+    ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
+    when_modal("frmcustem", [this](ui::Form& c) {
+        customer("00001", "Cash Customer");
+        c.Unload();
+    });
+    auto& f = open_sale();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(f.cmbcode.Text(), "00001");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
+    EXPECT_EQ(f.cmbcode.ListCount(), 1);
+    EXPECT_EQ(f.cmbcustomer.ListCount(), 1);
+}
+
 TEST_F(SaleWindow, OpeningFillsHeaderCustomerAndLists) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 11, 12}});
     frmmen().labname.setCaption("Corner Shop");

@@ -1,6 +1,7 @@
 // The sales-return window: load (numbers, rights), item lookup and sold
 // invoice, quantity, rate and totals, saving and printing.
 #include "form/core/frmmen.h"
+#include "form/core/save_refused.h"
 #include "form/returns/frmsell_return.h"
 #include "platform/report/document.h"
 #include "platform/rt/number_rule.h"
@@ -375,10 +376,16 @@ TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
          "BEGIN SELECT RAISE(ABORT, 'boom'); END");
     auto& f = open();
     add_line(f, "101", "1");
+    // the line of an earlier save goes when the cart changes and when a save is refused
+    show_saved_as(f, "Saved as sales return 00007");
     add_line(f, "102", "1");
+    EXPECT_EQ(f.labsaved.Caption(), "");
     ASSERT_EQ(f.lvseles_return.Count(), 2);
+    show_saved_as(f, "Saved as sales return 00007");
     ui::clear_shown_boxes();
     click(f.cmdsave);
+    EXPECT_EQ(f.labsaved.Caption(), "");
+    EXPECT_FALSE(f.labsaved.Visible());
     EXPECT_EQ(boxes().size(), 1u);  // the failure, through show_error
     EXPECT_EQ(count("seles_return"), 0);
     EXPECT_EQ(count("sales_rtn_cost"), 0);

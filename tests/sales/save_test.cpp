@@ -445,6 +445,10 @@ TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
               (Strings{"101|2|O'Brien|00001|215.00 ", "00120|1|O'Brien|00001|215.00 ",
                        "45|1|O'Brien|00001|215.00 "}));
     EXPECT_TRUE(cart_codes().empty());
+    // the totals went with the cart
+    EXPECT_EQ((Strings{f.labtotal_sale_amount.Caption(), f.labtax_amount.Caption(), f.labgross_sale_amount.Caption(),
+                       f.labnet_sale_amount.Caption(), f.lablass_discount.Text(), f.labcon_qty.Caption()}),
+              (Strings{"", "", "", "", "", "0"}));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.txtitemcode, &f.cmdtemparly, &f.cmdsave,
                                                               &f.cmdsave_print, &f.cmditem_seach})
         EXPECT_FALSE(c->Enabled()) << c->Name();
@@ -458,6 +462,7 @@ TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
     EXPECT_EQ(again.cmbcustomer.Text(), "O'Brien");
     EXPECT_EQ(again.labcon_qty.Caption(), "4");
+    EXPECT_EQ(again.labtotal_sale_amount.Caption(), "215.00 ");
     // the held rows stay until the sale is saved or cancelled
     EXPECT_EQ(count("tempry_save_sales"), 3);
     click(again.cmdcancel);
