@@ -84,12 +84,17 @@ void SettingNumberTab::cmdsaven_Click() {
         return;
     }
     if (!frame_.save_allowed()) return;
-    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
-                "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+    // The numbers in force are the newest row's, the one every counter
+    // reads: a shop that has one changes it, a new shop gets its first; the
+    // boxes then show what is in force.
+    const bool has_row = !conn().read("select Srno from setting_numer").eof();
+    conn().exec(has_row ? "UPDATE setting_numer SET [Sales Invoice] = ?, [Sales Return] = ?, [Purcheses Supply] = ?, "
+                          "[Purcheses Return] = ?, [Inventry Item] = ?, [Customer Code] = ?, [Supplyer Code] = ? "
+                          "WHERE Srno = (SELECT max(Srno) FROM setting_numer)"
+                        : "INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+                          "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
                 txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(),
                 txtpucheses_retun.Text(), txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text());
-    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
-                             &txtinventry, &txtcustomer_code, &txtsupplyer_code})
-        box->setText("");
+    load();
 }

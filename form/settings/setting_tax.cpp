@@ -93,7 +93,17 @@ void SettingTaxTab::cmdsave_tax_Click() {
     cmdsave_tax.setEnabled(false);
 }
 
+// Without a POS printer chosen nothing is stored: the login would go on
+// asking for one, and on a machine without printers it says where they come from.
 void SettingTaxTab::cmdsave_print_Click() {
+    if (cmbpos.Text().empty()) {
+        ui::msgbox(cmbpos.ListCount() == 0
+                       ? "No printer is installed on this computer: add one in the system's printer settings "
+                         "(CUPS, http://localhost:631), then choose it here and press Save Print"
+                       : "Choose the POS printer, then press Save Print",
+                   ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     if (!frame_.save_allowed()) return;
     conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", cmbpos.Text(), cmbreport.Text(),
                 cmbcash.Text());

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "form/core/frmmen.h"
+#include "form/masters/doc_number.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/printers.h"
 #include "support/ui_harness.h"
@@ -213,6 +214,25 @@ TEST_F(SettingsTest, NoPrinterInstalledLeavesThePrinterListsEmpty) {
     EXPECT_EQ(f.cmbpos.ListCount(), 0);
     EXPECT_EQ(f.cmbreport.ListCount(), 0);
     EXPECT_EQ(f.cmbpos.Text(), "");
+    // Save Print stores no empty printers: the login would ask again; it
+    // says where printers come from
+    exec("DELETE FROM setting_print");
+    choose_tab(SettingFrame::PageTaxPrinter);
+    click(f.cmdsave_print);
+    EXPECT_EQ(count("setting_print"), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("CUPS"), std::string::npos) << boxes()[0].text;
+}
+
+TEST_F(SettingsTest, SavePrintWantsAPosPrinter) {
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageTaxPrinter);
+    pick(f.cmbreport, "Office Laser");
+    click(f.cmdsave_print);
+    EXPECT_EQ(count("setting_print"), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Choose the POS printer, then press Save Print");
 }
 
 // Only the ten letter boxes take typed text; every other drop-down box of
@@ -605,8 +625,9 @@ TEST_F(SettingsTest, StockItemCodesMustStartAbove100) {
                             "from setting_numer"),
                       "00001|" + c.inventry + "|1")
                 << c.inventry;
-            EXPECT_EQ(f.txtinventry.Text(), "");
-            EXPECT_EQ(f.txtsales_invoice.Text(), "");
+            // the boxes show the numbers in force
+            EXPECT_EQ(f.txtinventry.Text(), c.inventry);
+            EXPECT_EQ(f.txtsales_invoice.Text(), "00001");
             EXPECT_TRUE(boxes().empty()) << last_box_text();
         } else {
             EXPECT_EQ(count("setting_numer"), 0) << c.inventry;
@@ -644,14 +665,19 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
         key(*b, ui::vbKeyBack);
         EXPECT_EQ(b->Text(), "12") << b->Name();
     }
-    // two saves: two rows, the newest is read back
+    // two saves: the second changes the numbers in force, which the tab
+    // shows and the counters use
     f.txtinventry.setText("101");
     click(f.cmdsaven);
     f.txtinventry.setText("202");
     f.txtsales_invoice.setText("12");
     fill_other_numbers(f);
     click(f.cmdsaven);
-    EXPECT_EQ(count("setting_numer"), 2);
+    EXPECT_EQ(count("setting_numer"), 1);
+    EXPECT_EQ(f.txtinventry.Text(), "202");
+    EXPECT_EQ(f.txtsales_invoice.Text(), "12");
+    EXPECT_EQ(docno::next_number(conn(), docno::Kind::SalesInvoice), "12");
+    EXPECT_EQ(docno::next_number(conn(), docno::Kind::StockItem), "202");
     EXPECT_EQ(reopen().txtinventry.Text(), "202");
 }
 

@@ -223,7 +223,7 @@ TEST_F(NumbersTest, OnlyPlainNumbersAreSaved) {
     }
     s().txtpucheses_retun.setText("000000001");
     click(s().cmdsaven);
-    EXPECT_EQ(count("setting_numer"), 2);
+    EXPECT_EQ(count("setting_numer"), 1);  // the numbers in force, changed
     EXPECT_EQ(value("SELECT [Purcheses Return] || '|' || [Inventry Item] FROM setting_numer ORDER BY Srno DESC"),
               "000000001|101");
 }
