@@ -32,28 +32,40 @@ struct Stmt {
     throw rt::Error(rt::ErrProviderFailure, what + ": " + (h ? sqlite3_errmsg(h) : "cannot open"), "tavrin-setup");
 }
 
+// Opens the shop database `file` (53 when there is none).
+void open_shop(Handle& db, const std::string& file, int flags) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw rt::Error(rt::ErrFileNotFound, "No shop database at " + file, "tavrin-setup");
+    if (sqlite3_open_v2(file.c_str(), &db.h, flags, nullptr) != SQLITE_OK) fail(db.h, file);
+    sqlite3_busy_timeout(db.h, 5000);
+}
+
+// The user's name as stored (found ignoring case); 3021 when there is none.
+std::string stored_user(sqlite3* h, const std::string& user) {
+    Stmt st;
+    if (sqlite3_prepare_v2(h, "SELECT username FROM setting_username WHERE username = ? ORDER BY srno", -1, &st.s,
+                           nullptr) != SQLITE_OK)
+        fail(h, "This is not a shop database");
+    sqlite3_bind_text(st.s, 1, user.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_ROW)
+        throw rt::Error(rt::ErrNoCurrentRecord, "The shop has no user \"" + user + "\"", "tavrin-setup");
+    auto* t = sqlite3_column_text(st.s, 0);
+    return t ? reinterpret_cast<const char*>(t) : user;
+}
+
 }  // namespace
+
+std::string shop_user(const std::string& file, const std::string& user) {
+    Handle db;
+    open_shop(db, file, SQLITE_OPEN_READONLY);
+    return stored_user(db.h, user);
+}
 
 std::string reset_password(const std::string& file, const std::string& user, const std::string& password) {
     if (password.empty()) throw rt::Error(rt::ErrInvalidProcedureCall, "The new password must not be empty", "tavrin-setup");
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw rt::Error(rt::ErrFileNotFound, "No shop database at " + file, "tavrin-setup");
     Handle db;
-    if (sqlite3_open_v2(file.c_str(), &db.h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail(db.h, file);
-    sqlite3_busy_timeout(db.h, 5000);
-
-    std::string stored;
-    {
-        Stmt st;
-        if (sqlite3_prepare_v2(db.h, "SELECT username FROM setting_username WHERE username = ? ORDER BY srno",
-                               -1, &st.s, nullptr) != SQLITE_OK)
-            fail(db.h, "This is not a shop database");
-        sqlite3_bind_text(st.s, 1, user.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st.s) != SQLITE_ROW)
-            throw rt::Error(rt::ErrNoCurrentRecord, "The shop has no user \"" + user + "\"", "tavrin-setup");
-        auto* t = sqlite3_column_text(st.s, 0);
-        stored = t ? reinterpret_cast<const char*>(t) : user;
-    }
+    open_shop(db, file, SQLITE_OPEN_READWRITE);
+    const std::string stored = stored_user(db.h, user);
     const std::string hash = hash_password(password);
     Stmt up;
     if (sqlite3_prepare_v2(db.h, "UPDATE setting_username SET password = ?, password1 = ? WHERE username = ?", -1,
@@ -99,6 +111,8 @@ int reset_password_command(const std::string& user, std::ostream& out, std::ostr
                            const PasswordPrompt& prompt) {
     const std::string file = database_file();
     try {
+        // a user the shop does not have is said before any password is asked
+        shop_user(file, user);
         std::string password;
         if (const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD"); given && *given) {
             password = given;

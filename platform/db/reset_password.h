@@ -15,6 +15,9 @@ namespace db {
 // when the file is missing, 5 for an empty password and 3021 when the
 // database has no such user. Returns the user's name as stored.
 std::string reset_password(const std::string& file, const std::string& user, const std::string& password);
+// The user's name as stored in the database `file`; raises as above for a
+// missing file or user.
+std::string shop_user(const std::string& file, const std::string& user);
 
 // Reads a password from the terminal without echo; nothing when there is
 // no terminal or the input ended.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/rt/error.h"
 
@@ -58,7 +59,8 @@ std::string make_folder(const std::string& parent, const std::string& name) {
     check_folder(parent);
     std::string path = in_folder(parent, name);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec)) || !fs::create_directory(path, ec) || ec)
+    // owner-only, as the shop's data folder: backups hold every figure
+    if (fs::exists(fs::symlink_status(path, ec)) || ::mkdir(path.c_str(), 0700) != 0)
         throw rt::Error(75, "Path/File access error: " + path, kSource);
     return path;
 }

@@ -243,17 +243,27 @@ TEST_F(SetupCommand, ResetPasswordSetsANewHashForAnExistingUser) {
         const char* what;
         const char* user;
         std::vector<std::optional<std::string>> typed;
+        std::size_t asked;  // how many times a password was asked for
     };
     const Case cases[] = {
-        {"two different passwords", "Admin", {"abc", "abd"}},
-        {"an empty password", "Admin", {"", ""}},
-        {"no terminal", "Admin", {std::nullopt}},
-        {"a user the shop does not have", "Nobody", {"abc", "abc"}},
+        {"two different passwords", "Admin", {"abc", "abd"}, 2},
+        {"an empty password", "Admin", {"", ""}, 2},
+        {"no terminal", "Admin", {std::nullopt}, 1},
+        // said before any password is asked
+        {"a user the shop does not have", "Nobody", {"abc", "abc"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         err.str("");
-        EXPECT_EQ(db::reset_password_command(c.user, out, err, asked(c.typed)), 1);
+        std::size_t prompts = 0;
+        auto answers = asked(c.typed);
+        EXPECT_EQ(db::reset_password_command(c.user, out, err,
+                                             [&](const std::string& p) {
+                                                 ++prompts;
+                                                 return answers(p);
+                                             }),
+                  1);
+        EXPECT_EQ(prompts, c.asked);
         EXPECT_FALSE(err.str().empty());
         EXPECT_EQ(stored(), kept);
     }

@@ -60,6 +60,8 @@ TEST(Folders, NewFolderNamesCannotLeaveTheFolder) {
         if (c.error == 0) {
             EXPECT_EQ(made, dir.file(c.name));
             EXPECT_TRUE(fs::is_directory(made));
+            // owner-only, as the data folder
+            EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
         }
     }
     EXPECT_FALSE(fs::exists(dir.path() + "/../up"));
