@@ -24,7 +24,9 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmFRIST.h"
+#include "form/core/till.h"
 #include "platform/db/database.h"
+#include "platform/ui/msgbox.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
 #include "platform/rt/sanitizers.h"
@@ -118,6 +120,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    // a second program of this till would share its held sales and parked
+    // purchases: it is refused
+    const std::string till = till_name();
+    TillClaim claim(db::data_dir(), till);
+    if (!claim.held()) {
+        ui::msgbox(till_taken_message(till), ui::OkOnly + ui::Critical, "tavrin");
+        return 1;
     }
     EndAtLogin end_at_login;
     if (argc == 2 && std::strcmp(argv[1], "--until-login") == 0) app.installEventFilter(&end_at_login);

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <QLockFile>
+#include <QString>
+#include <cstdio>
 #include <cstdlib>
 
 std::string till_name() {
@@ -13,4 +16,37 @@ std::string till_name() {
     }
     if (name.size() > 100) name.resize(100);
     return name;
+}
+
+namespace {
+// The till's name as a file name: letters, digits, '-', '_' and '.' as they
+// are, every other byte as %XX, so two names never share a lock.
+std::string file_name_of(const std::string& till) {
+    std::string out;
+    for (unsigned char c : till) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            (c == '.' && !out.empty())) {
+            out += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return "till-" + out + ".lock";
+}
+}  // namespace
+
+TillClaim::TillClaim(const std::string& folder, const std::string& till)
+    : lock_(std::make_unique<QLockFile>(QString::fromStdString(folder + "/" + file_name_of(till)))) {
+    lock_->setStaleLockTime(0);  // stale only when its program is gone, never by age
+    held_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+}
+
+TillClaim::~TillClaim() = default;
+
+std::string till_taken_message(const std::string& till) {
+    return "Another tavrin program is already running as till \"" + till +
+           "\" on this computer: one program per till. Close it, or start this one with a till name of its own "
+           "(TAVRIN_TILL=name tavrin).";
 }

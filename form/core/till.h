@@ -5,6 +5,30 @@
 //
 // The till's name is the environment variable TAVRIN_TILL when it is set and
 // not blank, otherwise the machine's host name; at most 100 characters.
+#include <memory>
 #include <string>
 
+class QLockFile;
+
 std::string till_name();
+
+// One program per till on a computer: the program holds its till for as long
+// as it runs, by a lock file named after the till in the shop's data folder.
+// A program that ended without letting it go (a crash) does not keep it.
+class TillClaim {
+public:
+    TillClaim(const std::string& folder, const std::string& till);
+    ~TillClaim();
+    TillClaim(const TillClaim&) = delete;
+    TillClaim& operator=(const TillClaim&) = delete;
+    // False when another running program holds the till. A folder where no
+    // lock can be made (none yet) holds nobody back.
+    bool held() const { return held_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool held_ = false;
+};
+
+// What a second program of the same till is told before it ends.
+std::string till_taken_message(const std::string& till);

@@ -7,7 +7,11 @@
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/core/frmpb.h"
+#include "form/core/till.h"
 #include "platform/db/password.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testing_support;
 using core_test::CoreTest;
@@ -20,6 +24,38 @@ class FRMLOGIN& login_window() {
     auto& l = FRMLOGIN();
     if (!l.Visible()) l.Show();
     return l;
+}
+
+// One program per till on a computer: a second program of the same till is
+// refused, one with a till name of its own is not, and a program that ended
+// without letting go (killed, crashed) does not keep its till.
+TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
+    TempDir dir;
+    auto first = std::make_unique<TillClaim>(dir.path(), "counter");
+    EXPECT_TRUE(first->held());
+    EXPECT_FALSE(TillClaim(dir.path(), "counter").held());
+    EXPECT_TRUE(TillClaim(dir.path(), "office").held());
+    EXPECT_TRUE(TillClaim(dir.path(), "counter 2").held());
+    EXPECT_TRUE(TillClaim(dir.path(), "counter/../x").held());  // any name is a file name of its own
+    first.reset();
+    EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
+
+    // a program that ends without letting go of its till
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* kept = new TillClaim(dir.path(), "crashed");
+        _exit(kept->held() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("till-crashed.lock")));
+    EXPECT_TRUE(TillClaim(dir.path(), "crashed").held());
+
+    // no data folder yet: nobody is held back
+    EXPECT_TRUE(TillClaim(dir.file("missing"), "counter").held());
+    EXPECT_NE(till_taken_message("counter").find("one program per till"), std::string::npos);
 }
 
 class SplashTest : public CoreTest {
