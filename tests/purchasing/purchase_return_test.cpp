@@ -2,6 +2,7 @@
 // checks, totals and adjustment, saving and printing.
 #include "form/core/frmmen.h"
 #include "form/core/save_refused.h"
+#include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "purchasing_support.h"
 
@@ -437,6 +438,16 @@ TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePr
     EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\purchase_rtn.rpt");
     EXPECT_EQ(f.crsele.selection_formula, "{puchase_return.puchase_return_code}  =\"00013\"");
     EXPECT_EQ(f.labpuchase_return.Caption(), "00014");
+    EXPECT_EQ(boxes().size(), 0u);
+
+    // without a printer the box names the return as saved
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    add_line(f, "102", "1");
+    answers({ui::Ok});
+    click(f.cmdsave_print);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Purchase return 00014 is saved; the receipt was not printed: no printer is set "
+                               "(Settings, Tax and Printer Set)");
 }
 
 // Each printed line shows its own amount (quantity times rate), not the

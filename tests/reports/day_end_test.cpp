@@ -4,6 +4,7 @@
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/period_figures.h"
+#include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "reports_support.h"
 
@@ -226,6 +227,15 @@ TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
     EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
     EXPECT_NE(text.find("1,234.50"), std::string::npos) << text;
     EXPECT_NE(text.find("09/12/2026"), std::string::npos) << text;
+
+    // without a printer it says so in plain words
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    report::clear_printed_jobs();
+    answers({ui::Ok});
+    click(f.cmdprint);
+    EXPECT_TRUE(report::printed_jobs().empty());
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{
+                               "The day end was not printed: no printer is set (Settings, Tax and Printer Set)"}));
 }
 }  // namespace
 

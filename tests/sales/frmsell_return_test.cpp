@@ -2,6 +2,7 @@
 // invoice, quantity, rate and totals, saving and printing.
 #include "form/core/frmmen.h"
 #include "form/core/save_refused.h"
+#include "platform/devices/printers.h"
 #include "form/returns/frmsell_return.h"
 #include "platform/report/document.h"
 #include "platform/rt/number_rule.h"
@@ -413,6 +414,15 @@ TEST_F(SalesReturn, SaveAndPrintPrintsTheReturnOnThePosPrinter) {
     EXPECT_NE(doc.find("Joe's Shop"), std::string::npos) << doc;
     EXPECT_NE(doc.find("00034"), std::string::npos) << doc;
     EXPECT_EQ(f.labsell_return.Caption(), "00035");
+
+    // without a printer the return is saved and the box says so
+    devices::set_installed_printers(std::vector<devices::Printer>{});
+    add_line(f, "101", "1");
+    answers({ui::Ok});
+    click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), (Strings{"Sales return 00035 is saved; the receipt was not printed: no printer is set "
+                                    "(Settings, Tax and Printer Set)"}));
+    EXPECT_EQ(f.labsell_return.Caption(), "00036");
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TAVRIN_FORM_DEFINE(frmseles_copy_standin)
 
 namespace {
 
+const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set)";
+
 class CashTender : public SaleTest {
 protected:
     void SetUp() override {
@@ -325,8 +327,39 @@ TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     EXPECT_EQ(value("SELECT report FROM sale_invoice"), "16");
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_NE(boxes()[0].text.find("printer"), std::string::npos) << boxes()[0].text;
+    EXPECT_EQ(boxes()[0].text, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter);
     EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+}
+
+// After the sale is saved, what failed is said once, naming the invoice as
+// saved; a shop with no drawer set hears nothing of the drawer.
+TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
+    struct Case {
+        const char* drawer;  // the drawer set in the settings ("" none)
+        std::string said;
+    };
+    const Case cases[] = {
+        {"", "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter},
+        {"Drawer", "Invoice 00002 is saved; the cash drawer was not opened: File not found: "},
+    };
+    setenv("TAVRIN_LPT1", dir_.file("no-port").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawer);
+        conn().exec("DELETE FROM setting_print");
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        ui::clear_shown_boxes();
+        auto& f = open_sale();
+        pick(f.cmbcode, "00120");
+        sell("101", "1");
+        answers({ui::Ok});
+        pay(f.cmdsave_print, "500");
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text.rfind(c.said, 0), 0u) << boxes()[0].text;
+        if (*c.drawer)
+            EXPECT_NE(boxes()[0].text.find("; the receipt was not printed: " + kNoPrinter), std::string::npos);
+        f.Unload();
+        settle();
+    }
 }
 
 TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {

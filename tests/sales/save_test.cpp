@@ -7,6 +7,8 @@
 
 #include "form/core/frmmen.h"
 #include "form/core/save_refused.h"
+#include "form/core/Module1.h"
+#include "form/masters/doc_number.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -269,6 +271,20 @@ TEST_F(SaleSave, AFailingLineLeavesNothingAndTheCartWhole) {
 }
 
 // ---- save and print ---------------------------------------------------------------
+
+// Without a printer the invoice is saved and one box says so under its
+// number, so that nobody rings the sale up again.
+TEST_F(SaleSave, SaveAndPrintWithoutAPrinterSaysTheInvoiceIsSaved) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    answers({ui::Ok});
+    click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), (Strings{"Invoice 00001 is saved; the receipt was not printed: no printer is set "
+                                    "(Settings, Tax and Printer Set)"}));
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+}
 
 TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndResets) {
     conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
