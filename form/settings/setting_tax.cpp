@@ -96,6 +96,7 @@ void SettingTaxTab::cmdsave_tax_Click() {
 // Without a POS printer chosen nothing is stored: the login would go on
 // asking for one, and on a machine without printers it says where they come from.
 void SettingTaxTab::cmdsave_print_Click() {
+    if (!frame_.save_allowed()) return;
     if (cmbpos.Text().empty()) {
         ui::msgbox(cmbpos.ListCount() == 0
                        ? "No printer is installed on this computer: add one in the system's printer settings "
@@ -104,7 +105,6 @@ void SettingTaxTab::cmdsave_print_Click() {
                    ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    if (!frame_.save_allowed()) return;
     conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", cmbpos.Text(), cmbreport.Text(),
                 cmbcash.Text());
     for (ui::ComboBox* box : printers()) box->setEnabled(false);

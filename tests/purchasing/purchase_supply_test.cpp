@@ -645,12 +645,14 @@ TEST_F(PurchaseSupply, ParkingMovesTheLinesIntoTheParkedTable) {
 // A parked purchase brought back and parked again, over and over, keeps the
 // supplier's address as it was shown.
 TEST_F(PurchaseSupply, ParkingAgainAfterBringingBackKeepsTheAddressAsShown) {
-    auto& f = open();
-    add_line(f, "101", "1", "5", "6");
-    click(f.cmdTemporary_save);
+    {
+        auto& f = open();
+        add_line(f, "101", "1", "5", "6");
+        click(f.cmdTemporary_save);
+    }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        f.Unload();
+        frmPurchase_Supply().Unload();
         settle();
         auto& again = open();
         ASSERT_EQ(again.lvpuchase.Count(), 1);

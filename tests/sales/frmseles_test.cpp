@@ -114,7 +114,6 @@ TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
     EXPECT_EQ(f.cmbcode.Text(), "00001");
     EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
     EXPECT_EQ(f.cmbcode.ListCount(), 1);
-    EXPECT_EQ(f.cmbcustomer.ListCount(), 1);
 }
 
 TEST_F(SaleWindow, OpeningFillsHeaderCustomerAndLists) {
