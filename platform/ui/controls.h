@@ -199,15 +199,15 @@ public:
     // character goes through KeyPress as if typed, and one the handler
     // refuses (sets to 0) is dropped. Line breaks and other control
     // characters are dropped, as a one-line box has no room for them.
-    // In a number box the paste is typed: the same characters in the same
-    // order meet the same rule (blanks around the paste dropped) and end in
-    // the same text, a refused one shown as a typed one is.
+    // In a number box the paste goes in whole or not at all: the text with
+    // the paste must be an entry of the box's kind, and KeyPress must let
+    // every character pass unchanged.
     void Paste(const std::string& text);
 
     // ---- a number box (see README.md, "Number boxes") ----
-    // Declares what the box holds. From then on a typed or pasted character
-    // that would leave a text the kind does not accept is refused visibly,
-    // whatever KeyPress let through; the text set from code is not checked.
+    // Declares what the box holds. From then on a typed character or a paste
+    // that would leave a text the kind does not accept is refused, whatever
+    // KeyPress let through; the text set from code is not checked.
     TextBox(Container* parent, const char* name, rt::NumberKind kind, int code_digits = 0);
     void setNumberKind(rt::NumberKind kind, int code_digits = 0);
     bool IsNumber() const { return number_ != nullptr; }

@@ -149,6 +149,7 @@ bool NumberEntry::key_ok(int ascii) const {
     int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
     int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
     t.replace(start, len, char_text(ascii));
+    if (t.size() > le_->maxLength()) return false;  // past the box's length: refused, not dropped unseen
     int pos = start + 1;
     QString check = t;
     return validate(check, pos) == Acceptable && check == t;

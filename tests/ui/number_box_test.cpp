@@ -184,6 +184,15 @@ TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
     EXPECT_NE(le->palette().color(QPalette::Base), QColor(255, 255, 0));
     key(f.txtmoney, ui::vbKeyBack);
     EXPECT_EQ(le->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // a key past the box's length is refused as one past its kind
+    f.txtqty.setMaxLength(4);
+    for (bool pasting : {false, true}) {
+        f.txtqty.setText("");
+        if (pasting) paste(f.txtqty, "12345");
+        else type(f.txtqty, "12345");
+        EXPECT_EQ(f.txtqty.Text(), "1234");
+        EXPECT_TRUE(ui::refused(f.txtqty));
+    }
 }
 
 TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
