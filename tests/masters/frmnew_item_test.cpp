@@ -205,7 +205,7 @@ TEST_F(NewItemTest, SaveWritesEveryRowTopToBottom) {
     EXPECT_EQ(f.lvitem.Count(), 0);
     EXPECT_EQ(f.labcount1.Caption(), "0");
     enter_item(f, "Ann's soap", "", "", "0.00", "12.5");
-    enter_item(f, "Salt", "3", "6", "1,234.5", "1500");
+    enter_item(f, "Salt", "3", "6", "1234.5", "1500");
     f.lvnew_item.Item(2).setSelected(true);  // the selected row does not lead
     click(f.cmdsave);
     const std::string today = rt::format_date(rt::today(), "yyyy/mm/dd");

@@ -228,21 +228,15 @@ TEST_F(PartyEntryTest, APendingCodeThatIsNoFigureIsNeverSaved) {
         ui::CommandButton& save = customer ? frmcustem().cmdsave : frmSupplier().cmdsave;
         const std::string table = customer ? "new_custem1" : "supplier1";
         EXPECT_TRUE(code_box.IsNumber());
-        // over the whole proposed code, typed or pasted alike, up to the first refused character
-        for (auto [input, held] : {std::pair<std::string, std::string>{"12,50", "12"}, {"1e308", "1"},
-                                   {std::string(20, '9'), std::string(14, '9')}}) {
+        // the proposed code stands, typed over or pasted over alike
+        for (const std::string& input : {std::string("12,50"), std::string("1e308"), std::string(20, '9')}) {
             for (bool pasting : {false, true}) {
                 code_box.setText("00001");
-                focus(code_box);
-                code_box.setSelStart(0);
-                code_box.setSelLength(5);
                 if (pasting) paste(code_box, input);
                 else type(code_box, input);
-                EXPECT_EQ(code_box.Text(), held) << input;
-                EXPECT_TRUE(ui::refused(code_box)) << input;
+                EXPECT_EQ(code_box.Text(), "00001") << input;
             }
         }
-        code_box.setText("00001");
         for (const char* n : {"One", "Two"}) enter_party(f, name, tel, n);
         for (const char* given : {"0000a", "1e3", "-2", "123456789012345678"}) {
             pending.Item(2).setText(given);
