@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,11 @@ public:
                         ? std::min(std::chrono::duration<double, std::milli>(last_tick_ - started_).count(),
                                    double(ticks_ms_))
                         : 0.0;
-                std::printf("login %ld %.3f\n", peak_kb(), waited);
+                // in C form whatever the desktop's locale: the bench reads it
+                char ms[64];
+                const auto end = std::to_chars(ms, ms + sizeof ms - 1, waited, std::chars_format::fixed, 3).ptr;
+                *end = '\0';
+                std::printf("login %ld %s\n", peak_kb(), ms);
                 std::fflush(stdout);
                 QTimer::singleShot(0, [] { QApplication::exit(0); });
             }

@@ -313,7 +313,7 @@ void start_program(bench::Context& ctx, const std::string& program, bool until_l
                                  std::to_string(status) + ")");
     char* rest = nullptr;
     const long kb = std::strtol(said.c_str() + 5, &rest, 10);
-    const double waited = rest ? std::strtod(rest, nullptr) : 0.0;
+    const double waited = rest ? rt::val(rest) : 0.0;
     ctx.peak_kb = std::max(ctx.peak_kb, kb);
     // the clock stops at the window, not at the exit after it
     ctx.measured_ms = std::chrono::duration<double, std::milli>(t1 - t0).count() - waited;

@@ -19,6 +19,7 @@
 
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number.h"
 
 namespace db {
 
@@ -554,11 +555,11 @@ std::optional<std::string> with_literals(std::string_view sql, const Params& p) 
         } else {
             const double d = std::get<double>(v);
             if (!std::isfinite(d)) return std::nullopt;
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.17g", d);
-            out += buf;
+            // in C form, whatever the process locale: "12.5", never "12,5"
+            const std::string number = rt::c_text(d, 17);
+            out += number;
             // a whole number stays a real number
-            if (out.find_first_of(".eE", out.size() - std::strlen(buf)) == std::string::npos) out += ".0";
+            if (number.find_first_of(".eE") == std::string::npos) out += ".0";
         }
     }
     if (k != p.size()) return std::nullopt;

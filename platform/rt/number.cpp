@@ -18,19 +18,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 
 // Parse a plain decimal number in `s` (no blanks); returns false when the
 // whole text is not one.
-bool parse_decimal(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* b = s.c_str();
-    char* e = nullptr;
-    // strtod accepts things we do not want (inf, nan, hex); guard them.
-    for (char c : s) {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
-              c == 'e' || c == 'E'))
-            return false;
-    }
-    out = std::strtod(b, &e);
-    return e && *e == '\0' && e != b;
-}
+bool parse_decimal(const std::string& s, double& out) { return c_read(s, out); }
 
 }  // namespace
 
@@ -79,7 +67,8 @@ double val(std::string_view text) {
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp.push_back(s[j++]);
         if (j > start) num += exp;
     }
-    return std::strtod(num.c_str(), nullptr);
+    double v = 0;
+    return c_read(num, v) ? v : 0.0;
 }
 
 namespace {
@@ -203,9 +192,10 @@ double round_even(double v, int decimals) {
     char* p = digits + sizeof digits;
     *--p = '\0';
     do { *--p = char('0' + int(q % 10)); q /= 10; } while (q > 0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%se%d", neg ? "-" : "", p, -decimals);
-    return std::strtod(text, nullptr);
+    const std::string text = (neg ? "-" : "") + std::string(p) + "e" + std::to_string(-decimals);
+    double out = v;
+    c_read(text, out);
+    return out;
 }
 
 std::int64_t to_int64(double v) {
@@ -342,9 +332,7 @@ std::string Currency::text() const {
 
 std::string num_text(double v) {
     if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s = buf;
+    std::string s = c_text(v, 15);
     auto epos = s.find('e');
     if (epos != std::string::npos) {
         // the run time writes large and small numbers as 1.5E+20 / 1E-05
@@ -365,9 +353,7 @@ namespace {
 // as (whole, fraction) strings, from the shortest exact-enough text.
 void decimal_digits(double v, int decimals, std::string& whole, std::string& frac) {
     if (!std::isfinite(v)) rt::raise(ErrOverflow, "rt");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(v));
-    std::string s = buf;
+    std::string s = c_text(std::fabs(v), 15);
     // An exponent form ("1.5e+200", "2.5e-07") is written out in full from
     // its 15 significant digits, however long the number: nothing is cut.
     if (auto e = s.find('e'); e != std::string::npos) {
@@ -480,6 +466,60 @@ std::string format_number(Currency v, std::string_view pattern) {
 
 bool fits_currency(double v) {
     return std::isfinite(v) && std::fabs(v) <= 922337203685477.5807;
+}
+
+std::string c_text(double v, int significant) {
+    char buf[512];  // the widest "%.17g" of a double is 24 characters
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, significant);
+    return std::string(buf, r.ptr);
+}
+
+bool c_read(std::string_view text, double& out) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // only digits, one point and an exponent: from_chars would also take
+    // "inf", "nan" and a second sign
+    bool digits = false, point = false;
+    int lead = 0;  // the power of ten of the first non-zero digit, plus one
+    bool nonzero = false;
+    std::size_t j = i;
+    for (; j < text.size(); ++j) {
+        const char c = text[j];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (c != '0') nonzero = true;
+            if (!point && nonzero) ++lead;
+            else if (point && !nonzero) --lead;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return false;
+    long exponent = 0;
+    if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
+        std::size_t k = j + 1;
+        bool exp_negative = false;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) exp_negative = text[k++] == '-';
+        if (k == text.size()) return false;
+        for (; k < text.size(); ++k) {
+            if (text[k] < '0' || text[k] > '9') return false;
+            if (exponent < 100000) exponent = exponent * 10 + (text[k] - '0');
+        }
+        if (exp_negative) exponent = -exponent;
+    } else if (j != text.size()) {
+        return false;
+    }
+    double v = 0;
+    const auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
+    if (r.ptr != text.data() + text.size()) return false;
+    if (r.ec == std::errc::result_out_of_range)
+        v = nonzero && lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (r.ec != std::errc()) return false;
+    out = negative ? -v : v;
+    return true;
 }
 
 std::string zero_pad(std::string_view digits, std::size_t width) {

@@ -73,6 +73,18 @@ std::string format_number(Currency v, std::string_view pattern);
 // 922,337,203,685,477.5807 either way); a larger one cannot be stored.
 bool fits_currency(double v);
 
+// Numbers and text in C form whatever the process locale (LC_NUMERIC, which
+// the desktop sets): every conversion between a number and text goes
+// through these or through std::from_chars / std::to_chars, never through
+// strtod, atof, printf's %f / %g or a stream of doubles.
+// c_text: printf's "%.<significant>g" as the "C" locale writes it.
+std::string c_text(double v, int significant);
+// c_read: a whole text of an optional sign, digits with at most one '.' and
+// an optional exponent ("e+5"), read as the "C" locale's strtod reads it
+// (past the doubles it is +-inf, below them 0); false for anything else
+// (blanks, "inf", "nan", hex, a comma).
+bool c_read(std::string_view text, double& out);
+
 // Left-pad a text with zeros to a width (document numbers).
 std::string zero_pad(std::string_view digits, std::size_t width);
 

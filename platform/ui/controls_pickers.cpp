@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -135,6 +136,8 @@ QString shown_date_format() {
 
 DTPicker::DTPicker(Container* parent, const char* name, int format) : Control(parent, name), format_(format) {
     auto* e = new QDateTimeEdit;
+    // the shop's digits and format under any desktop language
+    e->setLocale(QLocale::c());
     if (format == dtpTime) e->setDisplayFormat("HH:mm:ss");
     else {
         e->setDisplayFormat(shown_date_format());

@@ -338,7 +338,7 @@ protected:
             click(print ? f.cmdsave_print : f.cmdsave);
             EXPECT_EQ(f.lvpuchase.Count(), 0) << last_box_text();
             day_.documents["purchase"].push_back(number);
-            for (const Line& l : lines) day_.stock[l.code] += std::stod(l.qty);
+            for (const Line& l : lines) day_.stock[l.code] += rt::cdbl(l.qty);
             click(f.cmdexit);
         });
     }
@@ -841,7 +841,7 @@ protected:
         connect();
         // what the day should have left on the shelves
         for (const auto& [code, qty] : day_.stock)
-            EXPECT_DOUBLE_EQ(std::stod(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'")), qty)
+            EXPECT_DOUBLE_EQ(rt::cdbl(value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'")), qty)
                 << "item " << code << ": stock in stock1 against what the day's documents leave";
         EXPECT_EQ(day_.documents["invoice"], (Strings{"00001", "00002", "00003", "00004"}));
         EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"), day_.documents["invoice"]);
@@ -1011,7 +1011,7 @@ protected:
             ASSERT_EQ(f.lvitem_i.Count(), 4);
             for (int i = 1; i <= 4; ++i) {
                 const std::string code = f.lvitem_i.Item(i).Text();
-                EXPECT_DOUBLE_EQ(std::stod(f.lvitem_i.Item(i).SubItem(2)), day_.stock[code]) << "item " << code;
+                EXPECT_DOUBLE_EQ(rt::val(f.lvitem_i.Item(i).SubItem(2)), day_.stock[code]) << "item " << code;
             }
             keep(f, {&f.labtotal_item, &f.labsih_cost});
             click(f.cmdprint);

@@ -16,6 +16,7 @@
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/receipt.h"
+#include "platform/rt/number.h"
 #include "report_support.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +120,7 @@ TEST_F(CupsPrint, AReceiptPrintsThroughARealQueueAndMakesAPage) {
     EXPECT_TRUE(std::regex_search(info.out, std::regex("Pages:\\s+1\n"))) << info.out;
     std::smatch size;
     ASSERT_TRUE(std::regex_search(info.out, size, std::regex("Page size:\\s+([0-9.]+) x"))) << info.out;
-    EXPECT_NEAR(std::stod(size[1]) * 25.4 / 72, 80, 1.5) << "an 80 mm roll";
+    EXPECT_NEAR(rt::cdbl(size[1].str()) * 25.4 / 72, 80, 1.5) << "an 80 mm roll";
 
     // On its way through PostScript to the queue's PDF the fonts lose their
     // character map, so pdftotext reads other letters; what it reads must

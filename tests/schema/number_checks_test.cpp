@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number.h"
 #include "support/fixture.h"
 #include "tables.h"
 
@@ -95,7 +96,7 @@ TEST_F(NumberChecks, FiguresWithinBoundsAndShownAmountsAreStored) {
             if (k.stored == "NULL")
                 EXPECT_TRUE(got == "NULL" || got.empty()) << got;
             else
-                EXPECT_DOUBLE_EQ(std::stod(got), std::stod(k.stored)) << got;
+                EXPECT_DOUBLE_EQ(rt::cdbl(got), rt::cdbl(k.stored)) << got;
             conn().execute(std::string("DELETE FROM ") + c.table);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 
 #include "form/core/Module1.h"
@@ -18,6 +19,17 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A run meant for a comma-decimal desktop (the second pass of the
+    // suite) proves nothing if the locale fell back to "C": the locale
+    // QApplication set from LANG / LC_ALL must be in force, and is left so.
+    if (const char* want = std::getenv("TAVRIN_DECIMAL_POINT")) {
+        const char* have = std::localeconv()->decimal_point;
+        if (std::strcmp(want, have) != 0) {
+            std::fprintf(stderr, "the C library's decimal point is '%s', not '%s': is the locale %s installed?\n",
+                         have, want, std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "(LC_ALL unset)");
+            return 1;
+        }
+    }
     ui::set_test_mode(true);
     // what the program could not have done fails the test that made it happen
     ui::set_test_fault_handler([](const std::string& what) { ADD_FAILURE() << what; });
