@@ -1,6 +1,10 @@
 #include "e2e/day_shop.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +106,54 @@ void ShopDay::from_menu(ui::Control& entry, const std::string& window, std::func
     when_modal(window, std::move(script));
     click(entry);
     expect_scripts_used();
+}
+
+std::string ShopDay::day_record() const {
+    std::string out;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db_file_.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(h);
+        return "the database could not be opened\n";
+    }
+    auto rows = [h](const std::string& sql, const std::function<void(sqlite3_stmt*)>& each) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) each(st);
+        sqlite3_finalize(st);
+    };
+    std::vector<std::string> tables;
+    rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+         [&](sqlite3_stmt* st) { tables.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))); });
+    for (const std::string& t : tables) {
+        out += "table " + t + "\n";
+        rows("SELECT * FROM \"" + t + "\" ORDER BY rowid", [&](sqlite3_stmt* st) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const std::string column = sqlite3_column_name(st, c);
+                const int type = sqlite3_column_type(st, c);
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                std::string lower = column;
+                for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                const bool salted = lower.find("pass") != std::string::npos && lower.find("word") != std::string::npos;
+                out += (c ? " | " : "  ") + column + "=";
+                if (type == SQLITE_NULL) out += "NULL";
+                else if (salted) out += "(hash)";
+                else out += std::string(type == SQLITE_INTEGER ? "i:" : type == SQLITE_FLOAT ? "r:" : type == SQLITE_TEXT ? "t:" : "b:") +
+                            (text ? text : "");
+            }
+            out += "\n";
+        });
+    }
+    sqlite3_close(h);
+    for (const auto& [control, shown] : day_.shown) out += "shown " + control + " = " + shown + "\n";
+    for (const report::PrintJob& job : report::printed_jobs()) {
+        out += "printed " + job.report_file + " on \"" + job.printer + "\" where " + job.selection_formula + "\n";
+        for (const std::string& f : job.formulas) out += "  formula " + f + "\n";
+        out += job.text + "\n";
+    }
+    // the test's own folder is another one each run
+    for (std::size_t at = 0; (at = out.find(dir_.path(), at)) != std::string::npos;)
+        out.replace(at, dir_.path().size(), "<folder>");
+    return out;
 }
 
 std::string ShopDay::drawer_bytes() const {

@@ -53,6 +53,13 @@ protected:
     // The clock of the day: 12/12/2026 at hh:mm.
     void at(int hour, int minute, int second = 0);
 
+    // What the day left, as text: every stored row of every table (each
+    // value with its storage class), what the windows showed and every print
+    // job's text. Columns that differ from run to run whatever the locale
+    // (salted password hashes) are left out, and the test's folder is
+    // written "<folder>".
+    std::string day_record() const;
+
     std::string drawer_bytes() const;
     std::vector<std::string> files(const std::string& folder) const;
 

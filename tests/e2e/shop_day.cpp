@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "e2e/day_shop.h"
@@ -1205,6 +1207,13 @@ TEST_F(e2eShopDay, AWholeDayInTheShop) {
     next_morning();
     if (HasFatalFailure()) return;
     two_tills();
+    // for the comparison of the day under two locales
+    // (e2e/same_day_both_locales.sh)
+    if (const char* file = std::getenv("TAVRIN_DAY_RECORD"); file && !HasFailure()) {
+        std::ofstream out(file, std::ios::binary);
+        out << day_record();
+        ASSERT_TRUE(out.good()) << file;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -33,6 +34,32 @@ TEST(Cdbl, AcceptsNumbersWithSeparatorsAndRejectsTheRest) {
         }
         EXPECT_FALSE(rt::is_numeric(bad)) << bad;
     }
+}
+
+// The C-form reading and writing under every other number conversion: what
+// the "C" locale's strtod and "%.Ng" give, never the locale's comma, and
+// nothing strtod reads besides digits (no "inf", hex or doubled sign).
+TEST(CForm, ReadsAndWritesAsTheCLocaleDoes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* text; double want; } good[] = {
+        {"12.50", 12.5}, {"-0.001", -0.001}, {"+7", 7},      {".5", 0.5},     {"5.", 5},
+        {"1e3", 1000},   {"2.5E-2", 0.025},  {"1e+2", 100},  {"1e400", inf},  {"-1e400", -inf},
+        {"1e-400", 0},   {"0.000e999999", 0}, {"0012", 12},
+    };
+    for (const auto& c : good) {
+        double v = -1;
+        EXPECT_TRUE(rt::c_read(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.want) << c.text;
+    }
+    for (const char* bad : {"", "12,50", " 1", "1 ", "inf", "nan", "0x10", "+-1", "--1", "1e", "1e+", ".", "-", "1.2.3"}) {
+        double v = 42;
+        EXPECT_FALSE(rt::c_read(bad, v)) << bad;
+        EXPECT_EQ(v, 42) << bad;
+    }
+    struct Text { double v; int digits; const char* want; } texts[] = {
+        {12.5, 15, "12.5"}, {0.1, 17, "0.10000000000000001"}, {1e20, 15, "1e+20"}, {-1250, 17, "-1250"},
+    };
+    for (const auto& t : texts) EXPECT_EQ(rt::c_text(t.v, t.digits), t.want) << t.v;
 }
 
 TEST(Rounding, HalfToEven) {
