@@ -54,9 +54,17 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const auto& c : db::number_columns()) {
         const double bound = db::figure_bound(c.kind);
+        const bool money = c.kind == db::Figure::Money;
         const db::Param refused[] = {
             std::string("abc"), std::string("100abc"), std::string("inf"), std::string("1e308"),
             1e308, inf, -inf, bound, -bound, std::string("99999999999999999999"),
+            // past the bound written as a shown amount
+            std::string(money ? "10,000,000,000,000" : "10,000,000,000"), std::string("-99,999,999,999,999.00 "),
+            // texts that are no well-formed number, never cast to a part of them
+            std::string("e"), std::string("--5"), std::string("+-"), std::string("1.2.3"), std::string(" 1 2 "),
+            std::string("12,50"), std::string("1e5e5"), std::string("1,2,3"), std::string("1234,567"),
+            std::string("1,250.0.0"), std::string("1,250 .00"), std::string(",5"), std::string("1,250e3"),
+            std::string("-"), std::string("."), std::string("+1,250"), std::string("1,250-"),
         };
         for (const auto& v : refused) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -69,6 +77,15 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
             }
             EXPECT_EQ(count(c.table), 0);
         }
+        // and an update of the column to any of them leaves its figure
+        conn().execute(insert_sql(c), {std::string("7")});
+        for (const auto& v : refused) {
+            SCOPED_TRACE(std::string(c.table) + "." + c.column + " updated");
+            EXPECT_THROW(conn().execute(std::string("UPDATE ") + c.table + " SET " + bracket(c.column) + " = ?", {v}),
+                         rt::Error);
+            EXPECT_EQ(value(std::string("SELECT ") + bracket(c.column) + " FROM " + c.table), "7");
+        }
+        conn().execute(std::string("DELETE FROM ") + c.table);
     }
 }
 
@@ -88,6 +105,12 @@ TEST_F(NumberChecks, FiguresWithinBoundsAndShownAmountsAreStored) {
             {std::string("1,250.00 "), "1250"},
             {std::string(""), "0"},
             {std::string(".50"), "0.5"},
+            {std::string(" -1,234.56 "), "-1234.56"},
+            {std::string("1,000,000.25"), "1000000.25"},
+            {std::string("1,250."), "1250"},
+            {std::string("   "), "0"},
+            {std::string(" 12 "), "12"},
+            {std::string("1e3"), "1000"},
             {nullptr, "NULL"},
         };
         for (const auto& k : cases) {
