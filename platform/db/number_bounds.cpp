@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "platform/rt/error.h"
 
@@ -204,7 +207,90 @@ const std::vector<NumberColumn>& number_columns() {
     return list;
 }
 
-std::vector<BadFigure> stored_out_of_bounds(const std::string& file) {
+namespace {
+
+// One search of tavrin-setup --check: its SQL gives srno, the key's value,
+// the stored value as text, and what is wrong ('' for a figure out of bounds).
+struct Search {
+    std::string table, key, column, sql;
+};
+
+std::string bracket(const std::string& name) { return "[" + name + "]"; }
+
+std::vector<Search> searches() {
+    std::vector<Search> out;
+    // figures the database would refuse today
+    for (const auto& c : number_columns()) {
+        const std::string col = bracket(c.column);
+        const std::string b = c.kind == Figure::Money ? "1e13" : "1e10";
+        out.push_back({c.table, c.key, c.column,
+                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), '' FROM " + c.table +
+                           " WHERE " + col + " IS NOT NULL AND NOT (typeof(" + col + ") IN ('integer', 'real') AND " +
+                           col + " > -" + b + " AND " + col + " < " + b + ")"});
+    }
+    // lock flags: 0 or 1 (or nothing)
+    for (const auto& [table, column] : {std::pair<std::string, std::string>{"new_item1", "lock"}, {"stock1", "lochs"}})
+        out.push_back({table, "Item_code", column,
+                       "SELECT srno, Item_code, " + column + ", 'not 0 or 1' FROM " + table + " WHERE " + column +
+                           " IS NOT NULL AND trim(" + column + ") NOT IN ('0', '1')"});
+    // prices kept to the cent
+    for (const auto& c : number_columns()) {
+        static const char* const prices[] = {"new_item1.Cost_rate",  "new_item1.Sell_rate",  "stock1.sell_price",
+                                             "stock1.cost_price",    "non_item.cost_price",  "non_item.sell_price",
+                                             "sale_invoice.sale_rate", "purchase.pur_cost",  "purchase.sell_cost",
+                                             "stock_replas.pur_cost", "stock_replas.sell_cost"};
+        const std::string name = std::string(c.table) + "." + c.column;
+        if (std::find(std::begin(prices), std::end(prices), name) == std::end(prices)) continue;
+        const std::string col = bracket(c.column);
+        out.push_back({c.table, c.key, c.column,
+                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), 'more than two decimals' FROM " +
+                           c.table + " WHERE typeof(" + col + ") = 'real' AND abs(" + col + ") < 1e13 AND abs(" + col +
+                           " * 100 - round(" + col + " * 100)) > 1e-6"});
+    }
+    // stock: never below nothing, and what the item's open batches hold
+    out.push_back({"stock1", "Item_code", "Qty",
+                   "SELECT srno, Item_code, CAST(Qty AS TEXT), 'negative stock' FROM stock1 "
+                   "WHERE typeof(Qty) IN ('integer', 'real') AND Qty < 0"});
+    out.push_back({"stock1", "Item_code", "Qty",
+                   "SELECT s.srno, s.Item_code, CAST(s.Qty AS TEXT), "
+                   "'open batches hold ' || CAST(coalesce(b.held, 0) AS TEXT) FROM stock1 s "
+                   "LEFT JOIN (SELECT item_code, sum(pur_qty) AS held FROM stock_replas "
+                   "WHERE typeof(pur_qty) IN ('integer', 'real') AND pur_qty > 0 GROUP BY item_code) b "
+                   "ON b.item_code = s.Item_code "
+                   "WHERE typeof(s.Qty) IN ('integer', 'real') AND abs(s.Qty) < 1e10 "
+                   "AND abs(s.Qty - coalesce(b.held, 0)) > 1e-6"});
+    // documents: their party once per document, every line's item
+    struct Party {
+        const char *table, *key, *column, *parties, *code, *what;
+    };
+    for (const Party& p : {Party{"sale_invoice", "sales_invoice", "cu_code", "new_custem1", "custem_code", "customer"},
+                           Party{"seles_return", "seles_return_code", "cus_code", "new_custem1", "custem_code",
+                                 "customer"},
+                           Party{"purchase", "purchse_code", "suplier_code", "supplier1", "supplier_code", "supplier"},
+                           Party{"puchase_return", "puchase_return_code", "suppli_code", "supplier1", "supplier_code",
+                                 "supplier"}}) {
+        const std::string col = p.column;
+        out.push_back({p.table, p.key, col,
+                       "SELECT min(d.srno), d." + std::string(p.key) + ", d." + col + ", 'no such " + p.what +
+                           "' FROM " + p.table + " d WHERE coalesce(d." + col + ", '') <> '' AND NOT EXISTS "
+                           "(SELECT 1 FROM " + p.parties + " x WHERE x." + p.code + " = d." + col + ") GROUP BY d." +
+                           p.key + ", d." + col});
+    }
+    for (const auto& [table, key, column] :
+         {std::tuple<std::string, std::string, std::string>{"sale_invoice", "sales_invoice", "item"},
+          {"seles_return", "seles_return_code", "item_code"},
+          {"purchase", "purchse_code", "item_code"},
+          {"puchase_return", "puchase_return_code", "itemcode"}})
+        out.push_back({table, key, column,
+                       "SELECT d.srno, d." + key + ", d." + column + ", 'no such item' FROM " + table +
+                           " d WHERE coalesce(d." + column + ", '') <> '' AND NOT EXISTS "
+                           "(SELECT 1 FROM new_item1 x WHERE x.Item_code = d." + column + ")"});
+    return out;
+}
+
+}  // namespace
+
+std::vector<UnusableRow> stored_unusable(const std::string& file) {
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         std::string m = h ? sqlite3_errmsg(h) : "cannot open";
@@ -212,17 +298,11 @@ std::vector<BadFigure> stored_out_of_bounds(const std::string& file) {
         throw rt::Error(rt::ErrProviderFailure, m + ": " + file);
     }
     sqlite3_busy_timeout(h, 5000);
-    std::vector<BadFigure> out;
+    std::vector<UnusableRow> out;
     std::string failure;
-    for (const auto& c : number_columns()) {
-        const std::string col = std::string("[") + c.column + "]";
-        const std::string b = c.kind == Figure::Money ? "1e13" : "1e10";
-        const std::string sql = std::string("SELECT srno, [") + c.key + "], CAST(" + col + " AS TEXT) FROM " +
-                                c.table + " WHERE " + col + " IS NOT NULL AND NOT (typeof(" + col +
-                                ") IN ('integer', 'real') AND " + col + " > -" + b + " AND " + col + " < " + b +
-                                ") ORDER BY srno";
+    for (const auto& q : searches()) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(h, q.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             failure = sqlite3_errmsg(h);
             break;
         }
@@ -232,8 +312,7 @@ std::vector<BadFigure> stored_out_of_bounds(const std::string& file) {
                 auto* t = sqlite3_column_text(st, i);
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
             };
-            out.push_back({c.table, sqlite3_column_int64(st, 0), std::string(c.key) + " " + text(1), c.column,
-                           text(2)});
+            out.push_back({q.table, sqlite3_column_int64(st, 0), q.key + " " + text(1), q.column, text(2), text(3)});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
@@ -246,7 +325,7 @@ std::vector<BadFigure> stored_out_of_bounds(const std::string& file) {
     // table by table in the schema's order, each table's rows in srno order
     std::map<std::string, std::size_t> order;
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());
-    std::stable_sort(out.begin(), out.end(), [&](const BadFigure& a, const BadFigure& b) {
+    std::stable_sort(out.begin(), out.end(), [&](const UnusableRow& a, const UnusableRow& b) {
         const auto ta = order[a.table], tb = order[b.table];
         return ta != tb ? ta < tb : a.srno < b.srno;
     });

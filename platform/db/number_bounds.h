@@ -1,7 +1,8 @@
 #pragma once
 // The money and quantity columns of the shop database and the bounds the
-// database holds them to (schema/010_number_checks.sql, in their lean form in 012), and the search for
-// rows stored out of bounds before those checks existed.
+// database holds them to (schema/010_number_checks.sql, in their lean form in
+// 012, refusing malformed text in 013), and the search for rows stored before
+// those checks existed or otherwise left unusable.
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,17 +71,24 @@ rt::Currency figure_or_zero(const std::string& text);
 rt::Currency checked_times(rt::Currency a, rt::Currency b);
 rt::Currency checked_plus(rt::Currency a, rt::Currency b);
 
-// A stored figure the database would refuse today.
-struct BadFigure {
+// A stored row the program cannot use as it stands (tavrin-setup --check).
+struct UnusableRow {
     std::string table;
     long long srno = 0;
     std::string key;     // e.g. "Item_code 00101"
     std::string column;
-    std::string value;   // as stored ("abc", "Inf", "1.0e+20")
+    std::string value;   // as stored ("abc", "Inf", "1.0e+20", "No")
+    std::string why;     // "" for a figure the database would refuse today,
+                         // else what is wrong ("not 0 or 1", "no such customer" ...)
 };
 
-// Reads the database file (read-only; nothing is changed) and lists every
-// figure out of bounds, in table and row order.
-std::vector<BadFigure> stored_out_of_bounds(const std::string& file);
+// Reads the database file (read-only; nothing is changed) and lists, in
+// table and row order, every row the program would read as unknown: a
+// figure the database would refuse today (lettered, infinite, out of
+// bounds); a lock flag neither 0 nor 1; a price with more than two
+// decimals; a negative stock; a stock that is not what its item's open
+// batches hold; a document line whose customer, supplier or item row is
+// missing (a document's party once per document).
+std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

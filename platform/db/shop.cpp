@@ -136,15 +136,18 @@ int check_command(std::ostream& out, std::ostream& err) {
         return 2;
     }
     try {
-        const auto bad = stored_out_of_bounds(file);
-        for (const auto& b : bad)
-            out << b.table << "\tsrno " << b.srno << "\t" << b.key << "\t" << b.column << "\t" << b.value << "\n";
+        const auto bad = stored_unusable(file);
+        for (const auto& b : bad) {
+            out << b.table << "\tsrno " << b.srno << "\t" << b.key << "\t" << b.column << "\t" << b.value;
+            if (!b.why.empty()) out << "\t" << b.why;
+            out << "\n";
+        }
         if (bad.empty()) {
-            out << "tavrin-setup: every stored money and quantity figure is within bounds\n";
+            out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent, "
+                   "every stock what its batches hold, every document's party and items there\n";
             return 0;
         }
-        err << "tavrin-setup: " << bad.size()
-            << " stored figure(s) out of bounds; nothing was changed\n";
+        err << "tavrin-setup: " << bad.size() << " stored row(s) the program cannot use; nothing was changed\n";
         return 1;
     } catch (const rt::Error& e) {
         err << "tavrin-setup: " << e.description << "\n";
@@ -180,8 +183,10 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                changes it has not had yet are applied to it\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
-                   "  --check       lists the money and quantity figures stored out of bounds (table,\n"
-                   "                row, column, value) and changes nothing; exit status 1 when any\n";
+                   "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
+                   "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
+                   "                batches do not hold, documents without their party or item) with\n"
+                   "                table, row, column and value, and changes nothing; exit status 1 when any\n";
             return 0;
         } else {
             err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --check])\n";

@@ -25,10 +25,11 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // with --if-missing it succeeds instead, after bringing that database's
 // schema up to date (the schema files numbered above its version).
 // Returns the exit status.
-// "tavrin-setup --check": lists on `out` every money or quantity figure of
-// the existing database stored out of bounds (table, srno, key, column,
-// value), one a line, changing nothing. Returns 0 when there is none, 1 when
-// there is any, 2 when the database cannot be read.
+// "tavrin-setup --check": lists on `out` every row of the existing database
+// the program cannot use (stored_unusable: table, srno, key, column, value,
+// and what is wrong unless it is a figure out of bounds), one a line,
+// changing nothing. Returns 0 when there is none, 1 when there is any, 2
+// when the database cannot be read.
 int check_command(std::ostream& out, std::ostream& err);
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

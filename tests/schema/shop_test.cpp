@@ -392,15 +392,17 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     EXPECT_EQ(run({"--check"}), 1);
     EXPECT_EQ(out_.str(),
               "new_item1\tsrno 2\tItem_code 00102\tROL_Qty\t1.0e+20\n"
+              "stock1\tsrno 1\tItem_code 00101\tQty\t-4\tnegative stock\n"
+              "stock1\tsrno 1\tItem_code 00101\tQty\t-4\topen batches hold 0\n"
               "sale_invoice\tsrno 1\tsales_invoice 00007\tless_discount\tInf\n"
               "seles_money\tsrno 1\tseles_invoice 00007\tcash\t100abc\n");
-    EXPECT_NE(err_.str().find("3 stored figure(s) out of bounds"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("5 stored row(s) the program cannot use"), std::string::npos) << err_.str();
     EXPECT_EQ(read_file(db_file()), before);
 
     // the upgraded shop refuses new ones, and once mended the check is content
     EXPECT_THROW(db::exec_file_sql(db_file(), "UPDATE new_item1 SET Sell_rate = 'abc' WHERE srno = 1"), rt::Error);
     db::exec_file_sql(db_file(),
-                      "UPDATE new_item1 SET ROL_Qty = 7 WHERE srno = 2;"
+                      "UPDATE new_item1 SET ROL_Qty = 7 WHERE srno = 2; UPDATE stock1 SET Qty = 0;"
                       "UPDATE sale_invoice SET less_discount = 0; UPDATE seles_money SET cash = '100'");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
@@ -408,4 +410,69 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     fs::remove(db_file());
     EXPECT_EQ(run({"--check"}), 2);
     EXPECT_FALSE(fs::exists(db_file()));
+}
+
+// A sound shop passes the check; each kind of damage, written as a hand edit
+// or an old system would leave it, is listed with its table, row, key,
+// column and value, and what is wrong.
+TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    db::exec_file_sql(db_file(),
+                      "INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in'), ('00002', 'Joe');"
+                      "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme');"
+                      "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+                      "VALUES ('00101', 'Soap', 1, 5, 10.5, '0', 12.25), ('5', 'Bag', 0, 0, 0.1, '1', 0.2);"
+                      "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                      "VALUES ('00101', 'Soap', 7, '0', 12.25, 10.5);"
+                      "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost) "
+                      "VALUES ('00001', '00001', '00101', 10, 10.5, 12.25);"
+                      "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                      "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25);"
+                      "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost) "
+                      "VALUES ('00001', '00002', '00101', 2, 12.25, 10.333), ('00001', '00002', '5', 1, 0.2, 0);"
+                      "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
+                      "VALUES ('00001', '00101', '00001', 0, '00002');"
+                      "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code) "
+                      "VALUES ('00001', '00101', '00001', 0, '00001')");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
+    EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
+    const std::string sound = dir_.file("sound.db");
+    fs::copy_file(db_file(), sound);
+
+    struct Case {
+        const char* damage;
+        const char* listed;
+    } cases[] = {
+        {"DROP TRIGGER new_item1_number_bounds_update; UPDATE new_item1 SET Sell_rate = 'abc' WHERE srno = 1",
+         "new_item1\tsrno 1\tItem_code 00101\tSell_rate\tabc\n"},
+        {"DROP TRIGGER sale_invoice_number_bounds_update; UPDATE sale_invoice SET sale_qty = 1e20 WHERE srno = 2",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\tsale_qty\t1.0e+20\n"},
+        {"UPDATE new_item1 SET lock = 'No' WHERE srno = 1", "new_item1\tsrno 1\tItem_code 00101\tlock\tNo\tnot 0 or 1\n"},
+        {"UPDATE stock1 SET lochs = '2'", "stock1\tsrno 1\tItem_code 00101\tlochs\t2\tnot 0 or 1\n"},
+        {"UPDATE stock1 SET sell_price = 12.345",
+         "stock1\tsrno 1\tItem_code 00101\tsell_price\t12.345\tmore than two decimals\n"},
+        {"UPDATE stock1 SET Qty = -3; UPDATE stock_replas SET pur_qty = 0",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t-3\tnegative stock\n"
+         "stock1\tsrno 1\tItem_code 00101\tQty\t-3\topen batches hold 0\n"},
+        {"UPDATE stock1 SET Qty = 9", "stock1\tsrno 1\tItem_code 00101\tQty\t9\topen batches hold 7\n"},
+        {"DELETE FROM new_custem1 WHERE custem_code = '00002'",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tcu_code\t00002\tno such customer\n"
+         "seles_return\tsrno 1\tseles_return_code 00001\tcus_code\t00002\tno such customer\n"},
+        {"DELETE FROM supplier1",
+         "purchase\tsrno 1\tpurchse_code 00001\tsuplier_code\t00001\tno such supplier\n"
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\tsuppli_code\t00001\tno such supplier\n"},
+        {"DELETE FROM new_item1 WHERE Item_code = '00101'",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\titem\t00101\tno such item\n"
+         "purchase\tsrno 1\tpurchse_code 00001\titem_code\t00101\tno such item\n"
+         "seles_return\tsrno 1\tseles_return_code 00001\titem_code\t00101\tno such item\n"
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\titemcode\t00101\tno such item\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+        db::exec_file_sql(db_file(), c.damage);
+        EXPECT_EQ(run({"--check"}), 1);
+        EXPECT_EQ(out_.str(), c.listed);
+    }
 }
