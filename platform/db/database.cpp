@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -259,6 +260,10 @@ void replace_file(const std::string& file, const std::vector<std::string>& lines
     }
 }
 
+// What an existing SQLite section must say (ensure_dsn): rows fetched as
+// they are read, each commit synced to the disk.
+constexpr std::pair<const char*, const char*> kRequiredSettings[] = {{"StepAPI", "1"}, {"SyncPragma", "FULL"}};
+
 std::vector<std::string> dsn_section(const std::string& dsn, const std::string& db_file) {
     return {"[" + dsn + "]",
             "Description=tavrin shop database",
@@ -275,7 +280,9 @@ std::vector<std::string> dsn_section(const std::string& dsn, const std::string& 
             "NoCreat=1",
             "FKSupport=0",
             "JournalMode=WAL",
-            "SyncPragma=NORMAL"};
+            // a commit is on the disk when it returns: a receipt printed
+            // after it names a sale a power cut cannot take back
+            "SyncPragma=FULL"};
 }
 
 }  // namespace
@@ -322,23 +329,30 @@ DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const 
         return DsnRepair::Registered;
     }
     // an existing section is the shop's: only the SQLite driver's read mode
-    // is set, every other line stays as it is
+    // and its sync of each commit are set, every other line stays as it is
     bool sqlite = false;
-    std::size_t step = 0;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        std::string k = key_of(lines[i]);
-        if (k == "driver") sqlite = lower_text(value_of(lines[i])).find("sqlite") != std::string::npos;
-        if (k == "stepapi") step = i;
-    }
+    for (std::size_t i = begin + 1; i < end; ++i)
+        if (key_of(lines[i]) == "driver") sqlite = lower_text(value_of(lines[i])).find("sqlite") != std::string::npos;
     if (!sqlite) return DsnRepair::Kept;
-    if (step) {
-        if (value_of(lines[step]) == "1") return DsnRepair::Kept;
-        lines[step] = "StepAPI=1";
-    } else {
-        std::size_t at = end;
-        while (at > begin + 1 && trim(lines[at - 1]).empty()) --at;
-        lines.insert(lines.begin() + std::ptrdiff_t(at), "StepAPI=1");
+    bool changed = false;
+    for (const auto& [key, value] : kRequiredSettings) {
+        const std::string key_name = lower_text(key);
+        std::size_t at = 0;
+        for (std::size_t i = begin + 1; i < end; ++i)
+            if (key_of(lines[i]) == key_name) at = i;
+        const std::string line = std::string(key) + "=" + value;
+        if (at) {
+            if (lower_text(value_of(lines[at])) == lower_text(value)) continue;
+            lines[at] = line;
+        } else {
+            at = end;
+            while (at > begin + 1 && trim(lines[at - 1]).empty()) --at;
+            lines.insert(lines.begin() + std::ptrdiff_t(at), line);
+            ++end;
+        }
+        changed = true;
     }
+    if (!changed) return DsnRepair::Kept;
     replace_file(ini_file, lines);
     return DsnRepair::Updated;
 }

@@ -31,14 +31,16 @@ int schema_version(const std::string& file);
 
 // Write (or replace) the section of a data source in an odbc.ini file that
 // points the SQLite ODBC driver at a database file (fetching rows as they are
-// read, a busy timeout of about two seconds, bare column names). The other
+// read, a busy timeout of about two seconds, bare column names, a
+// write-ahead log and each commit synced to the disk before it returns). The other
 // sections stay as they are; the file is replaced through a temporary file
 // and a rename, and a new one is readable by its owner only.
 void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
 
 // For an existing shop: a missing section is registered again
-// (register_dsn); an existing SQLite section gets StepAPI=1 if it lacks it,
-// every other line of it untouched; a section of another driver is kept.
+// (register_dsn); an existing SQLite section gets StepAPI=1 and
+// SyncPragma=FULL where it lacks them or says otherwise, every other line of
+// it untouched; a section of another driver is kept.
 enum class DsnRepair { Kept, Updated, Registered };
 DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
 

@@ -206,14 +206,14 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             if (applied > 0) out << " (" << applied << " schema change(s) applied)";
             out << "\n";
             // a lost data source is registered again; an old one learns to
-            // fetch rows as they are read
+            // fetch rows as they are read and to sync each commit
             const std::string ini = user_odbc_ini();
             switch (ensure_dsn(ini, "tavrin", file)) {
             case DsnRepair::Registered:
                 out << "tavrin-setup: data source \"tavrin\" registered again in " << ini << "\n";
                 break;
             case DsnRepair::Updated:
-                out << "tavrin-setup: data source \"tavrin\" in " << ini << " now reads rows as they are fetched (StepAPI=1)\n";
+                out << "tavrin-setup: data source \"tavrin\" in " << ini << " now reads rows as they are fetched and syncs each commit (StepAPI=1, SyncPragma=FULL)\n";
                 break;
             case DsnRepair::Kept:
                 break;

@@ -1,4 +1,5 @@
 #include "platform/report/engine.h"
+#include "platform/report/print_watch.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -26,6 +27,7 @@ Document ReportEngine::build() const {
 
 namespace {
 std::vector<PrintJob> g_jobs;
+std::function<void(const PrintJob&)> g_watch;
 bool g_real_printing = false;
 
 void record(const ReportRequest& r, const Document& doc, const std::string& printer) {
@@ -41,11 +43,13 @@ void record(const ReportRequest& r, const Document& doc, const std::string& prin
     job.printer = printer;
     job.text = to_text(doc);
     g_jobs.push_back(std::move(job));
+    if (g_watch) g_watch(g_jobs.back());
 }
 }  // namespace
 
 const std::vector<PrintJob>& printed_jobs() { return g_jobs; }
 void clear_printed_jobs() { g_jobs.clear(); }
+void while_printing(std::function<void(const PrintJob&)> watch) { g_watch = std::move(watch); }
 void set_real_printing_in_tests(bool on) { g_real_printing = on; }
 
 void ReportEngine::run_report() {

@@ -10,6 +10,9 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
+#include "platform/devices/printers.h"
+#include "platform/report/engine.h"
+#include "platform/report/print_watch.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -360,6 +363,25 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
         f.Unload();
         settle();
     }
+}
+
+// The receipt and the drawer come after the commit: when the receipt
+// prints, another connection sees the sale and its cash record.
+TEST_F(CashTender, TheReceiptPrintsAfterTheSaleIsCommitted) {
+    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    Strings at_print;
+    report::while_printing([&](const report::PrintJob&) {
+        at_print.push_back(committed_value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00001'") + "|" +
+                           committed_value("SELECT cash FROM seles_money WHERE seles_invoice = '00001'") + "|" +
+                           drawer_bytes());
+    });
+    pay(f.cmdsave_print, "500");
+    EXPECT_EQ(at_print, Strings{"1|500|27,112,0,13,10"});
+    EXPECT_EQ(box_texts(), Strings{});
 }
 
 TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {

@@ -16,6 +16,7 @@
 #include "platform/devices/printers.h"
 #include "sale_support.h"
 #include "platform/report/engine.h"
+#include "platform/report/print_watch.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -300,7 +301,16 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "1");
+    // the receipt prints after the commit: another connection sees the
+    // invoice and its cost row, and the drawer has been opened
+    Strings at_print;
+    report::while_printing([&](const report::PrintJob&) {
+        at_print.push_back(committed_value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00125'") + "|" +
+                           committed_value("SELECT count(*) FROM cost_total WHERE sales_no = '00125'") + "|" +
+                           drawer_bytes());
+    });
     click(f.cmdsave_print);
+    EXPECT_EQ(at_print, Strings{"1|1|27,112,0,13,10"});
     EXPECT_EQ(box_texts(), Strings{});
     ASSERT_EQ(report::printed_jobs().size(), 1u);  // the receipt, on the POS printer
     EXPECT_EQ(report::printed_jobs()[0].printer, "POS-80");

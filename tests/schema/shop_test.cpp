@@ -299,8 +299,15 @@ TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
     ASSERT_EQ(run({}), 0) << err_.str();
     std::string ini = read_file(dir_.file("odbc.ini"));
     EXPECT_EQ(ini.rfind(other, 0), 0u) << ini;
-    for (const char* line : {"StepAPI=1", "Timeout=2000", "LongNames=0", "NoCreat=1", "Driver=SQLite3"})
+    for (const char* line : {"StepAPI=1", "Timeout=2000", "LongNames=0", "NoCreat=1", "Driver=SQLite3", "SyncPragma=FULL"})
         EXPECT_NE(ini.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << ini;
+    {
+        // the program's connection syncs each commit to the disk (FULL)
+        db::Connection c;
+        c.open("DSN=tavrin");
+        EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2");
+        EXPECT_EQ(c.scalar("PRAGMA journal_mode").text(), "wal");
+    }
     EXPECT_EQ(mode_of(dir_.file("odbc.ini")), 0640u) << "an existing file keeps its permissions";
     EXPECT_EQ(mode_of(dir_.file("data")), 0700u);
     EXPECT_EQ(mode_of(db_file()), 0600u);
@@ -317,8 +324,9 @@ TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
 }
 
 // --if-missing on an existing shop: a lost data source is registered again;
-// an existing section only gets StepAPI=1, every other line as it was; a
-// section of another driver (a shop's own server) is left alone.
+// an existing section only gets StepAPI=1 and SyncPragma=FULL, every other
+// line as it was; a section of another driver (a shop's own server) is left
+// alone.
 TEST_F(SetupCommand, IfMissingRepairsTheDataSourceAndTouchesNothingElse) {
     ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
     ASSERT_EQ(run({}), 0) << err_.str();
@@ -340,15 +348,25 @@ TEST_F(SetupCommand, IfMissingRepairsTheDataSourceAndTouchesNothingElse) {
     const std::string after_ours = "\n[later]\nDriver=SQLite3\nDatabase=/later.db\n";
     { std::ofstream(ini_file) << before_ours << after_ours; }
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
-    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\n" + after_ours);
-    EXPECT_NE(out_.str().find("StepAPI=1"), std::string::npos) << out_.str();
+    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\nSyncPragma=FULL\n" + after_ours);
+    EXPECT_NE(out_.str().find("StepAPI=1, SyncPragma=FULL"), std::string::npos) << out_.str();
     // a second run finds nothing to do
+    out_.str("");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
-    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\n" + after_ours);
+    EXPECT_EQ(read_file(ini_file), before_ours + "StepAPI=1\nSyncPragma=FULL\n" + after_ours);
+    EXPECT_EQ(out_.str().find("SyncPragma"), std::string::npos) << out_.str();
 
-    { std::ofstream(ini_file) << "[tavrin]\nDriver=SQLite3\nStepAPI=0\nDatabase=" << db_file() << "\n"; }
-    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
-    EXPECT_EQ(read_file(ini_file), "[tavrin]\nDriver=SQLite3\nStepAPI=1\nDatabase=" + db_file() + "\n");
+    // a shop registered before commits were synced: its value is replaced
+    // where it stands, and the program's connection then syncs each commit
+    for (const char* old_sync : {"SyncPragma=NORMAL", "syncpragma = off", "SyncPragma=FULL"}) {
+        { std::ofstream(ini_file) << "[tavrin]\nDriver=SQLite3\nStepAPI=0\n" << old_sync << "\nDatabase=" << db_file() << "\n"; }
+        EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+        EXPECT_EQ(read_file(ini_file),
+                  "[tavrin]\nDriver=SQLite3\nStepAPI=1\nSyncPragma=FULL\nDatabase=" + db_file() + "\n") << old_sync;
+        db::Connection c;
+        c.open("DSN=tavrin");
+        EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2") << old_sync;
+    }
 
     const std::string server = "[tavrin]\nDriver=FreeTDS\nServer=shop-server\nDatabase=tavrin\n";
     { std::ofstream(ini_file) << server; }

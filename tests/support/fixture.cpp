@@ -8,6 +8,7 @@
 
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
+#include "platform/report/print_watch.h"
 #include "platform/ui/form.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +82,7 @@ void DbTest::SetUp() {
     ui::clear_shown_boxes();
     ui::while_boxes_show(nullptr);
     report::clear_printed_jobs();
+    report::while_printing(nullptr);
     ui::script_answers({});
     ui::clear_modal_scripts();
     ui::test_faults().clear();
@@ -144,6 +146,15 @@ std::vector<std::string> DbTest::column(const std::string& sql) {
 
 std::string DbTest::value(const std::string& sql) {
     auto rs = conn().query(sql);
+    if (rs.eof()) return "";
+    auto v = rs.field(std::size_t(0));
+    return v.is_null() ? "NULL" : v.raw();
+}
+
+std::string DbTest::committed_value(const std::string& sql) {
+    db::Connection other;
+    other.open("DSN=tavrin");
+    auto rs = other.query(sql);
     if (rs.eof()) return "";
     auto v = rs.field(std::size_t(0));
     return v.is_null() ? "NULL" : v.raw();

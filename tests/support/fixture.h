@@ -42,6 +42,9 @@ protected:
     // Rows of a one-column query, as text ("NULL" for NULL).
     std::vector<std::string> column(const std::string& sql);
     std::string value(const std::string& sql);  // first column of first row, "" when none
+    // The same read through a connection of its own: what is committed, not
+    // what conn()'s open transaction holds.
+    std::string committed_value(const std::string& sql);
     long long count(const std::string& table);
 
     // Runs SQL on the database file with the number checks of the money and
