@@ -100,8 +100,8 @@ struct KeyedValues {
 };
 
 // UPDATE <table> SET <column> = CASE <key> WHEN .. THEN .. END WHERE <key> IN
-// (..): the driver compiles a write again at every run, triggers and all, so
-// one statement for all of a save's rows costs about what one row did.
+// (..): one statement for all of a save's rows, run once; a cart of the same
+// number of lines finds it compiled on the connection (triggers and all).
 constexpr std::size_t kKeysAtOnce = 200;
 
 void update_by_key(db::Connection& c, const char* table, const char* column, const char* key,
@@ -153,9 +153,8 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
 }  // namespace
 
 namespace {
-// The invoice rows go in together, a statement of up to kRowsAtOnce rows:
-// the driver compiles a write again at every run, so one statement for the
-// lines costs about what one line did.
+// The invoice rows go in together, a statement of up to kRowsAtOnce rows,
+// kept compiled on the connection for the next cart of as many lines.
 constexpr std::size_t kRowsAtOnce = 50;
 constexpr std::size_t kRowFields = 19;
 

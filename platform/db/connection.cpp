@@ -229,6 +229,22 @@ void StatementCache::keep(std::unique_ptr<StatementHandle> s) {
 namespace {
 constexpr std::size_t kColumnBuffer = 256;
 
+// The SQLite driver keeps a statement compiled between runs only when it
+// reads (its text starts as a query does): a write is compiled again at
+// every run, with every trigger it fires, which costs more than the write
+// itself. A write that starts with a WITH clause goes the way of a read, so
+// a data-changing statement is given one that names nothing it uses.
+constexpr std::string_view kKeptWrite = "WITH kept_write(k) AS (SELECT 1) ";
+
+bool changes_data(std::string_view sql) {
+    std::size_t at = 0;
+    while (at < sql.size() && std::isspace(static_cast<unsigned char>(sql[at]))) ++at;
+    std::size_t end = at;
+    while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end]))) ++end;
+    const std::string word = lower(sql.substr(at, end - at));
+    return word == "insert" || word == "update" || word == "delete" || word == "replace";
+}
+
 // Gives a handle back to the cache of the connection it came from, when that
 // connection is still open and the handle can run again as it is. A handle
 // of a statement without parameters is kept only when its result was read
@@ -371,8 +387,11 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
                         "ADODB.Connection");
     std::unique_ptr<StatementHandle> own;
     StatementHandle* s = reuse;
+    // (with bound values only: the driver runs a statement without any
+    // when its first row is fetched, not when it is executed)
+    const bool kept_write = sqlite_ && !p.empty() && changes_data(sql);
     if (!s) {
-        std::string text(sql);
+        std::string text = kept_write ? std::string(kKeptWrite) + std::string(sql) : std::string(sql);
         own = impl_->cache->take(text);
         if (!own) {
             own = std::make_unique<StatementHandle>();
@@ -431,7 +450,18 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
         }
     }
     SQLLEN rows = 0;
-    if (SQL_SUCCEEDED(SQLRowCount(s->h, &rows))) last_rows_ = rows;
+    if (kept_write) {
+        // the driver counts no rows of a write run as a read
+        auto count = run("SELECT changes()", {});
+        if (SQL_SUCCEEDED(SQLFetch(count->h))) {
+            SQLBIGINT n = 0;
+            if (SQL_SUCCEEDED(SQLGetData(count->h, 1, SQL_C_SBIGINT, &n, 0, nullptr))) rows = SQLLEN(n);
+        }
+        give_back(count, SQLFetch(count->h) == SQL_NO_DATA);  // its one row read: kept for the next write
+        last_rows_ = rows;
+    } else if (SQL_SUCCEEDED(SQLRowCount(s->h, &rows))) {
+        last_rows_ = rows;
+    }
     return own;
 }
 

@@ -216,6 +216,61 @@ TEST_F(Data, PreparedStatementRunsManyTimes) {
     EXPECT_EQ(value("select sum(amount) from schema_probe"), "10");
 }
 
+// A write stays compiled on the connection between runs, as a read does
+// (its triggers compiled into it once): the same text run again is the same
+// statement, run again. It writes as before: committed at once outside a
+// transaction, rolled back with one, its changed rows counted, its refusal
+// its own error.
+TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
+    connect();
+    struct Case {
+        const char* sql;
+        std::function<db::Params(int)> values;
+        std::int64_t rows;   // rows changed by each run
+        const char* after;   // the names, as another connection reads them after three runs
+        const char* key;     // a piece of its text (two halves) no other statement here holds
+    } cases[] = {
+        {"insert into schema_probe(name, amount) values(?, ?)", [](int i) { return db::params("n" + std::to_string(i), i); },
+         1, "n0,n1,n2,x1,x2", "'amount) ' || 'values(?, ?)'"},
+        {"  UPDATE schema_probe SET amount = amount + ? WHERE name LIKE 'x%'", [](int i) { return db::params(i); }, 2,
+         "x1,x2", "'amount ' || '+ ?'"},
+        {"delete from schema_probe where name = ?", [](int i) { return db::params("x" + std::to_string(i)); }, 1, "x3",
+         "'where name ' || '= ?'"},
+    };
+    const std::string names = "select group_concat(name) from (select name from schema_probe ORDER BY name)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        conn().exec("delete from schema_probe");
+        conn().exec("insert into schema_probe(name, amount) values('x1', 1), ('x2', 2), ('x0', 0), ('x3', 3)");
+        if (std::string(c.sql).find("delete") != 0) conn().exec("delete from schema_probe where amount in (0, 3)");
+        for (int i = 0; i < 3; ++i) {
+            conn().execute(c.sql, c.values(i));
+            EXPECT_EQ(conn().rows_affected(), c.rows) << "run " << i;
+        }
+        EXPECT_EQ(committed_value(names), c.after);
+        // one statement of the connection, run three times
+        EXPECT_EQ(value("select group_concat(run) from sqlite_stmt where instr(sql, " + std::string(c.key) + ") > 0"), "3");
+        // in a transaction rolled back, nothing is kept
+        {
+            db::Transaction t(conn());
+            conn().execute(c.sql, c.values(3));
+        }
+        EXPECT_EQ(committed_value(names), c.after);
+    }
+    // a trigger's refusal is the statement's error, and a read still reads
+    conn().exec("CREATE TRIGGER probe_refusal BEFORE INSERT ON schema_probe WHEN NEW.amount = 7 "
+                "BEGIN SELECT RAISE(ABORT, 'seven refused'); END");
+    for (int run = 0; run < 2; ++run) {
+        try {
+            conn().exec("insert into schema_probe(name, amount) values(?, ?)", "seven", 7);
+            ADD_FAILURE() << "expected an error";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.description, "The row breaks a rule of its table");
+        }
+    }
+    EXPECT_EQ(value("select count(*) from schema_probe where name = 'seven'"), "0");
+}
+
 // The shop's write-ahead log is copied into the database file when the
 // program goes idle (its event loop runs), not inside the commits: the file
 // keeps its size through many saves, takes the rows at the idle time, and
