@@ -1140,10 +1140,11 @@ protected:
         {
             const report::PrintJob& list = report::printed_jobs().back();
             // each invoice's line ends with its gross profit; the totals line
-            // with the day's
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,007.36")) << list.text;
+            // with the day's; the return of 00002 counts without its tax
+            // (182.64 / 1.08 = 169.11), as its sales do
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,020.89")) << list.text;
             EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), " 205.00")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 622.36")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 635.89")) << list.text;
             day_.jobs.push_back(list);
         }
         EXPECT_TRUE(boxes().empty()) << last_box_text();

@@ -389,8 +389,8 @@ TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
         auto& m = frmmoney();
         m.labrepor_cc1.setCaption(layout);
         m.labseles_invoice.setCaption("00125");
-        answers({ui::Ok});
-        m.mprint_all();
+        // no POS printer here: the error goes back to the save that reports it
+        EXPECT_TRUE(m.mprint_all().has_value());
         EXPECT_EQ(m.crsele.report_file, std::string("D:\\tavrin\\Report\\") + file + ".rpt");
         EXPECT_EQ(m.crsele.selection_formula, "{sale_invoice.sales_invoice} =\"00125\"");
         m.Unload();

@@ -383,7 +383,8 @@ TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
     sell("101", "1");
     f.labrepot_cc.setCaption("0");  // no footer-line code: no layout number
     click(f.cmdsave_print);
-    EXPECT_EQ(box_texts(), (Strings{"Not In Report", "Error: 20525There is no receipt layout ''"}));
+    EXPECT_EQ(box_texts(), (Strings{"Not In Report",
+                                    "Invoice 00001 is saved; the receipt was not printed: There is no receipt layout ''"}));
     EXPECT_EQ(f.crsele.report_file, "");
     EXPECT_EQ(count("sale_invoice"), 1);  // the invoice is written all the same
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");

@@ -309,8 +309,8 @@ TEST_F(SecondSale, AddressFooterAndTaxGiveFifteenOrThirtyOneWithTheirTemplates) 
         pick(f.cmbcode, customer);
         focus(f.cmdsave);
         EXPECT_EQ(f.labrepor_cc1.Caption(), layout);
-        answers({ui::Ok});  // no POS printer here: the engine says so
-        f.report_all1();
+        // no POS printer here: the error goes back to the save that reports it
+        EXPECT_TRUE(f.report_all1().has_value());
         EXPECT_EQ(f.crsele.report_file, std::string("D:\\tavrin\\Report\\") + file);
         focus(f.txtitemcode);
     }

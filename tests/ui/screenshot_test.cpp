@@ -49,7 +49,8 @@ TEST_F(Screenshot, AWindowIsDrawnAndOneThatClosesItselfAtLoadIsReported) {
         const std::string png = dir_.file(std::string(c.window) + ".png");
         std::string error;
         EXPECT_EQ(ui::screenshot(c.window, png, error), c.drawn);
-        EXPECT_EQ(error, c.error);
+        // an unknown name is answered with the list of names there are
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
         EXPECT_EQ(std::filesystem::exists(png), c.drawn);
         ui::flush_unloaded();
     }
