@@ -2,6 +2,7 @@
 
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <map>
 
@@ -11,9 +12,17 @@ namespace {
 std::optional<std::vector<Printer>> g_injected;
 
 // Device URIs of the CUPS queues ("device for NAME: URI" lines of lpstat).
+// lpstat writes its lines in the desktop's language ("Gerät für NAME: URI"
+// on a German desktop), so it runs under "C", whatever the program's locale.
 std::map<std::string, std::string> device_uris() {
     std::map<std::string, std::string> out;
     QProcess lpstat;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LANGUAGE");
+    env.remove("LC_MESSAGES");
+    env.insert("LC_ALL", "C");
+    env.insert("LANG", "C");
+    lpstat.setProcessEnvironment(env);
     lpstat.start("/usr/bin/lpstat", {"-v"});
     if (!lpstat.waitForFinished(3000)) {
         lpstat.kill();
