@@ -300,23 +300,23 @@ void frmsell_return::TXTseles_SUPPY_Change() {
         customer = rs.field("cu_code").text_or("");
     }
     fseles_rtn_rate();
-    auto rs = conn().read("select custem_code, newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                          customer);
-    if (rs.eof()) return;
-    const std::string c = rs.field("custem_code").text_or(""), n = rs.field("newcustem").text_or(""),
-                      a = rs.field("address").text_or("");
-    rs.close();
-    labcode.setCaption(" " + c);
-    labcustem.setCaption(" " + n);
-    LABADDRESS.setCaption(" " + a);
+    // The return goes to the customer of the invoice its goods came from:
+    // that code is shown (and saved) even when the customer's row is gone.
+    labcode.setCaption(" " + customer);  // its Change shows the name
 }
 
+// The name and address of the customer shown: blank when the row is gone.
 void frmsell_return::labcode_Change() {
-    auto rs = conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                          trim(labcode.Caption()));
-    if (rs.eof()) return;
-    const std::string n = rs.field("newcustem").text_or(""), a = rs.field("address").text_or("");
-    rs.close();
+    std::string n, a;
+    {
+        auto rs = conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
+                              trim(labcode.Caption()));
+        if (!rs.eof()) {
+            n = rs.field("newcustem").text_or("");
+            a = rs.field("address").text_or("");
+        }
+    }
+    // no row: no other customer's name beside the code
     labcustem.setCaption(" " + n);
     LABADDRESS.setCaption(" " + a);
 }

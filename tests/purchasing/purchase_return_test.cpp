@@ -390,6 +390,21 @@ TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
     EXPECT_EQ(f.labnet_amount.Caption(), "");
 }
 
+// A purchase whose supplier row was deleted: the return goes to that
+// supplier's code (not the window's first supplier), shown without a name.
+TEST_F(PurchaseReturn, AReturnKeepsThePurchasesSupplierWhenItsRowIsGone) {
+    bought("00001", "00100", "101", "10", "5");
+    exec("DELETE FROM supplier1 WHERE supplier_code = '00100'");
+    auto& f = open();
+    add_line(f, "101", "4");
+    EXPECT_EQ(f.labcode.Caption(), "  00100");  // the window's own spacing after a line
+    EXPECT_EQ(f.labsupplier.Caption(), "");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    EXPECT_EQ(value("select suppli_code || '|' || pur_supply || '|' || rtn_qty from puchase_return"), "00100|00001|4");
+}
+
 TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
     bought("00001", "00012", "101", "10", "5");
     bought("00002", "00012", "102", "6", "40");

@@ -368,6 +368,25 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     EXPECT_EQ(f.lvseles_return.Count(), 0);
 }
 
+// An invoice whose customer row was deleted: the return still goes to that
+// customer's code (not the window's first customer), shown without a name
+// or address, and not beside the name of the customer shown before.
+TEST_F(SalesReturn, AReturnKeepsTheInvoicesCustomerWhenItsRowIsGone) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    bought("P1", "101", "10", "10.5", "5");
+    exec("DELETE FROM new_custem1 WHERE custem_code = '002'");
+    auto& f = open();
+    ASSERT_EQ(f.labcode.Caption(), " 001");
+    add_line(f, "101", "2");
+    EXPECT_EQ(f.labcode.Caption(), " 002");
+    EXPECT_EQ(f.labcustem.Caption(), " ");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " ");
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+    click(f.cmdsave);
+    EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty from seles_return"), "002|00042|2");
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+}
+
 TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
     sold("00042", "002", "101", "5", "250", "1000");
     sold("00042", "002", "102", "5", "100", "1000");
