@@ -83,7 +83,20 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     docno::wait_turn(c);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     for (const PurchaseLine& l : lines) {
-        const rt::Currency sih = stock_in_hand(c, l.code).value_or(rt::Currency());
+        const bool stock_item = is_stock_item(l.code);
+        const auto held = stock_in_hand(c, l.code);
+        // A stock item whose stock row is gone gets it back from its item
+        // master; without the item master nothing of the purchase is written.
+        std::string name, lock = "0";
+        if (stock_item && !held) {
+            auto item = c.read("select New_item, lock from new_item1 where Item_code = ? ORDER BY srno", l.code);
+            if (item.eof())
+                throw SaveRefused("Item " + l.code + " is not in the item list", "Message",
+                                  ui::OkOnly + ui::Exclamation);
+            name = item.field("New_item").text_or("");
+            if (item.field("lock").text_or("") == "1") lock = "1";
+        }
+        const rt::Currency sih = held.value_or(rt::Currency());
         c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -95,10 +108,14 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                "VALUES (?, ?, ?, ?, ?)",
                number, l.code, l.qty.text(), l.cost.text(), l.sell.text());
-        if (is_stock_item(l.code)) {
+        if (stock_item && held) {
             const rt::Currency now = stock_in_hand(c, l.code).value_or(rt::Currency());
             c.exec("UPDATE stock1 SET Qty = ?, sell_price = ?, cost_price = ? WHERE Item_code = ?",
                    (now + l.qty).text(), l.sell.text(), l.cost.text(), l.code);
+        } else if (stock_item) {
+            c.exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+                   l.code, name, l.qty.text(), lock, l.sell.text(), l.cost.text());
         }
     }
     delete_parked(c, h.parked_rows);

@@ -73,7 +73,11 @@ struct PurchaseHeader {
 // stock in hand before the line, 0 for an item without a stock row), the
 // item's new cost and sell rates in `new_item1`, one cost batch in
 // `stock_replas`, and for stock items the new quantity and prices in
-// `stock1`. One transaction; an error rolls every line back and propagates.
+// `stock1`. A stock item without a stock row gets one (its name and lock
+// from the item master, the line's quantity and prices); a stock item that
+// is not in the item master refuses the save ("Item <code> is not in the
+// item list"; SaveRefused). One transaction; an error rolls every line back
+// and propagates.
 // Its first writes take the save's turn and the purchase number (the
 // header's, or the next free one when another till saved it meanwhile;
 // docno::take), which it returns. The overload without a connection writes

@@ -540,6 +540,36 @@ TEST_F(PurchaseSupply, SaveWritesLinesPricesBatchesAndStock) {
     EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
 }
 
+// Goods received for an item whose stock row is gone: the stock row comes
+// back from the item master with the goods; an item gone from the item
+// master too refuses the save, naming it, and nothing is written.
+TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothingIsSaved) {
+    exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '102'");
+    exec("DELETE FROM stock1 WHERE Item_code IN ('102', '103')");
+    auto& f = open();
+    add_line(f, "102", "3", "40", "50");
+    add_line(f, "103", "2", "3", "4");
+    exec("DELETE FROM new_item1 WHERE Item_code = '103'");
+    tick(f, "tt");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Item 103 is not in the item list");
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(count("stock_replas"), 0);
+    EXPECT_EQ(count("stock1"), 1);  // 101's alone
+    ASSERT_EQ(f.lvpuchase.Count(), 2);  // the lines stay to be mended
+
+    ui::clear_shown_boxes();
+    f.lvpuchase.Remove(2);
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    EXPECT_EQ(value("select item_code || '|' || pur_qty from stock_replas"), "102|3");
+    EXPECT_EQ(value("select Item_code || '|' || new_item || '|' || Qty || '|' || lochs || '|' || sell_price || '|' || "
+                    "cost_price from stock1 where Item_code = '102'"),
+              "102|Rice|3|1|50|40");
+    EXPECT_EQ(value("select Qty from stock where Item_code = '102'"), "3");
+}
+
 // The print comes after the commit: the purchase is written and the next
 // number shown even when the printer fails.
 TEST_F(PurchaseSupply, SaveAndPrintPrintsThePurchaseJustWritten) {
