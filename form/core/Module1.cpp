@@ -13,6 +13,7 @@ std::string dsn_name;
 
 namespace {
 std::string g_dsn = "tavrin";
+std::int32_t g_connect_failure = 0;
 }  // namespace
 
 db::Connection& conn() { return db::program_connection(); }
@@ -25,6 +26,7 @@ std::int16_t db_open(std::string& name, db::Connection& connection) {
 }
 
 std::int16_t db_connect() {
+    g_connect_failure = 0;
     try {
         dsn_name = g_dsn;
         const std::int16_t opened = db_open(dsn_name, conn());
@@ -32,10 +34,16 @@ std::int16_t db_connect() {
         // inside a save
         conn().set_after_write([] { ui::post_idle([] { conn().checkpoint(); }); });
         return opened;
+    } catch (const rt::Error& e) {
+        g_connect_failure = e.number;
+        return 0;
     } catch (...) {
+        g_connect_failure = rt::ErrProviderFailure;
         return 0;
     }
 }
+
+std::int32_t db_connect_failure() { return g_connect_failure; }
 
 SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
     : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),

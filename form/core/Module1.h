@@ -15,6 +15,9 @@ extern std::string dsn_name;
 // Opens conn on the data source "tavrin": -1 when it is open after the
 // attempt, 0 otherwise (also when it was open already). Shows nothing.
 std::int16_t db_connect();
+// Why the last db_connect left conn closed: the error's number (e.g.
+// rt::ErrDbReadOnly for a read-only database), 0 when it did not fail.
+std::int32_t db_connect_failure();
 // Opens `connection` with "DSN=" + name: -1 when open afterwards, else 0.
 // A failure of the open propagates.
 std::int16_t db_open(std::string& name, db::Connection& connection);

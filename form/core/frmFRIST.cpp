@@ -38,7 +38,10 @@ void frmFRIST::Form_Load() {
     // The splash's timer would go on to the login (and its reads) behind the
     // box; the program ends after it instead.
     Timer1.setEnabled(false);
-    ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
+    if (db_connect_failure() == rt::ErrDbReadOnly)
+        ui::msgbox(rt::standard_description(rt::ErrDbReadOnly), ui::OkOnly + ui::Exclamation, "Message");
+    else
+        ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
     ui::end_program();
 }
 

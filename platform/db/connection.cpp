@@ -13,6 +13,8 @@
 #include <list>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -281,6 +283,33 @@ struct Connection::Impl {
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 Connection::~Connection() = default;
 
+namespace {
+// True when the connection's main database is a file (the SQLite driver
+// falls back to one without a file when it cannot open the one it names).
+bool opened_a_file(SQLHDBC dbc) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return true;
+    bool file = true;
+    const char* sql = "SELECT file FROM pragma_database_list WHERE name = 'main'";
+    if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)sql, SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(h))) {
+        char name[4096] = {0};
+        SQLLEN len = 0;
+        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_CHAR, name, sizeof name, &len)))
+            file = len != SQL_NULL_DATA && len > 0 && name[0] != '\0';
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return file;
+}
+
+// The file a connection string names: its Database, or its data source's.
+std::string database_of(const std::string& cs, const std::string& dsn) {
+    const std::string l = lower(cs);
+    if (auto at = l.find("database="); at != std::string::npos)
+        return cs.substr(at + 9, cs.find(';', at) == std::string::npos ? std::string::npos : cs.find(';', at) - at - 9);
+    return dsn.empty() ? std::string() : dsn_database(user_odbc_ini(), dsn);
+}
+}  // namespace
+
 void Connection::open(const std::string& cs) {
     if (impl_->open)
         throw rt::Error(3705, "Operation is not allowed when the object is open.",
@@ -357,6 +386,17 @@ void Connection::open(const std::string& cs) {
             }
             SQLFreeHandle(SQL_HANDLE_STMT, h);
         }
+    }
+    if (sqlite && !opened_a_file(impl_->dbc)) {
+        // The SQLite driver answers a file it cannot open for writing (a
+        // read-only file or folder) or cannot read with an empty database of
+        // its own: the shop would look empty ("no such table"). Said plainly.
+        const std::string file = database_of(cs, dsn_name);
+        SQLDisconnect(impl_->dbc);
+        impl_->open = false;
+        if (!file.empty() && ::access(file.c_str(), R_OK) == 0)
+            throw rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource);
+        throw rt::Error(rt::ErrProviderFailure, "The database cannot be read: " + file, kSource);
     }
     auto p = cs.find("DSN=");
     dsn_ = p == std::string::npos ? cs : cs.substr(p + 4, cs.find(';', p) - p - 4);

@@ -287,7 +287,8 @@ std::vector<std::string> dsn_section(const std::string& dsn, const std::string& 
 
 }  // namespace
 
-std::string dsn_driver(const std::string& ini_file, const std::string& dsn) {
+namespace {
+std::string dsn_line(const std::string& ini_file, const std::string& dsn, const std::string& key) {
     const std::string want = lower_text(dsn);
     bool inside = false;
     for (auto& line : read_lines(ini_file)) {
@@ -295,9 +296,18 @@ std::string dsn_driver(const std::string& ini_file, const std::string& dsn) {
             inside = sec == want;
             continue;
         }
-        if (inside && key_of(line) == "driver") return value_of(line);
+        if (inside && key_of(line) == key) return value_of(line);
     }
     return "";
+}
+}  // namespace
+
+std::string dsn_driver(const std::string& ini_file, const std::string& dsn) {
+    return dsn_line(ini_file, dsn, "driver");
+}
+
+std::string dsn_database(const std::string& ini_file, const std::string& dsn) {
+    return dsn_line(ini_file, dsn, "database");
 }
 
 void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file) {

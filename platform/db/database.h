@@ -47,6 +47,8 @@ DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const 
 // The Driver line of a data source's section in an odbc.ini file ("" when
 // the file has no such section or line).
 std::string dsn_driver(const std::string& ini_file, const std::string& dsn);
+// Its Database line (the SQLite file), "" likewise.
+std::string dsn_database(const std::string& ini_file, const std::string& dsn);
 
 // The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
 // when HOME is unset).

@@ -1,5 +1,10 @@
 // The splash, the login window, the change-password window and the small
 // boxes, driven as a user drives them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "core_support.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
@@ -99,6 +104,52 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     EXPECT_FALSE(FRMLOGIN_loaded());
     set_dsn_override("tavrin");
 }
+
+// A shop whose database may only be read (the file, or its folder where
+// the log would go) or not even read: a plain message, the program ends, no
+// login. Modes do not stop root, so a test run as root takes another user's
+// rights (real and effective: the driver asks access(), which reads the real
+// one) for the moment of the open, keeping root as its saved id to come back;
+// its group stays root's, so the files are readable by group and others alike.
+struct LockedShopCase {
+    std::filesystem::perms file, folder;
+    std::string box;
+};
+class SplashLockedShop : public SplashTest, public ::testing::WithParamInterface<LockedShopCase> {};
+
+TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(db_file_).parent_path();
+    fs::permissions(std::getenv("ODBCINI"), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(db_file_, GetParam().file);
+    fs::permissions(folder, GetParam().folder);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+    }
+    const bool ended = ends_program([] { frmFRIST(); });
+    if (root) {
+        ASSERT_EQ(setresuid(0, 0, 0), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(db_file_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(conn().is_open());
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{GetParam().box}));
+    EXPECT_FALSE(FRMLOGIN_loaded());
+}
+
+constexpr auto kRead = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                       std::filesystem::perms::others_read;
+constexpr auto kExec = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                       std::filesystem::perms::others_exec;
+constexpr auto kAll = std::filesystem::perms::all;
+
+INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
+                         ::testing::Values(LockedShopCase{kRead, kRead | kExec, "The database is read-only|Message"},
+                                           LockedShopCase{kRead, kAll, "The database is read-only|Message"},
+                                           LockedShopCase{std::filesystem::perms::none, kAll,
+                                                          "Not Connection Database|Message"}));
 
 // ---- login ------------------------------------------------------------------
 
