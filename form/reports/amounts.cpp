@@ -44,4 +44,15 @@ std::string money_cell(const db::Value& v) {
     return rt::format_number(cents(v.currency()), "#,###.00");
 }
 
+std::string marked(const std::string& shown, bool incomplete) {
+    db::FigureTally tally;
+    if (incomplete) tally.note();
+    return tally.total(shown);
+}
+
+db::Param print_figure(const std::string& shown) {
+    if (shown.empty()) return db::param(std::string(kUnknownFigure));
+    return db::param(rt::Currency::parse(shown).text());
+}
+
 }  // namespace amounts

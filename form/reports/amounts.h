@@ -2,6 +2,7 @@
 // Amounts as the reports and the history lists read and show them, exactly.
 #include <string>
 
+#include "platform/db/connection.h"
 #include "platform/db/value.h"
 #include "platform/rt/number.h"
 
@@ -22,5 +23,16 @@ rt::Currency cents(rt::Currency v);
 // (".00" for 0). NULL, an empty text and a text that is no number show as
 // an empty cell.
 std::string money_cell(const db::Value& v);
+
+// A total as a window shows it: " (incomplete)" follows it when it left out
+// a figure it could not use.
+std::string marked(const std::string& shown, bool incomplete);
+
+// A figure of a shown list as its print's report table takes it: the
+// number, or for an empty cell (a figure the list could not use) the mark
+// "unknown", which the printed row shows and every printed total over it
+// counts as left out ("(incomplete)").
+db::Param print_figure(const std::string& shown);
+inline constexpr const char* kUnknownFigure = "unknown";
 
 }  // namespace amounts

@@ -160,11 +160,12 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     case Show::Number: {
         if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
         // a figure no list can use (a row stored before the database checked
-        // its figures) leaves its cell empty and the totals incomplete
+        // its figures) shows as stored and leaves the totals incomplete; the
+        // print takes the cell as shown, so its totals say so too
         const auto f = db::figure(v);
         if (!f) {
             db::note_unusable_figure();
-            return "";
+            return v.text();
         }
         return show == Show::Money ? rt::format_number(*f, "#,###.00") : f->text();
     }
@@ -280,9 +281,9 @@ private:
             added_[t] = true;
         }
         // the party
+        // a party whose row is gone (deleted, never imported) leaves its
+        // name empty beside the code; the walk and its totals go on
         const bool party_found = !rs_.field(psrno_at_).is_null();
-        if (!party_found && !in(s.party.missing_empty_in, list))
-            rt::raise(rt::ErrNoCurrentRecord, "No current record", "doclist");
         for (std::size_t c = 0; c < s.columns.size(); ++c)
             if (s.columns[c].from == From::Party)
                 row[c] = party_found ? rs_.field(column_at_[c]).text() : std::string();

@@ -72,14 +72,14 @@ struct Total {
     unsigned null_zero_in = kNoList;  // lists where a NULL value counts 0
 };
 
-// The party (customer or supplier) of a document.
+// The party (customer or supplier) of a document. A document whose party
+// row is gone is listed with the code's name empty, in every list.
 struct Party {
     const char* doc_field;   // the document's party code
     const char* table;       // new_custem1, supplier1
     const char* key;         // custem_code, supplier_code
     const char* name;        // newcustem, supplier_name
     unsigned trim_in = kNoList;          // lists that trim the code first
-    unsigned missing_empty_in = kNoList; // lists where a missing row shows "" and goes on
 };
 
 // The first row of the document linked to each document.

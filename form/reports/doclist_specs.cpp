@@ -143,7 +143,7 @@ const Spec& purchases() {
         .table = "purchase",
         .number = "purchse_code",
         .party = {.doc_field = "suplier_code", .table = "supplier1", .key = "supplier_code",
-                  .name = "supplier_name", .missing_empty_in = kAll},
+                  .name = "supplier_name"},
         .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply"},
         .columns =
             {

@@ -1,5 +1,8 @@
 #include "form/reports/frmGross_Frofit_Report.h"
 
+#include "form/reports/amounts.h"
+#include "platform/db/number_bounds.h"
+
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
@@ -230,29 +233,39 @@ void frmGross_Frofit_Report::list(int view) {
         pg1.setVisible(true);
         lvgross.Clear();
         rt::Currency totals[8];
+        bool left_out[8] = {};
+        // an unknown figure leaves its cell empty and its total incomplete
+        auto shown = [](const profit::InvoiceProfit::Figure& v) { return v ? v->text() : std::string(); };
         for (const profit::InvoiceProfit& r : rows) {
             ui::ListItem item = lvgross.Add(r.invoice);
             item.setSubItem(2, rt::short_date(r.date));
-            item.setSubItem(3, r.total.text());
-            item.setSubItem(4, r.tax.text());
-            item.setSubItem(5, r.gross.text());
-            item.setSubItem(6, r.discount.text());
-            item.setSubItem(7, r.net.text());
+            item.setSubItem(3, shown(r.total));
+            item.setSubItem(4, shown(r.tax));
+            item.setSubItem(5, shown(r.gross));
+            item.setSubItem(6, shown(r.discount));
+            item.setSubItem(7, shown(r.net));
             // an invoice whose customer row is gone is listed without a name
             item.setSubItem(1, r.customer.value_or(""));
-            item.setSubItem(8, r.returns.text());
-            item.setSubItem(11, r.returned_cost.text());
-            item.setSubItem(9, r.cost.text());
-            item.setSubItem(10, r.gross_profit().text());
+            item.setSubItem(8, shown(r.returns));
+            item.setSubItem(11, shown(r.returned_cost));
+            item.setSubItem(9, shown(r.cost));
+            const auto profit = r.gross_profit();
+            item.setSubItem(10, shown(profit));
             pg1.setValue(pg1.Value() == 99 ? 95 : pg1.Value() + 1);
-            const rt::Currency values[8] = {r.total, r.tax,     r.gross, r.discount,
-                                            r.net,   r.returns, r.cost,  r.gross_profit()};
-            for (int i = 0; i < 8; ++i) totals[i] += values[i];
+            const profit::InvoiceProfit::Figure values[8] = {r.total, r.tax,     r.gross, r.discount,
+                                                             r.net,   r.returns, r.cost,  profit};
+            for (int i = 0; i < 8; ++i) {
+                db::FigureTally tally;
+                if (values[i]) totals[i] = db::checked_plus(totals[i], *values[i]);
+                else tally.note();
+                left_out[i] = left_out[i] || tally.incomplete();
+            }
         }
         pg1.setVisible(false);
         ui::Label* labels[] = {&labTotalAmount, &labTaxAmount,      &labGrossAmount, &labDiscount,
                                &labNetAmount,   &labSalesReturnAmt, &labTotalCost,   &labGrossFrofit};
-        for (int i = 0; i < 8; ++i) labels[i]->setCaption(rt::format_number(totals[i], "#,###.00"));
+        for (int i = 0; i < 8; ++i)
+            labels[i]->setCaption(amounts::marked(rt::format_number(totals[i], "#,###.00"), left_out[i]));
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {
@@ -322,7 +335,7 @@ void frmGross_Frofit_Report::cmdprint_Click() {
             if (!date) throw rt::Error(13, "Type mismatch", "frmGross_Frofit_Report");
             db::Params p{db::param(i), db::param(row.Text()), db::param(row.SubItem(1)),
                          db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
-            for (int c = 3; c <= 10; ++c) p.push_back(db::param(rt::Currency::parse(row.SubItem(c)).text()));
+            for (int c = 3; c <= 10; ++c) p.push_back(amounts::print_figure(row.SubItem(c)));
             insert.execute(p);
         }
         tx.commit();

@@ -1,4 +1,5 @@
 #include "form/reports/frmday_end.h"
+#include "form/reports/amounts.h"
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
@@ -14,7 +15,7 @@ TAVRIN_FORM_DEFINE(frmday_end)
 
 namespace {
 // A figure that left out a stored figure it could not use says so.
-std::string marked(std::string shown, bool incomplete) { return incomplete ? shown + " (incomplete)" : shown; }
+using amounts::marked;
 std::string amount_text(const rt::Currency& c, bool incomplete = false) {
     return marked(rt::format_number(c, "#,###.00"), incomplete) + "  ";
 }

@@ -1,4 +1,5 @@
 #include "form/reports/frmhouly.h"
+#include "form/reports/amounts.h"
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
@@ -145,11 +146,11 @@ void frmhouly::houly_load() {
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
             const bool any = t.count > 0;
-            cell(cell_name("labnsq", s)).setCaption(any ? t.qty.text() : "");
+            cell(cell_name("labnsq", s)).setCaption(any ? amounts::marked(t.qty.text(), t.qty_incomplete) : "");
             cell(cell_name("labns", s)).setCaption(any ? std::to_string(t.count) : "");
-            cell(cell_name("labs", s)).setCaption(money(t.amount));
-            cell(cell_name("labta", s)).setCaption(money(t.tax));
-            cell(cell_name("labdg", s)).setCaption(money(t.discount));
+            cell(cell_name("labs", s)).setCaption(amounts::marked(money(t.amount), t.amount_incomplete));
+            cell(cell_name("labta", s)).setCaption(amounts::marked(money(t.tax), t.tax_incomplete));
+            cell(cell_name("labdg", s)).setCaption(amounts::marked(money(t.discount), t.discount_incomplete));
         }
     } catch (const ui::ProgramEnded&) {
         throw;
@@ -166,9 +167,9 @@ void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amoun
         const auto figures = period::by_slot(docs, dtdate.date(), qty);
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
-            cell(cell_name(quantity, s)).setCaption(t.qty.text());
+            cell(cell_name(quantity, s)).setCaption(amounts::marked(t.qty.text(), t.qty_incomplete));
             cell(cell_name(count, s)).setCaption(t.count > 0 ? std::to_string(t.count) : "");
-            cell(cell_name(amount, s)).setCaption(money(t.amount));
+            cell(cell_name(amount, s)).setCaption(amounts::marked(money(t.amount), t.amount_incomplete));
         }
     } catch (const ui::ProgramEnded&) {
         throw;
@@ -193,8 +194,11 @@ void frmhouly::fpurcha_retun() {
 void frmhouly::athural() {
     for (const auto& [out, a, b] : {std::tuple{"labas", "labs", "labsr"}, std::tuple{"labap", "labp", "labpr"}})
         for (int s = 0; s < period::kSlots; ++s) {
-            const double d = rt::val(cell(cell_name(a, s)).Caption()) - rt::val(cell(cell_name(b, s)).Caption());
-            cell(cell_name(out, s)).setCaption(rt::format_number(d, "#.00"));
+            const std::string x = cell(cell_name(a, s)).Caption(), y = cell(cell_name(b, s)).Caption();
+            const double d = rt::val(x) - rt::val(y);
+            const bool incomplete = x.find("(incomplete)") != std::string::npos ||
+                                    y.find("(incomplete)") != std::string::npos;
+            cell(cell_name(out, s)).setCaption(amounts::marked(rt::format_number(d, "#.00"), incomplete));
         }
 }
 

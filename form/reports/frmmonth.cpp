@@ -4,7 +4,9 @@
 
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
+#include "form/reports/amounts.h"
 #include "form/reports/period_figures.h"
+#include "platform/db/number_bounds.h"
 #include "form/reports/print_right.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -253,8 +255,21 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         pg.setVisible(days > 0);
     }
     const std::vector<period::PeriodDay> rows = period::period_days(from, to);
-    rt::Currency sales, returns, purchases, purchase_returns, tax, discount, actual_sales, actual_purchases;
-    rt::Currency q_sales, q_returns, q_purchases, q_purchase_returns;
+    // A day's figure that left out a stored figure it could not use is
+    // unknown: its cell stays empty and the total under it says
+    // "(incomplete)" (the print's cells and totals the same).
+    enum { Sales, Returns, Purchases, PurchaseReturns, QSales, QReturns, QPurchases, QPurchaseReturns, Tax,
+           Discount, ActualSales, ActualPurchases, kSums };
+    struct Sum {
+        rt::Currency value;
+        bool incomplete = false;
+    } sums[kSums];
+    using Figure = std::optional<rt::Currency>;
+    auto known = [](const rt::Currency& v, bool incomplete) { return incomplete ? Figure() : Figure(v); };
+    auto add = [&](int i, const Figure& v) {
+        if (v) sums[i].value = db::checked_plus(sums[i].value, *v);
+        else sums[i].incomplete = true;
+    };
     std::int64_t n_sales = 0, n_returns = 0, n_purchases = 0, n_purchase_returns = 0;
     rt::Currency stock_value;
     for (const period::PeriodDay& day : rows) {
@@ -263,61 +278,66 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         const std::string date = dtlv.Text();
         ui::ListItem row = lvmonth.Add(date);
         row.setSubItem(1, date);
-        row.setSubItem(2, money(f.sales.amount));
-        row.setSubItem(3, money(f.sales_returns.amount));
-        row.setSubItem(4, money(f.purchases.amount));
-        row.setSubItem(5, money(f.purchase_returns.amount));
+        const Figure sales = known(f.sales.amount, f.sales.amount_incomplete),
+                     returns = known(f.sales_returns.amount, f.sales_returns.amount_incomplete),
+                     purchases = known(f.purchases.amount, f.purchases.amount_incomplete),
+                     purchase_returns = known(f.purchase_returns.amount, f.purchase_returns.amount_incomplete);
+        const Figure as = sales && returns ? Figure(*sales - *returns) : Figure();
+        const Figure ap = purchases && purchase_returns ? Figure(*purchases - *purchase_returns) : Figure();
+        const std::pair<int, Figure> cells[] = {
+            {Sales, sales},
+            {Returns, returns},
+            {Purchases, purchases},
+            {PurchaseReturns, purchase_returns},
+            {QSales, known(f.sales.qty, f.sales.qty_incomplete)},
+            {QReturns, known(f.sales_returns.qty, f.sales_returns.qty_incomplete)},
+            {QPurchases, known(f.purchases.qty, f.purchases.qty_incomplete)},
+            {QPurchaseReturns, known(f.purchase_returns.qty, f.purchase_returns.qty_incomplete)},
+            {Tax, known(f.sales.tax, f.sales.tax_incomplete)},
+            {Discount, known(f.sales.discount, f.sales.discount_incomplete)},
+            {ActualSales, as},
+            {ActualPurchases, ap},
+        };
+        static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
+        for (const auto& [i, v] : cells) {
+            const bool quantity = i >= QSales && i <= QPurchaseReturns;
+            row.setSubItem(kColumn[i], !v ? std::string() : quantity ? v->text() : money(*v));
+            add(i, v);
+        }
         row.setSubItem(6, std::to_string(f.sales.count));
         row.setSubItem(7, std::to_string(f.sales_returns.count));
         row.setSubItem(8, std::to_string(f.purchases.count));
         row.setSubItem(9, std::to_string(f.purchase_returns.count));
-        row.setSubItem(10, f.sales.qty.text());
-        row.setSubItem(11, f.sales_returns.qty.text());
-        row.setSubItem(12, f.purchases.qty.text());
-        row.setSubItem(13, f.purchase_returns.qty.text());
-        row.setSubItem(14, money(f.sales.tax));
-        row.setSubItem(15, money(f.sales.discount));
-        const rt::Currency as = f.sales.amount - f.sales_returns.amount;
-        const rt::Currency ap = f.purchases.amount - f.purchase_returns.amount;
-        row.setSubItem(16, money(as));
-        row.setSubItem(17, money(ap));
         row.setSubItem(18, money(day.stock_value));
-        sales += f.sales.amount;
-        returns += f.sales_returns.amount;
-        purchases += f.purchases.amount;
-        purchase_returns += f.purchase_returns.amount;
         n_sales += f.sales.count;
         n_returns += f.sales_returns.count;
         n_purchases += f.purchases.count;
         n_purchase_returns += f.purchase_returns.count;
-        q_sales += f.sales.qty;
-        q_returns += f.sales_returns.qty;
-        q_purchases += f.purchases.qty;
-        q_purchase_returns += f.purchase_returns.qty;
-        tax += f.sales.tax;
-        discount += f.sales.discount;
-        actual_sales += as;
-        actual_purchases += ap;
         stock_value = day.stock_value;
         if (range) pg.setValue(std::min(pg.Max(), pg.Value() + 1));
     }
     if (range) pg.setVisible(false);
-    labs.setCaption(money(sales) + " ");
-    labsr.setCaption(money(returns) + " ");
-    labp.setCaption(money(purchases) + " ");
-    labpr.setCaption(money(purchase_returns) + " ");
+    auto total = [&](int i) {
+        const bool quantity = i >= QSales && i <= QPurchaseReturns;
+        return quantity ? amounts::marked(sums[i].value.text(), sums[i].incomplete)
+                        : amounts::marked(money(sums[i].value), sums[i].incomplete) + " ";
+    };
+    labs.setCaption(total(Sales));
+    labsr.setCaption(total(Returns));
+    labp.setCaption(total(Purchases));
+    labpr.setCaption(total(PurchaseReturns));
     labns.setCaption(std::to_string(n_sales));
     labnsr.setCaption(std::to_string(n_returns));
     labnp.setCaption(std::to_string(n_purchases));
     labnpr.setCaption(std::to_string(n_purchase_returns));
-    labqs.setCaption(q_sales.text());
-    labqsr.setCaption(q_returns.text());
-    labqp.setCaption(q_purchases.text());
-    labqpr.setCaption(q_purchase_returns.text());
-    labta.setCaption(money(tax) + " ");
-    labdg.setCaption(money(discount) + " ");
-    labas.setCaption(money(actual_sales) + " ");
-    labap.setCaption(money(actual_purchases) + " ");
+    labqs.setCaption(total(QSales));
+    labqsr.setCaption(total(QReturns));
+    labqp.setCaption(total(QPurchases));
+    labqpr.setCaption(total(QPurchaseReturns));
+    labta.setCaption(total(Tax));
+    labdg.setCaption(total(Discount));
+    labas.setCaption(total(ActualSales));
+    labap.setCaption(total(ActualPurchases));
     labscv.setCaption(money(stock_value) + "    ");
 }
 
@@ -437,7 +457,7 @@ void frmmonth::cmdprint_Click() {
             const auto date = rt::parse_datetime(row.SubItem(1));
             if (!date) throw rt::Error(13, "Type mismatch", "frmmonth");
             db::Params p{db::param(i), db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
-            for (int c = 2; c <= 18; ++c) p.push_back(db::param(rt::Currency::parse(row.SubItem(c)).text()));
+            for (int c = 2; c <= 18; ++c) p.push_back(amounts::print_figure(row.SubItem(c)));
             insert.execute(p);
         }
         tx.commit();

@@ -1,15 +1,28 @@
 #include "form/reports/gross_profit.h"
 
 #include "form/core/Module1.h"
+#include "platform/db/number_bounds.h"
 
 namespace profit {
 
 namespace {
 
-std::string units(const std::string& column) { return "CAST(round(" + column + " * 10000) AS INTEGER)"; }
+std::string usable(const std::string& column) { return db::usable_sql(column); }
 
-rt::Currency currency_of(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
+// The sum of a column's usable figures in ten-thousandths, and beside it
+// (as `name`_bad) how many figures it had to leave out.
+std::string units_sum(const std::string& column, const std::string& name) {
+    return "sum(CASE WHEN " + usable(column) + " THEN CAST(round(" + column + " * 10000) AS INTEGER) END) AS " +
+           name + ", sum(CASE WHEN " + usable(column) + " THEN 0 ELSE 1 END) AS " + name + "_bad";
+}
+
+InvoiceProfit::Figure figure_of(const db::Value& v) { return db::figure(v); }
+
+InvoiceProfit::Figure sum_of(const db::Recordset& rs, const std::string& name) {
+    const db::Value bad = rs.field(name + "_bad");
+    if (!bad.is_null() && std::stoll(bad.raw()) > 0) return std::nullopt;
+    const db::Value v = rs.field(name);
+    if (v.is_null() || v.raw().empty()) return rt::Currency();
     return rt::Currency::from_raw(std::stoll(v.raw()));
 }
 
@@ -25,10 +38,18 @@ std::string contains(const std::string& text) {
 
 }  // namespace
 
-rt::Currency on_total_footing(rt::Currency returned, rt::Currency total, rt::Currency gross) {
-    if (gross == rt::Currency() || gross == total) return returned;
+InvoiceProfit::Figure on_total_footing(InvoiceProfit::Figure returned, InvoiceProfit::Figure total,
+                                       InvoiceProfit::Figure gross) {
+    if (returned && *returned == rt::Currency()) return returned;
+    if (!returned || !total || !gross) return std::nullopt;
+    if (*gross == rt::Currency() || *gross == *total) return returned;
     const rt::Currency hundred(100);
-    return (returned * total / gross * hundred).round_whole() / hundred;
+    try {
+        return (*returned * *total / *gross * hundred).round_whole() / hundred;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        return std::nullopt;
+    }
 }
 
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b) {
@@ -56,19 +77,21 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
     // taken from its own first line, once per return document.
     const std::string sql =
         "SELECT f.sales_invoice AS inv, f.cu_code AS cu, f.[date] AS d, "
-        "" + units("f.amount") + " AS total, " + units("f.tex_amount") + " AS tax, " + units("f.gross_sell") +
-        " AS gross, " + units("f.less_discount") + " AS disc, " + units("f.net_sale_amount") + " AS net, "
+        "f.amount AS total, f.tex_amount AS tax, f.gross_sell AS gross, f.less_discount AS disc, "
+        "f.net_sale_amount AS net, "
         "(SELECT c.newcustem FROM new_custem1 c WHERE c.srno = (SELECT min(c2.srno) FROM new_custem1 c2 "
         "WHERE c2.custem_code = f.cu_code)) AS customer, "
         "(SELECT count(*) FROM new_custem1 c3 WHERE c3.custem_code = f.cu_code) AS customers, "
-        "(SELECT sum(" + units("r.net_amount") + ") FROM seles_return r WHERE r.srno IN (SELECT min(r2.srno) FROM "
-        "seles_return r2 WHERE r2.Sold_code = f.sales_invoice GROUP BY r2.seles_return_code)) AS returns, "
-        "(SELECT sum(" + units("k.total_cost") + ") FROM sales_rtn_cost k WHERE k.sel_no = f.sales_invoice) "
-        "AS returned_cost, "
-        "(SELECT " + units("t.totoa_pur") + " FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
+        "r.returns, r.returns_bad, k.returned_cost, k.returned_cost_bad, "
+        "(SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
         "t2 WHERE t2.sales_no = f.sales_invoice)) AS cost "
         "FROM (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
-        " GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first ORDER BY g.first";
+        " GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first "
+        "LEFT JOIN (SELECT x.Sold_code AS inv, " + units_sum("x.net_amount", "returns") + " FROM seles_return x "
+        "WHERE x.srno IN (SELECT min(r2.srno) FROM seles_return r2 "
+        "GROUP BY r2.seles_return_code, r2.Sold_code) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
+        "LEFT JOIN (SELECT y.sel_no AS inv, " + units_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
+        "GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
     std::vector<InvoiceProfit> out;
     auto rs = conn().query_long(sql, p);
     for (; !rs.eof(); rs.move_next()) {
@@ -77,17 +100,23 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.customer_code = rs.field("cu").text_or("");
         if (std::stoll(rs.field("customers").raw()) > 0) r.customer = rs.field("customer").text_or("");
         if (auto dt = rt::parse_datetime(rs.field("d").raw())) r.date = dt->date;
-        r.total = currency_of(rs.field("total"));
-        r.tax = currency_of(rs.field("tax"));
-        r.gross = currency_of(rs.field("gross"));
-        r.discount = currency_of(rs.field("disc"));
-        r.net = currency_of(rs.field("net"));
-        r.returns = on_total_footing(currency_of(rs.field("returns")), r.total, r.gross);
-        r.returned_cost = currency_of(rs.field("returned_cost"));
-        r.cost = currency_of(rs.field("cost"));
+        r.total = figure_of(rs.field("total"));
+        r.tax = figure_of(rs.field("tax"));
+        r.gross = figure_of(rs.field("gross"));
+        r.discount = figure_of(rs.field("disc"));
+        r.net = figure_of(rs.field("net"));
+        r.returns = on_total_footing(sum_of(rs, "returns"), r.total, r.gross);
+        r.returned_cost = sum_of(rs, "returned_cost");
+        r.cost = figure_of(rs.field("cost"));
         out.push_back(std::move(r));
     }
     return out;
+}
+
+InvoiceProfit::Figure InvoiceProfit::gross_profit() const {
+    if (!total || !discount || !returns || !cost || !returned_cost) return std::nullopt;
+    // each figure is below 1e13: the result is always held
+    return (*total - *discount - *returns) - (*cost - *returned_cost);
 }
 
 void invoice_numbers(const std::function<void(const std::vector<std::string>&)>& batch) {

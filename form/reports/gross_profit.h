@@ -26,16 +26,22 @@ struct InvoiceProfit {
     std::string customer_code;
     std::optional<std::string> customer;  // nothing when no customer row carries the code
     rt::Date date;
-    rt::Currency total, tax, gross, discount, net;
-    rt::Currency returns;        // every return against the invoice, on the total's footing (no tax on top)
-    rt::Currency cost;           // cost_total.totoa_pur, 0 without a row
-    rt::Currency returned_cost;  // sales_rtn_cost.total_cost of every returned line
-    rt::Currency gross_profit() const { return (total - discount - returns) - (cost - returned_cost); }
+    // Each figure is nothing when a stored figure it is read from cannot be
+    // used (lettered, infinite, past its bound): unknown, never a silent 0.
+    using Figure = std::optional<rt::Currency>;
+    Figure total, tax, gross, discount, net;
+    Figure returns;        // every return against the invoice, on the total's footing (no tax on top)
+    Figure cost;           // cost_total.totoa_pur, 0 without a row
+    Figure returned_cost;  // sales_rtn_cost.total_cost of every returned line
+    // Nothing when any figure it is worked out from is unknown.
+    Figure gross_profit() const;
 };
 
 // A return's net amount on the footing of its invoice's total: times
 // total / gross, half to even at the cent; as it is when gross is 0.
-rt::Currency on_total_footing(rt::Currency returned, rt::Currency total, rt::Currency gross);
+// Nothing when a figure is unknown or the result cannot be held.
+InvoiceProfit::Figure on_total_footing(InvoiceProfit::Figure returned, InvoiceProfit::Figure total,
+                                       InvoiceProfit::Figure gross);
 
 // Which invoices are listed; the bounds are bound parameters.
 enum class Select {

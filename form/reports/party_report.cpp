@@ -11,7 +11,9 @@
 #include "form/core/report_layout.h"
 #include "form/core/rights.h"
 #include "form/masters/masters_common.h"
+#include "form/reports/amounts.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
 #include "platform/rt/error.h"
@@ -28,77 +30,43 @@ std::string key_of(const std::string& code) {
 
 std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 
-// The counted rows of the twin's documents dated from..to: the first row of
-// every run of one document number, per party, in srno order.
-std::string documents_sql(const PartyTwin& t) {
-    const std::string party = t.doc_party_column, number = t.doc_number_column;
-    return "SELECT party, amount, day, srno FROM (SELECT " + party + " AS party, " + number + " AS doc, " +
-           t.doc_amount_column + " AS amount, [date] AS day, srno, LAG(" + number +
-           ") OVER (PARTITION BY " + party + " ORDER BY srno) AS prev FROM " + t.doc_table +
-           " WHERE [date] >= ? AND [date] <= ?) WHERE prev IS NULL OR prev <> doc ORDER BY srno";
-}
-
-// The same rows read per document: each party's document with its first
-// row, its number of rows and the sum of their srno. A document whose rows
-// are consecutive rows of the table (srno first, first + 1 ... first + n - 1,
-// the only n distinct numbers from first up that add up to n * first +
-// n(n-1)/2) is one run, so it counts once, by its first row; this needs a
-// grouping (by number first, the quicker to sort) instead of ordering every
-// row by party.
-std::string groups_sql(const PartyTwin& t) {
-    const std::string party = t.doc_party_column, number = t.doc_number_column;
-    return "SELECT g.party AS party, g.first AS first, (g.doc IS NULL OR g.s <> g.n * g.first + g.n * (g.n - 1) / 2) "
-           "AS split, f." +
-           std::string(t.doc_amount_column) + " AS amount, f.[date] AS day FROM (SELECT " + party +
-           " AS party, " + number + " AS doc, min(srno) AS first, count(*) AS n, sum(srno) AS s FROM " +
-           t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY " + number + ", " + party + ") g JOIN " +
-           t.doc_table + " f ON f.srno = g.first";
-}
-
 struct Counted {
     std::string party;
     db::Value amount, day;
     std::int64_t srno = 0;
 };
 
-// Hands every counted row to `on_row`, in no particular order: read per
-// document while every document is one run (the usual case), else row by
-// row; `restart` is called before the rows are handed over again row by row.
-// A year of a busy shop is a hundred thousand documents: they are summed as
-// they are read, never held.
-void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to, const std::function<void()>& restart,
+// Hands every document of the twin's dated from..to to `on_row` once, by
+// its first row (which holds the document's whole amount), however its
+// rows lie among other documents' rows; a row without a number is a
+// document of its own. A year of a busy shop is a hundred
+// thousand documents: they are summed as they are read, never held.
+void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                   const std::function<void(const Counted&)>& on_row) {
-    auto& c = conn();
+    const std::string party = t.doc_party_column, number = t.doc_number_column;
+    const std::string sql = "SELECT f." + party + " AS party, f." + std::string(t.doc_amount_column) +
+                            " AS amount, f.[date] AS day, f.srno AS first FROM (SELECT min(srno) AS first FROM " +
+                            t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY coalesce(" + number + ", -srno), " + party +
+                            ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
+    auto rs = conn().read_long(sql, sql_date(from), sql_date(to));
+    const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day"),
+                      at_first = rs.column("first");
     Counted d;
-    {
-        auto rs = c.read_long(groups_sql(t), sql_date(from), sql_date(to));
-        const std::size_t split = rs.column("split"), party = rs.column("party"), amount = rs.column("amount"),
-                          day = rs.column("day"), first = rs.column("first");
-        bool runs = true;
-        for (; !rs.eof(); rs.move_next()) {
-            // a document without a number, or split by other rows, is
-            // counted by its runs below
-            if (rs.field(split).integer() != 0) {
-                runs = false;
-                break;
-            }
-            d.party = rs.field(party).text_or();
-            d.amount = rs.field(amount);
-            d.day = rs.field(day);
-            d.srno = rs.field(first).integer();
-            on_row(d);
-        }
-        if (runs) return;
-    }
-    restart();
-    auto rs = c.read_long(documents_sql(t), sql_date(from), sql_date(to));
     for (; !rs.eof(); rs.move_next()) {
-        d.party = rs.field("party").text_or();
-        d.amount = rs.field("amount");
-        d.day = rs.field("day");
-        d.srno = rs.field("srno").integer();
+        d.party = rs.field(at_party).text_or();
+        d.amount = rs.field(at_amount);
+        d.day = rs.field(at_day);
+        d.srno = rs.field(at_first).integer();
         on_row(d);
     }
+}
+
+// Adds a document's amount to a party's sum: an amount no reader can use
+// (lettered, infinite, past its bound) is left out and the sum marked so.
+void add_amount(rt::Currency& sum, bool& incomplete, const db::Value& amount) {
+    db::FigureTally tally;
+    sum = db::checked_plus(sum, db::figure_or_zero(amount));
+    incomplete = incomplete || tally.incomplete();
 }
 
 const std::string kAmount = "#,###.00";
@@ -138,34 +106,22 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
     if (rows.empty()) return rows;
     // the range: every party's sum, and the date of its last document (by srno)
     std::vector<std::int64_t> last(rows.size(), -1);
-    each_counted(
-        t, start, end,
-        [&] {
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                rows[i].turnover = {};
-                rows[i].last_date.clear();
-                last[i] = -1;
-            }
-        },
-        [&](const Counted& d) {
+    each_counted(t, start, end, [&](const Counted& d) {
             auto it = index.find(key_of(d.party));
             if (it == index.end()) return;
             PartyRow& r = rows[it->second];
-            r.turnover += d.amount.currency();
+            add_amount(r.turnover, r.turnover_incomplete, d.amount);
             if (d.srno > last[it->second]) {
                 last[it->second] = d.srno;
                 r.last_date = d.day.is_null() ? "" : rt::short_date(d.day.date());
             }
         });
-    each_counted(
-        t, year_window_start(end), end,
-        [&] {
-            for (PartyRow& r : rows) r.year_sum = {};
-        },
-        [&](const Counted& d) {
-            auto it = index.find(key_of(d.party));
-            if (it != index.end()) rows[it->second].year_sum += d.amount.currency();
-        });
+    each_counted(t, year_window_start(end), end, [&](const Counted& d) {
+        auto it = index.find(key_of(d.party));
+        if (it == index.end()) return;
+        PartyRow& r = rows[it->second];
+        add_amount(r.year_sum, r.year_incomplete, d.amount);
+    });
     return rows;
 }
 
@@ -388,13 +344,16 @@ void PartyReportWindow::filtered_list() {
 void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     list.Clear();
     for (const PartyRow& r : rows) {
-        list.Add(r.code, {r.name, r.address, r.city, r.telephone, rt::format_number(r.turnover, kAmount),
-                          rt::format_number(monthly_average(r.year_sum), kAmount), r.last_date, r.flag});
+        list.Add(r.code, {r.name, r.address, r.city, r.telephone,
+                          amounts::marked(rt::format_number(r.turnover, kAmount), r.turnover_incomplete),
+                          amounts::marked(rt::format_number(monthly_average(r.year_sum), kAmount), r.year_incomplete),
+                          r.last_date, r.flag});
     }
     std::int64_t active = 0, locked = 0;
     for (int i = 1; i <= list.Count(); ++i) {
         ui::ListItem row = list.Item(i);
-        if (rt::cdbl(row.SubItem(8)) == 1) {
+        // a flag that is neither 0 nor 1 (lettered by a hand edit) is no lock
+        if (db::flag(row.SubItem(8)).value_or(false)) {
             row.setChecked(true);
             row.setForeColor(255);
             for (int s = 1; s <= 8; ++s) row.setSubItemForeColor(s, 255);

@@ -2,8 +2,8 @@
 // The party reports: the customers report and the suppliers report are twin
 // windows over one implementation. A party is a customer or a supplier; a
 // party document is a sales invoice or a purchase, whose every row repeats
-// the document's whole amount (taken once per document: a row counts when
-// its document number differs from the row before it, in srno order).
+// the document's whole amount (taken once per document, from its first row,
+// however its rows lie among other documents' rows).
 //
 // Each list row shows the party's turnover in the range, its monthly average
 // over the twelve months that end with the range end, and the date of its
@@ -85,6 +85,8 @@ struct PartyRow {
     std::string code, name, address, city, telephone;
     rt::Currency turnover;       // documents dated in the range
     rt::Currency year_sum;       // documents in the twelve-month window
+    // a document's amount no reader can use was left out of the sum
+    bool turnover_incomplete = false, year_incomplete = false;
     std::string last_date;       // date of the last document in the range ("" when none)
     std::string flag;            // lock flag as stored
 };

@@ -9,9 +9,11 @@
 #include "form/core/menu.h"
 #include "form/core/report_layout.h"
 #include "form/core/rights.h"
+#include "form/reports/amounts.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
 
@@ -212,7 +214,7 @@ struct Filler {
     void row(const inventory::Row& r) {
         ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, r.sih, r.sell_rate, r.last_cost, r.avg_cost, r.last_pur,
                                                   r.last_sold, r.avg_sell, r.lock, r.value, r.rol});
-        const bool locked = rt::cdbl(r.lock) == 1;
+        const bool locked = db::flag(r.lock).value_or(false);
         it.setChecked(locked);
         if (locked) {
             it.setForeColor(255);
@@ -223,8 +225,9 @@ struct Filler {
         f.labsih_cost.setCaption(t.stock_value);
         f.labreoder_value.setCaption(t.reorder_value);
         f.labreoder_iten.setCaption(t.reorder_items);
-        f.labactive_item.setCaption(t.items ? std::to_string(t.active) : "");
-        f.lablocked_item.setCaption(t.items ? std::to_string(t.locked) : "");
+        // a flag that is neither 0 nor 1 leaves both counts incomplete
+        f.labactive_item.setCaption(t.items ? amounts::marked(std::to_string(t.active), t.unknown_flags > 0) : "");
+        f.lablocked_item.setCaption(t.items ? amounts::marked(std::to_string(t.locked), t.unknown_flags > 0) : "");
         f.labtotal_item.setCaption(std::to_string(t.items));
     }
 };

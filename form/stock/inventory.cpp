@@ -105,8 +105,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         const rt::Currency rol = lenient(items.field("ROL_Qty"));
         reorder_items = db::checked_plus(reorder_items, rol);
         t.last_code = code;
-        if (items.field("st_srno").is_null()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");  // no stock row
-        r.sih = items.field("st_qty").text_or();
+        // an item without its stock row is listed with its stock unknown
+        const bool stock_row = !items.field("st_srno").is_null();
+        r.sih = stock_row ? items.field("st_qty").text_or() : std::string();
         rt::Currency cost;
         if (!items.field("lp_srno").is_null()) {
             r.last_cost = items.field("lp_cost").text_or();
@@ -123,7 +124,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         }
         if (!items.field("ls_srno").is_null()) r.last_sold = items.field("ls_date").text_or();
         const int before = tally.unusable();
-        const auto sih = db::figure(items.field("st_qty"));
+        const auto sih = stock_row ? db::figure(items.field("st_qty")) : std::nullopt;
         const auto last_cost = db::figure(r.last_cost);
         if (!sih || !last_cost) db::note_unusable_figure();
         const rt::Currency value = sih && last_cost ? db::checked_times(*sih, *last_cost) : rt::Currency();
@@ -132,7 +133,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             stock_value = db::checked_plus(stock_value, lenient(r.value));
         }
         ++t.items;
-        if (rt::cdbl(r.lock) == 1) ++t.locked;
+        const auto locked = db::flag(r.lock);
+        if (!locked) ++t.unknown_flags;
+        else if (*locked) ++t.locked;
         else ++t.active;
         on_row(r);
     }

@@ -21,14 +21,16 @@ struct Totals {
     std::string first_code;  // code of the first item-master row read ("" when none)
     std::string last_code;   // code of the last listed item ("" when none)
     std::int64_t items = 0, active = 0, locked = 0;
+    std::int64_t unknown_flags = 0;  // lock flags neither 0 nor 1: counted neither active nor locked
     std::string reorder_items, reorder_value, stock_value;  // plain number text ("" when nothing was added)
 };
 
 // Reads the item master (all rows, the codes containing `filter` taken
 // literally, or the codes from..to compared as text) in srno order and hands
 // each stock item's row to `on_row` as it is built. An item without a stock
-// row, or a range that holds no row at all, raises error 3021; a code or
-// lock flag that is no number raises 13.
+// row is listed with its stock empty and the stock value incomplete; a
+// range that holds no row at all raises error 3021; a code that is no
+// number raises 13.
 Totals build(Listing which, const std::string& filter, const std::string& from, const std::string& to,
              const std::function<void(const Row&)>& on_row);
 

@@ -26,9 +26,18 @@ std::string lower(std::string s) {
 
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
     auto& c = conn();
+    // the items due (the reoder view's rows), and those without a stock row
+    // or whose stock or reorder level is no figure a reader can use: whether
+    // they are due is unknown, so they are listed with those cells as stored
+    // (or empty) and the totals incomplete
+    const std::string due = "SELECT n.srno, n.Item_code, n.New_item, s.srno AS st_srno, s.Qty AS qty, n.ROL_Qty, "
+                            "n.Ro_Qty, n.Cost_rate, n.Sell_rate FROM new_item1 n LEFT JOIN stock1 s ON s.Item_code = n.Item_code "
+                            "WHERE CAST(n.Item_code AS NUMERIC) > 100 AND (s.srno IS NULL OR s.Qty <= n.ROL_Qty OR NOT " +
+                            db::usable_sql("s.Qty", db::Figure::Quantity) + " OR NOT " +
+                            db::usable_sql("n.ROL_Qty", db::Figure::Quantity) + ")";
     auto source = view == View::Range
-                      ? c.read("select * from reoder where Item_code >= ? and Item_code <= ? ORDER BY srno", from, to)
-                      : c.read("select * from reoder ORDER BY srno");
+                      ? c.read(due + " AND n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to)
+                      : c.read(due + " ORDER BY n.srno");
     auto newest = c.prepare("select * from purchase where item_code = ? ORDER BY srno DESC LIMIT 1");
     auto supplier = c.prepare("select * from supplier1 where supplier_code = ? ORDER BY srno DESC LIMIT 1");
     List out;
@@ -44,6 +53,10 @@ List build(View view, const std::string& from, const std::string& to, const std:
         r.cells[1] = "  " + source.field("New_item").text_or();
         const db::Value qty = source.field("qty"), roq = source.field("Ro_Qty");
         r.cells[3] = qty.text_or() + "     ";
+        if (source.field("st_srno").is_null()) {
+            r.cells[3].clear();
+            db::note_unusable_figure();
+        }
         sih = db::checked_plus(sih, lenient(qty));
         r.cells[7] = roq.text_or() + "     ";
         ro_qty = db::checked_plus(ro_qty, lenient(roq));

@@ -120,6 +120,18 @@ rt::Currency checked_plus(rt::Currency a, rt::Currency b) {
     }
 }
 
+std::optional<bool> flag(const std::string& stored) {
+    const auto f = figure(stored);
+    if (!f || (*f != rt::Currency() && *f != rt::Currency(1))) return std::nullopt;
+    return *f == rt::Currency(1);
+}
+
+std::string usable_sql(const std::string& column, Figure kind) {
+    const std::string b = kind == Figure::Money ? "1e13" : "1e10";
+    return "(" + column + " IS NULL OR (typeof(" + column + ") IN ('integer', 'real') AND " + column + " > -" + b +
+           " AND " + column + " < " + b + "))";
+}
+
 double figure_bound(Figure kind) { return kind == Figure::Money ? 1e13 : 1e10; }
 
 const std::vector<NumberColumn>& number_columns() {

@@ -40,6 +40,11 @@ const std::vector<NumberColumn>& number_columns();
 std::optional<rt::Currency> figure(const Value& v);
 std::optional<rt::Currency> figure(const std::string& text);
 
+// An SQL condition true when `column` holds a figure a reader can use as
+// db::figure() reads a stored number: NULL, or a number below the kind's
+// bound either way (a quantity's bound by default holds a money figure's too).
+std::string usable_sql(const std::string& column, Figure kind = Figure::Money);
+
 // Counts the figures read as none while it lives, through figure_or_zero()
 // and the checked sums and products below (the innermost one counts; none
 // alive: nothing is counted).
@@ -70,6 +75,11 @@ rt::Currency figure_or_zero(const std::string& text);
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);
 rt::Currency checked_plus(rt::Currency a, rt::Currency b);
+
+// A stored 0/1 flag (a lock): nothing when it is neither (a lettered or
+// out-of-range hand edit), which a reader shows as stored and counts as
+// unknown. NULL and "" read 0.
+std::optional<bool> flag(const std::string& stored);
 
 // A stored row the program cannot use as it stands (tavrin-setup --check).
 struct UnusableRow {

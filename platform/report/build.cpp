@@ -214,7 +214,7 @@ public:
 private:
     const Template& t_;
     const ReportRequest& r_;
-    db::FigureTally tally_;  // figures left out of the totals
+    std::set<std::string> left_out_;  // lower-case names of the totals that left out a figure
     Document doc_;
     std::map<std::string, std::string> formula_;  // lower-case name -> value
     std::vector<Table> tables_;                   // source first, then lookups
@@ -414,7 +414,7 @@ private:
         if (auto tt = totals_.find(n); tt != totals_.end()) {
             c.kind = Cell::Kind::Money;
             c.money = tt->second;
-            c.incomplete = tally_.incomplete();
+            c.incomplete = left_out_.count(n) > 0;
             return c;
         }
         if (const Calc* k = calc(n)) {
@@ -627,7 +627,10 @@ private:
 
     void reset_totals(const std::string& group) {
         for (const auto& tot : t_.totals)
-            if (lower(tot.per) == lower(group)) totals_[lower(tot.name)] = rt::Currency{};
+            if (lower(tot.per) == lower(group)) {
+                totals_[lower(tot.name)] = rt::Currency{};
+                left_out_.erase(lower(tot.name));
+            }
     }
 
     // A field or calc of the row the totals are adding (`row_`).
@@ -647,19 +650,28 @@ private:
 
     void add_to_totals() {
         for (const auto& tot : t_.totals) {
+            // each total says for itself whether it left a figure out
+            db::FigureTally tally;
+            add_to_total(tot);
+            if (tally.incomplete()) left_out_.insert(lower(tot.name));
+        }
+    }
+
+    void add_to_total(const Total& tot) {
+        {
             auto& v = totals_[lower(tot.name)];
-            if (!tot.when.empty() && show(row_cell(tot.when), "").empty()) continue;
+            if (!tot.when.empty() && show(row_cell(tot.when), "").empty()) return;
             if (!tot.is_sum) {
                 v += rt::Currency(1);
-                continue;
+                return;
             }
             const Cell c = row_cell(tot.field);
             if (c.kind == Cell::Kind::Money) {
                 v += c.money;
-                continue;
+                return;
             }
             const db::Value& x = c.value;
-            if (x.is_null() || x.raw().empty()) continue;
+            if (x.is_null() || x.raw().empty()) return;
             if (x.kind() == db::Value::Kind::Date || x.kind() == db::Value::Kind::Time) v += x.currency();
             else v = db::checked_plus(v, db::figure_or_zero(x));
         }

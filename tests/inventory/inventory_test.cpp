@@ -159,17 +159,19 @@ TEST_F(Inventory, FiguresFollowTheShopsRules) {
                        r.last_pur, r.last_sold, r.avg_sell, r.lock,      r.value,     r.rol};
     };
     std::vector<Strings> rows;
-    try {
-        inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) { rows.push_back(cells(r)); });
-        ADD_FAILURE() << "an item without a stock row went through";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number, 3021);
-    }
+    // an item without a stock row is listed with its stock unknown, and the
+    // stock value says it left it out
+    auto with_tea = inventory::build(inventory::Listing::All, "", "", "",
+                                     [&](const inventory::Row& r) { rows.push_back(cells(r)); });
     const std::vector<Strings> want{
         {"00101", "Soap", "3", "12.5", "8", "6.00", "20/02/2024", "01/04/2024", "7.33", "0", "24.00", "5"},
         {"1E3", "Lamp", "2", "7", "4", "4.00", "05/01/2024", "01/06/2024", "5.00", "0", "8.00", "2"},
     };
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2], (Strings{"00103", "Tea", "", "12.5", "", "", "", "", "", "0", "", "5"}));
+    rows.pop_back();
     EXPECT_EQ(rows, want);
+    EXPECT_EQ(with_tea.stock_value, "32 (incomplete)");
     conn().exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
     rows.clear();
     const auto t = inventory::build(inventory::Listing::All, "", "", "",

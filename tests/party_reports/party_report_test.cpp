@@ -142,12 +142,12 @@ TEST_F(PartyTest, WorkedFiguresAreTheSameInTheFullAndTheFilteredList) {
     EXPECT_EQ(f.lvcustam.Item(1).SubItem(6), "200.04");
 }
 
-// A document counts once per run of its rows among its party's rows in srno
-// order, on every kind of day: documents of several lines on several days,
-// a party code stored in another case, a document split by another of the
-// same party (two runs, counted twice) and a line without a number (it
-// counts only after a line without a number).
-TEST_F(PartyTest, DocumentsCountOncePerRunOfTheirRows) {
+// A document counts once, by its first row, on every kind of day:
+// documents of several lines on several days, a party code stored in
+// another case, a document whose rows lie among another's of the same party
+// (it counted once per run of its rows) and lines without a number (each a
+// document of its own).
+TEST_F(PartyTest, EachDocumentCountsOnceHoweverItsRowsLie) {
     customer("00001", "Anne");
     customer("00002", "Bob");
     customer("C3", "Cara");
@@ -166,16 +166,16 @@ TEST_F(PartyTest, DocumentsCountOncePerRunOfTheirRows) {
     };
     EXPECT_EQ(figures(), (std::vector<std::string>{"00001 130 140 10/03/2024", "00002 50 50 01/03/2024",
                                                    "C3 70 70 02/03/2024"}));
-    // invoice 00010 again after 00013: a second run of it
+    // invoice 00010 again after 00013: still the one invoice
     sale("00010", "00001", "2024/03/11", "100");
     // a line without a number after Bob's invoice, and one after it
     conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
                 "VALUES ('00002', '00101', 1, 5, '2024/03/12', '10:00:00')");
-    EXPECT_EQ(figures(), (std::vector<std::string>{"00001 230 240 11/03/2024", "00002 50 50 01/03/2024",
+    EXPECT_EQ(figures(), (std::vector<std::string>{"00001 130 140 10/03/2024", "00002 55 55 12/03/2024",
                                                    "C3 70 70 02/03/2024"}));
     conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
                 "VALUES ('00002', '00101', 1, 7, '2024/03/13', '10:00:00')");
-    EXPECT_EQ(figures()[1], "00002 57 57 13/03/2024");
+    EXPECT_EQ(figures()[1], "00002 62 62 13/03/2024");
 }
 
 TEST_F(PartyTest, LocksCountsAndTheFilterBox) {

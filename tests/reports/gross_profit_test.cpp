@@ -98,7 +98,7 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     // the same figures without a window
     const auto rows = profit::invoices(profit::Select::DateRange, "2026/12/01", "2026/12/31");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1].gross_profit().text(), "-36");
+    EXPECT_EQ(rows[1].gross_profit()->text(), "-36");
 }
 
 // Returns carry their share of the tax; with the tax on top of the total they

@@ -312,9 +312,8 @@ TEST_F(Members, Purchases) {
     f.dtfrange.setValue(rt::Date{2024, 2, 1});
     f.dtlrange.setValue(rt::Date{2024, 2, 29});
     click(f.cmbset);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
-    EXPECT_EQ(f.lvpuchase_report.Count(), 2);
-    EXPECT_EQ(f.labpuchase_qty.Caption(), "5");  // the earlier total stays
+    // a missing supplier stops no list: its name is empty, the totals written
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
 
     // the year buttons leave the to-date
     conn().exec("DELETE FROM purchase WHERE purchse_code = 'P2'");
@@ -355,7 +354,7 @@ TEST_F(Members, PurchaseReturns) {
     EXPECT_EQ(f.lvpur_rtn.Item(1).SubItem(1), "Sam");  // rtn_home trims the supplier code
     EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
     pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});  // the other lists do not trim
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});  // untrimmed: listed without a name
     conn().exec("UPDATE puchase_return SET suppli_code = 'S1'");
     ui::clear_shown_boxes();
     pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});

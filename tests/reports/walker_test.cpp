@@ -116,29 +116,27 @@ TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {
     EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "0");
 }
 
-// A party code without a party row: "no data" after the rows before it,
-// the row reached keeps its own columns only, no totals. The all-purchases
-// list alone shows an empty name and goes on.
-TEST_P(Walk, MissingPartyStopsTheListing) {
+// A party code without a party row (deleted, never imported) is listed with
+// an empty name and its figures in every list; the walk and the totals go
+// on (the lists said "no data" with blank totals, and the one-party list
+// kept the totals of the party listed before).
+TEST_P(Walk, AMissingPartyIsListedWithAnEmptyName) {
     add_party(s(), "P1", "Ann");
     doc("00001", "100", "L", "P1");
-    doc("00002", "100", "L", "GONE");
+    doc("00002", "40", "L", "GONE");
     doc("00003", "100", "L", "P1");
-    const bool goes_on = std::string(s().table) == "purchase";
-    Result r = run(List::All);
-    if (goes_on) {
-        EXPECT_FALSE(r.stopped);
-        ASSERT_EQ(r.rows.size(), 3u);
+    for (List l : {List::All, List::DateRange, List::Range}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}, .first = "00001", .last = "00003"});
+        EXPECT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
+        EXPECT_EQ(r.rows[1][0], "00002");
         EXPECT_EQ(r.rows[1][first_column(s(), From::Party)], "");
-        // the other purchase lists stop there
-        r = run(List::DateRange, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "240.00") << mode_of(l);
     }
-    ASSERT_TRUE(r.stopped);
-    EXPECT_EQ(r.stopped->number, rt::ErrNoCurrentRecord);
-    ASSERT_EQ(r.rows.size(), 2u);
-    EXPECT_EQ(r.rows[1][0], "00002");
-    EXPECT_EQ(r.rows[1][first_column(s(), From::Party)], "");
-    EXPECT_TRUE(r.totals.empty());
+    Result r = run(List::Party, Filter{.text = "GONE"});
+    EXPECT_FALSE(r.stopped);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "40.00");
 }
 
 // The six lists select by their filter, bound as typed: a pattern is found
@@ -212,22 +210,21 @@ TEST_P(ShowList, AllDocumentsOverAnEmptyTable) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// A listing that stops keeps the rows reached and the earlier totals; the
-// error goes to the caller's handler ("no data").
-TEST_P(ShowList, AStopKeepsTheRowsReachedAndTheTotals) {
+// A document whose party row is gone is listed and the totals are written:
+// no "no data", no totals of an earlier list left beside it.
+TEST_P(ShowList, AMissingPartyKeepsTheListAndWritesTheTotals) {
     add_party(s(), "P1", "Ann");
-    add(s(), Line{.number = "00001", .party = "P1"});
-    add(s(), Line{.number = "00002", .party = "GONE"});
+    add(s(), Line{.number = "00001", .party = "P1", .amount = "10"});
+    add(s(), Line{.number = "00002", .party = "GONE", .amount = "5"});
     preset();
     auto& p = frmdoclist_probe();
     p.labfrange.setCaption("00001");
     p.lablrange.setCaption("00002");
     ui::run_handler([&] { show_list(s(), w(), List::Range); });
     EXPECT_EQ(p.lv.Count(), 2);
-    EXPECT_EQ(p.lv.Item(1).Text(), "00001");
-    EXPECT_EQ(p.tot[0].Caption(), "T");
-    EXPECT_EQ(p.labcha.Caption(), "1");
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
+    EXPECT_EQ(p.lv.Item(2).Text(), "00002");
+    EXPECT_EQ(p.tot[0].Caption(), "15.00");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 // A complete all-documents list writes both range labels and every total.

@@ -1,0 +1,253 @@
+// A shop that years of hand edits, imports and deletions have left damaged:
+// a lettered cost, a net of 1e308, a lock flag reading 'No', a customer row
+// gone, an item without its stock row, a lettered stock. Each kind of damage
+// alone and all of them at once, then every window that reads them is
+// opened: it opens, no message starts with "Error:", the damaged row is
+// shown, totals say "(incomplete)" exactly where something was left out,
+// and the printed totals are those shown.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "form/core/frmchack.h"
+#include "form/reports/frmCustomers_Report.h"
+#include "form/reports/frmGross_Frofit_Report.h"
+#include "form/reports/frmmonth.h"
+#include "form/reports/frmseles_invoice_report.h"
+#include "form/stock/frmitem_inventry.h"
+#include "platform/report/engine.h"
+#include "reports_support.h"
+
+using namespace testing_support;
+using reports_test::ReportsTest;
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// Every window that reads the shop's documents, items or parties.
+const char* const kWindows[] = {
+    "frmGross_Frofit_Report", "frmCustomers_Report",  "frmsupply_report",  "frmmonth",
+    "frmday_end",             "frmhouly",             "frmseles_invoice_report", "frmsales_return_report",
+    "frmpuchase_report",      "frmpur_rtn_report",    "frmitem_inventry",  "frmreoder_item",
+    "frmnonitem_report",
+};
+
+// The windows whose print carries the totals of the list.
+const Names kPrintsTotals = {"frmGross_Frofit_Report", "frmmonth", "frmday_end", "frmnonitem_report"};
+
+struct Damage {
+    std::string name;
+    std::string sql;  // as a hand edit or an old shop left the rows
+    Names incomplete;  // the windows whose totals left something out
+    // a window and a text it shows of the damaged row
+    std::vector<std::pair<std::string, std::string>> shows;
+};
+
+std::vector<Damage> damages() {
+    std::vector<Damage> out = {
+        {"sound", "", {}, {{"frmseles_invoice_report", "Ben"}}},
+        {"lettered_cost", "UPDATE cost_total SET totoa_pur = 'abc' WHERE sales_no = '00001'",
+         {"frmGross_Frofit_Report"}, {{"frmGross_Frofit_Report", "00001"}}},
+        {"huge_net", "UPDATE sale_invoice SET net_sale_amount = 1e308 WHERE sales_invoice = '00001'",
+         {"frmGross_Frofit_Report", "frmCustomers_Report", "frmmonth", "frmday_end", "frmhouly",
+          "frmseles_invoice_report", "frmsales_return_report"},
+         {{"frmGross_Frofit_Report", "00001"}, {"frmCustomers_Report", "Ann"}, {"frmseles_invoice_report", "00001"}}},
+        {"lettered_lock", "UPDATE new_item1 SET lock = 'No' WHERE Item_code = '00101'", {"frmitem_inventry"},
+         {{"frmitem_inventry", "No"}}},
+        {"customer_gone", "DELETE FROM new_custem1 WHERE custem_code = '00002'", {},
+         {{"frmseles_invoice_report", "00002"}, {"frmGross_Frofit_Report", "00002"}}},
+        {"stock_row_gone", "DELETE FROM stock1 WHERE Item_code = '00102'", {"frmitem_inventry", "frmreoder_item"},
+         {{"frmitem_inventry", "00102"}, {"frmreoder_item", "00102"}}},
+        {"lettered_stock", "UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00101'",
+         {"frmitem_inventry", "frmreoder_item", "frmday_end"}, {{"frmitem_inventry", "abc"}, {"frmreoder_item", "abc"}}},
+    };
+    Damage all{"combined", "", {}, {}};
+    for (const Damage& d : out) {
+        if (d.sql.empty()) continue;
+        all.sql += d.sql + ";";
+        all.incomplete.insert(d.incomplete.begin(), d.incomplete.end());
+        all.shows.insert(all.shows.end(), d.shows.begin(), d.shows.end());
+    }
+    out.push_back(all);
+    return out;
+}
+
+class DamagedShop : public ReportsTest, public ::testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        set_shop("Corner Shop");
+        set_pos_printer("POS-80");
+        log_in();
+        add_print_rights("Admin", 1);
+        shop();
+    }
+
+    // Two customers, a supplier, two stock items below their reorder level;
+    // invoice 00002 (Ben's) written between the lines of invoice 00001
+    // (Ann's); a purchase, a sales return and a purchase return; all today.
+    void shop() {
+        const std::string d = "2026/12/10";
+        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) VALUES "
+                    "('00001', 'Ann', 'A Road', 'Town', '1', '0'), ('00002', 'Ben', 'B Road', 'Town', '2', '0')");
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) VALUES "
+                    "('00001', 'Fresh Foods', 'C Road', 'Town', '3', '0')");
+        for (const char* code : {"00101", "00102"}) {
+            conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, Sell_rate, lock) "
+                        "VALUES (?, ?, 10, 4, 6, 9, '0')",
+                        code, std::string(code) == "00101" ? "Soap" : "Rice");
+            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                        "VALUES (?, 'Item', 5, '0', 9, 6)",
+                        code);
+        }
+        sale("00001", d, "09:00:00", "1", "100", "0", "0", "00101", "9", "00001");
+        sale("00002", d, "09:10:00", "2", "40", "0", "0", "00101", "9", "00002");
+        sale("00001", d, "09:00:00", "3", "100", "0", "0", "00102", "9", "00001");
+        conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES "
+                    "('00001', 60, 0, 0), ('00002', 20, 0, 0)");
+        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+                    "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) VALUES "
+                    "('00001', '00001', '00101', '', 10, 6, 9, 60, 10, 0, 0, ?, '08:00:00', 'Admin')",
+                    d);
+        sales_return("00001", d, "11:00:00", "1", "10", "00001", "00001");
+        purchase_return("00001", d, "12:00:00", "1", "1", "5");
+    }
+
+    // Every caption of the window's labels and every cell of its lists.
+    static std::vector<std::string> texts(ui::Form& f) {
+        std::vector<std::string> out;
+        for (ui::Control* c : f.controls()) {
+            if (auto* l = dynamic_cast<ui::Label*>(c)) out.push_back(l->Caption());
+            if (auto* lv = dynamic_cast<ui::ListView*>(c)) {
+                lv->finish_fill();
+                for (int i = 1; i <= lv->Count(); ++i) {
+                    out.push_back(lv->Item(i).Text());
+                    for (int s = 1; s < lv->ColumnCount(); ++s) out.push_back(lv->Item(i).SubItem(s));
+                }
+            }
+        }
+        return out;
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    static bool errors(const std::vector<std::string>& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b.rfind("Error", 0) == 0; });
+    }
+};
+
+}  // namespace
+
+TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
+    const Damage& damage = GetParam();
+    if (!damage.sql.empty()) write_unchecked(damage.sql);
+    // the login's stock check
+    stock_snapshot();
+    EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
+    for (const char* name : kWindows) {
+        SCOPED_TRACE(name);
+        ui::clear_shown_boxes();
+        report::clear_printed_jobs();
+        ui::Form& f = ui::form_by_name(name);
+        f.Show();
+        settle();
+        const auto shown = texts(f);
+        if (std::getenv("DAMAGED_SHOP_DUMP"))
+            for (const auto& t : shown)
+                if (!t.empty()) std::printf("%s| %s\n", name, t.c_str());
+        EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
+        EXPECT_EQ(has(shown, "(incomplete)"), damage.incomplete.count(name) == 1);
+        for (const auto& [window, text] : damage.shows)
+            if (window == name) {
+                EXPECT_TRUE(has(shown, text)) << text;
+            }
+        if (auto* print = dynamic_cast<ui::CommandButton*>(f.control("cmdprint")); print && print->Enabled()) {
+            click(*print);
+            EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
+            // what the paper says of its totals is what the window says (a
+            // print without totals says nothing of them)
+            for (const auto& job : report::printed_jobs()) {
+                const bool marked = job.text.find("(incomplete)") != std::string::npos;
+                if (kPrintsTotals.count(name)) EXPECT_EQ(marked, has(shown, "(incomplete)")) << job.text;
+                else if (marked) EXPECT_TRUE(has(shown, "(incomplete)")) << job.text;
+            }
+        }
+        f.Unload();
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedShop, ::testing::ValuesIn(damages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+class DamagedFigures : public DamagedShop {
+protected:
+    std::string printed(ui::CommandButton& print) {
+        report::clear_printed_jobs();
+        click(print);
+        return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
+    }
+};
+}  // namespace
+
+// A lettered cost is no 0 (it showed a 100 % profit on the invoice and
+// called the totals complete): the invoice is listed with its cost and
+// profit empty, and Total Cost and Gross Frofit, on screen and on paper,
+// are those of the other invoice, marked incomplete; the other totals are
+// whole.
+TEST_F(DamagedFigures, ALetteredCostLeavesTheProfitUnknownAndTheTotalsIncomplete) {
+    write_unchecked("UPDATE cost_total SET totoa_pur = 'abc' WHERE sales_no = '00001'");
+    auto& f = shown(frmGross_Frofit_Report());
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    ASSERT_EQ(f.lvgross.Count(), 2);
+    EXPECT_EQ(f.lvgross.Item(1).SubItem(9), "");
+    EXPECT_EQ(f.lvgross.Item(1).SubItem(10), "");
+    EXPECT_EQ(f.lvgross.Item(2).SubItem(9), "20");
+    EXPECT_EQ(f.labTotalCost.Caption(), "20.00 (incomplete)");
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "-20.00 (incomplete)");
+    EXPECT_EQ(f.labNetAmount.Caption(), "140.00");
+    const std::string paper = printed(f.cmdprint);
+    EXPECT_NE(paper.find("20.00 (incomplete)"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("-20.00"), std::string::npos) << paper;
+}
+
+// A net of 1e308 stops neither the customers report nor the gross profit
+// ("Error: 6Overflow" and blank totals): the invoice's customer is listed
+// with a turnover that says it left the invoice out. An invoice whose lines
+// lie among another invoice's is counted once (Ann's 100, not 200).
+TEST_F(DamagedFigures, AHugeNetLeavesTheCustomersTurnoverIncompleteAndAnInvoiceCountsOnce) {
+    auto& c = shown(frmCustomers_Report());
+    ASSERT_EQ(c.lvcustam.Count(), 2);
+    EXPECT_EQ(c.lvcustam.Item(1).SubItem(5), "100.00");
+    EXPECT_EQ(c.lvcustam.Item(2).SubItem(5), "40.00");
+    c.Unload();
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 1e308 WHERE sales_invoice = '00001'");
+    auto& f = shown(frmCustomers_Report());
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    ASSERT_EQ(f.lvcustam.Count(), 2);
+    EXPECT_EQ(f.lvcustam.Item(1).SubItem(5), ".00 (incomplete)");
+    EXPECT_EQ(f.lvcustam.Item(2).SubItem(5), "40.00");
+    auto& g = shown(frmGross_Frofit_Report());
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    EXPECT_EQ(g.lvgross.Count(), 2);
+    EXPECT_EQ(g.labNetAmount.Caption(), "40.00 (incomplete)");
+    EXPECT_EQ(g.labTotalCost.Caption(), "80.00");
+}
+
+// A lock flag reading 'No' stops no inventory list ("Error: 13Type
+// mismatch"): the item is listed with its flag as stored, counted neither
+// active nor locked, and both counts say so.
+TEST_F(DamagedFigures, ALetteredLockIsShownAndBothCountsSayTheyAreIncomplete) {
+    write_unchecked("UPDATE new_item1 SET lock = 'No' WHERE Item_code = '00101'");
+    auto& f = shown(frmitem_inventry());
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    ASSERT_EQ(f.lvitem_i.Count(), 2);
+    EXPECT_EQ(f.lvitem_i.Item(1).SubItem(9), "No");
+    EXPECT_EQ(f.labtotal_item.Caption(), "2");
+    EXPECT_EQ(f.labactive_item.Caption(), "1 (incomplete)");
+    EXPECT_EQ(f.lablocked_item.Caption(), "0 (incomplete)");
+}
