@@ -263,14 +263,23 @@ std::vector<Search> searches() {
     out.push_back({"stock1", "Item_code", "Qty",
                    "SELECT srno, Item_code, CAST(Qty AS TEXT), 'negative stock' FROM stock1 "
                    "WHERE typeof(Qty) IN ('integer', 'real') AND Qty < 0"});
+    // A sales return puts its units back into the item's batches as far as
+    // they have room and leaves the rest out of them: stock may exceed what
+    // the open batches hold by at most what customers brought back, and a
+    // sale takes the batches first, so it never falls below them.
     out.push_back({"stock1", "Item_code", "Qty",
                    "SELECT s.srno, s.Item_code, CAST(s.Qty AS TEXT), "
-                   "'open batches hold ' || CAST(coalesce(b.held, 0) AS TEXT) FROM stock1 s "
+                   "'open batches hold ' || CAST(coalesce(b.held, 0) AS TEXT) || "
+                   "CASE WHEN coalesce(r.back, 0) > 0 THEN ', sales returns brought back ' || CAST(r.back AS TEXT) "
+                   "ELSE '' END FROM stock1 s "
                    "LEFT JOIN (SELECT item_code, sum(pur_qty) AS held FROM stock_replas "
                    "WHERE typeof(pur_qty) IN ('integer', 'real') AND pur_qty > 0 GROUP BY item_code) b "
                    "ON b.item_code = s.Item_code "
+                   "LEFT JOIN (SELECT item_code, sum(rtn_qty) AS back FROM seles_return "
+                   "WHERE typeof(rtn_qty) IN ('integer', 'real') AND rtn_qty > 0 GROUP BY item_code) r "
+                   "ON r.item_code = s.Item_code "
                    "WHERE typeof(s.Qty) IN ('integer', 'real') AND abs(s.Qty) < 1e10 "
-                   "AND abs(s.Qty - coalesce(b.held, 0)) > 1e-6"});
+                   "AND (s.Qty < coalesce(b.held, 0) - 1e-6 OR s.Qty - coalesce(b.held, 0) > coalesce(r.back, 0) + 1e-6)"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

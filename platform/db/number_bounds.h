@@ -96,9 +96,11 @@ struct UnusableRow {
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
 // bounds); a lock flag neither 0 nor 1; a price with more than two
-// decimals; a negative stock; a stock that is not what its item's open
-// batches hold; a document line whose customer, supplier or item row is
-// missing (a document's party once per document).
+// decimals; a negative stock; a stock below what its item's open batches
+// hold, or above it by more than its sales returns brought back (what no
+// batch had room for stays out of the batches); a document line whose
+// customer, supplier or item row is missing (a document's party once per
+// document).
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

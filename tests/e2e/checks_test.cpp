@@ -16,6 +16,7 @@
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
 #include "form/returns/sales_return.h"
+#include "platform/db/number_bounds.h"
 #include "form/sales/sale_posting.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
@@ -284,6 +285,49 @@ TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
     sale("00001", {10, 0, 0}, {{"00101", "6", "80"}});
     sales_return("00001", {11, 0, 0}, {{"00101", "00001", cur("5"), cur("80"), "", ""}});
     EXPECT_EQ(column("SELECT pur_qty FROM stock_replas ORDER BY srno"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(problems(), "");
+}
+
+// tavrin-setup --check finds nothing in a shop the postings wrote, however
+// its sales returns fall among the batches: into the batch holding stock,
+// over it into emptied ones, into batches a purchase return made smaller,
+// when no batch holds stock, twice against one invoice, in parts of a unit,
+// into two batches of one purchase (the item on two of its lines).
+TEST_F(ShopChecks, SetupsCheckFindsNothingAfterSalesAndBothKindsOfReturns) {
+    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    for (const char* code : {"00101", "00102", "00103", "00104", "00105", "00106"}) item(code, "Item");
+    item("5", "Carrier bag");
+    purchase("00001", "00001", {8, 0, 0},
+             {{"00101", "", cur("10"), cur("5"), cur("8"), ""}, {"00102", "", cur("4"), cur("5"), cur("8"), ""},
+              {"00103", "", cur("6"), cur("5"), cur("8"), ""}, {"00104", "", cur("3"), cur("5"), cur("8"), ""},
+              {"00105", "", cur("2.5"), cur("5"), cur("8"), ""}, {"5", "", cur("20"), cur("0.1"), cur("0.2"), ""},
+              {"00106", "", cur("3"), cur("5"), cur("8"), ""}, {"00106", "", cur("4"), cur("6"), cur("8"), ""}});
+    purchase("00002", "00001", {8, 30, 0},
+             {{"00101", "", cur("5"), cur("6"), cur("8"), ""}, {"00102", "", cur("3"), cur("6"), cur("8"), ""},
+              {"00103", "", cur("6"), cur("6"), cur("8"), ""}});
+    purchase_return("00001", "00001", {8, 45, 0},
+                    {{"00102", "00001", cur("1"), cur("5"), "", ""}, {"00103", "00002", cur("2"), cur("6"), "", ""}});
+    sale("00001", {9, 0, 0},
+         {{"00101", "12", "8"}, {"00102", "6", "8"}, {"00103", "9", "8"}, {"00104", "3", "8"}, {"00105", "2.5", "8"},
+          {"5", "3", "0.2"}, {"00106", "7", "8"}});
+    purchase("00003", "00001", {9, 30, 0}, {{"00104", "", cur("2"), cur("7"), cur("8"), ""}});
+    sale("00002", {10, 0, 0}, {{"00101", "2", "8"}, {"00104", "1", "8"}});
+    sales_return("00001", {11, 0, 0},
+                 {{"00101", "00001", cur("7"), cur("8"), "", ""}, {"00102", "00001", cur("5"), cur("8"), "", ""},
+                  {"00103", "00001", cur("4"), cur("8"), "", ""}, {"00104", "00001", cur("3"), cur("8"), "", ""},
+                  {"00105", "00001", cur("1.5"), cur("8"), "", ""}, {"5", "00001", cur("1"), cur("0.2"), "", ""},
+                  {"00106", "00001", cur("7"), cur("8"), "", ""}});
+    purchase_return("00002", "00001", {11, 30, 0}, {{"00101", "00001", cur("3"), cur("5"), "", ""}});
+    sales_return("00002", {12, 0, 0},
+                 {{"00101", "00001", cur("5"), cur("8"), "", ""}, {"00101", "00002", cur("2"), cur("8"), "", ""},
+                  {"00104", "00002", cur("1"), cur("8"), "", ""}, {"00105", "00001", cur("1"), cur("8"), "", ""}});
+    sale("00003", {13, 0, 0}, {{"00101", "4", "8"}, {"00103", "5", "8"}});
+    sales_return("00003", {14, 0, 0}, {{"00103", "00003", cur("5"), cur("8"), "", ""}});
+    std::string listed;
+    for (const auto& r : db::stored_unusable(db_file_))
+        listed += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
+    EXPECT_EQ(listed, "");
     EXPECT_EQ(problems(), "");
 }
 

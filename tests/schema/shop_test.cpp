@@ -474,6 +474,11 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\tnegative stock\n"
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\topen batches hold 0\n"},
         {"UPDATE stock1 SET Qty = 9", "stock1\tsrno 1\tItem_code 00101\tQty\t9\topen batches hold 7\n"},
+        {"UPDATE stock1 SET Qty = 6", "stock1\tsrno 1\tItem_code 00101\tQty\t6\topen batches hold 7\n"},
+        // what a sales return brings back beyond the batches' room stays out
+        // of them, no more
+        {"UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 10",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t10\topen batches hold 7, sales returns brought back 2\n"},
         {"DELETE FROM new_custem1 WHERE custem_code = '00002'",
          "sale_invoice\tsrno 1\tsales_invoice 00001\tcu_code\t00002\tno such customer\n"
          "seles_return\tsrno 1\tseles_return_code 00001\tcus_code\t00002\tno such customer\n"},
@@ -493,4 +498,9 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         EXPECT_EQ(run({"--check"}), 1);
         EXPECT_EQ(out_.str(), c.listed);
     }
+    // a sales return whose units no batch had room for: the stock is above
+    // the batches by no more than what came back, as the return leaves it
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 9");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
 }
