@@ -207,9 +207,8 @@ void frmmoney::lablag_Click() {
 void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
-    auto failure = devices::kick_cash_drawer();
-    if (failure && !cash_drawer_set()) return std::nullopt;
-    return failure;
+    if (!cash_drawer_set()) return std::nullopt;  // no drawer: nothing sent, nothing said
+    return devices::kick_cash_drawer();
 }
 
 std::optional<rt::Error> frmmoney::mprint_all() {
@@ -260,6 +259,8 @@ void frmmoney::cmdsave_Click() {
 // The cash record and the source window's sale in one go; then drawer and
 // receipt (codes 2 and 4), the first customer back in the source window and
 // the next number in the main sale window. False when nothing was written.
+// The commit is the last step of the write: what follows it runs outside,
+// so that no failure after it can be taken for an unsaved sale.
 bool frmmoney::write_sale(int code) {
     static const char* const tags[] = {"", "sales1_money_save", "sales1_money_print", "sales2_money_save",
                                        "sales2_money_print"};
@@ -267,7 +268,7 @@ bool frmmoney::write_sale(int code) {
     const std::string user = frmmen().labusername.Caption();
     const rt::DateTime now = rt::now();
     ui::Form* from = &main;
-    std::string saved;
+    std::string number, saved;
     try {
         if (code > 2) from = &ui::form_by_name("frmseles_copy");
         ui::Form& source = *from;
@@ -277,7 +278,7 @@ bool frmmoney::write_sale(int code) {
             date = date_of(member<ui::Label>(source, "labdate").Caption(), now.date);
             time = time_of(member<ui::Label>(source, "labtime").Caption(), now.time);
         }
-        const std::string number = member<ui::Label>(source, "labseles_invoice").Caption();
+        number = member<ui::Label>(source, "labseles_invoice").Caption();
         SaleDocument d = sale_from_window(source, tags[code], number, date, time, user);
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
@@ -291,20 +292,22 @@ bool frmmoney::write_sale(int code) {
                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                        cash);
         t.commit();
-        if (from == &main) main.forget_held_rows();
-        // the receipt and the source window name the invoice as saved
-        if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);
-        labseles_no.setCaption(saved);
-        // the sale window shows the line, also for a sale of the second window
-        show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written; the cart stays in its window
         return false;
     }
+    // The sale is saved. Its cart goes first, so that it cannot be saved
+    // twice whatever fails from here on.
     ui::Form& source = *from;
     member<ui::ListView>(source, "lvseles").Clear();
+    if (from == &main) main.forget_held_rows();
+    // the receipt and the source window name the invoice as saved
+    if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);
+    labseles_no.setCaption(saved);
+    // the sale window shows the line, also for a sale of the second window
+    show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     if (code == 2 || code == 4) {
-        // the sale is saved: what fails now is told in one box naming it
+        // what fails now is told in one box naming the sale as saved
         std::vector<NotDone> not_done;
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (sale_rights(user).print)

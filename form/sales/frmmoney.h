@@ -68,8 +68,8 @@ public:
 
     report::ReportEngine crsele;
 
-    // The drawer pulse; a failure is reported and the caller goes on.
-    // The drawer kick; its failure only when the shop has a drawer set.
+    // The drawer kick, only when the shop has a drawer set (a shop without
+    // one is sent nothing and told nothing); the error when it failed.
     std::optional<rt::Error> OpenCash_Drawer();
     // Prints the cash-paid receipt of labseles_invoice with layout labrepor_cc1.
     std::optional<rt::Error> mprint_all();  // the error when the receipt was not printed

@@ -92,6 +92,8 @@ protected:
         });
         click(button);
     }
+    // A cash drawer set in the settings (no printers).
+    void drawer_set() { conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')"); }
     std::string drawer_;
 };
 
@@ -318,6 +320,7 @@ TEST_F(CashTender, NonInventoryOnlyTouchesNoStock) {
 
 TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     general("YES", "Thank you", "Come again");
+    drawer_set();
     ui::reset_forms();
     login();
     auto& f = open_sale();
@@ -335,19 +338,26 @@ TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
 }
 
 // After the sale is saved, what failed is said once, naming the invoice as
-// saved; a shop with no drawer set hears nothing of the drawer.
+// saved; a shop with no drawer set is sent no drawer kick and hears nothing
+// of the drawer.
 TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
     struct Case {
         const char* drawer;  // the drawer set in the settings ("" none)
+        std::string port;    // where the kick goes
         std::string said;
+        const char* sent;    // what reached the port
     };
     const Case cases[] = {
-        {"", "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter},
-        {"Drawer", "Invoice 00002 is saved; the cash drawer was not opened: File not found: "},
+        {"", drawer_, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter, ""},
+        {"Drawer", dir_.file("no-port"),
+         "Invoice 00002 is saved; the cash drawer was not opened: File not found: ", ""},
+        {"Drawer", drawer_, "Invoice 00003 is saved; the receipt was not printed: " + kNoPrinter,
+         "27,112,0,13,10"},
     };
-    setenv("TAVRIN_LPT1", dir_.file("no-port").c_str(), 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.drawer);
+        SCOPED_TRACE(c.drawer + std::string(" ") + c.port);
+        std::ofstream(drawer_).flush();
+        setenv("TAVRIN_LPT1", c.port.c_str(), 1);
         conn().exec("DELETE FROM setting_print");
         conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
         ui::clear_shown_boxes();
@@ -358,8 +368,12 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
         pay(f.cmdsave_print, "500");
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text.rfind(c.said, 0), 0u) << boxes()[0].text;
-        if (*c.drawer)
+        if (c.said.find("drawer") != std::string::npos) {
             EXPECT_NE(boxes()[0].text.find("; the receipt was not printed: " + kNoPrinter), std::string::npos);
+        } else {
+            EXPECT_EQ(boxes()[0].text.find("drawer"), std::string::npos) << boxes()[0].text;
+        }
+        EXPECT_EQ(drawer_bytes(), c.sent);
         f.Unload();
         settle();
     }
@@ -400,6 +414,7 @@ TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
 
 TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
     invoice_row("00010");
+    drawer_set();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
     auto& f = open_sale();  // pending 00011 in the main window
     auto& copy = frmseles_copy_standin();
