@@ -539,15 +539,16 @@ void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time,
 // ---- receipt layout and the cash-tender window -------------------------------
 
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
+    std::string saved;
     try {
         db::Transaction t(conn());
-        std::string saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d).number;
         t.commit();
-        return saved;
     } catch (const rt::Error& e) {
-        show_error(e);
+        show_error(e);  // nothing is written
         return std::nullopt;
     }
+    return saved;
 }
 
 void SaleWindow::layout_number() {

@@ -201,3 +201,52 @@ TEST(WindowSources, EveryDeclaredHandlerIsBound) {
 }
 
 }  // namespace
+
+// A save whose `catch` says that nothing was written must not run anything
+// after its commit inside the `try`: a step there that fails would report a
+// saved document as unsaved, and it would be saved again. In every `try`
+// around a commit, the commit is the try's last statement.
+TEST(WindowSources, ACommitIsTheLastStatementOfItsTry) {
+    std::vector<std::string> found;
+    static const std::regex commit(R"(\.\s*commit\s*\(\s*\)\s*;)");
+    for (auto& s : sources()) {
+        const std::string& t = s.text;
+        for (std::sregex_iterator it(t.begin(), t.end(), commit), end; it != end; ++it) {
+            const std::size_t at = std::size_t(it->position());
+            const std::size_t after = at + std::size_t(it->length());
+            // the blocks around the commit, innermost first: is one a try?
+            int depth = 0, level = 0;
+            bool in_try = false;
+            for (std::size_t i = at; i-- > 0;) {
+                if (t[i] == '}') ++depth;
+                else if (t[i] == '{' && depth > 0) --depth;
+                else if (t[i] == '{') {
+                    ++level;
+                    std::size_t k = i;
+                    while (k > 0 && std::isspace(static_cast<unsigned char>(t[k - 1]))) --k;
+                    if (k >= 3 && t.compare(k - 3, 3, "try") == 0 &&
+                        (k == 3 || !(std::isalnum(static_cast<unsigned char>(t[k - 4])) || t[k - 4] == '_'))) {
+                        in_try = true;
+                        break;
+                    }
+                }
+            }
+            if (!in_try) continue;
+            // from the commit to the end of that try: closing braces only
+            bool last = true;
+            for (std::size_t i = after, closed = 0; i < t.size() && closed < std::size_t(level); ++i) {
+                if (t[i] == '}') ++closed;
+                else if (!std::isspace(static_cast<unsigned char>(t[i]))) last = false;
+                if (!last) break;
+            }
+            if (!last)
+                found.push_back(s.path + ":" + std::to_string(line_of(t, at)) +
+                                ": a statement follows the commit inside its try");
+        }
+    }
+    EXPECT_TRUE(found.empty()) << [&] {
+        std::string out;
+        for (auto& f : found) out += f + "\n";
+        return out;
+    }();
+}
