@@ -20,6 +20,7 @@
 #endif
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_dialect.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -281,7 +282,9 @@ struct Connection::Impl {
 };
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
-Connection::~Connection() = default;
+Connection::~Connection() {
+    for (Recordset* rs : open_reads_) rs->conn_ = nullptr;
+}
 
 namespace {
 // True when the connection's main database is a file (the SQLite driver
@@ -404,6 +407,8 @@ void Connection::open(const std::string& cs) {
 
 void Connection::close() {
     if (!impl_->open) return;
+    for (Recordset* rs : open_reads_) rs->conn_ = nullptr;
+    open_reads_.clear();
     if (depth_ > 0) {
         SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, SQL_ROLLBACK);
         SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
@@ -430,6 +435,7 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     // (with bound values only: the driver runs a statement without any
     // when its first row is fetched, not when it is executed)
     const bool kept_write = sqlite_ && !p.empty() && changes_data(sql);
+    if (depth_ == 0 && !open_reads_.empty() && changes_data(sql)) close_open_reads();
     if (!s) {
         std::string text = kept_write ? std::string(kKeptWrite) + std::string(sql) : std::string(sql);
         own = impl_->cache->take(text);
@@ -580,7 +586,7 @@ void describe(StatementHandle& s) {
 Recordset Connection::query(std::string_view sql, const Params& p) {
     Recordset rs;
     rs.stmt_ = run(sql, p);
-    rs.start();
+    rs.start(this);
     return rs;
 }
 
@@ -614,23 +620,9 @@ std::optional<std::string> with_literals(std::string_view sql, const Params& p) 
             continue;
         }
         if (k >= p.size()) return std::nullopt;
-        const Param& v = p[k++];
-        if (std::holds_alternative<std::nullptr_t>(v)) {
-            out += "NULL";
-        } else if (auto t = std::get_if<std::string>(&v)) {
-            if (t->find('\0') != std::string::npos) return std::nullopt;
-            out += quote(*t);
-        } else if (auto n = std::get_if<std::int64_t>(&v)) {
-            out += std::to_string(*n);
-        } else {
-            const double d = std::get<double>(v);
-            if (!std::isfinite(d)) return std::nullopt;
-            // in C form, whatever the process locale: "12.5", never "12,5"
-            const std::string number = rt::c_text(d, 17);
-            out += number;
-            // a whole number stays a real number
-            if (number.find_first_of(".eE") == std::string::npos) out += ".0";
-        }
+        const std::optional<std::string> value = sqlite::literal(p[k++]);
+        if (!value) return std::nullopt;
+        out += *value;
     }
     if (k != p.size()) return std::nullopt;
     return out;
@@ -643,13 +635,19 @@ Recordset Connection::query_long(std::string_view sql, const Params& p) {
     Recordset rs;
     rs.stmt_ = run(*text, {});
     rs.stmt_->home.reset();  // compiled for this read alone: never kept
-    rs.start();
+    rs.start(this);
     return rs;
 }
 
 Statement Connection::prepare(std::string_view sql) { return Statement(*this, std::string(sql)); }
 
+void Connection::close_open_reads() {
+    // each read leaves the list as it takes its rest
+    while (!open_reads_.empty()) open_reads_.back()->take_rest();
+}
+
 void Connection::begin() {
+    if (depth_ == 0 && !open_reads_.empty()) close_open_reads();
     if (depth_++ == 0) {
         failed_ = false;
         failure_.clear();
@@ -706,7 +704,10 @@ void Connection::rollback() {
 // ---- Recordset ----
 
 Recordset::Recordset(Recordset&& o) noexcept
-    : stmt_(std::move(o.stmt_)), row_(std::move(o.row_)), eof_(o.eof_), whole_(o.whole_) {
+    : stmt_(std::move(o.stmt_)), row_(std::move(o.row_)), rest_(std::move(o.rest_)), next_(o.next_),
+      taken_(o.taken_), eof_(o.eof_), whole_(o.whole_), conn_(o.conn_) {
+    if (conn_) std::replace(conn_->open_reads_.begin(), conn_->open_reads_.end(), &o, this);
+    o.conn_ = nullptr;
     o.eof_ = true;
 }
 Recordset& Recordset::operator=(Recordset&& o) noexcept {
@@ -714,8 +715,14 @@ Recordset& Recordset::operator=(Recordset&& o) noexcept {
         close();
         stmt_ = std::move(o.stmt_);
         row_ = std::move(o.row_);
+        rest_ = std::move(o.rest_);
+        next_ = o.next_;
+        taken_ = o.taken_;
         eof_ = o.eof_;
         whole_ = o.whole_;
+        conn_ = o.conn_;
+        if (conn_) std::replace(conn_->open_reads_.begin(), conn_->open_reads_.end(), &o, this);
+        o.conn_ = nullptr;
         o.eof_ = true;
     }
     return *this;
@@ -727,33 +734,71 @@ Recordset::~Recordset() {
     }
 }
 
+void Recordset::track(bool open) {
+    if (!conn_) return;
+    auto& reads = conn_->open_reads_;
+    reads.erase(std::remove(reads.begin(), reads.end(), this), reads.end());
+    if (open) reads.push_back(this);
+    else conn_ = nullptr;
+}
+
+void Recordset::take_rest() {
+    track(false);
+    if (!stmt_ || taken_) return;
+    std::vector<Value> row;
+    while (fetch_row(row)) rest_.push_back(std::move(row));
+    SQLFreeStmt(stmt_->h, SQL_CLOSE);
+    taken_ = true;
+}
+
 const std::vector<std::string>& Recordset::column_names() const {
     static const std::vector<std::string> none;
     return stmt_ ? stmt_->names : none;
 }
 std::size_t Recordset::column_count() const { return stmt_ ? stmt_->names.size() : 0; }
 
-void Recordset::start() {
+void Recordset::start(Connection* c) {
     describe(*stmt_);
     eof_ = false;
     whole_ = false;
     fetch();
+    if (!eof_ && c) {
+        conn_ = c;
+        track(true);
+    }
 }
 
 void Recordset::fetch() {
     row_.clear();
     if (!stmt_ || eof_) { eof_ = true; return; }
+    if (taken_) {
+        if (next_ < rest_.size()) {
+            row_ = std::move(rest_[next_++]);
+            return;
+        }
+        rest_.clear();
+        eof_ = whole_ = true;
+        return;
+    }
+    if (!fetch_row(row_)) {
+        eof_ = whole_ = true;
+        track(false);
+    }
+}
+
+bool Recordset::fetch_row(std::vector<Value>& into) {
+    into.clear();
     StatementHandle& s = *stmt_;
     const std::size_t cols = s.names.size();
-    if (cols == 0) { eof_ = whole_ = true; return; }
+    if (cols == 0) return false;
     SQLRETURN r = SQLFetch(s.h);
-    if (r == SQL_NO_DATA) { eof_ = whole_ = true; return; }
+    if (r == SQL_NO_DATA) return false;
     if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_STMT, s.h, "fetch");
-    row_.reserve(cols);
+    into.reserve(cols);
     for (std::size_t c = 0; c < cols; ++c) {
         const SQLLEN len = s.column_lens[c];
         if (len == SQL_NULL_DATA) {
-            row_.emplace_back();
+            into.emplace_back();
             continue;
         }
         std::string data;
@@ -773,8 +818,9 @@ void Recordset::fetch() {
                 if (g == SQL_SUCCESS) break;
             }
         }
-        row_.push_back(Value::from_stored(std::move(data), s.kinds[c]));
+        into.push_back(Value::from_stored(std::move(data), s.kinds[c]));
     }
+    return true;
 }
 
 std::size_t Recordset::column(std::string_view name) const {
@@ -807,8 +853,12 @@ void Recordset::move_next() {
 }
 
 void Recordset::close() {
-    give_back(stmt_, whole_);
+    track(false);
+    give_back(stmt_, whole_ || taken_);
     row_.clear();
+    rest_.clear();
+    next_ = 0;
+    taken_ = false;
     eof_ = true;
 }
 
@@ -831,7 +881,7 @@ Recordset Statement::query(const Params& p) {
     // a read borrows a handle: it lives as long as the caller walks it
     Recordset rs;
     rs.stmt_ = conn_->run(sql_, p);
-    rs.start();
+    rs.start(conn_);
     return rs;
 }
 
@@ -844,14 +894,6 @@ Param param(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 Param param(const rt::Time& t) { return rt::format_time(t, "hh:mm:ss"); }
 Param param(const rt::Currency& c) { return c.text(); }
 
-std::string quote(std::string_view text) {
-    std::string r = "'";
-    for (char c : text) {
-        if (c == '\'') r += "''";
-        else r.push_back(c);
-    }
-    r += "'";
-    return r;
-}
+std::string quote(std::string_view text) { return sqlite::quote(text); }
 
 }  // namespace db

@@ -41,6 +41,13 @@ struct StatementHandle;
 
 // A forward-only read. Right after opening, the first row (if any) is the
 // current row.
+//
+// A read left before its end (a list filled a few rows at a time, a first
+// row looked at) keeps the database's state of its start for as long as its
+// statement is open; a write on the same connection could then not begin
+// once another program has committed ("database is locked"). So before its
+// connection writes, an open read takes the rest of its rows into memory and
+// closes its statement; it goes on from there, the rows as they were.
 class Recordset {
 public:
     Recordset() = default;
@@ -68,12 +75,19 @@ public:
 private:
     friend class Connection;
     friend class Statement;
-    void start();
+    void start(Connection* c);
     void fetch();
+    bool fetch_row(std::vector<Value>& into);  // from the statement; false at its end
+    void track(bool open);                     // in or out of its connection's open reads
+    void take_rest();                          // the rest into memory, the statement closed
     std::unique_ptr<StatementHandle> stmt_;
     std::vector<Value> row_;
+    std::vector<std::vector<Value>> rest_;  // the rows taken into memory, in order
+    std::size_t next_ = 0;                  // the next of them
+    bool taken_ = false;                    // reading from rest_
     bool eof_ = true;
     bool whole_ = false;  // read to its end
+    Connection* conn_ = nullptr;  // while open and not read whole
 };
 
 // A statement prepared once and run many times (loops over cart lines).
@@ -175,6 +189,9 @@ private:
     std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
                                          StatementHandle* reuse = nullptr);
     void written();
+    // Before a write: every open read takes its rest and closes its statement.
+    void close_open_reads();
+    std::vector<Recordset*> open_reads_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int depth_ = 0;
@@ -212,7 +229,8 @@ private:
 Connection& program_connection();
 
 // Quote a text as a SQL string literal ('it''s'), for the few places where
-// a statement is assembled from pieces.
+// a statement is assembled from pieces (the database's own quoting,
+// sqlite::quote in platform/db/sqlite_dialect.h).
 std::string quote(std::string_view text);
 
 }  // namespace db

@@ -175,38 +175,25 @@ TEST_F(Data, DatesTimesAndMoneyBindAsParameters) {
 }
 
 // The newest row of a large table is read without fetching the whole
-// result: reading it costs about what it costs on a small table.
-TEST_F(Data, TheNewestRowOfALargeTableIsReadAsFastAsOfASmallOne) {
-    auto fill = [&](int rows) {
-        db::exec_file_sql(db_file_,
-                          "DELETE FROM schema_probe;"
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                              std::to_string(rows) +
-                              ") INSERT INTO schema_probe(name, amount, [date], [time]) "
-                              "SELECT 'row ' || i, i * 1.25, '2026/03/05', '09:05:07' FROM n;");
-    };
-    auto newest = [&] {
-        double best = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            auto rs = conn().query("select * from schema_probe ORDER BY srno DESC");
-            std::string name = rs["name"].text();
-            auto t1 = std::chrono::steady_clock::now();
-            EXPECT_EQ(name.substr(0, 4), "row ");
-            best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
-        return best;
-    };
-    fill(20);
+// result: the rows after the one read are not even computed. Every row of
+// the probe but the newest fails when it is computed, so a read that
+// fetched its whole result before giving the first row would fail.
+TEST_F(Data, TheNewestRowOfALargeTableIsReadWithoutComputingTheRest) {
+    db::exec_file_sql(db_file_,
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                      "INSERT INTO schema_probe(name, amount, [date], [time]) "
+                      "SELECT 'row ' || i, i * 1.25, '2026/03/05', '09:05:07' FROM n;"
+                      "CREATE VIEW probe_trap AS SELECT srno, name, json(CASE WHEN srno = "
+                      "(SELECT max(srno) FROM schema_probe) THEN '0' ELSE 'row ' || srno END) AS trap "
+                      "FROM schema_probe;");
     connect();
-    const double small = newest();
-    conn().close();
-    fill(200000);
-    connect();
-    EXPECT_EQ(value("select count(*) from schema_probe"), "200000");
-    const double large = newest();
-    // a whole fetch of 200,000 rows is hundreds of times the small read
-    EXPECT_LT(large, 10 * small + 5.0) << "small " << small << " ms, large " << large << " ms";
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto rs = conn().query("select * from probe_trap ORDER BY srno DESC");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["name"].text(), "row 20000");
+        EXPECT_THROW(rs.move_next(), rt::Error);  // the next row is computed only now
+    }
 }
 
 TEST_F(Data, PreparedStatementRunsManyTimes) {
@@ -413,6 +400,56 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
     EXPECT_FALSE(ui::program_ended());
 }
 
+// A list left half-read does not keep this program from saving once another
+// till has committed: before the save the list takes the rest of its rows
+// (as they were when it began) and lets its statement go. Before, the save
+// failed "The database is busy, try again" at once, for as long as the list
+// stayed open.
+TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
+    connect();
+    for (int i = 1; i <= 5; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    db::Connection other;
+    other.open("DSN=tavrin");
+    struct Case {
+        const char* what;
+        std::function<db::Recordset()> open;
+        std::function<void()> save;
+    };
+    auto prepared = conn().prepare("select name from schema_probe where amount > ? ORDER BY srno");
+    const Case cases[] = {
+        {"a read", [] { return conn().query("select name from schema_probe ORDER BY srno"); },
+         [] {
+             db::Transaction t(conn());
+             conn().exec("insert into schema_probe(name) values(?)", "mine");
+             t.commit();
+         }},
+        {"a read with a value", [] { return conn().read("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+         [] { conn().exec("insert into schema_probe(name) values(?)", "mine"); }},
+        {"a long read", [] { return conn().read_long("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+         [] {
+             db::Transaction t(conn());
+             conn().execute("delete from schema_probe where name = 'mine'");
+             t.commit();
+         }},
+        {"a prepared read", [&] { return prepared.query(db::params(0)); },
+         [] { conn().execute("insert into schema_probe(name) values('mine')"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Recordset list = c.open();
+        ASSERT_FALSE(list.eof());
+        EXPECT_EQ(list["name"].text(), "n1");
+        list.move_next();
+        other.exec("insert into schema_probe(name) values(?)", "theirs");  // another till commits
+        EXPECT_NO_THROW(c.save());
+        // the list goes on with its rows as they were when it began
+        std::vector<std::string> rest;
+        for (; !list.eof(); list.move_next()) rest.push_back(list["name"].text());
+        EXPECT_EQ(rest, (std::vector<std::string>{"n2", "n3", "n4", "n5"}));
+    }
+    EXPECT_EQ(value("select count(*) from schema_probe where name = 'theirs'"), "4");
+}
+
 // Statements are kept prepared between runs: a read run again gives its
 // whole result from the first row however much of the last run was read,
 // two reads of the same text open at once each walk their own rows, and a
@@ -505,6 +542,10 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
         {"select name from schema_probe where name LIKE ? ESCAPE '\\' ORDER BY srno", db::params("%\\\\%")},
         {"select name from schema_probe where name = ? ORDER BY srno", db::params(std::string("pl\0ain", 6))},
         {"select ? || name from schema_probe where name = ''", db::params("-- ")},
+        // a negative value after a minus is no comment ("10 --5")
+        {"select name from schema_probe where amount > 1 -? ORDER BY srno", db::params(std::int64_t(-2))},
+        {"select name from schema_probe where amount > 1-? ORDER BY srno", db::params(-2.0)},
+        {"select name from schema_probe where amount >-? ORDER BY srno", db::params(-4.0)},
     };
     auto rows = [](db::Recordset rs) {
         std::string got;

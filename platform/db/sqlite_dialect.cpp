@@ -1,0 +1,40 @@
+#include "platform/db/sqlite_dialect.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/rt/number.h"
+
+namespace db::sqlite {
+
+std::string quote(std::string_view text) {
+    std::string r = "'";
+    for (char c : text) {
+        if (c == '\'') r += "''";
+        else r.push_back(c);
+    }
+    r += "'";
+    return r;
+}
+
+std::optional<std::string> literal(const Param& v) {
+    if (std::holds_alternative<std::nullptr_t>(v)) return std::string(" NULL");
+    if (auto t = std::get_if<std::string>(&v)) {
+        if (t->find('\0') != std::string::npos) return std::nullopt;
+        return " " + quote(*t);
+    }
+    if (auto n = std::get_if<std::int64_t>(&v)) {
+        if (*n == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+        return " " + std::to_string(*n);
+    }
+    const double d = std::get<double>(v);
+    if (!std::isfinite(d)) return std::nullopt;
+    // in C form, whatever the process locale: "12.5", never "12,5"
+    std::string number = rt::c_text(d, 17);
+    // a whole number stays a real number
+    if (number.find_first_of(".eE") == std::string::npos) number += ".0";
+    return " " + number;
+}
+
+}  // namespace db::sqlite
