@@ -291,12 +291,16 @@ Currency Currency::operator-() const {
     if (raw_ == INT64_MIN) raise(ErrOverflow);
     return from_raw(-raw_);
 }
-Currency Currency::operator*(Currency o) const {
-    __int128 p = (__int128)raw_ * o.raw_;
+__int128 product_units(std::int64_t a_raw, std::int64_t b_raw) {
+    const __int128 p = __int128(a_raw) * b_raw;
     __int128 q = p / 10000, r = p % 10000;
     if (r < 0) r = -r;
-    bool neg = p < 0;
-    if (r > 5000 || (r == 5000 && (q % 2) != 0)) q += neg ? -1 : 1;
+    if (r > 5000 || (r == 5000 && (q % 2) != 0)) q += p < 0 ? -1 : 1;
+    return q;
+}
+
+Currency Currency::operator*(Currency o) const {
+    const __int128 q = product_units(raw_, o.raw_);
     if (q > INT64_MAX || q < INT64_MIN) raise(ErrOverflow);
     return from_raw(static_cast<std::int64_t>(q));
 }

@@ -43,7 +43,7 @@ public:
     Currency operator+(Currency o) const;
     Currency operator-(Currency o) const;
     Currency operator-() const;  // error 6 for the one value with no opposite
-    Currency operator*(Currency o) const;  // half to even at 4 decimals
+    Currency operator*(Currency o) const;  // half to even at 4 decimals (product_units)
     Currency operator*(double o) const;
     Currency operator/(Currency o) const;  // error 11 on zero
     Currency& operator+=(Currency o) { return *this = *this + o; }
@@ -54,6 +54,11 @@ public:
 private:
     std::int64_t raw_ = 0;
 };
+
+// The product of two amounts in ten-thousandths (Currency raw units), the
+// fifth decimal rounded half to even: every money product (a quantity times
+// a rate, an amount times a tax rate) is rounded here, and only here.
+__int128 product_units(std::int64_t a_raw, std::int64_t b_raw);
 
 // Plain number text as the run time converts a number to text: up to 15
 // significant digits, no trailing zeros, no thousands separators ("12.5",

@@ -110,10 +110,7 @@ std::optional<Currency> read_number(std::string_view text, const NumberRule& rul
 }
 
 std::optional<Currency> checked_amount(Currency quantity, Currency rate) {
-    __int128 p = __int128(quantity.raw()) * rate.raw();
-    __int128 q = p / 10000, r = p % 10000;
-    if (r < 0) r = -r;
-    if (r > 5000 || (r == 5000 && (q % 2) != 0)) q += p < 0 ? -1 : 1;
+    const __int128 q = product_units(quantity.raw(), rate.raw());
     if (q > max_amount.raw() || q < -max_amount.raw()) return std::nullopt;
     return Currency::from_raw(std::int64_t(q));
 }

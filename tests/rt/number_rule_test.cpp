@@ -89,6 +89,8 @@ TEST(NumberRule, ALineOrTotalPastTheLargestAmountIsNoneNotAnOverflow) {
     EXPECT_EQ(rt::checked_amount(Currency(1000), money("999999999.99")), money("999999999990"));
     EXPECT_EQ(rt::checked_amount(Currency(1001), money("999999999.99")), std::nullopt);
     EXPECT_EQ(rt::checked_amount(money("0.333"), money("0.15")), money("0.05"));  // 0.04995 half to even
+    EXPECT_EQ(rt::checked_amount(money("0.125"), money("0.25")), money("0.0312"));   // 0.03125: even, not up
+    EXPECT_EQ(rt::checked_amount(money("-0.125"), money("0.25")), money("-0.0312"));
     EXPECT_EQ(rt::checked_amount(money("-2"), money("3")), Currency(-6));
     EXPECT_EQ(rt::checked_sum(rt::max_amount, money("0.01")), std::nullopt);
     EXPECT_EQ(rt::checked_sum(rt::max_amount, money("-0.01")), money("999999999999.98"));

@@ -133,6 +133,11 @@ TEST(CurrencyType, ArithmeticIsExactUpToTheLimits) {
     EXPECT_EQ((Currency(100000) / Currency(3)).text(), "33333.3333");
     EXPECT_EQ((Currency(200000) / Currency(3)).text(), "66666.6667");
     EXPECT_EQ((Currency(-100000) / Currency(3)).text(), "-33333.3333");
+    // a product's fifth decimal rounded half to even, never half up
+    EXPECT_EQ((Currency::parse("0.0025") * Currency::parse("0.5")).raw(), 12);   // 0.00125
+    EXPECT_EQ((Currency::parse("0.0035") * Currency::parse("0.5")).raw(), 18);   // 0.00175
+    EXPECT_EQ((Currency::parse("-0.0025") * Currency::parse("0.5")).raw(), -12);
+    EXPECT_EQ((Currency::parse("0.125") * Currency::parse("0.25")).text(), "0.0312");  // 0.03125
     EXPECT_EQ((Currency::parse("0.0001") / Currency(2)).raw(), 0);     // half to even
     EXPECT_EQ((Currency::parse("0.0003") / Currency(2)).raw(), 2);
     EXPECT_EQ((Currency::parse("-0.0003") / Currency(2)).raw(), -2);
