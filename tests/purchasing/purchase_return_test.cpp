@@ -519,4 +519,37 @@ TEST_F(PurchaseReturn, ExitClosesWithoutAQuestion) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// The stock in hand is read again at the save: another till that sold or
+// counted the stock down since the line was entered has the save refused
+// whole with the entry's own message, and the lines stay.
+TEST_F(PurchaseReturn, TheStockIsCheckedAgainAtTheSave) {
+    bought("00001", "00012", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    auto& f = open();
+    add_line(f, "102", "2");
+    add_line(f, "101", "4");
+    exec("UPDATE stock1 SET Qty = '3' WHERE Item_code = '101'");  // another till, after the entry
+    click(f.cmdsave);
+    ASSERT_EQ(box_texts(), Strings{"SIH Qty Over"});
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"10", "6"}));
+    EXPECT_EQ(column("select Qty from stock1 ORDER BY srno"), (Strings{"3", "10", "30"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 2);
+}
+
+// While another program writes, one press of Save says once that the
+// database is busy; nothing is written and the lines stay.
+TEST_F(PurchaseReturn, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
+    bought("00001", "00012", "101", "10", "5");
+    auto& f = open();
+    add_line(f, "101", "4");
+    {
+        WriteLock other(db_file_);
+        click(f.cmdsave);
+    }
+    EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+}
+
 }  // namespace

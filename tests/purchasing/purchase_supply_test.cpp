@@ -781,4 +781,27 @@ TEST_F(PurchaseSupply, ANarrowWindowHasNarrowerButtons) {
         EXPECT_EQ(b->Width(), 1455) << b->Name();
 }
 
+// While another program writes, one press of Save or Park says once that
+// the database is busy; nothing is written and the lines stay.
+TEST_F(PurchaseSupply, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
+    auto& f = open();
+    add_line(f, "101", "2", "5", "8");
+    struct Case {
+        const char* what;
+        ui::CommandButton& button;
+    };
+    const Case cases[] = {{"save", f.cmdsave}, {"park", f.cmdTemporary_save}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::clear_shown_boxes();
+        {
+            WriteLock other(db_file_);
+            click(c.button);
+        }
+        EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+        EXPECT_EQ(f.lvpuchase.Count(), 1);
+    }
+    EXPECT_EQ(count("purchase") + count("temparli_purchse"), 0);
+}
+
 }  // namespace

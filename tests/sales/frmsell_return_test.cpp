@@ -444,4 +444,22 @@ TEST_F(SalesReturn, SaveAndPrintPrintsTheReturnOnThePosPrinter) {
     EXPECT_EQ(f.labsell_return.Caption(), "00036");
 }
 
+// While another program writes, one press of Save says once that the
+// database is busy; nothing is written and the lines stay.
+TEST_F(SalesReturn, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
+    sold("00042", "002", "101", "5", "250", "1000", "50");
+    bought("P1", "101", "10", "10.5", "5");
+    auto& f = open();
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    ui::clear_shown_boxes();
+    {
+        WriteLock other(db_file_);
+        click(f.cmdsave);
+    }
+    EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+}
+
 }  // namespace

@@ -509,4 +509,30 @@ TEST_F(SaleSave, ADisplayOnlyUserCannotHold) {
     EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
+
+// ---- another program holding the write lock --------------------------------------------
+
+// While another program writes, one press of Save or Hold says once that
+// the database is busy; nothing is written and the cart stays.
+TEST_F(SaleSave, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
+    auto& f = open_sale();
+    sell("101", "1");
+    struct Case {
+        const char* what;
+        ui::CommandButton& button;
+    };
+    const Case cases[] = {{"save", f.cmdsave}, {"hold", f.cmdtemparly}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::clear_shown_boxes();
+        {
+            WriteLock other(db_file_);
+            answers({ui::Ok});
+            click(c.button);
+        }
+        EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+        EXPECT_EQ(cart_codes(), Strings{"101"});
+    }
+    EXPECT_EQ(count("sale_invoice") + count("tempry_save_sales"), 0);
+}
 }  // namespace

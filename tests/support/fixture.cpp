@@ -101,6 +101,16 @@ void DbTest::TearDown() {
     rt::set_clock(std::nullopt);
 }
 
+WriteLock::WriteLock(const std::string& db_file) {
+    EXPECT_EQ(sqlite3_open(db_file.c_str(), &h_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h_);
+}
+
+WriteLock::~WriteLock() {
+    sqlite3_exec(h_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h_);
+}
+
 void DbTest::write_unchecked(const std::string& sql) {
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(db_file_.c_str(), &h), SQLITE_OK);

@@ -12,6 +12,8 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 
+struct sqlite3;
+
 namespace testing_support {
 
 // A fresh temporary folder per test, removed afterwards.
@@ -29,6 +31,19 @@ private:
 // not used, then forgets them. Every DbTest ends with it; a test may call it
 // at a step where everything scripted must have been used.
 void expect_scripts_used();
+
+// Another program on the shop's database holding its write lock (an open
+// write transaction) from construction to destruction: the saves of this
+// program wait out their busy timeout meanwhile, reads go on.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& db_file);
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+private:
+    ::sqlite3* h_ = nullptr;
+};
 
 // Builds the database from schema/ (once per test program, then copied) and
 // registers it as the data source "tavrin" in a temporary odbc.ini.
