@@ -22,18 +22,40 @@ def ours(app):
     return app is not None and (app.name == "tavrin" or "test" in (app.name or ""))
 
 
-def wait_for(name, seconds=20):
+def find_once(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if ours(app):
+            hit = find(app, name)
+            if hit is not None:
+                return app, hit
+    return None, None
+
+
+def until(done, seconds=20):
+    """Asks again until `done` holds; false when it never did (a bound, not
+    a wait: it returns as soon as the state is there)."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if ours(app):
-                hit = find(app, name)
-                if hit is not None:
-                    return app, hit
-        time.sleep(0.2)
-    return None, None
+        try:
+            if done():
+                return True
+        except Exception:
+            pass
+        time.sleep(0.05)
+    return False
+
+
+def wait_for(name, seconds=20):
+    found = [None, None]
+
+    def there():
+        found[0], found[1] = find_once(name)
+        return found[1] is not None
+
+    until(there, seconds)
+    return found[0], found[1]
 
 
 def first(node, test, depth=0):
@@ -72,7 +94,9 @@ def main():
         print(f"not found: {box_name}", file=sys.stderr)
         return 1
     box.queryComponent().grabFocus()
-    time.sleep(0.5)
+    if not until(lambda: box.getState().contains(pyatspi.STATE_FOCUSED)):
+        print(f"{box_name} did not take the focus", file=sys.stderr)
+        return 1
     _, strip = wait_for(strip_name)
     bar = first(strip, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
     if bar is None or bar.childCount <= int(index):
@@ -86,9 +110,19 @@ def main():
         action.doAction(0)
     except Exception as e:  # a modal error box keeps the action from returning
         print(f"the action did not return: {e}", file=sys.stderr)
-    time.sleep(1.0)
-    error = first(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-                  or "Error" in text_of(n))
+    # Either the page shows (the old box's LostFocus ran before the tab
+    # changed, so an error box of it would already be up) or an error box
+    # came up: wait for whichever comes, not for a time.
+    def error_box():
+        return first(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                     or "Error" in text_of(n))
+
+    def page_shows():
+        _, hit = find_once(page_box_name)
+        return hit is not None and hit.getState().contains(pyatspi.STATE_SHOWING)
+
+    until(lambda: error_box() is not None or page_shows())
+    error = error_box()
     if error is not None:
         print(f"an error box came up: {text_of(error).strip()}", file=sys.stderr)
         return 1

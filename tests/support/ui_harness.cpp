@@ -298,12 +298,19 @@ bool tick(ui::Form& f, const std::string& timer) {
 }
 
 namespace {
-// Runs the event loop until `done` or a second has passed (an accessible
-// press clicks after a short animation).
-void wait_for(const std::function<bool()>& done) {
+// Runs the event loop until `done` (an accessible press clicks after a short
+// animation): no time is counted on. A click that never comes fails the
+// test after a minute instead of holding it for ever.
+void wait_for(const std::function<bool()>& done, const char* what) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done()) {
+        if (t.elapsed() > 60000) {
+            ADD_FAILURE() << what << " did not come";
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 std::vector<std::string> names(const QStringList& l) {
     std::vector<std::string> out;
@@ -337,7 +344,8 @@ void act(ui::Control& c, const std::string& action) {
     QMetaObject::Connection conn;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) conn = QObject::connect(b, &QAbstractButton::clicked, [&] { ++serial; });
     a->doAction(name);
-    if (conn && name == QAccessibleActionInterface::pressAction()) wait_for([&] { return serial > 0; });
+    if (conn && name == QAccessibleActionInterface::pressAction())
+        wait_for([&] { return serial > 0; }, "the click of the accessible press");
     if (conn) QObject::disconnect(conn);
     settle();
 }
