@@ -4,8 +4,9 @@
 // the tests drive them), the bare SQL that gives the same result through
 // the same data layer (platform/db), and optional untimed steps around
 // them. The runner times both in the same run, alternating them, and prints
-// median, p95, the bare median, their ratio and the peak memory of the
-// process while the case ran.
+// median, p95, the bare median, their ratio, for the saves the time until
+// the till answers the next key, and the peak memory of the process while
+// the case ran.
 //
 //   // bench/report_cases.cpp
 //   #include "bench.h"
@@ -62,6 +63,12 @@ struct Case {
     // customers: what a side left for idle time is done before the next one
     // starts, and is not counted in either.
     bool idle_between = false;
+    // For the saves: the real side is also timed to the till answering the
+    // next key, its clock running on through the event loop let run until
+    // idle right after it (the repaint, the log's copy into the database
+    // file, the window made ahead for the next sale): the "till answers"
+    // column. Implies idle_between.
+    bool till_answers = false;
     // For a case whose real side runs in another process (the program's
     // start): that side puts the child's peak into Context::peak_kb.
     bool external_peak = false;

@@ -107,14 +107,8 @@ struct Bare {
     db::Statement letters = conn().prepare(
         "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC LIMIT 1");
     db::Statement newest = conn().prepare("select sales_invoice from sale_invoice ORDER BY srno DESC LIMIT 1");
-    db::Statement line = conn().prepare(
-        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], [time], "
-        "user_name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    db::Statement lower_stock = conn().prepare("UPDATE stock1 SET Qty = ? WHERE Item_code = ?");
     db::Statement batches = conn().prepare(
         "select srno, pur_qty, pur_cost from stock_replas where item_code=? and pur_qty > 0 ORDER BY srno");
-    db::Statement take = conn().prepare("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?");
     db::Statement cost = conn().prepare(
         "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)");
     db::Statement cash = conn().prepare(
@@ -171,63 +165,78 @@ struct CartLine {
 };
 std::vector<CartLine> g_bare_cart;
 
-// Writes a 10-line invoice of 1 each by the minimal statements: per line
-// the stock read, the row, the stock lowered, the batches taken oldest
-// first; then the cost row (and the cash record when `cash`).
+// Writes a 10-line invoice of 1 each the way the real save writes it: the
+// turn and the number taken, per line the stock and the batches read, then
+// set-based writes (the rows in one statement, the stock and the batch
+// remainders in one each, as UPDATE .. CASE key WHEN .. END), the cost row
+// (and the cash record when `cash`). The statements' texts are the same at
+// every run, so they stay compiled on the connection as the real save's do.
 void bare_save(const std::vector<CartLine>& cart, bool cash) {
     Bare& b = bare();
     db::Transaction t(conn());
+    conn().exec("UPDATE save_turn SET turn = turn + 1");
     std::string newest;
     {
         auto rs = b.newest.query();
         newest = rs.eof() ? "00000" : rs.field(std::size_t(0)).text();
     }
     const std::string number = docno::document_successor(newest);
+    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', ?)", number);
     const rt::DateTime now = rt::now();
     const std::string date = rt::format_date(now.date, "yyyy/mm/dd"), time = rt::format_time(now.time, "hh:mm:ss");
-    struct Line {
-        std::string code;
-        rt::Currency rate, in_hand;
-        std::string avg, last;
-    };
-    std::vector<Line> lines;
     rt::Currency total;
-    for (const CartLine& c : cart) {
-        lines.push_back(Line{c.code, c.rate, {}, "0.00", "0.00"});
-        total += c.rate;
-    }
+    for (const CartLine& c : cart) total += c.rate;
     const rt::Currency one(1), count(std::int64_t(cart.size()));
     rt::Currency cost, last_cost;
     bool taken = false;
-    for (Line& l : lines) {
+    std::string rows_sql =
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], [time], "
+        "user_name) VALUES ";
+    std::string stock_sql = "UPDATE stock1 SET Qty = CASE Item_code", stock_keys;
+    std::string batch_sql = "UPDATE stock_replas SET pur_qty = CASE srno", batch_keys;
+    db::Params rows, stock, stock_in, batch, batch_in;
+    for (const CartLine& l : cart) {
+        rt::Currency in_hand;
         {
             auto rs = b.stock.query(db::params(l.code));
-            l.in_hand = rs.field("Qty").currency();
+            in_hand = rs.field("Qty").currency();
         }
-        b.line.run(number, std::string("00001"), l.code, std::string("1"), l.rate.text(), total.text(),
-                   std::string("0"), std::string("0"), total.text(), count.text(), total.text(), l.in_hand.text(),
-                   l.avg, l.last, std::string("1"), std::string(cash ? "sales1_money_save" : "sales1_save"), date,
-                   time, std::string("Admin"));
-        b.lower_stock.run((l.in_hand - one).text(), l.code);
-        struct Taken {
-            std::int64_t srno;
-            rt::Currency qty;
-        };
-        std::vector<Taken> changes;
-        {
-            auto rs = b.batches.query(db::params(l.code));
-            rt::Currency rest = one;
-            for (; !rs.eof() && rest > rt::Currency(); rs.move_next()) {
-                const rt::Currency q = rs.field("pur_qty").currency(), c = rs.field("pur_cost").currency();
-                const rt::Currency take = rest < q ? rest : q;
-                cost += take * c;
-                last_cost = c;
-                taken = true;
-                changes.push_back({rs.field("srno").integer(), q - take});
-                rest -= take;
-            }
+        rows_sql += rows.empty() ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+        for (const std::string& v : {number, std::string("00001"), l.code, std::string("1"), l.rate.text(), total.text(),
+                                     std::string("0"), std::string("0"), total.text(), count.text(), total.text(),
+                                     in_hand.text(), std::string("0.00"), std::string("0.00"), std::string("1"),
+                                     std::string(cash ? "sales1_money_save" : "sales1_save"), date, time,
+                                     std::string("Admin")})
+            rows.push_back(v);
+        stock_sql += " WHEN ? THEN ?";
+        stock_keys += stock_in.empty() ? "?" : ",?";
+        stock.push_back(l.code);
+        stock.push_back((in_hand - one).text());
+        stock_in.push_back(l.code);
+        auto rs = b.batches.query(db::params(l.code));
+        rt::Currency rest = one;
+        for (; !rs.eof() && rest > rt::Currency(); rs.move_next()) {
+            const rt::Currency q = rs.field("pur_qty").currency(), c = rs.field("pur_cost").currency();
+            const rt::Currency take = rest < q ? rest : q;
+            cost += take * c;
+            last_cost = c;
+            taken = true;
+            const std::int64_t srno = rs.field("srno").integer();
+            batch_sql += " WHEN ? THEN ?";
+            batch_keys += batch_in.empty() ? "?" : ",?";
+            batch.push_back(srno);
+            batch.push_back((q - take).text());
+            batch_in.push_back(srno);
+            rest -= take;
         }
-        for (const Taken& c : changes) b.take.run(c.qty.text(), c.srno);
+    }
+    conn().execute(rows_sql, rows);
+    stock.insert(stock.end(), stock_in.begin(), stock_in.end());
+    conn().execute(stock_sql + " END WHERE Item_code IN (" + stock_keys + ")", stock);
+    if (!batch_in.empty()) {
+        batch.insert(batch.end(), batch_in.begin(), batch_in.end());
+        conn().execute(batch_sql + " END WHERE srno IN (" + batch_keys + ")", batch);
     }
     b.cost.run(number, taken ? cost.text() : std::string("0"), count.text(),
                std::to_string(last_cost.round_whole().raw() / 10000));
@@ -448,6 +457,7 @@ TAVRIN_BENCH_CASES(till) {
         bench::Case c;
         c.name = cash ? "cash_save" : "save_invoice";
         c.idle_between = true;  // the shop's log is copied into its file between customers
+        c.till_answers = true;  // save pressed to the sale window ready for the next item
         c.setup = [cash](bench::Context& ctx) {
             scanned_codes(ctx);
             if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");

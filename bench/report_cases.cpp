@@ -12,6 +12,8 @@
 // side runs, through platform/db, the statements that give the same rows
 // and reads every row, and both sides return a figure the runner compares
 // (a total or a row count).
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -31,6 +33,7 @@
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/rt/number.h"
+#include "platform/ui/detail.h"
 #include "support/ui_harness.h"
 
 using namespace testing_support;
@@ -168,12 +171,19 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
     return n;
 }
 
-// A list window whose opening lists every document: opened and closed.
+// A list window whose opening lists every document: opened, its list
+// filled to its end as the program fills it (its first rows in the load,
+// the rest a step at a time from the event loop, the window painted
+// between the steps), and closed.
 template <class Window>
 std::string open_list(Window& (*window)(), const char* list) {
     logged_in();
+    ui::fill_lists_from_event_loop_in_test_mode(true);
     auto& f = shown(window());
-    const std::string rows = std::to_string(list_view(f, list).Count());
+    ui::ListView& lv = list_view(f, list);
+    while (lv.filling()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ui::fill_lists_from_event_loop_in_test_mode(false);
+    const std::string rows = std::to_string(lv.Count());
     f.Unload();
     settle();
     return rows;

@@ -76,6 +76,7 @@ double percentile(std::vector<double> v, double p) {
 struct Row {
     std::string name;
     double median = 0, p95 = 0, bare_median = 0, ratio = 0, peak_mb = 0;
+    double answer_median = -1, answer_p95 = -1;  // till answers the next key (saves only)
     std::string note;  // "MISMATCH", "FAILED: ..."
 };
 
@@ -104,7 +105,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
     const int warmup = ctx.tiny ? 0 : c.warmup;
     const std::size_t faults_before = ui::test_faults().size();
     const int parts_before = ::testing::UnitTest::GetInstance()->ad_hoc_test_result().total_part_count();
-    std::vector<double> real_ms, bare_ms;
+    std::vector<double> real_ms, bare_ms, answer_ms;
     std::string failure;
     bool torn_down = false;
     malloc_trim(0);  // what earlier cases freed goes back, so their peak does not carry over
@@ -129,10 +130,16 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
                 const auto t0 = std::chrono::steady_clock::now();
                 std::string result = fn(ctx);
                 const auto t1 = std::chrono::steady_clock::now();
+                if (c.till_answers && side == 0) {
+                    idle();
+                    if (i >= warmup)
+                        answer_ms.push_back(
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                }
                 if (!ui::shown_boxes().empty())
                     failure = "a box was shown: \"" + ui::shown_boxes().front().text + "\"";
                 if (c.after) c.after(ctx);
-                if (c.idle_between) idle();
+                if (c.idle_between || c.till_answers) idle();
                 const double ms = ctx.measured_ms >= 0 ? ctx.measured_ms
                                                        : std::chrono::duration<double, std::milli>(t1 - t0).count();
                 if (i >= warmup) (side == 0 ? real_ms : bare_ms).push_back(ms);
@@ -180,12 +187,18 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
         for (double v : real_ms) std::fprintf(stderr, " %.2f", v);
         std::fprintf(stderr, "\n%s bare:", c.name.c_str());
         for (double v : bare_ms) std::fprintf(stderr, " %.2f", v);
+        if (!answer_ms.empty()) std::fprintf(stderr, "\n%s till answers:", c.name.c_str());
+        for (double v : answer_ms) std::fprintf(stderr, " %.2f", v);
         std::fprintf(stderr, "\n");
     }
     row.median = percentile(real_ms, 0.5);
     row.p95 = percentile(real_ms, 0.95);
     row.bare_median = percentile(bare_ms, 0.5);
     row.ratio = row.bare_median > 0 ? row.median / row.bare_median : 0;
+    if (!answer_ms.empty()) {
+        row.answer_median = percentile(answer_ms, 0.5);
+        row.answer_p95 = percentile(answer_ms, 0.95);
+    }
     row.peak_mb = double(c.external_peak ? ctx.peak_kb : peak_kb()) / 1024.0;
     return row;
 }
@@ -305,24 +318,29 @@ int main(int argc, char** argv) {
             if (!n.empty()) wanted.push_back(n);
     }
     std::vector<Row> rows;
-    std::printf("\n%-22s %10s %10s %15s %8s %8s\n", "case", "median_ms", "p95_ms", "bare_median_ms", "ratio",
-                "peak_mb");
+    std::printf("\n%-22s %10s %10s %15s %8s %8s %14s %14s\n", "case", "median_ms", "p95_ms", "bare_median_ms",
+                "ratio", "peak_mb", "answer_med_ms", "answer_p95_ms");
     std::fflush(stdout);
     for (Case& c : cases()) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), c.name) == wanted.end()) continue;
         Row r = run_case(c, ctx, runs > 0 ? runs : default_runs);
-        std::printf("%-22s %10.3f %10.3f %15.3f %8.2f %8.1f%s%s\n", r.name.c_str(), r.median, r.p95, r.bare_median,
-                    r.ratio, r.peak_mb, r.note.empty() ? "" : "  ", r.note.c_str());
+        const std::string answer_median = r.answer_median < 0 ? "" : fixed(r.answer_median, 3);
+        const std::string answer_p95 = r.answer_p95 < 0 ? "" : fixed(r.answer_p95, 3);
+        std::printf("%-22s %10.3f %10.3f %15.3f %8.2f %8.1f %14s %14s%s%s\n", r.name.c_str(), r.median, r.p95,
+                    r.bare_median, r.ratio, r.peak_mb, answer_median.c_str(), answer_p95.c_str(),
+                    r.note.empty() ? "" : "  ", r.note.c_str());
         std::fflush(stdout);
         rows.push_back(std::move(r));
     }
 
     if (!csv.empty()) {
         std::ofstream out(csv);
-        out << "case,median_ms,p95_ms,bare_median_ms,ratio,peak_mb\n";
+        out << "case,median_ms,p95_ms,bare_median_ms,ratio,peak_mb,answer_median_ms,answer_p95_ms\n";
         for (const Row& r : rows)
             out << r.name << "," << fixed(r.median, 3) << "," << fixed(r.p95, 3) << "," << fixed(r.bare_median, 3)
-                << "," << fixed(r.ratio, 2) << "," << fixed(r.peak_mb, 1) << "\n";
+                << "," << fixed(r.ratio, 2) << "," << fixed(r.peak_mb, 1) << ","
+                << (r.answer_median < 0 ? "" : fixed(r.answer_median, 3)) << ","
+                << (r.answer_p95 < 0 ? "" : fixed(r.answer_p95, 3)) << "\n";
         std::printf("\nwritten: %s\n", csv.c_str());
     }
     int failed = 0;

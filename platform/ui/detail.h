@@ -118,5 +118,8 @@ void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& 
 // Test mode: the list fills still going on run to their ends (what the
 // event loop would do next).
 void finish_list_fills();
+// In test mode too, the list fills go on from the event loop a step at a
+// time as in the program (the benchmarks time and measure them so).
+void fill_lists_from_event_loop_in_test_mode(bool on);
 
 }  // namespace ui

@@ -722,6 +722,12 @@ void forget_filling(ListView* lv) {
 }
 }  // namespace
 
+namespace {
+bool g_fill_from_event_loop = false;
+}  // namespace
+
+void fill_lists_from_event_loop_in_test_mode(bool on) { g_fill_from_event_loop = on; }
+
 void finish_list_fills() {
     while (!filling_lists().empty()) filling_lists().front()->finish_fill();
 }
@@ -732,7 +738,7 @@ void ListView::fill_later(std::function<bool()> step) {
     finish_fill();
     filler_ = std::move(step);
     ++fill_generation_;
-    if (test_mode()) {
+    if (test_mode() && !g_fill_from_event_loop) {
         forget_filling(this);
         filling_lists().push_back(this);
         return;
