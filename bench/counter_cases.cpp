@@ -222,7 +222,7 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
             cost += take * c;
             last_cost = c;
             taken = true;
-            const std::int64_t srno = rs.field("srno").integer();
+            const db::Param srno = rs.field("srno").integer();
             batch_sql += " WHEN ? THEN ?";
             batch_keys += batch_in.empty() ? "?" : ",?";
             batch.push_back(srno);
