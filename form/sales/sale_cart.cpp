@@ -111,6 +111,26 @@ bool sale_figures_ok(ui::Form& w) {
     return discount_within_sale(discount.value_or(rt::Currency()), *gross);
 }
 
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A figure of 1 or more as "#,###.00" shows it ("1,234.50"): shown so
+// again, it stays as it is.
+bool shown_with_separators(const std::string& t) {
+    if (t.size() < 4 || t[0] < '1' || t[0] > '9') return false;
+    const std::size_t dot = t.size() - 3;
+    if (t[dot] != '.' || !digit(t[dot + 1]) || !digit(t[dot + 2])) return false;
+    std::size_t at = 0;
+    while (at < dot && digit(t[at])) ++at;
+    if (at > 3) return false;
+    for (; at < dot; at += 4)
+        if (at + 4 > dot || t[at] != ',' || !digit(t[at + 1]) || !digit(t[at + 2]) || !digit(t[at + 3])) return false;
+    return true;
+}
+
+}  // namespace
+
 void cart_final_formatting(ui::Form& w) {
     for (const char* name : {"labtotal_sale_amount", "labtax_amount", "labgross_sale_amount", "labnet_sale_amount"}) {
         auto& l = member<ui::Label>(w, name);
@@ -122,7 +142,9 @@ void cart_final_formatting(ui::Form& w) {
         ui::ListItem line = cart.Item(i);
         for (int col : {3, 4}) {
             const std::string t = line.SubItem(col);
-            if (rt::is_numeric(t)) line.setSubItem(col, rt::format_number(rt::Currency::parse(t), "#,###.00"));
+            // the lines before a new one were shown so already
+            if (!shown_with_separators(t) && rt::is_numeric(t))
+                line.setSubItem(col, rt::format_number(rt::Currency::parse(t), "#,###.00"));
         }
     }
 }

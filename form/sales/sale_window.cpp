@@ -402,13 +402,11 @@ void SaleWindow::add_stock_line() {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
         return;
     }
-    ui::ListItem line = lvseles.Add(txtitemcode.Text());
-    line.setSubItem(1, line_name());
-    line.setSubItem(2, qty_text);
-    line.setSubItem(3, design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text());
-    line.setSubItem(4, amount->text());
-    line.setSubItem(5, labavg12.Caption());
-    line.setSubItem(6, lablast12.Caption());
+    // the line goes in whole: its cells given one by one would each have
+    // the cart measure its first row again
+    lvseles.Add(txtitemcode.Text(), {line_name(), qty_text,
+                                     design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text(),
+                                     amount->text(), labavg12.Caption(), lablast12.Caption()});
     cart_totals(*this);
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
@@ -493,13 +491,10 @@ void SaleWindow::add_non_item_line() {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
         return;
     }
-    ui::ListItem line = lvseles.Add(txtitemcode.Text());
-    line.setSubItem(1, line_name());
-    line.setSubItem(2, qty_text);
-    line.setSubItem(3, design_.lines.rate_as_read ? rate.text() : rate_text);
-    line.setSubItem(4, design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text());
-    line.setSubItem(5, design_.lines.non_item_cost);
-    line.setSubItem(6, design_.lines.non_item_cost);
+    lvseles.Add(txtitemcode.Text(),
+                {line_name(), qty_text, design_.lines.rate_as_read ? rate.text() : rate_text,
+                 design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text(),
+                 design_.lines.non_item_cost, design_.lines.non_item_cost});
     cart_totals(*this);
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();

@@ -363,6 +363,26 @@ TEST_F(SaleWindow, StockIsCheckedAndLinesAreReEntered) {
     EXPECT_EQ(f.labcon_qty.Caption(), "2");  // 7 - 5 of the removed line
 }
 
+// Rates and amounts show with thousands separators; a line shown so keeps
+// its figures when lines come after it, and a line taken up is shown so again.
+TEST_F(SaleWindow, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
+    conn().execute("UPDATE stock1 SET Qty = 50 WHERE Item_code = '101'");
+    conn().execute("UPDATE new_item1 SET Sell_rate = '1250' WHERE Item_code = '101'");
+    auto& f = open_sale();
+    sell("101", "12");
+    EXPECT_EQ(cart(1, 3), "1,250.00");
+    EXPECT_EQ(cart(1, 4), "15,000.00");
+    sell("00120", "2");
+    EXPECT_EQ(cart(1, 4), "15,000.00");
+    EXPECT_EQ(cart(2, 3), "10.00");
+    EXPECT_EQ(cart(2, 4), "20.00");
+    answers({ui::Yes});
+    sell("101", "3");
+    EXPECT_EQ(cart(1, 2), "15");
+    EXPECT_EQ(cart(1, 4), "18,750.00");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "18,770.00 ");
+}
+
 TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
     conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
     auto& f = open_sale();
