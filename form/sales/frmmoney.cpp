@@ -100,6 +100,11 @@ frmmoney::frmmoney() : Form("frmmoney") {
 
     txtcash.setNumberKind(rt::NumberKind::Money);
     for (const Denomination& d : denominations()) d.box->setNumberKind(rt::NumberKind::Count);
+    // the counts 0 to 99 each box offers, the same in every window: put in
+    // as the window is made (ahead, while the till is idle), not at its load
+    std::vector<std::string> counts;
+    for (int n = 0; n < 100; ++n) counts.push_back(std::to_string(n));
+    for (const Denomination& d : denominations()) d.box->AddItems(counts);
     txtcash.on_GotFocus(this, &frmmoney::txtcash_GotFocus);
     txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
@@ -140,9 +145,6 @@ void frmmoney::Form_Load() {
     labNet.setCaption(sale.labnet_sale_amount.Caption());
     txtcash.setText("0.00");
     setWidth(kNarrow);
-    std::vector<std::string> counts;
-    for (int n = 0; n < 100; ++n) counts.push_back(std::to_string(n));
-    for (const Denomination& d : denominations()) d.box->AddItems(counts);
     for (const Denomination& d : denominations()) d.box->setText("0");
     txtcash.setText("0.00");
 }
