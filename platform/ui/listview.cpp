@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "platform/rt/error.h"
@@ -32,6 +34,50 @@ struct RowExtra {
     std::vector<int> aligns;   // per column; 0: the column's
 };
 
+// Where a list's rows and their blocks are put as the rows come into the
+// list: one after the other in slabs, so that a long list does not pay a
+// memory allocation's bookkeeping and rounding (8 to 24 bytes) twice for
+// every row. A row removed, or a block given up, stays in its slab until
+// the list is emptied.
+class RowArena {
+public:
+    // `n` bytes starting on a multiple of `align` (blocks on an even
+    // address, as UTF-16 texts want).
+    unsigned char* take(std::size_t n, std::size_t align = 2) {
+        const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
+        if (pad <= room_) {
+            next_ += pad;
+            room_ -= pad;
+        }
+        n += (align - n % align) % align;
+        if (n > room_) {
+            const std::size_t size = 
+                std::max(n, std::min<std::size_t>(kMostSlab, kFirstSlab << std::min<std::size_t>(slabs_.size(), 16)));
+            slabs_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));  // not cleared: untouched until used
+            next_ = slabs_.back().get();
+            room_ = size;
+        }
+        unsigned char* at = next_;
+        next_ += n;
+        room_ -= n;
+        return at;
+    }
+    void clear() {
+        slabs_.clear();
+        next_ = nullptr;
+        room_ = 0;
+    }
+
+private:
+    // slabs stay small enough to come from the heap, not mapped apart: the
+    // memory of a list emptied serves the next list without being touched
+    // anew (a page touched the first time costs more than the row put in it)
+    static constexpr std::size_t kFirstSlab = 1024, kMostSlab = 64 * 1024;
+    std::vector<std::unique_ptr<unsigned char[]>> slabs_;
+    unsigned char* next_ = nullptr;
+    std::size_t room_ = 0;
+};
+
 // A row of a list. A long list holds hundreds of thousands of rows, so a
 // row is its position, its flags and one block with the ends of its cells
 // followed by their texts, one after the other: one byte a character when
@@ -39,7 +85,7 @@ struct RowExtra {
 // ends take one, two or four bytes each, as the row's length needs.
 struct ListRow {
     static constexpr quint32 kSet = 0x80000000u;  // (in `fill`'s ends) the cell was given a text
-    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4 };
+    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4, InArena = 8 };
     int pos = 0;          // the row's place in the list (kept up to date)
     quint16 n = 0;        // cells held
     quint8 flags = 0;
@@ -50,7 +96,10 @@ struct ListRow {
     ListRow() = default;
     ListRow(const ListRow&) = delete;
     ListRow& operator=(const ListRow&) = delete;
-    ~ListRow() { std::free(block); }
+    ~ListRow() { free_block(); }
+    void free_block() {
+        if (!(flags & InArena)) std::free(block);
+    }
 
     // A cell's end as `fill` was given it (| kSet when given a text).
     quint32 stored_end(int c) const {
@@ -79,12 +128,13 @@ struct ListRow {
         return QStringView(reinterpret_cast<const QChar*>(chars) + from, end(c) - from);
     }
     // The cells from their texts, one after the other in `text`, with their
-    // ends (| kSet).
-    void fill(QStringView text, const quint32* ends, int cells) {
+    // ends (| kSet); the block in `arena` when one is given.
+    void fill(QStringView text, const quint32* ends, int cells, RowArena* arena = nullptr) {
         const bool narrow = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 256; });
         const std::size_t chars = std::size_t(text.size()) * (narrow ? 1 : sizeof(QChar));
         const quint8 w = text.size() < 0x80 ? 1 : text.size() < 0x8000 ? 2 : 4;
-        auto* b = static_cast<unsigned char*>(std::malloc(std::size_t(cells) * w + chars));
+        const std::size_t size = std::size_t(cells) * w + chars;
+        auto* b = arena ? arena->take(size) : static_cast<unsigned char*>(std::malloc(size));
         if (!b) throw std::bad_alloc();
         for (int c = 0; c < cells; ++c) {
             const quint32 e = ends[c] & ~kSet;
@@ -104,11 +154,12 @@ struct ListRow {
         } else {
             std::memcpy(to, text.data(), chars);
         }
-        std::free(block);
+        free_block();
         block = b;
         width = w;
         n = quint16(cells);
         flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
+        flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
     }
     // A cell's text set or changed; false when it is as it was.
     bool set_cell(int c, const QString& t) {
@@ -162,7 +213,7 @@ class ListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     ~ListModel() override {
-        for (ListRow* r : rows_) delete r;
+        for (ListRow* r : rows_) r->~ListRow();
     }
     std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
     bool checkable = false;
@@ -295,20 +346,30 @@ public:
             if (!t.empty()) append_utf8(text, t);
             ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
         }
-        auto r = std::make_unique<ListRow>();
-        r->fill(text, ends.data(), cells);
+        ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
+        try {
+            r->fill(text, ends.data(), cells, &blocks_);
+        } catch (...) {
+            r->~ListRow();
+            throw;
+        }
         if (text.capacity() > 4096) text.squeeze();
         // a row among the rows the view knows, or one of a list's first rows,
         // is told at once; a row after them when the view comes to it
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
         if (tell) beginInsertRows({}, pos, pos);
-        rows_.insert(rows_.begin() + pos, r.get());
+        try {
+            rows_.insert(rows_.begin() + pos, r);
+        } catch (...) {
+            r->~ListRow();
+            throw;
+        }
         renumber(pos);
         if (tell) {
             ++shown_;
             endInsertRows();
         }
-        return r.release();
+        return r;
     }
     void remove(int pos) {
         const bool tell = pos < shown_;
@@ -320,12 +381,14 @@ public:
             --shown_;
             endRemoveRows();
         }
-        delete r;
+        r->~ListRow();
     }
     void clear() {
         beginResetModel();
-        for (ListRow* r : rows_) delete r;
+        for (ListRow* r : rows_) r->~ListRow();
         std::vector<ListRow*>().swap(rows_);
+        blocks_.clear();
+        rows_room_.clear();
         shown_ = 0;
         endResetModel();
     }
@@ -391,6 +454,7 @@ private:
         Qt::Alignment align;
     };
     std::vector<Column> columns_;
+    RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
     std::vector<ListRow*> rows_;
     int shown_ = 0;  // the rows the view knows: the first ones
 };
