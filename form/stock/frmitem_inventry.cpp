@@ -117,8 +117,8 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     txtitem.on_Change([this] { cc_short(); });
     txtitem.on_KeyDown(this, &frmitem_inventry::txtitem_KeyDown);
     txtitem.on_KeyPress(digits_only);
-    txtsell_rete.on_KeyPress(digits_only);
-    txtsih.on_KeyPress(digits_only);
+    // the quick edit's figures take what their kinds hold, decimals too, as
+    // New Item does
     txtsell_rete.setNumberKind(rt::NumberKind::Money);
     txtsih.setNumberKind(rt::NumberKind::Quantity);
     cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);

@@ -1,5 +1,7 @@
 #include "platform/rt/number_rule.h"
 
+#include "platform/rt/number_keys.h"
+
 #include <algorithm>
 #include <string>
 
@@ -64,6 +66,8 @@ bool number_entry_ok(std::string_view text, const NumberRule& rule) {
     if (int(whole.size()) > rule.digits || int(frac.size()) > rule.decimals) return false;
     return units(whole, frac, rule).has_value();
 }
+
+char32_t entry_char(char32_t c, const NumberRule& rule) { return c == U',' && rule.decimals > 0 ? U'.' : c; }
 
 std::optional<Currency> read_number(std::string_view text, const NumberRule& rule) {
     auto b = text.find_first_not_of(' ');

@@ -42,6 +42,8 @@
 
 #include "platform/rt/error.h"
 #include "platform/ui/detail.h"
+#include "platform/ui/number_box.h"
+#include "platform/rt/number_keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 
@@ -227,9 +229,8 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
         ctl->deliver_key(code, ascii_of(k), shift);
         for (uint extra : more_chars(k)) {
             if (ctl->form().IsUnloaded()) break;
-            int a = int(extra);
-            ctl->fire(ctl->ev_KeyPress, a);
-            if (a && !ctl->form().IsUnloaded()) ctl->key_edit(0, a, shift);
+            Busy b(&ctl->form());
+            deliver_char(*ctl, 0, int(extra), shift);
         }
         return true;
     }
@@ -251,6 +252,7 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
         pressed_inside = true;
+        if (auto* n = number_entry(*ctl)) n->end_refusal();  // a click moves the caret
         ctl->fire(ctl->ev_MouseDown, vb_button(m->button()), vb_shift(m->modifiers()),
                   tw(int(m->position().x())), tw(int(m->position().y())));
         return false;
@@ -385,6 +387,13 @@ void Control::apply_colours() {
             for (auto g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, r, qcolour(fore_colour_));
             p.setColor(QPalette::Disabled, r, style.color(QPalette::Disabled, r));
         }
+    if (const NumberEntry* n = number_entry(*this)) {
+        // a box that refused a character shows red until it takes characters again
+        const QColor base = n->refused() ? QColor(255, 96, 96)
+                            : back_colour_ >= 0 ? qcolour(back_colour_)
+                                                : style.color(QPalette::Active, QPalette::Base);
+        for (auto g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Base, base);
+    }
     w->setPalette(p);
 }
 
@@ -455,12 +464,48 @@ void Control::deliver_key(int key_code, int ascii, int shift) {
     fire(ev_KeyDown, code, shift);
     if (form_->IsUnloaded()) return;
     if (ascii) {
-        int a = ascii;
-        fire(ev_KeyPress, a);
-        if (a && !form_->IsUnloaded()) key_edit(code, a, shift);
+        ControlBridge::deliver_char(*this, code, ascii, shift);
     } else if (code) {
+        // a key that moves the caret or deletes ends a refusal (Shift and
+        // the like alone do not)
+        if (auto* n = number_entry(*this); n && code >= vbKeyPageUp && code <= vbKeyDelete) n->end_refusal();
         key_edit(code, 0, shift);
     }
+}
+
+void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shift) {
+    NumberEntry* n = number_entry(ctl);
+    if (n && n->read_only()) n = nullptr;
+    if (n) {
+        if (ascii < 32) {
+            const bool take_back = ascii == vbKeyBack && n->refused();
+            n->end_refusal();
+            if (take_back) return;  // Backspace takes back the refused keys
+        } else if (n->refused()) {
+            return;  // the box refuses every character until the user edits
+        } else {
+            ascii = int(rt::entry_char(char32_t(ascii), n->rule));
+        }
+    }
+    int a = ascii;
+    ctl.fire(ctl.ev_KeyPress, a);
+    if (ctl.form().IsUnloaded()) return;
+    if (a) ctl.key_edit(key_code, a, shift);
+    else if (n && ascii >= 32 && ctl.has_focus_) n->refuse();  // the window's own filter refused it
+}
+
+NumberEntry* number_entry(const Control& c) {
+    QWidget* w = c.widget();
+    auto* le = qobject_cast<QLineEdit*>(w);
+    if (!le)
+        if (auto* cb = qobject_cast<QComboBox*>(w)) le = cb->lineEdit();
+    if (!le) return nullptr;
+    return dynamic_cast<NumberEntry*>(const_cast<QValidator*>(le->validator()));
+}
+
+bool refused(const Control& box) {
+    const NumberEntry* n = number_entry(box);
+    return n && n->refused();
 }
 
 void Control::key_edit(int, int, int) {}

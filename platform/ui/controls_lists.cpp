@@ -254,6 +254,7 @@ void ComboBox::setText(const std::string& t) {
     // Change runs whenever the text differs, whether it is an entry or not
     QString before = cb->currentText();
     programmatic_ = true;
+    if (number_) number_->end_refusal();  // the window wrote the text
     FromCode code(number_);
     if (idx >= 0 && cb->itemText(idx) == qs(t)) cb->setCurrentIndex(idx);
     cb->setEditText(qs(t));
@@ -313,14 +314,14 @@ void ComboBox::Paste(const std::string& text) {
     auto* le = combo(widget())->lineEdit();
     if (!le) return;
     Busy b(form_);
-    if (number_) paste_number(*this, le, *number_, text);
+    if (number_) paste_number(*this, *number_, text);
     else le->insert(qs(text));
 }
 void ComboBox::setNumberKind(rt::NumberKind kind, int code_digits) {
     auto* le = combo(widget())->lineEdit();
     if (!le) rt::raise(rt::ErrInvalidProcedureCall, name_);  // a pick-only list holds entries only
     if (number_) number_->rule = rt::number_rule(kind, code_digits);
-    else le->setValidator(number_ = new NumberEntry(le, rt::number_rule(kind, code_digits)));
+    else le->setValidator(number_ = new NumberEntry(*this, le, rt::number_rule(kind, code_digits)));
 }
 std::optional<rt::Currency> ComboBox::Number() const {
     if (!number_) rt::raise(rt::ErrInvalidProcedureCall, name_);
@@ -340,7 +341,10 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
             if (i >= 0 && i < cb->count()) select(i);
             return;
         }
-        if (number_ && !number_->key_ok(ascii)) return;
+        if (number_ && !number_->key_ok(ascii)) {
+            number_->refuse();
+            return;
+        }
         edit_line(cb->lineEdit(), code, ascii, shift, false);
         return;
     }

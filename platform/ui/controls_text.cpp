@@ -93,9 +93,25 @@ bool number_char(int ascii) { return (ascii >= '0' && ascii <= '9') || ascii == 
 
 // ---- the number rule of a box ---------------------------------------------------
 
-NumberEntry::NumberEntry(QLineEdit* le, const rt::NumberRule& r) : QValidator(le), rule(r), le_(le) {
+NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
+    : QValidator(le), rule(r), owner_(owner), le_(le) {
     prev_ = le->text();
-    QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) { prev_ = t; });
+    QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
+        prev_ = t;
+        end_refusal();  // a new text: the window wrote one, or the user undid
+    });
+}
+
+void NumberEntry::refuse() {
+    if (refused_) return;
+    refused_ = true;
+    ControlBridge::recolour(owner_);
+}
+
+void NumberEntry::end_refusal() {
+    if (!refused_) return;
+    refused_ = false;
+    ControlBridge::recolour(owner_);
 }
 
 QValidator::State NumberEntry::validate(QString& input, int& pos) const {
@@ -133,22 +149,10 @@ bool NumberEntry::key_ok(int ascii) const {
     int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
     int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
     t.replace(start, len, char_text(ascii));
+    if (t.size() > le_->maxLength()) return false;  // past the box's length: refused, not dropped unseen
     int pos = start + 1;
     QString check = t;
     return validate(check, pos) == Acceptable && check == t;
-}
-
-std::optional<QString> NumberEntry::paste_ok(const std::string& text) const {
-    QString add;
-    for (char32_t ch : qs(text).toUcs4())
-        if (ch >= 32 && ch != 127) add += char_text(int(ch));
-    add = add.trimmed();
-    QString t = le_->text();
-    int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
-    int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
-    t.replace(start, len, add);
-    if (add.isEmpty() || !rt::number_entry_ok(ss(t), rule)) return std::nullopt;
-    return add;
 }
 
 std::optional<rt::Currency> NumberEntry::number() const { return rt::read_number(ss(le_->text()), rule); }
@@ -177,16 +181,15 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
 }
 
-void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& text) {
-    auto add = n.paste_ok(text);
-    if (!add) return;
-    for (char32_t ch : add->toUcs4()) {
-        int a = int(ch);
-        c.fire(c.ev_KeyPress, a);
-        if (c.form().IsUnloaded() || a != int(ch)) return;
+void paste_number(Control& c, NumberEntry& n, const std::string& text) {
+    n.end_refusal();  // a new entry
+    QString add;
+    for (char32_t ch : qs(text).toUcs4())
+        if (ch >= 32 && ch != 127) add += char_text(int(ch));
+    for (char32_t ch : add.trimmed().toUcs4()) {
+        ControlBridge::deliver_char(c, 0, int(ch), 0);
+        if (c.form().IsUnloaded()) return;
     }
-    if (!n.paste_ok(text)) return;  // a handler changed the text meanwhile
-    le->insert(*add);
 }
 
 // ---- TextBox ----------------------------------------------------------------------
@@ -199,7 +202,7 @@ TextBox::TextBox(Container* parent, const char* name, rt::NumberKind kind, int c
 void TextBox::setNumberKind(rt::NumberKind kind, int code_digits) {
     auto* le = line(widget());
     if (number_) number_->rule = rt::number_rule(kind, code_digits);
-    else le->setValidator(number_ = new NumberEntry(le, rt::number_rule(kind, code_digits)));
+    else le->setValidator(number_ = new NumberEntry(*this, le, rt::number_rule(kind, code_digits)));
 }
 
 std::optional<rt::Currency> TextBox::Number() const {
@@ -220,6 +223,7 @@ void TextBox::setText(const std::string& t) {
     auto* le = line(widget());
     QString q = qs(t);
     if (max_length_ > 0 && q.size() > max_length_) q.truncate(max_length_);
+    if (number_) number_->end_refusal();  // the window wrote the text
     // the same text again, with the caret at its end and nothing selected,
     // would change nothing but cost a new text layout
     if (q == le->text() && !le->hasSelectedText() && le->cursorPosition() == q.size()) return;
@@ -263,7 +267,7 @@ void TextBox::Paste(const std::string& text) {
     Busy b(&form());
     if (locked_) return;
     if (number_) {
-        paste_number(*this, line(widget()), *number_, text);
+        paste_number(*this, *number_, text);
         return;
     }
     for (char32_t ch : qs(text).toUcs4()) {
@@ -276,7 +280,10 @@ void TextBox::Paste(const std::string& text) {
 }
 
 void TextBox::key_edit(int code, int ascii, int shift) {
-    if (number_ && !number_->key_ok(ascii)) return;
+    if (number_ && !locked_ && !number_->key_ok(ascii)) {
+        number_->refuse();
+        return;
+    }
     edit_line(line(widget()), code, ascii, shift, locked_);
 }
 

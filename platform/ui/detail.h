@@ -58,6 +58,11 @@ void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked);
 struct ControlBridge : QObject {
     ControlBridge(Control* c, QWidget* w) : c(c), w(w) {}
     bool eventFilter(QObject* o, QEvent* e) override;
+    // One character typed or pasted: KeyPress, then the edit. In a number
+    // box it passes the box's rule first (see README.md, "Number boxes").
+    static void deliver_char(Control& ctl, int key_code, int ascii, int shift);
+    // The control's colours again (a number box's refusal shows or ends).
+    static void recolour(Control& ctl) { ctl.apply_colours(); }
     Control* c;
     QPointer<QWidget> w;
     bool pressed_inside = false;
@@ -74,23 +79,39 @@ void schedule_flush();
 // The number rule of a box over its Qt edit: a validator, so every edit Qt
 // makes itself (undo, redo, a middle-button paste, an input method) passes
 // it too. Text set from code passes unchecked while `from_code` is set.
+// A typed or pasted character the box refuses is refused visibly: the box
+// shows red and refuses every further character until the user edits
+// otherwise (Backspace takes the refused keys back; Delete, a move of the
+// caret, a click, the focus leaving or a new text end it), so no digit
+// typed after a refused one changes the figure's magnitude.
 class NumberEntry final : public QValidator {
 public:
-    NumberEntry(QLineEdit* le, const rt::NumberRule& rule);
+    NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& rule);
     State validate(QString& input, int& pos) const override;
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
-    // A paste: the text to insert, or none when it is refused whole.
-    std::optional<QString> paste_ok(const std::string& text) const;
     std::optional<rt::Currency> number() const;
+    bool read_only() const { return le_->isReadOnly(); }
+
+    // A character was refused: the box shows it.
+    void refuse();
+    // The user edits otherwise: the box takes characters again.
+    void end_refusal();
+    bool refused() const { return refused_; }
 
     rt::NumberRule rule;
     bool from_code = false;
 
 private:
+    Control& owner_;
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked
+    bool refused_ = false;
 };
+
+// The number rule of a text box or editable combo that declared a kind;
+// none for any other control.
+NumberEntry* number_entry(const Control& c);
 
 // Sets `from_code` while a window writes the text.
 struct FromCode {
@@ -111,9 +132,9 @@ private:
     std::function<void(const std::string&)> paste_;
 };
 
-// A paste into a number box: whole, after KeyPress let every character
-// pass unchanged, or not at all.
-void paste_number(Control& c, QLineEdit* le, NumberEntry& n, const std::string& text);
+// A paste into a number box: its characters typed one by one (blanks
+// around it and control characters dropped).
+void paste_number(Control& c, NumberEntry& n, const std::string& text);
 
 // Test mode: the list fills still going on run to their ends (what the
 // event loop would do next).

@@ -430,6 +430,7 @@ void Form::move_focus(Control* target) {
     unsigned serial = ++focus_serial_;
     if (old && old->has_focus_) {
         old->has_focus_ = false;
+        if (auto* n = number_entry(*old)) n->end_refusal();  // a box left takes characters again
         old->fire(old->ev_LostFocus);
         if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
     }

@@ -398,7 +398,13 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
                                           std::string("100abc"), std::string("-5")}) {
             b->setText("");
             paste(*b, pasted);
-            EXPECT_EQ(b->Text(), "") << b->Name() << " took " << pasted.substr(0, 25);
+            const std::string held = b->Text();
+            b->setText("");
+            type(*b, pasted);
+            EXPECT_EQ(b->Text(), held) << b->Name() << " typed and pasted " << pasted.substr(0, 25);
+            // up to the first refused character, a comma the point: never 1250 for 12,50
+            EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
+                << b->Name() << " took " << held << " of " << pasted.substr(0, 25);
         }
         b->setText("");
         type(*b, twenty);

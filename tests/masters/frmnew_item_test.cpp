@@ -1,5 +1,6 @@
 // The item entry window: rights, the entry chain and pending list, Cancel,
 // the batch save and Exit.
+#include "platform/ui/number_box.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmnew_item.h"
 #include "masters_support.h"
@@ -94,10 +95,11 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     type(f.txtnew_item, "S");
     EXPECT_EQ(f.txtnew_item.BackColor(), ui::vbWhite);
 
-    // Letters and a second point are dropped as typed; a text that is no
-    // figure (set from code) is refused by Enter.
+    // A letter is refused visibly, and so is every key after it; a text
+    // that is no figure (set from code) is refused by Enter.
     type(f.txtrol_qty, "1a..2");
-    EXPECT_EQ(f.txtrol_qty.Text(), "1.2");
+    EXPECT_EQ(f.txtrol_qty.Text(), "1");
+    EXPECT_TRUE(ui::refused(f.txtrol_qty));
     f.txtrol_qty.setText("1..2");
     type(f.txtsell_rate, "4");
     enter(f);
@@ -127,8 +129,9 @@ TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
     const std::string twenty(20, '9'), four_hundred(400, '9');
     const Case cases[] = {
         {&f.txtrol_qty, twenty, "9999999"},     {&f.txtro_qty, four_hundred, "9999999"},
-        {&f.txtcost_rate, twenty, "999999999"}, {&f.txtsell_rate, "1e308", "1308"},
-        {&f.txtcost_rate, "12abc", "12"},       {&f.txtrol_qty, "-5", "5"},
+        {&f.txtcost_rate, twenty, "999999999"}, {&f.txtsell_rate, "1e308", "1"},
+        {&f.txtcost_rate, "12abc", "12"},       {&f.txtrol_qty, "-5", ""},
+        {&f.txtsell_rate, "12,50", "12.50"},
     };
     for (const Case& c : cases) {
         c.box->setText("");
@@ -138,7 +141,10 @@ TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
                                           std::string("100abc"), std::string("-5"), std::string("\xd9\xa3")}) {
             c.box->setText("");
             paste(*c.box, pasted);
-            EXPECT_EQ(c.box->Text(), "") << c.box->Name() << " pasted " << pasted.substr(0, 25);
+            const std::string held = c.box->Text();
+            c.box->setText("");
+            type(*c.box, pasted);
+            EXPECT_EQ(c.box->Text(), held) << c.box->Name() << " typed and pasted " << pasted.substr(0, 25);
         }
     }
     // a pending row whose figure is none of its kind is refused at the save
@@ -199,7 +205,7 @@ TEST_F(NewItemTest, SaveWritesEveryRowTopToBottom) {
     EXPECT_EQ(f.lvitem.Count(), 0);
     EXPECT_EQ(f.labcount1.Caption(), "0");
     enter_item(f, "Ann's soap", "", "", "0.00", "12.5");
-    enter_item(f, "Salt", "3", "6", "1,234.5", "1500");
+    enter_item(f, "Salt", "3", "6", "1234.5", "1500");
     f.lvnew_item.Item(2).setSelected(true);  // the selected row does not lead
     click(f.cmdsave);
     const std::string today = rt::format_date(rt::today(), "yyyy/mm/dd");

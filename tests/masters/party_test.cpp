@@ -1,6 +1,7 @@
 // The customer and supplier entry windows: proposals, the entry chain, the
 // batch save, rights, Exit and the hand-backs into the sale and
 // goods-received windows.
+#include "platform/ui/number_box.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"
@@ -227,9 +228,14 @@ TEST_F(PartyEntryTest, APendingCodeThatIsNoFigureIsNeverSaved) {
         ui::CommandButton& save = customer ? frmcustem().cmdsave : frmSupplier().cmdsave;
         const std::string table = customer ? "new_custem1" : "supplier1";
         EXPECT_TRUE(code_box.IsNumber());
-        for (const std::string& pasted : {std::string("12,50"), std::string("1e308"), std::string(20, '9')}) {
-            paste(code_box, pasted);
-            EXPECT_EQ(code_box.Text(), "00001") << pasted;
+        // the proposed code stands, typed over or pasted over alike
+        for (const std::string& input : {std::string("12,50"), std::string("1e308"), std::string(20, '9')}) {
+            for (bool pasting : {false, true}) {
+                code_box.setText("00001");
+                if (pasting) paste(code_box, input);
+                else type(code_box, input);
+                EXPECT_EQ(code_box.Text(), "00001") << input;
+            }
         }
         for (const char* n : {"One", "Two"}) enter_party(f, name, tel, n);
         for (const char* given : {"0000a", "1e3", "-2", "123456789012345678"}) {

@@ -1,5 +1,5 @@
-// The walk over every number box of the windows: each bad input, typed and
-// pasted, then the saves of its window.
+// The walk over every number box of the windows: each input, typed and
+// pasted, then the saves of its window; typing and pasting end alike.
 //
 // Shape. kRows is a table of {window, box, kind, shop, drive, written}. One
 // test per row puts every input into the box, typed and then pasted, each on
@@ -11,7 +11,8 @@
 // modal windows it opened), and returns the figure the box held just before
 // the save (none when it held none). The driver's `put` selects the box's
 // whole text and types or pastes one input (or deletes, for the empty box),
-// then checks that the box holds an entry of its kind. After the drive the
+// then checks that the box holds an entry of its kind, took the input up to
+// its first refused character and showed the refusal. After the drive the
 // driver checks:
 //   - no message box shows a run-time error ("Error: 6Overflow",
 //     "Error: 13Type mismatch", any "Error: <number>...");
@@ -19,6 +20,9 @@
 //     bounds (or nothing);
 //   - the figures the row's `written` query finds that the drive changed or
 //     added are the one the box held before the save.
+// The typed and the pasted input end alike: the same text, the same
+// refusal, the same stored figures; 12,50 and 12.50 store 12.50 in a money
+// box.
 // Last the row's `good` figure is typed, and the save must store it: the
 // drive reaches the save.
 // To add a window: add its rows (a drive per way of reaching its boxes).
@@ -36,7 +40,9 @@
 #include "form/sales/frmseles.h"
 #include "form/settings/frmsetting.h"
 #include "form/stock/frmitem_inventry.h"
+#include "platform/rt/number_keys.h"
 #include "platform/rt/number_rule.h"
+#include "platform/ui/number_box.h"
 #include "sales/sale_support.h"
 
 using namespace testing_support;
@@ -127,7 +133,14 @@ protected:
         return out;
     }
 
-    void walk_one(const std::string& input, bool pasted);
+    // What one input left: the box's text and whether it showed a refusal
+    // right after the input, and the figures the save stored.
+    struct Outcome {
+        std::string held;
+        bool refused = false;
+        std::vector<std::string> stored;
+    };
+    Outcome walk_one(const std::string& input, bool pasted);
 };
 
 std::optional<Currency> number_of(ui::Control& c) {
@@ -245,7 +258,7 @@ std::optional<Currency> received(NumberWalk&, const Put& put, const char* box) {
     type(f.txtitemcode, "101");
     enter(f);
     ui::TextBox* hit = enter_chain(
-        f, {{&f.txtpurchese_qty, "2"}, {&f.txtpurchese_cost, "50"}, {&f.txtsell_rate, "60"}}, box, put);
+        f, {{&f.txtpurchese_qty, "2"}, {&f.txtpurchese_cost, "5"}, {&f.txtsell_rate, "60"}}, box, put);
     // the figure as the listed line shows it; none when no line was listed
     std::optional<Currency> shown;
     if (f.lvpuchase.Count())
@@ -329,7 +342,7 @@ std::optional<Currency> new_item(NumberWalk&, const Put& put, const char* box) {
     type(f.txtnew_item, "Walk");
     enter(f);
     ui::TextBox* hit = enter_chain(
-        f, {{&f.txtrol_qty, "5"}, {&f.txtro_qty, "10"}, {&f.txtcost_rate, "2"}, {&f.txtsell_rate, "3"}}, box, put);
+        f, {{&f.txtrol_qty, "5"}, {&f.txtro_qty, "10"}, {&f.txtcost_rate, "2"}, {&f.txtsell_rate, "30"}}, box, put);
     std::optional<Currency> shown;
     if (f.lvnew_item.Count())
         shown = shown_figure(f.lvnew_item.Item(1).SubItem(hit == &f.txtrol_qty    ? 2
@@ -507,8 +520,8 @@ const Row kRows[] = {
 
 const Row& row_of(int i) { return kRows[i]; }
 
-const std::string kInputs[] = {"12,50", "1e308", "100abc", "-5", "12345678901234567890", std::string(400, '9'),
-                               "\xd9\xa3", ""};
+const std::string kInputs[] = {"12,50", "12.50", "1e308", "100abc", "-5", "12345678901234567890",
+                               std::string(400, '9'), "\xd9\xa3", ""};
 
 // The figures a query finds that were not there before: the rows past the
 // old ones, or those that changed.
@@ -519,51 +532,83 @@ std::vector<std::string> changed(const std::vector<std::string>& before, const s
     return out;
 }
 
-void NumberWalk::walk_one(const std::string& input, bool pasted) {
+NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) {
     const Row& row = kRows[GetParam()];
+    const rt::NumberRule rule = rt::number_rule(row.kind, row.code_digits);
     const std::vector<std::string> before = column(row.written);
     ui::clear_shown_boxes();
     bool put_ran = false;
+    Outcome out;
     Put put = [&](ui::Control& box) {
         put_ran = true;
         EXPECT_EQ(box.Name(), row.box);
+        const std::string was = text_of(box);
         focus(box);
         key(box, ui::vbKeyHome);
         key(box, ui::vbKeyEnd, ui::vbShiftMask);
         if (input.empty()) key(box, ui::vbKeyDelete);
         else if (pasted) paste(box, input);
         else type(box, input);
-        const std::string held = text_of(box);
-        EXPECT_TRUE(rt::number_entry_ok(held, rt::number_rule(row.kind, row.code_digits)))
-            << "the box holds '" << held << "'";
+        out.held = text_of(box);
+        out.refused = ui::refused(box);
+        EXPECT_TRUE(rt::number_entry_ok(out.held, rule)) << "the box holds '" << out.held << "'";
+        if (input.empty()) return;
+        // what the box took is the input up to its first refused character
+        // (a comma the point where the kind has decimals), or the text it
+        // had when the first was refused; anything less shows the refusal
+        std::string taken;
+        for (char c : input) taken += char(rt::entry_char(char32_t(c), rule));
+        EXPECT_TRUE(out.held == was || taken.rfind(out.held, 0) == 0)
+            << "the box holds '" << out.held << "' for '" << input << "' over '" << was << "'";
+        EXPECT_TRUE(out.held == taken || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
     };
     const std::optional<Currency> shown = row.drive(*this, put);
     EXPECT_TRUE(put_ran);
     for (const auto& b : boxes()) EXPECT_NE(b.text.rfind("Error: ", 0), 0u) << b.text;
     EXPECT_EQ(bad_figures(), std::vector<std::string>{});
-    for (const std::string& v : changed(before, column(row.written))) {
-        ASSERT_TRUE(shown.has_value()) << "stored " << v << " where the box showed no figure";
-        EXPECT_EQ(Currency::parse(v.empty() ? "0" : v), *shown);
+    out.stored = changed(before, column(row.written));
+    for (const std::string& v : out.stored) {
+        EXPECT_TRUE(shown.has_value()) << "stored " << v << " where the box showed no figure";
+        if (shown) {
+            EXPECT_EQ(Currency::parse(v.empty() ? "0" : v), *shown);
+        }
     }
+    return out;
 }
 
-// One row: every input typed, then pasted, each on the shop made afresh; last
-// a good figure, which the save stores.
+// One row: every input typed, then pasted, each on the shop made afresh;
+// both end alike. Twelve and a half with a comma or a point is 12.50 in a
+// box with decimals and is stored so in a money box. Last a good figure,
+// which the save stores.
 TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
+    const Row& row = kRows[GetParam()];
+    const bool decimals = rt::number_rule(row.kind, row.code_digits).decimals > 0;
     bool first = true;
-    for (const std::string& input : kInputs)
+    for (const std::string& input : kInputs) {
+        Outcome ends[2];
         for (bool pasted : {false, true}) {
             SCOPED_TRACE((pasted ? "pasted '" : "typed '") + input.substr(0, 24) + "'");
             if (!first) fresh_shop();
             first = false;
-            walk_one(input, pasted);
+            ends[pasted] = walk_one(input, pasted);
         }
+        SCOPED_TRACE("'" + input.substr(0, 24) + "' typed and pasted");
+        EXPECT_EQ(ends[0].held, ends[1].held);
+        EXPECT_EQ(ends[0].refused, ends[1].refused);
+        EXPECT_EQ(ends[0].stored, ends[1].stored);
+        if (decimals && (input == "12,50" || input == "12.50")) {
+            EXPECT_EQ(ends[0].held, "12.50");
+            EXPECT_FALSE(ends[0].refused);
+            if (row.kind == NumberKind::Money) {
+                EXPECT_NE(ends[0].stored, std::vector<std::string>{}) << "12.50 was not stored";
+                for (const std::string& v : ends[0].stored) EXPECT_EQ(Currency::parse(v), Currency::parse("12.5"));
+            }
+        }
+    }
     // the drive reaches the save: a good figure is stored as the box showed it
-    SCOPED_TRACE(std::string("typed '") + kRows[GetParam()].good + "'");
+    SCOPED_TRACE(std::string("typed '") + row.good + "'");
     fresh_shop();
-    const std::vector<std::string> before = column(kRows[GetParam()].written);
-    walk_one(kRows[GetParam()].good, false);
-    EXPECT_NE(changed(before, column(kRows[GetParam()].written)), std::vector<std::string>{});
+    EXPECT_NE(walk_one(row.good, false).stored, std::vector<std::string>{});
 }
 INSTANTIATE_TEST_SUITE_P(EveryBox, NumberWalk, ::testing::Range(0, int(std::size(kRows))),
                          [](const ::testing::TestParamInfo<int>& i) {

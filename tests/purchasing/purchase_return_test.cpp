@@ -324,14 +324,26 @@ TEST_F(PurchaseReturn, FiguresNoReturnCanHoldAreRefused) {
     for (const std::string& pasted : bad) {
         f.TXTRTN_QTY.setText("");
         paste(f.TXTRTN_QTY, pasted);
-        EXPECT_EQ(f.TXTRTN_QTY.Text(), "") << pasted.substr(0, 25);
+        const std::string held = f.TXTRTN_QTY.Text();
+        f.TXTRTN_QTY.setText("");
+        type(f.TXTRTN_QTY, pasted);
+        EXPECT_EQ(f.TXTRTN_QTY.Text(), held) << "typed and pasted " << pasted.substr(0, 25);
+        EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
+            << held << " of " << pasted.substr(0, 25);
+        f.TXTRTN_QTY.setText("");
     }
     add_line(f, "101", "10");
     ASSERT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
     for (const std::string& pasted : bad) {
         f.labreturn.setText("");
         paste(f.labreturn, pasted);
-        EXPECT_EQ(f.labreturn.Text(), "") << pasted.substr(0, 25);
+        const std::string held = f.labreturn.Text();
+        f.labreturn.setText("");
+        type(f.labreturn, pasted);
+        EXPECT_EQ(f.labreturn.Text(), held) << "typed and pasted " << pasted.substr(0, 25);
+        EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
+            << held << " of " << pasted.substr(0, 25);
+        f.labreturn.setText("");
     }
     focus(f.txtitemcode);
     tick(f, "Timer1");

@@ -479,7 +479,13 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
                                           std::string(20, '9'), std::string(400, '9')}) {
             b->setText("");
             paste(*b, pasted);
-            EXPECT_EQ(b->Text(), "") << b->Name() << " took " << pasted.substr(0, 25);
+            const std::string held = b->Text();
+            b->setText("");
+            type(*b, pasted);
+            EXPECT_EQ(b->Text(), held) << b->Name() << " typed and pasted " << pasted.substr(0, 25);
+            EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
+                << b->Name() << " took " << held << " of " << pasted.substr(0, 25);
+            b->setText("");
         }
 
     // a line whose cost became none after it was listed is refused at the save

@@ -2,6 +2,7 @@
 // the amount of a line and the sum of a document without overflow.
 #include <gtest/gtest.h>
 
+#include "platform/rt/number_keys.h"
 #include "platform/rt/number_rule.h"
 
 using rt::Currency;
@@ -36,6 +37,19 @@ TEST(NumberRule, WhatABoxAcceptsWhileTheUserEntersIt) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(rt::number_entry_ok(c.text, rt::number_rule(c.kind)), c.ok) << int(c.kind) << " '" << c.text << "'";
+}
+
+TEST(NumberRule, ACommaIsTheDecimalPointOnlyWhereTheKindHasDecimals) {
+    struct Case { NumberKind kind; char32_t typed, taken; };
+    const Case cases[] = {
+        {NumberKind::Money, U',', U'.'},    {NumberKind::Quantity, U',', U'.'},
+        {NumberKind::SignedQuantity, U',', U'.'}, {NumberKind::Percent, U',', U'.'},
+        {NumberKind::Count, U',', U','},    {NumberKind::Code, U',', U','},
+        {NumberKind::Money, U'.', U'.'},    {NumberKind::Money, U'5', U'5'},
+        {NumberKind::Money, U'\u066B', U'\u066B'},  // an Arabic decimal separator is no key of a figure
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::entry_char(c.typed, rt::number_rule(c.kind, 5)), c.taken) << int(c.kind) << " " << int(c.typed);
 }
 
 TEST(NumberRule, ACodeHoldsItsColumnsDigitsWithLeadingZeros) {

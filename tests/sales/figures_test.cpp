@@ -34,11 +34,10 @@ protected:
 };
 
 TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
-    // typed, the box keeps the first nine digits, which the sale cannot take;
-    // pasted, it keeps nothing
+    // typed or pasted alike, the box keeps the first nine digits, which the
+    // sale cannot take
     struct Case { const char* input; bool pasted; const char* held; };
-    for (Case c : {Case{"12345678901234567890", false, "123456789"}, {"12345678901234567890", true, ""},
-                   {"1e308", false, "1308"}, {"1e308", true, ""}}) {
+    for (Case c : {Case{"12345678901234567890", false, "123456789"}, {"12345678901234567890", true, "123456789"}}) {
         SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.input);
         auto& f = open_sale();
         pick(f.cmbcode, "00001");
@@ -133,9 +132,11 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
     sell("00120", "1");  // 11.00 with the tax
     struct Case { const char* input; bool pasted; const char* held; const char* balance; };
     const Case cases[] = {
-        {"100abc", false, "100", "89.00"}, {"100abc", true, "", "-11.00"},
-        {"12345678901234567890", false, "123456789", "123456778.00"}, {"12345678901234567890", true, "", "-11.00"},
-        {"1e308", false, "1308", "1297.00"}, {"12,50", true, "", "-11.00"},
+        {"100abc", false, "100", "89.00"}, {"100abc", true, "100", "89.00"},
+        {"12345678901234567890", false, "123456789", "123456778.00"},
+        {"12345678901234567890", true, "123456789", "123456778.00"},
+        {"1e308", false, "1", "-10.00"}, {"1e308", true, "1", "-10.00"},
+        {"12,50", false, "12.50", "1.50"}, {"12,50", true, "12.50", "1.50"},
     };
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();

@@ -231,15 +231,18 @@ TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
         EXPECT_EQ(boxes().back().title, "message");
     }
     EXPECT_EQ(f.lvseles_return.Count(), 0);
-    // typed or pasted, such a quantity never reaches the box
+    // typed or pasted alike, the box takes such a text up to its first
+    // refused character (a comma is the point)
     for (const std::string& bad : {std::string("1e308"), std::string("12,50"), std::string("100abc"),
                                    std::string("-5"), std::string(20, '9'), std::string("\xd9\xa3")}) {
         f.TXTRTN_QTY.setText("");
         paste(f.TXTRTN_QTY, bad);
-        EXPECT_EQ(f.TXTRTN_QTY.Text(), "") << bad;
+        const std::string held = f.TXTRTN_QTY.Text();
+        f.TXTRTN_QTY.setText("");
         type(f.TXTRTN_QTY, bad);
-        EXPECT_TRUE(rt::number_entry_ok(f.TXTRTN_QTY.Text(), rt::number_rule(rt::NumberKind::Quantity)))
-            << f.TXTRTN_QTY.Text();
+        EXPECT_EQ(f.TXTRTN_QTY.Text(), held) << bad;
+        EXPECT_TRUE(bad.rfind(held, 0) == 0 || (bad == "12,50" && held == "12.50")) << bad << ": " << held;
+        EXPECT_TRUE(rt::number_entry_ok(held, rt::number_rule(rt::NumberKind::Quantity))) << held;
     }
 }
 

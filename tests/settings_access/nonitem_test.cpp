@@ -1,5 +1,6 @@
 // The non-inventory items tab: the code rules, the entry row, the pending
 // list, saving, editing and deleting saved items, and the used-codes gauge.
+#include "platform/ui/number_box.h"
 #include "access_fixture.h"
 
 using namespace testing_support;
@@ -80,8 +81,12 @@ TEST_F(NonItemTest, KeyFilters) {
     type(s().txtitem_code, "a5-b.5 ");
     EXPECT_EQ(s().txtitem_code.Text(), "5.5");
     focus(s().txtcost_price);
-    type(s().txtcost_price, "1x2,5");
-    EXPECT_EQ(s().txtcost_price.Text(), "125");
+    type(s().txtcost_price, "1x2,5");  // refused from the x on: never 125
+    EXPECT_EQ(s().txtcost_price.Text(), "1");
+    EXPECT_TRUE(ui::refused(s().txtcost_price));
+    s().txtcost_price.setText("");
+    type(s().txtcost_price, "12,5");  // the comma is the point
+    EXPECT_EQ(s().txtcost_price.Text(), "12.5");
     focus(s().txtitem);
     type(s().txtitem, "Tea, hot!");
     EXPECT_EQ(s().txtitem.Text(), "Tea, hot!");

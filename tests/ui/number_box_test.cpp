@@ -1,11 +1,14 @@
 // Number boxes: typed keys and pastes (Ctrl+V, Shift+Insert, the paste of
-// the context menu) all pass the box's rule, as real Qt key events; the box
-// is read only through Number(); a window's own KeyPress keeps running.
+// the context menu) all pass the box's rule, as real Qt key events, and end
+// alike; a refused character shows; the box is read only through Number();
+// a window's own KeyPress keeps running.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/rt/error.h"
+#include "platform/ui/number_box.h"
 #include "support/ui_harness.h"
 
 using namespace testing_support;
@@ -56,66 +59,74 @@ protected:
 const std::string kTwenty = "12345678901234567890";
 const std::string kFourHundred(400, '7');
 
-// What each way of entering leaves in a box that was empty.
-struct Entry { const char* input; const char* typed; const char* pasted; };
+// What typing or pasting leaves in a box that was empty, and whether the
+// box shows that it refused a character.
+struct Entry { const char* input; const char* held; bool refused; };
 
-TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyWhetherTypedOrPasted) {
+// Types the input, then pastes it into the box emptied again: both end alike.
+void enter_both_ways(ui::TextBox& box, const Entry& c) {
+    for (bool pasting : {false, true}) {
+        box.setText("");
+        if (pasting) paste(box, c.input);
+        else type(box, c.input);
+        const char* how = pasting ? "pasted " : "typed ";
+        EXPECT_EQ(box.Text(), c.held) << how << box.Name() << " '" << c.input << "'";
+        EXPECT_EQ(ui::refused(box), c.refused) << how << box.Name() << " '" << c.input << "'";
+    }
+}
+
+TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyTypedOrPastedAlike) {
     const Entry cases[] = {
-        {"12.50", "12.50", "12.50"},
-        {"12,50", "1250", ""},  // the separator is no key of a figure; pasted whole or not at all
-        {"1e308", "1308", ""},
-        {"100abc", "100", ""},
-        {"-5", "5", ""},
-        {"12.345", "12.34", ""},
-        {"\xd9\xa3", "", ""},  // an Arabic-Indic three
-        {"  42.10 ", "42.10", "42.10"},  // blanks around a paste are no part of it
-        {"999999999.99", "999999999.99", "999999999.99"},
+        {"12.50", "12.50", false},
+        {"12,50", "12.50", false},  // a comma keyboard's decimal point
+        {"1e308", "1", true},       // no digit after the refused one goes in
+        {"100abc", "100", true},
+        {"-5", "", true},
+        {"12.345", "12.34", true},
+        {"1,250.00", "1.25", true},  // the second point is refused, visibly
+        {"\xd9\xa3", "", true},  // an Arabic-Indic three
+        {"999999999.99", "999999999.99", false},
+        {"1234567890", "123456789", true},  // a tenth digit of a price
     };
     auto& f = frmnumtest();
-    for (const Entry& c : cases) {
-        for (bool pasting : {false, true}) {
+    for (const Entry& c : cases) enter_both_ways(f.txtmoney, c);
+    for (const std::string& digits : {kTwenty, kFourHundred}) {
+        for (PasteKey how : {PasteKey::CtrlV, PasteKey::ShiftInsert}) {
             f.txtmoney.setText("");
-            if (pasting) paste(f.txtmoney, c.input);
-            else type(f.txtmoney, c.input);
-            EXPECT_EQ(f.txtmoney.Text(), pasting ? c.pasted : c.typed) << (pasting ? "pasted " : "typed ") << c.input;
+            paste(f.txtmoney, digits, how);
+            EXPECT_EQ(f.txtmoney.Text(), digits.substr(0, 9));
+            EXPECT_TRUE(ui::refused(f.txtmoney));
         }
     }
-    for (const std::string& digits : {kTwenty, kFourHundred}) {
-        f.txtmoney.setText("");
-        type(f.txtmoney, digits);
-        EXPECT_EQ(f.txtmoney.Text(), digits.substr(0, 9));
-        f.txtmoney.setText("");
-        paste(f.txtmoney, digits);
-        EXPECT_EQ(f.txtmoney.Text(), "");
-        paste(f.txtmoney, digits, PasteKey::ShiftInsert);
-        EXPECT_EQ(f.txtmoney.Text(), "");
-    }
+    // blanks around a paste are no part of it; typed, a blank is refused
+    f.txtmoney.setText("");
+    paste(f.txtmoney, "  42.10 ");
+    EXPECT_EQ(f.txtmoney.Text(), "42.10");
 }
 
 TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
-    struct Case { ui::TextBox frmnumtest::*box; const char* input; const char* typed; };
+    struct Case { ui::TextBox frmnumtest::*box; Entry entry; };
     const Case cases[] = {
-        {&frmnumtest::txtqty, "12345678.5", "1234567.5"},
-        {&frmnumtest::txtqty, "1.23456", "1.234"},
-        {&frmnumtest::txtqty, "-3", "3"},
-        {&frmnumtest::txtsigned, "-3.5", "-3.5"},
-        {&frmnumtest::txtsigned, "3-5", "35"},
-        {&frmnumtest::txtcount, "12.5", "125"},
-        {&frmnumtest::txtcount, "1234567", "123456"},
-        {&frmnumtest::txtpct, "100.5", "100."},
-        {&frmnumtest::txtpct, "150", "15"},
-        {&frmnumtest::txtcode, "0010123", "00101"},
+        {&frmnumtest::txtqty, {"12345678.5", "1234567", true}},
+        {&frmnumtest::txtqty, {"1.23456", "1.234", true}},
+        {&frmnumtest::txtqty, {"12,5", "12.5", false}},
+        {&frmnumtest::txtqty, {"-3", "", true}},
+        {&frmnumtest::txtsigned, {"-3,5", "-3.5", false}},
+        {&frmnumtest::txtsigned, {"3-5", "3", true}},
+        {&frmnumtest::txtcount, {"12.5", "12", true}},  // never 125
+        {&frmnumtest::txtcount, {"12,50", "12", true}},  // never 1250
+        {&frmnumtest::txtcount, {"1234567", "123456", true}},
+        {&frmnumtest::txtpct, {"100.5", "100.", true}},
+        {&frmnumtest::txtpct, {"150", "15", true}},
+        {&frmnumtest::txtpct, {"12,5", "12.5", false}},
+        {&frmnumtest::txtcode, {"0010123", "00101", true}},
+        {&frmnumtest::txtcode, {"1,5", "1", true}},
     };
     auto& f = frmnumtest();
-    for (const Case& c : cases) {
-        ui::TextBox& box = f.*c.box;
-        box.setText("");
-        type(box, c.input);
-        EXPECT_EQ(box.Text(), c.typed) << box.Name() << " " << c.input;
-    }
+    for (const Case& c : cases) enter_both_ways(f.*c.box, c.entry);
 }
 
-TEST_F(NumberBoxes, APasteGoesInWholeAtTheCursorOrNotAtAll) {
+TEST_F(NumberBoxes, APasteIsTypedAtTheCursor) {
     auto& f = frmnumtest();
     f.txtmoney.setText("12");
     focus(f.txtmoney);
@@ -124,29 +135,88 @@ TEST_F(NumberBoxes, APasteGoesInWholeAtTheCursorOrNotAtAll) {
     EXPECT_EQ(f.txtmoney.Text(), "1342");
     f.txtmoney.setSelStart(0);
     f.txtmoney.setSelLength(4);
-    paste(f.txtmoney, "7.25");  // over a selection
+    paste(f.txtmoney, "7,25");  // over a selection
     EXPECT_EQ(f.txtmoney.Text(), "7.25");
     paste(f.txtmoney, "1");  // would make 7.251
     EXPECT_EQ(f.txtmoney.Text(), "7.25");
+    EXPECT_TRUE(ui::refused(f.txtmoney));
     f.txtpct.setText("5");
     focus(f.txtpct);
     f.txtpct.setSelStart(0);
-    paste(f.txtpct, "10");  // 105 per cent
-    EXPECT_EQ(f.txtpct.Text(), "5");
+    paste(f.txtpct, "10");  // 15, then 105 per cent refused
+    EXPECT_EQ(f.txtpct.Text(), "15");
+    EXPECT_TRUE(ui::refused(f.txtpct));
 }
 
-TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndARefusedCharacterRefusesThePaste) {
+TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
     auto& f = frmnumtest();
-    type(f.txtfilter, "1a5.2");
-    EXPECT_EQ(f.keys, (std::vector<int>{'1', 'a', '5', '.', '2'}));  // every key reaches the window
-    EXPECT_EQ(f.txtfilter.Text(), "1.2");
+    auto* le = static_cast<QLineEdit*>(f.txtmoney.widget());
+    const QColor white = le->palette().color(QPalette::Base);
+    type(f.txtmoney, "12w5");
+    EXPECT_EQ(f.txtmoney.Text(), "12");
+    EXPECT_TRUE(ui::refused(f.txtmoney));
+    EXPECT_NE(le->palette().color(QPalette::Base), white);
+    // Backspace takes the refused keys back, and the box takes keys again
+    key(f.txtmoney, ui::vbKeyBack);
+    EXPECT_EQ(f.txtmoney.Text(), "12");
+    EXPECT_FALSE(ui::refused(f.txtmoney));
+    EXPECT_EQ(le->palette().color(QPalette::Base), white);
+    type(f.txtmoney, "5");
+    EXPECT_EQ(f.txtmoney.Text(), "125");
+    // a move of the caret, the focus leaving, a text the window writes: each ends it
+    const std::function<void()> ends[] = {
+        [&] { key(f.txtmoney, ui::vbKeyLeft); },
+        [&] { focus(f.txtqty); },
+        [&] { f.txtmoney.setText("125"); },
+    };
+    for (const auto& end : ends) {
+        f.txtmoney.setText("125");
+        focus(f.txtmoney);
+        type(f.txtmoney, "x");
+        EXPECT_TRUE(ui::refused(f.txtmoney));
+        end();
+        EXPECT_FALSE(ui::refused(f.txtmoney));
+        EXPECT_EQ(f.txtmoney.Text(), "125");
+    }
+    // a colour the window gave the box comes back
+    f.txtmoney.setBackColor(ui::vbYellow);
+    type(f.txtmoney, "x");
+    EXPECT_NE(le->palette().color(QPalette::Base), QColor(255, 255, 0));
+    key(f.txtmoney, ui::vbKeyBack);
+    EXPECT_EQ(le->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // a key past the box's length is refused as one past its kind
+    f.txtqty.setMaxLength(4);
+    for (bool pasting : {false, true}) {
+        f.txtqty.setText("");
+        if (pasting) paste(f.txtqty, "12345");
+        else type(f.txtqty, "12345");
+        EXPECT_EQ(f.txtqty.Text(), "1234");
+        EXPECT_TRUE(ui::refused(f.txtqty));
+    }
+}
+
+TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
+    auto& f = frmnumtest();
+    type(f.txtfilter, "1a");
+    EXPECT_EQ(f.keys, (std::vector<int>{'1', 'a'}));  // the window sees the keys
+    EXPECT_EQ(f.txtfilter.Text(), "1");
+    EXPECT_TRUE(ui::refused(f.txtfilter));
+    key(f.txtfilter, ui::vbKeyBack);
+    f.keys.clear();
+    type(f.txtfilter, "2,52");
+    EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '5'}));  // a comma reaches the window as the point
+    EXPECT_EQ(f.txtfilter.Text(), "12.");                  // the window refused the 5: nothing after it goes in
+    EXPECT_TRUE(ui::refused(f.txtfilter));
     f.keys.clear();
     f.txtfilter.setText("");
     paste(f.txtfilter, "25");
     EXPECT_EQ(f.keys, (std::vector<int>{'2', '5'}));
-    EXPECT_EQ(f.txtfilter.Text(), "");  // not "2": the window refused the 5
-    paste(f.txtfilter, "3.4");
+    EXPECT_EQ(f.txtfilter.Text(), "2");  // as typed
+    EXPECT_TRUE(ui::refused(f.txtfilter));
+    f.txtfilter.setText("");
+    paste(f.txtfilter, "3,4");
     EXPECT_EQ(f.txtfilter.Text(), "3.4");
+    EXPECT_FALSE(ui::refused(f.txtfilter));
 }
 
 TEST_F(NumberBoxes, AFigureTheWindowWroteIsReadAndEditedAsShown) {
@@ -163,10 +233,11 @@ TEST_F(NumberBoxes, AFigureTheWindowWroteIsReadAndEditedAsShown) {
     key(f.txtmoney, ui::vbKeyBack);
     EXPECT_EQ(f.txtmoney.Text(), "125.0");
     EXPECT_EQ(f.txtmoney.Number(), Currency(125));
-    // a typed separator is refused
+    // a typed comma is a second point here: refused
     f.txtmoney.setSelStart(1);
     type(f.txtmoney, ",");
     EXPECT_EQ(f.txtmoney.Text(), "125.0");
+    EXPECT_TRUE(ui::refused(f.txtmoney));
 }
 
 TEST_F(NumberBoxes, NumberIsNoneForWhatIsNoFigure) {
@@ -190,13 +261,17 @@ TEST_F(NumberBoxes, NumberIsNoneForWhatIsNoFigure) {
 
 TEST_F(NumberBoxes, AnEditableComboCountsNotesTypedPastedOrPicked) {
     auto& f = frmnumtest();
-    type(f.cmbnotes, "1a2");
-    EXPECT_EQ(f.cmbnotes.Text(), "12");
+    for (bool pasting : {false, true}) {
+        for (auto [input, held] : {std::pair<const char*, const char*>{"1a2", "1"}, {"100abc", "100"}, {"2,5", "2"},
+                                   {kTwenty.c_str(), "123456"}}) {
+            f.cmbnotes.setText("");
+            if (pasting) paste(f.cmbnotes, input);
+            else type(f.cmbnotes, input);
+            EXPECT_EQ(f.cmbnotes.Text(), held) << input;
+            EXPECT_TRUE(ui::refused(f.cmbnotes)) << input;
+        }
+    }
     f.cmbnotes.setText("");
-    paste(f.cmbnotes, "100abc");
-    EXPECT_EQ(f.cmbnotes.Text(), "");
-    paste(f.cmbnotes, kTwenty);
-    EXPECT_EQ(f.cmbnotes.Text(), "");
     paste(f.cmbnotes, "40");
     EXPECT_EQ(f.cmbnotes.Text(), "40");
     EXPECT_EQ(f.cmbnotes.Number(), Currency(40));
