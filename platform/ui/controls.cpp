@@ -488,10 +488,13 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
         }
     }
     int a = ascii;
+    const bool had_focus = ctl.has_focus_;
     ctl.fire(ctl.ev_KeyPress, a);
     if (ctl.form().IsUnloaded()) return;
     if (a) ctl.key_edit(key_code, a, shift);
-    else if (n && ascii >= 32 && ctl.has_focus_) n->refuse();  // the window's own filter refused it
+    // the window's own filter refused it (a key that sent the focus on is
+    // no refusal); a paste into a box without the focus is refused alike
+    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse();
 }
 
 NumberEntry* number_entry(const Control& c) {

@@ -19,6 +19,7 @@
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/button_face.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
 
@@ -222,8 +223,11 @@ TEST_F(Inventory, FilterAndExactTotals) {
     EXPECT_EQ(f.txtitem.Text(), "");
     EXPECT_EQ(f.lvitem_i.Count(), 3);
     for (ui::TextBox* b : {&f.txtsell_rete, &f.txtsih}) {
+        // a decimal figure: the sign and letter are refused from the '-' on,
+        // so the 2 after them never makes it 152
         type(*b, "1.5-x2");
-        EXPECT_EQ(b->Text(), "152");
+        EXPECT_EQ(b->Text(), "1.5") << b->Name();
+        EXPECT_TRUE(ui::refused(*b)) << b->Name();
     }
     f.txtitem.setText("%");  // a pasted wildcard is a plain character
     EXPECT_EQ(f.lvitem_i.Count(), 0);
@@ -430,6 +434,21 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "1250.5/7");
+    // a sell rate typed with decimals, with a point or a comma keyboard's
+    // comma, is saved as typed, as New Item saves it: never 1250
+    for (const char* typed : {"12.50", "12,50"}) {
+        SCOPED_TRACE(typed);
+        if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
+        f.txtsell_rete.setText("");
+        type(f.txtsell_rete, typed);
+        EXPECT_EQ(f.txtsell_rete.Text(), "12.50");
+        f.txtsih.setText("");
+        type(f.txtsih, "2,5");
+        click(f.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/2.5");
+        conn().execute("UPDATE new_item1 SET Sell_rate = 1");
+    }
 }
 
 TEST_F(Inventory, AFailedSaveWritesNothing) {

@@ -12,7 +12,8 @@
 // the save (none when it held none). The driver's `put` selects the box's
 // whole text and types or pastes one input (or deletes, for the empty box),
 // then checks that the box holds an entry of its kind, took the input up to
-// its first refused character and showed the refusal. After the drive the
+// its first refused character and showed the refusal (a locked box, such as
+// a party's proposed code, keeps its text unmarked). After the drive the
 // driver checks:
 //   - no message box shows a run-time error ("Error: 6Overflow",
 //     "Error: 13Type mismatch", any "Error: <number>...");
@@ -553,6 +554,13 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         out.refused = ui::refused(box);
         EXPECT_TRUE(rt::number_entry_ok(out.held, rule)) << "the box holds '" << out.held << "'";
         if (input.empty()) return;
+        if (const auto* t = dynamic_cast<const ui::TextBox*>(&box); t && t->Locked()) {
+            // a locked box (a party's proposed code) takes no key at all: its
+            // text stands, typed or pasted over alike, with nothing to refuse
+            EXPECT_EQ(out.held, was);
+            EXPECT_FALSE(out.refused);
+            return;
+        }
         // what the box took is the input up to its first refused character
         // (a comma the point where the kind has decimals), or the text it
         // had when the first was refused; anything less shows the refusal

@@ -14,6 +14,7 @@
 #include "form/masters/doc_number.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/printers.h"
+#include "platform/ui/number_box.h"
 #include "support/ui_harness.h"
 
 using namespace testing_support;
@@ -663,8 +664,17 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
     choose_tab(SettingFrame::PageNumbers);
     for (ui::TextBox* b : {&f.txtsales_invoice, &f.txtsales_return, &f.txtpuchesesupply, &f.txtpucheses_retun,
                            &f.txtinventry, &f.txtcustomer_code, &f.txtsupplyer_code}) {
-        type(*b, "1a2.-B3 ");
-        key(*b, ui::vbKeyBack);
+        // a letter, point, comma, sign or blank is refused visibly, and the
+        // digit after it with it: never 12 for 1.2
+        for (const char* refused_key : {"a", ".", ",", "-", "B", " "}) {
+            b->setText("1");
+            type(*b, std::string(refused_key) + "2");
+            EXPECT_EQ(b->Text(), "1") << b->Name() << " took " << refused_key;
+            EXPECT_TRUE(ui::refused(*b)) << b->Name() << " " << refused_key;
+        }
+        key(*b, ui::vbKeyBack);  // takes the refused keys back, deletes nothing
+        EXPECT_FALSE(ui::refused(*b)) << b->Name();
+        type(*b, "2");
         EXPECT_EQ(b->Text(), "12") << b->Name();
     }
     // two saves: the second changes the numbers in force, which the tab

@@ -113,7 +113,7 @@ TEST_F(NonItemTest, CodeThatIsNoNumber) {
 
 TEST_F(NonItemTest, CostFormattedOnLeaving) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5", "12.50"}, {"0.5", ".50"}, {"7", "7.00"}, {"", "0.00"}, {"1.2.3", "1.23"}};  // a second point is refused as typed
+        {"12.5", "12.50"}, {"0.5", ".50"}, {"7", "7.00"}, {"", "0.00"}, {"1.2.3", "1.20"}};  // a second point is refused as typed, and the 3 after it
     open();
     for (auto [typed, shown] : cases) {
         focus(s().txtcost_price);

@@ -16,6 +16,7 @@
 #include "platform/db/shop.h"
 #include "platform/report/document.h"
 #include "platform/report/engine.h"
+#include "platform/ui/number_box.h"
 
 using namespace testing_support;
 using namespace access_tests;
@@ -180,25 +181,35 @@ TEST_F(NewShopTest, ItemFifoReportNamesTheChosenItemInAMaximisedPreview) {
 
 using NumbersTest = NewShopTest;
 
-// A start number is a code of 1 to 9 digits: a paste that is none goes in
-// not at all (nothing of it is kept), one that is goes in whole.
-TEST_F(NumbersTest, APasteGoesInWholeOrNotAtAll) {
+// A start number is a code of 1 to 9 digits: a paste goes in as the same
+// text typed would, up to its first refused character, which shows; a
+// figure that fits goes in whole.
+TEST_F(NumbersTest, APasteGoesInAsTyped) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNumbers);
     // the boxes show the start numbers set-up wrote: paste into empty ones
     s().txtsales_invoice.setText("");
-    s().txtsales_return.setText("");
     QGuiApplication::clipboard()->setText("-12abc3");
     focus(s().txtsales_invoice);
     key(s().txtsales_invoice, int(Qt::Key_V), ui::vbCtrlMask);
     EXPECT_EQ(s().txtsales_invoice.Text(), "");
-    for (const char* pasted : {"1,0e5 7", "1e5", "12,50", "1234567890", "\xd9\xa3"}) {
-        s().txtsales_return.Paste(pasted);
-        EXPECT_EQ(s().txtsales_return.Text(), "") << pasted;
+    EXPECT_TRUE(ui::refused(s().txtsales_invoice));
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,0e5 7", "1"}, {"1e5", "1"}, {"12,50", "12"}, {"1234567890", "123456789"}, {"\xd9\xa3", ""}};
+    for (auto [pasted, held] : cases) {
+        for (bool pasting : {true, false}) {
+            s().txtsales_return.setText("");
+            if (pasting) s().txtsales_return.Paste(pasted);
+            else type(s().txtsales_return, pasted);
+            EXPECT_EQ(s().txtsales_return.Text(), held) << (pasting ? "pasted " : "typed ") << pasted;
+            EXPECT_TRUE(ui::refused(s().txtsales_return)) << pasted;
+        }
     }
+    s().txtsales_return.setText("");
     s().txtsales_return.Paste("00123");
     EXPECT_EQ(s().txtsales_return.Text(), "00123");
+    EXPECT_FALSE(ui::refused(s().txtsales_return));
 }
 
 // Whatever reached a box, a next number is 1 to 9 digits: otherwise the box
