@@ -217,6 +217,12 @@ TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
     paste(f.txtfilter, "3,4");
     EXPECT_EQ(f.txtfilter.Text(), "3.4");
     EXPECT_FALSE(ui::refused(f.txtfilter));
+    // a paste into the box while another has the focus is refused alike
+    f.txtfilter.setText("");
+    focus(f.txtmoney);
+    f.txtfilter.Paste("151");
+    EXPECT_EQ(f.txtfilter.Text(), "1");
+    EXPECT_TRUE(ui::refused(f.txtfilter));
 }
 
 TEST_F(NumberBoxes, AFigureTheWindowWroteIsReadAndEditedAsShown) {
