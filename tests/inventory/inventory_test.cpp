@@ -22,6 +22,7 @@
 #include "platform/ui/number_box.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
+#include "support/typed_pasted.h"
 
 using namespace testing_support;
 
@@ -399,17 +400,8 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
     const std::string twenty(20, '9');
     for (ui::TextBox* b : {&f.txtsell_rete, &f.txtsih}) {
         for (const std::string& pasted : {std::string("12,50"), twenty, std::string(400, '9'), std::string("1e308"),
-                                          std::string("100abc"), std::string("-5")}) {
-            b->setText("");
-            paste(*b, pasted);
-            const std::string held = b->Text();
-            b->setText("");
-            type(*b, pasted);
-            EXPECT_EQ(b->Text(), held) << b->Name() << " typed and pasted " << pasted.substr(0, 25);
-            // up to the first refused character, a comma the point: never 1250 for 12,50
-            EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
-                << b->Name() << " took " << held << " of " << pasted.substr(0, 25);
-        }
+                                          std::string("100abc"), std::string("-5")})
+            typed_as_pasted(*b, pasted);
         b->setText("");
         type(*b, twenty);
         EXPECT_EQ(b->Text(), b == &f.txtsih ? "9999999" : "999999999") << b->Name();

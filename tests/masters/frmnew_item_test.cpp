@@ -4,6 +4,7 @@
 #include "form/core/frmmen.h"
 #include "form/masters/frmnew_item.h"
 #include "masters_support.h"
+#include "support/typed_pasted.h"
 
 using namespace testing_support;
 
@@ -138,14 +139,8 @@ TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
         type(*c.box, c.input);
         EXPECT_EQ(c.box->Text(), c.left) << c.box->Name() << " typed " << c.input.substr(0, 25);
         for (const std::string& pasted : {twenty, four_hundred, std::string("12,50"), std::string("1e308"),
-                                          std::string("100abc"), std::string("-5"), std::string("\xd9\xa3")}) {
-            c.box->setText("");
-            paste(*c.box, pasted);
-            const std::string held = c.box->Text();
-            c.box->setText("");
-            type(*c.box, pasted);
-            EXPECT_EQ(c.box->Text(), held) << c.box->Name() << " typed and pasted " << pasted.substr(0, 25);
-        }
+                                          std::string("100abc"), std::string("-5"), std::string("\xd9\xa3")})
+            typed_as_pasted(*c.box, pasted);
     }
     // a pending row whose figure is none of its kind is refused at the save
     for (ui::TextBox* b : {&f.txtrol_qty, &f.txtro_qty, &f.txtcost_rate, &f.txtsell_rate}) b->setText("");

@@ -5,6 +5,7 @@
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "purchasing_support.h"
+#include "support/typed_pasted.h"
 
 using namespace testing_support;
 using namespace purchasing_test;
@@ -321,30 +322,10 @@ TEST_F(PurchaseReturn, FiguresNoReturnCanHoldAreRefused) {
     auto& f = open();
     const std::string bad[] = {"12,50", "1e308", "100abc", "-5", std::string(20, '9'), std::string(400, '9'),
                                "\xd9\xa3"};
-    for (const std::string& pasted : bad) {
-        f.TXTRTN_QTY.setText("");
-        paste(f.TXTRTN_QTY, pasted);
-        const std::string held = f.TXTRTN_QTY.Text();
-        f.TXTRTN_QTY.setText("");
-        type(f.TXTRTN_QTY, pasted);
-        EXPECT_EQ(f.TXTRTN_QTY.Text(), held) << "typed and pasted " << pasted.substr(0, 25);
-        EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
-            << held << " of " << pasted.substr(0, 25);
-        f.TXTRTN_QTY.setText("");
-    }
+    for (const std::string& pasted : bad) typed_as_pasted(f.TXTRTN_QTY, pasted);
     add_line(f, "101", "10");
     ASSERT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
-    for (const std::string& pasted : bad) {
-        f.labreturn.setText("");
-        paste(f.labreturn, pasted);
-        const std::string held = f.labreturn.Text();
-        f.labreturn.setText("");
-        type(f.labreturn, pasted);
-        EXPECT_EQ(f.labreturn.Text(), held) << "typed and pasted " << pasted.substr(0, 25);
-        EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
-            << held << " of " << pasted.substr(0, 25);
-        f.labreturn.setText("");
-    }
+    for (const std::string& pasted : bad) typed_as_pasted(f.labreturn, pasted);
     focus(f.txtitemcode);
     tick(f, "Timer1");
     for (const char* given : {"1250", "1300", "abc", "1e308", "12,50"}) {

@@ -6,6 +6,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/posting.h"
 #include "purchasing_support.h"
+#include "support/typed_pasted.h"
 
 using namespace testing_support;
 using namespace purchasing_test;
@@ -476,17 +477,8 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
     }
     for (ui::TextBox* b : {&f.txtpurchese_qty, &f.txtpurchese_cost, &f.txtsell_rate})
         for (const std::string& pasted : {std::string("12,50"), std::string("1e308"), std::string("100abc"),
-                                          std::string(20, '9'), std::string(400, '9')}) {
-            b->setText("");
-            paste(*b, pasted);
-            const std::string held = b->Text();
-            b->setText("");
-            type(*b, pasted);
-            EXPECT_EQ(b->Text(), held) << b->Name() << " typed and pasted " << pasted.substr(0, 25);
-            EXPECT_TRUE(pasted.rfind(held, 0) == 0 || (pasted == "12,50" && held == "12.50"))
-                << b->Name() << " took " << held << " of " << pasted.substr(0, 25);
-            b->setText("");
-        }
+                                          std::string(20, '9'), std::string(400, '9')})
+            typed_as_pasted(*b, pasted);
 
     // a line whose cost became none after it was listed is refused at the save
     add_line(f, "101", "2", "5", "8");

@@ -7,6 +7,7 @@
 #include "platform/report/document.h"
 #include "platform/rt/number_rule.h"
 #include "return_support.h"
+#include "support/typed_pasted.h"
 
 using namespace testing_support;
 using namespace returns_test;
@@ -235,13 +236,7 @@ TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
     // refused character (a comma is the point)
     for (const std::string& bad : {std::string("1e308"), std::string("12,50"), std::string("100abc"),
                                    std::string("-5"), std::string(20, '9'), std::string("\xd9\xa3")}) {
-        f.TXTRTN_QTY.setText("");
-        paste(f.TXTRTN_QTY, bad);
-        const std::string held = f.TXTRTN_QTY.Text();
-        f.TXTRTN_QTY.setText("");
-        type(f.TXTRTN_QTY, bad);
-        EXPECT_EQ(f.TXTRTN_QTY.Text(), held) << bad;
-        EXPECT_TRUE(bad.rfind(held, 0) == 0 || (bad == "12,50" && held == "12.50")) << bad << ": " << held;
+        const std::string held = typed_as_pasted(f.TXTRTN_QTY, bad);
         EXPECT_TRUE(rt::number_entry_ok(held, rt::number_rule(rt::NumberKind::Quantity))) << held;
     }
 }
