@@ -73,8 +73,10 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
         lvgross.AddColumn(heads[c], 1200, align);
     }
     for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
-                         &labSalesReturnAmt, &labTotalCost, &labGrossFrofit})
+                         &labSalesReturnAmt, &labTotalCost, &labGrossFrofit}) {
         l->setLook(ui::look::Figure.on(ui::vbWhite));
+        l->setOneLine(true);  // a figure wider than its column shrinks, never breaks
+    }
     for (ui::Label* l : {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1, &labNetAmount1,
                          &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal})
         l->setLook(ui::look::Caption.centred().clear());

@@ -84,6 +84,9 @@ frmmonth::frmmonth() : Form("frmmonth") {
     labscv.Place(0, 0, 2100, 375, kAmount.on(kPale));
     for (ui::Label* l : {&labqs, &labqsr, &labqp, &labqpr}) l->Place(0, 0, 1400, 375, kCount.on(kGreen));
     for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr}) l->Place(0, 0, 1400, 375, kCount.on(kPale));
+    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labns, &labnsr, &labnp, &labnpr, &labqs, &labqsr, &labqp,
+                         &labqpr, &labta, &labdg, &labas, &labap, &labscv})
+        l->setOneLine(true);  // a figure wider than its column shrinks, never breaks
     hs.Move(0, 0, 14960, 255);
     hs.setMin(0);
     hs.setMax(0);

@@ -167,12 +167,19 @@ public:
     void setAlignment(int a);
     bool BackStyleOpaque() const { return opaque_; }
     void setBackStyleOpaque(bool o);  // false: transparent
+    // A caption is broken at its blanks onto more lines where it is wider
+    // than the label. A label set to one line (a total under a list's
+    // column) keeps its caption on one line and whole: a caption wider than
+    // the label is drawn in a font made smaller until it fits.
+    bool OneLine() const { return one_line_; }
+    void setOneLine(bool o);
     TAVRIN_UI_EVENT(Change)
 private:
     void apply_colours() override;
     std::string caption_;
     int alignment_ = vbLeftJustify;
     bool opaque_ = true;
+    bool one_line_ = false;
 };
 
 // ---- TextBox ------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,9 +47,46 @@
 namespace ui {
 // ---- Label ----------------------------------------------------------------------
 
+namespace {
+// A label's widget. Set to one line, a caption wider than the label is
+// drawn in a font made smaller until the whole caption fits; the label's
+// own font stays as the window set it.
+class LabelWidget final : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool one_line = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QString t = text();
+        QFont f = font();
+        const QRect room = contentsRect().adjusted(1, 0, -1, 0);  // a shrunk caption clear of the sides
+        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room.width() <= 0)
+            return QLabel::paintEvent(e);
+        const bool points = f.pointSizeF() > 0;
+        qreal size = points ? f.pointSizeF() : f.pixelSize();
+        size *= room.width() / QFontMetricsF(f).horizontalAdvance(t);
+        for (;;) {
+            points ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
+            if (QFontMetricsF(f).horizontalAdvance(t) <= room.width() || size <= 1) break;
+            size -= points ? 0.25 : 1;
+        }
+        // on the baseline the label's own font would have
+        QRect at = room;
+        if (alignment() & Qt::AlignTop)
+            at.translate(0, qRound(QFontMetricsF(font()).ascent() - QFontMetricsF(f).ascent()));
+        QPainter p(this);
+        drawFrame(&p);
+        p.setFont(f);
+        style()->drawItemText(&p, at, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), t, foregroundRole());
+    }
+};
+}  // namespace
+
 Label::Label(Container* parent, const char* name, const std::string& caption)
     : Control(parent, name), caption_(caption) {
-    auto* l = new QLabel(qs(caption));
+    auto* l = new LabelWidget(qs(caption));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
     click_on_release_ = true;
@@ -71,6 +109,14 @@ void Label::setAlignment(int a) {
     alignment_ = a;
     Qt::Alignment h = a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     static_cast<QLabel*>(widget())->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setOneLine(bool o) {
+    one_line_ = o;
+    auto* l = static_cast<LabelWidget*>(widget());
+    l->one_line = o;
+    l->setWordWrap(!o);
+    l->update();
 }
 
 void Label::setBackStyleOpaque(bool o) {

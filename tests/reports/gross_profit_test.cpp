@@ -101,6 +101,23 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     EXPECT_EQ(rows[1].gross_profit()->text(), "-36");
 }
 
+// Totals of ten-digit figures under the list's columns, on a 1366-pixel
+// screen: each drawn whole on one line, not broken onto a second, cut one.
+TEST_F(GrossProfit, TotalsOfTenDigitFiguresAreDrawnWholeOnOneLine) {
+    const std::string d = "2026/12/05";
+    line("00001", d, "1234567890.12", "123456789.01");
+    line("00002", d, "1234567890.12", "0");
+    cost("00001", "1234567890.12");
+    sales_return("00001", d, "11:00:00", "1", "1234567890.12", "00002");
+    auto& f = shown(frmGross_Frofit_Report());
+    EXPECT_EQ(totals(), (std::vector<std::string>{"2,469,135,780.24", "10.00", "2,469,135,780.24", "123,456,789.01",
+                                                  "2,469,135,780.24", "1,234,567,890.12", "1,234,567,890.12",
+                                                  "-123,456,789.01"}));
+    for (ui::Label* l : {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
+                         &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit})
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "") << l->Name();
+}
+
 // Returns carry their share of the tax; with the tax on top of the total they
 // are taken without it, as the sales are, in the rows, the totals and the
 // print. Soap 3 @ 25 and Rice 1 @ 120 at 10 %, discount 5; Soap 1 and Rice 1

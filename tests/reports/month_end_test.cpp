@@ -155,6 +155,25 @@ TEST_F(MonthEnd, ADayRowTakesDocumentTotalsOnceAndTheTotalsRowAddsTheDays) {
     EXPECT_EQ(f.labcha.Caption(), "1");
 }
 
+// Totals of ten-digit figures under the list's columns, on a 1366-pixel
+// screen: each drawn whole on one line, not broken onto a second, cut one.
+TEST_F(MonthEnd, TotalsOfTenDigitFiguresAreDrawnWholeOnOneLine) {
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "123456789.5", "1234567890.12", "123456789.01", "98765432.10");
+    sales_return("00001", d, "10:00:00", "12345678.5", "234567890.12");
+    purchase("00001", d, "08:00:00", "123456789.5", "1234567890.12");
+    purchase_return("00001", d, "15:00:00", "12345678.5", "123456789.5", "234567890.12");
+    snapshot(d, "1234567890.12");
+    auto& f = shown(frmmonth());
+    EXPECT_EQ(f.labs.Caption(), "1,234,567,890.12 ");
+    EXPECT_EQ(f.labas.Caption(), "1,000,000,000.00 ");
+    EXPECT_EQ(f.labscv.Caption(), "1,234,567,890.12    ");
+    for (ui::Label* l : {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labqs,
+                         &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv})
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "") << l->Name();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
 TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
     sale("00001", "2026/11/30", "09:00:00", "1", "20");
     sale("00002", "2026/12/01", "09:00:00", "1", "30");

@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
+#include <map>
+#include <algorithm>
 #include <QTreeView>
 #include <QWidget>
 #include <QWindow>
@@ -274,6 +278,32 @@ QRect row_rect(ui::ListView& lv, int index) {
     const int first = t->header()->logicalIndexAt(-t->header()->offset());
     const int last = t->header()->logicalIndexAt(t->header()->length() - t->header()->offset() - 1);
     return t->visualRect(row.siblingAtColumn(first)) | t->visualRect(row.siblingAtColumn(last));
+}
+std::string drawn_whole_on_one_line(ui::Label& l) {
+    QWidget* w = l.widget();
+    const QImage picture = w->grab().toImage();
+    // the back is the colour most of the label shows; ink is any other
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ++colours[picture.pixel(x, y)];
+    const QRgb back =
+        std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != back) ink |= QRect(x, y, 1, 1);
+    const std::string what = "'" + l.Caption() + "' in " + std::to_string(picture.width()) + "x" +
+                             std::to_string(picture.height()) + " pixels";
+    if (ink.isEmpty()) return what + ": nothing drawn";
+    if (ink.height() > QFontMetrics(w->font()).height())
+        return what + ": drawn " + std::to_string(ink.height()) + " pixels high, more than one line";
+    // a figure set against one side overflows at the other
+    const bool at_left = ink.left() == 0, at_right = ink.right() == picture.width() - 1;
+    const int align = l.Alignment();
+    if ((at_left && align != ui::vbLeftJustify) || (at_right && align != ui::vbRightJustify) ||
+        ink.bottom() == picture.height() - 1)
+        return what + ": cut at the label's side";
+    return "";
 }
 void click_column(ui::ListView& lv, int column) {
     if (!can_use(lv, "click_column")) return;

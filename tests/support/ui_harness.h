@@ -67,6 +67,11 @@ void click_column(ui::ListView& lv, int column);
 // Where row `index` (1-based) of a list is on the list's viewport, from its
 // first shown column to its last; the row is scrolled into view first.
 QRect row_rect(ui::ListView& lv, int index);
+// A label's caption as it is drawn, read from the label's picture: "" when
+// its ink lies on one line (no taller than a line of the label's font) and
+// clear of the sides it could overflow (the left of a right-aligned
+// caption), so nothing of it is cut; else what is wrong.
+std::string drawn_whole_on_one_line(ui::Label& l);
 // A double click as the window system sends it (press, release, press,
 // release) at a point of a Qt widget; Qt makes the double click itself.
 void real_dbl_click(QWidget* w, QPoint at);

@@ -234,6 +234,37 @@ TEST_F(Controls, ADisabledTextBoxLooksDisabledAfterItsColourWasSetAndReset) {
     EXPECT_EQ(middle_colour(f.txtqty), QColor(Qt::white));
 }
 
+// A caption wider than its label breaks at its blanks onto more lines; a
+// label set to one line (a total) draws it whole on one line, smaller.
+TEST_F(Controls, ALabelBreaksAWideCaptionUnlessSetToOneLine) {
+    auto& f = frmtest();
+    f.Show();
+    f.labstatus.Move(120, 3600, 1400, 600);  // 93 pixels wide, two lines high
+    struct Case {
+        bool one_line;
+        int align;
+        const char* caption;
+        bool whole_on_one_line;
+    };
+    const Case cases[] = {
+        {false, ui::vbLeftJustify, "Sales of the day", false},     // broken at a blank
+        {false, ui::vbRightJustify, "1,234,567,890.12", false},    // broken or cut
+        {false, ui::vbLeftJustify, "1,250.00", true},              // fits as it is
+        {true, ui::vbRightJustify, "1,234,567,890.12", true},
+        {true, ui::vbLeftJustify, "Sales of the day 1,234,567,890.12", true},
+        {true, ui::vbCenter, "-1,234,567,890.12", true},
+        {true, ui::vbRightJustify, "1,250.00", true},
+    };
+    for (const Case& c : cases) {
+        f.labstatus.setOneLine(c.one_line);
+        f.labstatus.setAlignment(c.align);
+        f.labstatus.setCaption(c.caption);
+        settle();
+        EXPECT_EQ(drawn_whole_on_one_line(f.labstatus).empty(), c.whole_on_one_line)
+            << c.caption << " one line " << c.one_line << ": " << drawn_whole_on_one_line(f.labstatus);
+    }
+}
+
 // Writing what a control already shows changes nothing on the screen, yet a
 // label's Change handler runs at every write, a text box keeps its caret
 // and selection rules, and a colour written again stays painted.
