@@ -304,6 +304,45 @@ bool opened_a_file(SQLHDBC dbc) {
     return file;
 }
 
+// Whether the connection may write: a statement that would write and
+// writes nothing (a delete of no row from the first table) is run. Only a
+// refusal for want of rights (a read-only file, a folder where the log
+// cannot be made) or a file that cannot be opened answers no; a database
+// another till is writing is busy, not read-only. (The driver lets a BEGIN
+// pass on a database it may only read: the write itself is asked.)
+bool may_write(SQLHDBC dbc) {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return true;
+    const auto refused = [h] {
+        const Diag d = read_diag(SQL_HANDLE_STMT, h);
+        const int code = int(d.native) & 0xff;
+        const std::string lm = lower(d.message);
+        return code == 8 || code == 14 || lm.find("readonly") != std::string::npos ||
+               lm.find("read-only") != std::string::npos || lm.find("unable to open") != std::string::npos;
+    };
+    // (a log the driver may not make refuses already this read)
+    const char* first = "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                        "AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY rowid LIMIT 1";
+    bool ok = true;
+    std::string table;
+    if (!SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)first, SQL_NTS))) {
+        ok = !refused();
+    } else if (SQL_SUCCEEDED(SQLFetch(h))) {
+        char name[512] = {0};
+        SQLLEN len = 0;
+        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_CHAR, name, sizeof name, &len)) && len > 0) table = name;
+    }
+    SQLFreeStmt(h, SQL_CLOSE);
+    if (ok && !table.empty()) {
+        std::string quoted;
+        for (char ch : table) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        const std::string probe = "DELETE FROM main.\"" + quoted + "\" WHERE 0";
+        if (!SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)probe.c_str(), SQL_NTS))) ok = !refused();
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return ok;
+}
+
 // The file a connection string names: its Database, or its data source's.
 std::string database_of(const std::string& cs, const std::string& dsn) {
     const std::string l = lower(cs);
@@ -390,10 +429,12 @@ void Connection::open(const std::string& cs) {
             SQLFreeHandle(SQL_HANDLE_STMT, h);
         }
     }
-    if (sqlite && !opened_a_file(impl_->dbc)) {
+    if (sqlite && (!opened_a_file(impl_->dbc) || !may_write(impl_->dbc))) {
         // The SQLite driver answers a file it cannot open for writing (a
         // read-only file or folder) or cannot read with an empty database of
-        // its own: the shop would look empty ("no such table"). Said plainly.
+        // its own: the shop would look empty ("no such table"); a file it
+        // opens for reading alone would refuse the first sale. Said plainly,
+        // before any window reads or writes.
         const std::string file = database_of(cs, dsn_name);
         SQLDisconnect(impl_->dbc);
         impl_->open = false;
