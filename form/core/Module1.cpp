@@ -50,6 +50,12 @@ SaveRefused::SaveRefused(std::string message, std::string box_title, int box_sty
       title(std::move(box_title)),
       style(box_style) {}
 
+SaveRefused missing_row(std::string what) {
+    return SaveRefused(std::move(what), "Message", ui::OkOnly + ui::Exclamation);
+}
+
+std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
+
 void show_error(const rt::Error& e) {
     if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
         ui::msgbox(refused->description, refused->style, refused->title);

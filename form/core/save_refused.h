@@ -18,6 +18,14 @@ struct SaveRefused : rt::Error {
     SaveRefused(std::string message, std::string box_title, int box_style);
 };
 
+// A write that needs a row the shop no longer has (deleted, or never
+// imported): refused in plain words naming what is missing, as a box
+// "Message" with the exclamation mark; nothing of the document is written.
+SaveRefused missing_row(std::string what);
+// Its words for an item whose stock row is gone: "Item 101 has no stock
+// row" (its stock in hand is unknown, so nothing may move it).
+std::string no_stock_row(const std::string& code);
+
 // The line a document window shows after a save under another number than
 // the one it showed ("Saved as invoice 00007"; docno::saved_as), in its
 // label `labsaved`; "" empties and hides the label. A window without one

@@ -208,13 +208,23 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         txtitemcode.setText("");
         return;
     }
+    // An item whose stock row is gone has no stock in hand to return from:
+    // said plainly, and the entry starts again.
+    const auto sih = purchasing::stock_in_hand(code);
+    if (!sih) {
+        bought.close();
+        lvpur.Clear();
+        lvpur.setVisible(false);
+        show_error(missing_row(no_stock_row(code)));
+        txtitem.setCaption("");
+        txtitemcode.SetFocus();
+        return;
+    }
     TXTPUR_SUPPY.setText(bought.field("purchse_code").text_or(""));
     const std::string cost = bought.field("pur_cost").text_or("");
     TXTRTN_RATE.setCaption(cost);
     lablast_COSE.setCaption(cost);
     show_batch(code, TXTPUR_SUPPY.Text());
-    const auto sih = purchasing::stock_in_hand(code);
-    if (!sih) rt::raise(rt::ErrNoCurrentRecord, "Item " + code + " has no stock row", "tavrin");
     LABSIH_QTY.setCaption(sih->text());
     lvpur.Clear();
     for (; !bought.eof() && lvpur.Count() < 5; bought.move_next()) lvpur.Add(bought.field("purchse_code").text_or(""));

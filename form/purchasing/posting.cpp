@@ -91,8 +91,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         if (stock_item && !held) {
             auto item = c.read("select New_item, lock from new_item1 where Item_code = ? ORDER BY srno", l.code);
             if (item.eof())
-                throw SaveRefused("Item " + l.code + " is not in the item list", "Message",
-                                  ui::OkOnly + ui::Exclamation);
+                throw missing_row("Item " + l.code + " is not in the item list");
             name = item.field("New_item").text_or("");
             if (item.field("lock").text_or("") == "1") lock = "1";
         }
@@ -194,7 +193,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
-        if (!sih) rt::raise(rt::ErrNoCurrentRecord, "Item " + l.code + " has no stock row", "tavrin");
+        if (!sih) throw missing_row(no_stock_row(l.code));
         auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
                             "ORDER BY srno",
                             l.code, l.purchase);

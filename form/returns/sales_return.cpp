@@ -37,7 +37,7 @@ bool is_stock_code(const std::string& code) { return rt::val(code) > 100; }
 Currency batch_limit(db::Connection& c, const std::string& code, const std::string& purchase, Currency* unit_cost) {
     auto p = c.read("select pur_qty, pur_cost from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
                     code, purchase);
-    if (p.eof()) rt::raise(rt::ErrNoCurrentRecord, "Purchase " + purchase + " of item " + code + " is missing", "tavrin");
+    if (p.eof()) throw missing_row("Purchase " + purchase + " of item " + code + " is missing");
     const Currency bought = number_of(p.field("pur_qty"));
     if (unit_cost) *unit_cost = number_of(p.field("pur_cost")).round_whole();
     p.close();
@@ -166,7 +166,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);
-            if (s.eof()) rt::raise(rt::ErrNoCurrentRecord, "Item " + l.code + " has no stock row", "tavrin");
+            if (s.eof()) throw missing_row(no_stock_row(l.code));
             sih = number_of(s.field("Qty"));
         }
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "

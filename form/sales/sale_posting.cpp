@@ -204,7 +204,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
             rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!is_stock_code(line.code)) continue;
-        if (!item.has_stock) rt::raise(rt::ErrNoCurrentRecord);  // a stock item must have its stock row
+        if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         stock.set(key, line.code, item.in_hand.text());
         cost.stock_line = true;

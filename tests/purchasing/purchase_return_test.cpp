@@ -398,6 +398,36 @@ TEST_F(PurchaseReturn, AReturnKeepsThePurchasesSupplierWhenItsRowIsGone) {
     EXPECT_EQ(value("select suppli_code || '|' || pur_supply || '|' || rtn_qty from puchase_return"), "00100|00001|4");
 }
 
+// An item whose stock row is gone has no stock in hand to return from. The
+// entry says so by name and takes no line; a line entered before the row
+// went is refused at the save the same way, and nothing is written.
+TEST_F(PurchaseReturn, AnItemWithoutItsStockRowIsRefusedByNameAtEntryAndAtTheSave) {
+    bought("00001", "00012", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    exec("DELETE FROM stock1 WHERE Item_code = '102'");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "102");
+    enter(f);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Item 102 has no stock row|Message");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "");
+    EXPECT_EQ(f.LABSIH_QTY.Caption(), "");
+    EXPECT_FALSE(f.lvpur.Visible());
+
+    ui::clear_shown_boxes();
+    add_line(f, "101", "4");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    exec("DELETE FROM stock1 WHERE Item_code = '101'");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Item 101 has no stock row|Message");
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"10", "6"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);  // the line stays
+}
+
 TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
     bought("00001", "00012", "101", "10", "5");
     bought("00002", "00012", "102", "6", "40");

@@ -1,6 +1,7 @@
 // Posting a sales return: the rows, the stock raise, the refill of the cost
 // batches with the cost of the returned goods, one transaction; and the
 // return rate and returnable quantity the window uses.
+#include "form/core/save_refused.h"
 #include "form/returns/sales_return.h"
 #include "return_support.h"
 
@@ -153,6 +154,42 @@ TEST_F(ReturnPosting, ALineBeyondWhatIsStillReturnableRefusesTheWholeReturn) {
     EXPECT_EQ(count("sales_rtn_cost"), 0);
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "7");
     EXPECT_EQ(batch("P1", "101"), "1");
+}
+
+// A row the return needs is gone (the stock row of a stock item: its stock
+// in hand is unknown; the purchase of the batch the goods go back to: its
+// cost is unknown): the return is refused naming it, nothing is written.
+TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        const char* code;  // the damaged item, returned after a sound 101
+        const char* damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"stock row", "102", "DELETE FROM stock1 WHERE Item_code = '102'", "Item 102 has no stock row"},
+        {"purchase of the batch", "103", "DELETE FROM purchase WHERE purchse_code = 'P3'",
+         "Purchase P3 of item 103 is missing"},
+    };
+    bought("P1", "101", "10", "5", "1");
+    item("102", "Rice", "3");
+    item("103", "Salt", "3");
+    bought("P3", "103", "10", "5", "1");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        exec(k.damage);
+        try {
+            post({{"101", "00042", c("1"), c("238"), "", ""}, {k.code, "00042", c("1"), c("10"), "", ""}});
+            ADD_FAILURE() << "refused: " << k.message;
+        } catch (const SaveRefused& e) {
+            EXPECT_EQ(e.description, k.message);
+            EXPECT_EQ(e.title, "Message");
+        }
+        EXPECT_EQ(count("seles_return"), 0);
+        EXPECT_EQ(count("sales_rtn_cost"), 0);
+        EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "7");
+        EXPECT_EQ(batch("P1", "101"), "1");
+    }
 }
 
 TEST_F(ReturnPosting, AFailureOnALaterLineLeavesNothingWritten) {

@@ -144,7 +144,8 @@ TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
 // An item on several lines of one invoice: each line's stock in hand is what
 // the lines before it left, the batches are walked on from where the last
 // line stopped, the stock goes down by every line, the cost row counts them
-// all; a line the stock no longer covers refuses the whole invoice.
+// all; a line the stock no longer covers, or of an item without its stock
+// row, refuses the whole invoice.
 TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
     struct Line {
         const char* code;
@@ -170,6 +171,8 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Minimum Stock Qty ='5'"},
         {"the last unit taken by the first line", {{"101", "5"}, {"101", "1"}}, false,
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Stock Ziro"},
+        {"a stock item whose stock row is gone", {{"00120", "2"}, {"102", "1"}}, false,
+         {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
