@@ -78,6 +78,22 @@ std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLin
     return post_purchase(conn(), h, lines);
 }
 
+namespace {
+// The units an item's batches hold, every batch row summed; nothing when a
+// remainder is no usable figure or the sum cannot be held.
+std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& code) {
+    rt::Currency units;
+    auto rs = c.read("select pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
+    for (; !rs.eof(); rs.move_next()) {
+        const auto q = db::figure(rs.field("pur_qty"));
+        const auto sum = q ? rt::checked_sum(units, *q) : std::nullopt;
+        if (!sum) return std::nullopt;
+        units = *sum;
+    }
+    return units;
+}
+}  // namespace
+
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
     db::Transaction tx(c);
     docno::wait_turn(c);
@@ -112,9 +128,13 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
             c.exec("UPDATE stock1 SET Qty = ?, sell_price = ?, cost_price = ? WHERE Item_code = ?",
                    (now + l.qty).text(), l.sell.text(), l.cost.text(), l.code);
         } else if (stock_item) {
+            // its units are what its batches hold, this one's included, so
+            // that stock and batches agree again
+            const auto units = batch_units(c, l.code);
+            if (!units) throw missing_row(no_stock_row(l.code));
             c.exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
-                   l.code, name, l.qty.text(), lock, l.sell.text(), l.cost.text());
+                   l.code, name, units->text(), lock, l.sell.text(), l.cost.text());
         }
     }
     delete_parked(c, h.parked_rows);

@@ -74,7 +74,9 @@ struct PurchaseHeader {
 // item's new cost and sell rates in `new_item1`, one cost batch in
 // `stock_replas`, and for stock items the new quantity and prices in
 // `stock1`. A stock item without a stock row gets one (its name and lock
-// from the item master, the line's quantity and prices); a stock item that
+// from the item master, the units its batches hold with this line's, the
+// line's prices; refused as for no stock row when a remainder is no usable
+// figure); a stock item that
 // is not in the item master refuses the save ("Item <code> is not in the
 // item list"; SaveRefused). One transaction; an error rolls every line back
 // and propagates.

@@ -539,10 +539,12 @@ TEST_F(PurchaseSupply, SaveWritesLinesPricesBatchesAndStock) {
 }
 
 // Goods received for an item whose stock row is gone: the stock row comes
-// back from the item master with the goods; an item gone from the item
-// master too refuses the save, naming it, and nothing is written.
+// back from the item master holding what its batches hold with the goods
+// (stock and batches agree); an item gone from the item master too refuses
+// the save, naming it, and nothing is written.
 TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothingIsSaved) {
     exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '102'");
+    batch("00007", "102", "2", "40");  // left of an older purchase
     exec("DELETE FROM stock1 WHERE Item_code IN ('102', '103')");
     auto& f = open();
     add_line(f, "102", "3", "40", "50");
@@ -553,7 +555,7 @@ TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothin
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Item 103 is not in the item list");
     EXPECT_EQ(count("purchase"), 0);
-    EXPECT_EQ(count("stock_replas"), 0);
+    EXPECT_EQ(count("stock_replas"), 1);  // the older batch alone
     EXPECT_EQ(count("stock1"), 1);  // 101's alone
     ASSERT_EQ(f.lvpuchase.Count(), 2);  // the lines stay to be mended
 
@@ -561,11 +563,12 @@ TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothin
     f.lvpuchase.Remove(2);
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
-    EXPECT_EQ(value("select item_code || '|' || pur_qty from stock_replas"), "102|3");
+    EXPECT_EQ(column("select item_code || '|' || pur_qty from stock_replas ORDER BY srno"),
+              (Strings{"102|2", "102|3"}));
     EXPECT_EQ(value("select Item_code || '|' || new_item || '|' || Qty || '|' || lochs || '|' || sell_price || '|' || "
                     "cost_price from stock1 where Item_code = '102'"),
-              "102|Rice|3|1|50|40");
-    EXPECT_EQ(value("select Qty from stock where Item_code = '102'"), "3");
+              "102|Rice|5|1|50|40");
+    EXPECT_EQ(value("select Qty from stock where Item_code = '102'"), "5");
 }
 
 // The print comes after the commit: the purchase is written and the next
