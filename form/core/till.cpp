@@ -40,7 +40,11 @@ std::string file_name_of(const std::string& till) {
 TillClaim::TillClaim(const std::string& folder, const std::string& till)
     : lock_(std::make_unique<QLockFile>(QString::fromStdString(folder + "/" + file_name_of(till)))) {
     lock_->setStaleLockTime(0);  // stale only when its program is gone, never by age
-    held_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+    // A folder this program may not write (a shop made read-only) holds
+    // nobody back either: a lock left there by a crash could not be taken
+    // over, and the open of the shop's database then says what is wrong.
+    held_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError ||
+            ::access(folder.c_str(), W_OK) != 0;
 }
 
 TillClaim::~TillClaim() = default;

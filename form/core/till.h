@@ -14,7 +14,8 @@ std::string till_name();
 
 // One program per till on a computer: the program holds its till for as long
 // as it runs, by a lock file named after the till in the shop's data folder.
-// A program that ended without letting it go (a crash) does not keep it.
+// A program that ended without letting it go (a crash) does not keep it, nor
+// does a lock in a folder this program may not write.
 class TillClaim {
 public:
     TillClaim(const std::string& folder, const std::string& till);

@@ -46,20 +46,40 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
 
     // a program that ends without letting go of its till
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto* kept = new TillClaim(dir.path(), "crashed");
-        _exit(kept->held() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const auto crash_holding = [&dir](const char* till) {
+        const pid_t child = fork();
+        if (child == 0) {
+            auto* kept = new TillClaim(dir.path(), till);
+            _exit(kept->held() ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WEXITSTATUS(status) == 0;
+    };
+    ASSERT_TRUE(crash_holding("crashed"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("till-crashed.lock")));
     EXPECT_TRUE(TillClaim(dir.path(), "crashed").held());
 
     // no data folder yet: nobody is held back
     EXPECT_TRUE(TillClaim(dir.file("missing"), "counter").held());
+
+    // a lock left by a crash in a folder this program may not write (a shop
+    // made read-only): nobody is held back, the open says what is wrong
+    // (root, whom modes do not stop, tries it with another user's rights)
+    ASSERT_TRUE(crash_holding("crashed"));
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+    }
+    const bool held = TillClaim(dir.path(), "crashed").held();
+    if (root) {
+        ASSERT_EQ(setresuid(0, 0, 0), 0);
+    }
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(held);
     EXPECT_NE(till_taken_message("counter").find("one program per till"), std::string::npos);
 }
 
