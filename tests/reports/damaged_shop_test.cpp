@@ -171,8 +171,11 @@ TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
             // print without totals says nothing of them)
             for (const auto& job : report::printed_jobs()) {
                 const bool marked = job.text.find("(incomplete)") != std::string::npos;
-                if (kPrintsTotals.count(name)) EXPECT_EQ(marked, has(shown, "(incomplete)")) << job.text;
-                else if (marked) EXPECT_TRUE(has(shown, "(incomplete)")) << job.text;
+                if (kPrintsTotals.count(name)) {
+                    EXPECT_EQ(marked, has(shown, "(incomplete)")) << job.text;
+                } else if (marked) {
+                    EXPECT_TRUE(has(shown, "(incomplete)")) << job.text;
+                }
             }
         }
         f.Unload();
