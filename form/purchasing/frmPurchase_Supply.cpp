@@ -362,7 +362,9 @@ void frmPurchase_Supply::Form_Activate() {
     cmbsupplier.setText(parked.header.supplier_name);
     // the address was parked as shown, its one leading blank included
     const std::string& address = parked.header.supplier_address;
-    cmbaddress.setCaption(" " + address.substr(std::min(address.find_first_not_of(' '), address.size())));
+    std::string shown(1, ' ');
+    shown += address.substr(std::min(address.find_first_not_of(' '), address.size()));
+    cmbaddress.setCaption(shown);
     lvpuchase.Clear();
     for (std::size_t n = 0; n < parked.lines.size(); ++n) {
         const purchasing::ParkedLine& l = parked.lines[n];

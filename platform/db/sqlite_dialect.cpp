@@ -22,11 +22,15 @@ std::optional<std::string> literal(const Param& v) {
     if (std::holds_alternative<std::nullptr_t>(v)) return std::string(" NULL");
     if (auto t = std::get_if<std::string>(&v)) {
         if (t->find('\0') != std::string::npos) return std::nullopt;
-        return " " + quote(*t);
+        std::string r(1, ' ');
+        r += quote(*t);
+        return r;
     }
     if (auto n = std::get_if<std::int64_t>(&v)) {
         if (*n == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
-        return " " + std::to_string(*n);
+        std::string r(1, ' ');
+        r += std::to_string(*n);
+        return r;
     }
     const double d = std::get<double>(v);
     if (!std::isfinite(d)) return std::nullopt;

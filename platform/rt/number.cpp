@@ -192,7 +192,11 @@ double round_even(double v, int decimals) {
     char* p = digits + sizeof digits;
     *--p = '\0';
     do { *--p = char('0' + int(q % 10)); q /= 10; } while (q > 0);
-    const std::string text = (neg ? "-" : "") + std::string(p) + "e" + std::to_string(-decimals);
+    // appended piece by piece: GCC 12 warns falsely (-Wrestrict) of "..." + std::string
+    std::string text = neg ? "-" : "";
+    text += p;
+    text += 'e';
+    text += std::to_string(-decimals);
     double out = v;
     c_read(text, out);
     return out;
