@@ -9,6 +9,7 @@
 #include "form/core/frmmen_pictures.h"
 #include "form/core/menu.h"
 #include "form/core/report_layout.h"
+#include "form/core/save_refused.h"
 #include "form/masters/masters_common.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
@@ -573,7 +574,9 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     return std::nullopt;
 }
 
-void SaleWindow::OpenCash_Drawer() { devices::OpenCash_Drawer(devices::OnFailure::Ignore); }
+void SaleWindow::OpenCash_Drawer() {
+    if (cash_drawer_set()) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+}
 
 class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
     if (!ui::form_registered("frmmoney")) {

@@ -133,7 +133,8 @@ public:
     // labft := the tax label trimmed ("0.00" when empty); labfl := the
     // discount trimmed ("0.00" when empty).
     void tex_z();
-    // The drawer pulse; a failure is ignored.
+    // The drawer pulse when the shop's printer settings name a cash drawer
+    // (none is sent otherwise); a failure is ignored.
     void OpenCash_Drawer();
 
 protected:

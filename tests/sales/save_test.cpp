@@ -288,6 +288,7 @@ TEST_F(SaleSave, SaveAndPrintWithoutAPrinterSaysTheInvoiceIsSaved) {
                                     "(Settings, Tax and Printer Set)"}));
     EXPECT_EQ(count("sale_invoice"), 1);
     EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+    EXPECT_EQ(drawer_bytes(), "");  // no cash drawer is set either: no kick
 }
 
 TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndResets) {
@@ -382,6 +383,7 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
 }
 
 TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
+    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
     auto& f = open_sale();
     sell("101", "1");
     f.labrepot_cc.setCaption("0");  // no footer-line code: no layout number

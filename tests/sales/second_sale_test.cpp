@@ -364,19 +364,39 @@ TEST_F(SecondShop, NonInventoryOnlyWritesShortRowsAndAnEmptyCost) {
     EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00125");
 }
 
+// Save And Print sends the drawer its kick only when the printer settings
+// name a cash drawer, and says nothing of a drawer either way.
 TEST_F(SecondShop, SaveAndPrintOpensTheDrawerAndHandsTheNextNumberBack) {
+    struct Case {
+        const char* drawer;  // the cash drawer in the newest printer settings ("" none)
+        const char* sent;
+        const char* number;  // the invoice written
+        const char* next;    // the number the sale window shows after it
+    };
+    const Case cases[] = {{"Drawer", "27,112,0,13,10", "00124", "00125"}, {"", "", "00125", "00126"}};
     invoice_row("00123");
-    auto& f = open_second();
-    pick(f.cmbcode, "00120");
-    sell2("101", "1");
-    focus(f.cmdsave_print);
-    answers({ui::Ok});  // no POS printer here
-    click(f.cmdsave_print);
-    EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
-    EXPECT_EQ(value("SELECT wfrom FROM sale_invoice WHERE sales_invoice = '00124'"), "sales2_print");
-    EXPECT_EQ(frmseles().labseles_invoice.Caption(), "00125");
-    EXPECT_FALSE(frmseles_copy_loaded());
-    EXPECT_EQ(frmseles().lvseles.Count(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("drawer '") + c.drawer + "'");
+        std::ofstream(drawer_).flush();
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        ui::clear_shown_boxes();
+        auto& f = open_second();
+        pick(f.cmbcode, "00120");
+        sell2("101", "1");
+        focus(f.cmdsave_print);
+        answers({ui::Ok});  // no POS printer here
+        click(f.cmdsave_print);
+        EXPECT_EQ(drawer_bytes(), c.sent);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text.find("drawer"), std::string::npos) << boxes()[0].text;
+        EXPECT_EQ(value(std::string("SELECT wfrom FROM sale_invoice WHERE sales_invoice = '") + c.number + "'"),
+                  "sales2_print");
+        EXPECT_EQ(frmseles().labseles_invoice.Caption(), c.next);
+        EXPECT_FALSE(frmseles_copy_loaded());
+        EXPECT_EQ(frmseles().lvseles.Count(), 1);
+        frmseles().Unload();
+        settle();
+    }
 }
 
 // ---- failures -----------------------------------------------------------------------------
