@@ -323,9 +323,21 @@ void Control::setVisible(bool v) {
     visible_ = v;
     if (auto* w = widget()) w->setVisible(v);
 }
+// A control turned off while it has the focus keeps it: the toolkit hands
+// its own focus to the next widget at once, which is not taken as the user
+// moving on (no LostFocus, no GotFocus of a control the user never chose,
+// and no Cancel waiting under the next Enter when a save button turns itself
+// off while it saves). Turned on again while still the window's focus, it
+// takes the toolkit's focus back.
 void Control::setEnabled(bool v) {
     enabled_ = v;
-    if (auto* w = widget()) w->setEnabled(v);
+    QWidget* w = widget();
+    if (!w) return;
+    const bool following = g_following_focus;
+    g_following_focus = following || has_focus_;
+    w->setEnabled(v);
+    if (v && has_focus_ && form_->Visible() && !form_->IsUnloaded()) w->setFocus(Qt::OtherFocusReason);
+    g_following_focus = following;
 }
 
 bool Control::usable() const {

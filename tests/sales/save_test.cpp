@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+
 #include "form/core/frmmen.h"
 #include "form/core/save_refused.h"
 #include "form/core/Module1.h"
@@ -539,5 +541,47 @@ TEST_F(SaleSave, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
         EXPECT_EQ(cart_codes(), Strings{"101"});
     }
     EXPECT_EQ(count("sale_invoice") + count("tempry_save_sales"), 0);
+}
+
+// A save button pressed from the keyboard while another program writes
+// says once that the database is busy and keeps the focus: the same key
+// again, once the other program is done, saves the sale (the button is off
+// while it saves, and the focus must not stay on Cancel, where that key
+// would empty the cart).
+TEST_F(SaleSave, AfterABusySaveTheSameKeyTriesTheSaveAgain) {
+    struct Case {
+        const char* what;
+        bool print;
+        int key;
+    };
+    const Case cases[] = {{"Enter on Save", false, ui::vbKeyReturn}, {"Space on Save And Print", true, ui::vbKeySpace}};
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = open_sale();
+        sell("101", "1");
+        ui::CommandButton& button = c.print ? f.cmdsave_print : f.cmdsave;
+        // the sale window is the active window, as at the till: the toolkit
+        // moves its focus as it does there
+        f.window()->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), f.window());
+        focus(button);
+        ui::clear_shown_boxes();
+        {
+            WriteLock other(db_file_);
+            answers({ui::Ok});
+            press(f, c.key);
+        }
+        EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+        EXPECT_EQ(cart_codes(), Strings{"101"});
+        EXPECT_EQ(f.ActiveControl(), &button) << (f.ActiveControl() ? f.ActiveControl()->Name() : "none");
+        if (c.print) answers({ui::Ok});  // no POS printer here
+        press(f, c.key);
+        EXPECT_EQ(count("sale_invoice"), ++saved);
+        EXPECT_TRUE(cart_codes().empty());
+        f.Unload();
+        settle();
+    }
 }
 }  // namespace
