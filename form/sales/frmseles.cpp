@@ -315,8 +315,12 @@ void frmseles::lablass_discount_LostFocus() {
     const std::string g = labgross_sale_amount.Caption();
     if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(g)) return;
     const auto discount = lablass_discount.Number();
-    if (!discount) return;  // "." alone: no discount yet (the save asks again)
     const rt::Currency gross = rt::Currency::parse(g);
+    if (!discount) {  // "." alone is no figure: no discount, and the box says so
+        lablass_discount.setText("");
+        labnet_sale_amount.setCaption(total_text(gross));
+        return;
+    }
     if (!discount_within_sale(*discount, gross)) {
         lablass_discount.setText("");
         labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off

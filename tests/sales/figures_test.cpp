@@ -35,10 +35,14 @@ protected:
 
 TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
     // typed or pasted alike, the box keeps the first nine digits, which the
-    // sale cannot take
-    struct Case { const char* input; bool pasted; const char* held; };
-    for (Case c : {Case{"12345678901234567890", false, "123456789"}, {"12345678901234567890", true, "123456789"}}) {
-        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.input);
+    // sale cannot take; a point alone is no figure. Left with Enter or Tab,
+    // the box shows the discount the sale uses: none (a point that stayed
+    // had every save refused for it)
+    struct Case { const char* input; bool pasted; const char* held; int leave; };
+    for (Case c : {Case{"12345678901234567890", false, "123456789", ui::vbKeyReturn},
+                   {"12345678901234567890", true, "123456789", ui::vbKeyReturn}, {".", false, ".", ui::vbKeyReturn},
+                   {".", false, ".", ui::vbKeyTab}}) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.input + (c.leave == ui::vbKeyTab ? ", Tab" : ""));
         auto& f = open_sale();
         pick(f.cmbcode, "00001");
         sell("00120", "2");  // 20.00, 22.00 with the tax
@@ -46,7 +50,8 @@ TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
         if (c.pasted) paste(f.lablass_discount, c.input);
         else type(f.lablass_discount, c.input);
         EXPECT_EQ(f.lablass_discount.Text(), c.held);
-        enter(f);
+        press(f, c.leave);
+        EXPECT_EQ(f.lablass_discount.Text(), "");
         EXPECT_EQ(f.labnet_sale_amount.Caption(), "22.00 ");
         click(f.cmdsave);
         EXPECT_EQ(error_boxes(), Strings{});

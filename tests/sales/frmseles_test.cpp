@@ -464,9 +464,10 @@ TEST_F(SaleTest, TaxIncludedAndAShownDiscountCountsWhole) {
     EXPECT_EQ(f.lablass_discount.Text(), "200.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "2,000.00 ");
     f.lablass_discount.SetFocus();
-    f.lablass_discount.setText("1..2");  // no number: nothing changes
+    f.lablass_discount.setText("1..2");  // no number: no discount, and the box shows none
     f.txtitemcode.SetFocus();
-    EXPECT_EQ(f.labnet_sale_amount.Caption(), "2,000.00 ");
+    EXPECT_EQ(f.lablass_discount.Text(), "");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "2,200.00 ");
 }
 
 // ---- customer -------------------------------------------------------------------
