@@ -338,13 +338,10 @@ void print_receipt(report::ReportEngine& engine, const std::string& layout, cons
             line2 = rs.field("line2").text_or("");
         }
     }
-    std::string quoted = "\"";
-    for (char ch : number) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    quoted += '"';
     auto& settings = frmsetting();
     engine.destination = report::Destination::Printer;
     engine.report_file = *file;
-    engine.selection_formula = "{sale_invoice.sales_invoice} =" + quoted;
+    engine.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number, '"');
     engine.formulas[0] = report::formula("com_name", settings.txtNAME.Text());
     engine.formulas[1] = report::formula("com_add", settings.txtadd1.Text());
     engine.formulas[2] = report::formula("con_cite", settings.txtadd2.Text());

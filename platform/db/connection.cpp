@@ -334,9 +334,7 @@ bool may_write(SQLHDBC dbc) {
     }
     SQLFreeStmt(h, SQL_CLOSE);
     if (ok && !table.empty()) {
-        std::string quoted;
-        for (char ch : table) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-        const std::string probe = "DELETE FROM main.\"" + quoted + "\" WHERE 0";
+        const std::string probe = "DELETE FROM main." + sqlite::quote_name(table) + " WHERE 0";
         if (!SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)probe.c_str(), SQL_NTS))) ok = !refused();
     }
     SQLFreeHandle(SQL_HANDLE_STMT, h);
@@ -934,7 +932,5 @@ Connection& program_connection() {
 Param param(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 Param param(const rt::Time& t) { return rt::format_time(t, "hh:mm:ss"); }
 Param param(const rt::Currency& c) { return c.text(); }
-
-std::string quote(std::string_view text) { return sqlite::quote(text); }
 
 }  // namespace db

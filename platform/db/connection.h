@@ -228,9 +228,4 @@ private:
 // reads its rows through it.
 Connection& program_connection();
 
-// Quote a text as a SQL string literal ('it''s'), for the few places where
-// a statement is assembled from pieces (the database's own quoting,
-// sqlite::quote in platform/db/sqlite_dialect.h).
-std::string quote(std::string_view text);
-
 }  // namespace db

@@ -8,15 +8,24 @@
 
 namespace db::sqlite {
 
-std::string quote(std::string_view text) {
-    std::string r = "'";
+namespace {
+
+// The text between two marks, each mark inside it doubled.
+std::string between(std::string_view text, char mark) {
+    std::string r(1, mark);
     for (char c : text) {
-        if (c == '\'') r += "''";
-        else r.push_back(c);
+        if (c == mark) r.push_back(mark);
+        r.push_back(c);
     }
-    r += "'";
+    r.push_back(mark);
     return r;
 }
+
+}  // namespace
+
+std::string quote(std::string_view text) { return between(text, '\''); }
+
+std::string quote_name(std::string_view name) { return between(name, '"'); }
 
 std::optional<std::string> literal(const Param& v) {
     if (std::holds_alternative<std::nullptr_t>(v)) return std::string(" NULL");

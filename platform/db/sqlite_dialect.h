@@ -13,6 +13,9 @@ namespace db::sqlite {
 // A text as a string literal: 'it''s'.
 std::string quote(std::string_view text);
 
+// A name (of a table or a column) as a quoted name: "it""s".
+std::string quote_name(std::string_view name);
+
 // A value as a literal, ready to follow any text of a statement: it begins
 // with a blank, so that no value joins what precedes it (a "-" before -5
 // would otherwise start a comment, "--5"). Numbers in C form whatever the

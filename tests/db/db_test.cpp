@@ -6,12 +6,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/sqlite_dialect.h"
 #include "platform/db/value.h"
 #include "platform/rt/number.h"
 #include "platform/ui/program.h"
@@ -341,8 +343,32 @@ TEST_F(Data, MissingDataSourceGivesZeroAndNoMessage) {
     set_dsn_override("tavrin");
 }
 
-TEST(Quote, DoublesApostrophes) {
-    EXPECT_EQ(db::quote("it's"), "'it''s'");
+// What the quoting writes is what the database reads back: a text as a
+// literal, a name as a table's name.
+TEST(Quote, TextsAndNamesReadBackAsWritten) {
+    EXPECT_EQ(db::sqlite::quote("it's"), "'it''s'");
+    EXPECT_EQ(db::sqlite::quote_name("say \"hi\""), "\"say \"\"hi\"\"\"");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mem(raw, sqlite3_close);
+    const auto one = [&](const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string got = "<refused>";
+        if (sqlite3_prepare_v2(mem.get(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            got = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return got;
+    };
+    for (const std::string text : {"plain", "it's", "''", "'", "say \"hi\"", "a'; DROP TABLE t; --", "caf\xc3\xa9 \t\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(one("SELECT " + db::sqlite::quote(text)), text);
+        ASSERT_EQ(sqlite3_exec(mem.get(), ("CREATE TABLE " + db::sqlite::quote_name(text) + " (x)").c_str(), nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(one("SELECT name FROM sqlite_master WHERE name = " + db::sqlite::quote(text)), text);
+        EXPECT_EQ(one("SELECT count(*) FROM main." + db::sqlite::quote_name(text)), "0");
+    }
+    EXPECT_EQ(one("SELECT " + db::sqlite::quote("")), "");
 }
 
 // The database's own failures arrive under the data layer's numbers with

@@ -17,6 +17,7 @@
 #include "form/reports/frmmonth.h"
 #include "form/returns/sales_return.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/sqlite_dialect.h"
 #include "form/sales/sale_posting.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
@@ -159,7 +160,7 @@ protected:
     // A copy of the shop as it stands with `sql` run on it.
     std::string spoiled_copy(const std::string& sql) {
         const std::string file = dir_.file("case" + std::to_string(++copies_) + ".db");
-        exec("VACUUM INTO " + db::quote(file));
+        exec("VACUUM INTO " + db::sqlite::quote(file));
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
         char* error = nullptr;
@@ -415,7 +416,7 @@ TEST_F(ShopChecks, ABackupMustHoldTheSameRowsAsTheLiveDatabase) {
     small_shop();
     exec("INSERT INTO in_out (username, in_out) VALUES ('Admin', 'in')");
     const std::string copy = dir_.file("copy.dat");
-    exec("VACUUM INTO " + db::quote(copy));
+    exec("VACUUM INTO " + db::sqlite::quote(copy));
     EXPECT_EQ(shop_checks::join(shop_checks::check_backup(db_file_, copy)), "");
     // the backup's own log row and the log-out at exit come after the copy
     exec("INSERT INTO backup_d (backup_w) VALUES (' Backup ')");

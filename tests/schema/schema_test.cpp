@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/db/sqlite_dialect.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"
 #include "tables.h"
@@ -135,9 +136,10 @@ TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {
     };
     for (auto& c : cases) {
         conn().execute("DELETE FROM sale_invoice");
-        conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " + db::quote(c.shown) + ")");
+        conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " +
+                       db::sqlite::quote(c.shown) + ")");
         EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
-        conn().execute("UPDATE sale_invoice SET amount = " + db::quote(c.shown));
+        conn().execute("UPDATE sale_invoice SET amount = " + db::sqlite::quote(c.shown));
         EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
         EXPECT_NE(value("SELECT typeof(amount) FROM sale_invoice"), "text") << c.shown;
     }
@@ -339,8 +341,9 @@ TEST_F(Schema, AnApostropheIsStoredAndFoundLikeAnyLetter) {
     const std::string name = "O'Brien's Corner";
     conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('00001', ?, ?)", name,
                 "1 King's Road");
-    conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " + db::quote(name) + ")");
-    EXPECT_EQ(rows("SELECT custem_code FROM new_custem WHERE newcustem = " + db::quote(name)),
+    conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " + db::sqlite::quote(name) +
+                   ")");
+    EXPECT_EQ(rows("SELECT custem_code FROM new_custem WHERE newcustem = " + db::sqlite::quote(name)),
               (std::vector<std::string>{"00001", "00002"}));
     auto rs = conn().read("SELECT * FROM new_custem WHERE newcustem = ? ORDER BY srno", name);
     EXPECT_EQ(rs["newcustem"].text(), name);
