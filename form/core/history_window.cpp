@@ -24,7 +24,8 @@ void set_up_purchases(const Parts& p, ui::Image& left, ui::Image& right, ui::Fra
     set_up(p, 15360, 11000, 16);
     for (ui::Image* i : {&left, &right}) i->Move(0, 0, 1000, 495);
     frame.Move(200, 9000, frame_width, 1100);
-    place_fields({120, 120, 250, 300, 560, 400}, fields);
+    place_fields({.left = 120, .gap = 120, .caption_top = 250,
+                  .caption_height = 300, .box_top = 560, .box_height = 400}, fields);
 }
 
 Size place(const Parts& p, float title_less, float gap) {
@@ -73,12 +74,6 @@ void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initial
 }
 
 std::string day(const ui::DTPicker& picker) { return rt::format_date(picker.date(), "yyyy/mm/dd"); }
-
-std::string trim_spaces(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 void digits_only(int& key_ascii) {
     const int k = key_ascii;

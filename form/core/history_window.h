@@ -41,7 +41,9 @@ struct Bottom {
     bool clear_of_exit;
     float list_gap, list_min;
 };
-inline constexpr Bottom kPurchases{200, false, 100, 0}, kSupplier{100, false, 200, 0}, kSales{200, true, 300, 600};
+inline constexpr Bottom kPurchases{.frame_gap = 200, .clear_of_exit = false, .list_gap = 100, .list_min = 0},
+    kSupplier{.frame_gap = 100, .clear_of_exit = false, .list_gap = 200, .list_min = 0},
+    kSales{.frame_gap = 200, .clear_of_exit = true, .list_gap = 300, .list_min = 600};
 void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bottom);
 
 // The picture of the main window's image list beside the subject, once and
@@ -74,8 +76,6 @@ void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initial
 
 // A picker's day as the tables keep it ("yyyy/mm/dd").
 std::string day(const ui::DTPicker& picker);
-// The text without the spaces around it.
-std::string trim_spaces(const std::string& s);
 
 // A number filter takes digits, Backspace and Tab; any other key is dropped.
 void digits_only(int& key_ascii);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "form/common/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -127,16 +128,41 @@ std::string document_successor(std::string_view newest) {
 
 const KindInfo& info(Kind kind) {
     static const KindInfo table[] = {
-        {"Sales Invoice", "select * from sale_invoice ORDER BY srno DESC", "sales_invoice", nullptr, true},
-        {"Sales Return", "select * from seles_return ORDER BY srno DESC", "seles_return_code", nullptr, false},
-        {"Purcheses Supply", "select * from purchase ORDER BY srno DESC", "purchse_code", nullptr, true},
-        {"Purcheses Return", "select * from puchase_return ORDER BY srno DESC", "puchase_return_code", nullptr,
-         true},
-        {"Inventry Item",
-         "select * from new_item where CAST(Item_code AS NUMERIC)>100 ORDER BY srno DESC", "Item_code", "00101",
-         false},
-        {"Customer Code", "select * from new_custem ORDER BY srno DESC", "custem_code", "00001", false},
-        {"Supplyer Code", "select * from supplier ORDER BY srno DESC", "supplier_code", "00001", false},
+        {.start_column = "Sales Invoice",
+         .newest_query = "select * from sale_invoice ORDER BY srno DESC",
+         .code_column = "sales_invoice",
+         .fallback = nullptr,
+         .document_form = true},
+        {.start_column = "Sales Return",
+         .newest_query = "select * from seles_return ORDER BY srno DESC",
+         .code_column = "seles_return_code",
+         .fallback = nullptr,
+         .document_form = false},
+        {.start_column = "Purcheses Supply",
+         .newest_query = "select * from purchase ORDER BY srno DESC",
+         .code_column = "purchse_code",
+         .fallback = nullptr,
+         .document_form = true},
+        {.start_column = "Purcheses Return",
+         .newest_query = "select * from puchase_return ORDER BY srno DESC",
+         .code_column = "puchase_return_code",
+         .fallback = nullptr,
+         .document_form = true},
+        {.start_column = "Inventry Item",
+         .newest_query = "select * from new_item where " + items::stock_code_sql("Item_code") + " ORDER BY srno DESC",
+         .code_column = "Item_code",
+         .fallback = "00101",
+         .document_form = false},
+        {.start_column = "Customer Code",
+         .newest_query = "select * from new_custem ORDER BY srno DESC",
+         .code_column = "custem_code",
+         .fallback = "00001",
+         .document_form = false},
+        {.start_column = "Supplyer Code",
+         .newest_query = "select * from supplier ORDER BY srno DESC",
+         .code_column = "supplier_code",
+         .fallback = "00001",
+         .document_form = false},
     };
     return table[static_cast<int>(kind)];
 }

@@ -83,7 +83,7 @@ enum class Kind { SalesInvoice, SalesReturn, Purchase, PurchaseReturn, StockItem
 
 struct KindInfo {
     const char* start_column;  // column of `setting_numer`
-    const char* newest_query;  // the kind's rows, newest first
+    std::string newest_query;  // the kind's rows, newest first
     const char* code_column;   // the code column of those rows
     const char* fallback;      // proposal without a `setting_numer` row (nullptr: none)
     bool document_form;        // true: propose_document, false: propose

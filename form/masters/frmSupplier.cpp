@@ -7,6 +7,7 @@
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmSupplier)
 
@@ -104,7 +105,7 @@ void frmSupplier::hand_back(ui::Form& purchase) {
     if (ui::Control* list = purchase.control("lvcode")) list->setVisible(true);
     ui::ListItem chosen = lvSupplier.SelectedItem();
     if (!chosen) return;
-    masters::set_shown_text(purchase, "cmbcode", masters::trim(chosen.Text()));
-    masters::set_shown_text(purchase, "cmbsupplier", masters::trim(chosen.SubItem(1)));
+    masters::set_shown_text(purchase, "cmbcode", rt::trim(chosen.Text()));
+    masters::set_shown_text(purchase, "cmbsupplier", rt::trim(chosen.SubItem(1)));
     masters::set_shown_text(purchase, "cmbaddress", chosen.SubItem(2));
 }

@@ -7,6 +7,7 @@
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmcustem)
 
@@ -112,7 +113,7 @@ void frmcustem::hand_back() {
     }
     ui::ListItem chosen = lvcustem.SelectedItem();
     if (!chosen) return;
-    masters::set_shown_text(sale, "cmbcode", masters::trim(chosen.Text()));
-    masters::set_shown_text(sale, "cmbcustomer", masters::trim(chosen.SubItem(1)));
+    masters::set_shown_text(sale, "cmbcode", rt::trim(chosen.Text()));
+    masters::set_shown_text(sale, "cmbcustomer", rt::trim(chosen.SubItem(1)));
     masters::set_shown_text(sale, "LABADDRESS", chosen.SubItem(2));
 }

@@ -12,6 +12,7 @@
 #include "form/reports/amounts.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmcustmer_histry)
 
@@ -132,7 +133,7 @@ void frmcustmer_histry::listing(bool all_dates) {
             row.setSubItem(6, amounts::money_cell(lines["net_sale_amount"]) + pad);
             std::string key;
             if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
-            if (auto t = rt::parse_time(masters::trim(time))) key += rt::format_time(*t, "hhmmss");
+            if (auto t = rt::parse_time(rt::trim(time))) key += rt::format_time(*t, "hhmmss");
             row.setSubItem(7, key);
             previous_invoice = invoice;
 

@@ -6,6 +6,7 @@
 #include "form/core/frmmen.h"
 #include "form/masters/lookup.h"
 #include "form/masters/masters_common.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmitem_search)
 
@@ -100,7 +101,7 @@ void frmitem_search::filter() {
     auto rs = conn().read(
         "SELECT * FROM stock WHERE Item_code LIKE '%' || ? || '%' ESCAPE '\\' "
         "and new_item LIKE '%' || ? || '%' ESCAPE '\\' ",
-        masters::like_literal(masters::trim(txtcode.Text())), masters::like_literal(masters::trim(txtitem.Text())));
+        masters::like_literal(rt::trim(txtcode.Text())), masters::like_literal(rt::trim(txtitem.Text())));
     fill(rs);
 }
 
@@ -118,8 +119,8 @@ void frmitem_search::txtcode_KeyPress(int& key_ascii) {
 void frmitem_search::select_item() {
     ui::ListItem row = lvitem_serch.SelectedItem();
     if (lvitem_serch.Count() == 0 || !row) return;
-    lookup::pick(*this, lookup::item_search(), labcheck.Caption(), masters::trim(row.Text()),
-                 masters::trim(row.SubItem(1)));
+    lookup::pick(*this, lookup::item_search(), labcheck.Caption(), rt::trim(row.Text()),
+                 rt::trim(row.SubItem(1)));
 }
 
 void frmitem_search::cmdexit_Click() {

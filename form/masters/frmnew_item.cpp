@@ -1,5 +1,6 @@
 #include "form/masters/frmnew_item.h"
 
+#include "form/common/stock_item.h"
 #include "platform/rt/number_rule.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmnew_item)
 
@@ -204,7 +206,7 @@ void frmnew_item::Form_Load() {
 
 void frmnew_item::displysub() {
     try {
-        auto rs = conn().read("select * from new_item where CAST(Item_code AS NUMERIC)>100 ");
+        auto rs = conn().read("select * from new_item where " + items::stock_code_sql("Item_code"));
         lvitem.Clear();
         for (; !rs.eof(); rs.move_next()) {
             ui::ListItem row = lvitem.Add("  " + rs["Item_code"].text_or());
@@ -235,7 +237,7 @@ void frmnew_item::txtnew_item_GotFocus() {
 void frmnew_item::txtnew_item_KeyPress(int& key_ascii) {
     if (key_ascii != 13) return;
     key_ascii = 0;
-    if (!masters::trim(txtnew_item.Text()).empty()) txtrol_qty.SetFocus();
+    if (!rt::trim(txtnew_item.Text()).empty()) txtrol_qty.SetFocus();
     else if (cmdsave.Enabled()) cmdsave.SetFocus();
     else cmdexit.SetFocus();
 }
@@ -278,7 +280,7 @@ void frmnew_item::txtsell_rate_LostFocus() {
         txtcost_rate.setText("0.00");
         return;
     }
-    if (masters::trim(txtnew_item.Text()).empty()) return;
+    if (rt::trim(txtnew_item.Text()).empty()) return;
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate})
         if (b->Text().empty()) {
             b->setBackColor(ui::vbRed);
@@ -289,7 +291,7 @@ void frmnew_item::txtsell_rate_LostFocus() {
 void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
     const int key = key_ascii;
     masters::number_key(key_ascii);
-    if (masters::trim(txtnew_item.Text()).empty()) {
+    if (rt::trim(txtnew_item.Text()).empty()) {
         txtnew_item.setBackColor(ui::vbRed);
         return;
     }
@@ -301,7 +303,7 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
     // The columns hold numbers: a box whose text is no figure of its kind
     // (set from code, or past its bounds) is refused here.
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
-        if (!masters::trim(b->Text()).empty() && !b->Number()) {
+        if (!rt::trim(b->Text()).empty() && !b->Number()) {
             b->setBackColor(ui::vbRed);
             return;
         }
@@ -346,12 +348,12 @@ void frmnew_item::lvnew_item_DblClick() {
     if (!row) return;
     labset.setCaption(txtitem_code.Text());
     editing_ = row;
-    txtitem_code.setText(masters::trim(row.Text()));
-    txtnew_item.setText(masters::trim(row.SubItem(1)));
-    txtrol_qty.setText(masters::trim(row.SubItem(2)));
-    txtro_qty.setText(masters::trim(row.SubItem(3)));
-    txtcost_rate.setText(masters::trim(row.SubItem(4)));
-    txtsell_rate.setText(masters::trim(row.SubItem(5)));
+    txtitem_code.setText(rt::trim(row.Text()));
+    txtnew_item.setText(rt::trim(row.SubItem(1)));
+    txtrol_qty.setText(rt::trim(row.SubItem(2)));
+    txtro_qty.setText(rt::trim(row.SubItem(3)));
+    txtcost_rate.setText(rt::trim(row.SubItem(4)));
+    txtsell_rate.setText(rt::trim(row.SubItem(5)));
     lvnew_item.setEnabled(false);
     cmdcancel.setEnabled(false);
 }
@@ -386,7 +388,7 @@ void frmnew_item::cmdsave_Click() {
         const rt::NumberKind kinds[] = {rt::NumberKind::Quantity, rt::NumberKind::Quantity, rt::NumberKind::Money,
                                         rt::NumberKind::Money};
         for (int c = 0; c < 4; ++c) {
-            const std::string text = masters::trim(row.SubItem(c + 2));
+            const std::string text = rt::trim(row.SubItem(c + 2));
             if (text.empty() || rt::read_number(text, rt::number_rule(kinds[c]))) continue;
             row.setSelected(true);
             row.EnsureVisible();
@@ -394,7 +396,7 @@ void frmnew_item::cmdsave_Click() {
             return;
         }
     }
-    const std::string user = masters::trim(frmmen().labusername.Caption());
+    const std::string user = rt::trim(frmmen().labusername.Caption());
     const auto opened = rt::parse_datetime(labdate.Caption());
     const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";
     const auto clock = rt::parse_time(labtime.Caption());
@@ -411,11 +413,11 @@ void frmnew_item::cmdsave_Click() {
             ui::ListItem row = lvnew_item.Item(i);
             // a code another program gave meanwhile moves this row to the next free one
             const std::string code =
-                docno::take(conn(), docno::Kind::StockItem, masters::trim(row.Text()));
-            const std::string name = masters::trim(row.SubItem(1));
-            const std::string cost = masters::trim(masters::format_text(row.SubItem(4), "#.00"));
-            const std::string sell = masters::trim(masters::format_text(row.SubItem(5), "#.00"));
-            item.run(code, name, masters::trim(row.SubItem(2)), masters::trim(row.SubItem(3)), cost, sell, user, date,
+                docno::take(conn(), docno::Kind::StockItem, rt::trim(row.Text()));
+            const std::string name = rt::trim(row.SubItem(1));
+            const std::string cost = rt::trim(masters::format_text(row.SubItem(4), "#.00"));
+            const std::string sell = rt::trim(masters::format_text(row.SubItem(5), "#.00"));
+            item.run(code, name, rt::trim(row.SubItem(2)), rt::trim(row.SubItem(3)), cost, sell, user, date,
                      time);
             stock.run(code, name, sell, cost);
         }

@@ -8,59 +8,122 @@ namespace lookup {
 namespace {
 
 Dialog make_item_search() {
-    Dialog d{"frmitem_search", "labcheck", {}, {}, {}, {}};
+    Dialog d{.name = "frmitem_search", .code_label = "labcheck"};
     d.rows = {
-        {"1", "frmitem_histery", "cmdcha", {{"txtitem_code"}}, {{"txtitem_code"}}},
-        {"2", "frmPurchase_Supply", "", {{"txtitemcode"}},
-         {{"txtitemcode"}, {"txtsell_rate"}, {"txtpurchese_cost"}, {"txtpurchese_qty"}}},
-        {"3", "frmpuchase_return", "", {{"txtitemcode"}}, {{"txtitemcode"}, {"TXTPUR_SUPPY"}}},
-        {"4", "frmseles", "", {{"txtitemcode"}}, {{"txtitemcode"}, {"txtsell_qty"}}},
-        {"6", "frmsell_return", "", {{"txtitemcode"}}, {{"txtitemcode"}}},
-        {"7", "frmitem_inventry", "cmdtra", {{"txtitem"}}, {}},
-        {"8", "frmitem_trance_report", "", {{"txtcode"}}, {{"txtcode"}, {"cmdprint", "cmdexit"}}},
-        {"9", "frmseles_copy", "cmdcc", {{"txtitemcode"}}, {{"txtitemcode"}, {"txtsell_qty"}}},
+        {.code = "1",
+         .window = "frmitem_histery",
+         .restore = "cmdcha",
+         .writes = {{"txtitem_code"}},
+         .focus = {{"txtitem_code"}}},
+        {.code = "2",
+         .window = "frmPurchase_Supply",
+         .restore = "",
+         .writes = {{"txtitemcode"}},
+         .focus = {{"txtitemcode"}, {"txtsell_rate"}, {"txtpurchese_cost"}, {"txtpurchese_qty"}}},
+        {.code = "3",
+         .window = "frmpuchase_return",
+         .restore = "",
+         .writes = {{"txtitemcode"}},
+         .focus = {{"txtitemcode"}, {"TXTPUR_SUPPY"}}},
+        {.code = "4",
+         .window = "frmseles",
+         .restore = "",
+         .writes = {{"txtitemcode"}},
+         .focus = {{"txtitemcode"}, {"txtsell_qty"}}},
+        {.code = "6",
+         .window = "frmsell_return",
+         .restore = "",
+         .writes = {{"txtitemcode"}},
+         .focus = {{"txtitemcode"}}},
+        {.code = "7",
+         .window = "frmitem_inventry",
+         .restore = "cmdtra",
+         .writes = {{"txtitem"}},
+         .focus = {}},
+        {.code = "8",
+         .window = "frmitem_trance_report",
+         .restore = "",
+         .writes = {{"txtcode"}},
+         .focus = {{"txtcode"}, {"cmdprint", "cmdexit"}}},
+        {.code = "9",
+         .window = "frmseles_copy",
+         .restore = "cmdcc",
+         .writes = {{"txtitemcode"}},
+         .focus = {{"txtitemcode"}, {"txtsell_qty"}}},
     };
     for (const char* w : {"frmseles", "frmsell_return", "frmPurchase_Supply", "frmpuchase_return", "frmnew_item",
                           "frmitem_trance_report"})
-        d.pick_set.push_back({w, "cmdtra"});
+        d.pick_set.push_back({.window = w, .button = "cmdtra"});
     d.exit_rows = {
-        {"4", {"frmseles", "cmdtra"}, "labitem_chack"},
-        {"6", {"frmsell_return", "cmdtra"}, ""},
-        {"2", {"frmPurchase_Supply", "cmdtra"}, ""},
-        {"3", {"frmpuchase_return", "cmdtra"}, ""},
-        {"8", {"frmitem_trance_report", "cmdtra"}, ""},
-        {"7", {"frmitem_inventry", "cmdtra"}, ""},
-        {"5", {"frmnew_item", "cmdtra"}, ""},
-        {"1", {"frmitem_histery", "cmdcha"}, ""},
-        {"9", {"frmseles_copy", "cmdcc"}, ""},
+        {.code = "4", .button = {.window = "frmseles", .button = "cmdtra"}, .clear_label = "labitem_chack"},
+        {.code = "6", .button = {.window = "frmsell_return", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "2", .button = {.window = "frmPurchase_Supply", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "3", .button = {.window = "frmpuchase_return", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "8", .button = {.window = "frmitem_trance_report", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "7", .button = {.window = "frmitem_inventry", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "5", .button = {.window = "frmnew_item", .button = "cmdtra"}, .clear_label = ""},
+        {.code = "1", .button = {.window = "frmitem_histery", .button = "cmdcha"}, .clear_label = ""},
+        {.code = "9", .button = {.window = "frmseles_copy", .button = "cmdcc"}, .clear_label = ""},
     };
     return d;
 }
 
 Dialog make_customer_search() {
-    Dialog d{"frmCustomer_Search", "labchack", {}, {}, {}, {}};
+    Dialog d{.name = "frmCustomer_Search", .code_label = "labchack"};
     d.rows = {
-        {"1", "frmcustmer_histry", "", {{"txtcustam_code"}}, {}},
-        {"2", "frmGross_Frofit_Report", "", {{"labcustam"}, {"txtCustomer", Value::Name}}, {}},
-        {"3", "frmseles_invoice_report", "", {{"txtcustem"}}, {{"txtcustem"}}},
-        {"4", "frmsales_return_report", "", {{"txtcustem"}}, {{"txtcustem"}}},
+        {.code = "1",
+         .window = "frmcustmer_histry",
+         .restore = "",
+         .writes = {{"txtcustam_code"}},
+         .focus = {}},
+        {.code = "2",
+         .window = "frmGross_Frofit_Report",
+         .restore = "",
+         .writes = {{"labcustam"}, {"txtCustomer", Value::Name}},
+         .focus = {}},
+        {.code = "3",
+         .window = "frmseles_invoice_report",
+         .restore = "",
+         .writes = {{"txtcustem"}},
+         .focus = {{"txtcustem"}}},
+        {.code = "4",
+         .window = "frmsales_return_report",
+         .restore = "",
+         .writes = {{"txtcustem"}},
+         .focus = {{"txtcustem"}}},
     };
     for (const char* w : {"frmcustem", "frmseles_invoice_report", "frmsales_return_report", "frmGross_Frofit_Report"})
-        d.pick_set.push_back({w, "cmdtra"});
+        d.pick_set.push_back({.window = w, .button = "cmdtra"});
     d.exit_set = d.pick_set;
     return d;
 }
 
 Dialog make_supplier_search() {
-    Dialog d{"frmsupply_search", "labcha", {}, {}, {}, {}};
+    Dialog d{.name = "frmsupply_search", .code_label = "labcha"};
     d.rows = {
-        {"1", "frmsuppl_histry", "", {{"txtsuppl_code"}}, {}},
-        {"2", "frmreoder_item", "", {{"txtcode"}, {"labb", Value::Empty}}, {}},
-        {"3", "frmpuchase_report", "", {{"txtsupplier"}}, {{"txtsupplier"}}},
-        {"4", "frmpur_rtn_report", "", {{"txtsupplier"}}, {{"txtsupplier"}}},
+        {.code = "1",
+         .window = "frmsuppl_histry",
+         .restore = "",
+         .writes = {{"txtsuppl_code"}},
+         .focus = {}},
+        {.code = "2",
+         .window = "frmreoder_item",
+         .restore = "",
+         .writes = {{"txtcode"}, {"labb", Value::Empty}},
+         .focus = {}},
+        {.code = "3",
+         .window = "frmpuchase_report",
+         .restore = "",
+         .writes = {{"txtsupplier"}},
+         .focus = {{"txtsupplier"}}},
+        {.code = "4",
+         .window = "frmpur_rtn_report",
+         .restore = "",
+         .writes = {{"txtsupplier"}},
+         .focus = {{"txtsupplier"}}},
     };
     for (const char* w : {"frmSupplier", "frmpuchase_report", "frmpur_rtn_report", "frmreoder_item"})
-        d.pick_set.push_back({w, "cmdtra"});
+        d.pick_set.push_back({.window = w, .button = "cmdtra"});
     d.exit_set = d.pick_set;
     return d;
 }

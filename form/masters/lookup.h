@@ -68,10 +68,10 @@ struct ExitRow {
 struct Dialog {
     std::string name;        // "frmitem_search"
     std::string code_label;  // "labcheck"
-    std::vector<Row> rows;
-    std::vector<Button> pick_set;
-    std::vector<Button> exit_set;     // pressed whatever the code (customer and supplier searches)
-    std::vector<ExitRow> exit_rows;   // pressed by code (item search)
+    std::vector<Row> rows = {};
+    std::vector<Button> pick_set = {};
+    std::vector<Button> exit_set = {};    // pressed whatever the code (customer and supplier searches)
+    std::vector<ExitRow> exit_rows = {};  // pressed by code (item search)
 };
 
 Dialog& item_search();      // frmitem_search

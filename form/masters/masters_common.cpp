@@ -5,16 +5,9 @@
 #include "form/core/rights.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
+#include "platform/rt/text.h"
 
 namespace masters {
-
-std::string trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    std::size_t b = 0, e = s.size();
-    while (b < e && blank(s[b])) ++b;
-    while (e > b && blank(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
-}
 
 void number_key(int& key_ascii) {
     const int k = key_ascii;
@@ -27,7 +20,7 @@ std::string format_text(const std::string& text, std::string_view pattern) {
     return rt::format_number(rt::cdbl(text), pattern);
 }
 
-bool number_or_empty(const std::string& text) { return trim(text).empty() || rt::is_numeric(text); }
+bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(text); }
 
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label, const std::string& code,
                  const std::string& title) {

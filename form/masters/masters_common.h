@@ -7,9 +7,6 @@ namespace ui { class Form; }
 
 namespace masters {
 
-// Blanks removed at both ends.
-std::string trim(std::string_view s);
-
 // Key filter of the number boxes: digits, the point, Backspace, Tab and
 // Enter pass; any other key is dropped (set to 0).
 void number_key(int& key_ascii);

@@ -10,6 +10,7 @@
 #include "form/masters/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
 
 namespace masters {
 
@@ -60,13 +61,13 @@ PartyEntry::PartyEntry(ui::Form& window, const Names& n)
 void PartyEntry::name_KeyPress(int& key_ascii) {
     if (key_ascii != 13) return;
     key_ascii = 0;
-    if (!trim(name.Text()).empty()) address.SetFocus();
+    if (!rt::trim(name.Text()).empty()) address.SetFocus();
     else if (save.Enabled()) save.SetFocus();
     else exit.SetFocus();
 }
 
 void PartyEntry::telephone_KeyPress(int& key_ascii) {
-    if (trim(name.Text()).empty()) {
+    if (rt::trim(name.Text()).empty()) {
         name.setBackColor(ui::vbRed);
         return;
     }

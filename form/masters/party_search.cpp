@@ -5,6 +5,7 @@
 #include "form/core/Module1.h"
 #include "form/masters/entry_top.h"
 #include "form/masters/masters_common.h"
+#include "platform/rt/text.h"
 
 namespace masters {
 
@@ -27,7 +28,7 @@ void PartySearch::filter() {
     auto rs = conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
                               " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
                               " LIKE '%' || ? || '%' ESCAPE '\\' ",
-                          like_literal(trim(code.Text())), like_literal(trim(name.Text())));
+                          like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
     fill_from(*this, rs);
 }
 
@@ -41,7 +42,7 @@ void PartySearch::code_KeyPress(int& key_ascii) {
 void PartySearch::pick() {
     ui::ListItem row = list.SelectedItem();
     if (list.Count() == 0 || !row) return;
-    if (!lookup::pick(form, dialog, caller.Caption(), trim(row.Text()), trim(row.SubItem(1)))) form.Unload();
+    if (!lookup::pick(form, dialog, caller.Caption(), rt::trim(row.Text()), rt::trim(row.SubItem(1)))) form.Unload();
 }
 
 void PartySearch::exit_Click() {

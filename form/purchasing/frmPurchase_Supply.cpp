@@ -16,6 +16,7 @@
 #include "form/sales/cost_code.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmPurchase_Supply)
 
@@ -23,7 +24,6 @@ namespace {
 
 using purchasing_windows::kEntryBox;
 using purchasing_windows::kEntryColour;
-using purchasing_windows::trim;
 
 // The window's colours: captions on amber, what the window shows on pale
 // yellow, the entry row's captions on green, the boxes the user types into.
@@ -35,7 +35,7 @@ constexpr ui::Look kEntry = ui::Look{}.on(kEntryColour);
 // A shown amount or quantity ("1,250.00 ", "2.5", "") as an exact number;
 // an empty text is 0, a text that is no number raises 13.
 rt::Currency figure(const std::string& shown) {
-    if (trim(shown).empty()) return rt::Currency();
+    if (rt::trim(shown).empty()) return rt::Currency();
     return rt::Currency::parse(shown);
 }
 
@@ -583,7 +583,7 @@ void frmPurchase_Supply::save(bool print) {
         return;
     }
     lvpuchase.Item(1).setSelected(true);
-    if (trim(cmbcode.Text()).empty()) {
+    if (rt::trim(cmbcode.Text()).empty()) {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
@@ -644,7 +644,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         cmdTemporary_save.setEnabled(false);
         return;
     }
-    if (trim(cmbcode.Text()).empty()) {
+    if (rt::trim(cmbcode.Text()).empty()) {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }

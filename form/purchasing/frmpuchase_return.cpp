@@ -8,13 +8,13 @@
 #include "form/purchasing/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/purchasing/windows.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmpuchase_return)
 
 namespace {
 
 using purchasing_windows::kEntryColour;
-using purchasing_windows::trim;
 using return_window::amount;
 using return_window::money;
 
@@ -35,24 +35,49 @@ void place_pick_list(ui::ListView& pick, const ui::TextBox& purchase, float name
 }
 
 const ReturnWindowDesign kDesign{
-    "frmpuchase_return", "Purchase Return", "Purchase Return",
-    {"labpuchase_return1", "labpuchase_return"}, " Pur Supply", "Timer1",
-    {"labsupplier1", "labsupplier"}, " Supplier", " Code",
-    "lvpuchase_return", " Item Name",
-    {"labpur_supply", "TXTPUR_SUPPY"}, "Pur Supply",
-    "Total Return Amount", "Net Amount",
-    {"cmdsuplier_history", "cmdpuchase_history", "cmdpuchase_rtn_history"},
-    {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
-    {"supplierb", "purchaseb", "purchasertnb"},
-    "lvpur", "Last Pur Inv",
-    {100, 200, 100, 200, 100, 200},
-    {ui::RGB(160, 240, 240), ui::RGB(255, 204, 0), ui::RGB(245, 239, 151), -1},
-    entry_widths, column_widths, place_pick_list,
-    docno::Kind::PurchaseReturn, docno::document_successor,
-    {"D:\\tavrin\\Report\\purchase_rtn.rpt", "D:\\tavrin\\Report\\purchase_rtn1.rpt", [](const std::string& number) {
-         return purchase_history::selection(purchase_history::Document::PurchaseReturn, number);
-     }},
-    {"purr", "pr"}};
+    .name = "frmpuchase_return",
+    .caption = "Purchase Return",
+    .picture = "Purchase Return",
+    .number_names = {"labpuchase_return1", "labpuchase_return"},
+    .number_caption = " Pur Supply",
+    .timer = "Timer1",
+    .party_names = {"labsupplier1", "labsupplier"},
+    .party_caption = " Supplier",
+    .code_caption = " Code",
+    .lines_name = "lvpuchase_return",
+    .item_caption = " Item Name",
+    .document_names = {"labpur_supply", "TXTPUR_SUPPY"},
+    .document_caption = "Pur Supply",
+    .total_caption = "Total Return Amount",
+    .net_caption = "Net Amount",
+    .history_names = {"cmdsuplier_history", "cmdpuchase_history", "cmdpuchase_rtn_history"},
+    .history_tips = {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
+    .history_pictures = {"supplierb", "purchaseb", "purchasertnb"},
+    .pick_name = "lvpur",
+    .pick_header = "Last Pur Inv",
+    .layout = {.picture_extra = 100,
+               .buttons_lift = 200,
+               .save_gap = 100,
+               .print_gap = 200,
+               .party_gap = 100,
+               .list_gap = 200},
+    .colours = {.window = ui::RGB(160, 240, 240),
+                .caption = ui::RGB(255, 204, 0),
+                .net = ui::RGB(245, 239, 151),
+                .entry_caption = -1},
+    .entry_widths = entry_widths,
+    .column_widths = column_widths,
+    .place_pick_list = place_pick_list,
+    .kind = docno::Kind::PurchaseReturn,
+    .successor = docno::document_successor,
+    .print = {.file = "D:\\tavrin\\Report\\purchase_rtn.rpt",
+              .file_without_address = "D:\\tavrin\\Report\\purchase_rtn1.rpt",
+              .formula =
+                  [](const std::string& number) {
+                      return purchase_history::selection(purchase_history::Document::PurchaseReturn, number);
+                  }},
+    .rights = {"purr", "pr"},
+};
 
 }  // namespace
 
@@ -363,7 +388,7 @@ void frmpuchase_return::add_line() {
 
 void frmpuchase_return::labcode_Change() {
     auto rs = conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
-                          trim(labcode.Caption()));
+                          rt::trim(labcode.Caption()));
     if (rs.eof()) {
         labsupplier.setCaption("");
         LABADDRESS.setCaption("");
@@ -377,7 +402,7 @@ void frmpuchase_return::lavtotal_return_amount_Change() {
     if (const auto a = labreturn.Number()) labreturn.setText(rt::format_number(*a, "#.00") + " ");
     const std::string total = lavtotal_return_amount.Caption();
     const rt::Currency adjustment = amount(labreturn.Text());
-    const bool blank = trim(total).empty();
+    const bool blank = rt::trim(total).empty();
     const rt::Currency net = (blank ? rt::Currency() : rt::Currency::parse(total)) - adjustment;
     adjustment_open(!blank);
     labnet_amount.setCaption(money(net) + " ");
@@ -402,14 +427,14 @@ void frmpuchase_return::labreturn_KeyPress(int& key_ascii) {
 // The adjustment read through its box (an empty box is none taken off), or
 // none when the box holds no figure or one of the whole total or more.
 std::optional<rt::Currency> frmpuchase_return::adjustment_within(rt::Currency total) {
-    if (trim(labreturn.Text()).empty()) return rt::Currency();
+    if (rt::trim(labreturn.Text()).empty()) return rt::Currency();
     const auto a = labreturn.Number();
     if (!a || *a >= total) return std::nullopt;
     return a;
 }
 
 void frmpuchase_return::labreturn_LostFocus() {
-    if (trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
+    if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
     const rt::Currency total = rt::Currency::parse(lavtotal_return_amount.Caption());  // blank: type mismatch
     if (const auto adjustment = adjustment_within(total)) {
         labnet_amount.setCaption(money(total - *adjustment) + " ");
@@ -435,7 +460,7 @@ void frmpuchase_return::save(bool print) {
 
     purchasing::ReturnHeader h;
     h.number = labpuchase_return.Caption();
-    h.supplier = trim(labcode.Caption());
+    h.supplier = rt::trim(labcode.Caption());
     h.total_amount = amount(lavtotal_return_amount.Caption());
     // the adjustment is read again: one that is no figure, or takes the whole
     // return, is refused and nothing is written

@@ -7,6 +7,7 @@
 #include "form/purchasing/purchase_history.h"
 #include "form/reports/amounts.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmpuchasse_histry)
 
@@ -89,7 +90,7 @@ void frmpuchasse_histry::list_by_supplier() {
 
 void frmpuchasse_histry::list_by_number() {
     list("SELECT * FROM purchase WHERE purchse_code LIKE ? ESCAPE '\\' and date >= ? AND date <= ? ORDER BY srno",
-         purchasing::like_contains(history_window::trim_spaces(txtpur_supply.Text())), true);
+         purchasing::like_contains(rt::trim(txtpur_supply.Text())), true);
 }
 
 void frmpuchasse_histry::lvpuchase_histry_Click() {
@@ -97,7 +98,7 @@ void frmpuchasse_histry::lvpuchase_histry_Click() {
     if (lvpuchase_histry.Count() == 0 || !row) return;
     if (!purchase_history::may_preview("pur")) return;
     const auto address =
-        purchase_history::supplier_has_address_by_name(history_window::trim_spaces(row.SubItem(1)));
+        purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
     purchase_history::preview(crsele, purchase_history::Document::Purchase, row.Text(), *address);
 }

@@ -7,6 +7,7 @@
 #include "form/purchasing/purchase_history.h"
 #include "form/reports/amounts.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmpurchase_return_histry)
 
@@ -102,7 +103,7 @@ void frmpurchase_return_histry::list_by_number() {
     lvpurchase_rutun.Clear();
     auto rs = conn().read("SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          purchasing::like_contains(history_window::trim_spaces(txtpur_rtn.Text())), day(dtdate),
+                          purchasing::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate),
                           day(dtdate_to));
     fill(rs);
 }
@@ -112,7 +113,7 @@ void frmpurchase_return_histry::lvpurchase_rutun_Click() {
     if (lvpurchase_rutun.Count() == 0 || !row) return;
     if (!purchase_history::may_preview("pr")) return;
     const auto address =
-        purchase_history::supplier_has_address_by_name(history_window::trim_spaces(row.SubItem(1)));
+        purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
     purchase_history::preview(crsele, purchase_history::Document::PurchaseReturn, row.Text(), *address);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/common/stock_item.h"
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
@@ -25,8 +26,6 @@ std::string figure(const std::string& shown) {
 }
 
 }  // namespace
-
-bool is_stock_item(std::string_view code) { return rt::val(code) > 100; }
 
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code) {
     auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
@@ -99,7 +98,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     docno::wait_turn(c);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     for (const PurchaseLine& l : lines) {
-        const bool stock_item = is_stock_item(l.code);
+        const bool stock_item = items::is_stock_code(l.code);
         const auto held = stock_in_hand(c, l.code);
         // A stock item whose stock row is gone gets it back from its item
         // master; without the item master nothing of the purchase is written.

@@ -19,10 +19,6 @@
 
 namespace purchasing {
 
-// Codes above 100 (read leniently: "0101" is 101) are stock items; 1 to 100
-// are non-inventory items without a stock row.
-bool is_stock_item(std::string_view code);
-
 // The quantity in hand of an item (its `stock` row), or nothing when the
 // item has no stock row.
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code);

@@ -2,6 +2,7 @@
 
 #include "form/purchasing/windows.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
 
 namespace purchasing {
 
@@ -46,10 +47,9 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
 }
 
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {
-    using purchasing_windows::trim;
-    const auto q = rt::read_number(trim(qty), rt::number_rule(rt::NumberKind::Quantity));
-    const auto c = rt::read_number(trim(cost), rt::number_rule(rt::NumberKind::Money));
-    const auto s = rt::read_number(trim(sell), rt::number_rule(rt::NumberKind::Money));
+    const auto q = rt::read_number(rt::trim(qty), rt::number_rule(rt::NumberKind::Quantity));
+    const auto c = rt::read_number(rt::trim(cost), rt::number_rule(rt::NumberKind::Money));
+    const auto s = rt::read_number(rt::trim(sell), rt::number_rule(rt::NumberKind::Money));
     return q && c && s && *c != rt::Currency() && rt::checked_amount(*q, *c);
 }
 

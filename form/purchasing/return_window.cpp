@@ -8,13 +8,14 @@
 #include "form/core/frmmen.h"
 #include "form/core/report_layout.h"
 #include "form/purchasing/windows.h"
+#include "platform/rt/text.h"
 
 using purchasing_windows::kEntryColour;
 
 namespace return_window {
 
 rt::Currency amount(const std::string& shown) {
-    if (purchasing_windows::trim(shown).empty()) return rt::Currency();
+    if (rt::trim(shown).empty()) return rt::Currency();
     if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
     return rt::Currency::from_double(rt::val(shown));
 }

@@ -7,9 +7,9 @@
 #include "form/purchasing/posting.h"
 #include "form/purchasing/windows.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 using purchasing_windows::kEntryColour;
-using purchasing_windows::trim;
 
 namespace {
 
@@ -28,7 +28,7 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string
     }
     list.Clear();
     auto rs = conn().read("SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(trim(box.Text())));
+                          purchasing::like_contains(rt::trim(box.Text())));
     for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
     if (list.Count() > 0) list.Item(1).setSelected(true);
     list.setVisible(list.Count() > 0);

@@ -8,6 +8,7 @@
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 namespace purchasing_windows {
 
@@ -57,7 +58,7 @@ std::string pos_printer() { return frmsetting().cmbpos.Text(); }
 void print_on_pos(report::ReportEngine& engine, const std::string& address, const char* file,
                   const char* file_without_address, const std::string& formula) {
     engine.destination = report::Destination::Printer;
-    engine.report_file = trim(address).empty() ? file_without_address : file;
+    engine.report_file = rt::trim(address).empty() ? file_without_address : file;
     engine.selection_formula = formula;
     shop_formulas(engine);
     report::choose_pos_printer(engine, pos_printer());
@@ -91,12 +92,6 @@ Stamp stamp(const ui::Label& date, const ui::Label& time) {
     s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
     s.user = frmmen().labusername.Caption();
     return s;
-}
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h) {

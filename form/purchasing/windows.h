@@ -25,9 +25,6 @@ inline constexpr ui::Look kNameBar = ui::look::Title.on(ui::RGB(0, 64, 64)).size
 // An entry box of the line being entered: 12 pt, centred.
 inline constexpr ui::Look kEntryBox = ui::Look{}.sized(12).centred();
 
-// The text without its leading and trailing blanks (spaces only).
-std::string trim(const std::string& s);
-
 // The name bar and the picture beside it (stretched, `words` and `glyph`
 // drawn at w x h).
 void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h);

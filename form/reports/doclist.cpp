@@ -11,6 +11,7 @@
 #include "form/core/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 namespace doclist {
 
@@ -29,12 +30,6 @@ const char* mode_of(List l) {
 namespace {
 
 bool in(unsigned mask, List l) { return (mask & bit(l)) != 0; }
-
-std::string trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::string ymd(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 
@@ -65,7 +60,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     case List::All: break;
     case List::Pattern:
         cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
-        params.push_back(masters::like_containing(trim(f.text)));
+        params.push_back(masters::like_containing(rt::trim(f.text)));
         break;
     case List::Date:
         cond = " WHERE x.[date] = ?";

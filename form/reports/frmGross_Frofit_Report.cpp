@@ -12,6 +12,7 @@
 #include "form/reports/print_right.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmGross_Frofit_Report)
 
@@ -25,12 +26,6 @@ struct EmptiedAfter {
         }
     }
 };
-
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
 }  // namespace
 
 frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report") {
@@ -229,7 +224,7 @@ void frmGross_Frofit_Report::list(int view) {
                                     rt::format_date(dtlrange.date(), "yyyy/mm/dd"));
             break;
         case 3: rows = profit::invoices(profit::Select::Customer, labcustam.Caption()); break;
-        default: rows = profit::invoices(profit::Select::Number, trimmed(txtcode.Text())); break;
+        default: rows = profit::invoices(profit::Select::Number, rt::trim(txtcode.Text())); break;
         }
         pg1.setValue(0);
         pg1.setVisible(true);

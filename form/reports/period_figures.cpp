@@ -22,10 +22,14 @@ struct Table {
 
 const Table& table(Docs kind) {
     static const Table tables[] = {
-        {"sale_invoice", "sales_invoice", "net_sale_amount", "sale_qty", "total_qty", true},
-        {"seles_return", "seles_return_code", "net_amount", "rtn_qty", "total_qty", false},
-        {"purchase", "purchse_code", "Total_amount", "pur_qty", "total_qty", false},
-        {"puchase_return", "puchase_return_code", "net_amount", "rtn_qty", "total_qty", false},
+        {.name = "sale_invoice", .number = "sales_invoice", .amount = "net_sale_amount",
+         .line_qty = "sale_qty", .doc_qty = "total_qty", .sales = true},
+        {.name = "seles_return", .number = "seles_return_code", .amount = "net_amount",
+         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false},
+        {.name = "purchase", .number = "purchse_code", .amount = "Total_amount",
+         .line_qty = "pur_qty", .doc_qty = "total_qty", .sales = false},
+        {.name = "puchase_return", .number = "puchase_return_code", .amount = "net_amount",
+         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false},
     };
     return tables[static_cast<int>(kind)];
 }

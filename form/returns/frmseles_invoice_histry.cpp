@@ -9,6 +9,7 @@
 #include "form/masters/masters_common.h"
 #include "form/returns/sales_history.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles_invoice_histry)
 
@@ -24,7 +25,8 @@ frmseles_invoice_histry::frmseles_invoice_histry() : Form("frmseles_invoice_hist
     labch.setVisible(false);
     txtcustam_code.setToolTipText("F1 Custem Search");
     fraseles_histry.Move(200, 8000, 12000, 1400);
-    history_window::place_fields({200, 100, 300, 375, 675, 435},
+    history_window::place_fields({.left = 200, .gap = 100, .caption_top = 300,
+                                  .caption_height = 375, .box_top = 675, .box_height = 435},
                                  {{&labinvoice, &txtinvoice, 1800},
                                   {&labcustam_code, &txtcustam_code, 1800},
                                   {&labcustem1, &labcustem, 3600},
@@ -82,7 +84,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         filter == Filter::Number
             ? conn().read("SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          masters::like_containing(masters::trim(txtinvoice.Text())), from, to)
+                          masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
         : filter == Filter::Customer
             ? conn().read("SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
                           txtcustam_code.Text(), from, to)

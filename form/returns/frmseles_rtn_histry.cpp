@@ -8,6 +8,7 @@
 #include "form/masters/masters_common.h"
 #include "form/returns/sales_history.h"
 #include "form/settings/frmsetting.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles_rtn_histry)
 
@@ -22,7 +23,8 @@ frmseles_rtn_histry::frmseles_rtn_histry() : Form("frmseles_rtn_histry") {
         {"Inv Net Amt", ui::lvwColumnRight},   {"Sales Inv Qty", ui::lvwColumnRight}};
     for (auto [header, align] : columns) lvseles_rtn.AddColumn(header, 1200, align);
     frasales_rtn.Move(200, 8000, 12000, 1400);
-    history_window::place_fields({200, 100, 300, 375, 675, 435},
+    history_window::place_fields({.left = 200, .gap = 100, .caption_top = 300,
+                                  .caption_height = 375, .box_top = 675, .box_height = 435},
                                  {{&labseles_rtn, &txtseles_rtn, 1800}, {&labcustam_code, &txtcustam_code, 1800},
                                   {&labcustem1, &labcustem, 3600}, {&labdate, &dtdate, 1900},
                                   {&labdate_to, &dtdate_to, 1900}});
@@ -77,7 +79,7 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         filter == Filter::Number
             ? conn().read("SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          masters::like_containing(masters::trim(txtseles_rtn.Text())), from, to)
+                          masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
         : filter == Filter::Customer
             ? conn().read("SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
                           txtcustam_code.Text(), from, to)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "form/common/stock_item.h"
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
@@ -10,6 +11,7 @@
 #include "form/masters/doc_number.h"
 #include "form/masters/masters_common.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
 #include "form/purchasing/posting.h"
 #include "form/purchasing/windows.h"
 #include "form/returns/sales_return.h"
@@ -18,7 +20,6 @@ TAVRIN_FORM_DEFINE(frmsell_return)
 
 namespace {
 
-using masters::trim;
 using purchasing_windows::kEntryColour;
 using return_window::amount;
 using return_window::money;
@@ -43,23 +44,49 @@ void place_pick_list(ui::ListView& pick, const ui::TextBox& invoice, float, floa
 }
 
 const ReturnWindowDesign kDesign{
-    "frmsell_return", "Sales Return", "Sales Return",
-    {"labsell_return1", "labsell_return"}, " Seles Return", "tt",
-    {"labcustemr1", "labcustem"}, "  Customer", " Code ",
-    "lvseles_return", "  Item Name",
-    {"LABseles_SUPPLY", "TXTseles_SUPPY"}, "Sold Inv",
-    "Total Return Amt", "Net Amt",
-    {"cmdcustemr_history", "cmdseles_history", "cmdSeles_rtn_history"},
-    {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
-    {"customerb", "salesinvb", "salesrtnb"},
-    "lvsel", "Last Inv",
-    {50, 500, 200, 100, 200, 100},
-    {ui::RGB(160, 240, 239), ui::RGB(255, 201, 1), ui::RGB(249, 153, 60), ui::vbWhite},
-    entry_widths, column_widths, place_pick_list,
-    docno::Kind::SalesReturn, docno::successor,
-    {"D:\\tavrin\\Report\\seles_Retun.rpt", "D:\\tavrin\\Report\\seles_Retun_add.rpt",
-     [](const std::string& number) { return "{seles_return.seles_return_code} =" + report::quote(number, '"'); }},
-    {"sr", "sr"}};
+    .name = "frmsell_return",
+    .caption = "Sales Return",
+    .picture = "Sales Return",
+    .number_names = {"labsell_return1", "labsell_return"},
+    .number_caption = " Seles Return",
+    .timer = "tt",
+    .party_names = {"labcustemr1", "labcustem"},
+    .party_caption = "  Customer",
+    .code_caption = " Code ",
+    .lines_name = "lvseles_return",
+    .item_caption = "  Item Name",
+    .document_names = {"LABseles_SUPPLY", "TXTseles_SUPPY"},
+    .document_caption = "Sold Inv",
+    .total_caption = "Total Return Amt",
+    .net_caption = "Net Amt",
+    .history_names = {"cmdcustemr_history", "cmdseles_history", "cmdSeles_rtn_history"},
+    .history_tips = {kHistoryTips[0], kHistoryTips[1], kHistoryTips[2]},
+    .history_pictures = {"customerb", "salesinvb", "salesrtnb"},
+    .pick_name = "lvsel",
+    .pick_header = "Last Inv",
+    .layout = {.picture_extra = 50,
+               .buttons_lift = 500,
+               .save_gap = 200,
+               .print_gap = 100,
+               .party_gap = 200,
+               .list_gap = 100},
+    .colours = {.window = ui::RGB(160, 240, 239),
+                .caption = ui::RGB(255, 201, 1),
+                .net = ui::RGB(249, 153, 60),
+                .entry_caption = ui::vbWhite},
+    .entry_widths = entry_widths,
+    .column_widths = column_widths,
+    .place_pick_list = place_pick_list,
+    .kind = docno::Kind::SalesReturn,
+    .successor = docno::successor,
+    .print = {.file = "D:\\tavrin\\Report\\seles_Retun.rpt",
+              .file_without_address = "D:\\tavrin\\Report\\seles_Retun_add.rpt",
+              .formula =
+                  [](const std::string& number) {
+                      return "{seles_return.seles_return_code} =" + report::quote(number, '"');
+                  }},
+    .rights = {"sr", "sr"},
+};
 
 }  // namespace
 
@@ -199,7 +226,7 @@ void frmsell_return::txtitemcode_LostFocus() {
         auto item = conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
         if (!item.eof()) name = item.field("New_item").text_or("");
     }
-    if (!name && !purchasing::is_stock_item(code)) {
+    if (!name && !items::is_stock_code(code)) {
         // the non-inventory items are kept with the settings
         auto non = conn().read("select item from non_item1 where Item_code = ? ORDER BY srno", code);
         if (!non.eof()) name = non.field("item").text_or("");
@@ -310,7 +337,7 @@ void frmsell_return::labcode_Change() {
     std::string n, a;
     {
         auto rs = conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                              trim(labcode.Caption()));
+                              rt::trim(labcode.Caption()));
         if (!rs.eof()) {
             n = rs.field("newcustem").text_or("");
             a = rs.field("address").text_or("");
@@ -369,7 +396,7 @@ void frmsell_return::TXTRTN_QTY_KeyPress(int& key_ascii) {
 void frmsell_return::add_line() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
-    const std::string qty_text = trim(TXTRTN_QTY.Text());
+    const std::string qty_text = rt::trim(TXTRTN_QTY.Text());
     const auto qty_n = TXTRTN_QTY.Number();
     if (!qty_n || *qty_n <= rt::Currency()) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
@@ -388,7 +415,7 @@ void frmsell_return::add_line() {
     }
     if (lvseles_return.Count() == 0) {
         labccc.setCaption(labcode.Caption());
-    } else if (trim(labccc.Caption()) != trim(labcode.Caption())) {
+    } else if (rt::trim(labccc.Caption()) != rt::trim(labcode.Caption())) {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
@@ -412,7 +439,7 @@ void frmsell_return::labreturn_GotFocus() {
 }
 
 void frmsell_return::show_net() {
-    if (trim(lavtotal_return_amount.Caption()).empty()) return;
+    if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;
     labnet_amount.setCaption(net_text(amount(lavtotal_return_amount.Caption()) - amount(labreturn.Text())));
 }
 
@@ -426,10 +453,10 @@ void frmsell_return::labreturn_KeyPress(int& key_ascii) {
 // An adjustment of the whole return or more would make the refund nothing
 // or negative: refused as the purchase return refuses it.
 bool frmsell_return::adjustment_refused() {
-    if (trim(lavtotal_return_amount.Caption()).empty()) return false;
+    if (rt::trim(lavtotal_return_amount.Caption()).empty()) return false;
     const rt::Currency total = amount(lavtotal_return_amount.Caption());
     const auto a = labreturn.Number();
-    if (trim(labreturn.Text()).empty() || (a && (*a == rt::Currency() || *a < total))) return false;
+    if (rt::trim(labreturn.Text()).empty() || (a && (*a == rt::Currency() || *a < total))) return false;
     ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
     labreturn.setText("");
     labnet_amount.setCaption(net_text(total));  // the emptied box takes nothing off
@@ -441,8 +468,8 @@ void frmsell_return::labreturn_LostFocus() {
     show_net();
     const std::string t = labreturn.Text();
     const rt::Currency a = amount(t);
-    if (trim(t).empty() || a == rt::Currency()) labreturn.setText("0.00 ");
-    else if (!trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::format_number(a, "#.00") + " ");
+    if (rt::trim(t).empty() || a == rt::Currency()) labreturn.setText("0.00 ");
+    else if (!rt::trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::format_number(a, "#.00") + " ");
 }
 
 // ---- saving -------------------------------------------------------------------------------------
@@ -450,15 +477,15 @@ void frmsell_return::labreturn_LostFocus() {
 void frmsell_return::save(bool print) {
     if (lvseles_return.Count() == 0) return;
     show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
-    if (trim(labsell_return.Caption()).empty()) propose_number();
+    if (rt::trim(labsell_return.Caption()).empty()) propose_number();
     // the return belongs to the customer its lines were checked against
-    if (!trim(labccc.Caption()).empty() && trim(labccc.Caption()) != trim(labcode.Caption()))
-        labcode.setCaption(' ' + trim(labccc.Caption()));
+    if (!rt::trim(labccc.Caption()).empty() && rt::trim(labccc.Caption()) != rt::trim(labcode.Caption()))
+        labcode.setCaption(' ' + rt::trim(labccc.Caption()));
     lvseles_return.Item(1).setSelected(true);
 
     sales_return::Header h;
     h.number = labsell_return.Caption();
-    h.customer = trim(labcode.Caption());
+    h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = amount(labreturn.Text());
     h.net_amount = amount(labnet_amount.Caption());
@@ -501,7 +528,7 @@ void frmsell_return::cmdcustemr_history_Click() {
     cmdcustemr_history.setEnabled(false);
     if (ui::form_registered("frmcustmer_histry")) {
         ui::Form& history = ui::form_by_name("frmcustmer_histry");
-        masters::set_shown_text(history, "txtcustam_code", trim(labcode.Caption()));
+        masters::set_shown_text(history, "txtcustam_code", rt::trim(labcode.Caption()));
         history.Show(ui::vbModal);
     } else {
         masters::show_by_name("frmcustmer_histry", "Customer History");

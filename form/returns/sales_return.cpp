@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "form/common/stock_item.h"
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/masters/doc_number.h"
@@ -29,8 +30,6 @@ std::string figure(const std::string& shown) {
     if (rt::is_numeric(shown)) return Currency::parse(shown).text();
     return shown;
 }
-
-bool is_stock_code(const std::string& code) { return rt::val(code) > 100; }
 
 // What a purchase brought in of an item less what went back to its
 // supplier: how much its batch may hold.
@@ -160,7 +159,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
     for (const Line& l : lines) {
-        const bool stock = is_stock_code(l.code);
+        const bool stock = items::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
         if (l.qty > left) throw SaveRefused("SOld Qty    " + left.text(), "massege", ui::OkOnly + ui::Information);
         Currency sih;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/common/stock_item.h"
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
@@ -14,26 +15,39 @@
 #include "form/sales/sale_posting.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles)
 
 namespace {
 
-using sale_window::trim;
 using sale_window::address_line;
 using sale_window::user_name;
 
 constexpr SaleWindowDesign kDesign{
     .item_search_check = "4",
-    .captions = {" Customer", "  Item Name", "Total Sale Amt", "Tax Amt", "Gross Sale Amt", "Net Sale Amt"},
-    .lines = {"last_cost", "0.00", "0", ui::YesNo + ui::Exclamation, true, true, true, false, true},
-    .layout = {11020, 50, 30, 2000, true},
+    .captions = {.customer = " Customer",
+                 .item = "  Item Name",
+                 .total = "Total Sale Amt",
+                 .tax = "Tax Amt",
+                 .gross = "Gross Sale Amt",
+                 .net = "Net Sale Amt"},
+    .lines = {.last_cost_column = "last_cost",
+              .no_discount = "0.00",
+              .non_item_cost = "0",
+              .reenter_style = ui::YesNo + ui::Exclamation,
+              .name_trimmed = true,
+              .rate_as_read = true,
+              .non_item_amount_pattern = true,
+              .quantity_cleared_last = false,
+              .non_item_padded = true},
+    .layout = {.height = 11020, .code_gap = 50, .date_gap = 30, .name_column_less = 2000, .totals_gap_whole = true},
 };
 
 // A LIKE pattern that finds the typed text literally.
 std::string contains(const std::string& typed) {
     std::string p = "%";
-    for (char c : trim(typed)) {
+    for (char c : rt::trim(typed)) {
         if (c == '%' || c == '_' || c == '\\') p += '\\';
         p += c;
     }
@@ -292,7 +306,7 @@ void frmseles::txtsell_qty_KeyPress(int& key) {
         return;
     }
     if (!figure_key(key, true)) return;
-    if (!(rt::val(txtitemcode.Text()) > 100)) {  // a non-inventory item takes its rate first
+    if (!items::is_stock_code(txtitemcode.Text())) {  // a non-inventory item takes its rate first
         txtsell_rate.SetFocus();
         cart_final_formatting(*this);
         return;
@@ -475,7 +489,7 @@ void frmseles::labtime1_Click() {
     ui::ListItem line = lvseles.SelectedItem();
     if (!line) return;
     const std::string code = line.Text();
-    if (!is_stock_code(code)) return;
+    if (!items::is_stock_code(code)) return;
     auto rs = conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
     const rt::Currency left = rs.field("Qty").currency() - shown_amount(line.SubItem(2));

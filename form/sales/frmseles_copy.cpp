@@ -22,9 +22,22 @@ using sale_window::user_name;
 
 constexpr SaleWindowDesign kDesign{
     .item_search_check = "9",
-    .captions = {"Customer", " Item Name", "Total Sale Amount", "Tax Amount", "Gross Sale Amount", "Net Sale Amount"},
-    .lines = {"last", "0.00 ", "", ui::YesNo, false, false, false, true, false},
-    .layout = {10520, 100, 0, 1600, false},
+    .captions = {.customer = "Customer",
+                 .item = " Item Name",
+                 .total = "Total Sale Amount",
+                 .tax = "Tax Amount",
+                 .gross = "Gross Sale Amount",
+                 .net = "Net Sale Amount"},
+    .lines = {.last_cost_column = "last",
+              .no_discount = "0.00 ",
+              .non_item_cost = "",
+              .reenter_style = ui::YesNo,
+              .name_trimmed = false,
+              .rate_as_read = false,
+              .non_item_amount_pattern = false,
+              .quantity_cleared_last = true,
+              .non_item_padded = false},
+    .layout = {.height = 10520, .code_gap = 100, .date_gap = 0, .name_column_less = 1600, .totals_gap_whole = false},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/ui.h"
+#include "platform/rt/text.h"
 
 namespace {
 
@@ -21,17 +22,9 @@ std::optional<rt::Currency> discount_of(ui::TextBox& box) {
 
 }  // namespace
 
-std::string sale_window::trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
-
-using sale_window::trim;
 
 rt::Currency shown_amount(const std::string& text) {
-    const std::string t = trim(text);
+    const std::string t = rt::trim(text);
     return t.empty() ? rt::Currency() : rt::Currency::parse(t);
 }
 
@@ -74,7 +67,7 @@ std::optional<rt::Currency> cart_total(ui::Form& w) {
     auto& cart = member<ui::ListView>(w, "lvseles");
     std::optional<rt::Currency> total = rt::Currency();
     for (int i = 1; i <= cart.Count() && total; ++i) {
-        const std::string amount = trim(cart.Item(i).SubItem(4));
+        const std::string amount = rt::trim(cart.Item(i).SubItem(4));
         if (!amount.empty() && !rt::is_numeric(amount)) return std::nullopt;
         total = rt::checked_sum(*total, shown_amount(amount));
     }
@@ -98,7 +91,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
 bool sale_figures_ok(ui::Form& w) {
     auto& box = member<ui::TextBox>(w, "lablass_discount");
     const auto discount = discount_of(box);
-    if (!discount && !trim(box.Text()).empty()) {
+    if (!discount && !rt::trim(box.Text()).empty()) {
         ui::msgbox("Discount Amount Not Vailed", ui::OkOnly, "Message");
         return false;
     }

@@ -12,11 +12,6 @@
 
 namespace ui { class Form; }
 
-namespace sale_window {
-// The text without its leading and trailing blanks and tabs.
-std::string trim(const std::string& s);
-}  // namespace sale_window
-
 // An amount or quantity as shown ("1,250.00 ", "") read exactly; empty is 0.
 rt::Currency shown_amount(const std::string& text);
 

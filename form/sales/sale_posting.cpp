@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "form/common/stock_item.h"
 #include "form/core/Module1.h"
 #include "form/core/save_refused.h"
 #include "form/core/rights.h"
@@ -10,15 +11,9 @@
 #include "platform/rt/error.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
+#include "platform/rt/text.h"
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 
 template <class C>
 C& member(ui::Form& f, const char* name) {
@@ -31,23 +26,21 @@ std::string caption(ui::Form& f, const char* name) { return member<ui::Label>(f,
 
 }  // namespace
 
-bool is_stock_code(const std::string& code) { return rt::val(code) > 100; }
-
 SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user) {
     SaleDocument d;
     d.number = number;
     d.customer = member<ui::ComboBox>(w, "cmbcode").Text();
-    d.total = trim(caption(w, "labtotal_sale_amount"));
+    d.total = rt::trim(caption(w, "labtotal_sale_amount"));
     const std::string tax = caption(w, "labtax_amount");
     const std::string discount = member<ui::TextBox>(w, "lablass_discount").Text();
-    d.tax = tax.empty() ? "0.00" : trim(tax);
-    d.discount = discount.empty() ? "0.00" : trim(discount);
+    d.tax = tax.empty() ? "0.00" : rt::trim(tax);
+    d.discount = discount.empty() ? "0.00" : rt::trim(discount);
     if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(d.tax);
     if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
-    d.gross = trim(caption(w, "labgross_sale_amount"));
-    d.total_qty = trim(caption(w, "labcon_qty"));
-    d.net = trim(caption(w, "labnet_sale_amount"));
+    d.gross = rt::trim(caption(w, "labgross_sale_amount"));
+    d.total_qty = rt::trim(caption(w, "labcon_qty"));
+    d.net = rt::trim(caption(w, "labnet_sale_amount"));
     d.layout = caption(w, "labrepor_cc1");
     d.tag = tag;
     d.user = user;
@@ -194,7 +187,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
             }
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
-        if (is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
+        if (items::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
             if (item.in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
             throw SaveRefused("Minimum Stock Qty ='" + item.in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
         }
@@ -203,7 +196,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
                         &d.user})
             rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
-        if (!is_stock_code(line.code)) continue;
+        if (!items::is_stock_code(line.code)) continue;
         if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         stock.set(key, line.code, item.in_hand.text());

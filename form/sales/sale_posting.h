@@ -54,9 +54,6 @@ struct SaleCost {
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
 };
 
-// An item code above 100 (lenient reading) is a stock item.
-bool is_stock_code(const std::string& code);
-
 // The cart and totals of a sale window, read by control name. The tax and
 // the discount are taken as the window's tex_z takes them (trimmed, "0.00"
 // when empty) and written into its labft and labfl.

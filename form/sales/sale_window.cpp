@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "form/common/stock_item.h"
 #include "form/core/Misc.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
@@ -17,6 +18,7 @@
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 namespace {
 
@@ -62,7 +64,6 @@ std::string sale_window::address_line(const db::Recordset& rs) {
 }
 
 using sale_window::address_line;
-using sale_window::trim;
 
 SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(name), design_(design) {
     setTitleBar(false);
@@ -314,7 +315,7 @@ void SaleWindow::show_stock_and_costs(const std::string& code) {
 void SaleWindow::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty() || !before_lookup(code)) return;
-    if (is_stock_code(code)) lookup_stock_item(code);
+    if (items::is_stock_code(code)) lookup_stock_item(code);
     else lookup_non_item(code);
 }
 
@@ -467,7 +468,7 @@ void SaleWindow::ask_quantity_again() {
 }
 
 std::string SaleWindow::line_name() const {
-    return design_.lines.name_trimmed ? trim(txtitem.Caption()) : txtitem.Caption();
+    return design_.lines.name_trimmed ? rt::trim(txtitem.Caption()) : txtitem.Caption();
 }
 
 void SaleWindow::add_non_item_line() {
@@ -559,9 +560,9 @@ void SaleWindow::layout_number() {
 
 void SaleWindow::tex_z() {
     const std::string tax = labtax_amount.Caption();
-    labft.setCaption(tax.empty() ? "0.00" : trim(tax));
+    labft.setCaption(tax.empty() ? "0.00" : rt::trim(tax));
     const std::string discount = lablass_discount.Text();
-    labfl.setCaption(discount.empty() ? "0.00" : trim(discount));
+    labfl.setCaption(discount.empty() ? "0.00" : rt::trim(discount));
 }
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {

@@ -1,5 +1,6 @@
 #include "form/stock/frmunbalance.h"
 
+#include "form/common/stock_item.h"
 #include "form/core/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/masters/masters_common.h"
@@ -77,7 +78,7 @@ void frmunbalance::Form_Load() {
     auto items = conn().read("select Item_code, New_item from new_item1 ORDER BY srno");
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
-        if (!(rt::cdbl(code) > 100)) continue;  // codes up to 100 are not stock items
+        if (!items::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
         const auto in_stock = stock.find(masters::code_key(code));
         if (in_stock == stock.end()) {

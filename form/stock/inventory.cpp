@@ -3,24 +3,20 @@
 #include <optional>
 #include <unordered_map>
 
+#include "form/common/stock_item.h"
 #include "form/core/Module1.h"
 #include "form/masters/masters_common.h"
 #include "form/reports/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 namespace inventory {
 
 using amounts::lenient;
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         switch (which) {
         case Listing::Filter:
             return c.read_long(head + " WHERE n.Item_code LIKE ? ESCAPE '\\' ORDER BY n.srno",
-                          masters::like_containing(trim(filter)));
+                          masters::like_containing(rt::trim(filter)));
         case Listing::Range: {
             auto rs = c.read_long(head + " WHERE n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to);
             if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord);  // an empty range
@@ -94,7 +90,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     bool any = false, any_value = false;
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text_or();
-        if (!(rt::cdbl(code) > 100)) continue;  // codes up to 100 are non-inventory items
+        if (!items::is_stock_number(rt::cdbl(code))) continue;
         any = true;
         Row r;
         r.code = code;

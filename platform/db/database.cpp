@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 #ifndef TAVRIN_SHIPPED_FROM_BIN
 #define TAVRIN_SHIPPED_FROM_BIN "../share/tavrin"
@@ -185,13 +186,6 @@ void use_user_odbc_ini() {
 
 namespace {
 
-std::string trim(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
-    return s.substr(b);
-}
-
 std::string lower_text(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -200,22 +194,22 @@ std::string lower_text(std::string s) {
 // "[name]" of a section line ("" for other lines); names compare ignoring case
 // as the driver manager compares them.
 std::string section_of(const std::string& line) {
-    std::string t = trim(line);
+    std::string t = rt::strip_white_space(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return "";
-    return lower_text(trim(t.substr(1, t.size() - 2)));
+    return lower_text(rt::strip_white_space(t.substr(1, t.size() - 2)));
 }
 
 // The key of a "key = value" line, lower case ("" for others).
 std::string key_of(const std::string& line) {
-    std::string t = trim(line);
+    std::string t = rt::strip_white_space(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') return "";
     auto eq = t.find('=');
-    return eq == std::string::npos ? "" : lower_text(trim(t.substr(0, eq)));
+    return eq == std::string::npos ? "" : lower_text(rt::strip_white_space(t.substr(0, eq)));
 }
 
 std::string value_of(const std::string& line) {
     auto eq = line.find('=');
-    return eq == std::string::npos ? "" : trim(line.substr(eq + 1));
+    return eq == std::string::npos ? "" : rt::strip_white_space(line.substr(eq + 1));
 }
 
 std::vector<std::string> read_lines(const std::string& file) {
@@ -318,7 +312,7 @@ void register_dsn(const std::string& ini_file, const std::string& dsn, const std
         if (std::string sec = section_of(line); !sec.empty()) skip = sec == lower_text(dsn);
         if (!skip) kept.push_back(line);
     }
-    while (!kept.empty() && trim(kept.back()).empty()) kept.pop_back();
+    while (!kept.empty() && rt::strip_white_space(kept.back()).empty()) kept.pop_back();
     if (!kept.empty()) kept.emplace_back();
     for (auto& l : dsn_section(dsn, db_file)) kept.push_back(l);
     replace_file(ini_file, kept);
@@ -356,7 +350,7 @@ DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const 
             lines[at] = line;
         } else {
             at = end;
-            while (at > begin + 1 && trim(lines[at - 1]).empty()) --at;
+            while (at > begin + 1 && rt::strip_white_space(lines[at - 1]).empty()) --at;
             lines.insert(lines.begin() + std::ptrdiff_t(at), line);
             ++end;
         }

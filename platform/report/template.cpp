@@ -8,6 +8,7 @@
 
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,6 @@ namespace {
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return std::string(s.substr(a, b - a));
 }
 
 std::vector<std::string> words(const std::string& s) {
@@ -49,7 +43,7 @@ struct Parser {
     Placeholder placeholder(const std::string& inner) {
         Placeholder p;
         auto colon = inner.find(':');
-        p.name = trim(inner.substr(0, colon));
+        p.name = rt::strip_white_space(inner.substr(0, colon));
         if (p.name.empty()) fail("empty field name in {}");
         if (colon == std::string::npos) return p;
         std::string spec = inner.substr(colon + 1);
@@ -62,7 +56,7 @@ struct Parser {
         while (i < spec.size() && std::isdigit(static_cast<unsigned char>(spec[i]))) ++i;
         if (i > w && (aligned || i == spec.size() || spec[i] == ' ')) p.width = std::stoi(spec.substr(w, i - w));
         else i = w;
-        p.format = trim(spec.substr(i));
+        p.format = rt::strip_white_space(spec.substr(i));
         return p;
     }
 
@@ -131,7 +125,7 @@ struct Parser {
         l.source_line = line_no;
         std::string head, body;
         auto colon = text.find(':');
-        head = trim(text.substr(0, colon));
+        head = rt::strip_white_space(text.substr(0, colon));
         if (colon != std::string::npos) body = text.substr(colon + 1);
         if (!body.empty() && body[0] == ' ') body.erase(0, 1);
         auto w = words(head);
@@ -163,14 +157,14 @@ struct Parser {
         }
         bool needs_body = l.kind != BandLine::Kind::Rule && l.kind != BandLine::Kind::Blank;
         if (needs_body && colon == std::string::npos) fail("expected ':' and the line's text");
-        if (!needs_body && colon != std::string::npos && !trim(body).empty()) fail("rule and blank take no text");
+        if (!needs_body && colon != std::string::npos && !rt::strip_white_space(body).empty()) fail("rule and blank take no text");
         if (l.kind == BandLine::Kind::Split) {
             auto bar = body.find("||");
             if (bar == std::string::npos) fail("a split line needs 'left || right'");
             std::string left = body.substr(0, bar);  // leading blanks indent
             while (!left.empty() && std::isspace(static_cast<unsigned char>(left.back()))) left.pop_back();
             l.left = picture(left);
-            l.right = picture(trim(body.substr(bar + 2)));
+            l.right = picture(rt::strip_white_space(body.substr(bar + 2)));
         } else if (needs_body) {
             l.left = picture(body);
         }
@@ -185,7 +179,7 @@ struct Parser {
         };
         auto after = [&](const std::string& key) {
             auto pos = lower(text).find(key);
-            return trim(text.substr(pos + key.size()));
+            return rt::strip_white_space(text.substr(pos + key.size()));
         };
         if (d == "title") {
             t.title = after("title");
@@ -223,8 +217,8 @@ struct Parser {
             std::string def;
             auto eq = text.find('=');
             if (eq != std::string::npos) {
-                name = trim(text.substr(w[0].size(), eq - w[0].size()));
-                std::string v = trim(text.substr(eq + 1));
+                name = rt::strip_white_space(text.substr(w[0].size(), eq - w[0].size()));
+                std::string v = rt::strip_white_space(text.substr(eq + 1));
                 if (v.size() < 2 || (v.front() != '\'' && v.front() != '"') || v.back() != v.front())
                     fail("a formula's default is a quoted text");
                 def = v.substr(1, v.size() - 2);
@@ -293,7 +287,7 @@ struct Parser {
         for (std::string raw; std::getline(in, raw);) {
             ++line_no;
             if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-            std::string text = trim(raw);
+            std::string text = rt::strip_white_space(raw);
             if (text.empty() || text[0] == '#') continue;
             if (text.front() == '[' && text.back() == ']') {
                 band_header(text.substr(1, text.size() - 2));

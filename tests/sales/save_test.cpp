@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "form/core/frmmen.h"
+#include "form/common/stock_item.h"
 #include "form/core/save_refused.h"
 #include "form/core/Module1.h"
 #include "form/masters/doc_number.h"
@@ -363,7 +364,7 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
         pick(f.cmbcode, "00001");
         for (const Line& l : c.lines) {
             sell(l.code, l.qty);
-            if (!is_stock_code(l.code)) enter(f);  // the proposed rate
+            if (!items::is_stock_code(l.code)) enter(f);  // the proposed rate
         }
         ASSERT_EQ(f.lvseles.Count(), int(c.lines.size()));
         EXPECT_EQ(f.labcon_qty.Caption(), c.qty);

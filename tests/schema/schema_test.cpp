@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "form/common/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/rt/error.h"
@@ -199,6 +200,30 @@ TEST_F(Schema, TextEqualityIgnoresCase) {
         ASSERT_FALSE(rs.eof()) << c.sql << " with " << c.typed;
         EXPECT_EQ(rs.field(std::size_t(0)).text(), c.stored) << "the stored spelling comes back";
     }
+}
+
+// Whether a code is a stock item's is one rule, in the program and in its
+// queries: above 100, read leniently. The condition the queries use picks
+// from the item master the very codes the program calls stock items.
+TEST_F(Schema, TheProgramAndItsQueriesTakeTheSameCodesForStockItems) {
+    const struct Case {
+        const char* code;
+        bool stock;
+    } cases[] = {
+        {"100", false},   {"101", true},    {"00101", true},  {"0100", false}, {"", false},
+        {"abc", false},   {" 101", true},   {"101 ", true},   {"1 01", true},  {"\t10\n1\r", true},
+        {"1e3", true},    {"1e", false},    {"100e-1", false}, {"100.5", true}, {"100.0", false},
+        {"-101", false},  {"+101", true},   {"101abc", true}, {"abc101", false}, {"0x65", false},
+        {"1,250", false}, {".5e3", true},   {"100.", false},  {"-", false},
+    };
+    std::vector<std::string> stock_codes;
+    for (const Case& c : cases) {
+        EXPECT_EQ(items::is_stock_code(c.code), c.stock) << "[" << c.code << "]";
+        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", c.code, "item");
+        if (c.stock) stock_codes.push_back(c.code);
+    }
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE " + items::stock_code_sql("Item_code") + " ORDER BY srno"),
+              stock_codes);
 }
 
 // Codes are text and keep their leading zeros; a comparison with a number
