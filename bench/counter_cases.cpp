@@ -106,7 +106,6 @@ struct Bare {
         "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
     db::Statement letters = conn().prepare(
         "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC LIMIT 1");
-    db::Statement newest = conn().prepare("select sales_invoice from sale_invoice ORDER BY srno DESC LIMIT 1");
     db::Statement batches = conn().prepare(
         "select srno, pur_qty, pur_cost from stock_replas where item_code=? and pur_qty > 0 ORDER BY srno");
     db::Statement cost = conn().prepare(
@@ -177,7 +176,7 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
     conn().exec("UPDATE save_turn SET turn = turn + 1");
     std::string newest;
     {
-        auto rs = b.newest.query();
+        auto rs = conn().read_first("select sales_invoice from sale_invoice ORDER BY srno DESC");
         newest = rs.eof() ? "00000" : rs.field(std::size_t(0)).text();
     }
     const std::string number = docno::document_successor(newest);

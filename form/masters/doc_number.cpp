@@ -168,13 +168,13 @@ const KindInfo& info(Kind kind) {
 }
 
 std::optional<std::string> start_number(db::Connection& c, Kind kind) {
-    auto rs = c.read("select * from setting_numer ORDER BY Srno DESC");
+    auto rs = c.read_first("select * from setting_numer ORDER BY Srno DESC");
     if (rs.eof()) return std::nullopt;
     return rs.field(info(kind).start_column).text_or();
 }
 
 std::optional<std::string> newest_code(db::Connection& c, Kind kind) {
-    auto rs = c.read(info(kind).newest_query);
+    auto rs = c.read_first(info(kind).newest_query);
     if (rs.eof()) return std::nullopt;
     return rs.field(info(kind).code_column).text_or();
 }

@@ -126,7 +126,7 @@ void PartyEntry::pending_DblClick() {
 void PartyEntry::cancel_Click(docno::Kind kind) {
     pending.Clear();
     count.setCaption("0");
-    auto rs = conn().read(docno::info(kind).newest_query);
+    auto rs = conn().read_first(docno::info(kind).newest_query);
     const std::string newest = rs.field(docno::info(kind).code_column).text_or();  // no row: 3021
     rs.close();
     code.setText(docno::successor(newest));

@@ -83,9 +83,6 @@ frmmoney::frmmoney() : Form("frmmoney") {
         const float top = tops[i / 2];
         d.face->Place(left ? 120 : 2280, top, 975, 375, kCaption);
         d.box->Place(left ? 1080 : 3240, top, 975, 375, ui::look::Caption.sized(12));
-        d.box->on_GotFocus([this, d] { box_GotFocus(d); });
-        d.box->on_Change([this, d] { box_Change(d); });
-        d.box->on_Click([this, d] { box_Change(d); });
         ++i;
     }
     for (ui::Label* l : {&labcheck, &labsave, &labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
@@ -100,11 +97,18 @@ frmmoney::frmmoney() : Form("frmmoney") {
 
     txtcash.setNumberKind(rt::NumberKind::Money);
     for (const Denomination& d : denominations()) d.box->setNumberKind(rt::NumberKind::Count);
-    // the counts 0 to 99 each box offers, the same in every window: put in
-    // as the window is made (ahead, while the till is idle), not at its load
+    // the counts 0 to 99 each box offers, the same in every window, and the
+    // count 0 each box starts at: put in as the window is made (ahead, while
+    // the till is idle), not at its load; a window is loaded once
     std::vector<std::string> counts;
     for (int n = 0; n < 100; ++n) counts.push_back(std::to_string(n));
-    for (const Denomination& d : denominations()) d.box->AddItems(counts);
+    for (const Denomination& d : denominations()) {
+        d.box->AddItems(counts);
+        d.box->setText("0");
+        d.box->on_GotFocus([this, d] { box_GotFocus(d); });
+        d.box->on_Change([this, d] { box_Change(d); });
+        d.box->on_Click([this, d] { box_Change(d); });
+    }
     txtcash.on_GotFocus(this, &frmmoney::txtcash_GotFocus);
     txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
@@ -143,10 +147,8 @@ void frmmoney::Form_Load() {
     auto& sale = frmseles();
     labto_item.setCaption(std::to_string(sale.lvseles.Count()));
     labNet.setCaption(sale.labnet_sale_amount.Caption());
-    txtcash.setText("0.00");
+    txtcash.setText("0.00");  // the balance follows the net
     setWidth(kNarrow);
-    for (const Denomination& d : denominations()) d.box->setText("0");
-    txtcash.setText("0.00");
 }
 
 // The window for the next sale is made once the till is idle again.
@@ -167,7 +169,6 @@ void frmmoney::txtcash_KeyPress(int& key) {
 void frmmoney::txtcash_Change() {
     const rt::Currency net = shown(labNet.Caption());
     const bool has_net = rt::is_numeric(labNet.Caption());
-    if (has_net) labNet.setCaption(rt::format_number(net, "#.00"));
     const auto cash = txtcash.Number();
     const bool no_figure = !cash && !txtcash.Text().empty();
     // a cash figure past what a box holds (counts of many notes) shows no balance

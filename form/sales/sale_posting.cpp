@@ -284,7 +284,7 @@ SaleRights sale_rights(const std::string& user) {
 
 bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when) {
     try {
-        auto rs = conn().read("select * from setting_backup ORDER BY srno DESC");
+        auto rs = conn().read_first("select * from setting_backup ORDER BY srno DESC");
         if (rs.eof()) return false;
         const std::string option = rs.field("sell_inv").text_or("");
         if (option.empty() || option[0] != '1') return false;
@@ -306,7 +306,7 @@ bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
 }
 
 void reset_customer(ui::Form& w) {
-    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    auto rs = conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
     if (rs.eof()) return;
     member<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
     member<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
@@ -315,7 +315,7 @@ void reset_customer(ui::Form& w) {
 }
 
 bool sales_through_cash_window() {
-    auto rs = conn().read("select sele_money from setting_genaral ORDER BY srno DESC");
+    auto rs = conn().read_first("select sele_money from setting_genaral ORDER BY srno DESC");
     return !rs.eof() && rs.field("sele_money").text_or("") == "YES";
 }
 
@@ -325,7 +325,7 @@ void print_receipt(report::ReportEngine& engine, const std::string& layout, cons
     if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
     std::string line1, line2;
     {
-        auto rs = conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
+        auto rs = conn().read_first("select line1, line2 from setting_genaral ORDER BY srno DESC");
         if (!rs.eof()) {
             line1 = rs.field("line1").text_or("");
             line2 = rs.field("line2").text_or("");

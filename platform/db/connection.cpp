@@ -678,6 +678,14 @@ Recordset Connection::query_long(std::string_view sql, const Params& p) {
     return rs;
 }
 
+Recordset Connection::query_first(std::string_view sql, const Params& p) {
+    Params limited = p;
+    limited.emplace_back(std::int64_t(1));
+    std::string text(sql);
+    text += " LIMIT ?";
+    return query(text, limited);
+}
+
 Statement Connection::prepare(std::string_view sql) { return Statement(*this, std::string(sql)); }
 
 void Connection::close_open_reads() {

@@ -143,6 +143,15 @@ public:
     template <class... A> Recordset read(std::string_view sql, A&&... a) {
         return query(sql, params(std::forward<A>(a)...));
     }
+    // The first row of a read (at its end when there is none), for a read
+    // whose other rows are not wanted: the statement is given a LIMIT of
+    // one row (it has none of its own), bound, so that it stays compiled on
+    // the connection as a read with parameters does (the driver compiles one
+    // without any again at every run).
+    Recordset query_first(std::string_view sql, const Params& p = {});
+    template <class... A> Recordset read_first(std::string_view sql, A&&... a) {
+        return query_first(sql, params(std::forward<A>(a)...));
+    }
     // First column of the first row, or NULL when there is no row.
     template <class... A> Value scalar(std::string_view sql, A&&... a) {
         auto rs = query(sql, params(std::forward<A>(a)...));

@@ -476,6 +476,41 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
     EXPECT_EQ(value("select count(*) from schema_probe where name = 'theirs'"), "4");
 }
 
+// A read of its first row alone gives that row (or none), with or without
+// values of its own, and stays compiled on the connection: the same text
+// run again is the same statement, run again, with its rows as they are now.
+TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
+    connect();
+    struct Case {
+        const char* sql;
+        db::Params values;
+        const char* first;  // its first name at each of three runs ("" for none)
+        const char* key;    // a piece of its text (two halves) no other statement here holds
+    } cases[] = {
+        {"select name from schema_probe ORDER BY srno DESC", {}, "n3|n4|n5", "'ORDER BY srno ' || 'DESC'"},
+        {"select name from schema_probe where amount < ? ORDER BY amount", db::params(2), "n1|n1|n1",
+         "'amount < ' || '? ORDER'"},
+        {"select name from schema_probe where name = 'none'", {}, "||", "'name = ' || '''none'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        conn().exec("delete from schema_probe");
+        std::string got;
+        for (int run = 0; run < 3; ++run) {
+            for (int i = run == 0 ? 1 : 3 + run; i <= 3 + run; ++i)
+                conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+            auto rs = conn().query_first(c.sql, c.values);
+            got += std::string(run ? "|" : "") + (rs.eof() ? "" : rs.field(std::size_t(0)).text());
+            if (!rs.eof()) {
+                rs.move_next();
+                EXPECT_TRUE(rs.eof()) << "a second row";
+            }
+        }
+        EXPECT_EQ(got, c.first);
+        EXPECT_EQ(value("select group_concat(run) from sqlite_stmt where instr(sql, " + std::string(c.key) + ") > 0"), "3");
+    }
+}
+
 // Statements are kept prepared between runs: a read run again gives its
 // whole result from the first row however much of the last run was read,
 // two reads of the same text open at once each walk their own rows, and a
