@@ -420,6 +420,9 @@ TAVRIN_BENCH_CASES(till) {
     {
         bench::Case c;
         c.name = "add_line";
+        // the event loop runs between keys, as at the till: the cart laid
+        // out and painted before the next item is typed
+        c.idle_between = true;
         c.setup = [](bench::Context& ctx) {
             scanned_codes(ctx);
             open_sale_window();

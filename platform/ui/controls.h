@@ -399,6 +399,7 @@ private:
     void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;
     void select_row(int row);  // current and selected, as the user's pick
+    void scroll_to(int row);   // from the event loop
     bool fill_step();          // one step of the fill; false when it ended
     void fill_on(unsigned generation);  // the next step from the event loop
     unsigned fill_generation_ = 0;

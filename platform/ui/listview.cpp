@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -724,7 +726,7 @@ void ListItem::setBold(bool b) {
 void ListItem::EnsureVisible() {
     need();
     lv_->model_->show_to(item_->pos);
-    tree(lv_->widget())->scrollTo(lv_->model_->index(item_->pos, 0));
+    lv_->scroll_to(item_->pos);
 }
 
 // ---- ListView ------------------------------------------------------------------------------
@@ -1032,14 +1034,42 @@ void ListView::setSelectedItem(const ListItem& item) {
     ListItem(item).setSelected(true);
 }
 // The row becomes the current one and is selected (alone), without an event.
+// A list on the screen is not told at once: told, it would lay its rows out
+// there and then to find the row's place (a list just given a row, as a
+// cart after each line, lays them all out again), where the event loop lays
+// them out once before they are painted; it is repainted and scrolled to the
+// row from there, as it would have been.
 void ListView::select_row(int row) {
     auto* t = tree(widget());
     model_->show_to(row);
     QModelIndex i = model_->index(row, 0);
     programmatic_ = true;
-    t->setCurrentIndex(i);
-    t->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (!t->isVisible()) {
+        t->setCurrentIndex(i);  // a hidden list scrolls to its current row as it shows
+        t->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        programmatic_ = false;
+        return;
+    }
+    {
+        const QSignalBlocker quiet(t->selectionModel());
+        t->setCurrentIndex(i);
+        t->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     programmatic_ = false;
+    t->viewport()->update();
+    if (t->hasAutoScroll()) scroll_to(row);
+}
+
+// Scrolls the list to a row from the event loop (the row as it stands then:
+// nothing when it is gone), when the list's rows are laid out for painting.
+void ListView::scroll_to(int row) {
+    auto* t = tree(widget());
+    const QPersistentModelIndex at(model_->index(row, 0));
+    QMetaObject::invokeMethod(
+        t, [t, at] {
+            if (at.isValid()) t->scrollTo(at);
+        },
+        Qt::QueuedConnection);
 }
 
 void ListView::setCheckboxes(bool on) {
