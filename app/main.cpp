@@ -23,9 +23,9 @@
 #include <filesystem>
 #include <string>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmFRIST.h"
-#include "form/core/till.h"
+#include "form/common/till.h"
 #include "platform/db/database.h"
 #include "platform/ui/msgbox.h"
 #include "platform/report/template.h"

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench.h"
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/masters/doc_number.h"
+#include "form/common/doc_number.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_posting.h"

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "bench.h"
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmpb.h"
+#include "form/stock/frmpb.h"
 #include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bench.h"
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"

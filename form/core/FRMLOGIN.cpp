@@ -3,10 +3,10 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmmen_pictures.h"
+#include "form/common/frmmen_pictures.h"
 #include "platform/db/password.h"
 
 TAVRIN_FORM_DEFINE(FRMLOGIN)

@@ -1,8 +1,8 @@
 #include "form/core/frmFRIST.h"
 
 #include "form/core/FRMLOGIN.h"
-#include "form/core/Module1.h"
-#include "form/core/frmmen_pictures.h"
+#include "form/common/Module1.h"
+#include "form/common/frmmen_pictures.h"
 
 TAVRIN_FORM_DEFINE(frmFRIST)
 

@@ -1,73 +1,9 @@
 #include "form/core/frmchack.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "platform/db/number_bounds.h"
-#include "platform/rt/error.h"
-#include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmchack)
-
-namespace {
-struct StockTotals {
-    rt::Currency qty, cost, sell, value, exact_value;
-};
-// Quantities and prices are summed exactly; the stock value adds each row's
-// quantity times cost and rounds the running total to a whole number (halves
-// to even) at every row, as the snapshot stores it; `exact_value` is the same
-// sum unrounded. Nothing when the stock view has no row. A figure no
-// sum can use (a row stored before the database checked its figures) is
-// left out of the sums rather than stopping the log-in.
-// A NULL still raises error 94, as it always did.
-rt::Currency read(const db::Value& v) {
-    if (v.is_null()) return v.currency();
-    return db::figure_or_zero(v);
-}
-std::optional<StockTotals> stock_totals() {
-    // only the three columns summed: the stock view has a row per item
-    auto stock = conn().read("select qty, cost_price, sell_price from stock");
-    if (stock.eof()) return std::nullopt;
-    StockTotals t;
-    for (; !stock.eof(); stock.move_next()) {
-        const rt::Currency qty = read(stock.field("qty"));
-        const rt::Currency cost = read(stock.field("cost_price"));
-        t.qty = db::checked_plus(t.qty, qty);
-        t.cost = db::checked_plus(t.cost, cost);
-        t.sell = db::checked_plus(t.sell, read(stock.field("sell_price")));
-        t.value = db::checked_plus(t.value, db::checked_times(qty, cost)).round_whole();
-        t.exact_value = db::checked_plus(t.exact_value, db::checked_times(qty, cost));
-    }
-    return t;
-}
-}  // namespace
-
-std::optional<rt::Currency> stock_value() {
-    auto t = stock_totals();
-    if (!t) return std::nullopt;
-    return t->exact_value;
-}
-
-void stock_snapshot() {
-    const rt::DateTime now = rt::now();
-    const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
-    const auto totals = stock_totals();
-    if (!totals) return;
-    const rt::Currency q = totals->qty, c = totals->cost, s = totals->sell, v = totals->value;
-    auto last = conn().read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday);
-    const bool have_yesterday = !last.eof() && last.field("date").date() == now.date.add_days(-1);
-    last.close();
-    if (have_yesterday) return;
-    try {
-        conn().exec(
-            "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            yesterday, rt::format_time(now.time, "hh:mm:ss"), q.text(), c.text(), s.text(), v.text());
-    } catch (const rt::Error& e) {
-        // totals past what the snapshot holds: no snapshot that day, and the
-        // log-in goes on
-        if (e.number != rt::ErrDbBadNumber) throw;
-    }
-}
 
 frmchack::frmchack() : Form("frmchack") {
     setCaption("Total Value");

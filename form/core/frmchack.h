@@ -1,22 +1,9 @@
 #pragma once
-// The daily stock-value snapshot (`total_cost`) and the audit window that
-// lists snapshot rows dated today or later, which exist only when the
-// computer's date has gone back. While it lists any, the main window shows
-// its warning "Total Value Error" and logs every menu action.
-#include <optional>
-
-#include "platform/rt/number.h"
+// The audit window that lists the stock-value snapshot rows
+// (form/common/stock_snapshot.h) dated today or later, which exist only when
+// the computer's date has gone back. While it lists any, the main window
+// shows its warning "Total Value Error" and logs every menu action.
 #include "platform/ui/ui.h"
-
-// Records the totals of the whole stock in `total_cost`, dated yesterday,
-// unless the newest row up to yesterday is dated yesterday already. Nothing
-// is written when there is no stock row.
-void stock_snapshot();
-
-// The live stock value at cost: quantity times cost of every stock row,
-// summed exactly (the snapshot alone stores it whole), or nothing when there
-// is no stock row.
-std::optional<rt::Currency> stock_value();
 
 class frmchack final : public ui::Form {
 public:

@@ -1,6 +1,6 @@
 #include "form/core/frmdetel_qelm.h"
 
-#include "form/core/frmmen_pictures.h"
+#include "form/common/frmmen_pictures.h"
 
 TAVRIN_FORM_DEFINE(frmdetel_qelm)
 

@@ -1,6 +1,6 @@
 #include "form/core/frmlog.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/db/password.h"
 
 TAVRIN_FORM_DEFINE(frmlog)

@@ -1,17 +1,18 @@
 #include "form/core/frmmen.h"
 
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
+#include "form/common/stock_snapshot.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmdetel_qelm.h"
-#include "form/core/frmmen_pictures.h"
-#include "form/core/frmpb.h"
-#include "form/core/menu.h"
+#include "form/common/frmmen_pictures.h"
+#include "form/stock/frmpb.h"
+#include "form/common/menu.h"
 #include "form/settings/auto_backup.h"
 #include "form/settings/frmsetting.h"
 #include "form/stock/frmunbalance.h"

@@ -3,7 +3,7 @@
 // name, the date and time with their captions, and the window's picture.
 // A window holds it as the base after its own window base, so these
 // controls are made first of its own, in this order, as they always were.
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "platform/ui/ui.h"
 
 namespace masters {

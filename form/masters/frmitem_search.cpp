@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/masters/lookup.h"
-#include "form/masters/masters_common.h"
+#include "form/common/lookup.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmitem_search)

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
-#include "form/masters/doc_number.h"
-#include "form/masters/masters_common.h"
+#include "form/common/rights.h"
+#include "form/common/doc_number.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"

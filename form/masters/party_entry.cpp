@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/masters/entry_top.h"
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"

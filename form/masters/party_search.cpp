@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/masters/entry_top.h"
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/text.h"
 
 namespace masters {

@@ -6,7 +6,7 @@
 // columns and blanks.
 #include <string>
 
-#include "form/masters/lookup.h"
+#include "form/common/lookup.h"
 #include "platform/ui/ui.h"
 
 namespace masters {

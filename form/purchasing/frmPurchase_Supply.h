@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "form/purchasing/supplier_choice.h"
-#include "form/sales/cost_code.h"
+#include "form/common/cost_code.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

@@ -1,13 +1,13 @@
 #include "form/purchasing/frmpuchase_return.h"
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/save_refused.h"
-#include "form/masters/doc_number.h"
-#include "form/purchasing/posting.h"
+#include "form/common/save_refused.h"
+#include "form/common/doc_number.h"
+#include "form/common/posting.h"
 #include "form/purchasing/purchase_history.h"
-#include "form/purchasing/windows.h"
+#include "form/common/windows.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmpuchase_return)

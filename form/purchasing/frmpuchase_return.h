@@ -4,7 +4,7 @@
 // left of its batch and to the stock in hand; saving posts the return
 // through purchasing::post_purchase_return (batch and stock fall) in one
 // transaction and can print it.
-#include "form/purchasing/return_window.h"
+#include "form/common/return_window.h"
 
 class frmpuchase_return final : public ReturnWindow {
 public:

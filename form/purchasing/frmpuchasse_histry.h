@@ -2,7 +2,7 @@
 // The purchase history: the purchases of a date range, one row per purchase
 // with its supplier, totals and what was returned against it, narrowed by
 // supplier or by part of the number; a click previews the document.
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

@@ -1,11 +1,11 @@
 #include "form/purchasing/frmpurchase_return_histry.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/history_window.h"
-#include "form/purchasing/posting.h"
+#include "form/common/history_window.h"
+#include "form/common/posting.h"
 #include "form/purchasing/purchase_history.h"
-#include "form/reports/amounts.h"
+#include "form/common/amounts.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 

@@ -3,7 +3,7 @@
 // one row per return with its totals and the purchase of its first line,
 // narrowed by supplier, by one day or by part of the number; a click
 // previews the return document.
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"

@@ -1,10 +1,10 @@
 #include "form/purchasing/frmsuppl_histry.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "form/purchasing/purchase_history.h"
-#include "form/purchasing/windows.h"
+#include "form/common/windows.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)

@@ -2,7 +2,7 @@
 // The supplier history: one supplier's purchases of a date range, one row
 // per purchase with its amount and the returns made against it, in date
 // and time order; a click previews the purchase document.
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

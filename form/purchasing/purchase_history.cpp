@@ -1,9 +1,9 @@
 #include "form/purchasing/purchase_history.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
-#include "form/purchasing/windows.h"
+#include "form/common/rights.h"
+#include "form/common/windows.h"
 
 namespace purchase_history {
 

@@ -1,6 +1,6 @@
 #include "form/purchasing/purchase_lines.h"
 
-#include "form/purchasing/windows.h"
+#include "form/common/windows.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "form/core/Module1.h"
-#include "form/purchasing/posting.h"
-#include "form/purchasing/windows.h"
+#include "form/common/Module1.h"
+#include "form/common/posting.h"
+#include "form/common/windows.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 

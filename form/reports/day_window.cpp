@@ -1,6 +1,6 @@
 #include "form/reports/day_window.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/reports/print_right.h"
 

@@ -1,14 +1,14 @@
 #include "form/reports/doclist.h"
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 #include "platform/report/scratch.h"
 
 #include <cctype>
 #include <cmath>
 #include <string_view>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
-#include "form/core/rights.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
+#include "form/common/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

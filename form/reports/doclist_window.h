@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "form/reports/doclist.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/ui.h"

@@ -1,13 +1,13 @@
 #include "form/reports/frmGross_Frofit_Report.h"
 
-#include "form/reports/amounts.h"
+#include "form/common/amounts.h"
 #include "platform/db/number_bounds.h"
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/report_layout.h"
-#include "form/masters/masters_common.h"
+#include "form/common/report_layout.h"
+#include "form/common/masters_common.h"
 #include "form/reports/gross_profit.h"
 #include "form/reports/print_right.h"
 #include "platform/rt/error.h"

@@ -1,7 +1,7 @@
 #include "form/reports/frmhouly.h"
-#include "form/reports/amounts.h"
+#include "form/common/amounts.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/reports/period_figures.h"
 #include "platform/rt/error.h"

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/menu.h"
-#include "form/core/report_layout.h"
-#include "form/core/rights.h"
-#include "form/reports/item_movements.h"
+#include "form/common/menu.h"
+#include "form/common/report_layout.h"
+#include "form/common/rights.h"
+#include "form/common/item_movements.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"

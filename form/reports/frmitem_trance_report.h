@@ -3,7 +3,7 @@
 // sales return of one item in a date range after its brought-forward line,
 // totals of a column on a header click, the printed list and the item's
 // cost batches.
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

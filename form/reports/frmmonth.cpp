@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/reports/amounts.h"
+#include "form/common/amounts.h"
 #include "form/reports/period_figures.h"
 #include "platform/db/number_bounds.h"
 #include "form/reports/print_right.h"

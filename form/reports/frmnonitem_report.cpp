@@ -1,6 +1,6 @@
 #include "form/reports/frmnonitem_report.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"

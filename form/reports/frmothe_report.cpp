@@ -1,6 +1,6 @@
 #include "form/reports/frmothe_report.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/reports/print_right.h"
 #include "form/settings/frmsetting.h"

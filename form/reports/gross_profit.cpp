@@ -1,6 +1,6 @@
 #include "form/reports/gross_profit.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/db/number_bounds.h"
 
 namespace profit {

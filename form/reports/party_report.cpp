@@ -5,13 +5,13 @@
 #include <functional>
 #include <map>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/menu.h"
-#include "form/core/report_layout.h"
-#include "form/core/rights.h"
-#include "form/masters/masters_common.h"
-#include "form/reports/amounts.h"
+#include "form/common/menu.h"
+#include "form/common/report_layout.h"
+#include "form/common/rights.h"
+#include "form/common/masters_common.h"
+#include "form/common/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"

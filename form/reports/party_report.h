@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "form/core/Module1.h"
-#include "form/core/frmchack.h"
+#include "form/common/Module1.h"
+#include "form/common/stock_snapshot.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 

@@ -1,8 +1,8 @@
 #include "form/reports/print_right.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 
 PrintRight print_right(const std::string& column) {
     const auto value = rights::newest("pre_print", column, frmmen().labusername.Caption());

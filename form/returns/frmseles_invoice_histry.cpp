@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/history_window.h"
-#include "form/masters/invoice_reprint.h"
-#include "form/masters/masters_common.h"
+#include "form/common/history_window.h"
+#include "form/common/invoice_reprint.h"
+#include "form/common/masters_common.h"
 #include "form/returns/sales_history.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

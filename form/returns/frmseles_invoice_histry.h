@@ -3,7 +3,7 @@
 // with its amounts and what was returned against it, narrowed by an
 // invoice-number fragment or one customer; a click on a row shows the
 // invoice again on its receipt template in a preview.
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

@@ -3,7 +3,7 @@
 // return with its customer and the invoice the goods were sold on, narrowed
 // by a return-number fragment or one customer; a click on a row shows the
 // return's document in a preview.
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

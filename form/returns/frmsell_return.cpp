@@ -4,16 +4,16 @@
 #include <optional>
 
 #include "form/common/stock_item.h"
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/save_refused.h"
-#include "form/masters/doc_number.h"
-#include "form/masters/masters_common.h"
+#include "form/common/save_refused.h"
+#include "form/common/doc_number.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
-#include "form/purchasing/posting.h"
-#include "form/purchasing/windows.h"
+#include "form/common/posting.h"
+#include "form/common/windows.h"
 #include "form/returns/sales_return.h"
 
 TAVRIN_FORM_DEFINE(frmsell_return)

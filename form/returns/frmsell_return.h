@@ -5,8 +5,8 @@
 // carries the invoice's discount or tax; saving posts the return through
 // sales_return::post (rows, stock, cost batches, cost rows) in one
 // transaction and can print it on the POS printer.
-#include "form/purchasing/return_window.h"
-#include "form/sales/cost_code.h"
+#include "form/common/return_window.h"
+#include "form/common/cost_code.h"
 
 class frmsell_return final : public ReturnWindow {
 public:

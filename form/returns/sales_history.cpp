@@ -1,7 +1,7 @@
 #include "form/returns/sales_history.h"
 
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 

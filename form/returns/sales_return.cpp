@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
-#include "form/core/save_refused.h"
-#include "form/masters/doc_number.h"
+#include "form/common/Module1.h"
+#include "form/common/save_refused.h"
+#include "form/common/doc_number.h"
 #include "platform/rt/error.h"
 #include "platform/ui/msgbox.h"
 

@@ -1,9 +1,9 @@
 #include "form/sales/frmmoney.h"
 
-#include "form/core/Module1.h"
-#include "form/core/save_refused.h"
+#include "form/common/Module1.h"
+#include "form/common/save_refused.h"
 #include "form/core/frmmen.h"
-#include "form/masters/doc_number.h"
+#include "form/common/doc_number.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_posting.h"
 #include "platform/devices/cash_drawer.h"

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
-#include "form/core/save_refused.h"
-#include "form/core/rights.h"
-#include "form/masters/doc_number.h"
+#include "form/common/Module1.h"
+#include "form/common/save_refused.h"
+#include "form/common/rights.h"
+#include "form/common/doc_number.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/server/backup.h"

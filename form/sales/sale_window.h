@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "form/sales/cost_code.h"
+#include "form/common/cost_code.h"
 #include "form/sales/sale_cart.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"

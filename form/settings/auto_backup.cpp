@@ -1,6 +1,6 @@
 #include "form/settings/auto_backup.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"

@@ -1,8 +1,8 @@
 #include "form/settings/frmbackup.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "form/settings/auto_backup.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"

@@ -1,6 +1,6 @@
 #include "form/settings/frmman_backup.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"

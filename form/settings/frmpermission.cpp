@@ -1,6 +1,6 @@
 #include "form/settings/frmpermission.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 

@@ -1,6 +1,6 @@
 #include "form/settings/frmsetting.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 
 TAVRIN_FORM_DEFINE(frmsetting)
 

@@ -1,6 +1,6 @@
 #include "form/settings/setting_audit.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/report/request.h"
 
 SettingAuditTab::SettingAuditTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageSecurity) {

@@ -1,6 +1,6 @@
 #include "form/settings/setting_backup.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
 #include "platform/server/files.h"

@@ -1,7 +1,7 @@
 #include "form/settings/setting_cost.h"
 
-#include "form/core/Module1.h"
-#include "form/sales/cost_code.h"
+#include "form/common/Module1.h"
+#include "form/common/cost_code.h"
 #include "platform/rt/datetime.h"
 
 SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {

@@ -1,8 +1,8 @@
 #include "form/settings/setting_frame.h"
 
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "form/settings/setting_general.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 
 namespace {
 // A footer line holds at most this many characters when typed.

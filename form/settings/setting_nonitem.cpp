@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 

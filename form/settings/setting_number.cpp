@@ -1,6 +1,6 @@
 #include "form/settings/setting_number.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 

@@ -1,6 +1,6 @@
 #include "form/settings/setting_shop.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 
 SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {
     ui::Label* labels[] = {&labsd_code, &labsd_name, &labsd_add1, &labsd_add2,

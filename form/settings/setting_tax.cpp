@@ -1,6 +1,6 @@
 #include "form/settings/setting_tax.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/number.h"
 

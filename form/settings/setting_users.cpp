@@ -1,6 +1,6 @@
 #include "form/settings/setting_users.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/settings/frmpermission.h"
 #include "platform/db/password.h"
 

@@ -1,11 +1,11 @@
 #include "form/stock/frmitem_histery.h"
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/masters/lookup.h"
-#include "form/masters/masters_common.h"
-#include "form/reports/item_movements.h"
+#include "form/common/lookup.h"
+#include "form/common/masters_common.h"
+#include "form/common/item_movements.h"
 #include "platform/db/connection.h"
 
 TAVRIN_FORM_DEFINE(frmitem_histery)

@@ -2,14 +2,14 @@
 
 #include <cctype>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmpb.h"
-#include "form/core/menu.h"
-#include "form/core/report_layout.h"
-#include "form/core/rights.h"
-#include "form/reports/amounts.h"
+#include "form/stock/frmpb.h"
+#include "form/common/menu.h"
+#include "form/common/report_layout.h"
+#include "form/common/rights.h"
+#include "form/common/amounts.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
 #include "platform/db/connection.h"

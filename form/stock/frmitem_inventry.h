@@ -2,7 +2,7 @@
 // The inventory window: every stock item with its stock in hand, prices,
 // costs, last purchase and sale, stock value and reorder level; locks and
 // quick edits, a code filter, a code range and the printed list.
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

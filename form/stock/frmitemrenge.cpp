@@ -1,6 +1,6 @@
 #include "form/stock/frmitemrenge.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/db/connection.h"

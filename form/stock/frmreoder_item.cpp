@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/report_layout.h"
-#include "form/core/rights.h"
-#include "form/masters/masters_common.h"
+#include "form/common/report_layout.h"
+#include "form/common/rights.h"
+#include "form/common/masters_common.h"
 #include "form/stock/reorder.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"

@@ -2,7 +2,7 @@
 // The reorder window: the items due to be ordered again with their last
 // purchase and supplier, for all items, an item-code range or one supplier,
 // and the printed list.
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 

@@ -1,9 +1,9 @@
 #include "form/stock/frmunbalance.h"
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
-#include "form/masters/masters_common.h"
-#include "form/reports/amounts.h"
+#include "form/common/Module1.h"
+#include "form/common/masters_common.h"
+#include "form/common/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
-#include "form/reports/amounts.h"
+#include "form/common/Module1.h"
+#include "form/common/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "form/core/frmmen.h"
-#include "form/core/menu.h"
+#include "form/common/menu.h"
 #include "platform/db/password.h"
 #include "platform/devices/printers.h"
 

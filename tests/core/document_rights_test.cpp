@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 
 namespace {
 

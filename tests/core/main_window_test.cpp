@@ -7,8 +7,8 @@
 #include "core_support.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmpb.h"
-#include "form/core/menu.h"
+#include "form/stock/frmpb.h"
+#include "form/common/menu.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/devices/printers.h"
 

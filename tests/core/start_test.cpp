@@ -11,8 +11,8 @@
 #include "form/core/frmdetel_qelm.h"
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmpb.h"
-#include "form/core/till.h"
+#include "form/stock/frmpb.h"
+#include "form/common/till.h"
 #include "platform/db/password.h"
 
 #include <sys/wait.h>

@@ -10,7 +10,7 @@
 
 #include "e2e/shop_checks.h"
 #include "form/core/frmmen.h"
-#include "form/purchasing/posting.h"
+#include "form/common/posting.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"

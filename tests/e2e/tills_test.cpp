@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "e2e/shop_checks.h"
-#include "form/core/Module1.h"
-#include "form/core/save_refused.h"
-#include "form/masters/doc_number.h"
-#include "form/purchasing/posting.h"
+#include "form/common/Module1.h"
+#include "form/common/save_refused.h"
+#include "form/common/doc_number.h"
+#include "form/common/posting.h"
 #include "form/returns/sales_return.h"
 #include "form/sales/sale_posting.h"
 #include "support/fixture.h"

@@ -9,9 +9,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
-#include "form/core/frmpb.h"
+#include "form/stock/frmpb.h"
 #include "form/stock/frmitem_inventry.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <filesystem>
 
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmnew_item.h"
 #include "form/masters/frmsupply_search.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/reports/frmitem_trance_report.h"
-#include "form/reports/item_movements.h"
+#include "form/common/item_movements.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"

@@ -3,7 +3,7 @@
 #include "form/core/frmmen.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/frmcustmer_histry.h"
-#include "form/masters/invoice_reprint.h"
+#include "form/common/invoice_reprint.h"
 #include "form/settings/frmsetting.h"
 #include "masters_support.h"
 

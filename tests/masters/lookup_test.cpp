@@ -1,14 +1,14 @@
 // The lookup protocol through the item, customer and supplier searches:
 // every row of the code tables driven through stand-in callers, the restore
 // sets, the filters and Exit.
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/frmcustem.h"
 #include "form/masters/frmitem_search.h"
 #include "form/masters/frmnew_item.h"
 #include "form/masters/frmsupply_search.h"
-#include "form/masters/lookup.h"
+#include "form/common/lookup.h"
 #include "masters_support.h"
 #include "standins.h"
 

@@ -1,6 +1,6 @@
 // The hand-backs and the item search pick into the real sale and goods-received windows.
 #include "form/core/frmmen.h"
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/masters/frmcustem.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/frmSupplier.h"

@@ -1,6 +1,6 @@
 #include "standins.h"
 
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 
 TAVRIN_FORM_DEFINE(frmseles_standin)
 TAVRIN_FORM_DEFINE(frmPurchase_Supply_standin)

@@ -1,7 +1,7 @@
 // The purchase-return window: load (numbers, rights), line entry and its
 // checks, totals and adjustment, saving and printing.
 #include "form/core/frmmen.h"
-#include "form/core/save_refused.h"
+#include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "purchasing_support.h"

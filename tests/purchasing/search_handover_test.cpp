@@ -1,6 +1,6 @@
 // The real item and supplier searches hand their picks to the purchasing
 // windows: the picked code survives into the look-up, the dimming ends.
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmitem_search.h"

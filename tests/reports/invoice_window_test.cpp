@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "doclist_support.h"
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/reports/frmseles_invo_range.h"
 #include "form/reports/frmseles_invoice_report.h"

@@ -2,7 +2,7 @@
 // print right, the preview gate, printing through their report tables, what
 // sets each member apart, the range dialog from each, layout.
 #include "doclist_support.h"
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmpur_rtn_report.h"

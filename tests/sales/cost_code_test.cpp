@@ -1,6 +1,6 @@
 // The cost code: digits shown as the shop's letters, from the newest letter
 // row, as the sale, goods-received and return windows use it.
-#include "form/sales/cost_code.h"
+#include "form/common/cost_code.h"
 #include "support/fixture.h"
 
 using namespace testing_support;

@@ -1,7 +1,7 @@
 // The sales-return window: load (numbers, rights), item lookup and sold
 // invoice, quantity, rate and totals, saving and printing.
 #include "form/core/frmmen.h"
-#include "form/core/save_refused.h"
+#include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/returns/frmsell_return.h"
 #include "platform/report/document.h"

@@ -1,7 +1,7 @@
 // Posting a sales return: the rows, the stock raise, the refill of the cost
 // batches with the cost of the returned goods, one transaction; and the
 // return rate and returnable quantity the window uses.
-#include "form/core/save_refused.h"
+#include "form/common/save_refused.h"
 #include "form/returns/sales_return.h"
 #include "return_support.h"
 

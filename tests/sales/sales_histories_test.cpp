@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "form/core/frmmen.h"
-#include "form/masters/invoice_reprint.h"
+#include "form/common/invoice_reprint.h"
 #include "form/returns/frmseles_invoice_histry.h"
 #include "form/returns/frmseles_rtn_histry.h"
 #include "form/returns/frmsell_return.h"

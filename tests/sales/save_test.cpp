@@ -9,9 +9,9 @@
 
 #include "form/core/frmmen.h"
 #include "form/common/stock_item.h"
-#include "form/core/save_refused.h"
-#include "form/core/Module1.h"
-#include "form/masters/doc_number.h"
+#include "form/common/save_refused.h"
+#include "form/common/Module1.h"
+#include "form/common/doc_number.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "form/core/frmmen.h"
-#include "form/masters/doc_number.h"
+#include "form/common/doc_number.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/printers.h"
 #include "platform/ui/number_box.h"

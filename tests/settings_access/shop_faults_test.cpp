@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "access_fixture.h"
-#include "form/core/frmpb.h"
+#include "form/stock/frmpb.h"
 #include "form/stock/frmitem_inventry.h"
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 #include "platform/db/shop.h"
 #include "platform/report/document.h"
 #include "platform/report/engine.h"

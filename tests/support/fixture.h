@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/frmtest.h"
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "platform/rt/datetime.h"
 
 TAVRIN_FORM_DEFINE(frmtest)

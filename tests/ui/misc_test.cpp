@@ -2,8 +2,8 @@
 // main window and the settings window.
 #include <gtest/gtest.h>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 #include "tests/ui/standins.h"

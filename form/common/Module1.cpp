@@ -1,9 +1,9 @@
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 
 #include <exception>
 #include <memory>
 
-#include "form/core/save_refused.h"
+#include "form/common/save_refused.h"
 #include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"

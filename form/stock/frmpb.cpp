@@ -1,4 +1,4 @@
-#include "form/core/frmpb.h"
+#include "form/stock/frmpb.h"
 
 #include "form/core/frmmen.h"
 

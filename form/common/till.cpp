@@ -1,4 +1,4 @@
-#include "form/core/till.h"
+#include "form/common/till.h"
 
 #include <unistd.h>
 

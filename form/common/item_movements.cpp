@@ -1,10 +1,10 @@
-#include "form/reports/item_movements.h"
+#include "form/common/item_movements.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "form/core/Module1.h"
-#include "form/reports/amounts.h"
+#include "form/common/Module1.h"
+#include "form/common/amounts.h"
 #include "platform/db/connection.h"
 
 namespace movements {

@@ -1,8 +1,8 @@
-#include "form/core/history_window.h"
+#include "form/common/history_window.h"
 
 #include <algorithm>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 
 namespace history_window {

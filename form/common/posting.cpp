@@ -1,11 +1,11 @@
-#include "form/purchasing/posting.h"
+#include "form/common/posting.h"
 
 #include <algorithm>
 
 #include "form/common/stock_item.h"
-#include "form/core/Module1.h"
-#include "form/core/save_refused.h"
-#include "form/masters/doc_number.h"
+#include "form/common/Module1.h"
+#include "form/common/save_refused.h"
+#include "form/common/doc_number.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/msgbox.h"

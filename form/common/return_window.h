@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "form/core/rights.h"
-#include "form/masters/doc_number.h"
-#include "form/purchasing/windows.h"
+#include "form/common/rights.h"
+#include "form/common/doc_number.h"
+#include "form/common/windows.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"

@@ -1,8 +1,8 @@
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 #include "form/core/frmmen.h"
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"

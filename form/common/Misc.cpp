@@ -1,4 +1,4 @@
-#include "form/core/Misc.h"
+#include "form/common/Misc.h"
 
 #include "platform/rt/error.h"
 #include "platform/ui/ui.h"

@@ -1,6 +1,6 @@
-#include "form/sales/cost_code.h"
+#include "form/common/cost_code.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "platform/ui/msgbox.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

@@ -1,4 +1,4 @@
-#include "form/core/menu.h"
+#include "form/common/menu.h"
 
 #include "platform/ui/ui.h"
 

@@ -1,4 +1,4 @@
-#include "form/masters/doc_number.h"
+#include "form/common/doc_number.h"
 
 #include <cmath>
 #include <cstdlib>

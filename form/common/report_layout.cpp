@@ -1,12 +1,12 @@
-#include "form/core/report_layout.h"
+#include "form/common/report_layout.h"
 
 #include <cctype>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/menu.h"
-#include "form/core/rights.h"
+#include "form/common/menu.h"
+#include "form/common/rights.h"
 
 namespace report_layout {
 

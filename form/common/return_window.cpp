@@ -1,13 +1,13 @@
-#include "form/purchasing/return_window.h"
+#include "form/common/return_window.h"
 
 #include <algorithm>
 
-#include "form/core/Misc.h"
-#include "form/core/save_refused.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/save_refused.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
-#include "form/core/report_layout.h"
-#include "form/purchasing/windows.h"
+#include "form/common/report_layout.h"
+#include "form/common/windows.h"
 #include "platform/rt/text.h"
 
 using purchasing_windows::kEntryColour;

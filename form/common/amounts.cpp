@@ -1,4 +1,4 @@
-#include "form/reports/amounts.h"
+#include "form/common/amounts.h"
 
 #include "platform/db/number_bounds.h"
 

@@ -1,9 +1,9 @@
-#include "form/purchasing/windows.h"
+#include "form/common/windows.h"
 
 #include <algorithm>
 
-#include "form/core/Misc.h"
-#include "form/core/Module1.h"
+#include "form/common/Misc.h"
+#include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"

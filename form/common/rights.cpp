@@ -1,8 +1,8 @@
-#include "form/core/rights.h"
+#include "form/common/rights.h"
 
 #include <cctype>
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 
 namespace rights {
 

@@ -1,4 +1,4 @@
-#include "form/core/frmmen_pictures.h"
+#include "form/common/frmmen_pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>

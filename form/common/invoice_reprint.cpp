@@ -1,6 +1,6 @@
-#include "form/masters/invoice_reprint.h"
+#include "form/common/invoice_reprint.h"
 
-#include "form/core/Module1.h"
+#include "form/common/Module1.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 

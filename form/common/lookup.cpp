@@ -1,6 +1,6 @@
-#include "form/masters/lookup.h"
+#include "form/common/lookup.h"
 
-#include "form/masters/masters_common.h"
+#include "form/common/masters_common.h"
 #include "platform/ui/ui.h"
 
 namespace lookup {
