@@ -1,0 +1,60 @@
+# The windows and the modules under form/ are one static library per folder.
+# Each folder declares the folders its sources may include; a folder may name
+# only folders declared before it, so the declared graph has no cycle, and a
+# check that runs as part of the build fails it when a source includes
+# form/<X>/ for an X its folder did not declare.
+#
+#   tavrin_form_library(<folder> [NO_WINDOWS] [MAY_INCLUDE <folder>...]
+#                       [PENDING <header>...] [LINKS <target>...])
+#
+# makes the library tavrin_form_<folder> of form/<folder>/*.cpp, linked to
+# LINKS, and appends it to the global property tavrin_form_libraries (every
+# folder's library, in declaration order). PENDING names headers of other
+# folders (form/<X>/<name>.h) that the folder still includes against the
+# declared order: each is a known fault to remove, listed where it is
+# declared, and no other header of that folder may be included. A folder
+# declared NO_WINDOWS fails the check when a source of it defines a window.
+#
+# The libraries do not link each other: the programs take every one of them
+# whole (each window registers itself by name and is reached by no symbol),
+# and a library named both whole and plainly on one link line is refused.
+
+set(tavrin_form_check_script ${CMAKE_CURRENT_LIST_DIR}/check_form_includes.cmake)
+
+function(tavrin_form_library folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS" "" "MAY_INCLUDE;PENDING;LINKS")
+  get_property(declared GLOBAL PROPERTY tavrin_form_folders)
+  if(folder IN_LIST declared)
+    message(FATAL_ERROR "form/${folder} is declared twice")
+  endif()
+  foreach(lower IN LISTS arg_MAY_INCLUDE)
+    if(NOT lower IN_LIST declared)
+      message(FATAL_ERROR
+        "form/${folder} may include only folders declared before it; "
+        "form/${lower} is not (declare it first, or the folders include each other)")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY tavrin_form_folders ${folder})
+
+  set(dir ${PROJECT_SOURCE_DIR}/form/${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(name tavrin_form_${folder})
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${arg_LINKS})
+
+  # lists passed comma-separated: a semicolon would split the argument
+  string(REPLACE ";" "," may_include "${arg_MAY_INCLUDE}")
+  string(REPLACE ";" "," pending "${arg_PENDING}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder}
+            -DMAY_INCLUDE=${may_include} -DPENDING=${pending}
+            -DNO_WINDOWS=${arg_NO_WINDOWS} -DSTAMP=${stamp} -P ${tavrin_form_check_script}
+    DEPENDS ${srcs} ${headers} ${tavrin_form_check_script}
+    COMMENT "Checking what form/${folder} includes"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
+  set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
+endfunction()

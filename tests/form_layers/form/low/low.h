@@ -1,0 +1,3 @@
+#pragma once
+#include "form/high/high.h"
+#include "form/low/other.h"

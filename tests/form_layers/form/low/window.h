@@ -1,0 +1,2 @@
+#include "form/low/low.h"
+TAVRIN_FORM_DEFINE(frmlow)
