@@ -131,7 +131,8 @@ std::string cost_letters(std::int64_t cents) {
         grouped += digits[i];
     }
     if (grouped == "0") grouped.clear();
-    grouped += "." + zero_padded(cents % 100, 2);
+    grouped += '.';
+    grouped += zero_padded(cents % 100, 2);
     for (char& c : grouped)
         if (c >= '0' && c <= '9') c = char('A' + (c - '0'));
     return grouped;

@@ -22,8 +22,8 @@ protected:
         BackupUi::SetUp();
         Options o = options();
         o.sell_inv = "1 - Yes";
-        o.file_qty = "5";
-        o.auto_file = "7";
+        o.file_qty.assign(1, '5');  // one character: GCC 12 warns falsely on a one-letter literal here
+        o.auto_file.assign(1, '7');
         save_options(o);
     }
     void shoot(const std::string& form, const std::string& file) {

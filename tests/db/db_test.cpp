@@ -201,7 +201,7 @@ TEST_F(Data, TheNewestRowOfALargeTableIsReadWithoutComputingTheRest) {
 TEST_F(Data, PreparedStatementRunsManyTimes) {
     connect();
     auto st = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
-    for (int i = 0; i < 5; ++i) st.run("n" + std::to_string(i), i);
+    for (int i = 0; i < 5; ++i) st.run(std::string(1, 'n').append(std::to_string(i)), i);
     EXPECT_EQ(value("select sum(amount) from schema_probe"), "10");
 }
 
@@ -219,7 +219,7 @@ TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
         const char* after;   // the names, as another connection reads them after three runs
         const char* key;     // a piece of its text (two halves) no other statement here holds
     } cases[] = {
-        {"insert into schema_probe(name, amount) values(?, ?)", [](int i) { return db::params("n" + std::to_string(i), i); },
+        {"insert into schema_probe(name, amount) values(?, ?)", [](int i) { return db::params(std::string(1, 'n').append(std::to_string(i)), i); },
          1, "n0,n1,n2,x1,x2", "'amount) ' || 'values(?, ?)'"},
         {"  UPDATE schema_probe SET amount = amount + ? WHERE name LIKE 'x%'", [](int i) { return db::params(i); }, 2,
          "x1,x2", "'amount ' || '+ ?'"},
@@ -433,7 +433,7 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
 // stayed open.
 TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
     connect();
-    for (int i = 1; i <= 5; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    for (int i = 1; i <= 5; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
     db::Connection other;
     other.open("DSN=tavrin");
     struct Case {
@@ -498,7 +498,7 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
         std::string got;
         for (int run = 0; run < 3; ++run) {
             for (int i = run == 0 ? 1 : 3 + run; i <= 3 + run; ++i)
-                conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+                conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
             auto rs = conn().query_first(c.sql, c.values);
             got += std::string(run ? "|" : "") + (rs.eof() ? "" : rs.field(std::size_t(0)).text());
             if (!rs.eof()) {
@@ -517,7 +517,7 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
 // value longer than a column's buffer comes back whole.
 TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
     connect();
-    for (int i = 1; i <= 6; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    for (int i = 1; i <= 6; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
     const std::string plain = "select name from schema_probe ORDER BY srno";
     const std::string with_param = "select name from schema_probe where amount > ? ORDER BY srno";
     auto names = [](db::Recordset rs, int at_most) {

@@ -600,7 +600,7 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
             first = false;
             ends[pasted] = walk_one(input, pasted);
         }
-        SCOPED_TRACE("'" + input.substr(0, 24) + "' typed and pasted");
+        SCOPED_TRACE(std::string(1, '\'').append(input.substr(0, 24)).append("' typed and pasted"));
         EXPECT_EQ(ends[0].held, ends[1].held);
         EXPECT_EQ(ends[0].refused, ends[1].refused);
         EXPECT_EQ(ends[0].stored, ends[1].stored);

@@ -36,13 +36,13 @@ protected:
             std::snprintf(number, sizeof number, "%05d", i);
             const std::string amount = std::to_string(150 + 37 * i) + ".50";
             for (int line = 0; line < 1 + i % 3; ++line)
-                add(doclist::invoices(), Line{.number = number, .party = "C" + std::to_string(1 + i % 4),
+                add(doclist::invoices(), Line{.number = number, .party = std::string(1, 'C').append(std::to_string(1 + i % 4)),
                                               .date = "2026/03/" + std::string(i < 10 ? "0" : "") + std::to_string(i),
                                               .amount = amount, .qty = std::to_string(1 + i % 5),
-                                              .time = "1" + std::to_string(i % 10) + ":2" + std::to_string(i % 6) + ":05",
+                                              .time = std::string(1, '1').append(std::to_string(i % 10)).append(":2").append(std::to_string(i % 6)).append(":05"),
                                               .extra = "12.25"});
             if (i % 7 == 0)
-                add(doclist::sales_returns(), Line{.number = "R" + std::to_string(i), .party = "C1",
+                add(doclist::sales_returns(), Line{.number = std::string(1, 'R').append(std::to_string(i)), .party = "C1",
                                                    .date = "2026/03/20", .amount = "45.00", .qty = "1.5",
                                                    .link = number});
         }

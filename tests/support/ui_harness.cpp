@@ -292,8 +292,13 @@ std::string drawn_whole_on_one_line(ui::Label& l) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) != back) ink |= QRect(x, y, 1, 1);
-    const std::string what = "'" + l.Caption() + "' in " + std::to_string(picture.width()) + "x" +
-                             std::to_string(picture.height()) + " pixels";
+    std::string what = "'";
+    what += l.Caption();
+    what += "' in ";
+    what += std::to_string(picture.width());
+    what += 'x';
+    what += std::to_string(picture.height());
+    what += " pixels";
     if (ink.isEmpty()) return what + ": nothing drawn";
     if (ink.height() > QFontMetrics(w->font()).height())
         return what + ": drawn " + std::to_string(ink.height()) + " pixels high, more than one line";
