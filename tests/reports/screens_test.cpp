@@ -40,7 +40,7 @@ protected:
         stock("101", "36", "45.5");
         for (int day = 1; day <= 9; ++day) {
             const std::string dd = "2026/12/0" + std::to_string(day);
-            const std::string no = "1" + std::to_string(day);
+            const std::string no = std::string(1, '1').append(std::to_string(day));
             sale("000" + no, dd, "10:00:00", std::to_string(day % 4 + 1), std::to_string(120 * day + 35) + ".50", "6.25",
                  day % 3 ? "0" : "5");
             if (day % 4 == 0) sales_return("000" + no, dd, "12:00:00", "1", "40");
