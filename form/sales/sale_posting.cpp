@@ -146,6 +146,40 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
 }  // namespace
 
 namespace {
+// A figure as the invoice row stores it. The amount columns are NUMERIC and
+// the table's triggers turn a shown figure ("1,250.00 ", blank) into its
+// number by writing the row a second time, with the number checks on that
+// write as well. A blank and a well-formed shown figure (thousands in
+// groups of three, below 1e13) go in as the plain number text the column
+// takes at once: the number the triggers would make of them, one write.
+// Anything else goes in as shown, for the triggers and checks to judge.
+std::string stored_figure(const std::string& shown) {
+    const std::size_t from = shown.find_first_not_of(' ');
+    if (from == std::string::npos) return "0";
+    const std::string t = shown.substr(from, shown.find_last_not_of(' ') + 1 - from);
+    const bool minus = t[0] == '-';
+    const std::size_t point = t.find('.');
+    const std::string whole = t.substr(minus, point == std::string::npos ? std::string::npos : point - minus);
+    const std::string fraction = point == std::string::npos ? std::string() : t.substr(point + 1);
+    auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    if (whole.find(',') == std::string::npos) return shown;  // the column reads it as it is
+    if (point != std::string::npos && (fraction.empty() || !digits(fraction))) return shown;
+    // a leading group of one to three digits, not starting with 0, then
+    // groups of three after a comma each
+    std::string plain;
+    std::size_t group = 0;
+    for (std::size_t at = 0;; ++group) {
+        const std::size_t comma = whole.find(',', at);
+        const std::string g = whole.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (!digits(g) || g.empty() || (group == 0 ? g.size() > 3 || g[0] == '0' : g.size() != 3)) return shown;
+        plain += g;
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    if (plain.size() > 13) return shown;
+    return (minus ? "-" : "") + plain + (point == std::string::npos ? std::string() : "." + fraction);
+}
+
 // The invoice rows go in together, a statement of up to kRowsAtOnce rows,
 // kept compiled on the connection for the next cart of as many lines.
 constexpr std::size_t kRowsAtOnce = 50;
@@ -191,10 +225,12 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
             if (item.in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
             throw SaveRefused("Minimum Stock Qty ='" + item.in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
         }
-        for (const std::string* v : std::initializer_list<const std::string*>{&cost.number, &d.customer, &line.code, &line.qty, &line.rate, &d.total, &d.discount, &d.tax,
-                        &d.gross, &d.total_qty, &d.net, &sih, &line.avg, &line.last, &d.layout, &d.tag, &date, &time,
-                        &d.user})
-            rows.push_back(*v);
+        using Texts = std::initializer_list<const std::string*>;
+        for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
+        for (const std::string* v : Texts{&line.qty, &line.rate, &d.total, &d.discount, &d.tax, &d.gross,
+                                          &d.total_qty, &d.net, &sih, &line.avg, &line.last})
+            rows.push_back(stored_figure(*v));
+        for (const std::string* v : Texts{&d.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!items::is_stock_code(line.code)) continue;
         if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown

@@ -63,6 +63,22 @@ protected:
         return column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || wfrom || '|' || "
                       "sales_invoice || '|' || cu_code FROM sale_invoice WHERE item <> '45x' ORDER BY srno");
     }
+    // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no tax or
+    // discount, without lines.
+    static SaleDocument document(const std::string& total, const std::string& total_qty) {
+        SaleDocument d;
+        d.number = "00001";
+        d.customer = "00001";
+        d.total = d.gross = d.net = total;
+        d.tax = d.discount = "0";
+        d.total_qty = total_qty;
+        d.layout = "17";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = {10, 0, 0};
+        return d;
+    }
     std::string drawer_;
     Strings batches(const std::string& code) {
         return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
@@ -191,17 +207,7 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         batch("00120", "3", "10");
         batch("00120", "4", "12.50");
         batch("101", "2", "40");
-        SaleDocument d;
-        d.number = "00001";
-        d.customer = "00001";
-        d.total = d.gross = d.net = "100";
-        d.tax = d.discount = "0";
-        d.total_qty = "1";
-        d.layout = "17";
-        d.tag = "sales1_save";
-        d.user = "Admin";
-        d.date = {2026, 12, 12};
-        d.time = {10, 0, 0};
+        SaleDocument d = document("100", "1");
         d.used_up_batch_costs_nothing = c.second_window;
         for (const Line& l : c.lines) d.lines.push_back({l.code, l.qty, "10", "", ""});
         std::string refused;
@@ -219,6 +225,55 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         EXPECT_EQ(batches("00120"), c.tea_batches);
         EXPECT_EQ(batches("101"), c.soap_batches);
         EXPECT_EQ(value("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), c.cost_row);
+    }
+}
+
+// The totals come from their labels with thousands separators and a blank
+// after them; the rows store their numbers, written once each (the
+// triggers that turn shown text into numbers write a row again), and a
+// malformed figure is still refused.
+TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
+    struct Case {
+        const char* total;  // as the window shows it
+        const char* avg;
+        const char* stored;  // amount|typeof|avg_cost|typeof
+        int writes;          // rows changed by the save, triggers included
+        const char* refused;
+    };
+    // two rows of a non-inventory line, the turn, the number and the cost
+    // row (written blank, its triggers turn it into 0s: a second write)
+    const Case cases[] = {
+        {"1250.00", "0.00", "1250|integer|0|integer", 6, ""},
+        {"1,250.00 ", "0.00", "1250|integer|0|integer", 6, ""},
+        {"-12,345,678.50", "", "-12345678.5|real|0|integer", 6, ""},
+        {"1,25,0.00", "0.00", "", 0, "not a number the shop can hold: amount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        conn().exec("DELETE FROM sale_invoice");
+        conn().exec("DELETE FROM doc_number");
+        SaleDocument d = document(c.total, "2");
+        d.lines = {{"45", "1", "1,000.00", c.avg, c.avg}, {"45", "1", "250", c.avg, c.avg}};
+        const auto before = std::stoll(value("SELECT total_changes()"));
+        std::string refused;
+        try {
+            db::Transaction t(conn());
+            post_sale(conn(), d);
+            t.commit();
+        } catch (const rt::Error& e) {
+            refused = e.description;
+        }
+        if (*c.refused) {
+            EXPECT_NE(refused.find(c.refused), std::string::npos) << refused;
+            EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
+            continue;
+        }
+        EXPECT_EQ(refused, "");
+        EXPECT_EQ(std::stoll(value("SELECT total_changes()")) - before, c.writes);
+        EXPECT_EQ(column("SELECT amount || '|' || typeof(amount) || '|' || avg_cost || '|' || typeof(avg_cost) "
+                         "FROM sale_invoice ORDER BY srno"),
+                  (Strings{c.stored, c.stored}));
+        EXPECT_EQ(column("SELECT sale_rate FROM sale_invoice ORDER BY srno"), (Strings{"1000", "250"}));
     }
 }
 
