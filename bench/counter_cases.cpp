@@ -19,6 +19,8 @@
 
 #include "bench.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
+#include "form/common/till.h"
 #include "form/core/frmmen.h"
 #include "form/common/doc_number.h"
 #include "form/sales/frmmoney.h"
@@ -77,6 +79,7 @@ std::string code_of_run(bench::Context& ctx, int offset = 0) {
 class ::frmseles& open_sale_window() {
     if (!frmseles_loaded() || !frmseles().Visible()) {
         frmmen();
+        program_session::start(conn(), "Admin", till_name());
         frmmen().labusername.setCaption("Admin");
         settle();
         frmseles().Show();  // the main window shows it modally; the bench drives it step by step
@@ -374,6 +377,7 @@ TAVRIN_BENCH_CASES(till) {
         c.real = [](bench::Context&) {
             if (frmmen_loaded()) throw std::runtime_error("the main window was loaded before the run");
             frmmen();
+            program_session::start(conn(), "Admin", till_name());
             frmmen().labusername.setCaption("Admin");
             settle();
             return std::to_string(frmunbalance().lvunbalance.Count());

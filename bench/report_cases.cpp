@@ -20,6 +20,8 @@
 
 #include "bench.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
+#include "form/common/till.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/reports/frmCustomers_Report.h"
@@ -90,6 +92,7 @@ const Dates& dates() {
 // The main window as after Admin's login.
 void logged_in() {
     frmmen();
+    program_session::start(conn(), "Admin", till_name());
     frmmen().labusername.setCaption("Admin");
     settle();
 }

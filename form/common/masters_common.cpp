@@ -1,6 +1,7 @@
 #include "form/common/masters_common.h"
 
 #include "form/common/Misc.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "platform/rt/number.h"
@@ -59,7 +60,7 @@ std::string like_containing(std::string_view text) {
 }
 
 bool save_right(const std::string& column) {
-    const auto right = rights::newest("pre_dis", column, frmmen().labusername.Caption());
+    const auto right = rights::newest(session(), "pre_dis", column);
     return right && !right->is_null() && right->text().rfind('3', 0) == 0;
 }
 

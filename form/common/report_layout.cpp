@@ -4,6 +4,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/menu.h"
 #include "form/common/rights.h"
@@ -67,7 +68,7 @@ void dress_list(ui::ListView& list, bool checks) {
 }
 
 bool allows(const std::string& table, const std::string& column) {
-    const auto v = rights::newest(table, column, frmmen().labusername.Caption());
+    const auto v = rights::newest(session(), table, column);
     const std::string t = v ? v->text_or() : "";
     return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
 }

@@ -5,6 +5,7 @@
 #include "form/common/Misc.h"
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/report_layout.h"
 #include "form/common/windows.h"
@@ -287,7 +288,7 @@ void ReturnWindow::to_save_or_exit() {
 // ---- saving -----------------------------------------------------------------------------------
 
 rights::Document ReturnWindow::rights() const {
-    return rights::document(design_.rights[0], design_.rights[1], frmmen().labusername.Caption());
+    return rights::document(session(), design_.rights[0], design_.rights[1]);
 }
 
 void ReturnWindow::apply_rights() {

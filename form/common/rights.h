@@ -3,18 +3,20 @@
 // column per window; the user's newest row (by Srno) decides, and only the
 // first character of a value counts ("1 - No Display", "2 - Display",
 // "3 - Save"). Rights fail closed: no row, an empty or unreadable value
-// allows nothing beyond what the callers below say.
+// allows nothing beyond what the callers below say. The user is the
+// session's.
 #include <optional>
 #include <string>
 
+#include "form/common/session.h"
 #include "platform/db/value.h"
 
 namespace rights {
 
-// The value of `column` in the user's newest row of `table`, or nothing when
-// the user has no row there. A NULL value comes back as a NULL Value.
-std::optional<db::Value> newest(const std::string& table, const std::string& column,
-                                const std::string& user);
+// The value of `column` in the session user's newest row of `table`, or
+// nothing when the user has no row there. A NULL value comes back as a NULL
+// Value.
+std::optional<db::Value> newest(const Session& s, const std::string& table, const std::string& column);
 
 // True while no user has display-rights rows yet (a shop being set up).
 bool nobody_has_rights();
@@ -25,7 +27,7 @@ bool settings_without_rights(const std::string& user);
 
 // The settings may be saved by a user whose newest `sett` right begins with
 // "3"; a user without rows only as settings_without_rights allows.
-bool may_save_settings(const std::string& user);
+bool may_save_settings(const Session& s);
 
 // What a document window's save buttons may do, from the user's display
 // right and print right of the window (nothing where the user has no row).
@@ -37,8 +39,8 @@ struct Document {
     bool print = false;
 };
 Document document(const std::optional<db::Value>& shown, const std::optional<db::Value>& print);
-// The same read now for `user`: pre_dis `display_column`, pre_print
+// The same from the session's rows: pre_dis `display_column`, pre_print
 // `print_column`.
-Document document(const std::string& display_column, const std::string& print_column, const std::string& user);
+Document document(const Session& s, const std::string& display_column, const std::string& print_column);
 
 }  // namespace rights

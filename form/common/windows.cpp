@@ -4,6 +4,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
@@ -90,7 +91,7 @@ Stamp stamp(const ui::Label& date, const ui::Label& time) {
     s.date = day ? day->date : rt::today();
     const auto clock = rt::parse_time(time.Caption());
     s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
-    s.user = frmmen().labusername.Caption();
+    s.user = session().user();
     return s;
 }
 

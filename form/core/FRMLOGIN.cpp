@@ -7,6 +7,8 @@
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/common/frmmen_pictures.h"
+#include "form/common/till.h"
+#include "form/common/session.h"
 #include "platform/db/password.h"
 
 TAVRIN_FORM_DEFINE(FRMLOGIN)
@@ -103,8 +105,9 @@ void FRMLOGIN::cmdlogin_Click() {
     conn().exec("INSERT INTO in_out (username, in_out, [date], [time]) VALUES (?, 'in', ?, ?)",
                 cmbusername.Text(), rt::format_date(load_date_, "yyyy/mm/dd"),
                 rt::format_time(at ? *at : rt::now().time, "hh:mm:ss"));
+    program_session::start(conn(), stored_name, till_name());
     frmmen().Show();
-    frmmen().labusername.setCaption(stored_name);
+    frmmen().labusername.setCaption(session().user());
     Unload();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The login window: checks the system's short-date format, proposes the
 // user created last, verifies the password against its stored hash, records
-// the "in" row of `in_out` and opens the main window.
+// the "in" row of `in_out`, starts the user's session (replacing the one
+// before) and opens the main window, which shows the user.
 #include "platform/rt/datetime.h"
 #include "platform/ui/ui.h"
 

@@ -1,6 +1,7 @@
 #include "form/core/frmmen.h"
 
 #include "form/common/rights.h"
+#include "form/common/session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -288,10 +289,9 @@ void frmmen::log_action(const char* action) {
 void frmmen::guarded_open(const char* control) {
     const MenuEntry& e = *menu_entry(control);
     log_action(e.action);
-    const std::string user = labusername.Caption();
-    const auto right = rights::newest("pre_dis", e.right, user);
+    const auto right = rights::newest(session(), "pre_dis", e.right);
     if (!right) {
-        if (rights::settings_without_rights(user)) goto_setting();
+        if (rights::settings_without_rights(session().user())) goto_setting();
         else ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
@@ -324,9 +324,8 @@ void frmmen::guarded_open(const char* control) {
 void frmmen::labsetting_Click() {
     const MenuEntry& e = *menu_entry("labsetting");
     log_action(e.action);
-    const std::string user = labusername.Caption();
-    const auto right = rights::newest("pre_dis", e.right, user);
-    if (!right ? !rights::settings_without_rights(user) : right_level(*right) < 2) {
+    const auto right = rights::newest(session(), "pre_dis", e.right);
+    if (!right ? !rights::settings_without_rights(session().user()) : right_level(*right) < 2) {
         ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
@@ -350,20 +349,26 @@ void frmmen::cmdabout_Click() { frmdetel_qelm().Show(ui::vbModal); }
 void frmmen::log_out() {
     const rt::DateTime now = rt::now();
     conn().exec("INSERT INTO in_out (username, in_out, [date], [time]) VALUES (?, 'Out', ?, ?)",
-                labusername.Caption(), rt::format_date(now.date, "yyyy/mm/dd"),
+                session().user(), rt::format_date(now.date, "yyyy/mm/dd"),
                 rt::format_time(now.time, "hh:mm:ss"));
 }
 
+// The log-out: its row, then the exit backup when the settings ask for one
+// (it names the user, so his session lasts until the program ends there);
+// otherwise the session is cleared and the program ends.
 void frmmen::cmdexit_Click() {
     log_out();
     auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
-    if (rs.eof()) ui::end_program();
-    const std::string ask = rs.field("ens_ask").text();
+    const bool backup_asked = !rs.eof() && [&] {
+        const std::string ask = rs.field("ens_ask").text();
+        return rt::cdbl(ask.substr(0, ask.empty() ? 0 : 1)) == 1;
+    }();
     rs.close();
-    if (rt::cdbl(ask.substr(0, ask.empty() ? 0 : 1)) == 1) {
+    if (backup_asked) {
         show_menu_window("frmman_backup", "Exit Backup");
         return;
     }
+    program_session::end();
     ui::end_program();
 }
 

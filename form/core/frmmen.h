@@ -3,7 +3,7 @@
 
 #include "platform/rt/datetime.h"
 // The main window: the home of the running program. Its buttons and
-// pictures are the menu; it publishes the logged-in user (`labusername`),
+// pictures are the menu; it shows the session's user (`labusername`),
 // the shop name (`labname`), its geometry, the shared button pictures
 // (`imlist`), the dimming overlay (`tpicha`) and the automatic-backup timer
 // and labels.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/history_window.h"
 #include "form/common/rights.h"
@@ -188,7 +189,7 @@ void frmcustmer_histry::labCustomer_Click() {
 
 // A click reprints the selected invoice, when the user may print invoices.
 void frmcustmer_histry::lvcustmer_Click() {
-    const auto right = rights::newest("pre_print", "se", frmmen().labusername.Caption());
+    const auto right = rights::newest(session(), "pre_print", "se");
     if (!right) rt::raise(rt::ErrNoCurrentRecord);
     const std::string may = right->is_null() ? "" : right->text();
     if (may.empty() || may[0] < '0' || may[0] > '9' || may[0] == '2') return;

@@ -7,6 +7,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
@@ -396,7 +397,7 @@ void frmnew_item::cmdsave_Click() {
             return;
         }
     }
-    const std::string user = rt::trim(frmmen().labusername.Caption());
+    const std::string user = rt::trim(session().user());
     const auto opened = rt::parse_datetime(labdate.Caption());
     const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";
     const auto clock = rt::parse_time(labtime.Caption());

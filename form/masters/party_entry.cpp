@@ -5,6 +5,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/masters/entry_top.h"
 #include "form/common/masters_common.h"
@@ -150,7 +151,7 @@ void PartyEntry::saved() {
 PartyEntry::Stamp PartyEntry::stamp() const {
     const auto opened = rt::parse_datetime(parts.date->Caption());
     const auto clock = rt::parse_time(parts.time->Caption());
-    return {frmmen().labusername.Caption(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+    return {session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
             rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
 }
 

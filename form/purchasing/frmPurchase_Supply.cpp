@@ -6,6 +6,7 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "form/common/till.h"
@@ -58,7 +59,7 @@ bool price_key(int& key_ascii, bool listed) {
 }
 
 // The save and print rights of goods received, read now.
-rights::Document rights_now() { return rights::document("pur", "pur", frmmen().labusername.Caption()); }
+rights::Document rights_now() { return rights::document(session(), "pur", "pur"); }
 
 }  // namespace
 
@@ -350,8 +351,8 @@ void frmPurchase_Supply::Form_Load() {
 void frmPurchase_Supply::Form_Activate() {
     if (shown_before_) return;
     shown_before_ = true;
-    purchasing::claim_unowned_parked(conn(), till_name(), frmmen().labusername.Caption());
-    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), till_name());
+    purchasing::claim_unowned_parked(conn(), session().till(), session().user());
+    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), session().till());
     if (parked.rows.empty()) {
         first_supplier();
         return;
@@ -640,7 +641,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (lvpuchase.Count() == 0) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
-    if (purchasing::another_parked(conn(), till_name(), frmmen().labusername.Caption(), parked_rows_)) {
+    if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
         cmdTemporary_save.setEnabled(false);
         return;
     }
@@ -656,7 +657,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     }
     purchasing::park_purchase(conn(),
                               {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
-                               frmmen().labusername.Caption(), till_name()},
+                               session().user(), session().till()},
                               lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();

@@ -1,6 +1,7 @@
 #include "form/purchasing/purchase_history.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "form/common/windows.h"
@@ -90,7 +91,7 @@ std::string time_text(const db::Value& v) {
 }
 
 bool may_preview(const std::string& column) {
-    const auto right = rights::newest("pre_print", column, frmmen().labusername.Caption());
+    const auto right = rights::newest(session(), "pre_print", column);
     if (!right) {
         show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
         return false;

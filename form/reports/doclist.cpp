@@ -1,5 +1,6 @@
 #include "form/reports/doclist.h"
 #include "form/common/masters_common.h"
+#include "form/common/session.h"
 #include "platform/report/scratch.h"
 
 #include <cctype>
@@ -422,21 +423,17 @@ void show_list(const Spec& s, const Window& w, List list) {
 namespace {
 // The right's value, or nothing when the user has no row or the value is
 // unreadable (empty, NULL, not beginning with a digit).
-std::optional<int> print_level(const Spec& s, const std::string& user) {
-    auto v = rights::newest("pre_print", s.print_right, user);
+std::optional<int> print_level(const Spec& s, const Session& session) {
+    auto v = rights::newest(session, "pre_print", s.print_right);
     if (!v || v->is_null()) return std::nullopt;
     const std::string t = v->text();
     if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
     return t[0] - '0';
 }
-
-std::string current_user() { return ui::form_by_name("frmmen").control("labusername")
-        ? static_cast<ui::Label*>(ui::form_by_name("frmmen").control("labusername"))->Caption()
-        : std::string(); }
 }  // namespace
 
-bool print_allowed(const Spec& s, const std::string& user) {
-    auto level = print_level(s, user);
+bool print_allowed(const Spec& s, const Session& session) {
+    auto level = print_level(s, session);
     if (!level) {
         show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
         return false;
@@ -575,7 +572,7 @@ std::string print_value(const ui::ListView& lv, int index, const PrintColumn& pc
 }  // namespace
 
 void print_list(const Spec& s, const Window& w) {
-    auto level = print_level(s, current_user());
+    auto level = print_level(s, session());
     if (!level || *level == 2) return;  // the right is checked where the print happens
     const std::string mode = w.mode->Caption();
     int m = 0;
@@ -619,7 +616,7 @@ void print_list(const Spec& s, const Window& w) {
 
 void preview_document(const Spec& s, const Window& w, bool allowed) {
     if (!allowed) return;
-    auto level = print_level(s, current_user());
+    auto level = print_level(s, session());
     if (!level || *level == 2) return;
     ui::ListItem item = w.list->SelectedItem();
     if (!item) return;

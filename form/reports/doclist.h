@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "form/common/session.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
@@ -211,10 +212,10 @@ void show_list(const Spec& spec, const Window& w, List list);
 // The filter a list reads from its window.
 Filter filter_of(const Window& w);
 
-// Print right: true when the user's newest pre_print row holds a value of
-// the column whose first character is a digit other than 2. No row or an
-// unreadable value: "no data" is shown once and printing stays off.
-bool print_allowed(const Spec& spec, const std::string& user);
+// Print right: true when the session user's newest pre_print row holds a
+// value of the column whose first character is a digit other than 2. No row
+// or an unreadable value: "no data" is shown once and printing stays off.
+bool print_allowed(const Spec& spec, const Session& session);
 
 // ---- dates ------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "form/reports/doclist_window.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 
 namespace doclist {
@@ -252,7 +253,7 @@ void ListWindow::Form_Load() {
     dtlrange.setValue(now.date);
     dtdate_change.setValue(now.date);
 
-    print_right_ = print_allowed(spec_, m.labusername.Caption());
+    print_right_ = print_allowed(spec_, session());
     cmdprint.setEnabled(print_right_);
 
     setBackColor(ui::RGB(253, 245, 117));

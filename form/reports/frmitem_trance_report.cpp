@@ -6,6 +6,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -130,7 +131,7 @@ void frmitem_trance_report::Form_Load() {
     // Both report buttons need a print right; no row shows "no data" once.
     const char right = print_right();
     if (right == 0) {
-        const auto v = rights::newest("pre_print", "rit", frmmen().labusername.Caption());
+        const auto v = rights::newest(session(), "pre_print", "rit");
         if (!v) ui::msgbox("no data", ui::OkOnly, "message");
     }
     const bool allowed = may_print();
@@ -190,7 +191,7 @@ void frmitem_trance_report::layout() {
 }
 
 char frmitem_trance_report::print_right() const {
-    const auto v = rights::newest("pre_print", "rit", frmmen().labusername.Caption());
+    const auto v = rights::newest(session(), "pre_print", "rit");
     const std::string text = v ? v->text_or() : "";
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
     return text[0];

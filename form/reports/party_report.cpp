@@ -6,6 +6,7 @@
 #include <map>
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -315,7 +316,7 @@ void PartyReportWindow::layout() {
 void PartyReportWindow::read_rights() {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
-        const auto v = rights::newest(table, twin.right, frmmen().labusername.Caption());
+        const auto v = rights::newest(session(), table, twin.right);
         const std::string text = v ? v->text_or() : "";
         const bool readable = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
         if (!readable) missing = true;

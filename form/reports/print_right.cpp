@@ -1,11 +1,12 @@
 #include "form/reports/print_right.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 
 PrintRight print_right(const std::string& column) {
-    const auto value = rights::newest("pre_print", column, frmmen().labusername.Caption());
+    const auto value = rights::newest(session(), "pre_print", column);
     if (!value) return PrintRight::NoRow;
     if (value->is_null()) return PrintRight::Refused;
     const std::string& text = value->raw();

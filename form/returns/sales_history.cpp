@@ -1,5 +1,6 @@
 #include "form/returns/sales_history.h"
 
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "platform/rt/error.h"
@@ -29,7 +30,7 @@ std::string time_of_day(const db::Value& v) {
 }
 
 bool may_preview(const std::string& column) {
-    const auto right = rights::newest("pre_print", column, frmmen().labusername.Caption());
+    const auto right = rights::newest(session(), "pre_print", column);
     if (!right) rt::raise(rt::ErrNoCurrentRecord, "No current record", "tavrin");
     const std::string t = right->is_null() ? "" : right->text();
     return !t.empty() && t[0] == '1';

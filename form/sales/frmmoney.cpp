@@ -2,6 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/doc_number.h"
 #include "form/sales/frmseles.h"
@@ -268,7 +269,7 @@ bool frmmoney::write_sale(int code) {
     static const char* const tags[] = {"", "sales1_money_save", "sales1_money_print", "sales2_money_save",
                                        "sales2_money_print"};
     auto& main = frmseles();
-    const std::string user = frmmen().labusername.Caption();
+    const std::string user = session().user();
     const rt::DateTime now = rt::now();
     ui::Form* from = &main;
     std::string number, saved;
@@ -313,7 +314,7 @@ bool frmmoney::write_sale(int code) {
         // what fails now is told in one box naming the sale as saved
         std::vector<NotDone> not_done;
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
-        if (sale_rights(user).print)
+        if (sale_rights(session()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
         show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/common/session.h"
 #include "form/common/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
@@ -169,7 +170,7 @@ void frmseles::Form_Load() {
 }
 
 void frmseles::read_rights() {
-    const SaleRights r = sale_rights(user_name());
+    const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
@@ -199,7 +200,7 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const std::string till = till_name(), user = user_name();
+    const std::string till = session().till(), user = user_name();
     claim_unowned_held(conn(), till, user);
     auto rs = read_held(conn(), till);
     if (rs.eof()) return;
@@ -568,7 +569,7 @@ void frmseles::save(bool print) {
         return;
     }
     // the rights as they are now, also when the button is pressed from code
-    const SaleRights r = sale_rights(user_name());
+    const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
     if (!r.save || (print && !r.print)) return;
@@ -586,7 +587,7 @@ void frmseles::save(bool print) {
         if (IsUnloaded()) return;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
-            if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when);
+            if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
         }
         return;
     }
@@ -619,12 +620,12 @@ void frmseles::save(bool print) {
     if (print) {
         // the closing steps follow only a number counted on from this invoice
         if (next == docno::document_successor(saved)) {
-            invoice_backup_if_on(labseles_invoice.Caption(), when);
+            invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
             reset_customer(*this);
             txtitemcode.SetFocus();
         }
     } else {
-        if (invoice_backup_if_on(labseles_invoice.Caption(), when)) reset_customer(*this);
+        if (invoice_backup_if_on(labseles_invoice.Caption(), when, user_name())) reset_customer(*this);
         txtitemcode.SetFocus();
     }
 }
@@ -633,7 +634,7 @@ void frmseles::save(bool print) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    const SaleRights r = sale_rights(user_name());
+    const SaleRights r = sale_rights(session());
     if (!r.save) return;
     if (!sale_figures_ok(*this)) return;
     try {
@@ -643,7 +644,7 @@ void frmseles::cmdtemparly_Click() {
             "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
             "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount, till, user_name) "
             "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        const std::string till = till_name(), user = user_name();
+        const std::string till = session().till(), user = user_name();
         for (int i = 1; i <= lvseles.Count(); ++i) {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),

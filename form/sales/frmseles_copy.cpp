@@ -3,6 +3,7 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/menu.h"
 #include "form/common/rights.h"
@@ -93,13 +94,12 @@ void frmseles_copy::Form_Load() {
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
 void frmseles_copy::read_rights() {
-    const std::string user = user_name();
-    const SaleRights r = sale_rights(user);
+    const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (!rights::newest("pre_dis", "se", user) || !rights::newest("pre_print", "se", user))
+    if (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se"))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
 

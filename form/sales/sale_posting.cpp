@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "form/common/session.h"
 #include "form/common/stock_item.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
@@ -306,10 +307,10 @@ StockCosts stock_costs(const std::string& code) {
     return s;
 }
 
-SaleRights sale_rights(const std::string& user) {
+SaleRights sale_rights(const Session& s) {
     SaleRights r;
-    const auto dis = rights::newest("pre_dis", "se", user);
-    const auto print = rights::newest("pre_print", "se", user);
+    const auto dis = rights::newest(s, "pre_dis", "se");
+    const auto print = rights::newest(s, "pre_print", "se");
     if (!dis || !print) return r;  // both rows are needed
     const std::string d = dis->is_null() ? "" : dis->text();
     const std::string p = print->is_null() ? "" : print->text();
@@ -318,7 +319,7 @@ SaleRights sale_rights(const std::string& user) {
     return r;
 }
 
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when) {
+bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user) {
     try {
         auto rs = conn().read_first("select * from setting_backup ORDER BY srno DESC");
         if (rs.eof()) return false;
@@ -330,9 +331,7 @@ bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
         b.kept = rs.field("file_qty").text_or("");
         rs.close();
         b.pending_number = pending_number;
-        b.username = ui::form_by_name("frmmen").control("labusername")
-                         ? dynamic_cast<ui::Label&>(*ui::form_by_name("frmmen").control("labusername")).Caption()
-                         : std::string();
+        b.username = user;
         b.when = when;
         server::invoice_backup(conn(), b);
     } catch (...) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "form/common/session.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/report/receipt.h"
@@ -105,18 +106,18 @@ struct StockCosts {
 };
 StockCosts stock_costs(const std::string& code);
 
-// The newest rights of the logged-in user over sales: save needs `pre_dis.se`
-// "3", print also `pre_print.se` "1"; a missing row allows neither.
+// The rights of the session's user over sales: save needs `pre_dis.se` "3",
+// print also `pre_print.se` "1"; a missing row allows neither.
 struct SaleRights {
     bool save = false;
     bool print = false;
 };
-SaleRights sale_rights(const std::string& user);
+SaleRights sale_rights(const Session& s);
 
 // The per-invoice backup after a written invoice, when the option of the
 // newest `setting_backup` row is on; named by the pending number. Errors are
-// not shown. Returns whether the option is on.
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when);
+// not shown; the backup's row names `user`. Returns whether the option is on.
+bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user);
 
 // Puts the first customer of `new_custem` (code, name and address line)
 // into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.

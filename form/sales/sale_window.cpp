@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "form/common/session.h"
 #include "form/common/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
@@ -57,7 +58,7 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 
 }  // namespace
 
-std::string sale_window::user_name() { return frmmen().labusername.Caption(); }
+std::string sale_window::user_name() { return session().user(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
@@ -567,7 +568,7 @@ void SaleWindow::tex_z() {
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_rights(sale_window::user_name()).print) return std::nullopt;
+        if (check_right && !sale_rights(session()).print) return std::nullopt;
         print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;

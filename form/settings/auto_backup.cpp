@@ -1,6 +1,7 @@
 #include "form/settings/auto_backup.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"
@@ -64,7 +65,7 @@ void timbackup_tick() {
             frmbackup();
         } catch (const rt::Error&) {
         }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), main_window.labusername.Caption(), tick};
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session().user(), tick};
         const server::Outcome out = server::auto_backup(conn(), job);
         ui::Label& labmessage = main_window.labmessage;
         if (out.done) {

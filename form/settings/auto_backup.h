@@ -19,8 +19,8 @@
 #include <string>
 
 // The tick of frmmen.timbackup: reads and writes the main window's
-// `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage`, `timpb`
-// and `labusername`.
+// `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage` and
+// `timpb`; the backup names the session's user.
 void timbackup_tick();
 
 namespace ui {

@@ -1,6 +1,7 @@
 #include "form/settings/frmbackup.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/report_layout.h"
 #include "form/settings/auto_backup.h"
@@ -156,7 +157,7 @@ void frmbackup::CMDBACKUP_Click() {
     try {
         const rt::DateTime now = rt::now();
         conn().exec("INSERT INTO in_out (username, in_out, date, time) VALUES (?, 'Out', ?, ?)",
-                    frmmen().labusername.Caption(), rt::format_date(now.date, "yyyy/mm/dd"),
+                    session().user(), rt::format_date(now.date, "yyyy/mm/dd"),
                     rt::format_time(now.time, "hh:mm:ss"));
     } catch (const rt::Error&) {
         // Nothing has started: the window stays as it was.
@@ -193,7 +194,7 @@ void frmbackup::offline_copies() {
     labmessage.setCaption("Backup 1 Start");
     take_stamps();
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
-                             frmmen().labusername.Caption(), logged_moment()};
+                             session().user(), logged_moment()};
     const server::Outcome out = server::offline_backup(conn(), job);
     offline_result_ = !out.done ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
     labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
@@ -216,7 +217,7 @@ void frmbackup::cmdbackup1_Click() {
     try {
         take_stamps();
         server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), ff.Caption(),
-                                 frmmen().labusername.Caption(), logged_moment()};
+                                 session().user(), logged_moment()};
         out = server::online_backup(conn(), job);
     } catch (const rt::Error& e) {
         out.errors.push_back(e);

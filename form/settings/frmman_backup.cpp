@@ -1,6 +1,7 @@
 #include "form/settings/frmman_backup.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
@@ -65,7 +66,7 @@ void frmman_backup::t1_Timer() {
         ui::end_program();
     }
     if (pb1.Value() == 80) {
-        server::ExitBackup job{labpath.Caption(), labnow.Caption(), frmmen().labusername.Caption(), rt::now()};
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session().user(), rt::now()};
         const server::Outcome out = server::exit_backup(conn(), job);
         for (const rt::Error& e : out.errors) show_error(e);
     }

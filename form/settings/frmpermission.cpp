@@ -1,6 +1,7 @@
 #include "form/settings/frmpermission.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmsetting.h"
 
@@ -202,7 +203,7 @@ void frmpermission::fsrno() {
 void frmpermission::cmdsave_Click() {
     const std::string user = cmbuser.Text();
     if (user.empty()) return;
-    const std::string me = frmmen().labusername.Caption();
+    const std::string me = session().user();
     if ((user == "Admin" && me != "Admin") || (user == me && me != "Admin")) {
         ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
         return;

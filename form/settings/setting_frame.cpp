@@ -1,6 +1,7 @@
 #include "form/settings/setting_frame.h"
 
 #include "form/common/rights.h"
+#include "form/common/session.h"
 
 #include "form/common/Module1.h"
 #include "form/core/frmmen.h"
@@ -25,7 +26,7 @@ SettingFrame::SettingFrame() : Form("frmsetting") {
 }
 
 bool SettingFrame::save_allowed() {
-    const bool allowed = rights::may_save_settings(settings_main::user_name());
+    const bool allowed = rights::may_save_settings(session());
     if (!allowed) ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
     return allowed;
 }
@@ -35,8 +36,6 @@ SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(f
 namespace settings_main {
 
 ui::Form& window() { return frmmen(); }
-
-std::string user_name() { return frmmen().labusername.Caption(); }
 
 ui::Picture picture(const std::string& key) { return frmmen().imlist.ListImages(key); }
 

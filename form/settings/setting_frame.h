@@ -64,8 +64,6 @@ protected:
 
 // The main window's members the settings window uses.
 namespace settings_main {
-// The logged-in user's name (its label `labusername`).
-std::string user_name();
 // A shared button picture from its image list, by key.
 ui::Picture picture(const std::string& key);
 // Sets the shop name it shows (its label `labname`).

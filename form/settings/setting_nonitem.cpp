@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 
@@ -390,7 +391,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
             return;
         }
         if (!frame_.save_allowed()) return;
-        const std::string user = settings_main::user_name();
+        const std::string user = session().user();
         const rt::DateTime at = rt::now();
         const std::string date = rt::format_date(at.date, "yyyy/mm/dd");
         const std::string time = rt::format_time(at.time, "hh:mm:ss");

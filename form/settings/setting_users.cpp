@@ -1,6 +1,7 @@
 #include "form/settings/setting_users.h"
 
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/settings/frmpermission.h"
 #include "platform/db/password.h"
 
@@ -40,7 +41,7 @@ void SettingUsersTab::load() {
 // is sent back to his own name.
 void SettingUsersTab::cmbusername_Click() {
     const std::string chosen = cmbusername.Text();
-    const std::string me = settings_main::user_name();
+    const std::string me = session().user();
     if (me != "Admin" && chosen == "Admin") {
         ui::msgbox("Not In Use", ui::OkOnly + ui::Exclamation, "Message");
         for (int i = 0; i < cmbusername.ListCount(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/common/menu.h"
@@ -134,8 +135,7 @@ void frmitem_inventry::Form_Load() {
     cmdprint.setEnabled(print);
     cmdsave.setEnabled(save);
     if (!print || !save) {
-        const std::string user = frmmen().labusername.Caption();
-        const auto p = rights::newest("pre_print", "ri", user), e = rights::newest("pre_edit", "ri", user);
+        const auto p = rights::newest(session(), "pre_print", "ri"), e = rights::newest(session(), "pre_edit", "ri");
         auto unreadable = [](const std::optional<db::Value>& v) {
             const std::string t = v ? v->text_or() : "";
             return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));

@@ -4,6 +4,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/report_layout.h"
 #include "form/common/rights.h"
@@ -124,7 +125,7 @@ void frmreoder_item::Form_Load() {
         }
     }
     // Print needs a right other than "2"; no row shows "no data" and the load goes on.
-    if (!rights::newest("pre_print", "rroi", frmmen().labusername.Caption()))
+    if (!rights::newest(session(), "pre_print", "rroi"))
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
     report_layout::dress_buttons(*this, buttons);

@@ -28,7 +28,7 @@ void BackupUi::SetUp() {
                 "VALUES ('1', 'Corner Shop', '', '', '', '', '', '')");
     conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES ('101', 'Tea', 0, 0, 1, 'no', 2)");
-    main().labusername.setCaption("Admin");
+    testing_support::start_session("Admin");
     main().timbackup.on_Timer([] { timbackup_tick(); });
     testing_support::settle();
     ui::clear_shown_boxes();

@@ -144,7 +144,7 @@ TEST_F(BackupTab, StoredValueThatIsNoEntryIsReported) {
 // Saving needs the settings right.
 TEST_F(BackupTab, SaveNeedsTheRight) {
     conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (1, '2 - Display', 'User1')");
-    main().labusername.setCaption("User1");
+    testing_support::start_session("User1");
     class frmsetting& f = open_tab();
     click(f.cmdsave_backup);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"No Permission"});

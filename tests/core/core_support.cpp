@@ -127,7 +127,7 @@ void CoreTest::add_snapshot(const std::string& date, const std::string& value) {
 
 void CoreTest::open_main(const std::string& user) {
     frmmen().Show();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     testing_support::settle();
 }
 

@@ -331,7 +331,7 @@ TEST_F(MainTest, OnceRightsExistAUserWithoutARowIsRefusedButAdminGoesToTheSettin
     EXPECT_TRUE(frmmen().timbackup.Enabled());
 
     ui::clear_shown_boxes();
-    frmmen().labusername.setCaption("Admin");
+    testing_support::start_session("Admin");
     when_modal_close("frmsetting");
     click(frmmen().cmdcustomer);
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Goto Setting"}));

@@ -343,7 +343,7 @@ void keep(shop_checks::Shown& shown, ui::Form& f, std::initializer_list<const ch
 TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) {
     small_shop();
     frmmen().Show();
-    frmmen().labusername.setCaption("Admin");
+    testing_support::start_session("Admin");
     settle();
     ui::clear_shown_boxes();
     shop_checks::Shown shown;

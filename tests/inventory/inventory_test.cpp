@@ -51,7 +51,7 @@ protected:
         if (!print.empty()) conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
         if (!edit.empty()) conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
-        frmmen().labusername.setCaption("Admin");
+        testing_support::start_session("Admin");
         settle();
     }
     // An item; codes above 100 are stock items with a stock row.

@@ -46,7 +46,7 @@ protected:
         conn().exec("INSERT INTO pre_print (srno, username, rroi, ri, rit) VALUES (1, 'Admin', ?, '1', '1')", rroi);
         conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', '1')");
         frmmen().Show();
-        frmmen().labusername.setCaption("Admin");
+        testing_support::start_session("Admin");
         settle();
     }
     void item(const std::string& code, const std::string& name, const std::string& qty, const std::string& rol,

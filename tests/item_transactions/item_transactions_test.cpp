@@ -44,7 +44,7 @@ protected:
     void login(const std::string& rit = "1 - Yes") {
         if (!rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
         frmmen().Show();
-        frmmen().labusername.setCaption("Admin");
+        testing_support::start_session("Admin");
         settle();
     }
     void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& cost,

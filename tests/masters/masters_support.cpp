@@ -43,7 +43,7 @@ void MastersTest::starts(const std::string& item, const std::string& party, cons
 
 void MastersTest::login(const std::string& user) {
     frmmen().Show();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     testing_support::settle();
 }
 

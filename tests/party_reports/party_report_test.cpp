@@ -44,7 +44,7 @@ protected:
         if (!edit.empty())
             conn().exec("INSERT INTO pre_edit (srno, username, " + column + ") VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
-        frmmen().labusername.setCaption("Admin");
+        testing_support::start_session("Admin");
         settle();
     }
     void customer(const std::string& code, const std::string& name, const std::string& flag = "0") {

@@ -76,7 +76,7 @@ void PurchasingTest::purchase_row(const std::string& number, const std::string& 
 void PurchasingTest::login(const std::string& user) {
     user_ = user;
     frmmen();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     frmmen().labname.setCaption("Corner Shop");
     settle();
     ui::clear_shown_boxes();

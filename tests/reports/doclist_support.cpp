@@ -70,7 +70,7 @@ void DocListTest::print_right(const std::string& user, const std::string& column
 
 void DocListTest::open_main(const std::string& user, const std::string& shop) {
     frmmen().Show();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     frmmen().labname.setCaption(shop);
     testing_support::settle();
     ui::clear_shown_boxes();

@@ -27,7 +27,7 @@ void ReportsTest::TearDown() {
 
 void ReportsTest::log_in(const std::string& user) {
     frmmen().Show();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     testing_support::settle();
     ui::clear_shown_boxes();
 }

@@ -85,7 +85,7 @@ std::string ReturnsTest::batch(const std::string& purchase, const std::string& c
 void ReturnsTest::login(const std::string& user) {
     user_ = user;
     frmmen();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     frmmen().labname.setCaption("Joe's Shop");
     settle();
     ui::clear_shown_boxes();

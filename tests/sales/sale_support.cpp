@@ -102,7 +102,7 @@ void SaleTest::usual_shop() {
 
 void SaleTest::login(const std::string& user) {
     frmmen();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     settle();
     ui::clear_shown_boxes();
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "form/common/session.h"
 #include "form/core/frmmen.h"
 #include "form/common/stock_item.h"
 #include "form/common/save_refused.h"
@@ -27,6 +28,23 @@ using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A saved invoice 00001 of the first customer with `total` as its figures
+// and no lines yet, by `user`.
+SaleDocument sale_document(const std::string& total, const std::string& user) {
+    SaleDocument d;
+    d.number = "00001";
+    d.customer = "00001";
+    d.total = d.gross = d.net = total;
+    d.tax = d.discount = "0";
+    d.total_qty = "1";
+    d.layout = "17";
+    d.tag = "sales1_save";
+    d.user = user;
+    d.date = {2026, 12, 12};
+    d.time = {10, 0, 0};
+    return d;
+}
 
 class SaleSave : public SaleTest {
 protected:
@@ -66,17 +84,8 @@ protected:
     // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no tax or
     // discount, without lines.
     static SaleDocument document(const std::string& total, const std::string& total_qty) {
-        SaleDocument d;
-        d.number = "00001";
-        d.customer = "00001";
-        d.total = d.gross = d.net = total;
-        d.tax = d.discount = "0";
+        SaleDocument d = sale_document(total, "Admin");
         d.total_qty = total_qty;
-        d.layout = "17";
-        d.tag = "sales1_save";
-        d.user = "Admin";
-        d.date = {2026, 12, 12};
-        d.time = {10, 0, 0};
         return d;
     }
     std::string drawer_;
@@ -573,6 +582,51 @@ TEST_F(SaleSave, ADisplayOnlyUserCannotHold) {
     EXPECT_EQ(count("tempry_save_sales"), 0);
     EXPECT_EQ(count("sale_invoice"), 0);
     EXPECT_EQ(cart_codes(), Strings{"101"});
+}
+
+
+// ---- who is logged in ------------------------------------------------------------------
+
+// A second login replaces the session: the next sale records the new user,
+// and his rights, not the first user's, decide what the window allows.
+TEST_F(SaleSave, AfterAReLoginTheSaleRecordsTheNewUserUnderHisRights) {
+    rights("User1", "3 - Save", "2 - No", 2);
+    auto& f = open_sale();
+    EXPECT_TRUE(f.cmdsave_print.Enabled());
+    sell("101", "1");
+    click(f.cmdsave);
+    f.Unload();
+    login("User1");
+    auto& again = open_sale();
+    EXPECT_TRUE(again.cmdsave.Enabled());
+    EXPECT_FALSE(again.cmdsave_print.Enabled());
+    sell("101", "2");
+    click(again.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT sale_qty || '|' || user_name FROM sale_invoice ORDER BY srno"),
+              (Strings{"1|Admin", "2|User1"}));
+}
+
+// The rights over sales and the posting take the session: nothing of them
+// needs a window.
+TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
+    usual_shop();
+    rights("User1", "3 - Save", "2 - No", 2);
+    start_session("User1");
+    const SaleRights mine = sale_rights(session());
+    EXPECT_TRUE(mine.save);
+    EXPECT_FALSE(mine.print);
+    EXPECT_TRUE(sale_rights(Session(conn(), "Admin", "")).print);
+    EXPECT_FALSE(sale_rights(Session(conn(), "User2", "")).save);  // no rows
+    SaleDocument d = sale_document("5", session().user());
+    d.lines.push_back({"45", "1", "5", "", ""});
+    {
+        db::Transaction t(conn());
+        post_sale(conn(), d);
+        t.commit();
+    }
+    EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});
+    EXPECT_TRUE(ui::loaded_forms().empty());
 }
 
 

@@ -20,7 +20,7 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-58", "Generic", "usb://pos"}});
         connect();
         frmmen();
-        frmmen().labusername.setCaption("Admin");
+        testing_support::start_session("Admin");
         settle();
         ui::clear_shown_boxes();
     }

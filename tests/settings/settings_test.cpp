@@ -40,7 +40,7 @@ protected:
     // settings window as the cache, before the user's name was written.
     void login(const std::string& user = "Admin") {
         frmmen();
-        frmmen().labusername.setCaption(user);
+        testing_support::start_session(user);
         settle();
         ui::clear_shown_boxes();
     }
@@ -714,7 +714,7 @@ TEST_F(SettingsTest, SavesNeedTheSaveRight) {
         exec("DELETE FROM setting_numer");
         int srno = 0;
         for (const auto& [user, sett] : c.rows) give_rights(user, sett, ++srno);
-        frmmen().labusername.setCaption(c.user);
+        testing_support::start_session(c.user);
         ui::clear_shown_boxes();
         auto& f = reopen();
         choose_tab(SettingFrame::PageNumbers);

@@ -15,7 +15,7 @@ void AccessTest::SetUp() {
 
 void AccessTest::login(const std::string& user) {
     frmmen();
-    frmmen().labusername.setCaption(user);
+    testing_support::start_session(user);
     settle();
     ui::clear_shown_boxes();
 }

@@ -2,6 +2,8 @@
 // hands its report engine, the date labels, and who gets the buttons.
 #include "access_fixture.h"
 
+#include "form/common/session.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -121,6 +123,7 @@ TEST_F(AuditTest, UseNamesDoNotGetTheReports) {
     };
     for (const Case c : {Case{"User1", false}, Case{"Admin", true}, Case{"Master", true}, Case{"user2", true}}) {
         ui::reset_forms();
+        program_session::end();  // the program starts again: nobody logged in yet
         login(c.user);  // the settings window was loaded before the name was known
         when_modal("frmsetting", [&](ui::Form&) {
             for (ui::CommandButton* b : buttons()) EXPECT_EQ(b->Enabled(), c.enabled) << c.user << " " << b->Name();

@@ -2,6 +2,7 @@
 // rights, and the cashier, logged in, is refused the windows he may not open.
 #include "access_fixture.h"
 
+#include "form/common/session.h"
 #include "form/core/FRMLOGIN.h"
 
 using namespace testing_support;
@@ -17,6 +18,7 @@ protected:
         type(FRMLOGIN().txtpassword, password);
         click(FRMLOGIN().cmdlogin);
         ASSERT_FALSE(FRMLOGIN_loaded()) << last_box_text();
+        ASSERT_EQ(session().user(), user);
         ASSERT_EQ(frmmen().labusername.Caption(), user);
         ui::clear_shown_boxes();  // the main window's printer warning: no printer set yet
     }

@@ -108,7 +108,7 @@ TEST_F(NewShopTest, AdminKeepsTheSaveRightOfSettings) {
             ui::clear_shown_boxes();
         }
     });
-    EXPECT_TRUE(rights::may_save_settings("Admin"));
+    EXPECT_TRUE(rights::may_save_settings(Session(conn(), "Admin", "")));
 }
 
 // Another user can be given "3 - Save" on the settings row, and values the
@@ -138,7 +138,7 @@ TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
     EXPECT_EQ(p().cmbrgp1.Text(), "2 - NO");
     click(p().cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
-    EXPECT_TRUE(rights::may_save_settings("Master"));
+    EXPECT_TRUE(rights::may_save_settings(Session(conn(), "Master", "")));
 }
 
 // The please-wait box of the inventory report closes also when the

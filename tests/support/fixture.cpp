@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "form/common/session.h"
+#include "form/common/till.h"
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
@@ -66,7 +68,13 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+void start_session(const std::string& user) {
+    if (!conn().is_open()) db_connect();
+    program_session::start(conn(), user, till_name());
+}
+
 void DbTest::SetUp() {
+    program_session::end();
     fs::create_directories(dir_.file("data"));
     db_file_ = dir_.file("data/tavrin.db");
     fs::copy_file(template_db(), db_file_);
@@ -96,6 +104,7 @@ void DbTest::SetUp() {
 void DbTest::TearDown() {
     expect_scripts_used();
     ui::reset_forms();
+    program_session::end();
     ui::script_answers({});
     conn().close();
     rt::set_clock(std::nullopt);

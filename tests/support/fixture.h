@@ -45,6 +45,11 @@ private:
     ::sqlite3* h_ = nullptr;
 };
 
+// Logs `user` in at this till as the login does, without any window: his
+// session replaces the one before. Opens conn() when it is closed. Every
+// DbTest begins and ends with nobody logged in.
+void start_session(const std::string& user);
+
 // Builds the database from schema/ (once per test program, then copied) and
 // registers it as the data source "tavrin" in a temporary odbc.ini.
 class DbTest : public ::testing::Test {

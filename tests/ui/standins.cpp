@@ -8,7 +8,6 @@ TAVRIN_FORM_DEFINE(frmsetting_standin)
 frmmen_standin::frmmen_standin() : Form("frmmen") {
     setTitleBar(false);
     setWindowState(ui::vbMaximized);
-    labusername.Move(1680, 9600, 1455, 375);
     tpicha.Move(11400, 3120, 375, 375);
     tpicha.setBackColor(ui::vbWhite);
     tpicha.setVisible(false);

@@ -7,7 +7,6 @@
 class frmmen_standin final : public ui::Form {
 public:
     frmmen_standin();
-    ui::Label labusername{this, "labusername"};
     ui::PictureBox tpicha{this, "tpicha"};
     ui::ImageList imlist{this, "imlist", 96, 48};
     ui::CommandButton cmdexit{this, "cmdexit"};
