@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "form/common/save_refused.h"
+#include "form/common/shop.h"
 #include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
@@ -30,6 +31,7 @@ std::int16_t db_connect() {
     try {
         dsn_name = g_dsn;
         const std::int16_t opened = db_open(dsn_name, conn());
+        forget_shop();  // read from the database now open, at its first use
         // the shop's log is copied into its file between customers, not
         // inside a save
         conn().set_after_write([] { ui::post_idle([] { conn().checkpoint(); }); });
@@ -143,14 +145,7 @@ void show_not_printed(const std::string& document, const std::optional<rt::Error
     if (failure) show_not_done(document, {{"the receipt was not printed", *failure}});
 }
 
-bool cash_drawer_set() {
-    try {
-        auto rs = conn().read("select cash from setting_print ORDER BY srno DESC");
-        return !rs.eof() && rs.field("cash").text_or("").find_first_not_of(' ') != std::string::npos;
-    } catch (const rt::Error&) {
-        return false;
-    }
-}
+bool cash_drawer_set(const Shop& shop) { return shop.cash_printer.find_first_not_of(' ') != std::string::npos; }
 
 void goto_setting() {
     ui::msgbox("Goto Setting", ui::OkOnly, "Message");

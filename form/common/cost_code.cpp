@@ -7,7 +7,6 @@
 
 namespace {
 constexpr std::size_t kCodeWidth = 14;
-unsigned g_letters_generation = 1;  // counts the stores of new letters
 
 bool has_digit(std::string_view text) {
     const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
@@ -22,20 +21,9 @@ const char* const kNoCostLetters =
     "\"Charcter set for Cost Code\".";
 
 CostLetters cost_letters() {
-    auto letters = saved_cost_letters();
+    auto letters = read_cost_letters(conn());
     if (!letters) rt::raise(rt::ErrNoCurrentRecord);
     return *letters;
-}
-
-std::optional<CostLetters> saved_cost_letters() {
-    auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
-    if (rs.eof()) return std::nullopt;
-    CostLetters letters;
-    for (int d = 0; d < 10; ++d) {
-        const db::Value v = rs.field(std::to_string(d));
-        if (!v.is_null()) letters[d] = v.raw();
-    }
-    return letters;
 }
 
 std::string cost_code_with(const CostLetters& letters, std::string_view text) {
@@ -63,15 +51,10 @@ std::string cost_code_display(std::string_view text) {
     return cost_code_text(text);
 }
 
-void cost_letters_stored() { ++g_letters_generation; }
-
 const CostLetters* KeptCostLetters::current() {
-    if (!letters_ || generation_ != g_letters_generation) {
-        letters_.reset();
-        letters_ = saved_cost_letters();
-        generation_ = g_letters_generation;
-    }
-    return letters_ ? &*letters_ : nullptr;
+    if (!current_shop().cost_letters) reread_cost_letters();
+    const auto& letters = current_shop().cost_letters;
+    return letters ? &*letters : nullptr;
 }
 
 std::string KeptCostLetters::code_text(std::string_view text) {

@@ -3,19 +3,13 @@
 // letter the shop set for it (settings tab "Charcter set for Cost Code",
 // table `setting_Charcter`, newest row). Used by the sale windows' average
 // cost, the goods-received window's new lines and the sales-return window.
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
-// The ten texts standing for the digits 0 to 9 (any length, empty allowed);
-// a digit whose letter was never stored has none.
-using CostLetters = std::array<std::optional<std::string>, 10>;
+#include "form/common/shop.h"
 
 // The letters of the newest `setting_Charcter` row. No row: error 3021.
 CostLetters cost_letters();
-// The same, or nothing when the shop has saved no letters yet.
-std::optional<CostLetters> saved_cost_letters();
 
 // The code of `text` with the given letters: only the first 14 characters
 // count; each decimal digit becomes its letter, every other character
@@ -31,16 +25,12 @@ std::string cost_code_text(std::string_view text);
 // (empty, already a code) is coded as it stands, so it stays unchanged.
 std::string cost_code_display(std::string_view text);
 
-// The settings stored new letters: windows that keep the letters read them
-// again at their next use.
-void cost_letters_stored();
-
 // The message a window shows, once, while the shop has saved no letters.
 extern const char* const kNoCostLetters;
 
-// The letters a window keeps between lookups: read at their first use and
-// again after the settings stored new ones. While the shop has saved no
-// letters nothing is kept, and each use reads again.
+// The letters a window codes its costs with: the program's shop's (read
+// with the shop, and again after the settings stored new ones). While the
+// shop has saved no letters each use reads them again.
 class KeptCostLetters {
 public:
     // As cost_code_text, with the kept letters (no letter row: error 3021).
@@ -59,7 +49,5 @@ public:
 private:
     const CostLetters* current();
 
-    std::optional<CostLetters> letters_;
-    unsigned generation_ = 0;
     bool told_ = false;
 };

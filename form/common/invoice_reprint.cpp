@@ -6,8 +6,8 @@
 
 namespace masters {
 
-void reprint_invoice(report::ReportEngine& engine, const std::string& layout, const std::string& number,
-                     report::ReceiptFamily family) {
+void reprint_invoice(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                     const std::string& number, report::ReceiptFamily family) {
     const auto file = report::receipt_template(layout, family);
     if (!file) {
         // never the previous reprint's template
@@ -18,14 +18,10 @@ void reprint_invoice(report::ReportEngine& engine, const std::string& layout, co
     const std::string line1 = footer.field("line1").text_or("");  // no row: 3021
     const std::string line2 = footer.field("line2").text_or("");
     footer.close();
-    auto& settings = frmsetting();
     engine.report_file = *file;
     engine.destination = report::Destination::Window;
     engine.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number, '"');
-    engine.formulas[0] = report::formula("com_name", settings.txtNAME.Text());
-    engine.formulas[1] = report::formula("com_add", settings.txtadd1.Text());
-    engine.formulas[2] = report::formula("con_cite", settings.txtadd2.Text());
-    engine.formulas[3] = report::formula("com_tel", settings.txttno.Text());
+    put_shop_heading(engine, shop);
     engine.formulas[4] = report::formula("fgr1", line1);
     engine.formulas[5] = report::formula("fgr2", line2);
     engine.window_maximized = true;

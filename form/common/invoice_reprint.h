@@ -7,26 +7,29 @@
 //
 // The request: the template of `layout` ("1".."32" exactly), the invoice
 // selected by `{sale_invoice.sales_invoice} ="<number>"`, the shop's name,
-// address lines and telephone (settings cache) and the newest footer lines
+// address lines and telephone (formulas 0 to 3) and the newest footer lines
 // as formulas com_name, com_add, con_cite, com_tel, fgr1, fgr2, to the
 // preview window maximised. A layout outside "1".."32" previews nothing and
 // clears the engine's template and raises 20525 (never the previous reprint's template); no `setting_genaral`
 // row raises 3021.
 #include <string>
 
+#include "form/common/shop.h"
 #include "platform/report/engine.h"
 #include "platform/report/receipt.h"
 
 namespace masters {
 
-void reprint_invoice(report::ReportEngine& engine, const std::string& layout, const std::string& number,
-                     report::ReceiptFamily family);
+void reprint_invoice(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                     const std::string& number, report::ReceiptFamily family);
 
-inline void sel_prport(report::ReportEngine& engine, const std::string& layout, const std::string& number) {
-    reprint_invoice(engine, layout, number, report::ReceiptFamily::Counter);
+inline void sel_prport(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                       const std::string& number) {
+    reprint_invoice(engine, shop, layout, number, report::ReceiptFamily::Counter);
 }
-inline void mon_report(report::ReportEngine& engine, const std::string& layout, const std::string& number) {
-    reprint_invoice(engine, layout, number, report::ReceiptFamily::CashTender);
+inline void mon_report(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                       const std::string& number) {
+    reprint_invoice(engine, shop, layout, number, report::ReceiptFamily::CashTender);
 }
 
 }  // namespace masters

@@ -52,6 +52,7 @@ void show_not_done(const std::string& document, const std::vector<NotDone>& not_
 // The same for a print of the document alone (nothing without a failure).
 void show_not_printed(const std::string& document, const std::optional<rt::Error>& failure);
 
-// Whether the shop's newest printer settings name a cash drawer; a shop
-// without one is told nothing about the drawer.
-bool cash_drawer_set();
+// Whether the shop's printer settings name a cash drawer; a shop without
+// one is told nothing about the drawer.
+struct Shop;
+bool cash_drawer_set(const Shop& shop);

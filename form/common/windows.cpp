@@ -6,7 +6,6 @@
 #include "form/common/Module1.h"
 #include "form/common/session.h"
 #include "form/core/frmmen.h"
-#include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -46,23 +45,13 @@ void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std
     });
 }
 
-void shop_formulas(report::ReportRequest& request) {
-    auto& s = frmsetting();
-    request.formulas[0] = report::formula("com_name", s.txtNAME.Text());
-    request.formulas[1] = report::formula("com_add", s.txtadd1.Text());
-    request.formulas[2] = report::formula("con_cite", s.txtadd2.Text());
-    request.formulas[3] = report::formula("com_tel", s.txttno.Text());
-}
-
-std::string pos_printer() { return frmsetting().cmbpos.Text(); }
-
-void print_on_pos(report::ReportEngine& engine, const std::string& address, const char* file,
+void print_on_pos(report::ReportEngine& engine, const Shop& shop, const std::string& address, const char* file,
                   const char* file_without_address, const std::string& formula) {
     engine.destination = report::Destination::Printer;
     engine.report_file = rt::trim(address).empty() ? file_without_address : file;
     engine.selection_formula = formula;
-    shop_formulas(engine);
-    report::choose_pos_printer(engine, pos_printer());
+    put_shop_heading(engine, shop);
+    choose_shop_printer(engine, shop);
     engine.run_report();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/common/shop.h"
 #include "platform/report/engine.h"
 #include "platform/report/request.h"
 #include "platform/rt/datetime.h"
@@ -82,16 +83,9 @@ void open_supplier_history(const std::string& supplier_code);
 // purchase returns', each shown modally.
 void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std::string()> supplier);
 
-// Formulas 0 to 3 of the purchase documents: com_name, com_add, con_cite,
-// com_tel from the settings window's shop details.
-void shop_formulas(report::ReportRequest& request);
-
-// The POS printer chosen in the settings.
-std::string pos_printer();
-
-// Prints a document on the POS printer with the layout `file`, or
-// `file_without_address` when the party's address (as shown) is empty.
-void print_on_pos(report::ReportEngine& engine, const std::string& address, const char* file,
+// Prints a document of the shop on its POS printer with the layout `file`,
+// or `file_without_address` when the party's address (as shown) is empty.
+void print_on_pos(report::ReportEngine& engine, const Shop& shop, const std::string& address, const char* file,
                   const char* file_without_address, const std::string& formula);
 // Runs a print after a save: its failure is handed back, to be shown once
 // the window has moved on.

@@ -9,6 +9,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/stock_snapshot.h"
+#include "form/common/shop.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmdetel_qelm.h"
 #include "form/common/frmmen_pictures.h"
@@ -187,14 +188,13 @@ void frmmen::Form_Load() {
     db_connect();
     cmdexit.setPicture(imlist.ListImages("exitb"));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
-    {
-        // A new shop has no details yet: the name stays empty and the load
-        // goes on, so the settings can be reached.
-        auto rs = conn().read("select * from Setting_detals");
-        if (!rs.eof()) labname.setCaption(rs.field("Name").text());
-    }
+    // The shop is read as the program opens it. A new shop has no details
+    // yet: the name stays empty and the load goes on, so the settings can be
+    // reached.
+    const Shop& shop = reread_shop();
+    labname.setCaption(shop.name);
     setBackColor(kBack);
-    if (frmsetting().cmbpos.Text().empty()) ui::msgbox("Please Set Printe Setting", ui::OkOnly);
+    if (installed_pos_printer(shop).empty()) ui::msgbox("Please Set Printe Setting", ui::OkOnly);
     stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
@@ -392,7 +392,7 @@ void frmmen::cmdverstion_Click() {
 }
 
 void show_shop_name(ui::Label& bar) {
-    const std::string name = frmmen().labname.Caption();
+    const std::string name = current_shop().name;
     bar.setCaption(name);
     bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
 }

@@ -200,6 +200,6 @@ void frmcustmer_histry::lvcustmer_Click() {
     const std::string wfrom = rs.field("wfrom").text_or();  // no row: 3021
     labch.setCaption(rs.field("report").text_or());
     rs.close();
-    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, labch.Caption(), number);
-    else masters::sel_prport(crsele, labch.Caption(), number);
+    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, current_shop(), labch.Caption(), number);
+    else masters::sel_prport(crsele, current_shop(), labch.Caption(), number);
 }

@@ -115,5 +115,5 @@ void frmpurchase_return_histry::lvpurchase_rutun_Click() {
     const auto address =
         purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
-    purchase_history::preview(crsele, purchase_history::Document::PurchaseReturn, row.Text(), *address);
+    purchase_history::preview(crsele, current_shop(), purchase_history::Document::PurchaseReturn, row.Text(), *address);
 }

@@ -107,5 +107,5 @@ void frmsuppl_histry::lvSupplier_Click() {
     if (!purchase_history::may_preview("pur")) return;
     const auto address = purchase_history::supplier_has_address_by_code(txtsuppl_code.Text());
     if (!address) return;
-    purchase_history::preview(crsele, purchase_history::Document::Purchase, row.SubItem(2), *address);
+    purchase_history::preview(crsele, current_shop(), purchase_history::Document::Purchase, row.SubItem(2), *address);
 }

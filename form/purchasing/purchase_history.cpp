@@ -106,7 +106,8 @@ std::string selection(Document kind, const std::string& number) {
     return "{puchase_return.puchase_return_code}  =" + report::quote(number, '"');
 }
 
-void preview(report::ReportEngine& engine, Document kind, const std::string& number, bool has_address) {
+void preview(report::ReportEngine& engine, const Shop& shop, Document kind, const std::string& number,
+             bool has_address) {
     engine.destination = report::Destination::Window;
     engine.window_maximized = true;
     if (kind == Document::Purchase)
@@ -115,8 +116,8 @@ void preview(report::ReportEngine& engine, Document kind, const std::string& num
         engine.report_file =
             has_address ? "D:\\tavrin\\Report\\purchase_rtn.rpt" : "D:\\tavrin\\Report\\purchase_rtn1.rpt";
     engine.selection_formula = selection(kind, number);
-    purchasing_windows::shop_formulas(engine);
-    report::choose_pos_printer(engine, purchasing_windows::pos_printer());
+    put_shop_heading(engine, shop);
+    choose_shop_printer(engine, shop);
     engine.run_report();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "form/common/shop.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/rt/number.h"
@@ -55,7 +56,8 @@ enum class Document { Purchase, PurchaseReturn };
 // purchase_a.rpt for a supplier without an address) or a purchase return
 // (purchase_rtn.rpt, or purchase_rtn1.rpt) with the shop's formulas and the
 // POS printer, and runs it.
-void preview(report::ReportEngine& engine, Document kind, const std::string& number, bool has_address);
+void preview(report::ReportEngine& engine, const Shop& shop, Document kind, const std::string& number,
+             bool has_address);
 
 // The report request's selection of one document.
 std::string selection(Document kind, const std::string& number);

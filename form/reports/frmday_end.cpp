@@ -7,7 +7,7 @@
 #include "form/common/save_refused.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
-#include "form/settings/frmsetting.h"
+#include "form/common/shop.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 
@@ -157,10 +157,10 @@ void frmday_end::cmdprint_Click() {
     crday.printer_device.clear();
     crday.printer_driver.clear();
     crday.printer_port.clear();
-    auto& s = frmsetting();
+    const Shop& shop = current_shop();
     const std::pair<const char*, std::string> values[] = {
-        {"com_name", s.txtNAME.Text()}, {"com_add", s.txtadd1.Text()}, {"con_cite", s.txtadd2.Text()},
-        {"com_tel", s.txttno.Text()},   {"se", labs.Caption()},         {"ser", labsr.Caption()},
+        {"com_name", shop.name},        {"com_add", shop.address1},     {"con_cite", shop.address2},
+        {"com_tel", shop.phone},        {"se", labs.Caption()},         {"ser", labsr.Caption()},
         {"pur", labp.Caption()},        {"purr", labpr.Caption()},      {"ns", labns.Caption()},
         {"nsr", labnsr.Caption()},      {"np", labnp.Caption()},        {"npr", labnpr.Caption()},
         {"qs", labnsq.Caption()},       {"qsr", labnsrq.Caption()},     {"qp", labnpq.Caption()},
@@ -170,7 +170,7 @@ void frmday_end::cmdprint_Click() {
     };
     std::size_t i = 0;
     for (const auto& [name, value] : values) crday.formulas[i++] = report::formula(name, value);
-    report::choose_pos_printer(crday, s.cmbpos.Text());
+    choose_shop_printer(crday, shop);
     try {
         crday.run_report();
     } catch (const rt::Error& e) {

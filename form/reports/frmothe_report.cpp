@@ -3,7 +3,7 @@
 #include "form/common/Module1.h"
 #include "form/core/frmmen.h"
 #include "form/reports/print_right.h"
-#include "form/settings/frmsetting.h"
+#include "form/common/shop.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
 
@@ -133,16 +133,10 @@ void frmothe_report::fresh_request() {
     crsele.destination = report::Destination::Printer;
 }
 
-void frmothe_report::shop_formulas() {
-    auto& s = frmsetting();
-    crsele.formulas[0] = report::formula("com_name", s.txtNAME.Text());
-    crsele.formulas[1] = report::formula("com_add", s.txtadd1.Text());
-    crsele.formulas[2] = report::formula("con_cite", s.txtadd2.Text());
-    crsele.formulas[3] = report::formula("com_tel", s.txttno.Text());
-}
+void frmothe_report::shop_formulas() { put_shop_heading(crsele, current_shop()); }
 
 void frmothe_report::print() {
-    report::choose_pos_printer(crsele, frmsetting().cmbpos.Text());
+    choose_shop_printer(crsele, current_shop());
     crsele.run_report();
 }
 

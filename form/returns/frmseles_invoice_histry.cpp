@@ -166,11 +166,11 @@ void frmseles_invoice_histry::lvseles_Click() {
 void frmseles_invoice_histry::sel_prport() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::sel_prport(crsele, labch.Caption(), row.Text());
+    masters::sel_prport(crsele, current_shop(), labch.Caption(), row.Text());
 }
 
 void frmseles_invoice_histry::mon_report() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::mon_report(crsele, labch.Caption(), row.Text());
+    masters::mon_report(crsele, current_shop(), labch.Caption(), row.Text());
 }

@@ -7,7 +7,7 @@
 #include "form/common/history_window.h"
 #include "form/common/masters_common.h"
 #include "form/returns/sales_history.h"
-#include "form/settings/frmsetting.h"
+#include "form/common/shop.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles_rtn_histry)
@@ -151,14 +151,10 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
         line1 = rs.field("line1").text_or("");  // no row: 3021
         line2 = rs.field("line2").text_or("");
     }
-    auto& s = frmsetting();
     cr2.destination = report::Destination::Window;
     cr2.report_file = address.empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt" : "D:\\tavrin\\Report\\seles_Retun.rpt";
     cr2.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number, '"');
-    cr2.formulas[0] = report::formula("com_name", s.txtNAME.Text());
-    cr2.formulas[1] = report::formula("com_add", s.txtadd1.Text());
-    cr2.formulas[2] = report::formula("con_cite", s.txtadd2.Text());
-    cr2.formulas[3] = report::formula("com_tel", s.txttno.Text());
+    put_shop_heading(cr2, current_shop());
     cr2.formulas[4] = report::formula("fgr1", line1);
     cr2.formulas[5] = report::formula("fgr2", line2);
     cr2.window_maximized = true;

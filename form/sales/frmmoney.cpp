@@ -86,7 +86,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
         d.box->Place(left ? 1080 : 3240, top, 975, 375, ui::look::Caption.sized(12));
         ++i;
     }
-    for (ui::Label* l : {&labcheck, &labsave, &labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
+    for (ui::Label* l : {&labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
 
     // focus order: the cash, Save, then the boxes as the cashier counts
     int tab = 0;
@@ -211,13 +211,17 @@ void frmmoney::lablag_Click() {
 void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
-    if (!cash_drawer_set()) return std::nullopt;  // no drawer: nothing sent, nothing said
+    try {
+        if (!cash_drawer_set(current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+    } catch (const rt::Error&) {
+        return std::nullopt;  // settings that cannot be read name no drawer
+    }
     return devices::kick_cash_drawer();
 }
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -246,14 +250,12 @@ void frmmoney::cmdsave_Click() {
         if (!IsUnloaded() && Visible()) txtcash.SetFocus();
         return;
     }
-    const std::string check = labcheck.Caption();
-    const int code = check == "1" ? 1 : check == "2" ? 2 : check == "3" ? 3 : check == "4" ? 4 : 0;
-    if (code == 0) {
-        Unload();  // no caller to write for
+    if (!tender_) {
+        Unload();  // no sale to write
         return;
     }
     cmdsave.setEnabled(false);
-    if (!write_sale(code)) {
+    if (!write_sale(*tender_)) {
         cmdsave.setEnabled(true);
         return;
     }
@@ -261,29 +263,29 @@ void frmmoney::cmdsave_Click() {
 }
 
 // The cash record and the source window's sale in one go; then drawer and
-// receipt (codes 2 and 4), the first customer back in the source window and
+// receipt (when printing), the first customer back in the source window and
 // the next number in the main sale window. False when nothing was written.
 // The commit is the last step of the write: what follows it runs outside,
 // so that no failure after it can be taken for an unsaved sale.
-bool frmmoney::write_sale(int code) {
-    static const char* const tags[] = {"", "sales1_money_save", "sales1_money_print", "sales2_money_save",
-                                       "sales2_money_print"};
+bool frmmoney::write_sale(const CashSale& what) {
+    const bool second = what.from == CashSale::From::SecondSaleWindow;
+    const std::string tag = std::string(second ? "sales2" : "sales1") + (what.print ? "_money_print" : "_money_save");
     auto& main = frmseles();
     const std::string user = session().user();
     const rt::DateTime now = rt::now();
     ui::Form* from = &main;
     std::string number, saved;
     try {
-        if (code > 2) from = &ui::form_by_name("frmseles_copy");
+        if (second) from = &ui::form_by_name("frmseles_copy");
         ui::Form& source = *from;
         rt::Date date = main.sale_date();
         rt::Time time = now.time;
-        if (code == 4) {
+        if (second && what.print) {
             date = date_of(member<ui::Label>(source, "labdate").Caption(), now.date);
             time = time_of(member<ui::Label>(source, "labtime").Caption(), now.time);
         }
         number = member<ui::Label>(source, "labseles_invoice").Caption();
-        SaleDocument d = sale_from_window(source, tags[code], number, date, time, user);
+        SaleDocument d = sale_from_window(source, tag, number, date, time, user);
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
         // the sale first: it takes the invoice number the cash record carries
@@ -310,7 +312,7 @@ bool frmmoney::write_sale(int code) {
     labseles_no.setCaption(saved);
     // the sale window shows the line, also for a sale of the second window
     show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
-    if (code == 2 || code == 4) {
+    if (what.print) {
         // what fails now is told in one box naming the sale as saved
         std::vector<NotDone> not_done;
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});

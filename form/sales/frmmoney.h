@@ -1,11 +1,10 @@
 #pragma once
-// The cash-tender window: a sale window hands its sale over (the hidden
-// labels `labcheck`, `labseles_invoice`, `labseles_no`, `labrepor_cc1`,
-// `labsave` and the shown `labto_qty`, `labto_item`, `labNet`), the cashier
-// types the cash or counts the notes and coins, sees the balance, and Save
-// writes the cash record and the sale of the window that handed it over,
-// when the cash covers the net. Caller codes: "1" / "2" the sale window's
-// Save / Save And Print, "3" / "4" the second sale window's.
+// The cash-tender window: a sale window opens it for its sale (tender(),
+// the hidden labels `labseles_invoice`, `labseles_no`, `labrepor_cc1` and
+// the shown `labto_qty`, `labto_item`, `labNet`), the cashier types the cash
+// or counts the notes and coins, sees the balance, and Save writes the cash
+// record and the sale of the window that opened it, when the cash covers
+// the net. Opened for no sale, Save only closes it.
 #include <array>
 #include <optional>
 
@@ -14,9 +13,23 @@
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 
+// What the window is opened for: the cart of the sale window (`frmseles`)
+// or of the second sale window (`frmseles_copy`), saved, or saved and
+// printed with the drawer opened.
+struct CashSale {
+    enum class From { SaleWindow, SecondSaleWindow };
+    From from = From::SaleWindow;
+    bool print = false;
+    bool operator==(const CashSale&) const = default;
+};
+
 class frmmoney final : public ui::Form {
 public:
     frmmoney();
+
+    // The sale the window settles (set by the window that opens it).
+    void tender(const CashSale& what) { tender_ = what; }
+    const std::optional<CashSale>& tendering() const { return tender_; }
 
     ui::Label Label2{this, "Label2", "Total Item"};
     ui::Label labto_item{this, "labto_item"};
@@ -60,8 +73,6 @@ public:
     ui::ComboBox cmb05{&Frame1, "cmb05"};
 
     // the hand-off
-    ui::Label labcheck{this, "labcheck"};
-    ui::Label labsave{this, "labsave"};
     ui::Label labseles_invoice{this, "labseles_invoice"};
     ui::Label labseles_no{this, "labseles_no"};
     ui::Label labrepor_cc1{this, "labrepor_cc1"};
@@ -95,8 +106,9 @@ private:
     void lablag_Click();
     void cmdcancel_Click();
     void cmdsave_Click();
-    bool write_sale(int code);
+    bool write_sale(const CashSale& what);
 
+    std::optional<CashSale> tender_;
     rt::Currency focus_cash;   // the cash when a denomination box took the focus
     rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
 };

@@ -14,7 +14,6 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_posting.h"
-#include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -546,7 +545,7 @@ std::optional<rt::Error> frmseles::report_all() { return print_counter_receipt(t
 // Hands the sale to the cash-tender window, which writes it when the cash
 // covers the net (code "1" from Save, "2" from Save And Print).
 void frmseles::hand_to_cash_window(bool print) {
-    class frmmoney* money = cash_window(print, print ? "2" : "1");
+    class frmmoney* money = cash_window(CashSale::From::SaleWindow, print);
     if (!money) return;
     lablab.setCaption("1");
     money->Show(ui::vbModal);
@@ -582,7 +581,7 @@ void frmseles::save(bool print) {
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
-    if (sales_through_cash_window()) {
+    if (current_shop().sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
         if (lvseles.Count() == 0) {

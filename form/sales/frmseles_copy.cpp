@@ -257,7 +257,7 @@ std::optional<rt::Error> frmseles_copy::report_all1() { return print_counter_rec
 // The cash-tender window writes the cart when the cash covers the net
 // (code "3" from Save, "4" from Save And Print).
 void frmseles_copy::hand_to_cash_window(bool print) {
-    class frmmoney* money = cash_window(print, print ? "4" : "3");
+    class frmmoney* money = cash_window(CashSale::From::SecondSaleWindow, print);
     if (!money) return;
     money->labto_item.setCaption(std::to_string(lvseles.Count()));
     std::string net = labnet_sale_amount.Caption();  // shown as the tender window shows a net: no trailing pad
@@ -290,7 +290,7 @@ void frmseles_copy::save(bool print) {
     if (!sale_figures_ok(*this)) return;
     tex_z();
 
-    if (sales_through_cash_window()) {
+    if (current_shop().sales_through_cash_window) {
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {

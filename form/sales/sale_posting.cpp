@@ -349,33 +349,16 @@ void reset_customer(ui::Form& w) {
         .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
 }
 
-bool sales_through_cash_window() {
-    auto rs = conn().read_first("select sele_money from setting_genaral ORDER BY srno DESC");
-    return !rs.eof() && rs.field("sele_money").text_or("") == "YES";
-}
-
-void print_receipt(report::ReportEngine& engine, const std::string& layout, const std::string& number,
-                   report::ReceiptFamily family) {
+void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                   const std::string& number, report::ReceiptFamily family) {
     const auto file = report::receipt_template(layout, family);
     if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
-    std::string line1, line2;
-    {
-        auto rs = conn().read_first("select line1, line2 from setting_genaral ORDER BY srno DESC");
-        if (!rs.eof()) {
-            line1 = rs.field("line1").text_or("");
-            line2 = rs.field("line2").text_or("");
-        }
-    }
-    auto& settings = frmsetting();
     engine.destination = report::Destination::Printer;
     engine.report_file = *file;
     engine.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number, '"');
-    engine.formulas[0] = report::formula("com_name", settings.txtNAME.Text());
-    engine.formulas[1] = report::formula("com_add", settings.txtadd1.Text());
-    engine.formulas[2] = report::formula("con_cite", settings.txtadd2.Text());
-    engine.formulas[3] = report::formula("com_tel", settings.txttno.Text());
-    engine.formulas[4] = report::formula("fgr1", line1);
-    engine.formulas[5] = report::formula("fgr2", line2);
-    report::choose_pos_printer(engine, settings.cmbpos.Text());
+    put_shop_heading(engine, shop);
+    engine.formulas[4] = report::formula("fgr1", shop.footer1);
+    engine.formulas[5] = report::formula("fgr2", shop.footer2);
+    choose_shop_printer(engine, shop);
     engine.run_report();
 }

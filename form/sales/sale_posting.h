@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "form/common/session.h"
+#include "form/common/shop.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/report/receipt.h"
@@ -123,13 +124,10 @@ bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
 // into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.
 void reset_customer(ui::Form& window);
 
-// True when the newest general options send sales to the cash-tender window.
-bool sales_through_cash_window();
-
 // Prints the receipt of invoice `number` with layout `layout` ("1".."32")
-// on the POS printer through a window's engine: the template of the layout
-// in the window's family, the invoice selected by number, the shop's name,
-// address and telephone and the two footer lines as formulas 0 to 5. A
-// layout outside 1 to 32 prints nothing and raises 20525.
-void print_receipt(report::ReportEngine& engine, const std::string& layout, const std::string& number,
-                   report::ReceiptFamily family);
+// on the shop's POS printer through a window's engine: the template of the
+// layout in the window's family, the invoice selected by number, the shop's
+// name, address and telephone and its two footer lines as formulas 0 to 5.
+// A layout outside 1 to 32 prints nothing and raises 20525.
+void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                   const std::string& number, report::ReceiptFamily family);

@@ -164,19 +164,15 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    {
-        auto rs = conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
-        labline1.setCaption(rs.eof() ? "" : rs.field("line1").text_or(""));
-        labline2.setCaption(rs.eof() ? "" : rs.field("line2").text_or(""));
-    }
+    labline1.setCaption(current_shop().footer1);
+    labline2.setCaption(current_shop().footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
     labrepot_cc.setCaption(l1 && l2 ? "4" : l1 ? "3" : l2 ? "2" : "1");
 }
 
 void SaleWindow::read_tax_setting() {
-    auto rs = conn().read("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
-    labtax.setCaption(rs.eof() ? "" : rs.field("total_tax").text_or(""));
-    labtax_v.setCaption(rs.eof() ? "" : rs.field("tax_vaile").text_or(""));
+    labtax.setCaption(current_shop().tax_total);
+    labtax_v.setCaption(current_shop().tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
@@ -569,7 +565,7 @@ void SaleWindow::tex_z() {
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
         if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -577,10 +573,10 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 }
 
 void SaleWindow::OpenCash_Drawer() {
-    if (cash_drawer_set()) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+    if (cash_drawer_set(current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
 }
 
-class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
+class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
     if (!ui::form_registered("frmmoney")) {
         show_menu_window("frmmoney", "Cash Tender");
         return nullptr;
@@ -588,8 +584,7 @@ class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
     auto& money = frmmoney();  // its load reads the sale window
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
     money.labseles_invoice.setCaption(labseles_invoice.Caption());
-    money.labcheck.setCaption(check);
-    money.labsave.setCaption(print ? "2" : "1");
+    money.tender({from, print});
     money.labseles_no.setCaption(labseles_invoice.Caption());
     money.labto_qty.setCaption(labcon_qty.Caption());
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");
@@ -597,7 +592,7 @@ class frmmoney* SaleWindow::cash_window(bool print, const char* check) {
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !sales_through_cash_window()) return;
+    if (!ui::form_registered("frmmoney") || !current_shop().sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/common/cost_code.h"
+#include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
@@ -205,9 +206,10 @@ protected:
     // labrepor_cc1 (after the print right, with `check_right`).
     // The receipt of the invoice shown; the error when it was not printed.
     std::optional<rt::Error> print_counter_receipt(bool check_right);
-    // The cash-tender window filled with this sale (check code `check`),
-    // or none when the program has no such window (the menu says so).
-    class frmmoney* cash_window(bool print, const char* check);
+    // The cash-tender window filled with this sale, opened for the window
+    // `from` (this one) to save or save and print it; none when the program
+    // has no such window (the menu says so).
+    class frmmoney* cash_window(CashSale::From from, bool print);
     // With the sales going through the cash-tender window, its first window
     // is made once the till is idle (each one makes the next as it closes).
     void make_cash_window_ahead();

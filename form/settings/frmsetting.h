@@ -1,11 +1,9 @@
 #pragma once
 // The settings window: shop details, users and rights, next document
 // numbers, cost-code letters, non-inventory items, tax and printers, general
-// and backup options, one tab each. Loaded hidden, it is also the settings
-// cache: other windows read the shop name, address and telephone
-// (`txtNAME`, `txtadd1`, `txtadd2`, `txttno`) and the POS printer (`cmbpos`)
-// from its controls. Exit unloads it; the next read loads it again from the
-// tables as they are then.
+// and backup options, one tab each. Every save of the shop's settings makes
+// the program read its shop again (form/common/shop.h); no other window reads
+// this window's controls.
 //
 // Each tab is a part of its own (setting_<tab>.h); the window is composed of
 // them, so every control is reached as frmsetting().<name>.

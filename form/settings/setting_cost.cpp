@@ -2,6 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/cost_code.h"
+#include "form/common/shop.h"
 #include "platform/rt/datetime.h"
 
 SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {
@@ -121,7 +122,7 @@ void SettingCostTab::cmbsave_charcter_Click() {
     conn().execute("INSERT INTO setting_Charcter([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                    "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
                    values);
-    cost_letters_stored();
+    reread_shop();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);
 }

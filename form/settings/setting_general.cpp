@@ -1,6 +1,7 @@
 #include "form/settings/setting_general.h"
 
 #include "form/common/Module1.h"
+#include "form/common/shop.h"
 
 namespace {
 // A footer line holds at most this many characters when typed.
@@ -60,6 +61,7 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
     if (!frame_.save_allowed()) return;
     conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", cmbmoney.Text(),
                 txtline1.Text(), txtline2.Text());
+    reread_shop();
     cmbmoney.setEnabled(false);
     txtline1.setEnabled(false);
     txtline2.setEnabled(false);

@@ -1,6 +1,7 @@
 #include "form/settings/setting_shop.h"
 
 #include "form/common/Module1.h"
+#include "form/common/shop.h"
 
 SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {
     ui::Label* labels[] = {&labsd_code, &labsd_name, &labsd_add1, &labsd_add2,
@@ -64,7 +65,7 @@ void SettingShopTab::cmdsave_Click() {
         // The row exists now: a further save updates it.
         cmdsave.setCaption("Updata");
     }
-    settings_main::set_shop_name(name);
+    settings_main::set_shop_name(reread_shop().name);
     for (ui::TextBox* box : {&txtNAME, &txtadd1, &txtadd2, &txttno, &txtemail, &txtfaxno, &txtweb})
         box->setText("");
 }

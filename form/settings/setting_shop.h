@@ -1,8 +1,6 @@
 #pragma once
 // Settings window: shop details tab (page 0). The shop's one row of
-// `Setting_detals`: code, name, address, telephone, fax, e-mail, web. The
-// name, address lines and telephone boxes are read by other windows (the
-// settings cache).
+// `Setting_detals`: code, name, address, telephone, fax, e-mail, web.
 #include "form/settings/setting_frame.h"
 
 class SettingShopTab : public SettingPart {

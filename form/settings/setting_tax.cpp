@@ -1,6 +1,7 @@
 #include "form/settings/setting_tax.h"
 
 #include "form/common/Module1.h"
+#include "form/common/shop.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/number.h"
 
@@ -88,6 +89,7 @@ void SettingTaxTab::cmdsave_tax_Click() {
     const int mode = opttax_calculate.Value() ? 1 : 2;
     conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, ?, ?, ?, ?)", mode,
                 cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text(), labtax_total.Caption());
+    reread_shop();
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
     cmdsave_tax.setEnabled(false);
@@ -107,5 +109,6 @@ void SettingTaxTab::cmdsave_print_Click() {
     }
     conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", cmbpos.Text(), cmbreport.Text(),
                 cmbcash.Text());
+    reread_shop();
     for (ui::ComboBox* box : printers()) box->setEnabled(false);
 }

@@ -2,8 +2,7 @@
 // Settings window: tax and printers tab (page 5). How sales are taxed (a
 // mode and three rates) and which installed printers serve as POS, report
 // and cash-drawer printer; both kept as histories (`setting_tax`,
-// `setting_print`, newest row wins). `cmbpos` is read by other windows (the
-// settings cache).
+// `setting_print`, newest row wins).
 #include <array>
 
 #include "form/settings/setting_frame.h"

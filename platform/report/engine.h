@@ -7,7 +7,7 @@
 //   crsele.report_file = "D:\\tavrin\\Report\\seles.rpt";
 //   crsele.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number);
 //   crsele.formulas[0] = report::formula("com_name", shop_name);
-//   report::choose_pos_printer(crsele, frmsetting().cmbpos.Text());
+//   report::choose_pos_printer(crsele, pos_printer);
 //   crsele.run_report();                          // raises rt::Error on failure
 #include <memory>
 #include <string>

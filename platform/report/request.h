@@ -51,8 +51,7 @@ std::string formula(std::string_view name, std::string_view value);
 // Fills printer_device, printer_driver and printer_port from the first
 // installed printer (in the order the system lists them) whose device name
 // equals pos_printer exactly, letter case included; with no such printer
-// the three fields keep what they held. The settings window's POS printer
-// box (frmsetting.cmbpos) holds pos_printer.
+// the three fields keep what they held.
 void choose_pos_printer(ReportRequest& request, const std::string& pos_printer);
 
 }  // namespace report

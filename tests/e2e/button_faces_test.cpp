@@ -28,7 +28,7 @@ namespace {
 class ButtonFaces : public e2e::ShopDay {
 protected:
     void every_window(const std::function<void(ui::Form&)>& look);
-    std::string shop_name;  // given to the main window after the login
+    std::string shop_name;  // stored as the shop's name after the login
 };
 
 QRect in_window(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
@@ -81,8 +81,7 @@ void ButtonFaces::every_window(const std::function<void(ui::Form&)>& look) {
     conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return]) VALUES ('00001', '00001', '00001', '00001')");
     conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mill')");
-    if (!shop_name.empty())
-        dynamic_cast<ui::Label&>(*ui::form_by_name("frmmen").control("labname")).setCaption(shop_name);
+    if (!shop_name.empty()) name_shop(shop_name);
     int looked_at = 0;
     for (const std::string& name : ui::registered_forms()) {
         SCOPED_TRACE(name);

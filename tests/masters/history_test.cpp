@@ -166,16 +166,13 @@ TEST_F(HistoryTest, ReprintChoosesTheTemplateByLayoutAndWhereItWasPaid) {
 }
 
 TEST_F(HistoryTest, ReprintFormulasCarryTheShopAndFooter) {
+    conn().exec("DELETE FROM Setting_detals");
     conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                 "VALUES ('2', 'Ann''s Store', 'Road 1', 'Kandy', '081 1', '', '', '')");
+    reread_shop();  // as the settings' save does
     report::ReportEngine engine;
-    auto& s = frmsetting();
-    s.txtNAME.setText("Ann's Store");
-    s.txtadd1.setText("Road 1");
-    s.txtadd2.setText("Kandy");
-    s.txttno.setText("081 1");
     line("00042", "00042", "2026/12/12");
-    masters::sel_prport(engine, "1", "00042");
+    masters::sel_prport(engine, current_shop(), "1", "00042");
     EXPECT_EQ(engine.formulas.items(),
               (std::vector<std::string>{"com_name='Ann''s Store'", "com_add='Road 1'", "con_cite='Kandy'",
                                         "com_tel='081 1'", "fgr1='Thanks'", "fgr2=''"}));

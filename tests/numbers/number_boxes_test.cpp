@@ -37,6 +37,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "form/returns/frmsell_return.h"
+#include "form/common/shop.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/settings/frmsetting.h"
@@ -80,7 +81,11 @@ public:
         return sale;
     }
     // The sale's saves hand the sale to the cash-tender window.
-    void cash_window() { exec("UPDATE setting_genaral SET sele_money = 'YES'"); }
+    // as the settings window's save does: the option stored, the shop read again
+    void cash_window() {
+        exec("UPDATE setting_genaral SET sele_money = 'YES'");
+        reread_shop();
+    }
     void supplier(const std::string& code, const std::string& name) {
         conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code,
                     name);

@@ -77,7 +77,7 @@ void PurchasingTest::login(const std::string& user) {
     user_ = user;
     frmmen();
     testing_support::start_session(user);
-    frmmen().labname.setCaption("Corner Shop");
+    name_shop("Corner Shop");
     settle();
     ui::clear_shown_boxes();
 }

@@ -61,7 +61,7 @@ TEST_F(DayEnd, TheDayButtonsStepThroughTheDaysAndOfferTheNextDayOnlyBeforeTheDay
 TEST_F(DayEnd, TheNameBarShowsOnlyWhenTheShopHasAName) {
     add_print_rights("Admin", 1);
     for (const char* name : {"Corner Shop", "", "   "}) {
-        frmmen().labname.setCaption(name);
+        name_shop(name);
         auto& f = frmday_end();
         f.Show();
         EXPECT_EQ(f.labname.Caption(), name);

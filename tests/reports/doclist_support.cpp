@@ -71,7 +71,7 @@ void DocListTest::print_right(const std::string& user, const std::string& column
 void DocListTest::open_main(const std::string& user, const std::string& shop) {
     frmmen().Show();
     testing_support::start_session(user);
-    frmmen().labname.setCaption(shop);
+    name_shop(shop);
     testing_support::settle();
     ui::clear_shown_boxes();
 }

@@ -69,7 +69,7 @@ TEST_F(CostCode, KeptLettersLastUntilTheSettingsStoreNewOnes) {
     EXPECT_EQ(kept.code_text("12"), "BC");
     letters({"Z", "Y", "X", "W", "V", "U", "T", "S", "R", "Q"});
     EXPECT_EQ(kept.code_display("12"), "BC.AA");  // read once, kept
-    cost_letters_stored();
+    reread_shop();  // the settings stored new letters
     EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
     EXPECT_EQ(kept.code_text("no digit"), "no digit");
 }

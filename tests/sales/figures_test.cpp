@@ -103,6 +103,7 @@ TEST_F(CounterFigures, TheSaveRefusesADiscountAboveTheSaleWhateverTheBoxWasGiven
 
 TEST_F(CounterFigures, ALineTooLargeToComputeNeverJoinsTheCart) {
     conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: gross = total
+    reread_shop();
     auto& f = open_sale();
     pick(f.cmbcode, "00001");
     struct Case { const char* qty; const char* rate; int lines; };

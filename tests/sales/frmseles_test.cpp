@@ -118,7 +118,7 @@ TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
 
 TEST_F(SaleWindow, OpeningFillsHeaderCustomerAndLists) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 11, 12}});
-    frmmen().labname.setCaption("Corner Shop");
+    name_shop("Corner Shop");
     auto& f = open_sale();
     EXPECT_EQ(f.labname.Caption(), "Corner Shop");
     EXPECT_EQ(f.labdate.Caption(), "04/03/2026");
@@ -299,6 +299,7 @@ TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {
 // every lookup.
 TEST_F(SaleWindow, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
     conn().execute("DELETE FROM setting_Charcter");
+    reread_shop();
     purchase_line("101", "", "10");
     batch("101", "2", "10");
     auto& f = open_sale();

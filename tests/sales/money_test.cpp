@@ -96,7 +96,10 @@ protected:
         click(button);
     }
     // A cash drawer set in the settings (no printers).
-    void drawer_set() { conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')"); }
+    void drawer_set() {
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+        reread_shop();
+    }
     std::string drawer_;
 };
 
@@ -363,6 +366,7 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
         setenv("TAVRIN_LPT1", c.port.c_str(), 1);
         conn().exec("DELETE FROM setting_print");
         conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        reread_shop();
         ui::clear_shown_boxes();
         auto& f = open_sale();
         pick(f.cmbcode, "00120");
@@ -386,6 +390,7 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
 // prints, another connection sees the sale and its cash record.
 TEST_F(CashTender, TheReceiptPrintsAfterTheSaleIsCommitted) {
     conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
@@ -440,7 +445,7 @@ TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
         auto& m = frmmoney();
         m.labseles_invoice.setCaption(copy.labseles_invoice.Caption());
         m.labrepor_cc1.setCaption("17");
-        m.labcheck.setCaption(std::to_string(code));
+        m.tender({CashSale::From::SecondSaleWindow, code == 4});
         m.labseles_no.setCaption(copy.labseles_invoice.Caption());
         m.labto_qty.setCaption("2");
         m.labto_item.setCaption("1");
@@ -491,9 +496,8 @@ TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
 }
 
-TEST_F(CashTender, AnUnknownCallerCodeWritesNothing) {
+TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
     auto& m = frmmoney();
-    m.labcheck.setCaption("7");
     m.Show();
     settle();
     type(m.txtcash, "100");

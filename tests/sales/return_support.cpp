@@ -86,7 +86,7 @@ void ReturnsTest::login(const std::string& user) {
     user_ = user;
     frmmen();
     testing_support::start_session(user);
-    frmmen().labname.setCaption("Joe's Shop");
+    name_shop("Joe's Shop");
     settle();
     ui::clear_shown_boxes();
 }

@@ -1,5 +1,6 @@
 #include "sale_support.h"
 
+#include "form/common/shop.h"
 #include "form/core/frmmen.h"
 #include "form/sales/frmseles.h"
 #include "platform/devices/printers.h"
@@ -35,16 +36,19 @@ void SaleTest::start_number(const std::string& start) {
 
 void SaleTest::general(const std::string& sele_money, const std::string& line1, const std::string& line2) {
     conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", sele_money, line1, line2);
+    reread_shop();
 }
 
 void SaleTest::tax(const std::string& mode, const std::string& rate) {
     conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)", mode,
                 rate);
+    reread_shop();
 }
 
 void SaleTest::letters() {
     conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                    "VALUES ('A','B','C','D','E','F','G','H','I','J','2026/01/01','09:00:00')");
+    reread_shop();
 }
 
 void SaleTest::customer(const std::string& code, const std::string& name, const std::string& address,

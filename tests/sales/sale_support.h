@@ -19,6 +19,8 @@ protected:
     void rights(const std::string& user, const std::string& se_display, const std::string& se_print,
                 int srno = 1);
     void start_number(const std::string& start);
+    // The general options, the tax and the cost letters, each stored as the
+    // settings window saves it (the program reads its shop again).
     void general(const std::string& sele_money, const std::string& line1 = "", const std::string& line2 = "");
     void tax(const std::string& mode, const std::string& rate);
     void letters();  // A to J for 0 to 9

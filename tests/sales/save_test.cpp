@@ -107,6 +107,7 @@ TEST_F(SaleSave, TheLayoutNumberIsComputedWhenASaveButtonTakesTheFocus) {
     pick(f.cmbcode, "00001");  // no address
     f.lablass_discount.setText("");
     conn().execute("UPDATE setting_tax SET total_tax = 0");
+    reread_shop();
     f.labtax_amount.setCaption("");
     f.labrepot_cc.setCaption("1");
     focus(f.cmdsave_print);
@@ -286,6 +287,45 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
     }
 }
 
+// A sale is posted and its receipt printed with no window loaded: the
+// receipt carries the shop it is handed, not what a window or the database
+// holds, and goes to that shop's POS printer (named in any letter case).
+class SaleWithoutWindows : public SaleTest {};
+
+TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
+    usual_shop();
+    name_shop("Stored Name");
+    devices::set_installed_printers(
+        std::vector<devices::Printer>{{"Laser", "Generic", "ipp://laser"}, {"POS-80", "Generic", "usb://pos"}});
+    Shop shop;
+    shop.name = "Corner Shop";
+    shop.address1 = "1 Main St";
+    shop.address2 = "Town";
+    shop.phone = "0123";
+    shop.footer1 = "Thank you";
+    shop.pos_printer = "pos-80";
+    const SaleDocument d{.number = "00001", .customer = "00001", .total = "200", .discount = "0", .tax = "0",
+                         .gross = "200", .total_qty = "2", .net = "200", .layout = "16", .tag = "sales1_print",
+                         .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
+                         .lines = {{"101", "2", "100", "", ""}}};
+    {
+        db::Transaction t(conn());
+        EXPECT_EQ(post_sale(conn(), d).number, "00001");
+        t.commit();
+    }
+    report::ReportEngine engine;
+    print_receipt(engine, shop, "16", "00001", report::ReceiptFamily::Counter);
+    EXPECT_TRUE(ui::loaded_forms().empty());
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "3");
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const report::PrintJob& job = report::printed_jobs()[0];
+    EXPECT_EQ(job.printer, "POS-80");
+    EXPECT_EQ(job.formulas, (Strings{"com_name='Corner Shop'", "com_add='1 Main St'", "con_cite='Town'",
+                                     "com_tel='0123'", "fgr1='Thank you'", "fgr2=''"}));
+    EXPECT_NE(job.text.find("Corner Shop"), std::string::npos) << job.text;
+    EXPECT_EQ(job.text.find("Stored Name"), std::string::npos) << job.text;
+}
+
 TEST_F(SaleSave, NonInventoryOnlyWritesAnEmptyCostRow) {
     auto& f = open_sale();
     type(f.txtitemcode, "45");
@@ -365,6 +405,7 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
     conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                    "VALUES ('1', 'Joe''s Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");
     conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     general("NO", "Thank you", "");
     for (int i = 0; i < 2; ++i) invoice_row("00124");
@@ -415,6 +456,7 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
 // stored total, the printed receipt and the day end's quantity sold agree.
 TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEnd) {
     conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     struct Line { const char* code; const char* qty; };
     struct Case { const char* what; std::vector<Line> lines; const char* qty; };
@@ -454,6 +496,7 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
 
 TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
     conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+    reread_shop();
     auto& f = open_sale();
     sell("101", "1");
     f.labrepot_cc.setCaption("0");  // no footer-line code: no layout number
@@ -502,14 +545,14 @@ TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
 
 TEST_F(SaleSave, WithTheCashWindowNothingIsWrittenHereAndTheHandOffIsFilled) {
     conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    reread_shop();
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "2");
     for (bool print : {false, true}) {
         when_modal("frmmoney", [print](ui::Form&) {
             auto& m = frmmoney();
-            EXPECT_EQ(m.labcheck.Caption(), print ? "2" : "1");
-            EXPECT_EQ(m.labsave.Caption(), print ? "2" : "1");
+            EXPECT_EQ(m.tendering(), (CashSale{CashSale::From::SaleWindow, print}));
             EXPECT_EQ(m.cmdsave.Caption(), print ? "Save And Print" : "Save");
             EXPECT_EQ(m.labseles_invoice.Caption(), "00001");
             EXPECT_EQ(m.labseles_no.Caption(), "00001");

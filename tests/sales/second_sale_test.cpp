@@ -182,6 +182,7 @@ TEST_F(SecondShop, CodesOfTheWaitingCartAreRefusedFromOneHundredOn) {
 TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
     usual_shop();
     conn().execute("DELETE FROM setting_tax");
+    reread_shop();
     tax("2", "10");
     stock_item("200", "Lamp", "200", "4");
     stock_item("300", "Bulb", "5", "4");
@@ -286,6 +287,7 @@ TEST_F(SecondShop, CartTotalsStockChecksReEntryAndDiscount) {
 
     sell2("402", "2");  // gross 100 + 2000 + tax
     conn().execute("DELETE FROM setting_tax");
+    reread_shop();
     f.labtax.setCaption("0");
     answers({ui::Yes});
     sell2("400", "-10");  // leaves 2 x 1000 = gross 2,000.00
@@ -303,6 +305,7 @@ TEST_F(SecondShop, CartTotalsStockChecksReEntryAndDiscount) {
 TEST_F(SecondSale, AddressFooterAndTaxGiveFifteenOrThirtyOneWithTheirTemplates) {
     usual_shop();
     conn().execute("DELETE FROM setting_genaral");
+    reread_shop();
     general("NO", "Thank you", "Come again");
     login();
     auto& f = open_second();
@@ -382,6 +385,7 @@ TEST_F(SecondShop, SaveAndPrintOpensTheDrawerAndHandsTheNextNumberBack) {
         SCOPED_TRACE(std::string("drawer '") + c.drawer + "'");
         std::ofstream(drawer_).flush();
         conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        reread_shop();
         ui::clear_shown_boxes();
         auto& f = open_second();
         pick(f.cmbcode, "00120");
@@ -439,13 +443,14 @@ TEST_F(SecondShop, AFaultOnTheSecondLineLeavesNoInvoiceAndTheCartWhole) {
 
 TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesAndCloses) {
     conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    reread_shop();
     auto& f = open_second();
     pick(f.cmbcode, "00120");
     sell2("101", "2");
     for (const char* cash : {"1", "1000"}) {
         when_modal("frmmoney", [this, cash](ui::Form&) {
             auto& m = frmmoney();
-            EXPECT_EQ(m.labcheck.Caption(), "3");
+            EXPECT_EQ(m.tendering(), (CashSale{CashSale::From::SecondSaleWindow, false}));
             EXPECT_EQ(m.labto_item.Caption(), "1");
             EXPECT_EQ(m.labto_qty.Caption(), "2");
             EXPECT_EQ(m.labNet.Caption(), "220.00");  // this cart's net, not the waiting one

@@ -1,4 +1,5 @@
-// The settings window: its load as the settings cache, the shop details,
+// The settings window: its load, the shop details (and the program's shop
+// each save reads again),
 // tax and printers, general options, cost-code letters and next numbers
 // tabs, the save right, the layout and Exit.
 #include <QApplication>
@@ -12,8 +13,13 @@
 
 #include "form/core/frmmen.h"
 #include "form/common/doc_number.h"
+#include "form/common/shop.h"
+#include "form/common/save_refused.h"
+#include "form/sales/sale_posting.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/printers.h"
+#include "platform/report/engine.h"
+#include "platform/report/template.h"
 #include "platform/ui/number_box.h"
 #include "support/ui_harness.h"
 
@@ -299,6 +305,52 @@ TEST_F(SettingsTest, ShopDetailsFirstSaveInsertsThenUpdates) {
     EXPECT_EQ(again.txtNAME.Text(), "Corner Shop");
     EXPECT_EQ(again.txtadd1.Text(), "2 High St");
     EXPECT_EQ(again.cmdsave.Caption(), "Updata");
+}
+
+// Each save of the shop's settings is what the next receipt prints, with
+// the settings window still open and nothing reopened: the details, the
+// footer lines and the POS printer, and a second save of the details again.
+TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
+    login();
+    auto& f = reopen();
+    const auto receipt = [] {
+        report::ReportEngine engine;
+        print_receipt(engine, current_shop(), "16", "00001", report::ReceiptFamily::Counter);
+        return report::printed_jobs().back();
+    };
+    type(f.txtcode, "S01");
+    type(f.txtNAME, "Ann's Store");
+    type(f.txtadd1, "1 Main St");
+    type(f.txtadd2, "Town");
+    type(f.txttno, "0123");
+    click(f.cmdsave);
+    EXPECT_EQ(receipt().formulas[0], "com_name='Ann''s Store'");
+    choose_tab(SettingFrame::PageGeneral);
+    pick(f.cmbmoney, "YES");
+    type(f.txtline1, "Thanks");
+    click(f.cmdsave_genaral);
+    EXPECT_TRUE(current_shop().sales_through_cash_window);
+    choose_tab(SettingFrame::PageTaxPrinter);
+    pick(f.cmbpos, "POS-58");
+    pick(f.cmbcash, "Drawer");
+    click(f.cmdsave_print);
+    EXPECT_TRUE(cash_drawer_set(current_shop()));
+    report::PrintJob job = receipt();
+    EXPECT_EQ(job.formulas, (Strings{"com_name='Ann''s Store'", "com_add='1 Main St'", "con_cite='Town'",
+                                     "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));
+    EXPECT_EQ(job.printer, "POS-58");
+    EXPECT_NE(job.text.find("Ann's Store"), std::string::npos) << job.text;
+
+    choose_tab(SettingFrame::PageCompany);
+    type(f.txtNAME, "Corner Shop");
+    type(f.txtadd1, "2 High St");
+    click(f.cmdsave);
+    job = receipt();
+    EXPECT_EQ(job.formulas[0], "com_name='Corner Shop'");
+    EXPECT_EQ(job.formulas[1], "com_add='2 High St'");
+    EXPECT_NE(job.text.find("Corner Shop"), std::string::npos) << job.text;
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 // Letters beyond Latin-1, typed key by key, are stored and read back whole.

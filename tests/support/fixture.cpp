@@ -8,6 +8,7 @@
 
 #include "form/common/session.h"
 #include "form/common/till.h"
+#include "form/common/shop.h"
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
@@ -86,6 +87,7 @@ void DbTest::SetUp() {
     unsetenv("TAVRIN_PROGRAM_DIR");
     set_dsn_override("tavrin");
     conn().close();
+    forget_shop();
     ui::set_test_mode(true);
     ui::clear_shown_boxes();
     ui::while_boxes_show(nullptr);
@@ -150,6 +152,12 @@ void DbTest::connect() {
     if (!conn().is_open()) {
         ASSERT_EQ(db_connect(), -1) << "test data source did not open";
     }
+}
+
+void DbTest::name_shop(const std::string& name) {
+    if (count("Setting_detals") == 0) conn().exec("INSERT INTO Setting_detals (Code, Name) VALUES ('1', ?)", name);
+    else conn().exec("UPDATE Setting_detals SET Name = ?", name);
+    reread_shop();
 }
 
 std::vector<std::string> DbTest::column(const std::string& sql) {

@@ -59,6 +59,10 @@ protected:
 
     // Opens the shared connection conn() on the test's data source.
     void connect();
+    // Stores `name` as the shop's name (in its details row, made when there
+    // is none) and has the program read its shop again, as a save in the
+    // settings does.
+    void name_shop(const std::string& name);
     // Rows of a one-column query, as text ("NULL" for NULL).
     std::vector<std::string> column(const std::string& sql);
     std::string value(const std::string& sql);  // first column of first row, "" when none

@@ -1,0 +1,106 @@
+#include "form/common/shop.h"
+
+#include <cctype>
+
+#include "platform/devices/printers.h"
+#include "platform/report/request.h"
+
+namespace {
+
+std::optional<Shop> g_shop;
+
+// The newest row of a settings history (the first row of `Setting_detals`).
+template <class Fill>
+void newest(db::Connection& c, const std::string& sql, Fill fill) {
+    auto rs = c.read(sql);
+    if (!rs.eof()) fill(rs);
+}
+
+bool same_letters(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<CostLetters> read_cost_letters(db::Connection& c) {
+    auto rs = c.read("select * from setting_Charcter ORDER BY srno DESC");
+    if (rs.eof()) return std::nullopt;
+    CostLetters letters;
+    for (int d = 0; d < 10; ++d) {
+        const db::Value v = rs.field(std::to_string(d));
+        if (!v.is_null()) letters[std::size_t(d)] = v.raw();
+    }
+    return letters;
+}
+
+Shop read_shop(db::Connection& c) {
+    Shop s;
+    newest(c, "select * from Setting_detals", [&](db::Recordset& rs) {
+        s.code = rs.field("Code").text_or("");
+        s.name = rs.field("Name").text_or("");
+        s.address1 = rs.field("Address1").text_or("");
+        s.address2 = rs.field("Address2").text_or("");
+        s.phone = rs.field("T_No").text_or("");
+        s.fax = rs.field("Fax").text_or("");
+        s.email = rs.field("Email").text_or("");
+        s.web = rs.field("web").text_or("");
+    });
+    newest(c, "select sele_money, line1, line2 from setting_genaral ORDER BY srno DESC", [&](db::Recordset& rs) {
+        s.sales_through_cash_window = rs.field("sele_money").text_or("") == "YES";
+        s.footer1 = rs.field("line1").text_or("");
+        s.footer2 = rs.field("line2").text_or("");
+    });
+    newest(c, "select pos, report, cash from setting_print ORDER BY srno DESC", [&](db::Recordset& rs) {
+        s.pos_printer = rs.field("pos").text_or("");
+        s.report_printer = rs.field("report").text_or("");
+        s.cash_printer = rs.field("cash").text_or("");
+    });
+    newest(c, "select total_tax, tax_vaile from setting_tax ORDER BY srno DESC", [&](db::Recordset& rs) {
+        s.tax_total = rs.field("total_tax").text_or("");
+        s.tax_mode = rs.field("tax_vaile").text_or("");
+    });
+    s.cost_letters = read_cost_letters(c);
+    return s;
+}
+
+const Shop& current_shop() {
+    if (!g_shop) return reread_shop();
+    return *g_shop;
+}
+
+const Shop& reread_shop() {
+    g_shop = read_shop(db::program_connection());
+    return *g_shop;
+}
+
+void reread_cost_letters() {
+    if (!g_shop) {
+        reread_shop();
+        return;
+    }
+    g_shop->cost_letters = read_cost_letters(db::program_connection());
+}
+
+void forget_shop() { g_shop.reset(); }
+
+std::string installed_pos_printer(const Shop& shop) {
+    if (shop.pos_printer.empty()) return "";
+    for (const devices::Printer& p : devices::installed_printers())
+        if (same_letters(p.device, shop.pos_printer)) return p.device;
+    return "";
+}
+
+void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
+    request.formulas[0] = report::formula("com_name", shop.name);
+    request.formulas[1] = report::formula("com_add", shop.address1);
+    request.formulas[2] = report::formula("con_cite", shop.address2);
+    request.formulas[3] = report::formula("com_tel", shop.phone);
+}
+
+void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
+    report::choose_pos_printer(request, installed_pos_printer(shop));
+}
