@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 
 namespace history_window {
 
@@ -29,13 +29,13 @@ void set_up_purchases(const Parts& p, ui::Image& left, ui::Image& right, ui::Fra
 }
 
 Size place(const Parts& p, float title_less, float gap) {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     p.window.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = p.window.Width(), H = p.window.Height();
     p.shop.Move(200, 200, W / 2 - title_less, 495);
     p.subject.Move(p.shop.Left() + p.shop.Width() + gap, 200, p.shop.Width(), 495);
     p.exit.Move(W - p.exit.Width() - 200, H - p.exit.Height() - 200);
-    p.exit.setPicture(m.imlist.ListImages("exitb"));
+    p.exit.setPicture(button_pictures().ListImages("exitb"));
     return {W, H};
 }
 
@@ -49,9 +49,9 @@ void place_frame_and_list(const Parts& p, ui::Frame& frame, Size size, Bottom bo
 void pictures(ui::Image& first, ui::Image& second, const char* key) {
     // once, at the image list's own size, so that its lettering reads
     first.setStretch(false);
-    first.setPicture(frmmen().imlist.ListImages(key));
-    first.Move(first.Left(), first.Top(), float(frmmen().imlist.ImageWidth()) * ui::TwipsPerPixel,
-               float(frmmen().imlist.ImageHeight()) * ui::TwipsPerPixel);
+    first.setPicture(button_pictures().ListImages(key));
+    first.Move(first.Left(), first.Top(), float(button_pictures().ImageWidth()) * ui::TwipsPerPixel,
+               float(button_pictures().ImageHeight()) * ui::TwipsPerPixel);
     second.setVisible(false);
 }
 

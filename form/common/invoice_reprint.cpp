@@ -1,7 +1,6 @@
 #include "form/common/invoice_reprint.h"
 
 #include "form/common/Module1.h"
-#include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 
 namespace masters {

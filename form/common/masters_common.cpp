@@ -2,7 +2,6 @@
 
 #include "form/common/Misc.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"

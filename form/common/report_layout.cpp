@@ -5,7 +5,7 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/common/menu.h"
 #include "form/common/rights.h"
 
@@ -59,7 +59,7 @@ void size_button(ui::CommandButton& b, const char* tip, int back) {
     b.setToolTipText(tip);
 }
 
-void dress_button(ui::CommandButton& b, const char* picture) { b.setPicture(frmmen().imlist.ListImages(picture)); }
+void dress_button(ui::CommandButton& b, const char* picture) { b.setPicture(button_pictures().ListImages(picture)); }
 
 void dress_list(ui::ListView& list, bool checks) {
     if (checks) list.setCheckboxes(true);

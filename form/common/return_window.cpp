@@ -6,7 +6,8 @@
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/report_layout.h"
 #include "form/common/windows.h"
 #include "platform/rt/text.h"
@@ -132,13 +133,13 @@ void ReturnWindow::show_clock() {
 }
 
 void ReturnWindow::show_pictures() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     const std::pair<ui::CommandButton*, const char*> pictures[] = {
         {&cmdexit, "exitb"},           {&cmdsave, "saveb"},
         {&cmdcancel, "cancelb"},       {&cmdsave_print, "saveprintb"},
         {&cmditem_seach, "Item_searchb"}, {&cmdparty_history, design_.history_pictures[0]},
         {&cmddocument_history, design_.history_pictures[1]}, {&cmdreturn_history, design_.history_pictures[2]}};
-    for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
+    for (auto [b, key] : pictures) b->setPicture(button_pictures().ListImages(key));
 }
 
 // ---- layout -----------------------------------------------------------------------------------
@@ -147,7 +148,7 @@ void ReturnWindow::show_pictures() {
 // bottom; the totals stand in the picture's column.
 void ReturnWindow::layout() {
     const ReturnWindowDesign::Layout& d = design_.layout;
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     if (W < 15500)

@@ -4,6 +4,7 @@
 
 #include "platform/devices/printers.h"
 #include "platform/report/request.h"
+#include "platform/ui/controls.h"
 
 namespace {
 
@@ -103,4 +104,10 @@ void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
 
 void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
     report::choose_pos_printer(request, installed_pos_printer(shop));
+}
+
+void show_shop_name(ui::Label& bar) {
+    const std::string name = current_shop().name;
+    bar.setCaption(name);
+    bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 
 namespace report { struct ReportRequest; }
+namespace ui { class Label; }
 
 // The ten texts standing for the digits 0 to 9 (any length, empty allowed);
 // a digit whose letter was never stored has none.
@@ -61,3 +62,7 @@ void put_shop_heading(report::ReportRequest& request, const Shop& shop);
 // Sends the request to the shop's POS printer when it is installed here
 // (report::choose_pos_printer); otherwise the request's printer stays.
 void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
+
+// Puts the shop's name into a window's name bar; in a shop whose name was
+// never set the bar is not shown (an empty black strip said nothing).
+void show_shop_name(ui::Label& bar);

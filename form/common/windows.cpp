@@ -5,7 +5,6 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

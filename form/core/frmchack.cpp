@@ -1,6 +1,7 @@
 #include "form/core/frmchack.h"
 
 #include "form/common/Module1.h"
+#include "form/common/shop.h"
 #include "form/core/frmmen.h"
 
 TAVRIN_FORM_DEFINE(frmchack)

@@ -1,4 +1,5 @@
 #include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 
 #include "form/common/rights.h"
 #include "form/common/session.h"
@@ -15,7 +16,7 @@
 #include "form/common/frmmen_pictures.h"
 #include "form/stock/frmpb.h"
 #include "form/common/menu.h"
-#include "form/settings/auto_backup.h"
+#include "form/core/auto_backup.h"
 #include "form/settings/frmsetting.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/rt/number.h"
@@ -391,8 +392,10 @@ void frmmen::cmdverstion_Click() {
     ui::end_program();
 }
 
-void show_shop_name(ui::Label& bar) {
-    const std::string name = current_shop().name;
-    bar.setCaption(name);
-    bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
-}
+ui::Form& main_window() { return frmmen(); }
+
+const ui::ImageList& button_pictures() { return frmmen().imlist; }
+
+void show_shop_name_on_main_window() { frmmen().labname.setCaption(current_shop().name); }
+
+void set_backup_timer(bool on) { frmmen().timbackup.setEnabled(on); }

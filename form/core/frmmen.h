@@ -116,7 +116,3 @@ private:
     void log_out();
 };
 TAVRIN_FORM(frmmen)
-
-// Puts the shop's name into a window's name bar; in a shop whose name was
-// never set the bar is not shown (an empty black strip said nothing).
-void show_shop_name(ui::Label& bar);

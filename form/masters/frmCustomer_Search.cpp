@@ -1,6 +1,6 @@
 #include "form/masters/frmCustomer_Search.h"
 
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/masters/frmcustem.h"
 #include "form/masters/party_entry.h"
 
@@ -28,7 +28,7 @@ frmCustomer_Search::frmCustomer_Search() : Form("frmCustomer_Search") {
 // read where it is loaded, else its place is worked out from the main window
 // as it would take it (it is not loaded just to be measured).
 void frmCustomer_Search::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     float top = m.Top(), left = m.Left(), height = masters::PartyEntry::button_row_top(m.Height() - 500);
     if (frmcustem_loaded()) {
         auto& c = frmcustem();
@@ -42,5 +42,5 @@ void frmCustomer_Search::Form_Load() {
     img4.Move(txtcustem.Left() + txtcustem.Width(), txtcustem.Top(), 495, 495);
     setBackColor(ui::RGB(247, 249, 61));
     custem_search();
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
 }

@@ -2,7 +2,6 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"

@@ -4,7 +4,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/history_window.h"
 #include "form/common/rights.h"
 #include "form/masters/frmCustomer_Search.h"
@@ -62,12 +63,12 @@ frmcustmer_histry::frmcustmer_histry() : Form("frmcustmer_histry") {
 }
 
 void frmcustmer_histry::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = ScaleWidth(), H = ScaleHeight();
     labname.Move(W - (W / 2 - 300 + 200), 200, W / 2 - 300, 495);
     labhname.Move(200, 200, labname.Width(), 495);
-    labhname.setCaption(m.labname.Caption());
+    labhname.setCaption(current_shop().name);
     cmdexit.Move(W - 200 - 1458, H - 300 - 755, 1458, 755);
     fraFilter.Move(labhname.Left(), H - (fraFilter.Height() + 200), std::min(cmdexit.Left() - 400, 11800.0f),
                    fraFilter.Height());
@@ -90,9 +91,9 @@ void frmcustmer_histry::Form_Load() {
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);
     dtdate_form.setValue(today.first_of_month());
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     img1.setStretch(true);
-    img1.setPicture(m.imlist.ListImages("customerb"));
+    img1.setPicture(button_pictures().ListImages("customerb"));
 }
 
 void frmcustmer_histry::lvadd() { listing(false); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/text.h"
@@ -48,7 +48,7 @@ frmitem_search::frmitem_search() : Form("frmitem_search") {
 }
 
 void frmitem_search::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left() + 1000, m.Top() + 800, 12000, std::max(4000.0f, m.Height() - 2000));
     const float H = ScaleHeight(), W = ScaleWidth();
     labname.Move(200, 200);
@@ -74,9 +74,9 @@ void frmitem_search::Form_Load() {
     item_search();
     setBackColor(ui::RGB(247, 249, 61));
     fraFilter.setBackColor(ui::RGB(247, 249, 61));
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     imgt.setStretch(true);
-    imgt.setPicture(m.imlist.ListImages("Item_searchb"));
+    imgt.setPicture(button_pictures().ListImages("Item_searchb"));
 }
 
 void frmitem_search::fill(db::Recordset& rs) {

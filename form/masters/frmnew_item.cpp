@@ -8,7 +8,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
 #include "form/common/masters_common.h"
@@ -98,7 +99,7 @@ frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
 // ---- opening ------------------------------------------------------------------
 
 void frmnew_item::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float SW = ScaleWidth(), SH = ScaleHeight();
     const float bw = 1455, bh = 735;
@@ -195,7 +196,7 @@ void frmnew_item::Form_Load() {
     txtcost_rate.setText("0.00");
     txtsell_rate.setText("0.00");
 
-    auto& pics = frmmen().imlist;
+    auto& pics = button_pictures();
     cmdexit.setPicture(pics.ListImages("exitb"));
     cmdsave.setPicture(pics.ListImages("saveb"));
     cmdcancel.setPicture(pics.ListImages("cancelb"));

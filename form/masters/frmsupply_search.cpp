@@ -1,6 +1,6 @@
 #include "form/masters/frmsupply_search.h"
 
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/party_entry.h"
 
@@ -27,7 +27,7 @@ frmsupply_search::frmsupply_search() : Form("frmsupply_search") {
 void frmsupply_search::Form_Load() {
     setBackColor(ui::RGB(247, 249, 61));
     supply_search();
-    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     place();
 }
 
@@ -37,7 +37,7 @@ void frmsupply_search::Form_Resize() { place(); }
 // read where it is loaded, else its place is worked out from the main window
 // as it would take it (it is not loaded just to be measured).
 void frmsupply_search::place() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     float top = m.Top(), left = m.Left(), height = masters::PartyEntry::button_row_top(m.Height() - 500);
     if (frmSupplier_loaded()) {
         auto& s = frmSupplier();

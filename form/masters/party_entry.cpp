@@ -6,7 +6,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/masters/entry_top.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"
@@ -183,7 +184,7 @@ float PartyEntry::button_row_top(float window_height) { return window_height - 2
 
 void PartyEntry::layout() {
     const Layout& l = parts;
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     form.Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float SW = form.ScaleWidth(), SH = form.ScaleHeight();
     const float bw = 1455, bh = 735;
@@ -316,11 +317,11 @@ void PartyEntry::dress(const Face& face) {
     l.history->setBackColor(ui::RGB(192, 192, 192));
     pending.setBackColor(ui::RGB(142, 248, 249));
 
-    l.title.setCaption(frmmen().labname.Caption());
+    l.title.setCaption(current_shop().name);
     l.date->setCaption(rt::short_date(rt::today()));
     l.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 
-    auto& pics = frmmen().imlist;
+    auto& pics = button_pictures();
     exit.setPicture(pics.ListImages("exitb"));
     save.setPicture(pics.ListImages("saveb"));
     cancel.setPicture(pics.ListImages("cancelb"));

@@ -7,7 +7,8 @@
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/rights.h"
 #include "form/common/till.h"
 #include "form/common/doc_number.h"
@@ -232,7 +233,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
 // beside it, the header rows, the lines list, the entry row and the button
 // row at the foot; the totals and the item's figures in the picture's column.
 void frmPurchase_Supply::Form_Resize() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     const float picture = img1.Width(), half = picture / 2, column = W - (picture + 200);
@@ -335,14 +336,13 @@ void frmPurchase_Supply::Form_Load() {
         return;
     }
 
-    auto& m = frmmen();
     const std::pair<ui::CommandButton*, const char*> pictures[] = {
         {&cmdexit, "exitb"},          {&cmdsave, "saveb"},
         {&cmdcancel, "cancelb"},      {&cmdsave_print, "saveprintb"},
         {&cmditem_seach, "Item_searchb"}, {&cmdsuplier_history, "supplierb"},
         {&cmdpuchase_history, "purchaseb"}, {&cmdpuchase_rtn_history, "purchasertnb"},
         {&cmdTemporary_save, "temparysaveb"}};  // "Hold"; the sale windows hold with "Hold Sale"
-    for (auto [b, key] : pictures) b->setPicture(m.imlist.ListImages(key));
+    for (auto [b, key] : pictures) b->setPicture(button_pictures().ListImages(key));
 }
 
 // The till's parked purchase comes back when the window is first shown,

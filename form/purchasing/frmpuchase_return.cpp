@@ -2,7 +2,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/save_refused.h"
 #include "form/common/doc_number.h"
 #include "form/common/posting.h"

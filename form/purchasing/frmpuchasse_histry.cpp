@@ -1,7 +1,7 @@
 #include "form/purchasing/frmpuchasse_histry.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/history_window.h"
 #include "form/common/posting.h"
 #include "form/purchasing/purchase_history.h"
@@ -51,7 +51,7 @@ void frmpuchasse_histry::Form_Load() {
     img1.Move(labname.Left() + 500, 0);
     img2.Move(labname.Left() + labname.Width() - 500 - img2.Width(), 0);
 
-    labhname.setCaption(frmmen().labname.Caption());
+    labhname.setCaption(current_shop().name);
     dtdate_to.setValue(rt::today());
     dtdate.setValue(rt::today().first_of_month());
     list_by_date();

@@ -1,7 +1,7 @@
 #include "form/purchasing/frmsuppl_histry.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/history_window.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
@@ -45,7 +45,7 @@ void frmsuppl_histry::Form_Load() {
     img1.Move(labname.Left() + 500, labname.Top() - 290, img1.Width(), labname.Height() + 460);
     img2.Move(labname.Left() + labname.Width() - 2000, labname.Top() - 110, img2.Width(), labname.Height() + 240);
 
-    labhname.setCaption(frmmen().labname.Caption());
+    labhname.setCaption(current_shop().name);
     history_window::colour(*this, fraFilter, lvSupplier, {&labsuppl_code, &labsupplier1, &labdate_form, &labdate_to},
                            {&labSupplie, &txtsuppl_code, &dtdate_form, &dtdate_to}, history_window::kBoxLime);
     history_window::fill_suppliers(txtsuppl_code, labSupplie);

@@ -2,7 +2,6 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "form/common/windows.h"
 

@@ -1,7 +1,8 @@
 #include "form/reports/day_window.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/reports/print_right.h"
 
 DayWindow::DayWindow(const char* name, const char* heading) : Form(name), heading_(heading) {
@@ -45,18 +46,18 @@ void DayWindow::place_header(float width, const ui::PictureDesign& picture, int 
 }
 
 void DayWindow::open_today(const char* source) {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));
     dtdate.setValue(now.date);
     show_day(now.date);
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
-    cmdprint.setPicture(m.imlist.ListImages("printb"));
-    cmdtoday.setPicture(m.imlist.ListImages("todayb"));
-    cmdlastday.setPicture(m.imlist.ListImages("lastday"));
-    cmdreviweday.setPicture(m.imlist.ListImages("previwe"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
+    cmdprint.setPicture(button_pictures().ListImages("printb"));
+    cmdtoday.setPicture(button_pictures().ListImages("todayb"));
+    cmdlastday.setPicture(button_pictures().ListImages("lastday"));
+    cmdreviweday.setPicture(button_pictures().ListImages("previwe"));
     enable_print(cmdprint, "rde", source);
 }
 
@@ -78,7 +79,7 @@ void DayWindow::labdatename_Change() {
 }
 
 void DayWindow::place_rows() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     labname.Move(Left() + 200, Top() + 200);

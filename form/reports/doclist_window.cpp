@@ -2,7 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 
 namespace doclist {
 
@@ -176,7 +177,7 @@ Window ListWindow::family() {
 void ListWindow::list(List l) { show_list(spec_, family(), l); }
 
 void ListWindow::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
 
@@ -243,7 +244,7 @@ void ListWindow::layout() {
 
 void ListWindow::Form_Load() {
     layout();
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     db_connect();
     const rt::DateTime now = rt::now();
     show_shop_name(labname);
@@ -265,7 +266,7 @@ void ListWindow::Form_Load() {
                     {&cmbnext_y, "previewyear"},   {&cmbpriew_y, "nextyearb"},     {&range, face_.range_picture},
                     {&cmdthismonth, "thismonth"},  {&cmdthisyear, "thisyear"}};
     for (const auto& p : pictures)
-        if (p.b) p.b->setPicture(m.imlist.ListImages(p.key));
+        if (p.b) p.b->setPicture(button_pictures().ListImages(p.key));
     for (auto [img, d] : {std::pair{&image, &face_.image}, std::pair{&corner, &face_.corner}})
         img->setPicture(ui::draw_picture(d->design, d->pixels_w, d->pixels_h));
 

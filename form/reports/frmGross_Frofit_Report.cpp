@@ -5,7 +5,8 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/report_layout.h"
 #include "form/common/masters_common.h"
 #include "form/reports/gross_profit.h"
@@ -109,7 +110,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
 }
 
 void frmGross_Frofit_Report::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     // 1. geometry and layout
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
@@ -197,9 +198,9 @@ void frmGross_Frofit_Report::Form_Load() {
     // 7. the first listing
     set_data();
     // 8. pictures
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
-    cmdprint.setPicture(m.imlist.ListImages("printb"));
-    cmdcustem.setPicture(m.imlist.ListImages("customer_searchb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
+    cmdprint.setPicture(button_pictures().ListImages("printb"));
+    cmdcustem.setPicture(button_pictures().ListImages("customer_searchb"));
 }
 
 void frmGross_Frofit_Report::labcha_Change() {
@@ -357,7 +358,7 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     cr2.report_file = "D:\\tavrin\\Report\\" + file;
     cr2.selection_formula.clear();
     cr2.formulas.clear();
-    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[0] = report::formula("fname", current_shop().name);
     cr2.formulas[1] = report::formula("frange", range);
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;

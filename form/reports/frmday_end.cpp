@@ -2,7 +2,7 @@
 #include "form/common/amounts.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/common/menu.h"
 #include "form/common/save_refused.h"
 #include "form/reports/period_figures.h"
@@ -93,9 +93,9 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
 }
 
 void frmday_end::Form_Load() {
-    auto& m = frmmen();
-    cmdhourly.setPicture(m.imlist.ListImages("hourlyb"));
-    cmdnonitem.setPicture(m.imlist.ListImages("non"));
+    ui::Form& m = main_window();
+    cmdhourly.setPicture(button_pictures().ListImages("hourlyb"));
+    cmdnonitem.setPicture(button_pictures().ListImages("non"));
     // Print needs the day end's print right; without a rights row the user
     // is told once.
     open_today("frmday_end");

@@ -2,7 +2,7 @@
 #include "form/common/amounts.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/reports/period_figures.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -110,11 +110,11 @@ void frmhouly::Form_Load() {
     labtime.setCaption(rt::format_time(now.time));
     dtdate.setValue(now.date);
     grid_fill();
-    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
 }
 
 void frmhouly::Form_Activate() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     cmdexit.Move(W - 200 - cmdexit.Width(), H - 200 - cmdexit.Height());

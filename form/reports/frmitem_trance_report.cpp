@@ -7,7 +7,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
 #include "form/common/rights.h"
@@ -146,7 +147,7 @@ void frmitem_trance_report::Form_Load() {
 // Everything is placed inside the window from its size (the main window's
 // width, its height less 500).
 void frmitem_trance_report::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
@@ -295,7 +296,7 @@ void frmitem_trance_report::cmdprint_Click() {
     const std::pair<const char*, const ui::Label*> values[] = {
         {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},
         {"pq", &labpq},  {"prq", &labprq}, {"scq", &labbac}, {"ac", &labac},   {"stv", &labstc}};
-    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[0] = report::formula("fname", current_shop().name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     int index = 2;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/amounts.h"
 #include "form/reports/period_figures.h"
 #include "platform/db/number_bounds.h"
@@ -128,7 +129,7 @@ frmmonth::frmmonth() : Form("frmmonth") {
 }
 
 void frmmonth::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     // 1. geometry and layout
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
@@ -212,12 +213,12 @@ void frmmonth::Form_Load() {
     dtldate.setValue(now.date);
     dtfdate.setValue(rt::Date{now.date.year, now.date.month, 1});
     // 10. pictures
-    cmdny.setPicture(m.imlist.ListImages("nextyearb"));
-    cmdpy.setPicture(m.imlist.ListImages("previewyear"));
-    cmdnm.setPicture(m.imlist.ListImages("nextmontb"));
-    cmdpm.setPicture(m.imlist.ListImages("previewmont"));
-    cmdprint.setPicture(m.imlist.ListImages("printb"));
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdny.setPicture(button_pictures().ListImages("nextyearb"));
+    cmdpy.setPicture(button_pictures().ListImages("previewyear"));
+    cmdnm.setPicture(button_pictures().ListImages("nextmontb"));
+    cmdpm.setPicture(button_pictures().ListImages("previewmont"));
+    cmdprint.setPicture(button_pictures().ListImages("printb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     // Print needs the month end's print right; without a rights row the
     // user is told once.
     enable_print(cmdprint, "rme", "frmmonth");
@@ -470,7 +471,7 @@ void frmmonth::cmdprint_Click() {
     crmonth.report_file = "D:\\tavrin\\Report\\month_report.rpt";
     crmonth.selection_formula.clear();
     crmonth.formulas.clear();
-    crmonth.formulas[0] = report::formula("fname", labname.Caption());
+    crmonth.formulas[0] = report::formula("fname", current_shop().name);
     crmonth.formulas[1] = report::formula(
         "range", labyears.Caption() + (view == "1" ? "   " : " TO  ") + labmonths.Caption());
     crmonth.formulas[2] = report::formula("fscvt", labscv.Caption());

@@ -1,7 +1,6 @@
 #include "form/reports/frmnonitem_report.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/common/shop.h"
@@ -66,7 +65,7 @@ void frmnonitem_report::cmdprint_Click() {
     crnon.report_file = "D:\\tavrin\\Report\\non_item.rpt";
     crnon.selection_formula = "{sale_invoice.date}  =date(" + rt::format_date(day, "yyyy,mm,dd") + ")";
     crnon.formulas.clear();
-    crnon.formulas[0] = report::formula("cname", labname.Caption());
+    crnon.formulas[0] = report::formula("cname", current_shop().name);
     crnon.formulas[1] = report::formula("cadd", shop.address1);
     crnon.formulas[2] = report::formula("ccite", shop.address2);
     crnon.formulas[3] = report::formula("ctelephon", shop.phone);

@@ -1,7 +1,7 @@
 #include "form/reports/frmothe_report.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/reports/print_right.h"
 #include "form/common/shop.h"
 #include "platform/report/receipt.h"
@@ -56,16 +56,16 @@ frmothe_report::frmothe_report() : Form("frmothe_report") {
 }
 
 void frmothe_report::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     setBackColor(ui::RGB(255, 192, 255));
     Form_Activate();
     show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     for (ui::CommandButton* b : {&cmdsales, &cmdsales_rtn, &cmdpurchase, &cmdpurchse_rtn})
-        b->setPicture(m.imlist.ListImages("printb"));
+        b->setPicture(button_pictures().ListImages("printb"));
     fill(cmbsale, "sale_invoice", "sales_invoice");
     fill(cmbsales_rtn, "seles_return", "seles_return_code");
     fill(cmbpurchase, "purchase", "purchse_code");
@@ -84,7 +84,7 @@ void frmothe_report::Form_Load() {
 }
 
 void frmothe_report::Form_Activate() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     labname.Move(Left() + 200, Top() + 200, W / 2 - 250, labname.Height());

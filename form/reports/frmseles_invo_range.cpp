@@ -1,6 +1,6 @@
 #include "form/reports/frmseles_invo_range.h"
 
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/reports/doclist.h"
 
 TAVRIN_FORM_DEFINE(frmseles_invo_range)
@@ -44,8 +44,8 @@ frmseles_invo_range::frmseles_invo_range() : Form("frmseles_invo_range") {
 }
 
 void frmseles_invo_range::Form_Load() {
-    cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
-    auto& m = frmmen();
+    cmdsave.setPicture(button_pictures().ListImages("saveb"));
+    ui::Form& m = main_window();
     Move(m.Left() + (m.Width() - Width()) / 2, m.Top() + (m.Height() - Height()) / 2, Width(), Height());
 }
 

@@ -7,7 +7,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
 #include "form/common/rights.h"
@@ -253,7 +254,7 @@ void PartyReportWindow::Form_Load() {
 // Everything placed from the main window's size; the window's own left and
 // top are its place on the screen, so its controls start from 0.
 void PartyReportWindow::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     auto right_of = [](const ui::Control& b, float gap) { return b.Left() + b.Width() + gap; };
@@ -478,7 +479,7 @@ void PartyReportWindow::cmdprint_Click() {
                                    return p;
                                });
     cr2.report_file = twin.report_file;
-    cr2.formulas[0] = report::formula("fname", labname.Caption());
+    cr2.formulas[0] = report::formula("fname", current_shop().name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     cr2.destination = report::Destination::Window;

@@ -2,8 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
 #include "form/common/rights.h"
+#include "platform/ui/ui.h"
 
 PrintRight print_right(const std::string& column) {
     const auto value = rights::newest(session(), "pre_print", column);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/history_window.h"
 #include "form/common/invoice_reprint.h"
 #include "form/common/masters_common.h"
@@ -60,7 +60,7 @@ void frmseles_invoice_histry::Form_Load() {
     for (int c = 1; c <= 10; ++c) lvseles.setColumnWidth(c, widths[c - 1]);
     img1.Move(labname.Left() + 1000, 0, 700, 700);
     img2.Move(img1.Left() + 900, 0, 700, 700);  // beside img1, clear of the right-aligned title
-    labhname.setCaption(frmmen().labname.Caption());
+    labhname.setCaption(current_shop().name);
 
     // From the first of the month; on the first, from the first of the month
     // before. Set from code, the pickers list nothing: the load lists once.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
 #include "form/common/history_window.h"
 #include "form/common/masters_common.h"
 #include "form/returns/sales_history.h"
@@ -60,7 +59,7 @@ void frmseles_rtn_histry::Form_Load() {
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);
     dtdate.setValue(today.first_of_month());
-    labhname.setCaption(frmmen().labname.Caption());
+    labhname.setCaption(current_shop().name);
     list_returns(Filter::Range);
 
     history_window::colour(*this, frasales_rtn, lvseles_rtn,

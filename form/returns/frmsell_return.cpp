@@ -6,7 +6,7 @@
 #include "form/common/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/save_refused.h"
 #include "form/common/doc_number.h"
 #include "form/common/masters_common.h"

@@ -1,7 +1,6 @@
 #include "form/returns/sales_history.h"
 
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
 #include "form/common/rights.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

@@ -3,7 +3,7 @@
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/shop.h"
 #include "form/common/doc_number.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_posting.h"

@@ -7,7 +7,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/menu.h"
 #include "form/common/till.h"
 #include "form/common/doc_number.h"
@@ -162,7 +163,7 @@ void frmseles::Form_Load() {
     paint_entry_boxes();
     lablast_cost2.setBackColor(txtitem.BackColor());
     labavg_cost2.setBackColor(txtitem.BackColor());
-    auto& pictures = frmmen().imlist;
+    auto& pictures = button_pictures();
     cmdsell.setPicture(pictures.ListImages("new_sales"));
     cmdtemparly.setPicture(pictures.ListImages("tempory_save"));
     make_cash_window_ahead();

@@ -4,7 +4,8 @@
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/menu.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
@@ -208,7 +209,7 @@ void frmseles_copy::cmdexit_Click() {
 // The number goes back to the sale window, and the window closes.
 void frmseles_copy::close_window() {
     frmseles().labseles_invoice.setCaption(labseles_invoice.Caption());
-    frmmen().setEnabled(true);
+    main_window().setEnabled(true);
     Unload();
 }
 
@@ -295,7 +296,7 @@ void frmseles_copy::save(bool print) {
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
-            frmmen().setEnabled(true);
+            main_window().setEnabled(true);
             Unload();
         }
         return;

@@ -8,7 +8,6 @@
 #include "form/common/save_refused.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
-#include "form/settings/frmsetting.h"
 #include "platform/rt/error.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"

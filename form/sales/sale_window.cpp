@@ -7,7 +7,8 @@
 #include "form/common/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/frmmen_pictures.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -602,7 +603,7 @@ void SaleWindow::make_cash_window_ahead() {
 // and the cost boxes stand under the emblem on the right, the button row at
 // the foot, the entry row over it and the cart between the header and it.
 void SaleWindow::Form_Resize() {
-    auto& main = frmmen();
+    ui::Form& main = main_window();
     if (Left() != main.Left() || Top() != main.Top() || Width() != main.Width() ||
         Height() != main.Height() - 500) {
         Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);

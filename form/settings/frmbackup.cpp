@@ -2,7 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/report_layout.h"
 #include "form/settings/auto_backup.h"
 #include "platform/server/backup.h"
@@ -83,8 +84,8 @@ void frmbackup::Form_Load() {
     show_shop_name(labname);
 
     setBackColor(kBackColour);
-    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
-    cndprint.setPicture(frmmen().imlist.ListImages("printb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
+    cndprint.setPicture(button_pictures().ListImages("printb"));
     optbp1.setValue(true);
 
     auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
@@ -118,7 +119,7 @@ void frmbackup::Form_Load() {
 // Size and place from the main window, then the controls by arithmetic on
 // the window's size.
 void frmbackup::Form_Activate() {
-    ui::Form& main = frmmen();
+    ui::Form& main = main_window();
     Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);
     const float w = Width(), h = Height();
     labname.Move(Left() + 200, Top() + 200, w / 2 - 300, labname.Height());
@@ -264,7 +265,7 @@ void frmbackup::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, 
 
 void frmbackup::cmdexit_Click() {
     if (labend.Caption() == "1") ui::end_program();
-    frmmen().timbackup.setEnabled(true);
+    set_backup_timer(true);
     Unload();
 }
 

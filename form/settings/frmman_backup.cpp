@@ -2,7 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
@@ -39,7 +39,7 @@ void frmman_backup::Form_Load() {
 
 // Centred on the main window's size (not its position).
 void frmman_backup::Form_Resize() {
-    ui::Form& main = frmmen();
+    ui::Form& main = main_window();
     setLeft(main.Width() / 2 - Width() / 2);
     setTop(main.Height() / 2 - Height() / 2);
 }

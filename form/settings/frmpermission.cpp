@@ -2,7 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/settings/frmsetting.h"
 
 TAVRIN_FORM_DEFINE(frmpermission)
@@ -138,8 +139,8 @@ void frmpermission::Form_Load() {
     read_rights("pre_print", print_, kNo);
     read_rights("pre_edit", edit_, kNo);
 
-    cmdend.setPicture(frmmen().imlist.ListImages("exitb"));
-    cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
+    cmdend.setPicture(button_pictures().ListImages("exitb"));
+    cmdsave.setPicture(button_pictures().ListImages("saveb"));
     if (bad_value_) throw *bad_value_;
 }
 

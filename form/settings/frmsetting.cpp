@@ -1,5 +1,6 @@
 #include "form/settings/frmsetting.h"
 
+#include "form/common/main_window.h"
 #include "form/common/Module1.h"
 
 TAVRIN_FORM_DEFINE(frmsetting)
@@ -31,13 +32,13 @@ void frmsetting::Form_Load() {
     SettingNonItemTab::load();  // saved non-inventory items, next code
     SettingBackupTab::load();   // lists of the backup page
     SettingTaxTab::load();      // tax rates and printers
-    cmdexit.setPicture(settings_main::picture("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
 }
 
 // Size and place from the main window; every tab's save button at the same
 // place, bottom centre-left, Exit at the bottom right.
 void frmsetting::Form_Resize() {
-    ui::Form& main = settings_main::window();
+    ui::Form& main = main_window();
     Move(main.Left(), main.Top(), main.Width(), main.Height() - 500);
     const float w = Width();
     const float h = Height();
@@ -85,6 +86,6 @@ void frmsetting::sstab_Click() {
 
 void frmsetting::cmdexit_Click() {
     enable_main();
-    settings_main::set_backup_timer(true);
+    set_backup_timer(true);
     Unload();
 }

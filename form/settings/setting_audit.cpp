@@ -1,5 +1,6 @@
 #include "form/settings/setting_audit.h"
 
+#include "form/common/main_window.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
 #include "platform/report/request.h"
@@ -50,7 +51,7 @@ bool SettingAuditTab::barred(const std::string& user) { return user.compare(0, 3
 void SettingAuditTab::load() {
     const bool on = !barred(session().user());
     for (ui::CommandButton* b : {&cmdinout, &cmdfifo, &cmdbefore, &cmdafter}) {
-        b->setPicture(settings_main::picture("printb"));
+        b->setPicture(button_pictures().ListImages("printb"));
         b->setEnabled(on);
     }
     dtfdate.setValue(rt::today());

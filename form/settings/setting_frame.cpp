@@ -4,7 +4,6 @@
 #include "form/common/session.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
 
 namespace {
 
@@ -32,15 +31,3 @@ bool SettingFrame::save_allowed() {
 }
 
 SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(frame.sstab.page(page)) {}
-
-namespace settings_main {
-
-ui::Form& window() { return frmmen(); }
-
-ui::Picture picture(const std::string& key) { return frmmen().imlist.ListImages(key); }
-
-void set_shop_name(const std::string& name) { frmmen().labname.setCaption(name); }
-
-void set_backup_timer(bool on) { frmmen().timbackup.setEnabled(on); }
-
-}  // namespace settings_main

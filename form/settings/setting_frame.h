@@ -62,14 +62,3 @@ protected:
     ui::Container* page_;  // the part's page of sstab
 };
 
-// The main window's members the settings window uses.
-namespace settings_main {
-// A shared button picture from its image list, by key.
-ui::Picture picture(const std::string& key);
-// Sets the shop name it shows (its label `labname`).
-void set_shop_name(const std::string& name);
-// Switches its automatic-backup timer `timbackup` on or off.
-void set_backup_timer(bool on);
-// The main window itself (its position and size).
-ui::Form& window();
-}  // namespace settings_main

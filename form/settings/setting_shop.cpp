@@ -1,5 +1,6 @@
 #include "form/settings/setting_shop.h"
 
+#include "form/common/main_window.h"
 #include "form/common/Module1.h"
 #include "form/common/shop.h"
 
@@ -65,7 +66,8 @@ void SettingShopTab::cmdsave_Click() {
         // The row exists now: a further save updates it.
         cmdsave.setCaption("Updata");
     }
-    settings_main::set_shop_name(reread_shop().name);
+    reread_shop();
+    show_shop_name_on_main_window();
     for (ui::TextBox* box : {&txtNAME, &txtadd1, &txtadd2, &txttno, &txtemail, &txtfaxno, &txtweb})
         box->setText("");
 }

@@ -2,7 +2,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "form/common/item_movements.h"
@@ -78,7 +78,7 @@ frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
 }
 
 void frmitem_histery::Form_Load() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     labname.Move(200, 200, W - 400, labname.Height());
@@ -94,8 +94,8 @@ void frmitem_histery::Form_Load() {
     const float part = lvitem.Width() / 11;
     for (int i = 0; i < 12; ++i)
         lvitem.setColumnWidth(i + 1, columns[i].source == movements::Key ? 0 : part + columns[i].plus);
-    cmdexit.setPicture(m.imlist.ListImages("exitb"));
-    cmditem_seach.setPicture(m.imlist.ListImages("Item_searchb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
+    cmditem_seach.setPicture(button_pictures().ListImages("Item_searchb"));
 }
 
 // Every movement of the item in the code box, oldest first. Enter with an

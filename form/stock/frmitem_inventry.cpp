@@ -5,7 +5,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/stock/frmpb.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -150,7 +151,7 @@ void frmitem_inventry::Form_Load() {
 
 // Placed inside the window from the main window's size.
 void frmitem_inventry::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
@@ -371,7 +372,7 @@ void frmitem_inventry::cmdprint_Click() {
                               cell(row.SubItem(9)), cell(row.SubItem(10)), cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
-    cr1.formulas[0] = report::formula("fcname", labname.Caption());
+    cr1.formulas[0] = report::formula("fcname", current_shop().name);
     cr1.formulas[1] =
         report::formula("frange", labfrange.Caption() + "   " + labto.Caption() + "   " + lablrange.Caption());
     cr1.destination = report::Destination::Window;

@@ -1,7 +1,7 @@
 #include "form/stock/frmitemrenge.h"
 
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/db/connection.h"
 
@@ -41,7 +41,7 @@ void frmitemrenge::Form_Load() {
         cmbitem_from.setListIndex(index_of(cmbitem_from, from, 0));
         cmbitem_to.setListIndex(index_of(cmbitem_to, to, cmbitem_to.ListCount() - 1));
     }
-    cmdsave.setPicture(frmmen().imlist.ListImages("saveb"));
+    cmdsave.setPicture(button_pictures().ListImages("saveb"));
     // at the inventory window's lower right, clear of the codes and names
     // the user picks from
     if (frmitem_inventry_loaded()) {

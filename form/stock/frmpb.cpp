@@ -1,6 +1,6 @@
 #include "form/stock/frmpb.h"
 
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
 
 TAVRIN_FORM_DEFINE(frmpb)
 
@@ -22,8 +22,8 @@ frmpb::frmpb() : Form("frmpb") {
 }
 
 void frmpb::Form_Load() {
-    setLeft(frmmen().Width() / 2 - Width() / 2);
-    setTop(frmmen().Height() / 2 - Height() / 2);
+    setLeft(main_window().Width() / 2 - Width() / 2);
+    setTop(main_window().Height() / 2 - Height() / 2);
 }
 
 void frmpb::Timer1_Timer() { Unload(); }

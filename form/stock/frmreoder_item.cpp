@@ -5,7 +5,8 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/report_layout.h"
 #include "form/common/rights.h"
 #include "form/common/masters_common.h"
@@ -132,7 +133,7 @@ void frmreoder_item::Form_Load() {
 }
 
 void frmreoder_item::layout() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     auto right_of = [](const ui::Control& c, float gap) { return c.Left() + c.Width() + gap; };
@@ -249,7 +250,7 @@ void frmreoder_item::cmdprint_Click() {
                                });
     if (!file) return;
     cr2.report_file = file;
-    cr2.formulas[0] = report::formula("fnaame", labname.Caption());
+    cr2.formulas[0] = report::formula("fnaame", current_shop().name);
     // the heading names what was listed, not what the boxes hold since
     cr2.formulas[1] = report::formula("frange", view == "3"   ? txtsupply.Text()
                                                 : view == "2" ? listed_range_

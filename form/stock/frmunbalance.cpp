@@ -2,7 +2,8 @@
 
 #include "form/common/stock_item.h"
 #include "form/common/Module1.h"
-#include "form/core/frmmen.h"
+#include "form/common/main_window.h"
+#include "form/common/shop.h"
 #include "form/common/masters_common.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
@@ -50,7 +51,7 @@ struct BatchSum {
 // row of its code (none: 3021), the exact sum of its batches, listed only
 // when the two differ.
 void frmunbalance::Form_Load() {
-    cmdexit.setPicture(frmmen().imlist.ListImages("exitb"));
+    cmdexit.setPicture(button_pictures().ListImages("exitb"));
     show_shop_name(labname);
     std::unordered_map<std::string, db::Value> stock;
     {
@@ -117,7 +118,7 @@ void frmunbalance::Form_Load() {
 }
 
 void frmunbalance::Form_Resize() {
-    auto& m = frmmen();
+    ui::Form& m = main_window();
     Move(m.Left(), m.Top(), m.Width(), m.Height() - 500);
     const float W = Width(), H = Height();
     labname.Move(Left() + 200, Top() + 200, W / 2 - 250, labname.Height());

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "form/settings/auto_backup.h"
+#include "form/core/auto_backup.h"
 #include "platform/devices/printers.h"
 
 namespace fs = std::filesystem;

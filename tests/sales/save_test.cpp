@@ -307,7 +307,7 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     const SaleDocument d{.number = "00001", .customer = "00001", .total = "200", .discount = "0", .tax = "0",
                          .gross = "200", .total_qty = "2", .net = "200", .layout = "16", .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
-                         .lines = {{"101", "2", "100", "", ""}}};
+                         .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(conn());
         EXPECT_EQ(post_sale(conn(), d).number, "00001");

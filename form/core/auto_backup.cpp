@@ -1,0 +1,89 @@
+#include "form/core/auto_backup.h"
+
+#include "form/common/Module1.h"
+#include "form/common/session.h"
+#include "form/core/frmmen.h"
+#include "form/settings/frmbackup.h"
+#include "platform/server/backup.h"
+#include "platform/ui/ui.h"
+
+namespace {
+// The pause after a failed automatic backup before it is tried again.
+constexpr int kRetryPauseSeconds = 5 * 60;
+
+rt::DateTime later(const rt::DateTime& t, int seconds) {
+    const int s = t.time.seconds() + seconds;
+    rt::DateTime r{t.date.add_days(s / 86400), {}};
+    r.time = {(s % 86400) / 3600, (s % 3600) / 60, s % 60};
+    return r;
+}
+}  // namespace
+
+void timbackup_tick() {
+    class frmmen& main_window = frmmen();
+    ui::Timer& timbackup = main_window.timbackup;
+    ui::Label& labtime = main_window.labtime;
+    ui::Label& labtime_backup = main_window.labtime_backup;
+
+    const rt::DateTime tick = rt::now();
+    auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
+    labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
+    if (rs.eof()) {
+        timbackup.setEnabled(false);
+        return;
+    }
+    labtime_backup.setCaption(rt::format_time(rs.field("auto_time").datetime().time, "hh:mm:ss"));
+    const std::string auto_bak = rs.field("Auto_bak").text_or();
+    const std::string kept = rs.field("Auto_file").text_or();
+    // the folder saved last (a folder picked in the backup window is for
+    // that window's own backups)
+    const std::string folder = rs.field("Backup1").text_or();
+    rs.close();
+
+    auto today_done = conn().read("select * from backup_coun where date >= ?",
+                                  rt::format_date(tick.date, "yyyy/mm/dd"));
+    const bool done_today = !today_done.eof();
+    today_done.close();
+    if (done_today) {
+        timbackup.setEnabled(false);
+        return;
+    }
+    if (labtime.Caption() < labtime_backup.Caption()) return;
+    // a failed backup waits a few minutes before it is tried again
+    if (main_window.backup_retry_at && tick < *main_window.backup_retry_at) return;
+
+    // The time has come: from here on nothing is reported and the timer
+    // stops whatever happens.
+    if (auto_bak.empty() || auto_bak[0] != '1') {
+        timbackup.setEnabled(false);
+        return;
+    }
+    try {
+        // the manual backup window's first (hidden) load says when the
+        // first folder is missing
+        try {
+            frmbackup();
+        } catch (const rt::Error&) {
+        }
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session().user(), tick};
+        const server::Outcome out = server::auto_backup(conn(), job);
+        ui::Label& labmessage = main_window.labmessage;
+        if (out.done) {
+            main_window.labcou.setCaption(
+                conn().scalar("select max(srno) from backup_coun").text_or());
+            labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
+        } else {
+            labmessage.setCaption("Backup failed");
+        }
+        labmessage.setVisible(true);
+        main_window.timpb.setEnabled(true);
+        if (!out.done) {
+            // the day is not done: the timer stays on and tries again
+            main_window.backup_retry_at = later(tick, kRetryPauseSeconds);
+            return;
+        }
+        main_window.backup_retry_at.reset();
+    } catch (const rt::Error&) {
+    }
+    timbackup.setEnabled(false);
+}

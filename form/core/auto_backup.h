@@ -1,0 +1,23 @@
+#pragma once
+// The automatic daily backup: what one tick of the main window's timer
+// `timbackup` does (every second while the timer is on).
+//
+//   1. Newest `setting_backup` row; `labtime` := the tick's time. No row:
+//      the timer stops.
+//   2. `labtime_backup` := the configured time. A `backup_coun` row dated
+//      today or later: the day is done, the timer stops.
+//   3. Before the configured time: nothing more; the next tick looks again.
+//   4. At or after it: with the option off the timer stops; with it on the
+//      database is backed up into the first backup folder (the manual backup
+//      window's `labbackup1`, which loads that window hidden when needed),
+//      named by the counter row written for it, logged, and the automatic
+//      backup the kept count older is deleted. "Backup completely" flashes
+//      only when the file was made and opens; the timer stops either way.
+//
+// Failures of steps 1 to 3 end the tick and are reported (the timer stays
+// on); the backup itself reports nothing but its message on the main window.
+
+// The tick of frmmen.timbackup: reads and writes the main window's
+// `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage` and
+// `timpb`; the backup names the session's user.
+void timbackup_tick();
