@@ -133,7 +133,6 @@ void ReturnWindow::show_clock() {
 }
 
 void ReturnWindow::show_pictures() {
-    ui::Form& m = main_window();
     const std::pair<ui::CommandButton*, const char*> pictures[] = {
         {&cmdexit, "exitb"},           {&cmdsave, "saveb"},
         {&cmdcancel, "cancelb"},       {&cmdsave_print, "saveprintb"},

@@ -46,7 +46,6 @@ void DayWindow::place_header(float width, const ui::PictureDesign& picture, int 
 }
 
 void DayWindow::open_today(const char* source) {
-    ui::Form& m = main_window();
     show_shop_name(labname);
     const rt::DateTime now = rt::now();
     labdate.setCaption(rt::short_date(now.date));

@@ -244,7 +244,6 @@ void ListWindow::layout() {
 
 void ListWindow::Form_Load() {
     layout();
-    ui::Form& m = main_window();
     db_connect();
     const rt::DateTime now = rt::now();
     show_shop_name(labname);

@@ -93,7 +93,6 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
 }
 
 void frmday_end::Form_Load() {
-    ui::Form& m = main_window();
     cmdhourly.setPicture(button_pictures().ListImages("hourlyb"));
     cmdnonitem.setPicture(button_pictures().ListImages("non"));
     // Print needs the day end's print right; without a rights row the user

@@ -56,7 +56,6 @@ frmothe_report::frmothe_report() : Form("frmothe_report") {
 }
 
 void frmothe_report::Form_Load() {
-    ui::Form& m = main_window();
     setBackColor(ui::RGB(255, 192, 255));
     Form_Activate();
     show_shop_name(labname);
