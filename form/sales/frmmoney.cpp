@@ -144,7 +144,7 @@ std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
 // The main sale window's count and net; a second sale window overwrites
 // them with its own after this load.
 void frmmoney::Form_Load() {
-    db_connect();
+    if (!conn().is_open()) db_connect();  // open at every sale: not opened again
     auto& sale = frmseles();
     labto_item.setCaption(std::to_string(sale.lvseles.Count()));
     labNet.setCaption(sale.labnet_sale_amount.Caption());

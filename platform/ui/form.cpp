@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -486,10 +488,37 @@ Form* take_spare(FormSlot& slot) {
 }
 }  // namespace
 
+namespace {
+// What a window's first show does before it is seen, done now: its native
+// window made and the move and resize events that each of its widgets is
+// owed sent (a widget moved or sized again later is owed them again, and
+// gets them at the show as before).
+void ready_first_show(QWidget* window) {
+    window->ensurePolished();
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (w != window && w->isWindow()) continue;  // a drop-down's popup: at its own show
+        if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+            QMoveEvent e(w->pos(), w->pos());
+            QApplication::sendEvent(w, &e);
+            w->setAttribute(Qt::WA_PendingMoveEvent, false);
+        }
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent e(w->size(), QSize());
+            QApplication::sendEvent(w, &e);
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+    window->winId();
+}
+}  // namespace
+
 void make_ahead(FormSlot& slot, const std::function<Form*()>& make) {
     if (slot.instance || slot.spare) return;
     slot.spare = make_instance(make);
     g_spare_slots.push_back(&slot);
+    ready_first_show(slot.spare->window());
 }
 
 Form& load_form(FormSlot& slot, const std::function<Form*()>& make) {

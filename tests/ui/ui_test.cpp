@@ -79,6 +79,36 @@ TEST_F(UiLayer, AWindowMadeAheadIsNotLoadedUntilTouchedAndThenLoadsAsAFreshOne) 
     EXPECT_EQ(frmtest::made, made + 4);
 }
 
+// Made ahead, a window has its native window and its widgets' first move
+// and resize events before it is needed, so that its show does less; it
+// shows as a window made at its load does: the same steps, each widget
+// where its load put it.
+TEST_F(UiLayer, AWindowMadeAheadIsReadyToShowAndShowsAsOneMadeAtItsLoad) {
+    struct Seen {
+        std::vector<std::string> log;
+        QRect status;
+        bool created_before_show = false;
+    };
+    auto show = [](bool ahead) {
+        Seen s;
+        ui::reset_forms();
+        if (ahead) frmtest_make_ahead();
+        auto& f = frmtest();
+        s.created_before_show = f.window()->testAttribute(Qt::WA_WState_Created);
+        f.labstatus.Move(120, 240, 3000, 300);  // moved after it was made
+        f.Show();
+        s.log = f.log;
+        s.status = f.labstatus.widget()->geometry();
+        return s;
+    };
+    const Seen made_at_load = show(false), made_ahead = show(true);
+    EXPECT_FALSE(made_at_load.created_before_show);
+    EXPECT_TRUE(made_ahead.created_before_show);
+    EXPECT_EQ(made_ahead.log, made_at_load.log);
+    EXPECT_EQ(made_ahead.status, made_at_load.status);
+    EXPECT_EQ(made_ahead.status.size(), QSize(200, 20));
+}
+
 TEST_F(UiLayer, QueryUnloadCanCancelTheUnload) {
     frmtest().labstatus.setCaption("busy");
     frmtest().Unload();
