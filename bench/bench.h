@@ -65,7 +65,8 @@ struct Case {
     bool idle_between = false;
     // For the saves: the real side is also timed to the till answering the
     // next key, its clock running on through the event loop let run until
-    // idle right after it (the repaint, the log's copy into the database
+    // idle right after it (the windows closed deleted and the one shown
+    // before active again, the repaint, the log's copy into the database
     // file, the window made ahead for the next sale): the "till answers"
     // column. Implies idle_between.
     bool till_answers = false;

@@ -131,6 +131,7 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
                 std::string result = fn(ctx);
                 const auto t1 = std::chrono::steady_clock::now();
                 if (c.till_answers && side == 0) {
+                    ui::run_idle();  // in the program: the event loop's steps after the handler
                     idle();
                     if (i >= warmup)
                         answer_ms.push_back(
