@@ -21,6 +21,7 @@
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
+#include "platform/ui/figures.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
     txtsell_rate.setNumberKind(rt::NumberKind::Money);
     lablass_discount.setNumberKind(rt::NumberKind::Money);
+    ui::show_figures(txtitemcode);  // the item codes are digits
 
     // handlers both windows take alike; the virtual ones each window may vary
     txtitemcode.on_KeyPress(this, &SaleWindow::txtitemcode_KeyPress);

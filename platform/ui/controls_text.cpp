@@ -1,5 +1,6 @@
 // Text controls: labels and text boxes.
 #include "platform/ui/controls.h"
+#include "platform/ui/figures.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -249,6 +250,14 @@ void TextBox::setNumberKind(rt::NumberKind kind, int code_digits) {
     auto* le = line(widget());
     if (number_) number_->rule = rt::number_rule(kind, code_digits);
     else le->setValidator(number_ = new NumberEntry(*this, le, rt::number_rule(kind, code_digits)));
+    show_figures(*this);
+}
+
+void show_figures(TextBox& box) {
+    QWidget* w = box.widget();
+    QFont f = w->font();
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    w->setFont(f);
 }
 
 std::optional<rt::Currency> TextBox::Number() const {

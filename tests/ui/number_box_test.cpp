@@ -4,10 +4,12 @@
 // a window's own KeyPress keeps running.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <functional>
 
 #include "platform/rt/error.h"
+#include "platform/ui/figures.h"
 #include "platform/ui/number_box.h"
 #include "support/ui_harness.h"
 
@@ -296,6 +298,28 @@ TEST_F(NumberBoxes, QtsOwnEditsPassTheRuleToo) {
     EXPECT_EQ(f.txtmoney.Text(), "5");
     le->insert("0.5");
     EXPECT_EQ(f.txtmoney.Text(), "50.5");
+}
+
+// A box of figures lays its text out without the font's shaping (every key
+// typed costs less) and draws the figures as a plain box draws them; a
+// plain box keeps its shaping (letters keep their kerning).
+TEST_F(NumberBoxes, ABoxOfFiguresDrawsThemAsAPlainBoxDoes) {
+    auto& f = frmnumtest();
+    auto unshaped = [](ui::Control& c) { return (c.widget()->font().styleStrategy() & QFont::PreferNoShaping) != 0; };
+    EXPECT_TRUE(unshaped(f.txtcount));
+    EXPECT_FALSE(unshaped(f.txtplain));
+    ui::show_figures(f.txtplain);  // as the sale window's item code box
+    EXPECT_TRUE(unshaped(f.txtplain));
+    EXPECT_EQ(f.txtplain.widget()->font().pointSizeF(), f.txtcount.widget()->font().pointSizeF());
+    // a plain box of the same size and font as it was, to draw alike
+    ui::TextBox shaped(&f, "txtshaped");
+    shaped.Move(120, 120 + 400 * 9, 2400, 315);
+    EXPECT_FALSE(unshaped(shaped));
+    for (const std::string t : {"1,234,567.89", "-0.50", "100", "1111.11", "7410852963", ""}) {
+        f.txtcount.setText(t);
+        shaped.setText(t);
+        EXPECT_EQ(f.txtcount.widget()->grab().toImage(), shaped.widget()->grab().toImage()) << t;
+    }
 }
 
 TEST_F(NumberBoxes, APlainBoxStillTakesAnyPaste) {
