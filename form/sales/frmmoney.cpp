@@ -72,6 +72,8 @@ frmmoney::frmmoney() : Form("frmmoney") {
     txtcash.Place(3000, 1800, 2535, 735, ui::look::Figure.sized(21.75f));
     Label5.Place(360, 2760, 2415, 495, kCaption);
     labbalance.Place(3000, 2640, 2535, 735, kFigure);
+    // a figure wider than its box is drawn smaller, never broken over two lines
+    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setOneLine(true);
     lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
     cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
     cmdcancel.Place(240, 5535, 4935, 360, ui::look::Caption.sized(15.75f));

@@ -99,6 +99,10 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
                                                               &labgross_sale_amount, &lablass_discount,
                                                               &labnet_sale_amount})
         c->Place(0, 0, 3015, 735, kTotal);
+    // a total wider than its box is drawn smaller, never broken over two
+    // lines, where the box showed only its last digits
+    for (ui::Label* l : {&labtotal_sale_amount, &labtax_amount, &labgross_sale_amount, &labnet_sale_amount})
+        l->setOneLine(true);
     labseles_invoice1.Place(0, 0, 1935, 375, ui::look::Caption);
     labseles_invoice.Place(0, 0, 1695, 375, ui::look::Caption);
     labtime.Place(0, 0, 1695, 375, ui::look::Caption);

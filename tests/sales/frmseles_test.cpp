@@ -384,6 +384,21 @@ TEST_F(SaleWindow, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
     EXPECT_EQ(f.labtotal_sale_amount.Caption(), "18,770.00 ");
 }
 
+// Totals of fifteen million are wider than their boxes: they are drawn
+// smaller on one line, where a broken line showed only their last digits.
+TEST_F(SaleWindow, ATotalWiderThanItsBoxStaysOnOneLine) {
+    conn().execute("UPDATE stock1 SET Qty = 20000 WHERE Item_code = '101'");
+    conn().execute("UPDATE new_item1 SET Sell_rate = '1234.50' WHERE Item_code = '101'");
+    auto& f = open_sale();
+    sell("101", "12345");
+    EXPECT_EQ(cart(1, 4), "15,239,902.50");
+    for (ui::Label* l : {&f.labtotal_sale_amount, &f.labtax_amount, &f.labgross_sale_amount, &f.labnet_sale_amount}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_TRUE(l->OneLine());
+    }
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "15,239,902.50 ");
+}
+
 TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
     conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
     auto& f = open_sale();
