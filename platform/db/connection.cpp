@@ -12,6 +12,7 @@
 #include <optional>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ namespace db {
 namespace {
 
 const char* kSource = "Microsoft OLE DB Provider for ODBC Drivers";
+// "Operation is not allowed when the object is closed."
+constexpr int kErrReadEnded = 3704;
 // The SQLite driver waits for a lock about twice the timeout it is given
 // (measured: 1500 ms gave 3 s, 2000 ms 4 s), so 1000 ms answers "busy" after
 // the two seconds the data source promises.
@@ -171,6 +174,16 @@ Value::Kind kind_of(SQLSMALLINT sqltype, const std::string& type_name) {
 }  // namespace
 
 struct StatementCache;
+struct StatementHandle;
+
+// Every statement handle a connection has allocated and not freed: those kept
+// in its cache, those lent to reads, those of prepared statements. Closing
+// the connection frees them all itself before it disconnects (the driver
+// manager would free them at the disconnect, behind the backs of the objects
+// that still hold them, which would then free them a second time).
+struct LiveHandles {
+    std::unordered_set<StatementHandle*> handles;
+};
 
 struct StatementHandle {
     SQLHSTMT h = SQL_NULL_HSTMT;
@@ -190,8 +203,17 @@ struct StatementHandle {
     std::vector<Value::Kind> kinds;
     std::vector<char> column_data;
     std::vector<SQLLEN> column_lens;
-    ~StatementHandle() {
+    // the connection's list of live handles, while the handle is on it
+    std::weak_ptr<LiveHandles> live;
+    // freed by its connection's close (h is null from then on)
+    bool ended = false;
+    void free_now() {
         if (h) SQLFreeHandle(SQL_HANDLE_STMT, h);
+        h = SQL_NULL_HSTMT;
+    }
+    ~StatementHandle() {
+        if (auto l = live.lock()) l->handles.erase(this);
+        free_now();
     }
 };
 
@@ -256,7 +278,7 @@ bool changes_data(std::string_view sql) {
 void give_back(std::unique_ptr<StatementHandle>& s, bool read_whole) {
     if (!s) return;
     auto home = s->home.lock();
-    if (home && !s->sql.empty() && (s->with_params || read_whole) &&
+    if (home && s->h && !s->sql.empty() && (s->with_params || read_whole) &&
         SQL_SUCCEEDED(SQLFreeStmt(s->h, SQL_CLOSE)))
         home->keep(std::move(s));
     s.reset();
@@ -269,12 +291,22 @@ struct Connection::Impl {
     bool open = false;
     // replaced at every close: handles lent out before it are not kept
     std::shared_ptr<StatementCache> cache = std::make_shared<StatementCache>();
+    std::shared_ptr<LiveHandles> live = std::make_shared<LiveHandles>();
+    // Before a disconnect: every statement of the connection freed here, the
+    // handles still held elsewhere (an open or finished read, a prepared
+    // statement) left empty and marked ended.
     void drop_statements() {
         cache->clear();
         cache = std::make_shared<StatementCache>();
+        for (StatementHandle* s : live->handles) {
+            s->free_now();
+            s->ended = true;
+            s->live.reset();
+        }
+        live = std::make_shared<LiveHandles>();
     }
     ~Impl() {
-        cache->clear();
+        drop_statements();
         if (open) SQLDisconnect(dbc);
         if (dbc) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
         if (env) SQLFreeHandle(SQL_HANDLE_ENV, env);
@@ -282,8 +314,15 @@ struct Connection::Impl {
 };
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
-Connection::~Connection() {
-    for (Recordset* rs : open_reads_) rs->conn_ = nullptr;
+Connection::~Connection() { end_open_reads(); }
+
+void Connection::end_open_reads() {
+    for (Recordset* rs : open_reads_) {
+        rs->conn_ = nullptr;
+        rs->ended_ = true;
+        rs->row_.clear();
+    }
+    open_reads_.clear();
 }
 
 namespace {
@@ -412,14 +451,18 @@ void Connection::open(const std::string& cs) {
     sqlite_ = sqlite;
     checkpoint_due_ = false;
     if (sqlite) {
-        // a page cache of kPageCacheKb: the reports read the same pages of
-        // the large tables again and again; the log copied at idle time
-        // (checkpoint()), inside a commit only when it grows past
-        // kLogPagesAtMost pages
+        // each commit synced to the disk before it returns, whatever the
+        // data source's own lines say (a section written by hand or before
+        // the program set SyncPragma runs NORMAL): a printed receipt is a
+        // stored sale after a power cut; a page cache of kPageCacheKb: the
+        // reports read the same pages of the large tables again and again;
+        // the log copied at idle time (checkpoint()), inside a commit only
+        // when it grows past kLogPagesAtMost pages
         SQLHSTMT h = SQL_NULL_HSTMT;
         if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) {
             for (const std::string& pragma :
-                 {"PRAGMA cache_size = -" + std::to_string(kPageCacheKb),
+                 {std::string("PRAGMA synchronous = FULL"),
+                  "PRAGMA cache_size = -" + std::to_string(kPageCacheKb),
                   "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesAtMost)}) {
                 SQLExecDirect(h, (SQLCHAR*)pragma.c_str(), SQL_NTS);
                 SQLFreeStmt(h, SQL_CLOSE);
@@ -446,8 +489,9 @@ void Connection::open(const std::string& cs) {
 
 void Connection::close() {
     if (!impl_->open) return;
-    for (Recordset* rs : open_reads_) rs->conn_ = nullptr;
-    open_reads_.clear();
+    // A read still open cannot go on without its statement: it is ended,
+    // and says so when it is used. A read already taken whole keeps its rows.
+    end_open_reads();
     if (depth_ > 0) {
         SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, SQL_ROLLBACK);
         SQLSetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
@@ -486,6 +530,8 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
                 raise_diag(SQL_HANDLE_STMT, own->h, "prepare");
             own->sql = std::move(text);
             own->home = impl_->cache;
+            impl_->live->handles.insert(own.get());
+            own->live = impl_->live;
         }
         s = own.get();
         SQLFreeStmt(s->h, SQL_RESET_PARAMS);
@@ -752,10 +798,11 @@ void Connection::rollback() {
 
 Recordset::Recordset(Recordset&& o) noexcept
     : stmt_(std::move(o.stmt_)), row_(std::move(o.row_)), rest_(std::move(o.rest_)), next_(o.next_),
-      taken_(o.taken_), eof_(o.eof_), whole_(o.whole_), conn_(o.conn_) {
+      taken_(o.taken_), eof_(o.eof_), whole_(o.whole_), ended_(o.ended_), conn_(o.conn_) {
     if (conn_) std::replace(conn_->open_reads_.begin(), conn_->open_reads_.end(), &o, this);
     o.conn_ = nullptr;
     o.eof_ = true;
+    o.ended_ = false;
 }
 Recordset& Recordset::operator=(Recordset&& o) noexcept {
     if (this != &o) {
@@ -767,10 +814,12 @@ Recordset& Recordset::operator=(Recordset&& o) noexcept {
         taken_ = o.taken_;
         eof_ = o.eof_;
         whole_ = o.whole_;
+        ended_ = o.ended_;
         conn_ = o.conn_;
         if (conn_) std::replace(conn_->open_reads_.begin(), conn_->open_reads_.end(), &o, this);
         o.conn_ = nullptr;
         o.eof_ = true;
+        o.ended_ = false;
     }
     return *this;
 }
@@ -836,6 +885,7 @@ void Recordset::fetch() {
 bool Recordset::fetch_row(std::vector<Value>& into) {
     into.clear();
     StatementHandle& s = *stmt_;
+    if (s.ended || ended_) raise_ended();
     const std::size_t cols = s.names.size();
     if (cols == 0) return false;
     SQLRETURN r = SQLFetch(s.h);
@@ -889,18 +939,27 @@ bool Recordset::has_column(std::string_view name) const {
 
 Value Recordset::field(std::string_view name) const { return field(column(name)); }
 
+void Recordset::raise_ended() const {
+    throw rt::Error(kErrReadEnded,
+                    "The read was ended: its connection to the database was closed while it was open",
+                    "ADODB.Recordset");
+}
+
 Value Recordset::field(std::size_t index) const {
+    if (ended_) raise_ended();
     if (eof_ || index >= row_.size()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
     return row_[index];
 }
 
 void Recordset::move_next() {
+    if (ended_) raise_ended();
     if (eof_) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Recordset");
     fetch();
 }
 
 void Recordset::close() {
     track(false);
+    ended_ = false;
     give_back(stmt_, whole_ || taken_);
     row_.clear();
     rest_.clear();
@@ -916,6 +975,7 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 void Statement::execute(const Params& p) {
+    if (stmt_ && stmt_->ended) stmt_.reset();  // its connection was closed since: prepared again
     if (!stmt_) {
         stmt_ = conn_->run(sql_, p);
         stmt_->home.reset();  // this statement's own from now on

@@ -87,7 +87,9 @@ private:
     bool taken_ = false;                    // reading from rest_
     bool eof_ = true;
     bool whole_ = false;  // read to its end
+    bool ended_ = false;  // its connection was closed while it was open
     Connection* conn_ = nullptr;  // while open and not read whole
+    [[noreturn]] void raise_ended() const;
 };
 
 // A statement prepared once and run many times (loops over cart lines).
@@ -119,6 +121,11 @@ public:
     // "DSN=tavrin"; raises when already open or when the source is missing
     // or refuses (-2147467259).
     void open(const std::string& connection_string);
+    // Ends every statement of the connection, then disconnects. A read
+    // still open then is ended: its next field or move raises error 3704
+    // (its rows are not there any more); a read already at its end, or one
+    // whose rows were taken into memory, stays readable. A prepared
+    // statement prepares itself again on the next open.
     void close();
     int state() const;  // 1 open, 0 closed
     bool is_open() const { return state() == 1; }
@@ -200,6 +207,8 @@ private:
     void written();
     // Before a write: every open read takes its rest and closes its statement.
     void close_open_reads();
+    // At a close: every open read is ended (and raises when it is used).
+    void end_open_reads();
     std::vector<Recordset*> open_reads_;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -672,5 +674,78 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
         if (by_value) {
             EXPECT_EQ(by_value->raw(), by_text->raw());
         }
+    }
+}
+
+// Closing the connection ends what is still open on it, and nothing that
+// outlives the close touches a statement the close freed: a read at its
+// end keeps its columns, an open read says it was ended when it is used, a
+// prepared statement prepares itself again on the next open. (In a build
+// without the sanitizer a freed statement used again corrupts the heap.)
+TEST_F(Data, WhatIsOpenAcrossACloseIsEndedNotFreedTwice) {
+    connect();
+    for (int i = 0; i < 5; ++i)
+        conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    auto prepared = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
+    prepared.run("p1", 10);
+    auto whole = conn().read("select name from schema_probe where amount = ?", 1);
+    whole.move_next();
+    ASSERT_TRUE(whole.eof());
+    // (a write now would take the open reads' rows into memory: none comes)
+    auto open = conn().read("select name, amount from schema_probe ORDER BY srno");
+    auto open_long = conn().read_long("select name from schema_probe where amount >= ? ORDER BY srno", 0);
+    ASSERT_EQ(open["name"].text(), "n0");
+
+    conn().close();
+    EXPECT_EQ(whole.column_count(), 1u);
+    EXPECT_FALSE(open.eof()) << "an ended read does not pass for one read to its end";
+    for (auto* rs : {&open, &open_long}) {
+        try {
+            rs->move_next();
+            FAIL() << "an ended read must raise";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number, 3704);
+            EXPECT_NE(e.description.find("closed"), std::string::npos) << e.description;
+        }
+        EXPECT_THROW((*rs)["name"], rt::Error);
+    }
+    try {
+        prepared.run("p2", 11);
+        FAIL() << "a statement on a closed connection must raise";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, 3709);
+    }
+
+    connect();
+    prepared.run("p3", 12);
+    EXPECT_EQ(value("select count(*) from schema_probe where name in ('p1', 'p3')"), "2");
+    // the ended reads are closed and dropped after the new open: nothing of
+    // theirs reaches the new connection's statements
+    open.close();
+    { auto gone = std::move(open_long); }
+    { auto gone = std::move(whole); }
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(value("select count(*) from schema_probe"), "7");
+    auto again = conn().read("select name, amount from schema_probe ORDER BY srno");
+    EXPECT_EQ(again["name"].text(), "n0");
+}
+
+// Each commit is synced to the disk (synchronous = FULL) whatever the data
+// source's section says: one written by hand without SyncPragma, or one
+// asking for less.
+TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
+    connect();
+    conn().close();
+    const std::string ini = std::getenv("ODBCINI");
+    const std::string db_file = db::dsn_database(ini, "tavrin");
+    ASSERT_FALSE(db_file.empty());
+    for (const char* sync_line : {"", "SyncPragma=NORMAL\n", "SyncPragma=OFF\n"}) {
+        {
+            std::ofstream out(ini, std::ios::trunc);
+            out << "[tavrin]\nDriver=SQLite3\nDatabase=" << db_file << "\nStepAPI=1\n" << sync_line;
+        }
+        db::Connection c;
+        c.open("DSN=tavrin");
+        EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2") << "with '" << sync_line << "'";
     }
 }
