@@ -7,7 +7,6 @@
 #include "form/core/frmmen.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"
-#include "form/masters/frmitem_search.h"
 #include "form/masters/frmnew_item.h"
 #include "platform/rt/text.h"
 #include "masters_support.h"
@@ -288,21 +287,29 @@ TEST_F(TwoTills, AProposalReadAgainSkipsTheCodesPendingInTheWindow) {
     }
 }
 
-// Coming back from the item search (the window activated again) reads the
-// proposal again: another till saved while the search was open.
-TEST_F(TwoTills, TheItemWindowProposesAgainWhenActivated) {
-    Till b;
-    auto& f = frmnew_item();
-    f.Show();
-    settle();
-    EXPECT_EQ(f.txtitem_code.Text(), "00106");
-    when_modal("frmitem_search", [&](ui::Form&) {
-        other_saves(b, docno::Kind::StockItem, {"00106"}, {"B1"});
-        click(frmitem_search().cmdexit);
-    });
-    click(f.cmditem_seach);
-    EXPECT_FALSE(frmitem_search_loaded());
-    EXPECT_EQ(f.txtitem_code.Text(), "00107");
+// Coming back from a search (the window activated again) reads the proposal
+// again: another till saved while the search was open.
+TEST_F(TwoTills, EachWindowProposesAgainWhenActivated) {
+    struct Case {
+        Window w;
+        const char* search_button;
+        const char* search_window;
+    };
+    for (const Case& c : {Case{items(), "cmditem_seach", "frmitem_search"},
+                          Case{customers(), "cmdCustomer_seach", "frmCustomer_Search"},
+                          Case{suppliers(), "cmdSupplier_seach", "frmsupply_search"}}) {
+        Till b;
+        ui::Form& f = c.w.open();
+        const std::string p = c.w.shown();
+        when_modal(c.search_window, [&](ui::Form& search) {
+            other_saves(b, c.w.kind, {p}, {"B1"});
+            click(*search.control("cmdexit"));
+        });
+        click(*f.control(c.search_button));
+        EXPECT_EQ(c.w.shown(), plus(p, 1)) << c.w.label;
+        f.Unload();
+        settle();
+    }
 }
 
 // Codes outgrow their width without a zero too many: 99999 is followed by
