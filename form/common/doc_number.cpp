@@ -1,5 +1,6 @@
 #include "form/common/doc_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -101,6 +102,15 @@ std::string propose(std::string_view start, const std::optional<std::string>& ne
     return zeros(std::llabs(len(*newest) - len(next))) + next;
 }
 
+std::string propose_code(std::string_view start, const std::optional<std::string>& newest) {
+    if (!newest) {
+        if (start_above_zero(start)) return std::string(start);
+        rt::raise(rt::ErrNoCurrentRecord);
+    }
+    if (below(*newest, start)) return std::string(start);
+    return document_successor(*newest);
+}
+
 std::string successor(std::string_view newest) {
     const std::string next = lenient_next_text(newest);
     return zeros(std::llabs(len(newest) - len(next))) + next;
@@ -132,37 +142,44 @@ const KindInfo& info(Kind kind) {
          .newest_query = "select * from sale_invoice ORDER BY srno DESC",
          .code_column = "sales_invoice",
          .fallback = nullptr,
-         .document_form = true},
+         .document_form = true,
+         .master_code = false},
         {.start_column = "Sales Return",
          .newest_query = "select * from seles_return ORDER BY srno DESC",
          .code_column = "seles_return_code",
          .fallback = nullptr,
-         .document_form = false},
+         .document_form = false,
+         .master_code = false},
         {.start_column = "Purcheses Supply",
          .newest_query = "select * from purchase ORDER BY srno DESC",
          .code_column = "purchse_code",
          .fallback = nullptr,
-         .document_form = true},
+         .document_form = true,
+         .master_code = false},
         {.start_column = "Purcheses Return",
          .newest_query = "select * from puchase_return ORDER BY srno DESC",
          .code_column = "puchase_return_code",
          .fallback = nullptr,
-         .document_form = true},
+         .document_form = true,
+         .master_code = false},
         {.start_column = "Inventry Item",
          .newest_query = "select * from new_item where " + items::stock_code_sql("Item_code") + " ORDER BY srno DESC",
          .code_column = "Item_code",
          .fallback = "00101",
-         .document_form = false},
+         .document_form = false,
+         .master_code = true},
         {.start_column = "Customer Code",
          .newest_query = "select * from new_custem ORDER BY srno DESC",
          .code_column = "custem_code",
          .fallback = "00001",
-         .document_form = false},
+         .document_form = false,
+         .master_code = true},
         {.start_column = "Supplyer Code",
          .newest_query = "select * from supplier ORDER BY srno DESC",
          .code_column = "supplier_code",
          .fallback = "00001",
-         .document_form = false},
+         .document_form = false,
+         .master_code = true},
     };
     return table[static_cast<int>(kind)];
 }
@@ -187,7 +204,8 @@ std::string next_number(db::Connection& c, Kind kind) {
     // codes already stored are never proposed again
     const std::string from = start ? *start : std::string(k.fallback);
     const auto newest = newest_code(c, kind);
-    return k.document_form ? propose_document(from, newest) : propose(from, newest);
+    if (k.document_form) return propose_document(from, newest);
+    return k.master_code ? propose_code(from, newest) : propose(from, newest);
 }
 
 const char* kind_name(Kind kind) {
@@ -223,10 +241,17 @@ bool is_taken(db::Connection& c, Kind kind, const std::string& number) {
 
 }  // namespace
 
-std::string take(db::Connection& c, Kind kind, const std::string& pending) {
-    std::string number = pending.empty() ? next_number(c, kind) : pending;
-    while (is_taken(c, kind, number))
-        number = info(kind).document_form ? document_successor(number) : successor(number);
+std::string next_free(db::Connection& c, Kind kind, const std::string& from, const std::vector<std::string>& held) {
+    const KindInfo& k = info(kind);
+    std::string number = from.empty() ? next_number(c, kind) : from;
+    auto is_held = [&held](const std::string& n) { return std::find(held.begin(), held.end(), n) != held.end(); };
+    while (is_held(number) || is_taken(c, kind, number))
+        number = k.document_form ? document_successor(number) : k.master_code ? advance(number) : successor(number);
+    return number;
+}
+
+std::string take(db::Connection& c, Kind kind, const std::string& pending, const std::vector<std::string>& held) {
+    const std::string number = next_free(c, kind, pending, held);
     c.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", kind_name(kind), number);
     return number;
 }

@@ -12,7 +12,7 @@
 // The leading-zero rule: a count z gives z zeros when z is 1 to 9, nothing
 // when it is 0, negative or above 9.
 //
-// Four pure forms:
+// The pure forms:
 //
 //   propose(start, newest)        stored-code proposal. The start number S
 //                                 (as stored in `setting_numer`) while the
@@ -23,7 +23,12 @@
 //                                 |len(L) - len(L+1)| zeros. Keeps the width
 //                                 of padded codes (00199 -> 00200) and pads an
 //                                 unpadded one that grows (999 -> 01000).
-//                                 Items, customers, suppliers, sales returns.
+//                                 Sales returns.
+//   propose_code(start, newest)   item, customer and supplier form: as
+//                                 propose, but the successor keeps the width
+//                                 of L and a code that outgrows it gets no
+//                                 zero: 00199 -> 00200, 99999 -> 100000,
+//                                 999 -> 1000. Items, customers, suppliers.
 //   successor(newest)             plain successor: the same step without the
 //                                 start number, the code read leniently.
 //   advance(shown)                pending-row advance of the entry windows:
@@ -59,13 +64,19 @@
 // before it left them. `take` then records the number in `doc_number`
 // (kind and number unique): the pending number when it is free, otherwise
 // the next free one counting on from it (document_successor for invoices,
-// purchases and purchase returns, successor for the other kinds). A number
-// is free when `doc_number` does not hold it and no stored row of the kind
-// carries it.
+// purchases and purchase returns, advance for item, customer and supplier
+// codes, successor for sales returns). A number is free when `doc_number`
+// does not hold it and no stored row of the kind carries it.
+//
+// The entry windows of items, customers and suppliers keep several codes
+// pending at once: `next_free` skips those too (`held`), so the code a window
+// proposes is free in the shop and in the window, and a batch save moves a
+// taken row past the codes its other rows still carry.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace db { class Connection; }
 
@@ -74,6 +85,7 @@ namespace docno {
 std::string zeros(std::int64_t count);
 
 std::string propose(std::string_view start, const std::optional<std::string>& newest);
+std::string propose_code(std::string_view start, const std::optional<std::string>& newest);
 std::string successor(std::string_view newest);
 std::string advance(std::string_view shown);
 std::string propose_document(std::string_view start, const std::optional<std::string>& newest);
@@ -87,6 +99,7 @@ struct KindInfo {
     const char* code_column;   // the code column of those rows
     const char* fallback;      // proposal without a `setting_numer` row (nullptr: none)
     bool document_form;        // true: propose_document, false: propose
+    bool master_code;          // item, customer or supplier: propose_code
 };
 const KindInfo& info(Kind kind);
 
@@ -104,9 +117,16 @@ std::string next_number(db::Connection& c, Kind kind);
 const char* kind_name(Kind kind);
 // The first write of a document save (inside its transaction).
 void wait_turn(db::Connection& c);
+// The first number from `from` on (empty: next_number) that is free in the
+// shop and not among `held`, counting on by the kind's successor. A read, not
+// a reservation: the save takes the number.
+std::string next_free(db::Connection& c, Kind kind, const std::string& from,
+                      const std::vector<std::string>& held = {});
 // The number the document is saved under (inside the save's transaction,
-// after wait_turn). An empty pending number takes next_number.
-std::string take(db::Connection& c, Kind kind, const std::string& pending);
+// after wait_turn): next_free from the pending number, recorded in
+// `doc_number`. An empty pending number takes next_number.
+std::string take(db::Connection& c, Kind kind, const std::string& pending,
+                 const std::vector<std::string>& held = {});
 // How a user reads a saved document: "Invoice 00007", "Sales return 00002".
 std::string document_name(Kind kind, const std::string& number);
 // "Saved as invoice 00007" when the saved number is not the one the window

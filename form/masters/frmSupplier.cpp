@@ -58,20 +58,7 @@ void frmSupplier::cmdsave_Click() {
     if (!entry_.may_save(face())) return;
     if (lvnew_Supplier.Count() == 0) return;
     if (!entry_.pending_codes_ok()) return;
-    const auto [user, date, time] = entry_.stamp();
-    {
-        db::Transaction tx(conn());
-        docno::wait_turn(conn());
-        auto insert = conn().prepare(
-            "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon,chack, username, [date], "
-            "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?)");
-        // a code another program gave meanwhile moves this row to the next free one
-        for (const auto& r : entry_.rows())
-            insert.run(docno::take(conn(), docno::Kind::Supplier, r.code), r.name, r.address, r.city, r.telephone,
-                       user, date, time);
-        tx.commit();
-    }
-    entry_.saved();
+    entry_.save_pending();
 }
 
 void frmSupplier::cmdexit_Click() {

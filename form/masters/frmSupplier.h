@@ -42,6 +42,8 @@ public:
 private:
     static const masters::PartyEntry::Face& face();
     void Form_Load() override;
+    // Another till may have saved meanwhile: the code proposed is read again.
+    void Form_Activate() override { entry_.refresh_code(); }
     void cmdsave_Click();
     void cmdexit_Click();
     void hand_back(ui::Form& purchase);

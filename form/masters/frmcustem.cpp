@@ -60,22 +60,7 @@ void frmcustem::cmdsave_Click() {
         return;
     }
     if (!entry_.pending_codes_ok()) return;
-    const auto [user, date, time] = entry_.stamp();
-    {
-        db::Transaction tx(conn());
-        docno::wait_turn(conn());
-        auto insert = conn().prepare(
-            "INSERT INTO new_custem1 (srno1,custem_code, newcustem, address, cite, telephone,chack, useaname, "
-            "[date],[time]) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
-        // a code another program gave meanwhile moves this row to the next free one
-        for (const auto& r : entry_.rows()) {
-            const std::string code = docno::take(conn(), docno::Kind::Customer, r.code);
-            insert.run(rt::num_text(rt::val(code)), code, r.name, r.address, r.city, r.telephone, user, date,
-                       time);
-        }
-        tx.commit();
-    }
-    entry_.saved();
+    entry_.save_pending();
 }
 
 void frmcustem::cmdexit_Click() {

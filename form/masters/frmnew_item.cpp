@@ -13,6 +13,7 @@
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
 #include "form/common/masters_common.h"
+#include "form/common/master_posting.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
@@ -170,8 +171,31 @@ void frmnew_item::propose_code() {
     sno.setCaption(start.value_or(""));
     const auto newest = docno::newest_code(conn(), docno::Kind::StockItem);
     ino.setCaption(newest.value_or(""));
-    txtitem_code.setText(docno::propose(start.value_or(docno::info(docno::Kind::StockItem).fallback), newest));
+    txtitem_code.setText(masters::proposal(conn(), docno::Kind::StockItem, pending_codes()));
 }
+
+std::vector<std::string> frmnew_item::pending_codes() const {
+    std::vector<std::string> out;
+    for (int i = 1; i <= lvnew_item.Count(); ++i) out.push_back(rt::trim(lvnew_item.Item(i).Text()));
+    return out;
+}
+
+// Another till may have saved items since the code was proposed: the
+// proposal is read again (the one parked while a pending row is edited, or
+// the one shown). A proposal that cannot be read leaves the code shown; the
+// save still takes a free code and says so.
+void frmnew_item::refresh_code() {
+    std::string next;
+    try {
+        next = masters::proposal(conn(), docno::Kind::StockItem, pending_codes());
+    } catch (const rt::Error&) {
+        return;
+    }
+    if (!labset.Caption().empty()) labset.setCaption(next);
+    else txtitem_code.setText(next);
+}
+
+void frmnew_item::Form_Activate() { refresh_code(); }
 
 void frmnew_item::Form_Load() {
     layout();
@@ -228,6 +252,7 @@ void frmnew_item::displysub() {
 
 void frmnew_item::txtnew_item_GotFocus() {
     displysub();
+    refresh_code();
     if (lvitem.Count() > 0) {
         ui::ListItem last = lvitem.Item(lvitem.Count());
         last.setSelected(true);
@@ -330,6 +355,7 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
         const std::string next = docno::advance(txtitem_code.Text());
         ino.setCaption(next);
         txtitem_code.setText(next);
+        refresh_code();  // the next code free in the shop and in this list
     }
 
     txtnew_item.setText("");
@@ -398,33 +424,20 @@ void frmnew_item::cmdsave_Click() {
             return;
         }
     }
-    const std::string user = rt::trim(session().user());
     const auto opened = rt::parse_datetime(labdate.Caption());
-    const std::string date = opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "";
     const auto clock = rt::parse_time(labtime.Caption());
-    const std::string time = rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss");
-    {
-        db::Transaction tx(conn());
-        docno::wait_turn(conn());
-        auto item = conn().prepare(
-            "INSERT INTO new_item1  (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock,Sell_rate, [user], [Date], "
-            "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?, ?)");
-        auto stock = conn().prepare(
-            "INSERT INTO stock1 (Item_code, new_item, Qty,lochs, sell_price, cost_price) VALUES (?, ?, '0', '0', ?, ?)");
-        for (int i = 1; i <= lvnew_item.Count(); ++i) {
-            ui::ListItem row = lvnew_item.Item(i);
-            // a code another program gave meanwhile moves this row to the next free one
-            const std::string code =
-                docno::take(conn(), docno::Kind::StockItem, rt::trim(row.Text()));
-            const std::string name = rt::trim(row.SubItem(1));
-            const std::string cost = rt::trim(masters::format_text(row.SubItem(4), "#.00"));
-            const std::string sell = rt::trim(masters::format_text(row.SubItem(5), "#.00"));
-            item.run(code, name, rt::trim(row.SubItem(2)), rt::trim(row.SubItem(3)), cost, sell, user, date,
-                     time);
-            stock.run(code, name, sell, cost);
-        }
-        tx.commit();
+    const masters::SaveStamp stamp{rt::trim(session().user()),
+                                   opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+                                   rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
+    std::vector<masters::NewItem> rows;
+    for (int i = 1; i <= lvnew_item.Count(); ++i) {
+        ui::ListItem row = lvnew_item.Item(i);
+        rows.push_back({rt::trim(row.Text()), rt::trim(row.SubItem(1)), rt::trim(row.SubItem(2)),
+                        rt::trim(row.SubItem(3)), rt::trim(masters::format_text(row.SubItem(4), "#.00")),
+                        rt::trim(masters::format_text(row.SubItem(5), "#.00"))});
     }
+    const auto saved = masters::save_items(conn(), rows, stamp);
+
     lvnew_item.Clear();
     labcount.setCaption("0");
     if (!labset.Caption().empty()) {
@@ -442,6 +455,9 @@ void frmnew_item::cmdsave_Click() {
         last.EnsureVisible();
     }
     cmdsave.setEnabled(false);
+    refresh_code();
+    const std::string moved = masters::moved_codes(docno::Kind::StockItem, saved);
+    if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
 // ---- exit, the opener buttons, restore, clock -----------------------------------

@@ -7,6 +7,9 @@
 #include "form/masters/entry_top.h"
 #include "platform/ui/ui.h"
 
+#include <string>
+#include <vector>
+
 class frmnew_item final : public ui::Form, public masters::EntryTop {
 public:
     frmnew_item();
@@ -55,6 +58,9 @@ private:
     void layout();
     bool save_right() const;
     void propose_code();
+    void refresh_code();
+    std::vector<std::string> pending_codes() const;
+    void Form_Activate() override;
     void open_item_search();
 
     void txtnew_item_GotFocus();

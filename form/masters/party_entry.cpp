@@ -93,6 +93,7 @@ void PartyEntry::telephone_KeyPress(int& key_ascii) {
         ino.setCaption(next);
         code.setText(next);
     }
+    refresh_code();  // the next code free in the shop and in this list
     cancel.setEnabled(true);
     for (ui::TextBox* b : {&name, &address, &city, &telephone}) b->setText("");
     name.SetFocus();
@@ -125,13 +126,17 @@ void PartyEntry::pending_DblClick() {
     cancel.setEnabled(false);
 }
 
-void PartyEntry::cancel_Click(docno::Kind kind) {
+void PartyEntry::cancel_Click(docno::Kind k) {
     pending.Clear();
     count.setCaption("0");
-    auto rs = conn().read_first(docno::info(kind).newest_query);
-    const std::string newest = rs.field(docno::info(kind).code_column).text_or();  // no row: 3021
-    rs.close();
-    code.setText(docno::successor(newest));
+    code.setText(proposal(conn(), k, {}));
+}
+
+void PartyEntry::save_pending() {
+    const auto done = save_parties(conn(), kind, rows(), stamp());
+    saved();
+    const std::string moved = moved_codes(kind, done);
+    if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
 void PartyEntry::saved() {
@@ -144,9 +149,27 @@ void PartyEntry::saved() {
         cancel.setEnabled(true);
     }
     list_stored();
+    refresh_code();
     ui::Label& caller = named<ui::Label>(form, "labchack");
     if (caller.Caption() == "1") caller.setCaption("2");
     select_last_stored();
+}
+
+std::vector<std::string> PartyEntry::pending_codes() const {
+    std::vector<std::string> out;
+    for (int i = 1; i <= pending.Count(); ++i) out.push_back(pending.Item(i).Text());
+    return out;
+}
+
+void PartyEntry::refresh_code() {
+    std::string next;
+    try {
+        next = proposal(conn(), kind, pending_codes());
+    } catch (const rt::Error&) {
+        return;
+    }
+    if (editing()) set.setCaption(next);
+    else code.setText(next);
 }
 
 PartyEntry::Stamp PartyEntry::stamp() const {
@@ -163,16 +186,16 @@ void PartyEntry::select_last_stored() {
     last.EnsureVisible();
 }
 
-void PartyEntry::propose(docno::Kind kind, ui::Label& sno) {
-    const auto start = docno::start_number(conn(), kind);
+void PartyEntry::propose(docno::Kind k, ui::Label& sno) {
+    const auto start = docno::start_number(conn(), k);
     sno.setCaption(start.value_or(""));
-    const auto newest = docno::newest_code(conn(), kind);
+    const auto newest = docno::newest_code(conn(), k);
     ino.setCaption(newest.value_or(""));
-    code.setText(docno::propose(start.value_or(docno::info(kind).fallback), newest));
+    code.setText(proposal(conn(), k, pending_codes()));
 }
 
-std::vector<PartyEntry::Row> PartyEntry::rows() const {
-    std::vector<Row> out;
+std::vector<NewParty> PartyEntry::rows() const {
+    std::vector<NewParty> out;
     for (int i = 1; i <= pending.Count(); ++i) {
         ui::ListItem r = pending.Item(i);
         out.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4)});
@@ -237,6 +260,7 @@ void PartyEntry::layout() {
 void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()> list,
                         std::initializer_list<ui::Control*> more) {
     const Layout& l = parts;
+    kind = face.kind;
     list_stored = std::move(list);
     form.Move(0, 0, 15360, 10500);
     for (ui::ListView* lv : {&stored, &pending}) {
@@ -264,6 +288,7 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
 
     name.on_GotFocus([this, &face] {
         list_stored();
+        refresh_code();
         select_last_stored();
         save.setEnabled(save_right(face.save_right));
     });

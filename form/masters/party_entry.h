@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/common/doc_number.h"
+#include "form/common/master_posting.h"
 #include "platform/ui/ui.h"
 
 namespace masters {
@@ -106,6 +107,7 @@ struct PartyEntry {
     void dress(const Face& face);
 
     bool editing() const { return !set.Caption().empty(); }
+    docno::Kind kind = docno::Kind::Customer;  // set by set_up
 
     // The digits a party code holds: the code box is a number box of the
     // Code kind with these digits.
@@ -124,29 +126,37 @@ struct PartyEntry {
     // Double click on the pending list: the selected row goes back into the
     // boxes; the list and Cancel wait until it is put back.
     void pending_DblClick();
-    // Cancel: no pending rows; the plain successor of the newest stored code
-    // (no stored row: error 3021 after the list is emptied).
+    // Cancel: no pending rows; the code proposed again, read now.
     void cancel_Click(docno::Kind kind);
+    // Save, after the window's own checks: every pending row written in list
+    // order in one transaction (a failure leaves the list as it was), then
+    // saved(), then one message naming each row saved under another code
+    // than the one shown (another till took it meanwhile).
+    void save_pending();
     // After a save: the pending list empty, "0", an edit under way ended,
-    // the stored list filled again with its last row selected, and a caller
-    // code "1" (opened from a "New" link) becomes "2" (a hand-back is due).
+    // the stored list filled again with its last row selected, the next free
+    // code proposed, and a caller code "1" (opened from a "New" link) becomes
+    // "2" (a hand-back is due).
     void saved();
+    // The codes of the pending rows, in list order.
+    std::vector<std::string> pending_codes() const;
+    // The proposal read again (the one parked while a row is edited, or the
+    // one shown): the next code free in the shop and in the pending list. One
+    // that cannot be read leaves the code shown (the save still takes a free
+    // code and says so).
+    void refresh_code();
     // Who saves and when: the user, and the date and time the window shows
     // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
     // now when it reads as none).
-    struct Stamp {
-        std::string user, date, time;
-    };
+    using Stamp = SaveStamp;
     Stamp stamp() const;
     // Selects the last stored row and scrolls it into view (none: nothing).
     void select_last_stored();
     // The proposal at opening into the code box (sno / ino hold the inputs).
     void propose(docno::Kind kind, ui::Label& sno);
 
-    struct Row {
-        std::string code, name, address, city, telephone;
-    };
-    std::vector<Row> rows() const;
+    // The pending rows, in list order.
+    std::vector<NewParty> rows() const;
 
     // The top of the button row in a window of that height.
     static float button_row_top(float window_height);

@@ -29,6 +29,7 @@ struct Case {
 std::string run(const Case& c) {
     const std::string f = c.form;
     if (f == "propose") return docno::propose(c.start, c.newest);
+    if (f == "code") return docno::propose_code(c.start, c.newest);
     if (f == "successor") return docno::successor(*c.newest);
     if (f == "advance") return docno::advance(*c.newest);
     if (f == "document") return docno::propose_document(c.start, c.newest);
@@ -49,6 +50,15 @@ TEST(DocNumber, FormsTable) {
         {"propose", "1", "32767", "32768"},
         {"propose", "0", "00999", "01000"},
         {"propose", "1", "99", "0100"},
+        // item, customer and supplier codes: the width kept, never a zero too many
+        {"code", "00101", std::nullopt, "00101"},
+        {"code", "00001", "00105", "00106"},
+        {"code", "00500", "00120", "00500"},
+        {"code", "00001", "00999", "01000"},
+        {"code", "00001", "99999", "100000"},
+        {"code", "1", "999", "1000"},
+        {"code", "1", "9", "10"},
+        {"code", "1", "32767", "32768"},
         // plain successor (no start number)
         {"successor", "", "00041", "00042"},
         {"successor", "", "999", "01000"},
@@ -165,7 +175,7 @@ TEST_F(DocNumberDb, EachKindReadsItsOwnTableAndForm) {
     EXPECT_EQ(docno::next_number(conn(), Kind::Purchase), "00100");
     EXPECT_EQ(docno::next_number(conn(), Kind::PurchaseReturn), "100");
     EXPECT_EQ(docno::next_number(conn(), Kind::SalesReturn), "0100");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "01000");
+    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "1000");  // a master code outgrows its width bare
     EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00042");
 }
 

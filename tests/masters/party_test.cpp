@@ -77,8 +77,9 @@ TEST_F(PartyEntryTest, Proposals) {
     };
     for (const Case& c : {Case{true, "00001", "00041", "00042"}, Case{true, "00500", "00041", "00500"},
                           Case{true, "1", "7", "8"}, Case{true, nullptr, nullptr, "00001"},
-                          Case{true, "1000", nullptr, "1000"}, Case{false, "1", "99", "0100"},
-                          Case{false, "1", "9", "010"}, Case{false, "00100", "00043", "00100"},
+                          Case{true, "1000", nullptr, "1000"}, Case{false, "1", "99", "100"},
+                          Case{false, "1", "9", "10"}, Case{false, "1", "99999", "100000"},
+                          Case{false, "00100", "00043", "00100"},
                           Case{false, nullptr, "00043", "00044"}}) {  // no settings row: on from the stored
         conn().exec("DELETE FROM setting_numer");
         conn().exec("DELETE FROM new_custem1");
