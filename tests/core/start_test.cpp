@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <QSysInfo>
 
 #include "core_support.h"
 #include "form/core/FRMLOGIN.h"
@@ -80,7 +83,72 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     }
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(held);
-    EXPECT_NE(till_taken_message("counter").find("one program per till"), std::string::npos);
+}
+
+// A shop folder copied from an old PC brings the lock of its till along:
+// a lock written on another computer is taken over, saying so, while one of
+// a program running here still refuses, naming the lock file.
+TEST(TillClaim, ALockWrittenOnAnotherComputerIsTakenOver) {
+    TempDir dir;
+    const std::string machine = QSysInfo::machineUniqueId().toStdString();
+    const std::string boot = QSysInfo::bootUniqueId().toStdString();
+    const auto write_lock = [&](const std::string& host, const std::string& machine_id) {
+        // as a program writes it: its process, its name, its computer, the
+        // computer's machine id and boot; the process is this test's own,
+        // running, so only the computer tells
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+        std::ofstream(dir.file("till-t9.lock"))
+            << getpid() << "\n" << program << "\n" << host << "\n" << machine_id << "\n" << boot << "\n";
+    };
+    const std::string here_name = QSysInfo::machineHostName().toStdString();
+    write_lock("old-shop-pc", "0123456789abcdef0123456789abcdef");
+    testing::internal::CaptureStderr();
+    {
+        TillClaim claim(dir.path(), "t9");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(claim.held());
+        EXPECT_NE(said.find("\"old-shop-pc\""), std::string::npos) << said;
+        EXPECT_NE(said.find(claim.file()), std::string::npos) << said;
+        // now this computer's: a second program here is refused
+        EXPECT_FALSE(TillClaim(dir.path(), "t9").held());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("till-t9.lock")));
+
+    // another computer of the same host name (a copied system), told by
+    // its machine id
+    write_lock(here_name, "0123456789abcdef0123456789abcdef");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(TillClaim(dir.path(), "t9").held());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("takes it over"), std::string::npos);
+
+    // a lock of this computer with a running program is kept
+    write_lock(here_name, machine);
+    testing::internal::CaptureStderr();
+    TillClaim here(dir.path(), "t9");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(here.held());
+    const std::string refused = till_taken_message("t9", here.file());
+    EXPECT_NE(refused.find("one program per till"), std::string::npos);
+    EXPECT_NE(refused.find(dir.file("till-t9.lock")), std::string::npos) << refused;
+}
+
+// A program ended by end_program() (the main window's Exit, a failed start)
+// leaves no lock behind; a claim let go by its owner is not released twice.
+TEST(TillClaim, TheProgramsEndRemovesTheLock) {
+    TempDir dir;
+    auto claim = std::make_unique<TillClaim>(dir.path(), "counter");
+    ASSERT_TRUE(claim->held());
+    ASSERT_TRUE(std::filesystem::exists(claim->file()));
+    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
+    ui::reset_program_ended();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("till-counter.lock")));
+    EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
+    claim.reset();
+    auto again = std::make_unique<TillClaim>(dir.path(), "counter");
+    ASSERT_TRUE(again->held());
+    again.reset();  // let go by its owner: nothing left for the end to do
+    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
+    ui::reset_program_ended();
 }
 
 class SplashTest : public CoreTest {
