@@ -239,6 +239,70 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
                                            LockedShopCase{std::filesystem::perms::none, kAll,
                                                           "Not Connection Database|Message"}));
 
+// A database file damaged on the disk (its first bytes overwritten, the file
+// cut in half): the splash says so plainly, with the way back, before any
+// window reads it; the program ends and lets go of its till.
+struct DamagedCase {
+    const char* what;
+    void (*damage)(const std::string& file);
+    const char* said;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
+class SplashDamagedDatabase : public SplashTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(SplashDamagedDatabase, SaysItPlainlyEndsAndFreesTheTill) {
+    {
+        // a database of several pages, every one in the file
+        connect();
+        conn().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        conn().close();
+    }
+    GetParam().damage(db_file_);
+    TempDir data;
+    TillClaim till(data.path(), "counter");
+    ASSERT_TRUE(till.held());
+
+    EXPECT_TRUE(ends_program([] { frmFRIST(); }));
+    EXPECT_FALSE(FRMLOGIN_loaded());
+    EXPECT_FALSE(frmFRIST().Timer1.Enabled());
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string text = boxes()[0].text;
+    for (const std::string& piece : {std::string("The shop's database file is damaged: ") + GetParam().said, db_file_,
+                                    std::string("tavrin-setup --restore BACKUP")})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_FALSE(std::filesystem::exists(till.file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplashDamagedDatabase,
+    ::testing::Values(DamagedCase{"first bytes overwritten",
+                                  [](const std::string& f) {
+                                      std::fstream(f, std::ios::in | std::ios::out | std::ios::binary)
+                                          .write("overwritten by a fault!", 23);
+                                  },
+                                  "the file is not a database any more"},
+                      DamagedCase{"cut in half",
+                                  [](const std::string& f) {
+                                      std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+                                  },
+                                  "the file is cut short"}));
+
+// A damage found only later, by a read of a window: the same plain message,
+// and the program ends instead of going on without its window.
+TEST_F(SplashTest, ADamageAWindowMeetsLaterEndsTheProgramPlainly) {
+    TempDir data;
+    TillClaim till(data.path(), "counter");
+    EXPECT_TRUE(ends_program([] {
+        ui::run_handler([] { throw rt::Error(rt::ErrDbCommand, "[SQLite]database disk image is malformed (11)"); });
+    }));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("damaged: [SQLite]database disk image is malformed (11)"), std::string::npos)
+        << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find("tavrin-setup --restore"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(till.file()));
+}
+
 // ---- login ------------------------------------------------------------------
 
 class LoginTest : public CoreTest {
