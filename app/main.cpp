@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     const std::string till = till_name();
     TillClaim claim(db::data_dir(), till);
     if (!claim.held()) {
-        ui::msgbox(till_taken_message(till), ui::OkOnly + ui::Critical, "tavrin");
+        ui::msgbox(till_taken_message(till, claim.file()), ui::OkOnly + ui::Critical, "tavrin");
         return 1;
     }
     EndAtLogin end_at_login;

@@ -1,10 +1,13 @@
 #include "form/common/Module1.h"
 
+#include <cctype>
 #include <exception>
 #include <memory>
 
 #include "form/common/save_refused.h"
 #include "form/common/shop.h"
+#include "platform/db/damage.h"
+#include "platform/db/database.h"
 #include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
@@ -47,6 +50,20 @@ std::int16_t db_connect() {
 
 std::int32_t db_connect_failure() { return g_connect_failure; }
 
+std::string source_database_file() {
+    const std::string ini = db::user_odbc_ini();
+    std::string driver = db::dsn_driver(ini, g_dsn);
+    for (char& c : driver) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return driver.find("sqlite") == std::string::npos ? std::string() : db::dsn_database(ini, g_dsn);
+}
+
+void end_on_damaged_database(std::string why) {
+    const std::string file = source_database_file();
+    if (const std::string seen = db::database_damage(file); !seen.empty()) why = seen;
+    ui::msgbox(db::damaged_database_message(file, why), ui::OkOnly + ui::Critical, "Message");
+    ui::end_program();
+}
+
 SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
     : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),
       title(std::move(box_title)),
@@ -59,6 +76,9 @@ SaveRefused missing_row(std::string what) {
 std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 
 void show_error(const rt::Error& e) {
+    // nothing more can be done on a damaged file: the shop is told how to
+    // put a backup back, and the program ends
+    if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
     if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
         ui::msgbox(refused->description, refused->style, refused->title);
         return;

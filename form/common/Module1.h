@@ -22,7 +22,8 @@ std::int32_t db_connect_failure();
 // A failure of the open propagates.
 std::int16_t db_open(std::string& name, db::Connection& connection);
 
-// Shows the message for an error; after -2147467259 the program ends.
+// Shows the message for an error; after -2147467259, or an error saying the
+// database is damaged, the program ends.
 void show_error(const rt::Error& e);
 // The same for the exception being handled (inside a catch block).
 void show_error();
@@ -32,6 +33,13 @@ void install_error_reporter();
 
 // Replaces the data-source name db_connect opens (tests and set-up).
 void set_dsn_override(const std::string& name);
+
+// The SQLite file of the data source db_connect opens, as the user's
+// odbc.ini names it ("" for a source of another driver or one not there).
+std::string source_database_file();
+// Ends the program over a damaged database, saying so plainly with the way
+// back (a backup put back); `why` is what is wrong, "" to look at the file.
+[[noreturn]] void end_on_damaged_database(std::string why);
 
 // ---- small window helpers ----
 namespace ui { class TextBox; }

@@ -5,6 +5,7 @@
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"
+#include "platform/server/server.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -18,6 +19,14 @@ rt::DateTime later(const rt::DateTime& t, int seconds) {
     return r;
 }
 }  // namespace
+
+void remove_backup_leftovers() {
+    auto rs = conn().read("select Backup1, backup2 from setting_backup ORDER BY srno DESC");
+    if (rs.eof()) return;
+    const std::string folders[] = {rs.field("Backup1").text_or(), rs.field("backup2").text_or()};
+    rs.close();
+    for (const std::string& folder : folders) server::remove_leftovers(folder);
+}
 
 void timbackup_tick() {
     class frmmen& main_window = frmmen();

@@ -21,3 +21,9 @@
 // `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage` and
 // `timpb`; the backup names the session's user.
 void timbackup_tick();
+
+// At the start of the main window: what a backup killed before it could
+// finish left in the two backup folders saved last (the hidden
+// ".<name>.part" files and folders, server::remove_leftovers) is removed.
+// A folder not saved or not there is passed over; nothing is reported.
+void remove_backup_leftovers();

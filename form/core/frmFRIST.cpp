@@ -3,6 +3,7 @@
 #include "form/core/FRMLOGIN.h"
 #include "form/common/Module1.h"
 #include "form/common/frmmen_pictures.h"
+#include "platform/db/damage.h"
 
 TAVRIN_FORM_DEFINE(frmFRIST)
 
@@ -31,6 +32,12 @@ void frmFRIST::Form_Load() {
     // the login. The connection is open already when a window is rendered
     // to a picture.
     draw_login_picture();
+    // A damaged database file would fail the login's first read behind the
+    // splash; the shop is told plainly instead, and the program ends.
+    if (const std::string why = db::database_damage(source_database_file()); !why.empty()) {
+        Timer1.setEnabled(false);
+        end_on_damaged_database(why);
+    }
     if (db_connect() == -1 || conn().is_open()) {
         setBackColor(0xFFA1C7);
         return;

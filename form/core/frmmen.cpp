@@ -199,6 +199,14 @@ void frmmen::Form_Load() {
     stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
+    // what a backup killed midway left in the backup folders, once the
+    // window is up
+    ui::post_idle([] {
+        try {
+            remove_backup_leftovers();
+        } catch (const rt::Error&) {
+        }
+    });
 }
 
 void frmmen::Form_Resize() {

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/db/damage.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
+#include "platform/db/restore.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
 
@@ -135,6 +137,10 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    if (const std::string why = database_damage(file); !why.empty()) {
+        err << "tavrin-setup: " << damaged_database_message(file, why) << "\n";
+        return 2;
+    }
     try {
         const auto bad = stored_unusable(file);
         for (const auto& b : bad) {
@@ -150,7 +156,10 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: " << bad.size() << " stored row(s) the program cannot use; nothing was changed\n";
         return 1;
     } catch (const rt::Error& e) {
-        err << "tavrin-setup: " << e.description << "\n";
+        if (says_damaged(e.description))
+            err << "tavrin-setup: " << damaged_database_message(file, e.description) << "\n";
+        else
+            err << "tavrin-setup: " << e.description << "\n";
         return 2;
     }
 }
@@ -164,6 +173,13 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         }
         return reset_password_command(args[1], out, err);
     }
+    if (!args.empty() && args[0] == "--restore") {
+        if (args.size() != 2 || args[1].empty()) {
+            err << "tavrin-setup: usage: tavrin-setup --restore BACKUP  (a .dat file or an offline backup folder)\n";
+            return 2;
+        }
+        return restore_command(args[1], out, err);
+    }
     if (!args.empty() && args[0] == "--check") {
         if (args.size() != 1) {
             err << "tavrin-setup: usage: tavrin-setup --check\n";
@@ -175,7 +191,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         if (a == "--if-missing") {
             if_missing = true;
         } else if (a == "-h" || a == "--help") {
-            out << "usage: tavrin-setup [--if-missing | --check]\n"
+            out << "usage: tavrin-setup [--if-missing | --check | --restore BACKUP | --reset-password USER]\n"
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
@@ -186,10 +202,14 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
                    "                batches do not hold, documents without their party or item) with\n"
-                   "                table, row, column and value, and changes nothing; exit status 1 when any\n";
+                   "                table, row, column and value, and changes nothing; exit status 1 when any\n"
+                   "  --restore BACKUP  puts a backup back as the shop's database: a .dat file or an offline\n"
+                   "                backup folder (holding tavrin_Data.MDF). The backup is checked first; the\n"
+                   "                database it replaces is kept beside it as tavrin.db.before-restore.\n"
+                   "                Refused (exit status 2) while a tavrin program has the database open\n";
             return 0;
         } else {
-            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --check])\n";
+            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --check | --restore BACKUP | --reset-password USER])\n";
             return 2;
         }
     }

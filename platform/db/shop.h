@@ -24,7 +24,8 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // When the database exists it changes nothing and fails (exit status 1);
 // with --if-missing it succeeds instead, after bringing that database's
 // schema up to date (the schema files numbered above its version).
-// Returns the exit status.
+// Returns the exit status. "--restore BACKUP" puts a backup back
+// (restore_command), "--reset-password USER" sets a user's password.
 // "tavrin-setup --check": lists on `out` every row of the existing database
 // the program cannot use (stored_unusable: table, srno, key, column, value,
 // and what is wrong unless it is a figure out of bounds), one a line,

@@ -294,8 +294,8 @@ private:
             } else {
                 // whole days: from the first day's start to before the day after the last
                 where += "(" + col + " >= ? AND " + col + " < ?)";
-                params.push_back(rt::format_date(c.from, "yyyy/mm/dd"));
-                params.push_back(rt::format_date(c.to.add_days(1), "yyyy/mm/dd"));
+                params.emplace_back(rt::format_date(c.from, "yyyy/mm/dd"));
+                params.emplace_back(rt::format_date(c.to.add_days(1), "yyyy/mm/dd"));
             }
         }
         sql += where;

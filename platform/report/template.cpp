@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -334,17 +336,31 @@ std::string template_path(const std::string& report_file) {
 }
 
 int install_templates(const std::string& from_dir) {
-    fs::path to = db::report_dir();
-    fs::create_directories(to);
+    const fs::path to = db::report_dir();
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (ec || !fs::is_directory(to)) {
+        std::fprintf(stderr, "tavrin: the report folder %s cannot be made (%s); the templates there are used as they are\n",
+                     to.c_str(), (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message().c_str());
+        return 0;
+    }
     int n = 0;
-    for (const auto& e : fs::directory_iterator(from_dir)) {
-        auto ext = e.path().extension().string();
-        if (!e.is_regular_file() || (ext != ".tpl" && ext != ".inc")) continue;
-        fs::path target = to / e.path().filename();
-        if (fs::exists(target)) continue;
-        fs::copy_file(e.path(), target);
+    std::error_code listing;
+    for (fs::directory_iterator e(from_dir, listing), end; !listing && e != end; e.increment(listing)) {
+        const auto ext = e->path().extension().string();
+        if (!e->is_regular_file(ec) || (ext != ".tpl" && ext != ".inc")) continue;
+        const fs::path target = to / e->path().filename();
+        if (fs::exists(target, ec) || ec) continue;
+        if (!fs::copy_file(e->path(), target, ec) || ec) {
+            std::fprintf(stderr, "tavrin: the template %s cannot be copied into %s (%s)\n",
+                         e->path().filename().c_str(), to.c_str(), ec.message().c_str());
+            continue;
+        }
         ++n;
     }
+    if (listing)
+        std::fprintf(stderr, "tavrin: the shipped templates in %s cannot be read (%s)\n", from_dir.c_str(),
+                     listing.message().c_str());
     return n;
 }
 

@@ -109,7 +109,8 @@ std::string template_path(const std::string& report_file);
 // Copies the shipped templates (the report/ folder shipped with the
 // program, or report/ of the source tree for the tests) into report_dir(),
 // leaving files already there alone: a shop's own changes are kept. Returns how many were
-// copied.
+// copied. Never throws: a folder that cannot be made or a file that cannot
+// be copied is said on stderr, and the templates there are used as they are.
 int install_templates(const std::string& from_dir);
 
 }  // namespace report

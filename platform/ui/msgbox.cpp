@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <algorithm>
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/program.h"
 
@@ -20,6 +22,8 @@ std::function<void(const rt::Error&)> g_reporter;
 std::function<void(const std::string&)> g_fault_handler;
 std::vector<std::string> g_faults;
 std::function<void(const std::string&)> g_look;
+std::vector<std::pair<int, std::function<void()>>> g_at_end;
+int g_at_end_last = 0;
 
 // The answers a box of these buttons can give.
 std::vector<int> answers_of(int buttons) {
@@ -132,6 +136,16 @@ int msgbox(const std::string& text, int style, const std::string& title) {
 }
 
 void end_program() {
+    // the latest given first; each taken off before it runs, so one that
+    // ends the program again does not run twice
+    while (!g_at_end.empty()) {
+        auto release = std::move(g_at_end.back().second);
+        g_at_end.pop_back();
+        try {
+            release();
+        } catch (...) {
+        }
+    }
     if (g_test) {
         g_ended = true;
         throw ProgramEnded{};
@@ -139,6 +153,14 @@ void end_program() {
     std::_Exit(0);
 }
 bool program_ended() { return g_ended; }
+
+int at_end(std::function<void()> release) {
+    g_at_end.emplace_back(++g_at_end_last, std::move(release));
+    return g_at_end_last;
+}
+void forget_at_end(int id) {
+    std::erase_if(g_at_end, [id](const auto& r) { return r.first == id; });
+}
 void reset_program_ended() { g_ended = false; }
 
 void set_error_reporter(std::function<void(const rt::Error&)> r) { g_reporter = std::move(r); }

@@ -11,11 +11,19 @@ namespace ui {
 // the test process exiting.
 struct ProgramEnded {};
 
-// Ends the program at once: no window's closing handler runs. In test mode
-// it records the end and throws ProgramEnded.
+// Ends the program at once: no window's closing handler runs, but what was
+// given to at_end() is let go first. In test mode it records the end and
+// throws ProgramEnded.
 [[noreturn]] void end_program();
 bool program_ended();            // test mode: end_program() was called
 void reset_program_ended();
+
+// What the program holds outside itself and must let go of however it ends
+// (a lock file on the disk): `release` runs at end_program(), once, the
+// latest given first. Its owner, letting go itself, takes it back by the
+// number returned.
+int at_end(std::function<void()> release);
+void forget_at_end(int id);
 
 // The reporter every handler's errors go to (installed by the program).
 void set_error_reporter(std::function<void(const rt::Error&)> reporter);

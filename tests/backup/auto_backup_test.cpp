@@ -1,7 +1,11 @@
 // The automatic daily backup, driven by ticks of the main window's timer.
+#include <QCoreApplication>
+
+#include <chrono>
 #include <filesystem>
 
 #include "backup_support.h"
+#include "form/core/auto_backup.h"
 #include "form/settings/frmbackup.h"
 
 using namespace testing_support;
@@ -15,6 +19,40 @@ protected:
         return tick(main(), "timbackup");
     }
 };
+
+// What a backup killed midway left in either backup folder goes when the
+// main window opens, once nobody has written it for a while (another till
+// may be making one right now); backups and the shop's own files stay.
+TEST_F(AutoBackup, TheMainWindowsOpeningRemovesWhatAKilledBackupLeft) {
+    save_options(options());
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case { std::string file; bool aged, removed; };
+    const Case cases[] = {
+        {bak1_ + "/.13.dat.part", true, true},
+        {bak1_ + "/.13.dat.part-journal", true, true},
+        {bak2_ + "/.00012.dat.part", true, true},
+        {bak1_ + "/.14.dat.part", false, false},  // in the making
+        {bak1_ + "/12.dat", true, false},
+        {bak2_ + "/notes.txt", true, false},
+    };
+    for (const Case& c : cases) {
+        touch(c.file);
+        if (c.aged) std::filesystem::last_write_time(c.file, an_hour_ago);
+    }
+    main().Unload();
+    main();
+    settle();
+    for (const Case& c : cases) EXPECT_TRUE(exists(c.file)) << c.file;  // the window up first
+    ui::clear_shown_boxes();  // its load's own (the printer warning)
+    QCoreApplication::processEvents();
+    for (const Case& c : cases) EXPECT_EQ(exists(c.file), !c.removed) << c.file;
+    EXPECT_TRUE(boxes().empty());
+
+    // no backup folders saved: nothing to do, nothing said
+    conn().exec("DELETE FROM setting_backup");
+    remove_backup_leftovers();
+    EXPECT_TRUE(boxes().empty());
+}
 
 // Twelve backups made on earlier days, the last five files still there;
 // kept count 5. Before the set time nothing happens; at it, 13.dat is made

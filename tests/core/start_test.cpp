@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <QSysInfo>
 
 #include "core_support.h"
 #include "form/core/FRMLOGIN.h"
@@ -80,7 +83,72 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     }
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(held);
-    EXPECT_NE(till_taken_message("counter").find("one program per till"), std::string::npos);
+}
+
+// A shop folder copied from an old PC brings the lock of its till along:
+// a lock written on another computer is taken over, saying so, while one of
+// a program running here still refuses, naming the lock file.
+TEST(TillClaim, ALockWrittenOnAnotherComputerIsTakenOver) {
+    TempDir dir;
+    const std::string machine = QSysInfo::machineUniqueId().toStdString();
+    const std::string boot = QSysInfo::bootUniqueId().toStdString();
+    const auto write_lock = [&](const std::string& host, const std::string& machine_id) {
+        // as a program writes it: its process, its name, its computer, the
+        // computer's machine id and boot; the process is this test's own,
+        // running, so only the computer tells
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+        std::ofstream(dir.file("till-t9.lock"))
+            << getpid() << "\n" << program << "\n" << host << "\n" << machine_id << "\n" << boot << "\n";
+    };
+    const std::string here_name = QSysInfo::machineHostName().toStdString();
+    write_lock("old-shop-pc", "0123456789abcdef0123456789abcdef");
+    testing::internal::CaptureStderr();
+    {
+        TillClaim claim(dir.path(), "t9");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(claim.held());
+        EXPECT_NE(said.find("\"old-shop-pc\""), std::string::npos) << said;
+        EXPECT_NE(said.find(claim.file()), std::string::npos) << said;
+        // now this computer's: a second program here is refused
+        EXPECT_FALSE(TillClaim(dir.path(), "t9").held());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("till-t9.lock")));
+
+    // another computer of the same host name (a copied system), told by
+    // its machine id
+    write_lock(here_name, "0123456789abcdef0123456789abcdef");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(TillClaim(dir.path(), "t9").held());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("takes it over"), std::string::npos);
+
+    // a lock of this computer with a running program is kept
+    write_lock(here_name, machine);
+    testing::internal::CaptureStderr();
+    TillClaim here(dir.path(), "t9");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(here.held());
+    const std::string refused = till_taken_message("t9", here.file());
+    EXPECT_NE(refused.find("one program per till"), std::string::npos);
+    EXPECT_NE(refused.find(dir.file("till-t9.lock")), std::string::npos) << refused;
+}
+
+// A program ended by end_program() (the main window's Exit, a failed start)
+// leaves no lock behind; a claim let go by its owner is not released twice.
+TEST(TillClaim, TheProgramsEndRemovesTheLock) {
+    TempDir dir;
+    auto claim = std::make_unique<TillClaim>(dir.path(), "counter");
+    ASSERT_TRUE(claim->held());
+    ASSERT_TRUE(std::filesystem::exists(claim->file()));
+    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
+    ui::reset_program_ended();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("till-counter.lock")));
+    EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
+    claim.reset();
+    auto again = std::make_unique<TillClaim>(dir.path(), "counter");
+    ASSERT_TRUE(again->held());
+    again.reset();  // let go by its owner: nothing left for the end to do
+    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
+    ui::reset_program_ended();
 }
 
 class SplashTest : public CoreTest {
@@ -170,6 +238,70 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
                                            LockedShopCase{kRead, kAll, "The database is read-only|Message"},
                                            LockedShopCase{std::filesystem::perms::none, kAll,
                                                           "Not Connection Database|Message"}));
+
+// A database file damaged on the disk (its first bytes overwritten, the file
+// cut in half): the splash says so plainly, with the way back, before any
+// window reads it; the program ends and lets go of its till.
+struct DamagedCase {
+    const char* what;
+    void (*damage)(const std::string& file);
+    const char* said;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
+class SplashDamagedDatabase : public SplashTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(SplashDamagedDatabase, SaysItPlainlyEndsAndFreesTheTill) {
+    {
+        // a database of several pages, every one in the file
+        connect();
+        conn().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        conn().close();
+    }
+    GetParam().damage(db_file_);
+    TempDir data;
+    TillClaim till(data.path(), "counter");
+    ASSERT_TRUE(till.held());
+
+    EXPECT_TRUE(ends_program([] { frmFRIST(); }));
+    EXPECT_FALSE(FRMLOGIN_loaded());
+    EXPECT_FALSE(frmFRIST().Timer1.Enabled());
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string text = boxes()[0].text;
+    for (const std::string& piece : {std::string("The shop's database file is damaged: ") + GetParam().said, db_file_,
+                                    std::string("tavrin-setup --restore BACKUP")})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_FALSE(std::filesystem::exists(till.file()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplashDamagedDatabase,
+    ::testing::Values(DamagedCase{"first bytes overwritten",
+                                  [](const std::string& f) {
+                                      std::fstream(f, std::ios::in | std::ios::out | std::ios::binary)
+                                          .write("overwritten by a fault!", 23);
+                                  },
+                                  "the file is not a database any more"},
+                      DamagedCase{"cut in half",
+                                  [](const std::string& f) {
+                                      std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+                                  },
+                                  "the file is cut short"}));
+
+// A damage found only later, by a read of a window: the same plain message,
+// and the program ends instead of going on without its window.
+TEST_F(SplashTest, ADamageAWindowMeetsLaterEndsTheProgramPlainly) {
+    TempDir data;
+    TillClaim till(data.path(), "counter");
+    EXPECT_TRUE(ends_program([] {
+        ui::run_handler([] { throw rt::Error(rt::ErrDbCommand, "[SQLite]database disk image is malformed (11)"); });
+    }));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("damaged: [SQLite]database disk image is malformed (11)"), std::string::npos)
+        << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find("tavrin-setup --restore"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(till.file()));
+}
 
 // ---- login ------------------------------------------------------------------
 

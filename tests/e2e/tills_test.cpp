@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "e2e/shop_checks.h"
 #include "form/common/Module1.h"
@@ -484,9 +485,13 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
     auto in_hand = [&](const std::string& code) {
         return purchasing::stock_in_hand(c, code).value_or(Currency());
     };
+    // the two columns of the newest row, read in one statement: the other
+    // till may add a row between two reads, and a pair from two rows would
+    // not belong together
     auto newest = [&](const char* sql) {
         auto rs = c.read(sql);
-        return rs.eof() ? std::string() : rs.field(std::size_t(0)).text_or("");
+        if (rs.eof()) return std::pair<std::string, std::string>();
+        return std::pair(rs.field(std::size_t(0)).text_or(""), rs.field(std::size_t(1)).text_or(""));
     };
     // goods received: 2 units
     attempt("purchase", [&](const rt::Time& time) {
@@ -508,8 +513,9 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
         attempt("sale", [&](const rt::Time& time) { sale_on(c, number, item, qty, false, user, time); });
     }
     // a return of what is still returnable on the newest invoice, whoever sold it
-    const std::string invoice = newest("SELECT sales_invoice FROM sale_invoice ORDER BY srno DESC");
-    const std::string sold = newest("SELECT item FROM sale_invoice ORDER BY srno DESC");
+    const auto last_sale = newest("SELECT sales_invoice, item FROM sale_invoice ORDER BY srno DESC");
+    const std::string& invoice = last_sale.first;
+    const std::string& sold = last_sale.second;
     if (!invoice.empty()) {
         const Currency left = sales_return::returnable_qty(c, sold, invoice);
         if (left > Currency()) {
@@ -529,8 +535,9 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
         }
     }
     // a purchase return of one unit of the newest batch still holding stock
-    const std::string batch_item = newest("SELECT item_code FROM stock_replas1 ORDER BY srno DESC");
-    const std::string from = newest("SELECT puchase_code FROM stock_replas1 ORDER BY srno DESC");
+    const auto last_batch = newest("SELECT item_code, puchase_code FROM stock_replas1 ORDER BY srno DESC");
+    const std::string& batch_item = last_batch.first;
+    const std::string& from = last_batch.second;
     if (!from.empty() && in_hand(batch_item) >= cur("1")) {
         const std::string number = docno::next_number(c, docno::Kind::PurchaseReturn);
         attempt("purchase return", [&](const rt::Time& time) {

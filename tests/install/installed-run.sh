@@ -4,7 +4,8 @@
 #   installed-run.sh <cmake> <source dir> <build dir>
 # It installs into a temporary prefix, moves the prefix, checks what was
 # installed, then creates a shop with the installed tavrin-setup and starts
-# the installed program to its login. Where a user and mount namespace can
+# the installed program to its login, and puts a backup back with the
+# installed tavrin-setup. Where a user and mount namespace can
 # be made, the source folder (and the build folder inside it) is hidden
 # under an empty one for those runs; elsewhere the installed files are told
 # apart from the source's by a marker, and the programs are checked for
@@ -66,4 +67,14 @@ rm "$TAVRIN_ROOT/Report/seles1.tpl"
 "${hide[@]}" timeout 60 "$p/bin/tavrin" --until-login > /dev/null 2>&1 || fail "second start failed"
 [ "$(cat "$TAVRIN_ROOT/Report/seles.tpl")" = "shop footer" ] || fail "the shop's own template was replaced"
 [ -f "$TAVRIN_ROOT/Report/seles1.tpl" ] || fail "a missing template was not copied"
+# a backup put back by the installed program alone: the shop's rows since
+# the backup go, the replaced database is kept beside it
+db=$TAVRIN_ROOT/data/tavrin.db
+sqlite3 "$db" ".backup '$tmp/backup.dat'"
+sqlite3 "$db" 'INSERT INTO installed_marker VALUES (1)'
+"${hide[@]}" "$p/bin/tavrin-setup" --restore "$tmp/backup.dat" > restore.out 2>&1 || { cat restore.out; fail "--restore failed"; }
+[ "$(sqlite3 "$db" 'SELECT count(*) FROM installed_marker')" = 0 ] || fail "--restore did not put the backup back"
+[ "$(sqlite3 "$db.before-restore" 'SELECT count(*) FROM installed_marker')" = 1 ] ||
+  fail "--restore did not keep the replaced database"
+"${hide[@]}" "$p/bin/tavrin-setup" --help | grep -q -- '--restore BACKUP' || fail "--help does not list --restore"
 echo "installed-run: ok"

@@ -1,10 +1,12 @@
-// Restoring a backup with scripts/restore-backup.
-#include <QProcess>
+// Restoring a backup ("tavrin-setup --restore", which scripts/restore-backup
+// calls).
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "backup_fixture.h"
+#include "platform/db/restore.h"
 #include "platform/server/backup.h"
 
 namespace fs = std::filesystem;
@@ -13,13 +15,14 @@ using Names = std::vector<std::string>;
 
 class RestoreTest : public BackupTest {
 protected:
-    // Runs the restore script on a backup; returns its exit code.
+    // Restores a backup as the set-up command does; returns its exit status.
+    // (This test program's own open connection counts as a program that has
+    // the database open.)
     int restore(const std::string& backup) {
-        QProcess p;
-        p.start(QString(TAVRIN_SOURCE_DIR) + "/scripts/restore-backup", {QString::fromStdString(backup)});
-        if (!p.waitForFinished(60000)) return -1;
-        output_ = p.readAllStandardOutput().toStdString() + p.readAllStandardError().toStdString();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        std::ostringstream out, err;
+        const int status = db::restore_command(backup, out, err, std::string(TAVRIN_SOURCE_DIR) + "/schema");
+        output_ = out.str() + err.str();
+        return status;
     }
     std::string output_;
 };

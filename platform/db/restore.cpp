@@ -1,0 +1,246 @@
+#include "platform/db/restore.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace db {
+
+namespace {
+
+// Thrown with what is said when the restore stops.
+struct Refused {
+    std::string why;
+    int status = 1;
+};
+
+// An SQLite database opened for the checks.
+class Sqlite {
+public:
+    explicit Sqlite(const std::string& file) {
+        if (sqlite3_open_v2(file.c_str(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            const std::string m = h_ ? sqlite3_errmsg(h_) : "cannot open";
+            sqlite3_close(h_);
+            h_ = nullptr;
+            throw Refused{"the backup does not open as a sound database: " + m};
+        }
+    }
+    ~Sqlite() { sqlite3_close(h_); }
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+
+    // The first column of every row of `sql`; false (with `error` set) when
+    // it fails.
+    bool rows(const std::string& sql, std::vector<std::string>& out, std::string& error) {
+        out.clear();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(h_);
+            return false;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(st, 0);
+            out.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            error = sqlite3_errmsg(h_);
+            return false;
+        }
+        return true;
+    }
+    bool exec(const std::string& sql, std::string& error) {
+        char* e = nullptr;
+        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, &e) == SQLITE_OK) return true;
+        error = e ? e : sqlite3_errmsg(h_);
+        sqlite3_free(e);
+        return false;
+    }
+
+private:
+    sqlite3* h_ = nullptr;
+};
+
+// The process (other than none) that has one of `files` open, 0 when none.
+long holder_of(const std::vector<fs::path>& files) {
+    std::error_code ec;
+    for (const auto& proc : fs::directory_iterator("/proc", ec)) {
+        const std::string pid = proc.path().filename().string();
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        std::error_code fd_ec;
+        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", fd_ec)) {
+            std::error_code link_ec;
+            const fs::path target = fs::read_symlink(fd.path(), link_ec);
+            if (!link_ec && std::find(files.begin(), files.end(), target) != files.end()) return std::atol(pid.c_str());
+        }
+    }
+    return 0;
+}
+
+// The schema files of the folder by their number.
+std::map<int, fs::path> numbered_sql(const std::string& dir) {
+    std::map<int, fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".sql" || name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])))
+            continue;
+        if (const int n = std::atoi(name.c_str()); n > 0) files[n] = e.path();
+    }
+    return files;
+}
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The tables and views of a database, in lower case.
+std::set<std::string> tables_of(Sqlite& db) {
+    std::vector<std::string> names;
+    std::string error;
+    db.rows("SELECT lower(name) FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%'",
+            names, error);
+    return {names.begin(), names.end()};
+}
+
+// A work folder beside the database, removed with what is left in it.
+class WorkFolder {
+public:
+    explicit WorkFolder(const fs::path& beside) {
+        std::string pattern = (beside / ".restore.XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw Refused{"cannot make a work folder in " + beside.string()};
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void copy_owner_only(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw Refused{"cannot copy " + from.string() + ": " + ec.message()};
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+}
+
+void restore(const std::string& backup, std::ostream& out, const std::string& schema) {
+    std::error_code ec;
+    fs::path main, log;
+    if (fs::is_directory(backup, ec)) {
+        main = fs::path(backup) / "tavrin_Data.MDF";
+        log = fs::path(backup) / "tavrin_Log.LDF";
+        if (!fs::is_regular_file(main, ec)) throw Refused{backup + " holds no tavrin_Data.MDF"};
+    } else if (fs::is_regular_file(backup, ec)) {
+        main = backup;
+    } else {
+        throw Refused{"no such backup: " + backup};
+    }
+
+    fs::create_directories(data_dir(), ec);
+    const fs::path data = fs::canonical(data_dir(), ec);
+    if (ec) throw Refused{"cannot reach the data folder " + data_dir() + ": " + ec.message()};
+    const fs::path db = data / "tavrin.db";
+    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
+
+    if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
+        throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
+
+    // put the backup together beside the database, and check it before
+    // anything is replaced
+    WorkFolder work(data);
+    const fs::path restored = work.path() / "tavrin.db";
+    copy_owner_only(main, restored);
+    if (!log.empty() && fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0)
+        copy_owner_only(log, work.path() / "tavrin.db-wal");
+    {
+        Sqlite file(restored.string());
+        std::vector<std::string> rows;
+        std::string error;
+        if (!file.rows("PRAGMA quick_check", rows, error) || rows != std::vector<std::string>{"ok"}) {
+            std::string said = error;
+            for (const auto& r : rows) said += (said.empty() ? "" : "; ") + r;
+            throw Refused{"the backup does not open as a sound database: " + said};
+        }
+        // a shop database: a schema version this program knows, and every
+        // table and view the schema files up to it make
+        int version = 0;
+        if (file.rows("PRAGMA user_version", rows, error) && !rows.empty()) version = std::atoi(rows[0].c_str());
+        if (version < 1) throw Refused{backup + " is not a shop database (it has no schema version)"};
+        const auto steps = numbered_sql(schema);
+        if (steps.empty()) throw Refused{"the schema folder " + schema + " holds no schema files"};
+        const int newest = steps.rbegin()->first;
+        if (version > newest)
+            throw Refused{backup + " is not a shop database this program knows (schema " + std::to_string(version) +
+                          "; this one knows up to " + std::to_string(newest) + ")"};
+        Sqlite reference(":memory:");
+        for (const auto& [n, path] : steps) {
+            if (n > version) break;
+            if (!reference.exec(read_all(path), error))
+                throw Refused{"could not read the schema file " + path.string() + ": " + error};
+        }
+        std::string missing;
+        const auto have = tables_of(file);
+        for (const auto& t : tables_of(reference))
+            if (!have.count(t)) missing += (missing.empty() ? "" : " ") + t;
+        if (!missing.empty()) throw Refused{backup + " is not a shop database: it lacks " + missing};
+        // one file of its own: the log written into it
+        if (!file.rows("PRAGMA journal_mode = DELETE", rows, error) || rows != std::vector<std::string>{"delete"})
+            throw Refused{"could not finish the restored database: " + (error.empty() && !rows.empty() ? rows[0] : error)};
+    }
+    fs::remove(work.path() / "tavrin.db-wal", ec);
+    fs::remove(work.path() / "tavrin.db-shm", ec);
+
+    // keep the database it replaces
+    if (fs::exists(db, ec)) {
+        fs::path kept = sibling(".before-restore");
+        for (int n = 2; fs::exists(kept, ec) || fs::exists(kept.string() + "-wal", ec); ++n)
+            kept = sibling((".before-restore." + std::to_string(n)).c_str());
+        fs::rename(db, kept, ec);
+        if (ec) throw Refused{"cannot keep the database as " + kept.string() + ": " + ec.message()};
+        if (fs::exists(sibling("-wal"), ec)) fs::rename(sibling("-wal"), kept.string() + "-wal", ec);
+        fs::remove(sibling("-shm"), ec);
+        out << "kept the replaced database as " << kept.string() << "\n";
+    }
+    fs::rename(restored, db, ec);
+    if (ec) throw Refused{"cannot put the restored database in place: " + ec.message()};
+    out << "restored " << backup << " into " << db.string() << "\n";
+}
+
+}  // namespace
+
+int restore_command(const std::string& backup, std::ostream& out, std::ostream& err, const std::string& schema) {
+    try {
+        restore(backup, out, schema);
+        return 0;
+    } catch (const Refused& r) {
+        err << "tavrin-setup: " << r.why << "\n";
+        return r.status;
+    } catch (const std::exception& e) {
+        err << "tavrin-setup: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,28 @@
+#pragma once
+// Putting a backup of the shop's database back ("tavrin-setup --restore").
+#include <iosfwd>
+#include <string>
+
+#include "platform/db/database.h"
+
+namespace db {
+
+// Restores `backup` as the shop's database, database_file(). The backup is
+// a ".dat" file (an automatic, per-invoice or manual online backup) or a
+// folder of an offline backup (the manual "BACKUP 1" or the one at exit)
+// holding tavrin_Data.MDF and, when there is one, its log tavrin_Log.LDF.
+//
+// Refused (status 2) while any process of this user has the database or its
+// log open. The backup is put together in a folder beside the database and
+// checked before anything is replaced: it must open as a sound SQLite
+// database (quick_check), carry a schema version from 1 up to the newest of
+// the `schema` folder and have every table and view the schema files up to
+// that version make; else status 1 and nothing is touched. The restored file
+// is one file with its log written in, readable by its owner only. The
+// database it replaces is kept beside it as tavrin.db.before-restore (.2,
+// .3 ... when that name is taken), with its log as <that name>-wal.
+// Says what it did on `out`, why it refused on `err`; returns the status.
+int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
+                    const std::string& schema = schema_dir());
+
+}  // namespace db
