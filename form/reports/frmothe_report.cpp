@@ -4,6 +4,7 @@
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
+#include "form/common/save_refused.h"
 #include "form/common/shop.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
@@ -135,8 +136,15 @@ void frmothe_report::fresh_request() {
 
 void frmothe_report::shop_formulas() { put_shop_heading(crsele, current_shop()); }
 
+// The copy goes to the POS printer or nowhere; without it the user reads
+// which printer is missing, in plain words.
 void frmothe_report::print() {
-    send_to_pos_printer(crsele, current_shop());
+    try {
+        send_to_pos_printer(crsele, current_shop());
+    } catch (const rt::Error& e) {
+        ui::msgbox("The copy was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     crsele.run_report();
 }
 
