@@ -1,3 +1,4 @@
+#include "form/common/permission.h"
 #include "form/common/return_window.h"
 
 #include <algorithm>
@@ -299,11 +300,11 @@ void ReturnWindow::apply_rights() {
 }
 
 void ReturnWindow::cmdsave_Click() {
-    if (cmdsave.Enabled() && rights().save) save(false);
+    if (cmdsave.Enabled() && permitted(rights().save)) save(false);
 }
 
 void ReturnWindow::cmdsave_print_Click() {
-    if (cmdsave_print.Enabled() && rights().print) save(true);
+    if (cmdsave_print.Enabled() && permitted(rights().print)) save(true);
 }
 
 purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }

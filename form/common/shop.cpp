@@ -4,6 +4,8 @@
 
 #include "platform/devices/printers.h"
 #include "platform/report/request.h"
+#include "platform/report/template.h"
+#include "platform/rt/error.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -104,6 +106,17 @@ void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
 
 void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
     report::choose_pos_printer(request, installed_pos_printer(shop));
+}
+
+void send_to_pos_printer(report::ReportRequest& request, const Shop& shop) {
+    const std::string printer = installed_pos_printer(shop);
+    if (printer.empty()) {
+        const auto first = shop.pos_printer.find_first_not_of(' ');
+        if (first == std::string::npos) rt::raise(report::ErrNoPrinter, "No POS printer is set", "report");
+        const std::string name = shop.pos_printer.substr(first, shop.pos_printer.find_last_not_of(' ') - first + 1);
+        rt::raise(report::ErrPrinter, "the POS printer " + name + " is not installed", "report");
+    }
+    report::choose_pos_printer(request, printer);
 }
 
 void show_shop_name(ui::Label& bar) {

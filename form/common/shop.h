@@ -60,8 +60,16 @@ std::string installed_pos_printer(const Shop& shop);
 // com_add, con_cite, com_tel (name, address lines, telephone).
 void put_shop_heading(report::ReportRequest& request, const Shop& shop);
 // Sends the request to the shop's POS printer when it is installed here
-// (report::choose_pos_printer); otherwise the request's printer stays.
+// (report::choose_pos_printer); otherwise the request's printer stays. For a
+// preview, whose own print may go anywhere.
 void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
+// What prints on the roll (receipts, their reprints, the returns and the day
+// end) goes to the shop's POS printer or nowhere, never to another printer
+// or the system's default: the request is set to that printer, and when the
+// shop names none, error report::ErrNoPrinter; when the printer it names is
+// not installed here (removed, replaced), report::ErrPrinter "the POS
+// printer <name> is not installed".
+void send_to_pos_printer(report::ReportRequest& request, const Shop& shop);
 
 // Puts the shop's name into a window's name bar; in a shop whose name was
 // never set the bar is not shown (an empty black strip said nothing).

@@ -50,7 +50,7 @@ void print_on_pos(report::ReportEngine& engine, const Shop& shop, const std::str
     engine.report_file = rt::trim(address).empty() ? file_without_address : file;
     engine.selection_formula = formula;
     put_shop_heading(engine, shop);
-    choose_shop_printer(engine, shop);
+    send_to_pos_printer(engine, shop);
     engine.run_report();
 }
 

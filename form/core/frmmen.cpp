@@ -1,6 +1,7 @@
 #include "form/core/frmmen.h"
 #include "form/common/main_window.h"
 
+#include "form/common/permission.h"
 #include "form/common/rights.h"
 #include "form/common/session.h"
 
@@ -301,11 +302,11 @@ void frmmen::guarded_open(const char* control) {
     const auto right = rights::newest(session(), "pre_dis", e.right);
     if (!right) {
         if (rights::settings_without_rights(session().user())) goto_setting();
-        else ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        else no_permission();
         return;
     }
     if (right_level(*right) < 2) {
-        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        no_permission();
         return;
     }
     const std::string name = e.control;
@@ -335,7 +336,7 @@ void frmmen::labsetting_Click() {
     log_action(e.action);
     const auto right = rights::newest(session(), "pre_dis", e.right);
     if (!right ? !rights::settings_without_rights(session().user()) : right_level(*right) < 2) {
-        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+        no_permission();
         return;
     }
     timbackup.setEnabled(false);

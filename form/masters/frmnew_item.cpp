@@ -1,5 +1,6 @@
 #include "form/masters/frmnew_item.h"
 
+#include "form/common/permission.h"
 #include "form/common/stock_item.h"
 #include "platform/rt/number_rule.h"
 
@@ -400,10 +401,7 @@ void frmnew_item::cmdcancel_Click() {
 // bottom, all in one transaction: a failure writes none of them and keeps the
 // pending list as it was.
 void frmnew_item::cmdsave_Click() {
-    if (!save_right()) {
-        cmdsave.setEnabled(false);
-        return;
-    }
+    if (!permitted(save_right())) return;
     if (labcount.Caption().empty()) {
         lvnew_item.setBackColor(ui::vbRed);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
@@ -319,9 +320,7 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
 void PartyEntry::open_search(const Face& face) { open_lookup(form, face.search_window, "", "", face.search_title); }
 
 bool PartyEntry::may_save(const Face& face) {
-    if (save_right(face.save_right)) return true;
-    save.setEnabled(false);
-    return false;
+    return permitted(save_right(face.save_right));
 }
 
 void PartyEntry::load(const Face& face) {

@@ -93,7 +93,7 @@ struct PartyEntry {
     // selects its last row and enables Save by the save right.
     void set_up(const Face& face, ui::Timer& clock, std::function<void()> list,
                 std::initializer_list<ui::Control*> more = {});
-    // The save right, read at the save: without it Save is disabled.
+    // The save right, read at the save: without it "No Permission".
     bool may_save(const Face& face);
     // Form_Load: the layout, Save by the save right, the window's colours, the shop's
     // name, today's date, the time, the pictures, the code proposed (a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
@@ -209,10 +210,10 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
 
     // the rights are read again when a save is pressed, also from code
     cmdsave.on_Click([this] {
-        if (cmdsave.Enabled() && rights_now().save) save(false);
+        if (cmdsave.Enabled() && permitted(rights_now().save)) save(false);
     });
     cmdsave_print.on_Click([this] {
-        if (cmdsave_print.Enabled() && rights_now().print) save(true);
+        if (cmdsave_print.Enabled() && permitted(rights_now().print)) save(true);
     });
     cmdTemporary_save.on_Click(this, &frmPurchase_Supply::cmdTemporary_save_Click);
     cmdcancel.on_Click(this, &frmPurchase_Supply::cmdcancel_Click);
@@ -637,7 +638,7 @@ void frmPurchase_Supply::save(bool print) {
 // ---- parking -----------------------------------------------------------------------------
 
 void frmPurchase_Supply::cmdTemporary_save_Click() {
-    if (!cmdTemporary_save.Enabled() || !rights_now().save) return;
+    if (!cmdTemporary_save.Enabled() || !permitted(rights_now().save)) return;
     if (lvpuchase.Count() == 0) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew

@@ -1,5 +1,6 @@
 #include "form/reports/day_window.h"
 
+#include "form/common/permission.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/common/shop.h"
@@ -100,7 +101,5 @@ void DayWindow::place_rows() {
 void DayWindow::show_time() { labtime.setCaption(rt::format_time(rt::now().time)); }
 
 bool DayWindow::print_allowed() {
-    if (may_print("rde")) return true;
-    cmdprint.setEnabled(false);
-    return false;
+    return permitted(may_print("rde"));
 }

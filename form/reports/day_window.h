@@ -47,8 +47,8 @@ protected:
     // the top, the day row at the foot, Print and Exit at the right.
     void place_rows();
     void show_time();
-    // The day end's print right, read again at the print; without it Print
-    // goes off.
+    // The day end's print right, read again at the print; without it the
+    // user reads "No Permission" and nothing is printed.
     bool print_allowed();
     // Runs `list`, the listing of a day; a failure is shown and ends it.
     template <class F>

@@ -1,4 +1,5 @@
 #include "form/reports/doclist.h"
+#include "form/common/permission.h"
 #include "form/common/masters_common.h"
 #include "form/common/session.h"
 #include "platform/report/scratch.h"
@@ -572,8 +573,9 @@ std::string print_value(const ui::ListView& lv, int index, const PrintColumn& pc
 }  // namespace
 
 void print_list(const Spec& s, const Window& w) {
+    // the right as it is at the press: "No Permission" without it
     auto level = print_level(s, session());
-    if (!level || *level == 2) return;  // the right is checked where the print happens
+    if (!permitted(level && *level != 2)) return;
     const std::string mode = w.mode->Caption();
     int m = 0;
     if (mode == "1") m = 1;
@@ -614,12 +616,11 @@ void print_list(const Spec& s, const Window& w) {
     cr.run_report();
 }
 
-void preview_document(const Spec& s, const Window& w, bool allowed) {
-    if (!allowed) return;
-    auto level = print_level(s, session());
-    if (!level || *level == 2) return;
+void preview_document(const Spec& s, const Window& w) {
     ui::ListItem item = w.list->SelectedItem();
     if (!item) return;
+    auto level = print_level(s, session());
+    if (!permitted(level && *level != 2)) return;
     report::ReportEngine& cr = *w.cr1;
     cr.report_file = report_path(s.one_doc_template);
     cr.selection_formula = std::string(s.one_doc_selection) + report::quote(item.Text(), '"');

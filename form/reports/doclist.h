@@ -263,8 +263,8 @@ void open_window(const Window& w, const char* name, const char* code_label, cons
 // again, also when the run fails. A mode other than "1".."4" runs nothing.
 void print_list(const Spec& spec, const Window& w);
 // The double-click: the selected document's own report; nothing without a
-// selected row or without the print right.
-void preview_document(const Spec& spec, const Window& w, bool allowed);
+// selected row, "No Permission" without the print right as it is now.
+void preview_document(const Spec& spec, const Window& w);
 
 // ---- layout -----------------------------------------------------------------
 

@@ -144,7 +144,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     timer.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
     cmdexit.on_Click([this] { Unload(); });
     cmdprint.on_Click([this] { print_list(spec_, family()); });
-    list_view.on_DblClick([this] { preview_document(spec_, family(), print_right_); });
+    list_view.on_DblClick([this] { preview_document(spec_, family()); });
 }
 
 Window ListWindow::family() {

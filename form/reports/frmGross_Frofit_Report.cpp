@@ -1,5 +1,6 @@
 #include "form/reports/frmGross_Frofit_Report.h"
 
+#include "form/common/permission.h"
 #include "form/common/amounts.h"
 #include "platform/db/number_bounds.h"
 
@@ -312,10 +313,7 @@ void frmGross_Frofit_Report::cmdtra_Click() {
 }
 
 void frmGross_Frofit_Report::cmdprint_Click() {
-    if (!may_print("rgp")) {
-        cmdprint.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("rgp"))) return;
     // The report table holds exactly the rows of this print: emptied before
     // it is filled and again afterwards, also when the run fails.
     conn().exec("DELETE FROM Report_Gross_frofit");

@@ -169,8 +169,8 @@ void frmday_end::cmdprint_Click() {
     };
     std::size_t i = 0;
     for (const auto& [name, value] : values) crday.formulas[i++] = report::formula(name, value);
-    choose_shop_printer(crday, shop);
     try {
+        send_to_pos_printer(crday, shop);
         crday.run_report();
     } catch (const rt::Error& e) {
         // said in plain words: where printers are set, or why it failed

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
@@ -279,7 +280,7 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
 // The list as shown into Report_item_trn, the preview with the totals, and
 // the table emptied again, also when the run fails.
 void frmitem_trance_report::cmdprint_Click() {
-    if (!cmdprint.Enabled() || !may_print()) return;
+    if (!cmdprint.Enabled() || !permitted(may_print())) return;
     report::ScratchTable scratch("Report_item_trn");
     report_layout::insert_rows(
         "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
@@ -308,7 +309,7 @@ void frmitem_trance_report::cmdprint_Click() {
 
 // The cost batches still holding stock of the item in the code box.
 void frmitem_trance_report::cmdprint_last_Click() {
-    if (!cmdprint_last.Enabled() || !may_print()) return;
+    if (!cmdprint_last.Enabled() || !permitted(may_print())) return;
     if (txtcode.Text().empty()) return;
     cr1.report_file = "D:\\tavrin\\Report\\Stock_detels.rpt";
     cr1.selection_formula = "{stock_replas1.item_code} =" + report::quote(txtcode.Text());

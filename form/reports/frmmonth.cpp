@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/common/permission.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/common/shop.h"
@@ -441,10 +442,7 @@ void frmmonth::lvmonth_MouseMove(int, int, float x, float) {
 }
 
 void frmmonth::cmdprint_Click() {
-    if (!may_print("rme")) {
-        cmdprint.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("rme"))) return;
     // The report table holds exactly the rows of this print: emptied before
     // it is filled and again afterwards, also when the run fails.
     conn().exec("DELETE FROM Report_Month");

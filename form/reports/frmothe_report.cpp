@@ -1,8 +1,10 @@
 #include "form/reports/frmothe_report.h"
 
+#include "form/common/permission.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
+#include "form/common/save_refused.h"
 #include "form/common/shop.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
@@ -134,16 +136,20 @@ void frmothe_report::fresh_request() {
 
 void frmothe_report::shop_formulas() { put_shop_heading(crsele, current_shop()); }
 
+// The copy goes to the POS printer or nowhere; without it the user reads
+// which printer is missing, in plain words.
 void frmothe_report::print() {
-    choose_shop_printer(crsele, current_shop());
+    try {
+        send_to_pos_printer(crsele, current_shop());
+    } catch (const rt::Error& e) {
+        ui::msgbox("The copy was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     crsele.run_report();
 }
 
 void frmothe_report::cmdsales_Click() {
-    if (!may_print("se")) {
-        cmdsales.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("se"))) return;
     cmdsales.setEnabled(false);
     EnabledAfter enabled{cmdsales};
     fresh_request();
@@ -166,10 +172,7 @@ void frmothe_report::cmdsales_Click() {
 }
 
 void frmothe_report::cmdsales_rtn_Click() {
-    if (!may_print("sr")) {
-        cmdsales_rtn.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("sr"))) return;
     cmdsales_rtn.setEnabled(false);
     EnabledAfter enabled{cmdsales_rtn};
     fresh_request();
@@ -188,10 +191,7 @@ void frmothe_report::cmdsales_rtn_Click() {
 }
 
 void frmothe_report::cmdpurchase_Click() {
-    if (!may_print("pur")) {
-        cmdpurchase.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("pur"))) return;
     cmdpurchase.setEnabled(false);
     EnabledAfter enabled{cmdpurchase};
     fresh_request();
@@ -202,10 +202,7 @@ void frmothe_report::cmdpurchase_Click() {
 }
 
 void frmothe_report::cmdpurchse_rtn_Click() {
-    if (!may_print("pr")) {
-        cmdpurchse_rtn.setEnabled(false);
-        return;
-    }
+    if (!permitted(may_print("pr"))) return;
     cmdpurchse_rtn.setEnabled(false);
     EnabledAfter enabled{cmdpurchse_rtn};
     fresh_request();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "form/common/permission.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
 #include "form/common/main_window.h"
@@ -425,7 +426,7 @@ void PartyReportWindow::list_DblClick() {
 // Lock flags of the listed parties, the quick edit and the unlock of the
 // table's first party, in one transaction; then the full list again.
 void PartyReportWindow::cmdsave_Click() {
-    if (!cmdsave.Enabled() || !allowed("pre_edit")) return;
+    if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     auto& c = conn();
     const std::string table = twin.party_table, code = twin.code_column;
     bool empty_name = false, edited = false;
@@ -464,7 +465,7 @@ void PartyReportWindow::cmdsave_Click() {
 // The list as shown into the report table, the preview over it, and the
 // table emptied again, also when the run fails.
 void PartyReportWindow::cmdprint_Click() {
-    if (!cmdprint.Enabled() || !allowed("pre_print")) return;
+    if (!cmdprint.Enabled() || !permitted(allowed("pre_print"))) return;
     const std::string table = twin.report_table;
     report::ScratchTable scratch(table);
     std::string cols, marks;

@@ -1,6 +1,7 @@
 #include "form/sales/frmmoney.h"
 
 #include "form/common/Module1.h"
+#include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/common/session.h"
 #include "form/common/shop.h"
@@ -256,6 +257,9 @@ void frmmoney::cmdsave_Click() {
         Unload();  // no sale to write
         return;
     }
+    // the rights as they are now: the sale stays in its cart when they fail
+    const SaleRights r = sale_rights(session());
+    if (!permitted(r.save && (!tender_->print || r.print))) return;
     cmdsave.setEnabled(false);
     if (!write_sale(*tender_)) {
         cmdsave.setEnabled(true);

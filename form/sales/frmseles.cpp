@@ -6,6 +6,7 @@
 #include "form/common/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/common/main_window.h"
 #include "form/common/shop.h"
@@ -570,9 +571,7 @@ void frmseles::save(bool print) {
     }
     // the rights as they are now, also when the button is pressed from code
     const SaleRights r = sale_rights(session());
-    may_save_ = r.save;
-    may_print_ = r.print;
-    if (!r.save || (print && !r.print)) return;
+    if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
     if (!customer_exists(cmbcode.Text())) {
@@ -634,8 +633,7 @@ void frmseles::save(bool print) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    const SaleRights r = sale_rights(session());
-    if (!r.save) return;
+    if (!permitted(sale_rights(session()).save)) return;
     if (!sale_figures_ok(*this)) return;
     try {
         db::Transaction t(conn());

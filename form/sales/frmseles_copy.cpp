@@ -2,6 +2,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
+#include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/common/session.h"
 #include "form/common/main_window.h"
@@ -269,7 +270,9 @@ void frmseles_copy::hand_to_cash_window(bool print) {
 
 void frmseles_copy::save(bool print) {
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
-    if (!(print ? may_print_ : may_save_)) return;  // the rights read at opening
+    // the rights as they are now: the window may have been open for long
+    const SaleRights r = sale_rights(session());
+    if (!permitted(r.save && (!print || r.print))) return;
     button.setEnabled(false);
     struct Done {
         frmseles_copy& f;

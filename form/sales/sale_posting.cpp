@@ -358,6 +358,6 @@ void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::st
     put_shop_heading(engine, shop);
     engine.formulas[4] = report::formula("fgr1", shop.footer1);
     engine.formulas[5] = report::formula("fgr2", shop.footer2);
-    choose_shop_printer(engine, shop);
+    send_to_pos_printer(engine, shop);
     engine.run_report();
 }

@@ -1,5 +1,6 @@
 #include "form/settings/setting_frame.h"
 
+#include "form/common/permission.h"
 #include "form/common/rights.h"
 #include "form/common/session.h"
 
@@ -25,9 +26,7 @@ SettingFrame::SettingFrame() : Form("frmsetting") {
 }
 
 bool SettingFrame::save_allowed() {
-    const bool allowed = rights::may_save_settings(session());
-    if (!allowed) ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
-    return allowed;
+    return permitted(rights::may_save_settings(session()));
 }
 
 SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(frame.sstab.page(page)) {}

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
@@ -308,7 +309,7 @@ void frmitem_inventry::item_renge() {
 // The lock flags of every listed item and a quick edit, in one transaction;
 // then the full list again (the code box keeps its text).
 void frmitem_inventry::cmdsave_Click() {
-    if (!cmdsave.Enabled() || !allowed("pre_edit")) return;
+    if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     auto& c = conn();
     bool refused = false, edited = false;
     {
@@ -359,7 +360,7 @@ void frmitem_inventry::lvitem_i_DblClick() {
 // The list as shown into report_inventy_item, the preview, and the table
 // emptied again, also when the run fails.
 void frmitem_inventry::cmdprint_Click() {
-    if (!cmdprint.Enabled() || !allowed("pre_print")) return;
+    if (!cmdprint.Enabled() || !permitted(allowed("pre_print"))) return;
     report::ScratchTable scratch("report_inventy_item");
     report_layout::insert_rows(
         "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "

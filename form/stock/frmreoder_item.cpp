@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/session.h"
@@ -234,7 +235,7 @@ void frmreoder_item::supplier_search() {
 // The list as shown into Report_reoder_qty, the template of the view, and
 // the table emptied again, also when the run fails.
 void frmreoder_item::cmdprint_Click() {
-    if (!cmdprint.Enabled() || !may_print()) return;
+    if (!cmdprint.Enabled() || !permitted(may_print())) return;
     const std::string view = labcha.Caption();
     const char* file = view == "1"   ? "D:\\tavrin\\Report\\Reoder_item.rpt"
                        : view == "2" ? "D:\\tavrin\\Report\\Reoder_item_ivn.rpt"

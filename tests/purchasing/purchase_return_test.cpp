@@ -478,14 +478,15 @@ TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePr
     EXPECT_EQ(f.labpuchase_return.Caption(), "00014");
     EXPECT_EQ(boxes().size(), 0u);
 
-    // without a printer the box names the return as saved
+    // without its POS printer the box names the return as saved and the
+    // printer that is missing
     devices::set_installed_printers(std::vector<devices::Printer>{});
     add_line(f, "102", "1");
     answers({ui::Ok});
     click(f.cmdsave_print);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Purchase return 00014 is saved; the receipt was not printed: no printer is set "
-                               "(Settings, Tax and Printer Set)");
+    EXPECT_EQ(boxes()[0].text, "Purchase return 00014 is saved; the receipt was not printed: the POS printer "
+                               "POS-58 is not installed");
 }
 
 // Each printed line shows its own amount (quantity times rate), not the

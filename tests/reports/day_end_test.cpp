@@ -192,9 +192,14 @@ TEST_F(DayEnd, APressOfPrintWithTheRightTakenAwayMeanwhilePrintsNothing) {
     f.Show();
     add_print_rights("Admin", 2, "rde", "2 - No");
     f.cmdprint.setValue(true);
-    EXPECT_FALSE(f.cmdprint.Enabled());
     EXPECT_TRUE(f.crday.report_file.empty());
-    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_TRUE(report::printed_jobs().empty());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"No Permission"});
+    // given back meanwhile: the same button prints
+    add_print_rights("Admin", 3, "rde", "1 - Yes");
+    ui::clear_shown_boxes();
+    f.cmdprint.setValue(true);
+    EXPECT_EQ(report::printed_jobs().size(), 1u);
 }
 TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
     conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
@@ -228,14 +233,15 @@ TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
     EXPECT_NE(text.find("1,234.50"), std::string::npos) << text;
     EXPECT_NE(text.find("09/12/2026"), std::string::npos) << text;
 
-    // without a printer it says so in plain words
-    devices::set_installed_printers(std::vector<devices::Printer>{});
+    // without its POS printer it prints on no other printer and says which
+    // printer is missing, in plain words
+    devices::set_installed_printers(std::vector<devices::Printer>{{"Other", "other driver", "file:/dev/null"}});
     report::clear_printed_jobs();
     answers({ui::Ok});
     click(f.cmdprint);
     EXPECT_TRUE(report::printed_jobs().empty());
     EXPECT_EQ(box_texts(), (std::vector<std::string>{
-                               "The day end was not printed: no printer is set (Settings, Tax and Printer Set)"}));
+                               "The day end was not printed: the POS printer POS-80 is not installed"}));
 }
 }  // namespace
 

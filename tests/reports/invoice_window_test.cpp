@@ -434,7 +434,9 @@ TEST_F(InvoiceList, NoPrintRightNoPreview) {
     EXPECT_EQ(f.cr1.preview_window(), nullptr);
     EXPECT_EQ(f.cr2.preview_window(), nullptr);
     EXPECT_EQ(f.cr1.report_file, "");
-    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    // the double-click and the press from code, each refused in words
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"No Permission", "No Permission"}));
+    ui::clear_shown_boxes();
 
     conn().exec("DELETE FROM pre_print");
     print_right("Admin", "rsel", "1 - Yes");

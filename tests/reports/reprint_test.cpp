@@ -5,6 +5,7 @@
 
 #include "form/reports/frmothe_report.h"
 #include "reports_support.h"
+#include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 
 using namespace testing_support;
@@ -126,6 +127,22 @@ TEST_F(Reprint, AnInvoicePrintsOnTheReceiptOfItsLayoutAndWayOfSaving) {
         settle();
         ui::clear_shown_boxes();
     }
+}
+
+// A copy goes to the POS printer or nowhere: with that printer removed it
+// does not fall back to the other installed printer (the first listed), and
+// the box names the printer that is missing.
+TEST_F(Reprint, ACopyWithoutItsPosPrinterPrintsNowhereAndSaysWhich) {
+    invoice("00001", "5", "sales1_print");
+    devices::set_installed_printers(std::vector<devices::Printer>{{"Other", "other driver", "file:/dev/null"}});
+    auto& f = shown(frmothe_report());
+    pick(f.cmbsale, "00001");
+    report::clear_printed_jobs();
+    ui::clear_shown_boxes();
+    click(f.cmdsales);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"The copy was not printed: the POS printer POS-80 is not installed"});
+    EXPECT_TRUE(report::printed_jobs().empty());
+    EXPECT_TRUE(f.cmdsales.Enabled());
 }
 
 TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {

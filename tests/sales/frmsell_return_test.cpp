@@ -432,13 +432,16 @@ TEST_F(SalesReturn, SaveAndPrintPrintsTheReturnOnThePosPrinter) {
     EXPECT_NE(doc.find("00034"), std::string::npos) << doc;
     EXPECT_EQ(f.labsell_return.Caption(), "00035");
 
-    // without a printer the return is saved and the box says so
-    devices::set_installed_printers(std::vector<devices::Printer>{});
+    // without its POS printer the return is saved, the box names the
+    // printer, and the receipt goes to no other printer
+    devices::set_installed_printers(std::vector<devices::Printer>{{"Office", "Laser", "ipp://office"}});
+    report::clear_printed_jobs();
     add_line(f, "101", "1");
     answers({ui::Ok});
     click(f.cmdsave_print);
-    EXPECT_EQ(box_texts(), (Strings{"Sales return 00035 is saved; the receipt was not printed: no printer is set "
-                                    "(Settings, Tax and Printer Set)"}));
+    EXPECT_EQ(box_texts(), (Strings{"Sales return 00035 is saved; the receipt was not printed: the POS printer "
+                                    "POS-58 is not installed"}));
+    EXPECT_TRUE(report::printed_jobs().empty());
     EXPECT_EQ(f.labsell_return.Caption(), "00036");
 }
 

@@ -401,6 +401,52 @@ TEST_F(SaleSave, SaveAndPrintWithoutAPrinterSaysTheInvoiceIsSaved) {
     EXPECT_EQ(drawer_bytes(), "");  // no cash drawer is set either: no kick
 }
 
+// A receipt goes to the shop's POS printer or nowhere: never to another
+// installed printer or the system's default (the first of the list here).
+// When it cannot go, the invoice is saved and the box names what is missing.
+TEST_F(SaleSave, AReceiptPrintsOnlyOnTheChosenPosPrinter) {
+    using Printers = std::vector<devices::Printer>;
+    const devices::Printer office{"Office", "Laser", "ipp://office"}, pos{"POS80", "Generic", "usb://pos"};
+    struct Case {
+        const char* what;
+        const char* chosen;  // the POS printer of the settings
+        Printers installed;
+        const char* printer;  // where the receipt went ("" nowhere)
+        const char* box;
+    };
+    const Case cases[] = {
+        {"the chosen printer was removed", "POS80", {office}, "",
+         "Invoice 00001 is saved; the receipt was not printed: the POS printer POS80 is not installed"},
+        {"no POS printer chosen, a default printer", "", {office, pos}, "",
+         "Invoice 00002 is saved; the receipt was not printed: no printer is set (Settings, Tax and Printer Set)"},
+        {"blanks only chosen", "  ", {office}, "",
+         "Invoice 00003 is saved; the receipt was not printed: no printer is set (Settings, Tax and Printer Set)"},
+        {"the chosen printer is there, not first", "pos80", {office, pos}, "POS80", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, 'Office', '')", c.chosen);
+        reread_shop();
+        devices::set_installed_printers(c.installed);
+        report::clear_printed_jobs();
+        ui::clear_shown_boxes();
+        auto& f = open_sale();
+        sell("101", "1");
+        click(f.cmdsave_print);
+        EXPECT_EQ(count("sale_invoice"), &c - cases + 1);  // saved all the same
+        if (c.box) EXPECT_EQ(box_texts(), Strings{c.box});
+        else EXPECT_EQ(box_texts(), Strings{});
+        if (*c.printer) {
+            ASSERT_EQ(report::printed_jobs().size(), 1u);
+            EXPECT_EQ(report::printed_jobs()[0].printer, c.printer);
+        } else {
+            EXPECT_TRUE(report::printed_jobs().empty());
+        }
+        f.Unload();
+        settle();
+    }
+}
+
 TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndResets) {
     conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                    "VALUES ('1', 'Joe''s Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");

@@ -325,7 +325,16 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     type(f.txtadd2, "Town");
     type(f.txttno, "0123");
     click(f.cmdsave);
-    EXPECT_EQ(receipt().formulas[0], "com_name='Ann''s Store'");
+    {
+        // no POS printer chosen yet: the receipt goes to no printer (not to
+        // the first installed one), and what it would print has the save
+        report::ReportEngine engine;
+        const std::size_t jobs = report::printed_jobs().size();
+        EXPECT_THROW(print_receipt(engine, current_shop(), "16", "00001", report::ReceiptFamily::Counter),
+                     rt::Error);
+        EXPECT_EQ(report::printed_jobs().size(), jobs);
+        EXPECT_EQ(engine.formulas.items().at(0), "com_name='Ann''s Store'");
+    }
     choose_tab(SettingFrame::PageGeneral);
     pick(f.cmbmoney, "YES");
     type(f.txtline1, "Thanks");
