@@ -4,8 +4,8 @@
 // the tests drive them), the bare SQL that gives the same result through
 // the same data layer (platform/db), and optional untimed steps around
 // them. The runner times both in the same run, alternating them, and prints
-// median, p95, the bare median, their ratio, for the saves the time until
-// the till answers the next key, and the peak memory of the process while
+// median, p95, the bare median, their ratio, for the counter's keys the
+// time until the till answers the next key, and the peak memory of the process while
 // the case ran.
 //
 //   // bench/report_cases.cpp
@@ -63,12 +63,13 @@ struct Case {
     // customers: what a side left for idle time is done before the next one
     // starts, and is not counted in either.
     bool idle_between = false;
-    // For the saves: the real side is also timed to the till answering the
-    // next key, its clock running on through the event loop let run until
-    // idle right after it (the windows closed deleted and the one shown
-    // before active again, the repaint, the log's copy into the database
-    // file, the window made ahead for the next sale): the "till answers"
-    // column. Implies idle_between.
+    // For the counter's keys (a lookup, a line added, a save): the real
+    // side is also timed to the till answering the next key, its clock
+    // running on through the event loop let run until idle right after it
+    // (the layout and repaint of what changed; after a save also the
+    // windows closed deleted and the one shown before active again, the
+    // log's copy into the database file, the window made ahead for the next
+    // sale): the "till answers" columns. Implies idle_between.
     bool till_answers = false;
     // For a case whose real side runs in another process (the program's
     // start): that side puts the child's peak into Context::peak_kb.

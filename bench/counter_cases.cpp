@@ -107,8 +107,16 @@ struct Bare {
     db::Statement last = conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
     db::Statement average = conn().prepare(
         "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
-    db::Statement letters = conn().prepare(
-        "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC LIMIT 1");
+    // the shop's cost letters, read once as the sale window has them from
+    // its load (the shop read at the login), not at every lookup
+    std::vector<std::string> letters = [] {
+        std::vector<std::string> out;
+        auto rs = conn().read_first(
+            "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC");
+        if (!rs.eof())
+            for (std::size_t digit = 0; digit < 10; ++digit) out.push_back(rs.field(digit).text_or(""));
+        return out;
+    }();
     db::Statement batches = conn().prepare(
         "select srno, pur_qty, pur_cost from stock_replas where item_code=? and pur_qty > 0 ORDER BY srno");
     db::Statement cost = conn().prepare(
@@ -150,10 +158,10 @@ std::string bare_lookup(const std::string& code, rt::Currency* sell = nullptr) {
     }
     if (avg != "0.00") {
         // the average is shown in the shop's cost letters
-        auto rs = b.letters.query();
+        if (b.letters.empty()) throw std::runtime_error("the shop has no cost letters");
         std::string shown;
         for (char ch : rt::format_number(rt::Currency::parse(avg), "#,###.00"))
-            shown += ch >= '0' && ch <= '9' ? rs.field(std::size_t(ch - '0')).text_or("") : std::string(1, ch);
+            shown += ch >= '0' && ch <= '9' ? b.letters[std::size_t(ch - '0')] : std::string(1, ch);
         if (shown.empty()) return "";
     }
     return name + "|" + qty + "|" + last + "|" + avg;
@@ -411,9 +419,13 @@ TAVRIN_BENCH_CASES(till) {
     {
         bench::Case c;
         c.name = "lookup";
+        // the key to the item's name, stock and costs painted, the event
+        // loop idle: the till answers the next key
+        c.till_answers = true;
         c.setup = [](bench::Context& ctx) {
             scanned_codes(ctx);
             open_sale_window();
+            bare();
         };
         c.real = [](bench::Context& ctx) {
             auto& f = frmseles();
@@ -435,11 +447,13 @@ TAVRIN_BENCH_CASES(till) {
         bench::Case c;
         c.name = "add_line";
         // the event loop runs between keys, as at the till: the cart laid
-        // out and painted before the next item is typed
-        c.idle_between = true;
+        // out and painted before the next item is typed; the till answers
+        // when the line and the totals are painted and the loop is idle
+        c.till_answers = true;
         c.setup = [](bench::Context& ctx) {
             scanned_codes(ctx);
             open_sale_window();
+            bare();
         };
         c.before = [](bench::Context& ctx) {
             auto& f = frmseles();
@@ -478,6 +492,7 @@ TAVRIN_BENCH_CASES(till) {
             scanned_codes(ctx);
             if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
             open_sale_window();
+            bare();
         };
         c.before = [cash](bench::Context& ctx) {
             if (ctx.bare_side) {

@@ -76,7 +76,7 @@ double percentile(std::vector<double> v, double p) {
 struct Row {
     std::string name;
     double median = 0, p95 = 0, bare_median = 0, ratio = 0, peak_mb = 0;
-    double answer_median = -1, answer_p95 = -1;  // till answers the next key (saves only)
+    double answer_median = -1, answer_p95 = -1;  // till answers the next key (Case::till_answers)
     std::string note;  // "MISMATCH", "FAILED: ..."
 };
 

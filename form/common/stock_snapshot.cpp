@@ -44,16 +44,26 @@ std::optional<rt::Currency> stock_value() {
     return t->exact_value;
 }
 
+// Every log-in after the first of the day reads no more than the stock rows
+// with a figure missing: the totals are summed only when they are written.
 void stock_snapshot() {
     const rt::DateTime now = rt::now();
     const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
-    const auto totals = stock_totals();
-    if (!totals) return;
-    const rt::Currency q = totals->qty, c = totals->cost, s = totals->sell, v = totals->value;
     auto last = conn().read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday);
     const bool have_yesterday = !last.eof() && last.field("date").date() == now.date.add_days(-1);
     last.close();
-    if (have_yesterday) return;
+    if (have_yesterday) {
+        // a stock row without a quantity or price is still told at every
+        // log-in (error 94), as the sums tell it
+        auto missing = conn().read(
+            "select qty, cost_price, sell_price from stock where qty IS NULL OR cost_price IS NULL OR sell_price IS NULL");
+        if (!missing.eof())
+            for (const char* col : {"qty", "cost_price", "sell_price"}) read(missing.field(col));
+        return;
+    }
+    const auto totals = stock_totals();
+    if (!totals) return;
+    const rt::Currency q = totals->qty, c = totals->cost, s = totals->sell, v = totals->value;
     try {
         conn().exec(
             "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "

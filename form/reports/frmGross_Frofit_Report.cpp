@@ -236,20 +236,12 @@ void frmGross_Frofit_Report::list(int view) {
         // an unknown figure leaves its cell empty and its total incomplete
         auto shown = [](const profit::InvoiceProfit::Figure& v) { return v ? v->text() : std::string(); };
         for (const profit::InvoiceProfit& r : rows) {
-            ui::ListItem item = lvgross.Add(r.invoice);
-            item.setSubItem(2, rt::short_date(r.date));
-            item.setSubItem(3, shown(r.total));
-            item.setSubItem(4, shown(r.tax));
-            item.setSubItem(5, shown(r.gross));
-            item.setSubItem(6, shown(r.discount));
-            item.setSubItem(7, shown(r.net));
-            // an invoice whose customer row is gone is listed without a name
-            item.setSubItem(1, r.customer.value_or(""));
-            item.setSubItem(8, shown(r.returns));
-            item.setSubItem(11, shown(r.returned_cost));
-            item.setSubItem(9, shown(r.cost));
             const auto profit = r.gross_profit();
-            item.setSubItem(10, shown(profit));
+            // the row goes in whole, its cells at once (an invoice whose
+            // customer row is gone is listed without a name)
+            lvgross.Add(r.invoice, {r.customer.value_or(""), rt::short_date(r.date), shown(r.total), shown(r.tax),
+                                    shown(r.gross), shown(r.discount), shown(r.net), shown(r.returns),
+                                    shown(r.cost), shown(profit), shown(r.returned_cost)});
             pg1.setValue(pg1.Value() == 99 ? 95 : pg1.Value() + 1);
             const profit::InvoiceProfit::Figure values[8] = {r.total, r.tax,     r.gross, r.discount,
                                                              r.net,   r.returns, r.cost,  profit};

@@ -74,8 +74,12 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         break;
     }
     // One row per invoice, from its first line; a return's net amount is
-    // taken from its own first line, once per return document.
+    // taken from its own first line, once per return document. The returns
+    // and their costs are summed for the invoices chosen only (by the
+    // indexes on their invoice numbers), not for every invoice of the shop.
     const std::string sql =
+        "WITH g AS MATERIALIZED (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
+        " GROUP BY sales_invoice) "
         "SELECT f.sales_invoice AS inv, f.cu_code AS cu, f.[date] AS d, "
         "f.amount AS total, f.tex_amount AS tax, f.gross_sell AS gross, f.less_discount AS disc, "
         "f.net_sale_amount AS net, "
@@ -85,13 +89,12 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "r.returns, r.returns_bad, k.returned_cost, k.returned_cost_bad, "
         "(SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
         "t2 WHERE t2.sales_no = f.sales_invoice)) AS cost "
-        "FROM (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
-        " GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first "
+        "FROM g JOIN sale_invoice f ON f.srno = g.first "
         "LEFT JOIN (SELECT x.Sold_code AS inv, " + units_sum("x.net_amount", "returns") + " FROM seles_return x "
-        "WHERE x.srno IN (SELECT min(r2.srno) FROM seles_return r2 "
+        "WHERE x.srno IN (SELECT min(r2.srno) FROM seles_return r2 WHERE r2.Sold_code IN (SELECT n FROM g) "
         "GROUP BY r2.seles_return_code, r2.Sold_code) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
         "LEFT JOIN (SELECT y.sel_no AS inv, " + units_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
-        "GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
+        "WHERE y.sel_no IN (SELECT n FROM g) GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
     std::vector<InvoiceProfit> out;
     auto rs = conn().query_long(sql, p);
     for (; !rs.eof(); rs.move_next()) {

@@ -10,7 +10,6 @@
 #include "platform/rt/number.h"
 
 #include <string>
-#include <unordered_map>
 
 TAVRIN_FORM_DEFINE(frmunbalance)
 
@@ -43,62 +42,86 @@ struct BatchSum {
     bool unusable = false;
 };
 
+BatchSum batch_sum(const std::string& code) {
+    BatchSum sum;
+    auto rs = conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
+    for (; !rs.eof() && !sum.unusable; rs.move_next()) {
+        const auto q = db::figure(rs.field("pur_qty"));
+        if (!q) {
+            sum.unusable = true;
+            break;
+        }
+        try {
+            sum.qty = sum.qty + *q;
+        } catch (const rt::Error&) {
+            sum.unusable = true;
+        }
+    }
+    return sum;
+}
+
+// A stored quantity the database can add exactly as the program reads it:
+// a number within the quantities' bound that is a whole number of
+// ten-thousandths (the few parts of a million a double adds aside).
+std::string exact_quantity_sql(const std::string& column) {
+    return "(typeof(" + column + ") IN ('integer', 'real') AND " + column + " > -1e10 AND " + column +
+           " < 1e10 AND abs(" + column + " * 10000 - round(" + column + " * 10000)) < 0.01)";
+}
+
+std::string units_sql(const std::string& column) { return "CAST(round(" + column + " * 10000) AS INTEGER)"; }
+
+// The list's one read. Codes match as the rest of the program matches them
+// (the columns compare without case). Per item in item order: its code and
+// name, its first stock row and quantity, and what its batches hold in
+// ten-thousandths when every batch holds an exact quantity of 0 or more
+// (otherwise nothing: the batches are read and added one by one). The
+// items left out are only those the list cannot show: codes of digits alone
+// that are not stock items, and stock items whose stock equals their
+// batches exactly; every other item comes to the loop below, which decides
+// as it did when it read every stock row.
+std::string unbalance_sql() {
+    const std::string held = "(SELECT CASE WHEN count(*) = count(CASE WHEN " + exact_quantity_sql("b.pur_qty") +
+                             " AND b.pur_qty >= 0 THEN 1 END) THEN coalesce(sum(CASE WHEN " +
+                             exact_quantity_sql("b.pur_qty") + " THEN " + units_sql("b.pur_qty") +
+                             " END), 0) END FROM stock_replas b WHERE b.item_code = n.Item_code)";
+    const std::string digits_only = "(n.Item_code <> '' AND n.Item_code NOT GLOB '*[^0-9]*')";
+    return "SELECT n.Item_code, n.New_item, s.srno AS stock_row, s.Qty, " + held +
+           " AS held FROM new_item1 n LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE "
+           "s2.Item_code = n.Item_code) WHERE NOT coalesce(" + digits_only + " AND (CAST(n.Item_code AS NUMERIC) <= " +
+           std::to_string(items::kLastNonStockCode) + " OR (" + exact_quantity_sql("s.Qty") + " AND " +
+           units_sql("s.Qty") + " = " + held + ")), 0) ORDER BY n.srno";
+}
+
 }  // namespace
 
-// Three reads for the whole list (items, stock rows, batches), joined here
-// by code: a shop with tens of thousands of items loads it in one pass
-// instead of two statements per item. Per item, as before: the first stock
-// row of its code (none: 3021), the exact sum of its batches, listed only
-// when the two differ.
+// One set-based read answers the list (unbalance_sql); per item, as
+// before: the first stock row of its code (none: 3021), the exact sum of its
+// batches, listed only when the two differ.
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     show_shop_name(labname);
-    std::unordered_map<std::string, db::Value> stock;
-    {
-        auto rs = conn().read("select Item_code, Qty from stock1 ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) stock.emplace(masters::code_key(rs.field("Item_code").text_or("")), rs.field("Qty"));
-    }
-    std::unordered_map<std::string, BatchSum> fifo;
-    {
-        auto rs = conn().read("select item_code, pur_qty from stock_replas ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) {
-            BatchSum& sum = fifo[masters::code_key(rs.field("item_code").text_or(""))];
-            if (sum.unusable) continue;
-            const auto q = db::figure(rs.field("pur_qty"));
-            if (q) {
-                try {
-                    sum.qty = sum.qty + *q;
-                } catch (const rt::Error&) {
-                    sum.unusable = true;
-                }
-            } else {
-                sum.unusable = true;
-            }
-        }
-    }
-    auto items = conn().read("select Item_code, New_item from new_item1 ORDER BY srno");
+    auto items = conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
         if (!items::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
-        const auto in_stock = stock.find(masters::code_key(code));
-        if (in_stock == stock.end()) {
+        if (items.field("stock_row").is_null()) {
             // no stock row: 3021, the item's row begun
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);
             rt::raise(rt::ErrNoCurrentRecord);
         }
-        const std::string qty = in_stock->second.text();
-        rt::Currency held;
-        bool unusable = false;
-        if (const auto f = fifo.find(masters::code_key(code)); f != fifo.end()) {
-            unusable = f->second.unusable;
-            held = f->second.qty;
-        }
+        const db::Value stored = items.field("Qty");
+        const std::string qty = stored.text();
+        const db::Value held_units = items.field("held");
+        const BatchSum held_sum =
+            held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(std::stoll(held_units.raw()))};
+        const bool unusable = held_sum.unusable;
+        const rt::Currency held = held_sum.qty;
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.
-        const auto stock_qty = db::figure(in_stock->second);
+        const auto stock_qty = db::figure(stored);
         if (unusable || !stock_qty) {
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);

@@ -66,6 +66,28 @@ TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
 }
 
+// Once yesterday's totals are written the log-in sums no stock, but a stock
+// row without a quantity or a price is told at every log-in all the same.
+TEST_F(SnapshotTest, AStockRowWithoutAFigureIsReportedAlsoAfterTheDaysTotals) {
+    for (const char* column : {"Qty", "cost_price", "sell_price"}) {
+        SCOPED_TRACE(column);
+        conn().exec("DELETE FROM stock1");
+        conn().exec("DELETE FROM new_item1");
+        conn().exec("DELETE FROM total_cost");
+        add_stock("101", "Tea", "1", "3", "4");
+        add_snapshot("2026/12/11", "3");
+        ui::clear_shown_boxes();
+        load_main();
+        for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
+        conn().exec(std::string("UPDATE stock1 SET ") + column + " = NULL");
+        ui::clear_shown_boxes();
+        load_main();
+        ASSERT_FALSE(box_texts().empty());
+        EXPECT_EQ(box_texts().back().rfind("Error: 94", 0), 0u) << box_texts().back();
+        EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|09:00:00|1|1|1|3"}));
+    }
+}
+
 TEST_F(SnapshotTest, AStoredFigureNoSumCanUseIsLeftOutAndTheLogInGoesOn) {
     add_stock("101", "Tea", "2", "10.25", "12");
     add_stock("102", "Rice", "3", "1.5", "2.25");
