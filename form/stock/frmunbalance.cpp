@@ -82,19 +82,21 @@ void frmunbalance::Form_Load() {
         if (!items::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
         const auto in_stock = stock.find(masters::code_key(code));
-        if (in_stock == stock.end()) {
-            // no stock row: 3021, the item's row begun
-            ui::ListItem row = lvunbalance.Add(code);
-            row.setSubItem(1, name);
-            rt::raise(rt::ErrNoCurrentRecord);
-        }
-        const std::string qty = in_stock->second.text();
         rt::Currency held;
         bool unusable = false;
         if (const auto f = fifo.find(masters::code_key(code)); f != fifo.end()) {
             unusable = f->second.unusable;
             held = f->second.qty;
         }
+        if (in_stock == stock.end()) {
+            // no stock row: its stock in hand is unknown, listed with the
+            // stock cell empty, and the list goes on
+            ui::ListItem row = lvunbalance.Add(code);
+            row.setSubItem(1, name);
+            row.setSubItem(3, unusable ? "" : held.text());
+            continue;
+        }
+        const std::string qty = in_stock->second.text();
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.
