@@ -58,6 +58,10 @@ SaveRefused missing_row(std::string what) {
 
 std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 
+std::string unreadable_stock(const std::string& code) {
+    return "The stock figure of item " + code + " cannot be read";
+}
+
 void show_error(const rt::Error& e) {
     if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
         ui::msgbox(refused->description, refused->style, refused->title);
