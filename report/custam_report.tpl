@@ -3,6 +3,7 @@
 # name (fname) and the range (frange).
 title Customers Report
 page a4-landscape
+columns 156
 source report_custam order srno
 formula fname
 formula frange
@@ -15,11 +16,11 @@ center: {frange}
 blank
 
 [page header]
-left: Code      Customer                Address                 City          Tel No         Total Sales  Avrg Sales PM  Last Sold
+left: Code      Customer                              Address                         City              Tel No             Total Sales   Avrg Sales PM  Last Sold
 rule
 
 [detail]
-left: {Code:<8}  {Customer:<22}  {Address:<22}  {City:<12}  {Tel No:<12}  {Total Sales:>12 #,###.00}  {Avrg Sales PM:>13 #,###.00}  {Last Date Sold:<10}
+left: {Code:<8}  {Customer:<36}  {Address:<30}  {City:<16}  {Tel No:<14}  {Total Sales:>14 #,###.00}  {Avrg Sales PM:>14 #,###.00}  {Last Date Sold:<10}
 
 [report footer]
 rule

@@ -4,6 +4,7 @@
 # the day and its weekday name.
 title Non inventory items report
 page a4
+columns 101
 source sale_invoice order item, srno
 lookup non_item where item_code = item
 formula cname
@@ -28,19 +29,19 @@ center: {fordate}
 blank
 
 [page header]
-left: Item Code   Item Name                          Invoice        Qty       Rate        Amount
+left: Item Code   Item Name                         Invoice               Qty           Rate         Amount
 rule
 
 [detail]
-when non_item.item left: {item:<10}  {non_item.item:<32}  {sales_invoice:<10} {sale_qty:>8} {sale_rate:>10 #,###.00} {line_amount:>13 #,###.00}
+when non_item.item left: {item:<10}  {non_item.item:<32}  {sales_invoice:<13} {sale_qty:>11} {sale_rate:>14 #,###.00} {line_amount:>14 #,###.00}
 
 [group footer item]
-when non_item.item left: {item:<10}  {non_item.item:<30} Item quantity {item_qty:>8}         {item_amount:>13 #,###.00}
+when non_item.item left: {item:<10}  {non_item.item:<32}  Item quantity {item_qty:>11}                {item_amount:>14 #,###.00}
 when non_item.item blank
 
 [report footer]
 rule
-left: Total                                                                        {day_amount:>13 #,###.00}
+left: Total                                                                                  {day_amount:>14 #,###.00}
 
 [page footer]
 right: Page {page}

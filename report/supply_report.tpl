@@ -3,6 +3,7 @@
 # name (fname) and the range (frange).
 title Suppliers Report
 page a4-landscape
+columns 156
 source report_supply order srno
 formula fname
 formula frange
@@ -15,11 +16,11 @@ center: {frange}
 blank
 
 [page header]
-left: Code      Supplier                Address                 City          Tel No           Total Pur    Avrg Pur PM  Last Pur
+left: Code      Supplier                              Address                         City              Tel No               Total Pur     Avrg Pur PM  Last Pur
 rule
 
 [detail]
-left: {Code:<8}  {Supplier:<22}  {Address:<22}  {City:<12}  {Tel_No:<12}  {Total_Pur:>12 #,###.00}  {Avrg_Pur_PM:>13 #,###.00}  {Last_Date_Pur:<10}
+left: {Code:<8}  {Supplier:<36}  {Address:<30}  {City:<16}  {Tel_No:<14}  {Total_Pur:>14 #,###.00}  {Avrg_Pur_PM:>14 #,###.00}  {Last_Date_Pur:<10}
 
 [report footer]
 rule

@@ -75,6 +75,10 @@ SaveRefused missing_row(std::string what) {
 
 std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 
+std::string unreadable_stock(const std::string& code) {
+    return "The stock figure of item " + code + " cannot be read";
+}
+
 void show_error(const rt::Error& e) {
     // nothing more can be done on a damaged file: the shop is told how to
     // put a backup back, and the program ends

@@ -8,10 +8,11 @@
 
 namespace amounts {
 
-// The lenient reading of a stored value or a shown text, exact: "" and NULL
-// read 0; a text that is no number reads as its leading number and a figure
-// that cannot be held (an infinity, 1e20) reads 0, both noted in the
-// innermost db::FigureTally as left out.
+// A stored value or a shown text as a total counts it, exactly, by the one
+// rule of stored figures (db::figure): "" and NULL read 0; a text that is no
+// figure ("abc", "12abc", "12,50") and a figure that cannot be held (an
+// infinity, 1e20) count nothing and are noted in the innermost
+// db::FigureTally as left out.
 rt::Currency lenient(const db::Value& v);
 rt::Currency lenient(const std::string& text);
 
@@ -20,7 +21,7 @@ rt::Currency lenient(const std::string& text);
 rt::Currency cents(rt::Currency v);
 
 // A stored amount as a list shows it, always with two decimals: "#,###.00"
-// (".00" for 0). NULL, an empty text and a text that is no number show as
+// (".00" for 0). NULL, an empty text and a text that is no figure show as
 // an empty cell.
 std::string money_cell(const db::Value& v);
 
@@ -29,9 +30,12 @@ std::string money_cell(const db::Value& v);
 std::string marked(const std::string& shown, bool incomplete);
 
 // A figure of a shown list as its print's report table takes it: the
-// number, or for an empty cell (a figure the list could not use) the mark
+// number, or for an empty cell (a figure the list could not use) and a cell
+// showing a stored text that is no figure ("abc", "12,50") the mark
 // "unknown", which the printed row shows and every printed total over it
-// counts as left out ("(incomplete)").
+// counts as left out ("(incomplete)"). The known part of a figure
+// ("705.00 (incomplete)") goes as shown: a printed total counts that part
+// and says it is incomplete.
 db::Param print_figure(const std::string& shown);
 inline constexpr const char* kUnknownFigure = "unknown";
 

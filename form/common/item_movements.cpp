@@ -6,6 +6,8 @@
 #include "form/common/Module1.h"
 #include "form/common/amounts.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/text.h"
 
 namespace movements {
 
@@ -13,27 +15,16 @@ using amounts::cents;
 
 namespace {
 
-// A stored number as exact money; "" and NULL count 0.
-rt::Currency amount(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
-    return v.currency();
-}
-
 std::string stored_text(const db::Value& v) { return v.text_or(); }
 
-std::string money_cell(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return "";
-    return money_text(v.currency());
-}
+// A stored amount as the list shows it ("" when it is none or no figure).
+std::string money_cell(const db::Value& v) { return amounts::money_cell(v); }
 
-// The leading number of a text, 0 when it has none (the lenient reading).
-rt::Currency leading(const std::string& text) { return rt::Currency::from_double(rt::val(text)); }
-
-// A cell that reads as a number, thousands separators allowed.
-std::optional<rt::Currency> whole_number(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-    if (text.empty() || !rt::is_numeric(text)) return std::nullopt;
-    return rt::Currency::parse(text);
+// A cell of the list as a total counts it: a figure (thousands separators
+// allowed), "" as nothing, and anything else none.
+std::optional<rt::Currency> cell_figure(const std::string& cell) {
+    if (rt::trim(cell).empty()) return rt::Currency();
+    return db::figure(cell);
 }
 
 // One document table's part of the list.
@@ -100,12 +91,23 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
             line[Time] = w.time_text;
             line[Key] = w.key;
             line[s.number_column] = stored_text(rs.field(s.number));
-            line[s.rate_column] = money_cell(rs.field(s.rate));
+            const db::Value rate = rs.field(s.rate);
+            line[s.rate_column] = money_cell(rate);
+            if (!db::figure(rate)) out.unknown[s.rate_column] = true;
             line[s.qty_column] = stored_text(rs.field(s.qty));
             const db::Value sih = rs.field("sih"), avg = rs.field(s.avg);
             line[BalSih] = stored_text(sih);
             line[AvgCost] = money_cell(avg);
-            line[SihCostValue] = money_text(amount(sih) * amount(avg));
+            const auto held = db::figure(sih), cost = db::figure(avg);
+            if (!cost) out.unknown[AvgCost] = true;
+            std::optional<rt::Currency> value;
+            if (held && cost) {
+                db::FigureTally past;  // a product past what money holds is unknown too
+                value = db::checked_times(*held, *cost);
+                if (past.incomplete()) value.reset();
+            }
+            line[SihCostValue] = value ? money_text(*value) : std::string();
+            if (!value) out.unknown[SihCostValue] = true;
             keyed.emplace_back(w.key, std::move(line));
         }
     }
@@ -131,25 +133,28 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
         out.bf_avg = stored_text(rs.field(s.avg));
     }
 
-    // Sums: money as the cells show it (in cents), quantities exactly.
+    // Sums: money as the cells show it (in cents), quantities exactly; a
+    // figure left out marks its column's total "(incomplete)".
     rt::Currency sum[ColumnCount];
     for (const Line& line : out.lines) {
         for (int col = 0; col < ColumnCount; ++col) {
-            if (money_column(col)) {
-                if (auto v = whole_number(line[col])) sum[col] += *v;
-            } else if (quantity_column(col) || col == BalSih) {
-                sum[col] += leading(line[col]);
-            }
+            if (!money_column(col) && !quantity_column(col) && col != BalSih) continue;
+            db::FigureTally left_out;
+            const auto v = cell_figure(line[col]);
+            if (v) sum[col] = db::checked_plus(sum[col], *v);
+            if (!v || left_out.incomplete()) out.unknown[col] = true;
         }
     }
     const bool any = !out.lines.empty();
-    auto qty = [&](int col) { return any ? sum[col].text() : std::string(); };
-    out.sell_rate = money_text(sum[SellRate]);
-    out.sales_rtn_rate = money_text(sum[SalesRtnRate]);
-    out.pur_rate = money_text(sum[PurSupRate]);
-    out.pur_rtn_rate = money_text(sum[PurRtnRate]);
-    out.avg_cost = money_text(sum[AvgCost]);
-    out.stock_value = money_text(sum[SihCostValue]);
+    auto marked = [&](int col, const std::string& shown) { return amounts::marked(shown, out.unknown[col]); };
+    auto qty = [&](int col) { return any ? marked(col, sum[col].text()) : std::string(); };
+    auto money = [&](int col) { return marked(col, money_text(sum[col])); };
+    out.sell_rate = money(SellRate);
+    out.sales_rtn_rate = money(SalesRtnRate);
+    out.pur_rate = money(PurSupRate);
+    out.pur_rtn_rate = money(PurRtnRate);
+    out.avg_cost = money(AvgCost);
+    out.stock_value = money(SihCostValue);
     out.sell_qty = qty(SellQty);
     out.sales_rtn_qty = qty(SalesRtnQty);
     out.pur_qty = qty(PurSupQty);
@@ -158,19 +163,27 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
     return out;
 }
 
-std::string money_total(const std::vector<std::string>& cells) {
+namespace {
+// The exact sum of the cells, and whether one of them was left out.
+std::pair<rt::Currency, bool> cells_sum(const std::vector<std::string>& cells, bool incomplete) {
+    db::FigureTally left_out;
     rt::Currency total;
     for (const std::string& cell : cells) {
-        if (auto v = whole_number(cell)) total += *v;
-        else total += leading(cell);
+        if (const auto v = cell_figure(cell)) total = db::checked_plus(total, *v);
+        else db::note_unusable_figure();
     }
-    return rt::format_number(total, "#,###.00");
+    return {total, incomplete || left_out.incomplete()};
+}
+}  // namespace
+
+std::string money_total(const std::vector<std::string>& cells, bool incomplete) {
+    const auto [total, left_out] = cells_sum(cells, incomplete);
+    return amounts::marked(rt::format_number(total, "#,###.00"), left_out);
 }
 
-std::string quantity_total(const std::vector<std::string>& cells) {
-    rt::Currency total;
-    for (const std::string& cell : cells) total += leading(cell);
-    return total.text();
+std::string quantity_total(const std::vector<std::string>& cells, bool incomplete) {
+    const auto [total, left_out] = cells_sum(cells, incomplete);
+    return amounts::marked(total.text(), left_out);
 }
 
 }  // namespace movements

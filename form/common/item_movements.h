@@ -33,6 +33,9 @@ struct ItemMovements {
     // quantities as plain number text ("" for no lines)
     std::string sell_rate, sales_rtn_rate, pur_rate, pur_rtn_rate, sell_qty, sales_rtn_qty, pur_qty, pur_rtn_qty,
         bal_sih, avg_cost, stock_value;
+    // the columns where a stored figure could not be read (its money cell
+    // empty, its quantity cell as stored); their totals say "(incomplete)"
+    std::array<bool, ColumnCount> unknown{};
 };
 
 ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last);
@@ -41,10 +44,11 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
 std::string money_text(rt::Currency v);
 
 // The total of one column of cells, as a click on its header shows it.
-// Money: cells that read as numbers (thousands separators allowed) count
-// whole, other text by its leading number; shown "#,###.00". Quantities:
-// each cell's leading number; shown as plain number text. Exact sums.
-std::string money_total(const std::vector<std::string>& cells);
-std::string quantity_total(const std::vector<std::string>& cells);
+// Cells that read as figures (thousands separators allowed) count whole;
+// other text counts nothing and marks the total "(incomplete)", as does
+// `incomplete` (the column left out a stored figure it showed empty).
+// Money shown "#,###.00", quantities as plain number text. Exact sums.
+std::string money_total(const std::vector<std::string>& cells, bool incomplete = false);
+std::string quantity_total(const std::vector<std::string>& cells, bool incomplete = false);
 
 }  // namespace movements

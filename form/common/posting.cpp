@@ -30,9 +30,9 @@ std::string figure(const std::string& shown) {
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code) {
     auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
     if (rs.eof()) return std::nullopt;
-    const db::Value q = rs.field("Qty");
-    if (q.is_null()) return rt::Currency();
-    return q.currency();
+    const auto q = db::figure(rs.field("Qty"));
+    if (!q) throw missing_row(unreadable_stock(code));
+    return *q;
 }
 
 std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(conn(), code); }

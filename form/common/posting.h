@@ -20,7 +20,8 @@
 namespace purchasing {
 
 // The quantity in hand of an item (its `stock` row), or nothing when the
-// item has no stock row.
+// item has no stock row. A stock figure no reader can use is refused in
+// plain words (missing_row(unreadable_stock(code))): nothing may move it.
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code);
 std::optional<rt::Currency> stock_in_hand(const std::string& code);
 

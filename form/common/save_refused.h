@@ -25,6 +25,9 @@ SaveRefused missing_row(std::string what);
 // Its words for an item whose stock row is gone: "Item 101 has no stock
 // row" (its stock in hand is unknown, so nothing may move it).
 std::string no_stock_row(const std::string& code);
+// Its words for an item whose stock figure is no number the shop can hold
+// ("abc", "12,50"): "The stock figure of item 101 cannot be read".
+std::string unreadable_stock(const std::string& code);
 
 // The line a document window shows after a save under another number than
 // the one it showed ("Saved as invoice 00007"; docno::saved_as), in its

@@ -1,5 +1,7 @@
 #include "form/masters/frmcustmer_histry.h"
 
+#include "platform/db/number_bounds.h"
+
 #include <algorithm>
 
 #include "form/common/Module1.h"
@@ -142,15 +144,18 @@ void frmcustmer_histry::listing(bool all_dates) {
             auto returns = conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
             if (returns.eof()) continue;
             rt::Currency total;
+            db::FigureTally unknown;  // a return whose net cannot be read leaves the cell empty
             for (; !returns.eof(); returns.move_next()) {
                 const std::string number = returns["seles_return_code"].text_or();
                 if (number == previous_return) continue;
                 previous_return = number;
                 last_return = number;
-                total += rt::Currency::from_double(rt::val(returns["net_amount"].text_or()));
+                total = db::checked_plus(total, db::figure_or_zero(returns["net_amount"]));
             }
             row.setSubItem(8, last_return);
-            row.setSubItem(9, rt::format_number(amounts::cents(total), "#,###.00") + pad);
+            row.setSubItem(9, (unknown.incomplete() ? std::string()
+                                                    : rt::format_number(amounts::cents(total), "#,###.00")) +
+                                  pad);
         }
         lvcustmer.setSortKey(7);
         lvcustmer.setSortOrder(ui::lvwAscending);

@@ -74,7 +74,7 @@ void frmpuchasse_histry::list(const std::string& sql, const std::string& value, 
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
         row.setSubItem(4, amounts::money_cell(r.field("Total_amount")) + " ");
         row.setSubItem(5, r.field("total_qty").text_or("") + "     ");
-        row.setSubItem(6, rt::format_number(purchase_history::returns_against(number).net, "#,###.00") + " ");
+        row.setSubItem(6, purchase_history::returns_against(number).net_cell() + " ");
     });
     history_window::show_last(lvpuchase_histry);
 }

@@ -5,6 +5,7 @@
 #include "form/common/history_window.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
+#include "form/common/amounts.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)
@@ -77,10 +78,10 @@ void frmsuppl_histry::lvadd() {
         row.setSubItem(1, clock + "  ");
         row.setSubItem(2, number);
         const db::Value total = r.field("Total_amount");
-        row.setSubItem(3, (total.is_null() ? std::string() : rt::format_number(total.currency(), "#,###.00")) + "  ");
+        row.setSubItem(3, amounts::money_cell(total) + "  ");
         const purchase_history::Returns back = purchase_history::returns_against(number);
         row.setSubItem(4, back.last_number);
-        row.setSubItem(5, back.count ? rt::format_number(back.net, "#,###.00") + "  " : "  ");
+        row.setSubItem(5, back.count ? back.net_cell() + "  " : "  ");
         std::string key;
         if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
         if (!time.is_null()) key += rt::format_time(time.datetime().time, "hhmmss");

@@ -4,6 +4,7 @@
 #include "form/common/session.h"
 #include "form/common/rights.h"
 #include "form/common/windows.h"
+#include "platform/db/number_bounds.h"
 
 namespace purchase_history {
 
@@ -18,13 +19,6 @@ void each_document(db::Recordset& rows, const std::string& number_column,
     }
 }
 
-namespace {
-rt::Currency figure_of(const db::Value& v) {
-    if (v.is_null()) return rt::Currency();
-    const std::string t = v.text();
-    return rt::is_numeric(t) ? v.currency() : rt::Currency();
-}
-}  // namespace
 
 // A return made against several purchases gives each the part of its net
 // amount that its own lines make of the return's lines; a return against
@@ -41,25 +35,30 @@ Returns returns_against(const std::string& purchase_number) {
         bool others = false;
     };
     std::vector<Document> documents;
+    db::FigureTally unknown;  // a figure no reader can use leaves the returned amount unknown
+    const auto figure_of = [](const db::Value& v) { return db::figure_or_zero(v); };
     for (; !rs.eof(); rs.move_next()) {
         const std::string number = rs.field("puchase_return_code").text_or("");
         if (documents.empty() || documents.back().number != number) {
             documents.push_back({number, figure_of(rs.field("net_amount")), {}, {}, false});
         }
         Document& d = documents.back();
-        const rt::Currency line = figure_of(rs.field("rtn_qty")) * figure_of(rs.field("Rtn_rate"));
-        d.all += line;
-        if (rs.field("pur_supply").text_or("") == purchase_number) d.own += line;
+        const rt::Currency line = db::checked_times(figure_of(rs.field("rtn_qty")), figure_of(rs.field("Rtn_rate")));
+        d.all = db::checked_plus(d.all, line);
+        if (rs.field("pur_supply").text_or("") == purchase_number) d.own = db::checked_plus(d.own, line);
         else d.others = true;
     }
     for (const Document& d : documents) {
         ++r.count;
         r.last_number = d.number;
-        if (!d.others) r.net += d.net;
-        else if (d.all != rt::Currency()) r.net += d.net * d.own / d.all;
+        if (!d.others) r.net = db::checked_plus(r.net, d.net);
+        else if (d.all != rt::Currency()) r.net = db::checked_plus(r.net, d.net * d.own / d.all);
     }
+    r.known = !unknown.incomplete();
     return r;
 }
+
+std::string Returns::net_cell() const { return known ? rt::format_number(net, "#,###.00") : std::string(); }
 
 std::string supplier_name(const std::string& code) {
     auto rs = conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);

@@ -28,6 +28,9 @@ struct Returns {
     int count = 0;
     std::string last_number;  // the newest return's number ("" when none)
     rt::Currency net;         // the returns' net amounts, summed exactly
+    bool known = true;        // false when a figure of them cannot be read
+    // The net as a history's cell shows it: "#,###.00", or "" when unknown.
+    std::string net_cell() const;
 };
 Returns returns_against(const std::string& purchase_number);
 

@@ -204,6 +204,7 @@ bool frmitem_trance_report::may_print() const { return report_layout::allows("pr
 void frmitem_trance_report::item_find() {
     const auto m = movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
     lvtitm_trancection.Clear();
+    unknown_ = m.unknown;
     for (const movements::Line& line : m.lines) {
         ui::ListItem row = lvtitm_trancection.Add(line[0]);
         for (int c = 1; c < movements::ColumnCount; ++c)
@@ -274,7 +275,8 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
         ui::ListItem row = lvtitm_trancection.Item(i);
         cells.push_back(col == 0 ? row.Text() : row.SubItem(col));
     }
-    labtotal_value.setCaption(money ? movements::money_total(cells) : movements::quantity_total(cells));
+    labtotal_value.setCaption(money ? movements::money_total(cells, unknown_[col])
+                                    : movements::quantity_total(cells, unknown_[col]));
 }
 
 // The list as shown into Report_item_trn, the preview with the totals, and

@@ -3,6 +3,9 @@
 // sales return of one item in a date range after its brought-forward line,
 // totals of a column on a header click, the printed list and the item's
 // cost batches.
+#include <array>
+
+#include "form/common/item_movements.h"
 #include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -75,5 +78,8 @@ private:
     char print_right() const;
     // Both report buttons need a readable right other than "2".
     bool may_print() const;
+    // the columns of the listed movements that left out a figure they could
+    // not read (their header totals say so)
+    std::array<bool, movements::ColumnCount> unknown_{};
 };
 TAVRIN_FORM(frmitem_trance_report)

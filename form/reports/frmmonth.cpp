@@ -260,20 +260,19 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         pg.setVisible(days > 0);
     }
     const std::vector<period::PeriodDay> rows = period::period_days(from, to);
-    // A day's figure that left out a stored figure it could not use is
-    // unknown: its cell stays empty and the total under it says
-    // "(incomplete)" (the print's cells and totals the same).
+    // A day's figure that left out a stored figure it could not use shows
+    // the part it could read, marked "(incomplete)" as the day end shows it,
+    // and the total under it says so too (the print's cells and totals the
+    // same).
     enum { Sales, Returns, Purchases, PurchaseReturns, QSales, QReturns, QPurchases, QPurchaseReturns, Tax,
            Discount, ActualSales, ActualPurchases, kSums };
-    struct Sum {
+    struct Figure {
         rt::Currency value;
         bool incomplete = false;
     } sums[kSums];
-    using Figure = std::optional<rt::Currency>;
-    auto known = [](const rt::Currency& v, bool incomplete) { return incomplete ? Figure() : Figure(v); };
     auto add = [&](int i, const Figure& v) {
-        if (v) sums[i].value = db::checked_plus(sums[i].value, *v);
-        else sums[i].incomplete = true;
+        sums[i].value = db::checked_plus(sums[i].value, v.value);
+        sums[i].incomplete = sums[i].incomplete || v.incomplete;
     };
     std::int64_t n_sales = 0, n_returns = 0, n_purchases = 0, n_purchase_returns = 0;
     rt::Currency stock_value;
@@ -283,30 +282,30 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         const std::string date = dtlv.Text();
         ui::ListItem row = lvmonth.Add(date);
         row.setSubItem(1, date);
-        const Figure sales = known(f.sales.amount, f.sales.amount_incomplete),
-                     returns = known(f.sales_returns.amount, f.sales_returns.amount_incomplete),
-                     purchases = known(f.purchases.amount, f.purchases.amount_incomplete),
-                     purchase_returns = known(f.purchase_returns.amount, f.purchase_returns.amount_incomplete);
-        const Figure as = sales && returns ? Figure(*sales - *returns) : Figure();
-        const Figure ap = purchases && purchase_returns ? Figure(*purchases - *purchase_returns) : Figure();
+        const Figure sales{f.sales.amount, f.sales.amount_incomplete},
+            returns{f.sales_returns.amount, f.sales_returns.amount_incomplete},
+            purchases{f.purchases.amount, f.purchases.amount_incomplete},
+            purchase_returns{f.purchase_returns.amount, f.purchase_returns.amount_incomplete};
+        const Figure as{sales.value - returns.value, sales.incomplete || returns.incomplete};
+        const Figure ap{purchases.value - purchase_returns.value, purchases.incomplete || purchase_returns.incomplete};
         const std::pair<int, Figure> cells[] = {
             {Sales, sales},
             {Returns, returns},
             {Purchases, purchases},
             {PurchaseReturns, purchase_returns},
-            {QSales, known(f.sales.qty, f.sales.qty_incomplete)},
-            {QReturns, known(f.sales_returns.qty, f.sales_returns.qty_incomplete)},
-            {QPurchases, known(f.purchases.qty, f.purchases.qty_incomplete)},
-            {QPurchaseReturns, known(f.purchase_returns.qty, f.purchase_returns.qty_incomplete)},
-            {Tax, known(f.sales.tax, f.sales.tax_incomplete)},
-            {Discount, known(f.sales.discount, f.sales.discount_incomplete)},
+            {QSales, {f.sales.qty, f.sales.qty_incomplete}},
+            {QReturns, {f.sales_returns.qty, f.sales_returns.qty_incomplete}},
+            {QPurchases, {f.purchases.qty, f.purchases.qty_incomplete}},
+            {QPurchaseReturns, {f.purchase_returns.qty, f.purchase_returns.qty_incomplete}},
+            {Tax, {f.sales.tax, f.sales.tax_incomplete}},
+            {Discount, {f.sales.discount, f.sales.discount_incomplete}},
             {ActualSales, as},
             {ActualPurchases, ap},
         };
         static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
         for (const auto& [i, v] : cells) {
             const bool quantity = i >= QSales && i <= QPurchaseReturns;
-            row.setSubItem(kColumn[i], !v ? std::string() : quantity ? v->text() : money(*v));
+            row.setSubItem(kColumn[i], amounts::marked(quantity ? v.value.text() : money(v.value), v.incomplete));
             add(i, v);
         }
         row.setSubItem(6, std::to_string(f.sales.count));

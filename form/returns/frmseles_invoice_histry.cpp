@@ -1,5 +1,7 @@
 #include "form/returns/frmseles_invoice_histry.h"
 
+#include "platform/db/number_bounds.h"
+
 #include <algorithm>
 
 #include "form/common/Module1.h"
@@ -113,6 +115,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         row.setSubItem(8, sales_history::amount(rs["net_sale_amount"]));
 
         rt::Currency returned;
+        db::FigureTally unknown;  // a return whose net cannot be read leaves the cell empty
         std::string counted;
         auto r = conn().read("select seles_return_code, net_amount from seles_return where Sold_code = ? "
                              "ORDER BY srno",
@@ -121,10 +124,9 @@ void frmseles_invoice_histry::listing(Filter filter) {
             const std::string number = r["seles_return_code"].text_or();
             if (number == counted) continue;
             counted = number;
-            const db::Value net = r["net_amount"];
-            if (!net.is_null() && rt::is_numeric(net.text())) returned += net.currency();
+            returned = db::checked_plus(returned, db::figure_or_zero(r["net_amount"]));
         }
-        row.setSubItem(9, rt::format_number(returned, "#,###.00"));
+        row.setSubItem(9, unknown.incomplete() ? std::string() : rt::format_number(returned, "#,###.00"));
     }
     history_window::show_last(lvseles);
 }

@@ -142,7 +142,8 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
     std::string address;
     {
         auto rs = conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
-        address = rs.field("address").text_or("");  // no customer: 3021
+        // a customer gone prints as unknown: the return without an address
+        if (!rs.eof()) address = rs.field("address").text_or("");
     }
     std::string line1, line2;
     {

@@ -2,7 +2,9 @@
 
 #include "form/common/session.h"
 #include "form/common/rights.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 #include "platform/rt/number.h"
 
 namespace sales_history {
@@ -11,16 +13,16 @@ std::string day(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 
 std::string amount(const db::Value& v) {
     if (v.is_null()) return "";
-    const std::string t = v.text();
-    if (!rt::is_numeric(t)) return t;
-    return rt::format_number(v.currency(), "#,###.00");
+    const auto f = db::figure(v);
+    if (!f || rt::trim(v.raw()).empty()) return v.text();
+    return rt::format_number(*f, "#,###.00");
 }
 
 std::string quantity(const db::Value& v) {
     if (v.is_null()) return "";
-    const std::string t = v.text();
-    if (!rt::is_numeric(t)) return t;
-    return v.currency().text();
+    const auto f = db::figure(v);
+    if (!f || rt::trim(v.raw()).empty()) return v.text();
+    return f->text();
 }
 
 std::string time_of_day(const db::Value& v) {

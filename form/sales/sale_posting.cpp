@@ -8,6 +8,7 @@
 #include "form/common/save_refused.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
@@ -217,7 +218,9 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
             auto rs = c.read("select Qty from stock where Item_code=?", line.code);
             if (!rs.eof()) {
                 item.has_stock = true;
-                item.in_hand = rs.field("Qty").currency();
+                const auto in_hand = db::figure(rs.field("Qty"));
+                if (!in_hand) throw missing_row(unreadable_stock(line.code));
+                item.in_hand = *in_hand;
             }
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
@@ -283,8 +286,10 @@ StockCosts stock_costs(const std::string& code) {
     StockCosts s;
     {
         auto stock = conn().read("select Qty from stock where Item_code=?", code);
-        if (stock.eof()) rt::raise(rt::ErrNoCurrentRecord);
-        s.qty = stock.field("Qty").text();
+        if (stock.eof()) throw missing_row(no_stock_row(code) + ": its stock cannot be read");
+        const auto qty = db::figure(stock.field("Qty"));
+        if (!qty) throw missing_row(unreadable_stock(code));
+        s.qty = qty->text();
     }
     {
         // the last purchase alone (the driver would hold every purchase of the item)
@@ -296,13 +301,14 @@ StockCosts stock_costs(const std::string& code) {
         s.last_cost = last.field("pur_cost").text_or("0");
     }
     rt::Currency amount, qty;
+    db::FigureTally unknown;  // a batch figure no reader can use leaves the average unknown
     auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !batches.eof(); batches.move_next()) {
-        const rt::Currency q = batches.field("pur_qty").currency();
-        amount += batches.field("pur_cost").currency() * q;
-        qty += q;
+        const rt::Currency q = db::figure_or_zero(batches.field("pur_qty"));
+        amount = db::checked_plus(amount, db::checked_times(db::figure_or_zero(batches.field("pur_cost")), q));
+        qty = db::checked_plus(qty, q);
     }
-    if (qty != rt::Currency()) s.avg = amount / qty;
+    if (qty != rt::Currency() && !unknown.incomplete()) s.avg = amount / qty;
     return s;
 }
 

@@ -97,8 +97,11 @@ bool customer_exists(const std::string& code);
 
 // What the counter shows of a stock item: its stock in hand, the cost of
 // its last purchase in the shop's letters and in figures, and the average
-// cost of its batches (none while no batch holds any). Error 3021 when the
-// item has no stock row.
+// cost of its batches (none while no batch holds any, or while a batch
+// figure cannot be read). An item without a stock row, or whose stock figure
+// cannot be read, is refused in plain words (a SaveRefused: "Item 102 has no
+// stock row: its stock cannot be read", "The stock figure of item 101 cannot
+// be read").
 struct StockCosts {
     std::string qty;
     bool purchased = false;

@@ -300,19 +300,28 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
 
 // The stock in hand, the last purchase's cost and the average cost of the
 // batches of a stock item.
-void SaleWindow::show_stock_and_costs(const std::string& code) {
-    const StockCosts s = stock_costs(code);
+bool SaleWindow::show_stock_and_costs(const std::string& code) {
+    StockCosts s;
+    try {
+        s = stock_costs(code);
+    } catch (const SaveRefused& unreadable) {
+        show_error(unreadable);
+        clear_entry_row();
+        txtitemcode.SetFocus();
+        return false;
+    }
     LABSIH_QTY.setCaption(s.qty);
     if (!s.purchased) {  // no purchase yet: no cost to show or to carry into the line
         lablast12.setCaption("0.00");
         labavg12.setCaption("0.00");
-        return;
+        return true;
     }
     lablast_cost.setCaption(s.last_letters);
     lablast12.setCaption(s.last_cost);
     // no batch, or nothing left in them: 0.00
     labavg_cost.setCaption(s.avg ? s.avg->text() : "0.00");
     labavg12.setCaption(s.avg ? rt::format_number(*s.avg, "#.00") : "0.00");
+    return true;
 }
 
 // A code leaving its box is looked up: a stock item, or a non-inventory one.

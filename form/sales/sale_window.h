@@ -168,7 +168,9 @@ protected:
     // A stock item's name shown and its sell rate as stored (empty when it
     // has none); none when the code is unknown.
     std::optional<std::string> show_stock_item(const std::string& code);
-    void show_stock_and_costs(const std::string& code);
+    // False (said in plain words, the entry row emptied) when the item's
+    // stock cannot be read: no stock row, or a stock figure that is no number.
+    bool show_stock_and_costs(const std::string& code);
     void lookup_non_item(const std::string& code);
     virtual void txtsell_qty_GotFocus();
     void txtsell_rate_GotFocus();

@@ -367,10 +367,13 @@ void frmitem_inventry::cmdprint_Click() {
         "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         lvitem_i, [](int i, ui::ListItem row) {
-            return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)), cell(row.SubItem(2)),
-                              cell(row.SubItem(3)), cell(row.SubItem(4)), cell(row.SubItem(5)),
-                              cell(report_date(row.SubItem(6))), cell(report_date(row.SubItem(7))),
-                              cell(row.SubItem(9)), cell(row.SubItem(10)), cell(row.SubItem(11))};
+            // the stock and its value are totalled on paper: an empty cell
+            // (unknown) prints so and leaves those totals incomplete
+            return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
+                              amounts::print_figure(row.SubItem(2)), cell(row.SubItem(3)), cell(row.SubItem(4)),
+                              cell(row.SubItem(5)), cell(report_date(row.SubItem(6))),
+                              cell(report_date(row.SubItem(7))), cell(row.SubItem(9)),
+                              amounts::print_figure(row.SubItem(10)), cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
     cr1.formulas[0] = report::formula("fcname", current_shop().name);

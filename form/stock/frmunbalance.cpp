@@ -95,7 +95,7 @@ std::string unbalance_sql() {
 }  // namespace
 
 // One set-based read answers the list (unbalance_sql); per item, as
-// before: the first stock row of its code (none: 3021), the exact sum of its
+// before: the first stock row of its code (none: listed with its stock unknown), the exact sum of its
 // batches, listed only when the two differ.
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
@@ -105,19 +105,21 @@ void frmunbalance::Form_Load() {
         const std::string code = items.field("Item_code").text();
         if (!items::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
-        if (items.field("stock_row").is_null()) {
-            // no stock row: 3021, the item's row begun
-            ui::ListItem row = lvunbalance.Add(code);
-            row.setSubItem(1, name);
-            rt::raise(rt::ErrNoCurrentRecord);
-        }
-        const db::Value stored = items.field("Qty");
-        const std::string qty = stored.text();
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =
             held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(std::stoll(held_units.raw()))};
         const bool unusable = held_sum.unusable;
         const rt::Currency held = held_sum.qty;
+        if (items.field("stock_row").is_null()) {
+            // no stock row: its stock in hand is unknown, listed with the
+            // stock cell empty, and the list goes on
+            ui::ListItem row = lvunbalance.Add(code);
+            row.setSubItem(1, name);
+            row.setSubItem(3, unusable ? "" : held.text());
+            continue;
+        }
+        const db::Value stored = items.field("Qty");
+        const std::string qty = stored.text();
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.

@@ -71,7 +71,7 @@ List build(View view, const std::string& from, const std::string& to, const std:
             r.purchased = true;
             any_purchase = true;
             auto s = supplier.query({db::param(p.field("suplier_code").text_or())});
-            r.supplier = s.field("supplier_name").text_or();  // no supplier row: 3021
+            r.supplier = s.eof() ? std::string() : s.field("supplier_name").text_or();  // a supplier gone: no name
             r.cells[2] = "  " + r.supplier;
             r.cells[4] = p.field("date").text_or();
             r.cells[5] = p.field("pur_qty").text_or() + "     ";

@@ -24,7 +24,8 @@ struct List {
 };
 
 // `from`/`to` for the range view (compared as text), `supplier_code` for the
-// supplier view. A purchase whose supplier has no row raises 3021.
+// supplier view. A purchase whose supplier has no row is listed with the
+// supplier's name empty.
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code);
 
 }  // namespace reorder

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -16,15 +17,84 @@ namespace {
 FigureTally* g_tally = nullptr;
 }  // namespace
 
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number as the column takes it when it is written as text: an optional
+// sign, digits with at most one point among them, an optional exponent, and
+// blanks around it ("12.5", " 12 ", ".50", "-5", "1e5").
+bool literal_number(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    int digits = 0;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        int exponent = 0;
+        while (i < t.size() && is_digit(t[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == t.size();
+}
+
+// An amount as a list shows it: no sign or '-', the whole part in groups of
+// three digits divided by commas ("0", "12", "1,250", "-1,234,567"), then
+// nothing or a point and digits ("1,250.00", "1,250.").
+bool shown_amount(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') ++i;
+    const std::size_t whole_start = i;
+    while (i < t.size() && (is_digit(t[i]) || t[i] == ',')) ++i;
+    const std::string_view whole = t.substr(whole_start, i - whole_start);
+    if (whole.empty() || (whole.size() > 1 && whole[0] == '0')) return false;
+    const std::size_t first = whole.find(',');
+    const std::size_t lead = first == std::string_view::npos ? whole.size() : first;
+    if (lead == 0 || lead > 3) return false;
+    for (std::size_t g = lead; g < whole.size(); g += 4)
+        if (whole[g] != ',' || g + 4 > whole.size() || whole.substr(g + 1, 3).find(',') != std::string_view::npos)
+            return false;
+    if (i == t.size()) return true;
+    if (t[i] != '.') return false;
+    for (++i; i < t.size(); ++i)
+        if (!is_digit(t[i])) return false;
+    return true;
+}
+
+std::string_view trimmed(std::string_view t) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
+// The rule of the columns' checks (schema/013_well_formed_numbers.sql):
+// blanks are 0, a number as the column takes it or an amount as a list
+// shows it is that number when it lies within the bound, and every other
+// text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
 std::optional<rt::Currency> figure(const std::string& text) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != ',') t.push_back(c);
+    const std::string_view t = trimmed(text);
     if (t.empty()) return rt::Currency();
-    if (!rt::is_numeric(t)) return std::nullopt;
-    const double d = rt::cdbl(t);
+    std::string plain;
+    if (literal_number(t)) {
+        plain = t;
+    } else if (shown_amount(t)) {
+        for (char c : t)
+            if (c != ',') plain.push_back(c);
+    } else {
+        return std::nullopt;
+    }
+    const double d = rt::cdbl(plain);
     if (!(d > -1e13 && d < 1e13)) return std::nullopt;  // infinities and NaN too
-    return rt::Currency::parse(t);
+    return rt::Currency::parse(plain);
 }
 
 namespace {
@@ -280,6 +350,13 @@ std::vector<Search> searches() {
                    "ON r.item_code = s.Item_code "
                    "WHERE typeof(s.Qty) IN ('integer', 'real') AND abs(s.Qty) < 1e10 "
                    "AND (s.Qty < coalesce(b.held, 0) - 1e-6 OR s.Qty - coalesce(b.held, 0) > coalesce(r.back, 0) + 1e-6)"});
+    // every stock item its stock row: the codes above 100, read as the
+    // program reads a code (items::stock_code_sql), keep stock
+    out.push_back({"new_item1", "Item_code", "Item_code",
+                   "SELECT n.srno, n.Item_code, n.Item_code, 'no stock row' FROM new_item1 n "
+                   "WHERE CAST(replace(replace(replace(replace(n.Item_code, ' ', ''), char(9), ''), char(10), ''), "
+                   "char(13), '') AS NUMERIC) > 100 AND NOT EXISTS "
+                   "(SELECT 1 FROM stock1 s WHERE s.Item_code = n.Item_code)"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

@@ -35,8 +35,12 @@ const std::vector<NumberColumn>& number_columns();
 // none: it shows that row with the cell empty (or the stored text) and goes
 // on, and its totals say they are incomplete.
 
-// A stored figure as a reader uses it: NULL and "" read 0, a number below
-// 1e13 either way reads exactly, anything else is none.
+// A stored figure as a reader uses it, by the rule the columns' checks
+// apply to what is written: NULL and blanks read 0; a number ("12.5",
+// " -5 ", "1e3") or an amount as a list shows it ("1,250.00 ") below 1e13
+// either way reads exactly; anything else is none ("abc", "12,50", "1.2.3",
+// an infinity, 1e20). Every list, history, report and lookup reads its
+// stored figures through this one rule.
 std::optional<rt::Currency> figure(const Value& v);
 std::optional<rt::Currency> figure(const std::string& text);
 
@@ -98,7 +102,8 @@ struct UnusableRow {
 // bounds); a lock flag neither 0 nor 1; a price with more than two
 // decimals; a negative stock; a stock below what its item's open batches
 // hold, or above it by more than its sales returns brought back (what no
-// batch had room for stays out of the batches); a document line whose
+// batch had room for stays out of the batches); a stock item (a code above
+// 100) without its stock row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
 // document).
 std::vector<UnusableRow> stored_unusable(const std::string& file);

@@ -116,6 +116,44 @@ void squeeze(Segments& line, std::size_t room, bool last_resort) {
     }
 }
 
+// A heading too wide for its room in lines of at most `room` columns,
+// broken between words; a word longer than the room is cut with the mark.
+std::vector<std::string> wrapped(const std::string& text, std::size_t room) {
+    std::vector<std::string> out;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        at = end;
+        if (!line.empty() && width_of(line) + 1 + width_of(word) > room) {
+            out.push_back(line);
+            line.clear();
+        }
+        if (width_of(word) > room) word = cut_name(word, room);
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty() || out.empty()) out.push_back(line);
+    return out;
+}
+
+// What a sum counts of a cell: its figure; of a cell a window showed as the
+// known part of a figure ("705.00 (incomplete)"), that part, the sum then
+// marked as incomplete too; of anything else nothing, marked.
+rt::Currency known_part(const db::Value& x) {
+    static const std::string kMark = " (incomplete)";
+    const std::string& raw = x.raw();
+    if (x.kind() == db::Value::Kind::Text && raw.size() > kMark.size() && raw.ends_with(kMark))
+        if (const auto f = db::figure(raw.substr(0, raw.size() - kMark.size()))) {
+            db::note_unusable_figure();
+            return *f;
+        }
+    return db::figure_or_zero(x);
+}
+
 bool numeric_format(const std::string& f) {
     return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c == '#' || c == '0' || c == ',' || c == '.'; });
 }
@@ -544,7 +582,25 @@ private:
             line.large = l.large;
             switch (l.kind) {
             case BandLine::Kind::Left: line.text = placed(l.left, room); break;
-            case BandLine::Kind::Center: line.text = fit(placed(l.left, room), cols, '^'); line.align = '^'; break;
+            case BandLine::Kind::Center: {
+                line.align = '^';
+                // a centred heading wider than its room (a long shop name)
+                // goes on over as many lines as it needs, never cut
+                const Segments whole = render(l.left);
+                const bool figures = std::any_of(whole.begin(), whole.end(),
+                                                 [](const Segment& s) { return s.kind == Segment::Kind::Figure; });
+                if (!figures && width_of(whole) > room && room > 0) {
+                    for (const std::string& part : wrapped(joined(whole), room)) {
+                        Line more = line;
+                        more.text = fit(part, cols, '^');
+                        while (!more.text.empty() && more.text.back() == ' ') more.text.pop_back();
+                        out.push_back(std::move(more));
+                    }
+                    continue;
+                }
+                line.text = fit(placed(l.left, room), cols, '^');
+                break;
+            }
             case BandLine::Kind::Right: line.text = fit(placed(l.left, room), cols, '>'); line.align = '>'; break;
             case BandLine::Kind::Split: {
                 std::string right = placed(l.right, cols);
@@ -673,7 +729,7 @@ private:
             const db::Value& x = c.value;
             if (x.is_null() || x.raw().empty()) return;
             if (x.kind() == db::Value::Kind::Date || x.kind() == db::Value::Kind::Time) v += x.currency();
-            else v = db::checked_plus(v, db::figure_or_zero(x));
+            else v = db::checked_plus(v, known_part(x));
         }
     }
 

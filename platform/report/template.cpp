@@ -23,10 +23,24 @@ std::string lower(std::string s) {
     return s;
 }
 
+// The words of a line; a name in brackets is one word however many blanks
+// it holds ("[SIH Cost Value]"), given without its brackets.
 std::vector<std::string> words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    bool open = false;
+    for (std::string w; in >> w;) {
+        if (open) {
+            out.back() += ' ' + w;
+        } else {
+            out.push_back(w);
+            open = w.front() == '[';
+        }
+        if (open && out.back().back() == ']') {
+            out.back() = out.back().substr(1, out.back().size() - 2);
+            open = false;
+        }
+    }
     return out;
 }
 

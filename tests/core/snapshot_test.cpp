@@ -234,16 +234,23 @@ TEST_F(UnbalanceTest, ListsStockItemsWhoseBatchesDoNotAddUpToTheirStock) {
     EXPECT_TRUE(frmmen().cmdunbalance.Visible());
 }
 
-TEST_F(UnbalanceTest, AStockItemWithoutAStockRowStopsTheListAtThatItem) {
+// A stock row gone (deleted by hand) blocks no log-in: the item is listed
+// with its stock unknown (the cell empty, no balance) and the list goes on.
+TEST_F(UnbalanceTest, AStockItemWithoutAStockRowIsListedAsUnknownAndTheListGoesOn) {
     add_stock("101", "Tea", "1");
     conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('102', 'Rice', '0')");
+    add_batch("102", "2");
     add_stock("103", "Salt", "4");
     open_main();
-    EXPECT_EQ(box_texts().back(), "no data");
+    for (const std::string& said : box_texts()) EXPECT_NE(said, "no data");
     auto& lv = frmunbalance().lvunbalance;
-    ASSERT_EQ(lv.Count(), 2);
+    ASSERT_EQ(lv.Count(), 3);
+    EXPECT_EQ(lv.Item(1).Text(), "101");
     EXPECT_EQ(lv.Item(2).Text(), "102");
     EXPECT_EQ(lv.Item(2).SubItem(2), "");
+    EXPECT_EQ(lv.Item(2).SubItem(3), "2");
+    EXPECT_EQ(lv.Item(2).SubItem(4), "");
+    EXPECT_EQ(lv.Item(3).Text(), "103");
     EXPECT_TRUE(frmmen().cmdunbalance.Visible());
 }
 

@@ -820,10 +820,10 @@ protected:
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(printed_line("Acme Traders"),
-                              "5,600.00        60                                  0.00         0"))
+                              "5,600.00          60                                    0.00           0"))
             << report::printed_jobs().back().text;
         EXPECT_TRUE(
-            ends_with(printed_line("Best Goods"), "3,050.00        35 00001       12/12/2026         300.00         3"))
+            ends_with(printed_line("Best Goods"), "3,050.00          35 00001       12/12/2026           300.00           3"))
             << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_returns_report, "frmpur_rtn_report", [&](ui::Form&) {
             auto& f = frmpur_rtn_report();
@@ -1102,7 +1102,7 @@ protected:
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(line_of(report::printed_jobs().back().text, "Alice Fernando"),
-                              "1,896.20         158.02  12/12/2026"))
+                              "1,896.20          158.02  12/12/2026"))
             << report::printed_jobs().back().text;
         day_.jobs.push_back(report::printed_jobs().back());
         from_menu(frmmen().cmdsuppliers_report, "frmsupply_report", [&](ui::Form&) {
@@ -1113,7 +1113,7 @@ protected:
             click(f.cmdexit);
         });
         EXPECT_TRUE(
-            ends_with(line_of(report::printed_jobs().back().text, "Best Goods"), "3,050.00         254.17  12/12/2026"))
+            ends_with(line_of(report::printed_jobs().back().text, "Best Goods"), "3,050.00          254.17  12/12/2026"))
             << report::printed_jobs().back().text;
         day_.jobs.push_back(report::printed_jobs().back());
 

@@ -160,7 +160,11 @@ TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
 
 TEST(ItemTotals, HeaderClickTotals) {
     EXPECT_EQ(movements::money_total({"1,250.50", "99.99"}), "1,350.49");
-    EXPECT_EQ(movements::money_total({"", ".50", "12abc"}), "12.50");
+    // a cell that is no figure counts nothing and marks the total
+    EXPECT_EQ(movements::money_total({"", ".50", "12abc"}), ".50 (incomplete)");
+    EXPECT_EQ(movements::quantity_total({"2", "12,50"}), "2 (incomplete)");
+    // as does a column that showed a stored figure it could not read empty
+    EXPECT_EQ(movements::money_total({"1.00", ""}, true), "1.00 (incomplete)");
     EXPECT_EQ(movements::money_total({"-1,234.00"}), "-1,234.00");
     EXPECT_EQ(movements::money_total({}), ".00");
     EXPECT_EQ(movements::quantity_total({"1.50", "1.50"}), "3");

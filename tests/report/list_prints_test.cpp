@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
@@ -151,8 +152,156 @@ TEST_F(ListPrints, NonInventoryReportPrintsEachItemsAmountAndTheTotal) {
     EXPECT_TRUE(has(bag, "Carrier Bag")) << text;
     EXPECT_TRUE(bag.ends_with(" 10.50")) << text;
     EXPECT_TRUE(total.ends_with(" 107.50")) << text;
-    EXPECT_EQ(total.size(), line_with(text, "Amount").size()) << text;
+    // the item's amount and the day's total stand under "Amount", the
+    // item's quantity under "Qty"
+    const std::string header = line_with(text, "Amount");
+    EXPECT_EQ(total.size(), header.size()) << text;
+    EXPECT_EQ(bag.size(), header.size()) << text;
+    EXPECT_EQ(bag.substr(header.find("Qty"), 4), "  2 ") << text;
     EXPECT_FALSE(has(text, "1,000.00")) << text;
+}
+
+// The non-blank runs of a printed line, as (first column, one past the last).
+std::vector<std::pair<std::size_t, std::size_t>> runs(const std::string& line) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        out.emplace_back(at, end);
+        at = end;
+    }
+    return out;
+}
+bool figure_text(const std::string& t) {
+    return t.find_first_not_of("-0123456789,./") == std::string::npos && t.find_first_of("0123456789") != std::string::npos;
+}
+
+// A figure of nine digits and more (and the totals over it) stands in its
+// column as a small one does: every figure of a row and of the totals ends
+// where a heading ends, or (a date) starts where one starts, and the names
+// print whole where the page has room for them.
+TEST_F(ListPrints, NineDigitFiguresKeepEveryColumnUnderItsHeading) {
+    const std::string name = "Wickramasinghe Brothers General St";  // 34 characters
+    struct Case {
+        const char* template_name;
+        const char* heading;  // a word of the column headings
+        std::string insert;   // a row of small figures (00001), one of nine digits (00002)
+        const char* totals;   // a word of the totals line ("" when the print has none)
+    };
+    const Case cases[] = {
+        {"inventy_item.rpt", "ROL Qty",
+         "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
+         "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) VALUES "
+         "(1, '00001', ?, 5, 80, 50, 50, '2026/12/01', '2026/12/05', 1, 250, 3), "
+         "(2, '00002', ?, 123456789, 123456789, 123456789.5, 123456789, '2026/12/01', '2026/12/05', 0, 123456789, "
+         "123456789)",
+         "Items:"},
+        {"seles_invoice_date.rpt", "Sales Rtn",
+         "INSERT INTO report_seles_invoice (Srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+         "Discount, Net_Amount, Sales_Rtn_Amt) VALUES (1, '00001', ?, '2026/12/05', 10, 1, 11, 1, 10, 2), "
+         "(2, '00002', ?, '2026/12/05', 123456789, 123456789, 123456789, 123456789, 123456789, 123456789)",
+         "Invoices:"},
+        {"puchase_date.rpt", "Rtn Qty",
+         "INSERT INTO report_pur_supplier (srno, Pur_Supply, Supplier, [Date], Pur_Supply_Amt, Pur_Suppy_Qty, "
+         "Pur_Return, Pur_Return_Date, Pur_Return_Amt, Pur_Return_Qty) VALUES "
+         "(1, '00001', ?, '2026/12/05', 10, 1, '00003', '06/12/2026', 5, 1), "
+         "(2, '00002', ?, '2026/12/05', 123456789, 123456789, '00004', '06/12/2026', 123456789, 123456789)",
+         "Purchases:"},
+        {"Gofit_report.rpt", "Sal Rtrn Amt",
+         "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+         "Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) VALUES "
+         "(1, '00001', ?, '2026/12/05', 10, 1, 11, 1, 10, 0, 7, 3), "
+         "(2, '00002', ?, '2026/12/05', 123456789, 123456789, 123456789, 123456789, 123456789, 123456789, "
+         "123456789, -123456789)",
+         "Invoices:"},
+        {"custam_report.rpt", "Avrg Sales PM",
+         "INSERT INTO report_custam (srno, Code, Customer, Address, City, [Tel No], [Total Sales], [Avrg Sales PM], "
+         "[Last Date Sold]) VALUES (1, '00001', ?, 'Temple Road', 'Kandy', '0812233445', 10, 1, '05/12/2026'), "
+         "(2, '00002', ?, 'Temple Road', 'Kandy', '0812233445', 123456789, 123456789, '05/12/2026')",
+         ""},
+        {"supply_report.rpt", "Avrg Pur PM",
+         "INSERT INTO report_supply (srno, Code, Supplier, Address, City, Tel_No, Total_Pur, Avrg_Pur_PM, "
+         "Last_Date_Pur) VALUES (1, '00001', ?, 'Temple Road', 'Kandy', '0812233445', 10, 1, '05/12/2026'), "
+         "(2, '00002', ?, 'Temple Road', 'Kandy', '0812233445', 123456789, 123456789, '05/12/2026')",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.template_name);
+        conn().exec(c.insert, name, name);
+        const std::string text = run(c.template_name);
+        const std::string header = line_with(text, c.heading);
+        ASSERT_FALSE(header.empty()) << text;
+        std::vector<std::string> lines = {line_with(text, "00001"), line_with(text, "00002")};
+        for (const std::string& line : lines) EXPECT_TRUE(has(line, name)) << text;
+        if (*c.totals) lines.push_back(line_with(text, c.totals));
+        std::set<std::size_t> starts, ends;
+        for (const auto& [from, to] : runs(header)) {
+            starts.insert(from);
+            ends.insert(to);
+        }
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const std::string& line = lines[l];
+            for (const auto& [from, to] : runs(line)) {
+                const std::string token = line.substr(from, to - from);
+                // the totals line's count follows its word, under no heading
+                if (!figure_text(token) || (l == 2 && token.size() < 4)) continue;
+                EXPECT_TRUE(ends.count(to) || starts.count(from))
+                    << token << " stands under no heading\n" << header << "\n" << line;
+            }
+        }
+    }
+    // the inventory's totals: the items, their stock and its value
+    const std::string totals = line_with(run("inventy_item.rpt"), "Items:");
+    EXPECT_TRUE(has(totals, "Items: 2 ")) << totals;
+    EXPECT_TRUE(has(totals, " 123456794 ")) << totals;
+    EXPECT_TRUE(totals.ends_with(" 123,457,039.00")) << totals;
+}
+
+// The inventory print totals the stock and its value as the list shows them;
+// a stock or value the list could not read (printed "unknown") leaves its
+// total marked.
+TEST_F(ListPrints, InventoryTotalsSayWhenTheyLeftAFigureOut) {
+    conn().execute(
+        "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [SIH Cost Value]) VALUES "
+        "(1, '00101', 'Soap', 5, 250), (2, '00102', 'Rice', 'unknown', 'unknown'), (3, '00103', 'Tea', 'abc', 80)");
+    const std::string text = run("inventy_item.rpt");
+    const std::string totals = line_with(text, "Items:");
+    EXPECT_TRUE(has(totals, " 5 (incomplete)")) << text;
+    EXPECT_TRUE(has(totals, " 330.00 (incomplete)")) << text;
+    EXPECT_TRUE(has(line_with(text, "Rice"), "unknown")) << text;
+}
+
+// A shop name longer than a heading's half-width line goes on over more
+// lines, whole, on the 80 mm roll and on A4 alike.
+TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
+    const std::string shop = "Wickramasinghe Brothers General Store and Pharmacy of Kandy";  // 59 characters
+    conn().execute("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                   "net_sale_amount, total_qty, [date], [time], user_name) VALUES "
+                   "('00001', '00007', '7', 1, 5, 5, 5, 1, '2026/12/12', '10:30:05', 'User1')");
+    ReportEngine receipt;
+    receipt.report_file = *receipt_template("1", ReceiptFamily::Counter);
+    receipt.selection_formula = "{sale_invoice.sales_invoice} =" + quote("00001");
+    receipt.formulas[0] = formula("com_name", shop);
+    ReportEngine a4;
+    a4.report_file = "D:\\tavrin\\Report\\non_item.rpt";
+    a4.selection_formula = "{sale_invoice.date}  =date(2026,12,12)";
+    a4.formulas[0] = formula("cname", shop);
+    for (ReportEngine* e : {&receipt, &a4}) {
+        SCOPED_TRACE(e->report_file);
+        const std::string text = to_text(e->build());
+        EXPECT_FALSE(has(text, "\u2026")) << text;
+        const auto lines = lines_of(text);
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return has(l, "Wickramasinghe"); });
+        ASSERT_TRUE(at != lines.end()) << text;
+        // the name's words, line after line, until they are all there
+        std::string words;
+        int used = 0;
+        for (; at != lines.end() && words.size() < shop.size(); ++at, ++used)
+            for (const auto& [from, to] : runs(*at)) words += (words.empty() ? "" : " ") + at->substr(from, to - from);
+        EXPECT_EQ(words, shop) << text;
+        EXPECT_GE(used, 2) << text;
+    }
 }
 
 // A receipt names a non-inventory line as the cart did, from its own table,

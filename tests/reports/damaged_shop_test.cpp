@@ -16,6 +16,12 @@
 #include "form/reports/frmmonth.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/stock/frmitem_inventry.h"
+#include "platform/rt/text.h"
+#include "form/stock/frmitem_histery.h"
+#include "form/reports/frmitem_trance_report.h"
+#include "form/purchasing/frmsuppl_histry.h"
+#include "form/purchasing/frmpuchasse_histry.h"
+#include "form/sales/frmseles.h"
 #include "platform/report/engine.h"
 #include "reports_support.h"
 
@@ -31,7 +37,8 @@ const char* const kWindows[] = {
     "frmGross_Frofit_Report", "frmCustomers_Report",  "frmsupply_report",  "frmmonth",
     "frmday_end",             "frmhouly",             "frmseles_invoice_report", "frmsales_return_report",
     "frmpuchase_report",      "frmpur_rtn_report",    "frmitem_inventry",  "frmreoder_item",
-    "frmnonitem_report",
+    "frmnonitem_report",      "frmpuchasse_histry",   "frmpurchase_return_histry",
+    "frmseles_invoice_histry", "frmseles_rtn_histry",
 };
 
 // The windows whose print carries the totals of the list.
@@ -62,6 +69,15 @@ std::vector<Damage> damages() {
          {{"frmitem_inventry", "00102"}, {"frmreoder_item", "00102"}}},
         {"lettered_stock", "UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00101'",
          {"frmitem_inventry", "frmreoder_item", "frmday_end"}, {{"frmitem_inventry", "abc"}, {"frmreoder_item", "abc"}}},
+        // a decimal comma is no figure (stored before any trigger read it):
+        // counted by no reader, where the reorder list once counted 1250
+        {"comma_reorder_qty",
+         "DROP TRIGGER new_item1_numbers_update; UPDATE new_item1 SET Ro_Qty = '12,50' WHERE Item_code = '00101'",
+         {"frmreoder_item"}, {{"frmreoder_item", "12,50"}}},
+        {"lettered_purchase", "UPDATE purchase SET Total_amount = 'abc', pur_qty = 'x' WHERE purchse_code = '00001'",
+         {"frmpuchase_report", "frmsupply_report", "frmday_end", "frmmonth", "frmhouly", "frmpur_rtn_report",
+          "frmreoder_item"},
+         {{"frmpuchase_report", "00001"}, {"frmpuchasse_histry", "00001"}}},
     };
     Damage all{"combined", "", {}, {}};
     for (const Damage& d : out) {
@@ -71,6 +87,10 @@ std::vector<Damage> damages() {
         all.shows.insert(all.shows.end(), d.shows.begin(), d.shows.end());
     }
     out.push_back(all);
+    // a supplier gone empties no list (the reorder list once said "no data"):
+    // alone, as it takes the suppliers' report's rows with it
+    out.push_back({"supplier_gone", "DELETE FROM supplier1", {},
+                   {{"frmreoder_item", "00101"}, {"frmpuchasse_histry", "00001"}}});
     return out;
 }
 
@@ -253,4 +273,78 @@ TEST_F(DamagedFigures, ALetteredLockIsShownAndBothCountsSayTheyAreIncomplete) {
     EXPECT_EQ(f.labtotal_item.Caption(), "2");
     EXPECT_EQ(f.labactive_item.Caption(), "1 (incomplete)");
     EXPECT_EQ(f.lablocked_item.Caption(), "0 (incomplete)");
+}
+
+// The sale counter's lookup of an item whose stock cannot be read (lettered,
+// written with a decimal comma, its stock row gone) says so in plain words
+// (never "Error: 13Type mismatch" or "There Is A Fault"), and no line is
+// entered.
+TEST_F(DamagedFigures, TheSaleLookupSaysTheStockCannotBeRead) {
+    struct Case {
+        const char* damage;
+        const char* code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00101'", "00101",
+         "The stock figure of item 00101 cannot be read"},
+        {"DROP TRIGGER stock1_numbers_update; UPDATE stock1 SET Qty = '12,50' WHERE Item_code = '00101'", "00101",
+         "The stock figure of item 00101 cannot be read"},
+        {"DELETE FROM stock1 WHERE Item_code = '00102'", "00102",
+         "Item 00102 has no stock row: its stock cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        write_unchecked(c.damage);
+        auto& f = shown(frmseles());
+        ui::clear_shown_boxes();
+        type(f.txtitemcode, c.code);
+        enter(f);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{c.said});
+        EXPECT_EQ(f.txtitemcode.Text(), "");
+        EXPECT_EQ(f.lvseles.Count(), 0);
+        f.Unload();
+        settle();
+    }
+}
+
+// The purchase and supplier histories and the item movements list a row
+// whose figures cannot be read with those cells empty and go on (the
+// supplier history and the movements once stopped with error 13; a lettered
+// return counted as 0); a total over such a cell says "(incomplete)".
+TEST_F(DamagedFigures, TheHistoriesShowAnUnreadableFigureEmptyAndGoOn) {
+    write_unchecked("UPDATE purchase SET Total_amount = 'abc' WHERE purchse_code = '00001';"
+                    "UPDATE puchase_return SET net_amount = 'abc' WHERE puchase_return_code = '00001';"
+                    "UPDATE sale_invoice SET sale_rate = 'x' WHERE sales_invoice = '00002'");
+    auto& p = shown(frmpuchasse_histry());
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    ASSERT_EQ(p.lvpuchase_histry.Count(), 1);
+    EXPECT_EQ(rt::trim(p.lvpuchase_histry.Item(1).SubItem(4)), "");
+    EXPECT_EQ(rt::trim(p.lvpuchase_histry.Item(1).SubItem(6)), "");
+    p.Unload();
+
+    auto& s = shown(frmsuppl_histry());
+    type(s.txtsuppl_code, "00001");
+    enter(s);
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    ASSERT_EQ(s.lvSupplier.Count(), 1);
+    EXPECT_EQ(rt::trim(s.lvSupplier.Item(1).SubItem(3)), "");
+    EXPECT_EQ(s.lvSupplier.Item(1).SubItem(4), "00001");
+    EXPECT_EQ(rt::trim(s.lvSupplier.Item(1).SubItem(5)), "");
+    s.Unload();
+
+    auto& m = shown(frmitem_trance_report());
+    type(m.txtcode, "00101");
+    click(m.cmdSet);
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    EXPECT_EQ(m.lvtitm_trancection.Count(), 3);  // the purchase and the two sales
+    EXPECT_EQ(m.labsr.Caption(), "9.00 (incomplete)");
+    EXPECT_EQ(m.labpr.Caption(), "6.00");
+    m.Unload();
+
+    auto& h = shown(frmitem_histery());
+    type(h.txtitem_code, "00101");
+    enter(h);
+    EXPECT_FALSE(errors(box_texts())) << last_box_text();
+    EXPECT_EQ(h.lvitem.Count(), 3);
 }

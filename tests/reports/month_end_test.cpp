@@ -1,6 +1,7 @@
 // The month-end window: the month and range listings, the day rows and the
 // period's totals, the navigation, and the preview of Report_Month.
 #include "form/reports/frmmonth.h"
+#include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "reports_support.h"
 
@@ -293,3 +294,33 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
 }
 
 }  // namespace
+
+// A day with an invoice whose net cannot be read shows what the month end
+// could read of it, marked, as the day end does ("Sales 100.00
+// (incomplete)"), never 0 or an empty cell; the totals add that part and
+// say they are incomplete, on screen and on paper.
+TEST_F(MonthEnd, ADayWithAnUnreadableFigureKeepsTheKnownPartMarked) {
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "2", "100");
+    sale("00002", d, "10:00:00", "1", "10");
+    sale("00003", "2026/12/04", "10:00:00", "1", "40");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc', sale_qty = 'abc' WHERE sales_invoice = '00002'");
+    auto& f = shown(frmmonth());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    const auto day = row("03/12/2026");
+    ASSERT_EQ(day.size(), 19u);
+    EXPECT_EQ(day[2], "100.00 (incomplete)");
+    EXPECT_EQ(day[10], "2 (incomplete)");
+    EXPECT_EQ(day[16], "100.00 (incomplete)");
+    EXPECT_EQ(row("04/12/2026")[2], "40.00");
+    EXPECT_EQ(f.labs.Caption(), "140.00 (incomplete) ");
+    EXPECT_EQ(f.labqs.Caption(), "3 (incomplete)");
+    EXPECT_EQ(f.labas.Caption(), "140.00 (incomplete) ");
+    EXPECT_EQ(f.labsr.Caption(), ".00 ");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    EXPECT_NE(paper.find("100.00 (incomplete)"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("140.00 (incomplete)"), std::string::npos) << paper;
+}

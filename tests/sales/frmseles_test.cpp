@@ -252,8 +252,9 @@ TEST_F(SaleWindow, UnknownCodesAndMissingStockRowsAreRefused) {
     ui::clear_shown_boxes();
     type(f.txtitemcode, "102");
     enter(f);
-    EXPECT_EQ(titles(), (Strings{"There Is A Fault , Try Again|massege"}));
+    EXPECT_EQ(titles(), (Strings{"Item 102 has no stock row: its stock cannot be read|Message"}));
     EXPECT_EQ(f.txtitemcode.Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
 }
 
 TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {

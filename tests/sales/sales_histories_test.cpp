@@ -8,6 +8,7 @@
 #include "form/returns/frmseles_invoice_histry.h"
 #include "form/returns/frmseles_rtn_histry.h"
 #include "form/returns/frmsell_return.h"
+#include "platform/report/engine.h"
 #include "return_support.h"
 
 using namespace testing_support;
@@ -238,6 +239,21 @@ TEST_F(Histories, ReturnClickPreviewsTheReturnByItsCustomersAddress) {
     click_item(f.lvseles_rtn, 1);
     EXPECT_EQ(f.cr2.report_file, "");
     EXPECT_TRUE(boxes().empty());
+}
+
+// A return whose customer row is gone prints all the same, its customer
+// unknown (the template without an address; once "no data" and nothing).
+TEST_F(Histories, AReturnWhoseCustomerIsGoneReprintsWithTheCustomerUnknown) {
+    sales_return("00034", "002", "00042", "5");
+    conn().exec("DELETE FROM new_custem1 WHERE custem_code = '002'");
+    auto& f = frmseles_rtn_histry();
+    f.Show();
+    report::clear_printed_jobs();
+    click_item(f.lvseles_rtn, 1);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\seles_Retun_add.rpt");
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    EXPECT_NE(report::printed_jobs()[0].text.find("00034"), std::string::npos) << report::printed_jobs()[0].text;
 }
 
 TEST_F(Histories, ReturnNumberAndCustomerFilters) {

@@ -196,3 +196,35 @@ TEST_F(NumberChecks, ConstraintFailuresReachTheUserInPlainWordsNamingTheField) {
         }
     }
 }
+
+// A reader takes a stored text exactly as the money column takes it when it
+// is written: the same texts are figures, with the same value, and the same
+// are none (a reader once read "12,50" as 1250 where the column refuses it).
+TEST_F(NumberChecks, TheReaderOfStoredFiguresTakesWhatTheColumnTakes) {
+    const char* const texts[] = {
+        "12.5",       " 12 ",        ".50",          "-5",           "+5",           "1e3",
+        "12.",        "1,250.00 ",   " -1,234.56 ",  "1,000,000.25", "1,250.",       "",
+        "   ",        "0",           "-0",           "999,999,999,999.99",           "9999999999999.99",
+        "abc",        "100abc",      "inf",          "1e308",        "99999999999999999999",
+        "10,000,000,000,000",        "e",            "--5",          "+-",           "1.2.3",
+        " 1 2 ",      "12,50",       "1e5e5",        "1,2,3",        "1234,567",     "1,250.0.0",
+        "1,250 .00",  ",5",          "1,250e3",      "-",            ".",            "+1,250",
+        "1,250-",     "01,250",      "1,25",         "1,2500",       "1e",           "0x10",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        const auto read = db::figure(std::string(text));
+        bool taken = true;
+        try {
+            conn().exec("INSERT INTO new_item1 (Item_code, Sell_rate) VALUES ('00101', ?)", std::string(text));
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number, rt::ErrDbBadNumber);
+            taken = false;
+        }
+        ASSERT_EQ(read.has_value(), taken);
+        if (taken) {
+            EXPECT_EQ(rt::Currency::parse(value("SELECT CAST(Sell_rate AS TEXT) FROM new_item1")).raw(), read->raw());
+        }
+        conn().execute("DELETE FROM new_item1");
+    }
+}

@@ -410,17 +410,19 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     EXPECT_EQ(run({"--check"}), 1);
     EXPECT_EQ(out_.str(),
               "new_item1\tsrno 2\tItem_code 00102\tROL_Qty\t1.0e+20\n"
+              "new_item1\tsrno 2\tItem_code 00102\tItem_code\t00102\tno stock row\n"
               "stock1\tsrno 1\tItem_code 00101\tQty\t-4\tnegative stock\n"
               "stock1\tsrno 1\tItem_code 00101\tQty\t-4\topen batches hold 0\n"
               "sale_invoice\tsrno 1\tsales_invoice 00007\tless_discount\tInf\n"
               "seles_money\tsrno 1\tseles_invoice 00007\tcash\t100abc\n");
-    EXPECT_NE(err_.str().find("5 stored row(s) the program cannot use"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("6 stored row(s) the program cannot use"), std::string::npos) << err_.str();
     EXPECT_EQ(read_file(db_file()), before);
 
     // the upgraded shop refuses new ones, and once mended the check is content
     EXPECT_THROW(db::exec_file_sql(db_file(), "UPDATE new_item1 SET Sell_rate = 'abc' WHERE srno = 1"), rt::Error);
     db::exec_file_sql(db_file(),
                       "UPDATE new_item1 SET ROL_Qty = 7 WHERE srno = 2; UPDATE stock1 SET Qty = 0;"
+                      "INSERT INTO stock1 (Item_code, Qty) VALUES ('00102', 0);"
                       "UPDATE sale_invoice SET less_discount = 0; UPDATE seles_money SET cash = '100'");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
@@ -479,6 +481,8 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         // of them, no more
         {"UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 10",
          "stock1\tsrno 1\tItem_code 00101\tQty\t10\topen batches hold 7, sales returns brought back 2\n"},
+        // a stock item without its stock row (the bag, code 5, keeps none)
+        {"DELETE FROM stock1", "new_item1\tsrno 1\tItem_code 00101\tItem_code\t00101\tno stock row\n"},
         {"DELETE FROM new_custem1 WHERE custem_code = '00002'",
          "sale_invoice\tsrno 1\tsales_invoice 00001\tcu_code\t00002\tno such customer\n"
          "seles_return\tsrno 1\tseles_return_code 00001\tcus_code\t00002\tno such customer\n"},
