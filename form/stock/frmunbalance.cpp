@@ -95,8 +95,8 @@ std::string unbalance_sql() {
 }  // namespace
 
 // One set-based read answers the list (unbalance_sql); per item, as
-// before: the first stock row of its code (none: listed with its stock unknown), the exact sum of its
-// batches, listed only when the two differ.
+// before: the first stock row of its code (none: listed with its stock
+// unknown), the exact sum of its batches, listed only when the two differ.
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     show_shop_name(labname);

@@ -10,11 +10,18 @@
 // connection closes, and a report made after that cannot name them, so the
 // data layer also leaves out what is allocated inside the driver's connect
 // call (db::Connection::open).
+//
+// Freed memory is held back (the quarantine) 32 MB deep rather than the
+// default 256 MB: a use after free is still caught while 32 MB of other
+// frees have not pushed the block out, and a test no longer spends half its
+// time mapping and filling fresh pages for the quarantine (each connection
+// parses the whole schema). A use that comes later is what the Release pass
+// under valgrind is for (scripts/test).
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" {
 __attribute__((used, visibility("default"))) const char* __asan_default_options() {
-    return "detect_leaks=1:detect_stack_use_after_return=0";
+    return "detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32";
 }
 __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libsqlite3odbc\n"
