@@ -19,6 +19,7 @@
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmPurchase_Supply)
 
@@ -111,6 +112,9 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     // off the line
     txtpurchese_qty.setNumberKind(rt::NumberKind::SignedQuantity);
     for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate}) t->setNumberKind(rt::NumberKind::Money);
+    ui::setFigureName(txtpurchese_qty, "Pur Qty");
+    ui::setFigureName(txtpurchese_cost, "Pur Cost");
+    ui::setFigureName(txtsell_rate, "Sell Rate");
     labsih_qty1.Place(13500, 8000, 1447, 480, kBand);
     labsih_qty2.Place(13500, 8480, 1447, 585, kShown);
     LABSIH_QTY.Place(13500, 8585, 1447, 375, ui::look::Caption.centred().clear());
@@ -475,6 +479,8 @@ void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
 // Enter in the sell rate: a new line, or the quantity added to the item's
 // line after "Do You Want Double Enter".
 void frmPurchase_Supply::enter_line() {
+    // a box showing a refused entry adds no line
+    if (ui::refused_entry({&txtpurchese_qty, &txtpurchese_cost, &txtsell_rate})) return;
     const std::string code = txtitemcode.Text();
     const std::string letters = kept_letters_.code_or(txtpurchese_cost.Text(), "");
     if (ui::ListItem line = line_of(code)) {
@@ -579,6 +585,7 @@ void frmPurchase_Supply::clear_entry() {
 // ---- saving ------------------------------------------------------------------------------
 
 void frmPurchase_Supply::save(bool print) {
+    if (ui::refused_entry(*this)) return;
     if (lvpuchase.Count() == 0) {
         txtitemcode.SetFocus();
         return;
@@ -639,6 +646,7 @@ void frmPurchase_Supply::save(bool print) {
 void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (!cmdTemporary_save.Enabled() || !rights_now().save) return;
     if (lvpuchase.Count() == 0) return;
+    if (ui::refused_entry(*this)) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
     if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
