@@ -48,6 +48,9 @@ rt::Currency lenient(const std::string& shown) {
     return rt::Currency::from_double(rt::val(shown));
 }
 
+// The room between Cancel and Exit, side by side under the picture.
+constexpr float kButtonGap = 100;
+
 std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
 
 // Cost and sell rate: figures only while the item has no line yet; the
@@ -268,8 +271,9 @@ void frmPurchase_Supply::Form_Resize() {
     const float foot = H - cmditem_seach.Height() - 100;
     cmditem_seach.Move(200, foot);
     cmdexit.Move(W - (half + 200), foot, half, cmdexit.Height());
-    // a pixel narrower, so that the two never share the pixel between them
-    cmdcancel.Move(column, foot, cmdexit.Left() - column - ui::TwipsPerPixel, cmdcancel.Height());
+    // apart by a gap, as the other buttons of the row are, so that the two
+    // read as two at any screen size
+    cmdcancel.Move(column, foot, cmdexit.Left() - column - kButtonGap, cmdcancel.Height());
     cmdsave.Move(name_right - cmdsave.Width(), foot);
     const float gap = purchasing_windows::place_histories(
         cmditem_seach, {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history}, cmdsave, foot);
