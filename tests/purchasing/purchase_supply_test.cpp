@@ -468,7 +468,7 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
     };
     const Case cases[] = {
         {"2", "0", "4", &f.txtpurchese_cost},
-        {"99999999999", "1234567890", "1234567890", &f.txtpurchese_qty},  // 999999 x 123456789
+        {"999999", "123456789", "123456789", &f.txtpurchese_qty},  // the most the boxes hold
     };
     for (const Case& c : cases) {
         add_line(f, "103", c.qty, c.cost, c.sell);

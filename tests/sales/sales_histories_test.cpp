@@ -104,7 +104,7 @@ TEST_F(Histories, ALongShopNameIsShownWholeInTheTitleBand) {
         f.Show();
         settle();
         SCOPED_TRACE(f.Name());
-        auto* shop = dynamic_cast<ui::Label*>(f.control("labname"));
+        auto* shop = dynamic_cast<ui::Label*>(f.control("labhname"));  // the shop's name
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->Caption(), name + "s");
         auto* l = static_cast<QLabel*>(shop->widget());

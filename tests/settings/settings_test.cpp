@@ -355,8 +355,13 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     EXPECT_NE(job.text.find("Ann's Store"), std::string::npos) << job.text;
 
     choose_tab(SettingFrame::PageCompany);
-    type(f.txtNAME, "Corner Shop");
-    type(f.txtadd1, "2 High St");
+    // the boxes keep what was saved: written over
+    for (auto [box, text] : {std::pair<ui::TextBox*, const char*>{&f.txtNAME, "Corner Shop"}, {&f.txtadd1, "2 High St"}}) {
+        focus(*box);
+        key(*box, ui::vbKeyHome);
+        key(*box, ui::vbKeyEnd, ui::vbShiftMask);
+        type(*box, text);
+    }
     click(f.cmdsave);
     job = receipt();
     EXPECT_EQ(job.formulas[0], "com_name='Corner Shop'");
