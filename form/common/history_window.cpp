@@ -10,6 +10,7 @@ namespace history_window {
 void set_up(const Parts& p, float width, float height, float points) {
     p.window.Move(0, 0, width, height);
     p.shop.setLook(ui::look::Heading.sized(points));
+    p.shop.setOneLine(true);  // a long name whole on its one line, smaller, never wrapped and cut
     p.subject.setLook(ui::look::Heading.sized(points).right());
     p.list.setFullRowSelect(true);
     p.list.setGridLines(true);

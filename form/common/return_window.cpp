@@ -12,6 +12,7 @@
 #include "form/common/report_layout.h"
 #include "form/common/windows.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 using purchasing_windows::kEntryColour;
 
@@ -80,6 +81,7 @@ ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name)
     LABAVG_QTY2.Place(0, 0, kByLayout, 600, kShown);
     LABAVG_QTY.Place(0, 0, kByLayout, 375, ui::look::Caption.centred().clear());
     TXTRTN_QTY.setNumberKind(rt::NumberKind::Quantity);
+    ui::setFigureName(TXTRTN_QTY, "Rtn Qty");
 
     // the totals column
     lavtotal_return_amount1.Place(0, 0, kByLayout, 375, caption);
@@ -89,6 +91,7 @@ ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name)
     labreturn1.Place(0, 0, kByLayout, 375, caption);
     labreturn.setLook(ui::Look{}.right().on(kEntryColour));
     labreturn.setNumberKind(rt::NumberKind::Money);
+    ui::setFigureName(labreturn, "Adjustment");
     labnet_amount1.Place(0, 0, kByLayout, 375, caption);
     labnet_amount.Place(0, 0, kByLayout, 375, ui::look::Figure.on(design.colours.net));
 
@@ -300,11 +303,11 @@ void ReturnWindow::apply_rights() {
 }
 
 void ReturnWindow::cmdsave_Click() {
-    if (cmdsave.Enabled() && permitted(rights().save)) save(false);
+    if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this)) save(false);
 }
 
 void ReturnWindow::cmdsave_print_Click() {
-    if (cmdsave_print.Enabled() && permitted(rights().print)) save(true);
+    if (cmdsave_print.Enabled() && permitted(rights().print) && !ui::refused_entry(*this)) save(true);
 }
 
 purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }

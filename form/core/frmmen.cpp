@@ -26,6 +26,9 @@ TAVRIN_FORM_DEFINE(frmmen)
 
 namespace {
 
+// No POS printer chosen yet (or the one chosen is gone): and where to choose it.
+const char* const kSetPrinter = "Please Set Printe Setting\nin Settings, on the Tax and Printer Set tab (Save Print)";
+
 const int kBack = ui::RGB(193, 230, 184);
 const int kNavy = ui::RGB(22, 52, 112);
 const int kTeal = ui::RGB(30, 130, 110);
@@ -196,7 +199,7 @@ void frmmen::Form_Load() {
     const Shop& shop = reread_shop();
     labname.setCaption(shop.name);
     setBackColor(kBack);
-    if (installed_pos_printer(shop).empty()) ui::msgbox("Please Set Printe Setting", ui::OkOnly);
+    if (installed_pos_printer(shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
     stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);

@@ -19,6 +19,7 @@
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmnew_item)
 
@@ -47,6 +48,9 @@ frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
     txtro_qty.setNumberKind(rt::NumberKind::Quantity);
     txtcost_rate.setNumberKind(rt::NumberKind::Money);
     txtsell_rate.setNumberKind(rt::NumberKind::Money);
+    const std::pair<ui::TextBox*, ui::Label*> named[] = {
+        {&txtrol_qty, &labrol_qty}, {&txtro_qty, &labro_qty}, {&txtcost_rate, &labcost_rate}, {&txtsell_rate, &labsell_rate}};
+    for (auto [box, caption] : named) ui::setFigureName(*box, caption->Caption());
     txtnew_item1.setTabStop(false);
     txtcha.setTabStop(false);
     cmdtra.setVisible(false);
@@ -325,9 +329,16 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
     }
     if (key != 13) return;
     key_ascii = 0;
+    // a box showing a refused entry adds no item
+    if (ui::refused_entry({&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})) return;
 
-    txtsell_rate.setText(txtsell_rate.Text().empty() ? "0.00"
-                                                     : masters::format_text(txtsell_rate.Text(), "###,###.00"));
+    // an item is not listed without its price: an empty sell rate is asked for
+    if (rt::trim(txtsell_rate.Text()).empty()) {
+        ui::msgbox("Enter the Sell Rate of the item", ui::OkOnly + ui::Exclamation, "message");
+        txtsell_rate.SetFocus();
+        return;
+    }
+    txtsell_rate.setText(masters::format_text(txtsell_rate.Text(), "###,###.00"));
     // The columns hold numbers: a box whose text is no figure of its kind
     // (set from code, or past its bounds) is refused here.
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
@@ -406,6 +417,7 @@ void frmnew_item::cmdsave_Click() {
         lvnew_item.setBackColor(ui::vbRed);
         return;
     }
+    if (ui::refused_entry(*this)) return;
     // Every pending figure is read again through the number rule: a row
     // holding one that is no figure of its kind is selected, the list turns
     // red and nothing is written.

@@ -20,6 +20,7 @@
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmPurchase_Supply)
 
@@ -47,6 +48,9 @@ rt::Currency lenient(const std::string& shown) {
     if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
     return rt::Currency::from_double(rt::val(shown));
 }
+
+// The room between Cancel and Exit, side by side under the picture.
+constexpr float kButtonGap = 100;
 
 std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
 
@@ -112,6 +116,9 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     // off the line
     txtpurchese_qty.setNumberKind(rt::NumberKind::SignedQuantity);
     for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate}) t->setNumberKind(rt::NumberKind::Money);
+    ui::setFigureName(txtpurchese_qty, "Pur Qty");
+    ui::setFigureName(txtpurchese_cost, "Pur Cost");
+    ui::setFigureName(txtsell_rate, "Sell Rate");
     labsih_qty1.Place(13500, 8000, 1447, 480, kBand);
     labsih_qty2.Place(13500, 8480, 1447, 585, kShown);
     LABSIH_QTY.Place(13500, 8585, 1447, 375, ui::look::Caption.centred().clear());
@@ -265,8 +272,9 @@ void frmPurchase_Supply::Form_Resize() {
     const float foot = H - cmditem_seach.Height() - 100;
     cmditem_seach.Move(200, foot);
     cmdexit.Move(W - (half + 200), foot, half, cmdexit.Height());
-    // a pixel narrower, so that the two never share the pixel between them
-    cmdcancel.Move(column, foot, cmdexit.Left() - column - ui::TwipsPerPixel, cmdcancel.Height());
+    // apart by a gap, as the other buttons of the row are, so that the two
+    // read as two at any screen size
+    cmdcancel.Move(column, foot, cmdexit.Left() - column - kButtonGap, cmdcancel.Height());
     cmdsave.Move(name_right - cmdsave.Width(), foot);
     const float gap = purchasing_windows::place_histories(
         cmditem_seach, {&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history}, cmdsave, foot);
@@ -476,6 +484,8 @@ void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
 // Enter in the sell rate: a new line, or the quantity added to the item's
 // line after "Do You Want Double Enter".
 void frmPurchase_Supply::enter_line() {
+    // a box showing a refused entry adds no line
+    if (ui::refused_entry({&txtpurchese_qty, &txtpurchese_cost, &txtsell_rate})) return;
     const std::string code = txtitemcode.Text();
     const std::string letters = kept_letters_.code_or(txtpurchese_cost.Text(), "");
     if (ui::ListItem line = line_of(code)) {
@@ -580,6 +590,7 @@ void frmPurchase_Supply::clear_entry() {
 // ---- saving ------------------------------------------------------------------------------
 
 void frmPurchase_Supply::save(bool print) {
+    if (ui::refused_entry(*this)) return;
     if (lvpuchase.Count() == 0) {
         txtitemcode.SetFocus();
         return;
@@ -640,6 +651,7 @@ void frmPurchase_Supply::save(bool print) {
 void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (!cmdTemporary_save.Enabled() || !permitted(rights_now().save)) return;
     if (lvpuchase.Count() == 0) return;
+    if (ui::refused_entry(*this)) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
     if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {

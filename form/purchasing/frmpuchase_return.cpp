@@ -9,6 +9,7 @@
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmpuchase_return)
 
@@ -434,6 +435,7 @@ std::optional<rt::Currency> frmpuchase_return::adjustment_within(rt::Currency to
 }
 
 void frmpuchase_return::labreturn_LostFocus() {
+    if (ui::refused(labreturn)) return;  // a refused entry is left as it shows, red, for the save to name
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
     const rt::Currency total = rt::Currency::parse(lavtotal_return_amount.Caption());  // blank: type mismatch
     if (const auto adjustment = adjustment_within(total)) {

@@ -15,6 +15,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmGross_Frofit_Report)
 
@@ -93,6 +94,8 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     pg1.setVisible(false);
 
     labcha.on_Change(this, &frmGross_Frofit_Report::labcha_Change);
+    txtcode.setNumberKind(rt::NumberKind::Code, 14);  // digits only, refused visibly
+    ui::setFigureName(txtcode, labcode.Caption());
     txtcode.on_KeyPress(this, &frmGross_Frofit_Report::txtcode_KeyPress);
     txtcode.on_Change(this, &frmGross_Frofit_Report::txtcode_Change);
     txtCustomer.on_Change(this, &frmGross_Frofit_Report::txtCustomer_Change);

@@ -20,6 +20,7 @@
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
 #include "platform/rt/error.h"
+#include "platform/ui/number_box.h"
 
 namespace party {
 
@@ -216,6 +217,10 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateR
 
     cmbset.on_Click([this] { full_list(); });
     dtfrange.on_Change([this] { scratch.setValue(dtfrange.date()); });
+    // digits only: a key or paste that is none is refused visibly, so the
+    // list always follows what the box shows
+    filter_box.setNumberKind(rt::NumberKind::Code, 14);
+    ui::setFigureName(filter_box, filter_caption.Caption());
     filter_box.on_Change([this] { filtered_list(); });
     filter_box.on_KeyPress([](int& key) {
         if (!((key >= '0' && key <= '9') || key == 8 || key == 9)) key = 0;

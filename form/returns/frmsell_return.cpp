@@ -15,6 +15,7 @@
 #include "form/common/posting.h"
 #include "form/common/windows.h"
 #include "form/returns/sales_return.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmsell_return)
 
@@ -464,6 +465,7 @@ bool frmsell_return::adjustment_refused() {
 }
 
 void frmsell_return::labreturn_LostFocus() {
+    if (ui::refused(labreturn)) return;  // a refused entry is left as it shows, red, for the save to name
     adjustment_refused();
     show_net();
     const std::string t = labreturn.Text();

@@ -12,6 +12,7 @@
 #include "platform/report/receipt.h"
 #include "platform/ui/reuse.h"
 #include "platform/rt/error.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmmoney)
 
@@ -102,7 +103,11 @@ frmmoney::frmmoney() : Form("frmmoney") {
     cmdcancel.setTabIndex(tab++);
 
     txtcash.setNumberKind(rt::NumberKind::Money);
-    for (const Denomination& d : denominations()) d.box->setNumberKind(rt::NumberKind::Count);
+    ui::setFigureName(txtcash, "Cash");
+    for (const Denomination& d : denominations()) {
+        d.box->setNumberKind(rt::NumberKind::Count);
+        ui::setFigureName(*d.box, "Count of " + d.face->Caption());
+    }
     // the counts 0 to 99 each box offers, the same in every window, and the
     // count 0 each box starts at: put in as the window is made (ahead, while
     // the till is idle), not at its load; a window is loaded once
@@ -272,6 +277,7 @@ std::optional<rt::Error> frmmoney::mprint_all() {
 }
 
 void frmmoney::cmdsave_Click() {
+    if (ui::refused_entry(*this)) return;
     // a cash or count box that holds no figure within its bounds: nothing is
     // written, the box is red
     const auto cash = txtcash.Number();

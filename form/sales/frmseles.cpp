@@ -1,4 +1,5 @@
 #include "form/sales/frmseles.h"
+#include "platform/ui/number_box.h"
 
 #include <algorithm>
 
@@ -81,8 +82,13 @@ frmseles::frmseles() : SaleWindow("frmseles", kDesign) {
     lvcode.setVisible(false);
     lvcustomer.setVisible(false);
     lablab.setVisible(false);
+    // a cover over the window while the second sale window's item search
+    // is open: shown only then
+    labheld.setLook(ui::look::Heading.centred().on(ui::RGB(255, 255, 192)));
+    labheld.setVisible(false);
     txtcc.Move(0, 0, 150, 195);
     txtcc.setTabStop(false);
+    txtcc.setVisible(false);
 
     // tab order
     txtitemcode.setTabIndex(0);
@@ -330,6 +336,7 @@ void frmseles::lablass_discount_LostFocus() {
     const std::string d = lablass_discount.Text();
     const std::string g = labgross_sale_amount.Caption();
     if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(g)) return;
+    if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
     const auto discount = lablass_discount.Number();
     const rt::Currency gross = rt::Currency::parse(g);
     if (!discount) {  // "." alone is no figure: no discount, and the box says so
@@ -673,4 +680,11 @@ void frmseles::cmdtemparly_Click() {
     cmditem_seach.setEnabled(false);
     cmdexit.SetFocus();
     txtitemcode.setEnabled(false);
+    // the window takes no more items: say so where the lines were
+    labheld.setCaption("This sale is held. Close the window with Exit: the held sale comes back the next time "
+                       "the sale window is opened.");
+    labheld.Move(lvseles.Left() + lvseles.Width() / 6, lvseles.Top() + lvseles.Height() / 3, lvseles.Width() * 2 / 3,
+                 1400);
+    labheld.setVisible(true);
+    labheld.ZOrder(0);
 }

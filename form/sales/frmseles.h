@@ -30,6 +30,8 @@ public:
     ui::ListView lvcustomer{this, "lvcustomer"};
 
     ui::Label lablab{this, "lablab"};
+    // over the empty list once the sale is held: what to do next
+    ui::Label labheld{this, "labheld"};
     ui::TextBox txtcc{this, "txtcc"};
 
     // Prints the receipt of the invoice in labseles_invoice with the layout

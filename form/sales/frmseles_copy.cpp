@@ -1,4 +1,5 @@
 #include "form/sales/frmseles_copy.h"
+#include "platform/ui/number_box.h"
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
@@ -182,6 +183,7 @@ void frmseles_copy::txtsell_qty_KeyPress(int& key) {
 
 // The discount is an amount; the net follows it at once.
 void frmseles_copy::lablass_discount_LostFocus() {
+    if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
     const rt::Currency discount = lablass_discount.Number().value_or(rt::Currency());
     const rt::Currency gross = shown_amount(labgross_sale_amount.Caption());
     if (!discount_within_sale(discount, gross)) {
@@ -225,6 +227,7 @@ void frmseles_copy::cmdcancel_Click() {
 void frmseles_copy::cmditem_seach_Click() {
     auto& sale = frmseles();
     sale.txtcc.Move(0, 0, sale.Width(), sale.Height());
+    sale.txtcc.setVisible(true);
     dim_alpha();
     set_alpha(*this, win_alpha);
     open_item_search();
@@ -234,6 +237,7 @@ void frmseles_copy::cmdcc_Click() {
     auto& sale = frmseles();
     sale.txtcc.setHeight(0);
     sale.txtcc.setWidth(0);
+    sale.txtcc.setVisible(false);
     undim_main();
     set_alpha(*this, win_alpha);
 }

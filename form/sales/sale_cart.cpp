@@ -4,6 +4,7 @@
 #include "platform/rt/number_rule.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
 }
 
 bool sale_figures_ok(ui::Form& w) {
+    if (ui::refused_entry(w)) return false;  // a box shows a refused entry
     auto& box = member<ui::TextBox>(w, "lablass_discount");
     const auto discount = discount_of(box);
     if (!discount && !rt::trim(box.Text()).empty()) {

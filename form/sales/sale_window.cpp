@@ -22,6 +22,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 #include "platform/ui/figures.h"
+#include "platform/ui/number_box.h"
 
 namespace {
 
@@ -137,6 +138,9 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     txtsell_qty.setNumberKind(rt::NumberKind::SignedQuantity);
     txtsell_rate.setNumberKind(rt::NumberKind::Money);
     lablass_discount.setNumberKind(rt::NumberKind::Money);
+    ui::setFigureName(txtsell_qty, "Sale Qty");
+    ui::setFigureName(txtsell_rate, "Sale Rate");
+    ui::setFigureName(lablass_discount, "Discount");
     ui::show_figures(txtitemcode);  // the item codes are digits
 
     // handlers both windows take alike; the virtual ones each window may vary
@@ -395,6 +399,7 @@ void SaleWindow::enter_stock_line() {
 }
 
 void SaleWindow::add_stock_line() {
+    if (ui::refused_entry({&txtsell_qty, &txtsell_rate})) return;  // a box showing a refused entry adds no line
     const std::string qty_text = txtsell_qty.Text();
     const auto entered = txtsell_qty.Number();
     if (!entered || !(*entered > rt::Currency())) {
@@ -485,6 +490,7 @@ std::string SaleWindow::line_name() const {
 }
 
 void SaleWindow::add_non_item_line() {
+    if (ui::refused_entry({&txtsell_qty, &txtsell_rate})) return;  // a box showing a refused entry adds no line
     const std::string rate_text = txtsell_rate.Text();
     if (txtitemcode.Text().empty() || rate_text.empty()) return;
     const auto entered_rate = txtsell_rate.Number();

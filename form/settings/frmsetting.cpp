@@ -52,6 +52,7 @@ void frmsetting::Form_Resize() {
     row.cancel_left = row.left + cmdsaven.Width() + 500;
     cmdexit.setTop(sstab.Height() + labsettind.Height() - cmdexit.Height());
     row.top = cmdexit.Top() - cmdsave.Height() - 200;
+    labsaved.Move(cmdexit.Left() - 200 - labsaved.Width(), cmdexit.Top() + (cmdexit.Height() - labsaved.Height()) / 2);
 
     SettingShopTab::place_buttons(row);
     SettingAuditTab::place_buttons(row);
@@ -67,6 +68,7 @@ void frmsetting::Form_Resize() {
 // A tab chosen: its page's own work, then the footer-line rule of the
 // General page on every choice (the Backup page loads after it).
 void frmsetting::sstab_Click() {
+    clear_saved();
     switch (sstab.Tab()) {
     case PageCompany: SettingShopTab::tab_chosen(); break;
     case PageSecurity:

@@ -1,5 +1,7 @@
 #include "form/settings/setting_backup.h"
 
+#include <cstdlib>
+
 #include "form/common/Module1.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
@@ -56,7 +58,9 @@ SettingBackupTab::SettingBackupTab(SettingFrame& frame) : SettingPart(frame, Set
     cmdsave_backup.on_Click(this, &SettingBackupTab::cmdsave_backup_Click);
 }
 
-std::string SettingBackupTab::default_backup_folder() { return db::root_dir(); }
+// Nothing is proposed: a backup beside the database (in the shop's own
+// folder) goes with the disk it should outlive; the user picks the folders.
+std::string SettingBackupTab::default_backup_folder() { return ""; }
 
 // The window's load: "Backup Path 1" chosen, the entries of the lists.
 void SettingBackupTab::load() {
@@ -101,7 +105,9 @@ void SettingBackupTab::tab_chosen() {
     // and a folder or drive that is not there leaves the lists as they are.
     positioning_ = true;
     try {
-        Dir1.setPath(labbackup1.Caption());
+        // with no folder stored the lists start at the user's home folder
+        const char* home = std::getenv("HOME");
+        Dir1.setPath(!labbackup1.Caption().empty() ? labbackup1.Caption() : home ? std::string(home) : "/");
         const std::string drive = drive_of_folder(dri1, Dir1.Path());
         if (!drive.empty()) dri1.setDrive(drive);
     } catch (const rt::Error&) {
@@ -149,4 +155,5 @@ void SettingBackupTab::cmdsave_backup_Click() {
                 labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(), cmbsell.Text(),
                 cmbfile_qty.Text(), labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(),
                 cmbauto_fileqty.Text());
+    frame_.say_saved();
 }

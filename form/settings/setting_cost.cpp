@@ -125,4 +125,5 @@ void SettingCostTab::cmbsave_charcter_Click() {
     reread_shop();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);
+    frame_.say_saved();
 }

@@ -23,6 +23,18 @@ SettingFrame::SettingFrame() : Form("frmsetting") {
     for (int i = 0; i < 8; ++i) sstab.setTabCaption(i, kTabCaptions[i]);
     cmdexit.Move(13400, 9915, 1458, 755);
     cmdexit.setToolTipText("Exit");
+    labsaved.Place(0, 0, 2400, 495, ui::look::Heading.right().in(ui::RGB(0, 128, 0)));
+    labsaved.setVisible(false);
+}
+
+void SettingFrame::say_saved() {
+    labsaved.setCaption("saved");
+    labsaved.setVisible(true);
+}
+
+void SettingFrame::clear_saved() {
+    labsaved.setVisible(false);
+    labsaved.setCaption("");
 }
 
 bool SettingFrame::save_allowed() {

@@ -17,6 +17,7 @@ public:
     ui::Label labsettind{this, "labsettind", "Settings"};
     ui::TabStrip sstab{this, "sstab"};
     ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::Label labsaved{this, "labsaved"};  // "saved" after a tab's save
 
     // Pages of `sstab`, by index.
     enum Page : int {
@@ -30,6 +31,10 @@ public:
     // while nobody has rights rows yet (first set-up). Otherwise the message
     // "No Permission" is shown and the answer is false.
     bool save_allowed();
+    // A tab's save went through: "saved" beside the Exit button until another
+    // tab is chosen or the user saves again.
+    void say_saved();
+    void clear_saved();
 };
 
 // Where Form_Resize puts the save buttons of the tabs: every save button at

@@ -66,4 +66,5 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
     txtline1.setEnabled(false);
     txtline2.setEnabled(false);
     cmdsave_genaral.setEnabled(false);
+    frame_.say_saved();
 }

@@ -6,6 +6,7 @@
 #include "form/common/session.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
+#include "platform/ui/number_box.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ SettingNonItemTab::SettingNonItemTab(SettingFrame& frame) : SettingPart(frame, S
     cmdcancel.Move(7475, 8500, 1695, 495);
     txtcost_price.setNumberKind(rt::NumberKind::Money);
     txtsell_price.setNumberKind(rt::NumberKind::Money);
+    ui::setFigureName(txtcost_price, "Cost Price");
+    ui::setFigureName(txtsell_price, "Sell Price");
     PB.setMin(0);
     PB.setMax(100);
     layout();
@@ -298,6 +301,7 @@ void SettingNonItemTab::txtsell_price_LostFocus() {
 // code after it proposed; a saved code is edited at once (both its
 // `non_item` row and its item-master rows).
 void SettingNonItemTab::sell_entered() {
+    if (ui::refused_entry({&txtcost_price, &txtsell_price})) return;  // a box showing a refused entry adds no item
     const std::string code = txtitem_code.Text();
     if (code.empty()) {
         txtitem_code.setBackColor(ui::vbRed);
@@ -380,6 +384,7 @@ void SettingNonItemTab::propose_next_code(const ui::ListView& list) {
 // Writes every pending item into `non_item` and `new_item1`, all or none; a
 // code saved meanwhile is updated rather than written twice.
 void SettingNonItemTab::cmdsave_non_Click() {
+    if (ui::refused_entry({&txtcost_price, &txtsell_price})) return;
     if (lvnon_item1.Count() != 0) {
         // every pending price is read again: a row whose price is no money
         // figure is selected, the list turns red and nothing is written
@@ -428,6 +433,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
         fnon();
         labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
         labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
+        frame_.say_saved();
     }
     if (LVNON_ITEM.Count() == 0) return;
     highlight(LVNON_ITEM, LVNON_ITEM.Count());

@@ -3,6 +3,7 @@
 #include "form/common/Module1.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
+#include "platform/ui/number_box.h"
 
 SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageNumbers) {
     ui::Label* left_labels[] = {&labnum_sales_invoice, &labnum_sales_return, &labnum_puchesesupply,
@@ -11,19 +12,20 @@ SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, Set
     for (int i = 0; i < 4; ++i) {
         left_labels[i]->Move(1200, 1240 + 700 * float(i), 2300, 375);
         left_boxes[i]->Move(3600, 1200 + 700 * float(i), 2400, 375);
+        left_boxes[i]->setNumberKind(rt::NumberKind::Code, 9);
+        ui::setFigureName(*left_boxes[i], left_labels[i]->Caption());
     }
     ui::Label* right_labels[] = {&labnum_inventry, &labnum_customer_code, &labnum_supplyer_code};
     ui::TextBox* right_boxes[] = {&txtinventry, &txtcustomer_code, &txtsupplyer_code};
     for (int i = 0; i < 3; ++i) {
         right_labels[i]->Move(7200, 1240 + 700 * float(i), 2900, 375);
         right_boxes[i]->Move(10200, 1200 + 700 * float(i), 2400, 375);
+        right_boxes[i]->setNumberKind(rt::NumberKind::Code, 9);
+        ui::setFigureName(*right_boxes[i], right_labels[i]->Caption());
     }
     cmdsaven.Move(5280, 8500, 1695, 495);
 
-    // a start number is a code of 1 to 9 digits
-    for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
-                             &txtinventry, &txtcustomer_code, &txtsupplyer_code})
-        box->setNumberKind(rt::NumberKind::Code, 9);
+    // a start number is a code of 1 to 9 digits (set above, with its name)
     for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
                              &txtcustomer_code, &txtsupplyer_code})
         box->on_KeyPress(this, &SettingNumberTab::digits_only);
@@ -68,6 +70,9 @@ bool plain_number(const std::string& t) {
 // is written. Codes 1 to 100 belong to the non-inventory items, so the
 // stock items must start above 100.
 void SettingNumberTab::cmdsaven_Click() {
+    if (ui::refused_entry({&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun, &txtinventry,
+                           &txtcustomer_code, &txtsupplyer_code}))
+        return;
     ui::TextBox* wrong = nullptr;
     for (ui::TextBox* box : {&txtsales_invoice, &txtsales_return, &txtpuchesesupply, &txtpucheses_retun,
                              &txtinventry, &txtcustomer_code, &txtsupplyer_code}) {
@@ -97,4 +102,5 @@ void SettingNumberTab::cmdsaven_Click() {
                 txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(),
                 txtpucheses_retun.Text(), txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text());
     load();
+    frame_.say_saved();
 }

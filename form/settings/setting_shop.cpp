@@ -68,8 +68,8 @@ void SettingShopTab::cmdsave_Click() {
     }
     reread_shop();
     show_shop_name_on_main_window();
-    for (ui::TextBox* box : {&txtNAME, &txtadd1, &txtadd2, &txttno, &txtemail, &txtfaxno, &txtweb})
-        box->setText("");
+    // the boxes keep what was saved
+    frame_.say_saved();
 }
 
 void SettingShopTab::txtNAME_Change() { txtNAME.setBackColor(ui::vbWhite); }

@@ -93,6 +93,7 @@ void SettingTaxTab::cmdsave_tax_Click() {
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
     cmdsave_tax.setEnabled(false);
+    frame_.say_saved();
 }
 
 // Without a POS printer chosen nothing is stored: the login would go on
@@ -111,4 +112,5 @@ void SettingTaxTab::cmdsave_print_Click() {
                 cmbcash.Text());
     reread_shop();
     for (ui::ComboBox* box : printers()) box->setEnabled(false);
+    frame_.say_saved();
 }

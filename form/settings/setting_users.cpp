@@ -111,6 +111,7 @@ void SettingUsersTab::cmdsaves_Click() {
         txtpassward.setText("");
         txtpassward1.setText("");
         txtusername.setText("");
+        frame_.say_saved();
         return;
     }
 
@@ -120,6 +121,7 @@ void SettingUsersTab::cmdsaves_Click() {
     txtpassward.setText("");
     txtpassward1.setText("");
     txtusername.setText("");
+    frame_.say_saved();
     cmdPramition.setEnabled(true);
     frmpermission().cmdend.setEnabled(false);  // loads the editor for this user
     frmpermission().Show(ui::vbModal);

@@ -19,6 +19,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
+#include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmitem_inventry)
 
@@ -120,10 +121,14 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     txtitem.on_Change([this] { cc_short(); });
     txtitem.on_KeyDown(this, &frmitem_inventry::txtitem_KeyDown);
     txtitem.on_KeyPress(digits_only);
+    txtitem.setNumberKind(rt::NumberKind::Code, 14);  // digits only, refused visibly
+    ui::setFigureName(txtitem, labitm.Caption());
     // the quick edit's figures take what their kinds hold, decimals too, as
     // New Item does
     txtsell_rete.setNumberKind(rt::NumberKind::Money);
     txtsih.setNumberKind(rt::NumberKind::Quantity);
+    ui::setFigureName(txtsell_rete, "Sell Rate");
+    ui::setFigureName(txtsih, "ROL Qty");
     cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);
     cmditem_history.on_Click(this, &frmitem_inventry::cmditem_history_Click);
     cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
@@ -310,6 +315,7 @@ void frmitem_inventry::item_renge() {
 // then the full list again (the code box keeps its text).
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
+    if (ui::refused_entry(*this)) return;
     auto& c = conn();
     bool refused = false, edited = false;
     {

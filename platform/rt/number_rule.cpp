@@ -113,6 +113,154 @@ std::optional<Currency> read_number(std::string_view text, const NumberRule& rul
     return Currency::from_raw(negative ? -*u : *u);
 }
 
+namespace {
+
+// The pasted text as a message names it: whole, or its first characters.
+std::string named(std::string_view text) {
+    std::string t(text);
+    if (t.size() > 24) {
+        std::size_t cut = 20;
+        while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        t = t.substr(0, cut) + "...";
+    }
+    return "\"" + t + "\"";
+}
+
+const char* count_words(int n) {
+    static const char* const w[] = {"no", "one", "two", "three", "four"};
+    return n >= 0 && n <= 4 ? w[n] : "more";
+}
+
+// The blank characters a pasted figure may hold: around it anything a
+// clipboard adds, inside it the blanks that group digits.
+std::size_t blank_at(std::string_view t, std::size_t i) {
+    static const std::string_view blanks[] = {" ", "\t", "\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89"};
+    for (std::string_view b : blanks)
+        if (t.substr(i, b.size()) == b) return b.size();
+    return 0;
+}
+
+}  // namespace
+
+std::string rule_words(const NumberRule& rule) {
+    switch (rule.kind) {
+    case NumberKind::Money:
+        return "a figure up to " + format_number(rule.max, "#,##0.00") + " with at most two decimals";
+    case NumberKind::Quantity:
+        return "a quantity up to " + format_number(rule.max, "#,##0.000") + " with at most three decimals";
+    case NumberKind::SignedQuantity:
+        return "a quantity up to " + format_number(rule.max, "#,##0.000") +
+               " with at most three decimals, a leading minus allowed";
+    case NumberKind::Count:
+        return "a whole number up to " + format_number(rule.max, "#,##0");
+    case NumberKind::Percent:
+        return "a per cent figure up to 100 with at most two decimals";
+    case NumberKind::Code:
+        return "digits only, at most " + std::to_string(rule.digits);
+    }
+    return "a figure";
+}
+
+Pasted read_paste(std::string_view text, const NumberRule& rule) {
+    // blanks and line breaks around the figure
+    std::size_t b = 0, e = text.size();
+    for (;;) {
+        if (b < e && (text[b] == '\n' || text[b] == '\r')) ++b;
+        else if (std::size_t n = blank_at(text, b); n && b < e) b += n;
+        else break;
+    }
+    while (e > b) {
+        if (text[e - 1] == '\n' || text[e - 1] == '\r' || text[e - 1] == ' ' || text[e - 1] == '\t') --e;
+        else if (e - b >= 2 && blank_at(text, e - 2) == 2) e -= 2;
+        else if (e - b >= 3 && blank_at(text, e - 3) == 3) e -= 3;
+        else break;
+    }
+    const std::string_view t = text.substr(b, e - b);
+    if (t.empty()) return {};
+    const std::string name = named(t);
+    auto refuse = [&](const std::string& why) { return Pasted{"", name + " is refused: " + why, name}; };
+    const std::string not_figure = "it is not " + rule_words(rule);
+
+    // the characters: digits, separators ('.', ',', blanks as 'b'), a sign
+    std::string s;
+    bool negative = false;
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (digit(c) || c == '.' || c == ',') {
+            s += c;
+            ++i;
+        } else if (std::size_t n = blank_at(t, i)) {
+            s += 'b';
+            i += n;
+        } else if (c == '-' && i == 0) {
+            negative = true;
+            ++i;
+        } else {
+            return refuse(not_figure);
+        }
+    }
+    if (negative && !rule.sign) return refuse("this box takes no minus sign");
+    if (rule.kind == NumberKind::Code && s.find_first_not_of("0123456789") != std::string::npos)
+        return refuse(not_figure);
+
+    // which separator is the decimal point, which one groups
+    const std::size_t dots = std::size_t(std::count(s.begin(), s.end(), '.'));
+    const std::size_t commas = std::size_t(std::count(s.begin(), s.end(), ','));
+    const bool blanks = s.find('b') != std::string::npos;
+    char point = 0, group = blanks ? 'b' : 0;
+    if (dots && commas) {
+        if (blanks) return refuse(not_figure);
+        point = s.find_last_of(".,") == s.rfind('.') ? '.' : ',';
+        group = point == '.' ? ',' : '.';
+        if ((point == '.' ? dots : commas) != 1) return refuse(not_figure);
+    } else if (dots + commas > 1) {
+        if (blanks) return refuse(not_figure);
+        group = dots ? '.' : ',';  // written more than once: it groups
+    } else if (dots + commas == 1) {
+        point = dots ? '.' : ',';
+        const std::size_t at = s.find(point);
+        const std::size_t after = s.size() - at - 1;
+        if (!blanks && rule.decimals == 2 && at > 0 && after == 3 && s.find_first_not_of("0123456789", at + 1) == std::string::npos)
+            return refuse("it could be " + s.substr(0, at) + s.substr(at + 1) + " or " + s.substr(0, at) + "." +
+                          s.substr(at + 1) + "; write it without the separator or with two decimals");
+    }
+    const std::size_t at = point ? s.find(point) : s.size();
+    std::string whole_part = s.substr(0, at), frac = point ? s.substr(at + 1) : "";
+    if (frac.find_first_not_of("0123456789") != std::string::npos) return refuse(not_figure);
+    // groups of three after the first
+    std::string whole;
+    if (group) {
+        std::size_t start = 0;
+        bool first = true;
+        for (;;) {
+            const std::size_t end = whole_part.find(group, start);
+            const std::string g = whole_part.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (g.empty() || g.find_first_not_of("0123456789") != std::string::npos ||
+                (first ? g.size() > 3 : g.size() != 3))
+                return refuse(not_figure);
+            whole += g;
+            first = false;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    } else {
+        if (whole_part.find_first_not_of("0123456789") != std::string::npos) return refuse(not_figure);
+        whole = whole_part;
+    }
+    // decimals past the kind's: zeros are dropped, others refused
+    while (int(frac.size()) > rule.decimals && frac.back() == '0') frac.pop_back();
+    if (whole.empty() && frac.empty() && rule.decimals == 0) return refuse(not_figure);
+    if (int(frac.size()) > rule.decimals)
+        return refuse(rule.decimals == 0 ? std::string("this box takes whole numbers")
+                                         : std::string("this box takes at most ") + count_words(rule.decimals) +
+                                               " decimals");
+    std::string entry = (negative ? "-" : "") + whole;
+    if (point && (rule.decimals > 0)) entry += "." + frac;
+    if (!number_entry_ok(entry, rule))
+        return refuse("this box takes " + rule_words(rule));
+    return {entry, "", name};
+}
+
 std::optional<Currency> checked_amount(Currency quantity, Currency rate) {
     const __int128 q = product_units(quantity.raw(), rate.raw());
     if (q > max_amount.raw() || q < -max_amount.raw()) return std::nullopt;

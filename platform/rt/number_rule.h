@@ -3,6 +3,7 @@
 // accepts while the user types or pastes, and how a box's text is read as a
 // number. Windows never parse a figure's text themselves.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/rt/number.h"
@@ -48,6 +49,29 @@ bool number_entry_ok(std::string_view text, const NumberRule& rule);
 // thousands separators in their places ("1,250.00", not "12,50") and
 // trailing zero decimals ("12.5000" in a money box).
 std::optional<Currency> read_number(std::string_view text, const NumberRule& rule);
+
+// A text pasted into a box of the rule, taken whole or refused whole.
+// Blanks and line breaks around it are dropped. Digits may be grouped:
+// where both '.' and ',' occur the last of them is the decimal point and
+// the other groups the digits by three ("1,234.50", "1.234,50"); blanks
+// (also no-break ones) group digits by three ("1 234,50"); one kind of
+// separator written more than once groups ("1.234.567"). A lone '.' or ','
+// is the decimal point, but in a box of two decimals (money) a lone
+// separator followed by exactly three digits could be either and is
+// refused ("1,234"). Decimals past the kind's that are zeros are dropped.
+// `entry` is the figure as the box holds it ("1234.50"); when the paste is
+// refused `entry` is empty and `refusal` says why, naming the pasted text.
+struct Pasted {
+    std::string entry;
+    std::string refusal;
+    std::string name;  // the pasted text as a message names it: "\"1e308\""
+    bool taken() const { return refusal.empty(); }
+};
+Pasted read_paste(std::string_view text, const NumberRule& rule);
+
+// What a box of the rule takes, in words for a refusal: "a figure of at
+// most 999,999,999.99 with two decimals".
+std::string rule_words(const NumberRule& rule);
 
 // The largest line amount or document total a document can hold:
 // 999,999,999,999.99.

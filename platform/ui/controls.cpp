@@ -400,8 +400,8 @@ void Control::apply_colours() {
             p.setColor(QPalette::Disabled, r, style.color(QPalette::Disabled, r));
         }
     if (const NumberEntry* n = number_entry(*this)) {
-        // a box that refused a character shows red until it takes characters again
-        const QColor base = n->refused() ? QColor(255, 96, 96)
+        // a box showing a refused entry is red until its text changes
+        const QColor base = n->marked() ? QColor(255, 96, 96)
                             : back_colour_ >= 0 ? qcolour(back_colour_)
                                                 : style.color(QPalette::Active, QPalette::Base);
         for (auto g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Base, base);
@@ -473,6 +473,13 @@ bool Control::HasFocus() const { return form_->ActiveControl() == this; }
 void Control::deliver_key(int key_code, int ascii, int shift) {
     Busy b(form_);
     int code = key_code;
+    // Enter in a box showing a refused entry goes no further: it says why
+    if (code == vbKeyReturn && !(shift & (vbCtrlMask | vbAltMask))) {
+        if (NumberEntry* n = number_entry(*this); n && n->marked() && !n->read_only()) {
+            say_refused(*this);
+            return;
+        }
+    }
     fire(ev_KeyDown, code, shift);
     if (form_->IsUnloaded()) return;
     if (ascii) {
@@ -485,6 +492,10 @@ void Control::deliver_key(int key_code, int ascii, int shift) {
     }
 }
 
+std::string key_refusal(int ascii, const rt::NumberRule& rule) {
+    return "\"" + ss(char_text(ascii)) + "\" was refused: the box takes " + rt::rule_words(rule);
+}
+
 void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shift) {
     NumberEntry* n = number_entry(ctl);
     if (n && n->read_only()) n = nullptr;
@@ -492,7 +503,10 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
         if (ascii < 32) {
             const bool take_back = ascii == vbKeyBack && n->refused();
             n->end_refusal();
-            if (take_back) return;  // Backspace takes back the refused keys
+            if (take_back) {  // Backspace takes back the refused keys
+                n->unmark();
+                return;
+            }
         } else if (n->refused()) {
             return;  // the box refuses every character until the user edits
         } else {
@@ -506,7 +520,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
     if (a) ctl.key_edit(key_code, a, shift);
     // the window's own filter refused it (a key that sent the focus on is
     // no refusal); a paste into a box without the focus is refused alike
-    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse();
+    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(key_refusal(ascii, n->rule));
 }
 
 NumberEntry* number_entry(const Control& c) {
@@ -520,7 +534,51 @@ NumberEntry* number_entry(const Control& c) {
 
 bool refused(const Control& box) {
     const NumberEntry* n = number_entry(box);
-    return n && n->refused();
+    return n && n->marked();
+}
+
+std::string refusal_reason(const Control& box) {
+    const NumberEntry* n = number_entry(box);
+    return n && n->marked() ? n->reason() : "";
+}
+
+void setFigureName(Control& box, const std::string& name) {
+    NumberEntry* n = number_entry(box);
+    if (!n) rt::raise(rt::ErrInvalidProcedureCall, box.Name());
+    n->figure_name = name;
+}
+
+void say_refused(Control& box) {
+    const NumberEntry* n = number_entry(box);
+    if (!n || !n->marked()) return;
+    const std::string what = n->figure_name.empty() ? std::string("This box") : n->figure_name;
+    const std::string reason = n->reason();
+    msgbox(what + ": " + reason + ".\nNothing is added or saved while the box is red: correct the figure.",
+           OkOnly | Exclamation, "message");
+    if (!box.form().IsUnloaded() && box.form().Visible() && box.Visible() && box.Enabled() && !box.HasFocus()) {
+        try {
+            box.SetFocus();
+        } catch (const rt::Error&) {  // on a tab page not shown, or in a frame hidden: the message names it
+        }
+    }
+}
+
+bool refused_entry(std::initializer_list<Control*> boxes) {
+    for (Control* c : boxes)
+        if (NumberEntry* n = number_entry(*c); n && n->marked() && !n->read_only()) {
+            say_refused(*c);
+            return true;
+        }
+    return false;
+}
+
+bool refused_entry(Form& f) {
+    for (Control* c : f.controls())
+        if (NumberEntry* n = number_entry(*c); n && n->marked() && !n->read_only()) {
+            say_refused(*c);
+            return true;
+        }
+    return false;
 }
 
 void Control::key_edit(int, int, int) {}

@@ -128,6 +128,9 @@ void CommandButton::setPicture(const Picture& p) {
     picture_ = p;
     auto* b = static_cast<PictureButton*>(widget());
     b->picture = p;
+    // a button without a caption is described by its picture's lettering,
+    // what its face says (not by its tip, which may say more)
+    if (caption_.empty() && p.design() && !p.design()->text.empty()) describe(p.design()->text);
     if (p.empty() || p.design()) {
         // a designed picture is drawn by the button itself
         b->setIcon(QIcon());

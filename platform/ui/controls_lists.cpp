@@ -254,7 +254,7 @@ void ComboBox::setText(const std::string& t) {
     // Change runs whenever the text differs, whether it is an entry or not
     QString before = cb->currentText();
     programmatic_ = true;
-    if (number_) number_->end_refusal();  // the window wrote the text
+    if (number_) number_->written(qs(t));  // the window wrote the text
     FromCode code(number_);
     if (idx >= 0 && cb->itemText(idx) == qs(t)) cb->setCurrentIndex(idx);
     cb->setEditText(qs(t));
@@ -342,7 +342,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
             return;
         }
         if (number_ && !number_->key_ok(ascii)) {
-            number_->refuse();
+            number_->refuse(key_refusal(ascii, number_->rule));
             return;
         }
         edit_line(cb->lineEdit(), code, ascii, shift, false);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QToolTip>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -145,20 +146,45 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
     prev_ = le->text();
     QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
         prev_ = t;
-        end_refusal();  // a new text: the window wrote one, or the user undid
+        if (from_code) return;  // the window wrote it: written() has seen it
+        refused_ = false;       // the user edited (or undid)
+        unmark();
     });
 }
 
-void NumberEntry::refuse() {
-    if (refused_) return;
-    refused_ = true;
+void NumberEntry::refuse(const std::string& reason, bool block) {
+    if (block) refused_ = true;
+    if (marked_) return;
+    marked_ = true;
+    reason_ = reason;
     ControlBridge::recolour(owner_);
+    // the reason beside the box at once, and while the mouse is over it
+    if (QWidget* w = owner_.widget()) {
+        w->setToolTip(qs(reason));
+        if (w->isVisible()) QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), qs(reason), w);
+    }
 }
 
-void NumberEntry::end_refusal() {
-    if (!refused_) return;
-    refused_ = false;
+void NumberEntry::end_refusal() { refused_ = false; }
+
+void NumberEntry::unmark() {
+    if (!marked_) return;
+    marked_ = false;
+    reason_.clear();
     ControlBridge::recolour(owner_);
+    if (QWidget* w = owner_.widget()) {
+        w->setToolTip(qs(owner_.ToolTipText()));
+        if (QToolTip::isVisible()) QToolTip::hideText();
+    }
+}
+
+void NumberEntry::written(const QString& text) {
+    refused_ = false;
+    if (!marked_) return;
+    // the same figure again, or the window's zero in a box left empty
+    const auto was = rt::read_number(ss(le_->text()), rule), now = rt::read_number(ss(text), rule);
+    const bool same = now && (was ? *was == *now : le_->text().trimmed().isEmpty() && *now == rt::Currency());
+    if (!same) unmark();
 }
 
 QValidator::State NumberEntry::validate(QString& input, int& pos) const {
@@ -230,13 +256,41 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* e) {
 
 void paste_number(Control& c, NumberEntry& n, const std::string& text) {
     n.end_refusal();  // a new entry
-    QString add;
-    for (char32_t ch : qs(text).toUcs4())
-        if (ch >= 32 && ch != 127) add += char_text(int(ch));
-    for (char32_t ch : add.trimmed().toUcs4()) {
-        ControlBridge::deliver_char(c, 0, int(ch), 0);
+    const rt::Pasted p = rt::read_paste(text, n.rule);
+    auto refuse = [&](const std::string& why) {
+        n.unmark();
+        n.refuse(why, false);
+    };
+    if (!p.taken()) return refuse(p.refusal);
+    if (p.entry.empty()) return;
+    // the text the paste makes, over the selection
+    QLineEdit* le = n.line();
+    const QString old = le->text();
+    const bool selected = le->hasSelectedText();
+    const int start = selected ? le->selectionStart() : le->cursorPosition();
+    const int length = selected ? int(le->selectedText().size()) : 0;
+    const int cursor = le->cursorPosition();
+    QString made = old;
+    made.replace(start, length, qs(p.entry));
+    const std::string& named = p.name;
+    if (!rt::number_entry_ok(ss(made), n.rule) || made.size() > le->maxLength())
+        return refuse(named + " is refused: with what the box holds it would not be " + rt::rule_words(n.rule));
+    for (char ch : p.entry) {
+        ControlBridge::deliver_char(c, 0, int(static_cast<unsigned char>(ch)), 0);
         if (c.form().IsUnloaded()) return;
+        if (n.refused()) break;
     }
+    if (!n.refused() && le->text() == made) return;
+    // a character was refused on the way (the window takes no such figure
+    // now): the box as it was
+    n.end_refusal();
+    if (le->text() != old) {
+        FromCode code(&n);
+        le->setText(old);
+    }
+    if (selected) le->setSelection(start, length);
+    else le->setCursorPosition(cursor);
+    refuse(named + " is refused: the box does not take it here");
 }
 
 // ---- TextBox ----------------------------------------------------------------------
@@ -278,7 +332,7 @@ void TextBox::setText(const std::string& t) {
     auto* le = line(widget());
     QString q = qs(t);
     if (max_length_ > 0 && q.size() > max_length_) q.truncate(max_length_);
-    if (number_) number_->end_refusal();  // the window wrote the text
+    if (number_) number_->written(q);  // the window wrote the text
     // the same text again, with the caret at its end and nothing selected,
     // would change nothing but cost a new text layout
     if (q == le->text() && !le->hasSelectedText() && le->cursorPosition() == q.size()) return;
@@ -336,7 +390,7 @@ void TextBox::Paste(const std::string& text) {
 
 void TextBox::key_edit(int code, int ascii, int shift) {
     if (number_ && !locked_ && !number_->key_ok(ascii)) {
-        number_->refuse();
+        number_->refuse(key_refusal(ascii, number_->rule));
         return;
     }
     edit_line(line(widget()), code, ascii, shift, locked_);

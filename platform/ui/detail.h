@@ -85,11 +85,17 @@ void schedule_flush();
 // The number rule of a box over its Qt edit: a validator, so every edit Qt
 // makes itself (undo, redo, a middle-button paste, an input method) passes
 // it too. Text set from code passes unchecked while `from_code` is set.
-// A typed or pasted character the box refuses is refused visibly: the box
-// shows red and refuses every further character until the user edits
-// otherwise (Backspace takes the refused keys back; Delete, a move of the
-// caret, a click, the focus leaving or a new text end it), so no digit
-// typed after a refused one changes the figure's magnitude.
+// A typed character the box refuses is refused visibly: the box shows red
+// (it is marked) and refuses every further character (it is blocked) until
+// the user edits otherwise (Backspace takes the refused keys back; Delete,
+// a move of the caret, a click, the focus leaving or a new text unblock
+// it), so no digit typed after a refused one changes the figure's
+// magnitude. A refused paste leaves the text as it was and marks the box.
+// The mark stays until the text changes: the user edits it, takes the
+// refused keys back, or the window writes another figure (the same figure
+// written again, as a window formats a box on leaving, keeps it). While a
+// box is marked Enter in it says why and does nothing else, and the saves
+// of its window ask `refused_entry` first.
 class NumberEntry final : public QValidator {
 public:
     NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& rule);
@@ -98,22 +104,39 @@ public:
     bool key_ok(int ascii) const;
     std::optional<rt::Currency> number() const;
     bool read_only() const { return le_->isReadOnly(); }
+    QLineEdit* line() const { return le_; }
 
-    // A character was refused: the box shows it.
-    void refuse();
-    // The user edits otherwise: the box takes characters again.
+    // A character or a paste was refused, for the reason given: the box
+    // blocks further characters and shows the refusal (the first reason
+    // stands while it shows).
+    void refuse(const std::string& reason, bool block = true);
+    // The user edits otherwise: the box takes characters again (the mark
+    // stays until the text changes).
     void end_refusal();
+    // The text changed, or the user took the refused keys back: the mark ends.
+    void unmark();
+    // The window writes `text`: the block ends, and the mark unless the
+    // text is the figure the box showed (or a zero in a box left empty).
+    void written(const QString& text);
     bool refused() const { return refused_; }
+    bool marked() const { return marked_; }
+    const std::string& reason() const { return reason_; }
 
     rt::NumberRule rule;
+    std::string figure_name;  // how a message names the box ("Cost")
     bool from_code = false;
 
 private:
     Control& owner_;
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked
-    bool refused_ = false;
+    bool refused_ = false, marked_ = false;
+    std::string reason_;
 };
+
+// Why a typed character is refused: "\"e\" was refused: the box takes
+// a figure up to ...".
+std::string key_refusal(int ascii, const rt::NumberRule& rule);
 
 // The number rule of a text box or editable combo that declared a kind;
 // none for any other control.
@@ -138,8 +161,11 @@ private:
     std::function<void(const std::string&)> paste_;
 };
 
-// A paste into a number box: its characters typed one by one (blanks
-// around it and control characters dropped).
+// A paste into a number box, taken whole or refused whole
+// (rt::read_paste): the figure it stands for is typed into the box one
+// character after the other, through KeyPress and the rule; when the
+// paste is no figure of the kind, or a character of it is refused, the box
+// is left as it was and marked with the reason.
 void paste_number(Control& c, NumberEntry& n, const std::string& text);
 
 // Test mode: the list fills still going on run to their ends (what the

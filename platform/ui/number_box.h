@@ -1,6 +1,10 @@
 #pragma once
 // What a number box shows of its entry besides its text.
+#include <initializer_list>
+#include <string>
+
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 namespace ui {
 
@@ -8,5 +12,23 @@ namespace ui {
 // refused, the box shows red and takes no further character until the user
 // edits otherwise (README.md, "Number boxes"). False for any other control.
 bool refused(const Control& box);
+// Why the box shows red ("\"1e308\" is refused: it is not a figure up to
+// 999,999,999.99 with at most two decimals"); "" when it does not.
+std::string refusal_reason(const Control& box);
+
+// How the messages name a number box ("Cost", "Sell Rate"); a box without
+// a name is "This box". Error 5 on a control that is no number box.
+void setFigureName(Control& box, const std::string& name);
+
+// The message that a box shows a refused entry: its name, the reason, and
+// that nothing is added or saved while it is red; the focus goes to the
+// box where it can. Enter in a red box shows it by itself.
+void say_refused(Control& box);
+// Before a window adds or saves what its number boxes hold: the message for
+// the first box of the window that shows a refused entry, and true; false
+// when none does.
+bool refused_entry(Form& f);
+// The same over the boxes given, in their order.
+bool refused_entry(std::initializer_list<Control*> boxes);
 
 }  // namespace ui

@@ -23,7 +23,9 @@ protected:
 // Nothing stored: the defaults, and "Save Backup" stores exactly them.
 TEST_F(BackupTab, EmptyTableShowsTheDefaultsAndSavesThem) {
     class frmsetting& f = open_tab();
+    // nothing proposed: the shop's own folder is no place for its backups
     const std::string folder = SettingBackupTab::default_backup_folder();
+    EXPECT_EQ(folder, "");
     EXPECT_EQ(f.labbackup1.Caption(), folder);
     EXPECT_EQ(f.labbackup2.Caption(), folder);
     EXPECT_EQ(f.labdata.Caption(), "");

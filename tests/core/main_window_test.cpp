@@ -70,7 +70,7 @@ TEST_F(MainTest, NoPosPrinterIsReportedAndTheLoadGoesOn) {
     devices::set_installed_printers(std::vector<devices::Printer>{});
     add_stock("101", "Tea", "1", "2");
     open_main();
-    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Please Set Printe Setting|tavrin"}));
+    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Please Set Printe Setting\nin Settings, on the Tax and Printer Set tab (Save Print)|tavrin"}));
     EXPECT_EQ(count("total_cost"), 1);
 }
 

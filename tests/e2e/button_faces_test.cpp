@@ -49,6 +49,8 @@ void check_buttons(ui::Form& f) {
         // a picture's lettering too long for a small button gives way to its glyph
         if (b->Caption().empty() && face->lines.isEmpty() && !face->glyph.isEmpty()) continue;
         EXPECT_EQ(face->lines.join(' '), caption.simplified());
+        // a screen reader says what the face says
+        EXPECT_EQ(w->accessibleDescription(), caption);
         EXPECT_TRUE(face->whole) << "drawn at " << face->font.pointSizeF() << " pt";
         const QFont designed = b->Caption().empty() ? QApplication::font(w) : w->font();
         EXPECT_GE(face->font.pointSizeF(), designed.pointSizeF());

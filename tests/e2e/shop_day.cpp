@@ -199,7 +199,7 @@ protected:
         at(7, 55);
         start_program("Admin", admin_password_);
         // a new shop has no printer set: the main window says so
-        EXPECT_EQ(box_texts(), Strings{"Please Set Printe Setting"});
+        EXPECT_EQ(box_texts(), Strings{"Please Set Printe Setting\nin Settings, on the Tax and Printer Set tab (Save Print)"});
         ui::clear_shown_boxes();
         from_menu(frmmen().labsetting, "frmsetting", [&](ui::Form&) {
             shop_details();

@@ -212,7 +212,12 @@ TEST_F(Inventory, FilterAndExactTotals) {
     purchase("00002", "00102", "1", "2024/03/01");
     login();
     auto& f = shown(frmitem_inventry());
+    // digits only: the letter is refused visibly, and every key after it
     type(f.txtitem, "a1.-0");
+    EXPECT_EQ(f.txtitem.Text(), "");
+    EXPECT_TRUE(ui::refused(f.txtitem));
+    key(f.txtitem, ui::vbKeyBack);  // the refused keys taken back
+    type(f.txtitem, "10");
     EXPECT_EQ(f.txtitem.Text(), "10");
     EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
     EXPECT_EQ(f.labsih_cost.Caption(), "1");  // .50 + .50, exact

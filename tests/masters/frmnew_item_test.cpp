@@ -117,6 +117,33 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     EXPECT_EQ(f.txtcost_rate.BackColor(), ui::vbWhite);
 }
 
+// An item is not listed or saved without its price: an empty sell rate is
+// asked for (it was saved as 0 without a word); a red one is named.
+TEST_F(NewItemTest, AnEmptyOrRefusedSellRateIsAskedForNotSavedAsNought) {
+    auto& f = open();
+    enter_item(f, "Soap", "5", "10", "2", "");
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Enter the Sell Rate of the item"}));
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_rate);
+    // refused: Enter names the box and adds nothing
+    ui::clear_shown_boxes();
+    type(f.txtsell_rate, "3x");
+    enter(f);
+    EXPECT_EQ(f.lvnew_item.Count(), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().back().text.rfind("Sell Rate: \"x\" was refused", 0), 0u) << boxes().back().text;
+    click(f.cmdsave);
+    EXPECT_EQ(count("new_item1"), 0);
+    // the price given, the item is listed and saved with it
+    key(f.txtsell_rate, ui::vbKeyBack);  // the refused key taken back
+    key(f.txtsell_rate, ui::vbKeyBack);
+    type(f.txtsell_rate, "4");
+    enter(f);
+    ASSERT_EQ(f.lvnew_item.Count(), 1);
+    click(f.cmdsave);
+    EXPECT_EQ(value("select Sell_rate from new_item1"), "4");
+}
+
 // Typed and pasted figures the item columns cannot hold never reach the
 // pending list or the database (20 digits were saved as 1.2e19, 400 as inf,
 // letters in the cost as 0).

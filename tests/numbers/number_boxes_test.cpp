@@ -526,8 +526,11 @@ const Row kRows[] = {
 
 const Row& row_of(int i) { return kRows[i]; }
 
-const std::string kInputs[] = {"12,50", "12.50", "1e308", "100abc", "-5", "12345678901234567890",
-                               std::string(400, '9'), "\xd9\xa3", ""};
+const std::string kInputs[] = {"12,50", "12.50", "1,234.50", "1.234,50", "1 234,50", "1,234", "1e308", "100abc", "-5",
+                               "12345678901234567890", std::string(400, '9'), "\xd9\xa3", ""};
+
+// A figure written with grouped digits: a paste of it is the figure whole.
+bool grouped(const std::string& input) { return input == "1,234.50" || input == "1.234,50" || input == "1 234,50"; }
 
 // The figures a query finds that were not there before: the rows past the
 // old ones, or those that changed.
@@ -566,6 +569,24 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
             EXPECT_FALSE(out.refused);
             return;
         }
+        if (pasted) {
+            // a paste is taken whole, as the figure it stands for, or refused
+            // whole: the box as it was, red, with the reason
+            const rt::Pasted p = rt::read_paste(input, rule);
+            const auto* tb = dynamic_cast<const ui::TextBox*>(&box);
+            const bool fits = !tb || tb->MaxLength() == 0 || int(p.entry.size()) <= tb->MaxLength();
+            if (p.taken() && fits) {
+                EXPECT_EQ(out.held, p.entry) << "the paste of '" << input << "'";
+                EXPECT_FALSE(out.refused);
+            } else {
+                EXPECT_EQ(out.held, was) << "a refused paste of '" << input << "' changed the box";
+                EXPECT_TRUE(out.refused) << "'" << input << "' refused unmarked";
+                if (!p.taken()) {
+                    EXPECT_EQ(ui::refusal_reason(box), p.refusal);
+                }
+            }
+            return;
+        }
         // what the box took is the input up to its first refused character
         // (a comma the point where the kind has decimals), or the text it
         // had when the first was refused; anything less shows the refusal
@@ -580,6 +601,14 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
     for (const auto& b : boxes()) EXPECT_NE(b.text.rfind("Error: ", 0), 0u) << b.text;
     EXPECT_EQ(bad_figures(), std::vector<std::string>{});
     out.stored = changed(before, column(row.written));
+    // a box showing a refused entry is neither added nor saved, and the
+    // window said so when the drive pressed Enter or saved
+    if (out.refused) {
+        EXPECT_EQ(out.stored, std::vector<std::string>{}) << "stored from a red box";
+        bool said = false;
+        for (const auto& b : boxes()) said = said || b.text.find("while the box is red") != std::string::npos;
+        EXPECT_TRUE(said) << "nothing said which box is red";
+    }
     for (const std::string& v : out.stored) {
         EXPECT_TRUE(shown.has_value()) << "stored " << v << " where the box showed no figure";
         if (shown) {
@@ -606,9 +635,22 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
             ends[pasted] = walk_one(input, pasted);
         }
         SCOPED_TRACE(std::string(1, '\'').append(input.substr(0, 24)).append("' typed and pasted"));
-        EXPECT_EQ(ends[0].held, ends[1].held);
-        EXPECT_EQ(ends[0].refused, ends[1].refused);
-        EXPECT_EQ(ends[0].stored, ends[1].stored);
+        // typed and pasted end alike: the same figure stored, or refused
+        // visibly with nothing stored; a refused paste is refused typed too
+        // (typing cannot take a grouped figure whole: the key that would
+        // make it another figure is refused)
+        if (ends[1].refused) {
+            EXPECT_TRUE(ends[0].refused);
+        }
+        if (!ends[0].refused && !ends[1].refused) {
+            EXPECT_EQ(ends[0].held, ends[1].held);
+            EXPECT_EQ(ends[0].stored, ends[1].stored);
+        }
+        if (grouped(input) && decimals) {
+            EXPECT_TRUE(ends[0].refused || ends[0].held == "1234.50") << ends[0].held;
+            // what is stored is what the box showed before the save (above)
+            if (row.kind == NumberKind::Money) EXPECT_EQ(ends[1].held, "1234.50");
+        }
         if (decimals && (input == "12,50" || input == "12.50")) {
             EXPECT_EQ(ends[0].held, "12.50");
             EXPECT_FALSE(ends[0].refused);

@@ -9,6 +9,7 @@
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
+#include "platform/ui/number_box.h"
 
 using namespace testing_support;
 
@@ -194,7 +195,12 @@ TEST_F(PartyTest, LocksCountsAndTheFilterBox) {
     EXPECT_EQ(f.lablocked_Customers.Caption(), "2");
     EXPECT_EQ(f.lvcustam.ColumnWidth(9), 0);
 
+    // digits only: the letter is refused visibly, and every key after it
     type(f.txtcus_code, "a%_'1");
+    EXPECT_EQ(f.txtcus_code.Text(), "");
+    EXPECT_TRUE(ui::refused(f.txtcus_code));
+    key(f.txtcus_code, ui::vbKeyBack);  // the refused keys taken back
+    type(f.txtcus_code, "1");
     EXPECT_EQ(f.txtcus_code.Text(), "1");
     EXPECT_EQ(f.lvcustam.Count(), 2);
     type(f.txtcus_code, "0");

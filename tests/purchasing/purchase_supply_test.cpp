@@ -196,9 +196,9 @@ TEST_F(PurchaseSupply, OpensWithTheFirstSupplierTheShopNameAndTheFocusInTheItemC
     EXPECT_EQ(f.labtime.Caption(), "10:30:00");
 }
 
-// Cancel and Exit stand side by side at the foot without covering each
-// other, on the screens shops use.
-TEST_F(PurchaseSupply, CancelAndExitDoNotShareAPixel) {
+// Cancel and Exit stand side by side at the foot, apart (a gap the eye
+// sees, as between the other buttons), on the screens shops use.
+TEST_F(PurchaseSupply, CancelAndExitStandApart) {
     for (auto [w, h] : {std::pair{1366, 768}, {1920, 1080}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         ui::set_screen_size(w, h);
@@ -207,7 +207,9 @@ TEST_F(PurchaseSupply, CancelAndExitDoNotShareAPixel) {
             return QRect(c.widget()->mapTo(c.widget()->window(), QPoint(0, 0)), c.widget()->size());
         };
         EXPECT_TRUE((rect(f.cmdcancel) & rect(f.cmdexit)).isEmpty());
-        EXPECT_LE(rect(f.cmdexit).left() - rect(f.cmdcancel).right(), 2);
+        const int gap = rect(f.cmdexit).left() - rect(f.cmdcancel).right() - 1;
+        EXPECT_GE(gap, 5);
+        EXPECT_LE(gap, 10);
         f.Unload();
         settle();
     }
@@ -466,7 +468,7 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
     };
     const Case cases[] = {
         {"2", "0", "4", &f.txtpurchese_cost},
-        {"99999999999", "1234567890", "1234567890", &f.txtpurchese_qty},  // 999999 x 123456789
+        {"999999", "123456789", "123456789", &f.txtpurchese_qty},  // the most the boxes hold
     };
     for (const Case& c : cases) {
         add_line(f, "103", c.qty, c.cost, c.sell);

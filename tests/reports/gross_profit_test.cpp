@@ -5,6 +5,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "reports_support.h"
+#include "platform/ui/number_box.h"
 
 using namespace testing_support;
 using reports_test::ReportsTest;
@@ -229,8 +230,14 @@ TEST_F(GrossProfit, TheViewFlagFollowsTheListingsAndPrintFollowsIt) {
     click(f.cmdset_cus);
     EXPECT_EQ(f.labcha.Caption(), "3");
     EXPECT_EQ(f.lvgross.Count(), 4);
-    // the live search: digits only
+    // the live search: digits only; a letter is refused visibly, and every
+    // key after it, until the refused keys are taken back
     type(f.txtcode, "1a'2");
+    EXPECT_EQ(f.txtcode.Text(), "1");
+    EXPECT_TRUE(ui::refused(f.txtcode));
+    key(f.txtcode, ui::vbKeyBack);
+    EXPECT_FALSE(ui::refused(f.txtcode));
+    type(f.txtcode, "2");
     EXPECT_EQ(f.txtcode.Text(), "12");
     EXPECT_EQ(f.txtCustomer.Caption(), "");
     EXPECT_EQ(f.labcha.Caption(), "4");

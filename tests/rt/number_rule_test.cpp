@@ -97,6 +97,59 @@ TEST(NumberRule, ReadingABoxGivesItsNumberOrNone) {
         EXPECT_EQ(rt::read_number(c.text, rt::number_rule(c.kind)), c.value) << int(c.kind) << " '" << c.text << "'";
 }
 
+// A paste is taken whole as the figure it stands for, grouping understood,
+// or refused whole with the reason naming the pasted text.
+TEST(NumberRule, APasteIsTakenWholeOrRefusedWhole) {
+    struct Case { NumberKind kind; std::string text; const char* entry; const char* refusal; };
+    const Case cases[] = {
+        // grouped: the last of '.' and ',' is the decimal point
+        {NumberKind::Money, "1,234.50", "1234.50", ""},
+        {NumberKind::Money, "1.234,50", "1234.50", ""},
+        {NumberKind::Money, "1 234,50", "1234.50", ""},
+        {NumberKind::Money, "1\xc2\xa0" "234,50", "1234.50", ""},  // a no-break blank groups too
+        {NumberKind::Money, "  1,234,567.50\r\n", "1234567.50", ""},
+        {NumberKind::Money, "1.234.567", "1234567", ""},
+        {NumberKind::Money, "12,50", "12.50", ""},
+        {NumberKind::Money, "12.5", "12.5", ""},
+        {NumberKind::Money, "12.5000", "12.50", ""},  // zero decimals past the kind's dropped
+        {NumberKind::Quantity, "1,234.5", "1234.5", ""},
+        {NumberKind::Quantity, "1,234", "1.234", ""},  // three decimals: a lone separator is the point
+        {NumberKind::Count, "5.00", "5", ""},
+        {NumberKind::SignedQuantity, "-1.234,5", "-1234.5", ""},
+        {NumberKind::Code, "00012", "00012", ""},
+        // a lone separator before three digits in a money box could be either
+        {NumberKind::Money, "1,234", "", "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {NumberKind::Money, "1.234", "", "\"1.234\" is refused: it could be 1234 or 1.234"},
+        // no figure of the kind: refused whole, the text named
+        {NumberKind::Money, "1e308", "", "\"1e308\" is refused: it is not a figure up to 999,999,999.99"},
+        {NumberKind::Money, "100abc", "", "\"100abc\" is refused: it is not a figure"},
+        {NumberKind::Money, "12345678901234567890", "", "\"12345678901234567890\" is refused: this box takes a figure"},
+        {NumberKind::Money, std::string(400, '9'), "", "\"99999999999999999999...\" is refused: this box takes"},
+        {NumberKind::Money, "-5", "", "\"-5\" is refused: this box takes no minus sign"},
+        {NumberKind::Money, "12.3456", "", "\"12.3456\" is refused: this box takes at most two decimals"},
+        {NumberKind::Money, "12.500", "", "it could be 12500 or 12.500"},
+        {NumberKind::Money, "1,23,456.00", "", "is not a figure"},  // groups of three only
+        {NumberKind::Money, "1,234.567,00", "", "is not a figure"},  // the point once
+        {NumberKind::Money, "1 234.567,00", "", "is not a figure"},
+        {NumberKind::Money, "\xd9\xa3", "", "is not a figure"},
+        {NumberKind::Count, "12,5", "", "this box takes whole numbers"},
+        {NumberKind::Count, ".", "", "is not a whole number"},
+        {NumberKind::Code, "1,234", "", "is not digits only"},
+        {NumberKind::Percent, "100.5", "", "this box takes a per cent figure up to 100"},
+    };
+    for (const Case& c : cases) {
+        const rt::Pasted p = rt::read_paste(c.text, rt::number_rule(c.kind, 5));
+        SCOPED_TRACE(std::to_string(int(c.kind)) + " '" + c.text.substr(0, 30) + "'");
+        EXPECT_EQ(p.entry, c.entry);
+        EXPECT_EQ(p.taken(), std::string(c.refusal).empty()) << p.refusal;
+        EXPECT_NE(p.refusal.find(c.refusal), std::string::npos) << p.refusal;
+        // what is taken is an entry of the kind, read as the figure it was
+        if (p.taken()) EXPECT_TRUE(rt::number_entry_ok(p.entry, rt::number_rule(c.kind, 5)));
+    }
+    EXPECT_TRUE(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).taken());
+    EXPECT_EQ(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).entry, "");
+}
+
 TEST(NumberRule, ALineOrTotalPastTheLargestAmountIsNoneNotAnOverflow) {
     const auto big_qty = money("9999999.999"), big_rate = money("999999999.99");
     EXPECT_EQ(rt::checked_amount(big_qty, big_rate), std::nullopt);  // would overflow the 64-bit figure

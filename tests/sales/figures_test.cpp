@@ -5,6 +5,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
+#include "platform/ui/number_box.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -34,13 +35,14 @@ protected:
 };
 
 TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
-    // typed or pasted alike, the box keeps the first nine digits, which the
-    // sale cannot take; a point alone is no figure. Left with Enter or Tab,
-    // the box shows the discount the sale uses: none (a point that stayed
-    // had every save refused for it)
-    struct Case { const char* input; bool pasted; const char* held; int leave; };
-    for (Case c : {Case{"12345678901234567890", false, "123456789", ui::vbKeyReturn},
-                   {"12345678901234567890", true, "123456789", ui::vbKeyReturn}, {".", false, ".", ui::vbKeyReturn},
+    // typed, the box keeps the first nine digits and shows the refusal;
+    // pasted, the figure is refused whole. Enter in the red box names it and
+    // the save stores nothing. A point alone is no figure: left with Enter
+    // or Tab, the box shows the discount the sale uses, none (a point that
+    // stayed had every save refused for it)
+    struct Case { const char* input; bool pasted; const char* held; int leave; bool refused = false; };
+    for (Case c : {Case{"12345678901234567890", false, "123456789", ui::vbKeyReturn, true},
+                   {"12345678901234567890", true, "", ui::vbKeyReturn, true}, {".", false, ".", ui::vbKeyReturn},
                    {".", false, ".", ui::vbKeyTab}}) {
         SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.input + (c.leave == ui::vbKeyTab ? ", Tab" : ""));
         auto& f = open_sale();
@@ -50,7 +52,19 @@ TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
         if (c.pasted) paste(f.lablass_discount, c.input);
         else type(f.lablass_discount, c.input);
         EXPECT_EQ(f.lablass_discount.Text(), c.held);
+        EXPECT_EQ(ui::refused(f.lablass_discount), c.refused);
         press(f, c.leave);
+        if (c.refused) {
+            EXPECT_EQ(f.lablass_discount.Text(), c.held);
+            ASSERT_FALSE(boxes().empty());
+            EXPECT_EQ(boxes().back().text.rfind("Discount: ", 0), 0u) << boxes().back().text;
+            click(f.cmdsave);
+            EXPECT_EQ(error_boxes(), Strings{});
+            EXPECT_EQ(count("sale_invoice"), 0);
+            f.Unload();
+            ui::clear_shown_boxes();
+            continue;
+        }
         EXPECT_EQ(f.lablass_discount.Text(), "");
         EXPECT_EQ(f.labnet_sale_amount.Caption(), "22.00 ");
         click(f.cmdsave);
@@ -136,13 +150,16 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
     auto& f = open_sale();
     pick(f.cmbcode, "00001");
     sell("00120", "1");  // 11.00 with the tax
+    // typed, the box keeps the figure up to the refused key, red; pasted,
+    // a text that is no figure is refused whole and the box stays empty
     struct Case { const char* input; bool pasted; const char* held; const char* balance; };
     const Case cases[] = {
-        {"100abc", false, "100", "89.00"}, {"100abc", true, "100", "89.00"},
+        {"100abc", false, "100", "89.00"}, {"100abc", true, "", "-11.00"},
         {"12345678901234567890", false, "123456789", "123456778.00"},
-        {"12345678901234567890", true, "123456789", "123456778.00"},
-        {"1e308", false, "1", "-10.00"}, {"1e308", true, "1", "-10.00"},
+        {"12345678901234567890", true, "", "-11.00"},
+        {"1e308", false, "1", "-10.00"}, {"1e308", true, "", "-11.00"},
         {"12,50", false, "12.50", "1.50"}, {"12,50", true, "12.50", "1.50"},
+        {"1,234.50", true, "1234.50", "1223.50"},
     };
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
@@ -153,8 +170,15 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
             EXPECT_EQ(m.txtcash.Text(), c.held) << c.input;
             EXPECT_EQ(m.labbalance.Caption(), c.balance) << c.input;
         }
+        // a red cash box is named and not saved; written again, it is
         m.txtcash.setText("");
         type(m.txtcash, "100abc");
+        click(m.cmdsave);
+        EXPECT_EQ(count("seles_money"), 0);
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().text.rfind("Cash: ", 0), 0u) << boxes().back().text;
+        select_all(m.txtcash);
+        type(m.txtcash, "100");
         click(m.cmdsave);
     });
     click(f.cmdsave);

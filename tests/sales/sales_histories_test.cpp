@@ -1,5 +1,6 @@
 // The sales histories: the invoice history and the sales-return history,
 // their listings and filters, and the reprint of a clicked document.
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 
@@ -86,6 +87,34 @@ TEST_F(Histories, TheTitleBandShowsItsPictureOnceAtItsOwnSize) {
         EXPECT_FALSE(shown.Stretch());
         EXPECT_EQ(shown.widget()->width(), frmmen().imlist.ImageWidth());
         EXPECT_EQ(shown.widget()->height(), frmmen().imlist.ImageHeight());
+        f.Unload();
+        settle();
+    }
+}
+
+// A shop name of 50 characters stands whole in the title band of each
+// history on a 1366 x 768 screen: on one line, or wrapped onto lines the
+// band has room for.
+TEST_F(Histories, ALongShopNameIsShownWholeInTheTitleBand) {
+    ui::set_screen_size(1366, 768);
+    const std::string name = "The Corner Shop And General Stores Of Main Street";
+    name_shop(name + "s");  // 50 characters
+    for (auto open : {+[]() -> ui::Form& { return frmseles_invoice_histry(); },
+                      +[]() -> ui::Form& { return frmseles_rtn_histry(); }}) {
+        ui::Form& f = open();
+        f.Show();
+        settle();
+        SCOPED_TRACE(f.Name());
+        auto* shop = dynamic_cast<ui::Label*>(f.control("labhname"));  // the shop's name
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->Caption(), name + "s");
+        auto* l = static_cast<QLabel*>(shop->widget());
+        if (l->wordWrap()) {
+            const QRect room = l->contentsRect();
+            EXPECT_LE(QFontMetrics(l->font()).boundingRect(room, Qt::TextWordWrap, l->text()).height(), room.height());
+        } else {
+            EXPECT_TRUE(shop->OneLine());  // drawn whole, in a smaller font where it is wider
+        }
         f.Unload();
         settle();
     }

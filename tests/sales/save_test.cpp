@@ -644,6 +644,10 @@ TEST_F(SaleSave, HoldPutsTheCartAsideInOneGoAndLocksTheEntry) {
                                                               &f.cmdsave_print, &f.cmditem_seach})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_EQ(f.ActiveControl(), &f.cmdexit);
+    // the window says what to do next, where the lines were
+    EXPECT_TRUE(f.labheld.Visible());
+    EXPECT_NE(f.labheld.Caption().find("Close the window with Exit"), std::string::npos);
+    EXPECT_NE(f.labheld.Caption().find("comes back the next time"), std::string::npos);
     f.cmdsave.setValue(true);  // a save pressed from code finds an empty cart
     EXPECT_EQ(count("sale_invoice"), 0);
     click(f.cmdexit);  // empty cart: no question

@@ -288,16 +288,28 @@ TEST_F(SettingsTest, ShopDetailsFirstSaveInsertsThenUpdates) {
     EXPECT_FALSE(f.txtcode.Enabled());
     EXPECT_EQ(f.txtcode.Text(), "S01");
     EXPECT_EQ(f.cmdsave.Caption(), "Updata");
-    for (ui::TextBox* b : {&f.txtNAME, &f.txtadd1, &f.txtadd2, &f.txttno, &f.txtfaxno, &f.txtemail, &f.txtweb})
-        EXPECT_EQ(b->Text(), "") << b->Name();
+    // what was saved stays shown, and the window says it was saved
+    EXPECT_EQ((Strings{f.txtNAME.Text(), f.txtadd1.Text(), f.txtadd2.Text(), f.txttno.Text(), f.txtfaxno.Text(),
+                       f.txtemail.Text(), f.txtweb.Text()}),
+              (Strings{"Ann's Store", "1 Main St", "Town", "0123", "0456", "ann@shop.x", "www.shop.x"}));
+    EXPECT_TRUE(f.labsaved.Visible());
+    EXPECT_EQ(f.labsaved.Caption(), "saved");
 
     // the second save of the same opening updates the one row
-    type(f.txtNAME, "Corner Shop");
-    type(f.txtadd1, "2 High St");
+    for (auto [box, text] : {std::pair<ui::TextBox*, const char*>{&f.txtNAME, "Corner Shop"}, {&f.txtadd1, "2 High St"}}) {
+        focus(*box);
+        key(*box, ui::vbKeyHome);
+        key(*box, ui::vbKeyEnd, ui::vbShiftMask);
+        type(*box, text);
+    }
     click(f.cmdsave);
     EXPECT_EQ(count("Setting_detals"), 1);
     EXPECT_EQ(value("select Code || '|' || Name || '|' || Address1 || '|' || web from Setting_detals"),
-              "S01|Corner Shop|2 High St|");
+              "S01|Corner Shop|2 High St|www.shop.x");
+    EXPECT_EQ(f.labsaved.Caption(), "saved");
+    // another tab chosen: the word goes
+    f.sstab.setTab(SettingFrame::PageGeneral);
+    EXPECT_FALSE(f.labsaved.Visible());
     EXPECT_EQ(frmmen().labname.Caption(), "Corner Shop");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 
@@ -352,8 +364,13 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     EXPECT_NE(job.text.find("Ann's Store"), std::string::npos) << job.text;
 
     choose_tab(SettingFrame::PageCompany);
-    type(f.txtNAME, "Corner Shop");
-    type(f.txtadd1, "2 High St");
+    // the boxes keep what was saved: written over
+    for (auto [box, text] : {std::pair<ui::TextBox*, const char*>{&f.txtNAME, "Corner Shop"}, {&f.txtadd1, "2 High St"}}) {
+        focus(*box);
+        key(*box, ui::vbKeyHome);
+        key(*box, ui::vbKeyEnd, ui::vbShiftMask);
+        type(*box, text);
+    }
     click(f.cmdsave);
     job = receipt();
     EXPECT_EQ(job.formulas[0], "com_name='Corner Shop'");

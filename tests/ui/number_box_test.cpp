@@ -61,43 +61,54 @@ protected:
 const std::string kTwenty = "12345678901234567890";
 const std::string kFourHundred(400, '7');
 
-// What typing or pasting leaves in a box that was empty, and whether the
-// box shows that it refused a character.
-struct Entry { const char* input; const char* held; bool refused; };
+// What typing leaves in a box that was empty, and whether the box shows
+// that it refused a character; what a paste of the same text leaves: the
+// figure whole, or (nullptr) nothing, the box as it was and red.
+struct Entry { const char* input; const char* held; bool refused; const char* pasted = nullptr; };
 
-// Types the input, then pastes it into the box emptied again: both end alike.
+// Types the input, then pastes it into the box emptied again: a figure the
+// box takes ends alike; anything else is refused visibly both ways.
 void enter_both_ways(ui::TextBox& box, const Entry& c) {
     for (bool pasting : {false, true}) {
         box.setText("");
         if (pasting) paste(box, c.input);
         else type(box, c.input);
         const char* how = pasting ? "pasted " : "typed ";
-        EXPECT_EQ(box.Text(), c.held) << how << box.Name() << " '" << c.input << "'";
-        EXPECT_EQ(ui::refused(box), c.refused) << how << box.Name() << " '" << c.input << "'";
+        const std::string held = pasting ? (c.pasted ? c.pasted : "") : c.held;
+        const bool refused = pasting ? c.pasted == nullptr : c.refused;
+        EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+        EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
+        if (refused) EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
     }
 }
 
 TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyTypedOrPastedAlike) {
     const Entry cases[] = {
-        {"12.50", "12.50", false},
-        {"12,50", "12.50", false},  // a comma keyboard's decimal point
-        {"1e308", "1", true},       // no digit after the refused one goes in
+        {"12.50", "12.50", false, "12.50"},
+        {"12,50", "12.50", false, "12.50"},  // a comma keyboard's decimal point
+        {"1e308", "1", true},                // no digit after the refused one goes in
         {"100abc", "100", true},
         {"-5", "", true},
-        {"12.345", "12.34", true},
-        {"1,250.00", "1.25", true},  // the second point is refused, visibly
+        {"12.345", "12.34", true},  // pasted: 12345 or 12.345?
+        {"1,250.00", "1.25", true, "1250.00"},  // typed, the second point is refused; pasted, the comma groups
+        {"1.250,00", "1.25", true, "1250.00"},
+        {"1 250,00", "1", true, "1250.00"},
         {"\xd9\xa3", "", true},  // an Arabic-Indic three
-        {"999999999.99", "999999999.99", false},
+        {"999999999.99", "999999999.99", false, "999999999.99"},
         {"1234567890", "123456789", true},  // a tenth digit of a price
     };
     auto& f = frmnumtest();
     for (const Entry& c : cases) enter_both_ways(f.txtmoney, c);
     for (const std::string& digits : {kTwenty, kFourHundred}) {
         for (PasteKey how : {PasteKey::CtrlV, PasteKey::ShiftInsert}) {
-            f.txtmoney.setText("");
+            f.txtmoney.setText("5");
+            focus(f.txtmoney);
+            key(f.txtmoney, ui::vbKeyHome);
+            key(f.txtmoney, ui::vbKeyEnd, ui::vbShiftMask);
             paste(f.txtmoney, digits, how);
-            EXPECT_EQ(f.txtmoney.Text(), digits.substr(0, 9));
+            EXPECT_EQ(f.txtmoney.Text(), "5");  // refused whole: the box as it was
             EXPECT_TRUE(ui::refused(f.txtmoney));
+            EXPECT_NE(ui::refusal_reason(f.txtmoney).find("is refused"), std::string::npos);
         }
     }
     // blanks around a paste are no part of it; typed, a blank is refused
@@ -111,16 +122,17 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     const Case cases[] = {
         {&frmnumtest::txtqty, {"12345678.5", "1234567", true}},
         {&frmnumtest::txtqty, {"1.23456", "1.234", true}},
-        {&frmnumtest::txtqty, {"12,5", "12.5", false}},
+        {&frmnumtest::txtqty, {"12,5", "12.5", false, "12.5"}},
         {&frmnumtest::txtqty, {"-3", "", true}},
-        {&frmnumtest::txtsigned, {"-3,5", "-3.5", false}},
+        {&frmnumtest::txtqty, {"1,234.5", "1.234", true, "1234.5"}},
+        {&frmnumtest::txtsigned, {"-3,5", "-3.5", false, "-3.5"}},
         {&frmnumtest::txtsigned, {"3-5", "3", true}},
         {&frmnumtest::txtcount, {"12.5", "12", true}},  // never 125
         {&frmnumtest::txtcount, {"12,50", "12", true}},  // never 1250
         {&frmnumtest::txtcount, {"1234567", "123456", true}},
         {&frmnumtest::txtpct, {"100.5", "100.", true}},
         {&frmnumtest::txtpct, {"150", "15", true}},
-        {&frmnumtest::txtpct, {"12,5", "12.5", false}},
+        {&frmnumtest::txtpct, {"12,5", "12.5", false, "12.5"}},
         {&frmnumtest::txtcode, {"0010123", "00101", true}},
         {&frmnumtest::txtcode, {"1,5", "1", true}},
     };
@@ -128,7 +140,7 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     for (const Case& c : cases) enter_both_ways(f.*c.box, c.entry);
 }
 
-TEST_F(NumberBoxes, APasteIsTypedAtTheCursor) {
+TEST_F(NumberBoxes, APasteGoesInAtTheCursorWholeOrNotAtAll) {
     auto& f = frmnumtest();
     f.txtmoney.setText("12");
     focus(f.txtmoney);
@@ -145,8 +157,8 @@ TEST_F(NumberBoxes, APasteIsTypedAtTheCursor) {
     f.txtpct.setText("5");
     focus(f.txtpct);
     f.txtpct.setSelStart(0);
-    paste(f.txtpct, "10");  // 15, then 105 per cent refused
-    EXPECT_EQ(f.txtpct.Text(), "15");
+    paste(f.txtpct, "10");  // 105 per cent: refused whole
+    EXPECT_EQ(f.txtpct.Text(), "5");
     EXPECT_TRUE(ui::refused(f.txtpct));
 }
 
@@ -165,21 +177,32 @@ TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
     EXPECT_EQ(le->palette().color(QPalette::Base), white);
     type(f.txtmoney, "5");
     EXPECT_EQ(f.txtmoney.Text(), "125");
-    // a move of the caret, the focus leaving, a text the window writes: each ends it
-    const std::function<void()> ends[] = {
+    // a move of the caret, the focus leaving, the same figure written again
+    // (as a window formats a box it leaves): the box takes keys again, but
+    // stays red until its text changes
+    const std::function<void()> unblocks[] = {
         [&] { key(f.txtmoney, ui::vbKeyLeft); },
         [&] { focus(f.txtqty); },
-        [&] { f.txtmoney.setText("125"); },
+        [&] { f.txtmoney.setText("125.00"); },
     };
-    for (const auto& end : ends) {
+    for (const auto& unblock : unblocks) {
         f.txtmoney.setText("125");
         focus(f.txtmoney);
         type(f.txtmoney, "x");
         EXPECT_TRUE(ui::refused(f.txtmoney));
-        end();
+        unblock();
+        EXPECT_TRUE(ui::refused(f.txtmoney));
+        focus(f.txtmoney);
+        key(f.txtmoney, ui::vbKeyHome);
+        type(f.txtmoney, "9");
+        EXPECT_EQ(f.txtmoney.Text().substr(0, 4), "9125");
         EXPECT_FALSE(ui::refused(f.txtmoney));
-        EXPECT_EQ(f.txtmoney.Text(), "125");
     }
+    // the window writing another figure ends it too
+    type(f.txtmoney, "x");
+    EXPECT_TRUE(ui::refused(f.txtmoney));
+    f.txtmoney.setText("");
+    EXPECT_FALSE(ui::refused(f.txtmoney));
     // a colour the window gave the box comes back
     f.txtmoney.setBackColor(ui::vbYellow);
     type(f.txtmoney, "x");
@@ -192,7 +215,7 @@ TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
         f.txtqty.setText("");
         if (pasting) paste(f.txtqty, "12345");
         else type(f.txtqty, "12345");
-        EXPECT_EQ(f.txtqty.Text(), "1234");
+        EXPECT_EQ(f.txtqty.Text(), pasting ? "" : "1234");
         EXPECT_TRUE(ui::refused(f.txtqty));
     }
 }
@@ -213,7 +236,7 @@ TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
     f.txtfilter.setText("");
     paste(f.txtfilter, "25");
     EXPECT_EQ(f.keys, (std::vector<int>{'2', '5'}));
-    EXPECT_EQ(f.txtfilter.Text(), "2");  // as typed
+    EXPECT_EQ(f.txtfilter.Text(), "");  // the window refused the 5: the paste is refused whole
     EXPECT_TRUE(ui::refused(f.txtfilter));
     f.txtfilter.setText("");
     paste(f.txtfilter, "3,4");
@@ -223,7 +246,7 @@ TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
     f.txtfilter.setText("");
     focus(f.txtmoney);
     f.txtfilter.Paste("151");
-    EXPECT_EQ(f.txtfilter.Text(), "1");
+    EXPECT_EQ(f.txtfilter.Text(), "");
     EXPECT_TRUE(ui::refused(f.txtfilter));
 }
 
@@ -275,7 +298,7 @@ TEST_F(NumberBoxes, AnEditableComboCountsNotesTypedPastedOrPicked) {
             f.cmbnotes.setText("");
             if (pasting) paste(f.cmbnotes, input);
             else type(f.cmbnotes, input);
-            EXPECT_EQ(f.cmbnotes.Text(), held) << input;
+            EXPECT_EQ(f.cmbnotes.Text(), pasting ? "" : held) << input;  // a paste is refused whole
             EXPECT_TRUE(ui::refused(f.cmbnotes)) << input;
         }
     }
