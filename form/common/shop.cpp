@@ -9,6 +9,9 @@
 namespace {
 
 std::optional<Shop> g_shop;
+// The connection's data version when the shop was read (none where the data
+// source keeps none: the shop is then read at every use).
+std::optional<std::int64_t> g_read_at;
 
 // The newest row of a settings history (the first row of `Setting_detals`).
 template <class Fill>
@@ -36,6 +39,10 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
         if (!v.is_null()) letters[std::size_t(d)] = v.raw();
     }
     return letters;
+}
+
+TaxRule tax_rule(const Shop& shop) {
+    return {rt::Currency::from_double(rt::val(shop.tax_total)), shop.tax_mode == "1"};
 }
 
 Shop read_shop(db::Connection& c) {
@@ -69,12 +76,15 @@ Shop read_shop(db::Connection& c) {
 }
 
 const Shop& current_shop() {
-    if (!g_shop) return reread_shop();
+    if (!g_shop || !g_read_at || db::program_connection().data_version() != g_read_at) return reread_shop();
     return *g_shop;
 }
 
 const Shop& reread_shop() {
-    g_shop = read_shop(db::program_connection());
+    db::Connection& c = db::program_connection();
+    // the version first: a save that comes between is seen at the next use
+    g_read_at = c.data_version();
+    g_shop = read_shop(c);
     return *g_shop;
 }
 
@@ -86,7 +96,10 @@ void reread_cost_letters() {
     g_shop->cost_letters = read_cost_letters(db::program_connection());
 }
 
-void forget_shop() { g_shop.reset(); }
+void forget_shop() {
+    g_shop.reset();
+    g_read_at.reset();
+}
 
 std::string installed_pos_printer(const Shop& shop) {
     if (shop.pos_printer.empty()) return "";

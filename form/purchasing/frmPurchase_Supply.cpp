@@ -590,8 +590,8 @@ void frmPurchase_Supply::save(bool print) {
     }
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
-    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(),        cmbcode.Text(),
-                                       figure(labtotal_puchase.Caption()), figure(labtotal_puchase_qty.Caption()),
+    // the total shown is checked by the posting, which computes the figures
+    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(), cmbcode.Text(), figure(labtotal_puchase.Caption()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
     // Every line's figures are read again: a line whose quantity, cost or
     // sell rate is none (or a cost of 0) is selected, the list turns red and

@@ -488,9 +488,7 @@ void frmsell_return::save(bool print) {
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = amount(labreturn.Text());
-    h.net_amount = amount(labnet_amount.Caption());
-    h.total_amount = amount(lavtotal_return_amount.Caption());
-    h.total_qty = amount(labtotal_return_qty.Caption());
+    h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
     const std::string saved = sales_return::post(conn(), h, listed_lines<sales_return::Line>(amount));

@@ -285,10 +285,11 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     try {
         const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        if (labtax_v.Caption() == "1") {
+        const TaxRule tax = tax_rule(current_shop());
+        if (tax.on_top) {
             txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
         } else {
-            const double rate = rt::val(labtax.Caption());
+            const double rate = tax.rate.to_double();
             txtsell_rate.setText(rt::format_number(sell + sell * (rate / 100.0), "#,###.00"));
         }
         txtsell_rate.setEnabled(false);
@@ -649,7 +650,7 @@ void frmseles::cmdtemparly_Click() {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                        line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), labtax.Caption(),
+                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop().tax_total,
                        labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
                        user);
         }

@@ -117,12 +117,12 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    if (labtax_v.Caption() == "1") {
+    const TaxRule tax = tax_rule(current_shop());
+    if (tax.on_top) {
         txtsell_rate.setText(*sell);
     } else {
         const rt::Currency s = rt::Currency::from_double(rt::val(*sell));
-        const rt::Currency t = rt::Currency::from_double(rt::val(labtax.Caption()));
-        txtsell_rate.setText((s + t * s / rt::Currency(100)).text());
+        txtsell_rate.setText((s + tax.rate * s / rt::Currency(100)).text());
     }
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);

@@ -6,9 +6,11 @@
 #include "form/common/stock_item.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
+#include "form/common/document_figures.h"
 #include "form/common/rights.h"
 #include "form/common/doc_number.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number_rule.h"
 #include "platform/server/backup.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
@@ -31,16 +33,12 @@ SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::st
     SaleDocument d;
     d.number = number;
     d.customer = member<ui::ComboBox>(w, "cmbcode").Text();
-    d.total = rt::trim(caption(w, "labtotal_sale_amount"));
     const std::string tax = caption(w, "labtax_amount");
     const std::string discount = member<ui::TextBox>(w, "lablass_discount").Text();
-    d.tax = tax.empty() ? "0.00" : rt::trim(tax);
     d.discount = discount.empty() ? "0.00" : rt::trim(discount);
-    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(d.tax);
+    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(tax.empty() ? "0.00" : rt::trim(tax));
     if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
-    d.gross = rt::trim(caption(w, "labgross_sale_amount"));
-    d.total_qty = rt::trim(caption(w, "labcon_qty"));
-    d.net = rt::trim(caption(w, "labnet_sale_amount"));
+    d.shown_net = caption(w, "labnet_sale_amount");
     d.layout = caption(w, "labrepor_cc1");
     d.tag = tag;
     d.user = user;
@@ -198,7 +196,74 @@ void insert_rows(db::Connection& c, db::Params& values) {
 }
 }  // namespace
 
-SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
+namespace {
+
+// A figure as listed or typed ("1,250.00 ", blank: 0), or none when it is no
+// number.
+std::optional<rt::Currency> listed(const std::string& text) {
+    const std::string t = rt::trim(text);
+    if (t.empty()) return rt::Currency();
+    if (!rt::is_numeric(t)) return std::nullopt;
+    try {
+        return rt::Currency::parse(t);
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+}
+
+SaveRefused refused(std::string message) {
+    return SaveRefused(std::move(message), "Message", ui::OkOnly + ui::Exclamation);
+}
+
+}  // namespace
+
+std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
+                                        const TaxRule& rule) {
+    SaleFigures f;
+    for (const SaleLine& line : lines) {
+        const auto qty = listed(line.qty), rate = listed(line.rate);
+        if (!qty || !rate) return std::nullopt;
+        const auto amount = rt::checked_amount(*qty, *rate);
+        const auto total = amount ? rt::checked_sum(f.total, *amount) : std::nullopt;
+        const auto all = rt::checked_sum(f.qty, *qty);
+        if (!total || !all) return std::nullopt;
+        f.total = *total;
+        f.qty = *all;
+    }
+    if (rule.on_top) {
+        const auto tax = rt::checked_amount(f.total, rule.rate);
+        if (!tax) return std::nullopt;
+        f.tax = *tax / rt::Currency(100);
+        const auto gross = rt::checked_sum(f.total, f.tax);
+        if (!gross) return std::nullopt;
+        f.gross = *gross;
+    } else {
+        const rt::Currency base = rule.rate + rt::Currency(100);
+        f.tax = base == rt::Currency() ? rt::Currency() : f.total - f.total * rt::Currency(100) / base;
+        f.gross = f.total;
+    }
+    f.net = f.gross - discount;
+    return f;
+}
+
+std::string net_changed_message(const std::string& shown, rt::Currency net) {
+    return net_differs("sale", shown, net).description;
+}
+
+SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax) {
+    const auto discount = listed(d.discount);
+    if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    const auto figures = sale_figures(d.lines, *discount, tax);
+    if (!figures) throw refused("The sale is too large to be saved");
+    if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    if (d.shown_net) {
+        const auto shown = listed(*d.shown_net);
+        if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
+    }
+    // the rows store every figure to the cent, as the window showed them
+    const std::string total = cents(figures->total).text(), disc = cents(*discount).text(),
+                      tax_amount = cents(figures->tax).text(), gross = cents(figures->gross).text(),
+                      total_qty = figures->qty.text(), net = cents(figures->net).text();
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
     docno::wait_turn(c);
@@ -227,8 +292,8 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
-        for (const std::string* v : Texts{&line.qty, &line.rate, &d.total, &d.discount, &d.tax, &d.gross,
-                                          &d.total_qty, &d.net, &sih, &line.avg, &line.last})
+        for (const std::string* v : Texts{&line.qty, &line.rate, &total, &disc, &tax_amount, &gross, &total_qty,
+                                          &net, &sih, &line.avg, &line.last})
             rows.push_back(stored_figure(*v));
         for (const std::string* v : Texts{&d.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);

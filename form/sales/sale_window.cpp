@@ -543,10 +543,11 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     std::string saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written
+        cart_totals(*this);  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
     return saved;

@@ -24,8 +24,6 @@ protected:
         h.number = number;
         h.customer = "002";
         h.adjustment = c("0");
-        h.total_amount = h.net_amount = c("476");
-        h.total_qty = c("2");
         h.date = rt::Date{2026, 12, 12};
         h.time = rt::Time{10, 30, 0};
         h.user = "Clerk";
