@@ -4,20 +4,16 @@
 #include <memory>
 
 #include "form/common/save_refused.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "platform/ui/ui.h"
 
-std::string dsn_name;
-
 namespace {
 std::string g_dsn = "tavrin";
 std::int32_t g_connect_failure = 0;
 }  // namespace
-
-db::Connection& conn() { return db::program_connection(); }
 
 void set_dsn_override(const std::string& name) { g_dsn = name.empty() ? "tavrin" : name; }
 
@@ -46,17 +42,6 @@ std::int16_t db_connect() {
 }
 
 std::int32_t db_connect_failure() { return g_connect_failure; }
-
-SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
-    : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),
-      title(std::move(box_title)),
-      style(box_style) {}
-
-SaveRefused missing_row(std::string what) {
-    return SaveRefused(std::move(what), "Message", ui::OkOnly + ui::Exclamation);
-}
-
-std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 
 void show_error(const rt::Error& e) {
     if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {

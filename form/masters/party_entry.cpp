@@ -5,9 +5,9 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/masters/entry_top.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"

@@ -1,7 +1,7 @@
 #include "form/purchasing/frmsuppl_histry.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/history_window.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"

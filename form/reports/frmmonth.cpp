@@ -4,8 +4,9 @@
 
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
-#include "form/common/amounts.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
+#include "form/domain/amounts.h"
 #include "form/reports/period_figures.h"
 #include "platform/db/number_bounds.h"
 #include "form/reports/print_right.h"

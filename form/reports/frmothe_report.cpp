@@ -3,7 +3,8 @@
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
 

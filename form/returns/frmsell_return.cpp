@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <optional>
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "form/common/windows.h"
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 
 TAVRIN_FORM_DEFINE(frmsell_return)
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "form/common/session.h"
-#include "form/common/stock_item.h"
+#include "form/domain/session.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/menu.h"
-#include "form/common/till.h"
-#include "form/common/doc_number.h"
+#include "form/domain/till.h"
+#include "form/domain/doc_number.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 

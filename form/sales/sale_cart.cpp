@@ -1,7 +1,7 @@
 #include "form/sales/sale_cart.h"
 
-#include "form/common/shop.h"
-#include "form/sales/sale_posting.h"
+#include "form/domain/shop.h"
+#include "form/sales/sale_counter.h"
 
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"

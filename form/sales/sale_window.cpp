@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <tuple>
 
-#include "form/common/session.h"
-#include "form/common/stock_item.h"
+#include "form/domain/session.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/frmmen_pictures.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -16,7 +17,7 @@
 #include "form/common/masters_common.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"

@@ -42,7 +42,7 @@
 #include "form/common/cost_code.h"
 #include "form/sales/frmseles_copy.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "form/settings/frmbackup.h"
 #include "form/settings/frmpermission.h"
 #include "form/settings/frmsetting.h"

@@ -14,10 +14,10 @@
 #include "e2e/shop_checks.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
-#include "form/common/posting.h"
-#include "form/returns/sales_return.h"
-#include "form/sales/sale_posting.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/posting.h"
+#include "form/domain/sales_return.h"
+#include "form/sales/sale_counter.h"
 #include "support/fixture.h"
 
 using namespace testing_support;

@@ -4,7 +4,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "purchasing_support.h"
 #include "support/typed_pasted.h"
 

@@ -2,7 +2,7 @@
 // batches with the cost of the returned goods, one transaction; and the
 // return rate and returnable quantity the window uses.
 #include "form/common/save_refused.h"
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 #include "return_support.h"
 
 using namespace testing_support;

@@ -7,16 +7,16 @@
 
 #include <QApplication>
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/core/frmmen.h"
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "sale_support.h"
 #include "platform/report/engine.h"

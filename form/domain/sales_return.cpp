@@ -1,12 +1,12 @@
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 
 #include <cstdlib>
 
-#include "form/common/stock_item.h"
-#include "form/common/Module1.h"
-#include "form/common/save_refused.h"
-#include "form/common/document_figures.h"
-#include "form/common/doc_number.h"
+#include "form/domain/stock_item.h"
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/doc_number.h"
 #include "platform/rt/error.h"
 #include "platform/ui/msgbox.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "form/common/save_refused.h"
+#include "form/domain/refusal.h"
 #include "platform/rt/number.h"
 
 // A figure to the cent, as "#,###.00" shows it (half away from zero): what a

@@ -1,10 +1,6 @@
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 
-#include <cctype>
 
-#include "platform/devices/printers.h"
-#include "platform/report/request.h"
-#include "platform/ui/controls.h"
 
 namespace {
 
@@ -18,14 +14,6 @@ template <class Fill>
 void newest(db::Connection& c, const std::string& sql, Fill fill) {
     auto rs = c.read(sql);
     if (!rs.eof()) fill(rs);
-}
-
-bool same_letters(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -99,28 +87,4 @@ void reread_cost_letters() {
 void forget_shop() {
     g_shop.reset();
     g_read_at.reset();
-}
-
-std::string installed_pos_printer(const Shop& shop) {
-    if (shop.pos_printer.empty()) return "";
-    for (const devices::Printer& p : devices::installed_printers())
-        if (same_letters(p.device, shop.pos_printer)) return p.device;
-    return "";
-}
-
-void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
-    request.formulas[0] = report::formula("com_name", shop.name);
-    request.formulas[1] = report::formula("com_add", shop.address1);
-    request.formulas[2] = report::formula("con_cite", shop.address2);
-    request.formulas[3] = report::formula("com_tel", shop.phone);
-}
-
-void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
-    report::choose_pos_printer(request, installed_pos_printer(shop));
-}
-
-void show_shop_name(ui::Label& bar) {
-    const std::string name = current_shop().name;
-    bar.setCaption(name);
-    bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
 }

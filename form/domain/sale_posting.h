@@ -1,10 +1,7 @@
 #pragma once
 // Writing a sale: what the sale window's two saves, the cash-tender window
-// and the second sale window share. The cart and totals of a sale window are
-// read by their control names (`lvseles`, `cmbcode`, `labtotal_sale_amount`,
-// `labgross_sale_amount`, `labnet_sale_amount`, `labcon_qty`,
-// `labrepor_cc1`, `labtax_amount`, `lablass_discount`), so every sale window
-// posts through the same routine. Posting writes, in one go, one
+// and the second sale window share, free of any window (form/sales/
+// sale_counter.h reads a sale window into a SaleDocument). Posting writes, in one go, one
 // `sale_invoice` row per cart line in cart order, the stock row and the cost
 // batches (oldest first, fixed point) of each stock line, and the invoice's
 // `cost_total` row; the caller owns the transaction.
@@ -13,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "form/common/session.h"
-#include "form/common/shop.h"
+#include "form/domain/session.h"
+#include "form/domain/shop.h"
 #include "platform/db/connection.h"
-#include "platform/report/engine.h"
-#include "platform/report/receipt.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
-
-namespace ui { class Form; }
 
 struct SaleLine {
     std::string code, qty, rate, avg, last;  // as listed
@@ -73,12 +66,6 @@ struct SaleCost {
     std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
 };
-
-// The cart, the discount and the shown net of a sale window, read by
-// control name. The tax and the discount as the window's tex_z takes them
-// (trimmed, "0.00" when empty) are written into its labft and labfl.
-SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // Writes the invoice: rows, stock, batches, cost row. Every row carries the
 // sale's figures computed from its lines, its discount and the tax rule `tax`
@@ -142,20 +129,3 @@ struct SaleRights {
     bool print = false;
 };
 SaleRights sale_rights(const Session& s);
-
-// The per-invoice backup after a written invoice, when the option of the
-// newest `setting_backup` row is on; named by the pending number. Errors are
-// not shown; the backup's row names `user`. Returns whether the option is on.
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user);
-
-// Puts the first customer of `new_custem` (code, name and address line)
-// into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.
-void reset_customer(ui::Form& window);
-
-// Prints the receipt of invoice `number` with layout `layout` ("1".."32")
-// on the shop's POS printer through a window's engine: the template of the
-// layout in the window's family, the invoice selected by number, the shop's
-// name, address and telephone and its two footer lines as formulas 0 to 5.
-// A layout outside 1 to 32 prints nothing and raises 20525.
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
-                   const std::string& number, report::ReceiptFamily family);

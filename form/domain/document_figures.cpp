@@ -1,4 +1,4 @@
-#include "form/common/document_figures.h"
+#include "form/domain/document_figures.h"
 
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"

@@ -14,9 +14,6 @@
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
 
-namespace report { struct ReportRequest; }
-namespace ui { class Label; }
-
 // The ten texts standing for the digits 0 to 9 (any length, empty allowed);
 // a digit whose letter was never stored has none.
 using CostLetters = std::array<std::optional<std::string>, 10>;
@@ -66,19 +63,3 @@ const Shop& reread_shop();
 void reread_cost_letters();
 // Drops the program's shop: the next use reads it (a new connection).
 void forget_shop();
-
-// The installed printer that is the shop's POS printer, its name as the
-// system lists it (letter case aside); "" when the shop names none or that
-// printer is not installed here.
-std::string installed_pos_printer(const Shop& shop);
-
-// The shop's heading of a printed document, formulas 0 to 3: com_name,
-// com_add, con_cite, com_tel (name, address lines, telephone).
-void put_shop_heading(report::ReportRequest& request, const Shop& shop);
-// Sends the request to the shop's POS printer when it is installed here
-// (report::choose_pos_printer); otherwise the request's printer stays.
-void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
-
-// Puts the shop's name into a window's name bar; in a shop whose name was
-// never set the bar is not shown (an empty black strip said nothing).
-void show_shop_name(ui::Label& bar);

@@ -1,12 +1,12 @@
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 
 #include <algorithm>
 
-#include "form/common/stock_item.h"
-#include "form/common/Module1.h"
-#include "form/common/save_refused.h"
-#include "form/common/document_figures.h"
-#include "form/common/doc_number.h"
+#include "form/domain/stock_item.h"
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/doc_number.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/msgbox.h"
