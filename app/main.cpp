@@ -25,7 +25,7 @@
 
 #include "form/common/Module1.h"
 #include "form/core/frmFRIST.h"
-#include "form/common/till.h"
+#include "form/domain/till.h"
 #include "platform/db/database.h"
 #include "platform/ui/msgbox.h"
 #include "platform/report/template.h"

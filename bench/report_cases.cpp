@@ -20,8 +20,8 @@
 
 #include "bench.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
-#include "form/common/till.h"
+#include "form/domain/session.h"
+#include "form/domain/till.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/reports/frmCustomers_Report.h"

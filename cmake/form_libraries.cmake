@@ -4,7 +4,7 @@
 # check that runs as part of the build fails it when a source includes
 # form/<X>/ for an X its folder did not declare.
 #
-#   tavrin_form_library(<folder> [NO_WINDOWS] [MAY_INCLUDE <folder>...]
+#   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [MAY_INCLUDE <folder>...]
 #                       [PENDING <header>...] [LINKS <target>...])
 #
 # makes the library tavrin_form_<folder> of form/<folder>/*.cpp, linked to
@@ -14,15 +14,21 @@
 # declared order: each is a known fault to remove, listed where it is
 # declared, and no other header of that folder may be included. A folder
 # declared NO_WINDOWS fails the check when a source of it defines a window.
+# A folder declared DOMAIN is the layer that computes and writes documents
+# and rules: a second check asks the compiler what each of its sources and
+# headers includes (every header, also through another one or by a relative
+# path; cmake/check_layer_dependencies.cmake) and fails on a Qt Widgets
+# header or a header of a folder it did not name.
 #
 # The libraries do not link each other: the programs take every one of them
 # whole (each window registers itself by name and is reached by no symbol),
 # and a library named both whole and plainly on one link line is refused.
 
 set(tavrin_form_check_script ${CMAKE_CURRENT_LIST_DIR}/check_form_includes.cmake)
+set(tavrin_layer_check_script ${CMAKE_CURRENT_LIST_DIR}/check_layer_dependencies.cmake)
 
 function(tavrin_form_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS" "" "MAY_INCLUDE;PENDING;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LINKS")
   get_property(declared GLOBAL PROPERTY tavrin_form_folders)
   if(folder IN_LIST declared)
     message(FATAL_ERROR "form/${folder} is declared twice")
@@ -54,7 +60,20 @@ function(tavrin_form_library folder)
     DEPENDS ${srcs} ${headers} ${tavrin_form_check_script}
     COMMENT "Checking what form/${folder} includes"
     VERBATIM)
-  add_custom_target(${name}_includes DEPENDS ${stamp})
+  set(checked ${stamp})
+  if(arg_DOMAIN)
+    set(layer_stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.layer_checked)
+    add_custom_command(OUTPUT ${layer_stamp}
+      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
+              "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,|>"
+              -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder} -DMAY_INCLUDE=${may_include}
+              -DSTAMP=${layer_stamp} -P ${tavrin_layer_check_script}
+      DEPENDS ${srcs} ${headers} ${tavrin_layer_check_script}
+      COMMENT "Checking what form/${folder} includes, as the compiler lists it"
+      VERBATIM)
+    list(APPEND checked ${layer_stamp})
+  endif()
+  add_custom_target(${name}_includes DEPENDS ${checked})
   add_dependencies(${name} ${name}_includes)
   set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
 endfunction()

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "form/common/save_refused.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/db/damage.h"
 #include "platform/db/database.h"
 #include "platform/report/template.h"
@@ -13,14 +13,10 @@
 #include "platform/ui/program.h"
 #include "platform/ui/ui.h"
 
-std::string dsn_name;
-
 namespace {
 std::string g_dsn = "tavrin";
 std::int32_t g_connect_failure = 0;
 }  // namespace
-
-db::Connection& conn() { return db::program_connection(); }
 
 void set_dsn_override(const std::string& name) { g_dsn = name.empty() ? "tavrin" : name; }
 
@@ -62,21 +58,6 @@ void end_on_damaged_database(std::string why) {
     if (const std::string seen = db::database_damage(file); !seen.empty()) why = seen;
     ui::msgbox(db::damaged_database_message(file, why), ui::OkOnly + ui::Critical, "Message");
     ui::end_program();
-}
-
-SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
-    : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),
-      title(std::move(box_title)),
-      style(box_style) {}
-
-SaveRefused missing_row(std::string what) {
-    return SaveRefused(std::move(what), "Message", ui::OkOnly + ui::Exclamation);
-}
-
-std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
-
-std::string unreadable_stock(const std::string& code) {
-    return "The stock figure of item " + code + " cannot be read";
 }
 
 void show_error(const rt::Error& e) {

@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "form/domain/database.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
-
-// The shared connection; it exists (closed) from its first use.
-db::Connection& conn();
-// The data-source name, set to "tavrin" by db_connect.
-extern std::string dsn_name;
 
 // Opens conn on the data source "tavrin": -1 when it is open after the
 // attempt, 0 otherwise (also when it was open already). Shows nothing.

@@ -1,6 +1,6 @@
 #include "form/common/cost_code.h"
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/Module1.h"
 #include "platform/ui/msgbox.h"
 #include "platform/rt/error.h"

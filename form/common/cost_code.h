@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 
 // The letters of the newest `setting_Charcter` row. No row: error 3021.
 CostLetters cost_letters();

@@ -1,3 +1,4 @@
+#include "form/common/shop_print.h"
 #include "form/common/invoice_reprint.h"
 
 #include "form/common/Module1.h"

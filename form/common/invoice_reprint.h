@@ -14,7 +14,7 @@
 // row raises 3021.
 #include <string>
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/report/engine.h"
 #include "platform/report/receipt.h"
 

@@ -3,7 +3,8 @@
 // they place themselves over it, take the shared button pictures from its
 // image list, have its heading show the shop's name again after the shop's
 // details are saved, and turn its automatic-backup timer on. The main
-// window defines these (touching it loads it).
+// window lends these at start-up (main_window_hooks.h; touching it loads
+// it).
 namespace ui {
 class Form;
 class ImageList;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 
 namespace db { class Connection; }
 

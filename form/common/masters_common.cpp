@@ -1,8 +1,8 @@
 #include "form/common/masters_common.h"
 
 #include "form/common/Misc.h"
-#include "form/common/session.h"
-#include "form/common/rights.h"
+#include "form/domain/session.h"
+#include "form/domain/rights.h"
 #include "platform/rt/number.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"

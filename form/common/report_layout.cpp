@@ -4,10 +4,10 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
-#include "form/common/rights.h"
+#include "form/domain/rights.h"
 
 namespace report_layout {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form/common/rights.h"
-#include "form/common/doc_number.h"
+#include "form/domain/rights.h"
+#include "form/domain/doc_number.h"
 #include "form/common/windows.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"

@@ -1,10 +1,11 @@
+#include "form/common/shop_print.h"
 #include "form/common/windows.h"
 
 #include <algorithm>
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/report/engine.h"
 #include "platform/report/request.h"
 #include "platform/rt/datetime.h"

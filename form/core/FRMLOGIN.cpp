@@ -7,8 +7,8 @@
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/common/frmmen_pictures.h"
-#include "form/common/till.h"
-#include "form/common/session.h"
+#include "form/domain/till.h"
+#include "form/domain/session.h"
 #include "platform/db/password.h"
 
 TAVRIN_FORM_DEFINE(FRMLOGIN)

@@ -1,7 +1,7 @@
 #include "form/core/auto_backup.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"

@@ -1,7 +1,8 @@
 #include "form/core/frmchack.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/core/frmmen.h"
 
 TAVRIN_FORM_DEFINE(frmchack)

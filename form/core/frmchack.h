@@ -1,6 +1,6 @@
 #pragma once
 // The audit window that lists the stock-value snapshot rows
-// (form/common/stock_snapshot.h) dated today or later, which exist only when
+// (form/domain/stock_snapshot.h) dated today or later, which exist only when
 // the computer's date has gone back. While it lists any, the main window
 // shows its warning "Total Value Error" and logs every menu action.
 #include "platform/ui/ui.h"

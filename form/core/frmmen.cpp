@@ -1,17 +1,19 @@
 #include "form/core/frmmen.h"
 #include "form/common/main_window.h"
+#include "form/common/main_window_hooks.h"
 
 #include "form/common/permission.h"
-#include "form/common/rights.h"
-#include "form/common/session.h"
+#include "form/domain/rights.h"
+#include "form/domain/session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "form/common/Module1.h"
-#include "form/common/stock_snapshot.h"
-#include "form/common/shop.h"
+#include "form/domain/stock_snapshot.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmdetel_qelm.h"
 #include "form/common/frmmen_pictures.h"
@@ -404,10 +406,13 @@ void frmmen::cmdverstion_Click() {
     ui::end_program();
 }
 
-ui::Form& main_window() { return frmmen(); }
-
-const ui::ImageList& button_pictures() { return frmmen().imlist; }
-
-void show_shop_name_on_main_window() { frmmen().labname.setCaption(current_shop().name); }
-
-void set_backup_timer(bool on) { frmmen().timbackup.setEnabled(on); }
+// What the windows below it take from the main window, lent at start-up.
+namespace {
+[[maybe_unused]] const bool lent = [] {
+    register_main_window({[]() -> ui::Form& { return frmmen(); },
+                          []() -> const ui::ImageList& { return frmmen().imlist; },
+                          [] { frmmen().labname.setCaption(current_shop().name); },
+                          [](bool on) { frmmen().timbackup.setEnabled(on); }});
+    return true;
+}();
+}  // namespace

@@ -1,18 +1,19 @@
 #include "form/masters/frmnew_item.h"
 
 #include "form/common/permission.h"
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "platform/rt/number_rule.h"
 
 #include <algorithm>
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
-#include "form/common/rights.h"
-#include "form/common/doc_number.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
+#include "form/domain/rights.h"
+#include "form/domain/doc_number.h"
 #include "form/common/masters_common.h"
 #include "form/common/master_posting.h"
 #include "platform/rt/datetime.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "form/common/master_posting.h"
 #include "platform/ui/ui.h"
 

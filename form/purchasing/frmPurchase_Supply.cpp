@@ -7,13 +7,14 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
-#include "form/common/rights.h"
-#include "form/common/till.h"
-#include "form/common/doc_number.h"
-#include "form/common/posting.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
+#include "form/domain/rights.h"
+#include "form/domain/till.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/posting.h"
 #include "form/purchasing/purchase_lines.h"
 #include "form/common/windows.h"
 #include "form/common/cost_code.h"
@@ -602,8 +603,8 @@ void frmPurchase_Supply::save(bool print) {
     }
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
-    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(),        cmbcode.Text(),
-                                       figure(labtotal_puchase.Caption()), figure(labtotal_puchase_qty.Caption()),
+    // the total shown is checked by the posting, which computes the figures
+    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(), cmbcode.Text(), figure(labtotal_puchase.Caption()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
     // Every line's figures are read again: a line whose quantity, cost or
     // sell rate is none (or a cost of 0) is selected, the list turns red and

@@ -2,10 +2,11 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
-#include "form/common/posting.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "platform/rt/text.h"
@@ -463,17 +464,16 @@ void frmpuchase_return::save(bool print) {
     purchasing::ReturnHeader h;
     h.number = labpuchase_return.Caption();
     h.supplier = rt::trim(labcode.Caption());
-    h.total_amount = amount(lavtotal_return_amount.Caption());
+    const rt::Currency total = amount(lavtotal_return_amount.Caption());
     // the adjustment is read again: one that is no figure, or takes the whole
     // return, is refused and nothing is written
-    const auto adjustment = adjustment_within(h.total_amount);
+    const auto adjustment = adjustment_within(total);
     if (!adjustment) {
-        refuse_adjustment(h.total_amount);
+        refuse_adjustment(total);
         return;
     }
     h.adjustment = *adjustment;
-    h.total_qty = amount(labtotal_return_qty.Caption());
-    h.net_amount = amount(labnet_amount.Caption());
+    h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
     const std::string saved = purchasing::post_purchase_return(

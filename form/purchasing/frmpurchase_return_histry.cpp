@@ -1,11 +1,11 @@
 #include "form/purchasing/frmpurchase_return_histry.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/history_window.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 

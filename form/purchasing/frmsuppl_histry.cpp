@@ -1,11 +1,11 @@
 #include "form/purchasing/frmsuppl_histry.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/history_window.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)

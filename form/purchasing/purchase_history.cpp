@@ -1,8 +1,9 @@
+#include "form/common/shop_print.h"
 #include "form/purchasing/purchase_history.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
-#include "form/common/rights.h"
+#include "form/domain/session.h"
+#include "form/domain/rights.h"
 #include "form/common/windows.h"
 #include "platform/db/number_bounds.h"
 

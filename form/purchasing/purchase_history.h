@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/rt/number.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "form/common/Module1.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "form/common/windows.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

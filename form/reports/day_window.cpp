@@ -3,7 +3,8 @@
 #include "form/common/permission.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/reports/print_right.h"
 
 DayWindow::DayWindow(const char* name, const char* heading) : Form(name), heading_(heading) {

@@ -1,7 +1,7 @@
 #include "form/reports/doclist.h"
 #include "form/common/permission.h"
 #include "form/common/masters_common.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/report/scratch.h"
 
 #include <cctype>
@@ -10,7 +10,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/rights.h"
+#include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"

@@ -1,9 +1,10 @@
 #include "form/reports/doclist_window.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 
 namespace doclist {
 

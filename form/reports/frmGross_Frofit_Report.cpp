@@ -1,13 +1,14 @@
 #include "form/reports/frmGross_Frofit_Report.h"
 
 #include "form/common/permission.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 #include "platform/db/number_bounds.h"
 
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/report_layout.h"
 #include "form/common/masters_common.h"
 #include "form/reports/gross_profit.h"

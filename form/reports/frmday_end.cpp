@@ -1,5 +1,5 @@
 #include "form/reports/frmday_end.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
@@ -7,7 +7,8 @@
 #include "form/common/save_refused.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 

@@ -1,5 +1,5 @@
 #include "form/reports/frmhouly.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"

@@ -5,7 +5,7 @@
 // cost batches.
 #include <array>
 
-#include "form/common/item_movements.h"
+#include "form/domain/item_movements.h"
 #include "form/common/report_layout.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"

@@ -3,7 +3,7 @@
 #include "form/common/Module1.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmnonitem_report)

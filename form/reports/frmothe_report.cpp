@@ -5,7 +5,8 @@
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
 #include "form/common/save_refused.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
 

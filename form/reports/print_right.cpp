@@ -1,8 +1,8 @@
 #include "form/reports/print_right.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
-#include "form/common/rights.h"
+#include "form/domain/session.h"
+#include "form/domain/rights.h"
 #include "platform/ui/ui.h"
 
 PrintRight print_right(const std::string& column) {

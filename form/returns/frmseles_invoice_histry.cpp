@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/history_window.h"
 #include "form/common/invoice_reprint.h"
 #include "form/common/masters_common.h"

@@ -6,7 +6,8 @@
 #include "form/common/history_window.h"
 #include "form/common/masters_common.h"
 #include "form/returns/sales_history.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles_rtn_histry)

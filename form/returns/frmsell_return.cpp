@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <optional>
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "form/common/windows.h"
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 #include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmsell_return)
@@ -490,9 +491,7 @@ void frmsell_return::save(bool print) {
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = amount(labreturn.Text());
-    h.net_amount = amount(labnet_amount.Caption());
-    h.total_amount = amount(lavtotal_return_amount.Caption());
-    h.total_qty = amount(labtotal_return_qty.Caption());
+    h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
     const std::string saved = sales_return::post(conn(), h, listed_lines<sales_return::Line>(amount));

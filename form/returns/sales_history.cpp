@@ -1,7 +1,7 @@
 #include "form/returns/sales_history.h"
 
-#include "form/common/session.h"
-#include "form/common/rights.h"
+#include "form/domain/session.h"
+#include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"

@@ -3,11 +3,12 @@
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
-#include "form/common/session.h"
-#include "form/common/shop.h"
-#include "form/common/doc_number.h"
+#include "form/domain/session.h"
+#include "form/domain/shop.h"
+#include "form/domain/doc_number.h"
 #include "form/sales/frmseles.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_cart.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/ui/reuse.h"
@@ -341,7 +342,7 @@ bool frmmoney::write_sale(const CashSale& what) {
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
         // the sale first: it takes the invoice number the cash record carries
-        saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
         std::vector<db::Param> cash = {saved, txtcash.Text(), labbalance.Caption(), labto_item.Caption(),
                                        labto_qty.Caption()};
         for (const Denomination& den : denominations()) cash.push_back(den.box->Number().value_or(rt::Currency()).text());
@@ -352,6 +353,7 @@ bool frmmoney::write_sale(const CashSale& what) {
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written; the cart stays in its window
+        cart_totals(*from);  // its figures by the shop in force, as a save again computes them
         return false;
     }
     // The sale is saved. Its cart goes first, so that it cannot be saved

@@ -3,20 +3,20 @@
 
 #include <algorithm>
 
-#include "form/common/session.h"
-#include "form/common/stock_item.h"
+#include "form/domain/session.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/menu.h"
-#include "form/common/till.h"
-#include "form/common/doc_number.h"
+#include "form/domain/till.h"
+#include "form/domain/doc_number.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -292,10 +292,11 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     try {
         const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        if (labtax_v.Caption() == "1") {
+        const TaxRule tax = tax_rule(current_shop());
+        if (tax.on_top) {
             txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
         } else {
-            const double rate = rt::val(labtax.Caption());
+            const double rate = tax.rate.to_double();
             txtsell_rate.setText(rt::format_number(sell + sell * (rate / 100.0), "#,###.00"));
         }
         txtsell_rate.setEnabled(false);
@@ -654,7 +655,7 @@ void frmseles::cmdtemparly_Click() {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                        line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), labtax.Caption(),
+                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop().tax_total,
                        labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
                        user);
         }

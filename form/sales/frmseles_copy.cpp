@@ -5,16 +5,16 @@
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/common/menu.h"
-#include "form/common/rights.h"
-#include "form/common/doc_number.h"
+#include "form/domain/rights.h"
+#include "form/domain/doc_number.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/rt/error.h"
 
 TAVRIN_FORM_DEFINE(frmseles_copy)
@@ -119,12 +119,12 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    if (labtax_v.Caption() == "1") {
+    const TaxRule tax = tax_rule(current_shop());
+    if (tax.on_top) {
         txtsell_rate.setText(*sell);
     } else {
         const rt::Currency s = rt::Currency::from_double(rt::val(*sell));
-        const rt::Currency t = rt::Currency::from_double(rt::val(labtax.Caption()));
-        txtsell_rate.setText((s + t * s / rt::Currency(100)).text());
+        txtsell_rate.setText((s + tax.rate * s / rt::Currency(100)).text());
     }
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);

@@ -1,5 +1,8 @@
 #include "form/sales/sale_cart.h"
 
+#include "form/domain/shop.h"
+#include "form/sales/sale_counter.h"
+
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/ui.h"
@@ -31,34 +34,26 @@ rt::Currency shown_amount(const std::string& text) {
 
 std::string total_text(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }
 
-void cart_totals(ui::Form& w) {
-    auto& cart = member<ui::ListView>(w, "lvseles");
-    rt::Currency total;
-    for (int i = 1; i <= cart.Count(); ++i) total += shown_amount(cart.Item(i).SubItem(4));
-    const rt::Currency rate = rt::Currency::from_double(rt::val(member<ui::Label>(w, "labtax").Caption()));
-    rt::Currency tax, gross;
-    if (member<ui::Label>(w, "labtax_v").Caption() == "1") {
-        tax = total * rate / rt::Currency(100);
-        gross = total + tax;
-    } else {
-        const rt::Currency base = rate + rt::Currency(100);
-        tax = base == rt::Currency() ? rt::Currency() : total - total * rt::Currency(100) / base;
-        gross = total;
-    }
-    const rt::Currency discount = discount_of(member<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
-    member<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(total));
-    member<ui::Label>(w, "labtax_amount").setCaption(total_text(tax));
-    member<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(gross));
-    member<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(gross - discount));
-}
-
 namespace {
 
-// The gross of a total by the window's tax mode; none past the largest amount.
-std::optional<rt::Currency> gross_of(ui::Form& w, rt::Currency total) {
-    const rt::Currency rate = rt::Currency::from_double(rt::val(member<ui::Label>(w, "labtax").Caption()));
-    if (member<ui::Label>(w, "labtax_v").Caption() != "1") return total;
-    auto tax = rt::checked_amount(total, rate);
+// The cart's lines as the posting takes them: code, quantity and rate.
+std::vector<SaleLine> cart_lines(ui::Form& w) {
+    auto& cart = member<ui::ListView>(w, "lvseles");
+    std::vector<SaleLine> lines;
+    lines.reserve(std::size_t(cart.Count()));
+    for (int i = 1; i <= cart.Count(); ++i) {
+        ui::ListItem it = cart.Item(i);
+        lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
+    }
+    return lines;
+}
+
+// The gross of a total by the shop's tax rule in force; none past the
+// largest amount.
+std::optional<rt::Currency> gross_of(rt::Currency total) {
+    const TaxRule rule = tax_rule(current_shop());
+    if (!rule.on_top) return total;
+    auto tax = rt::checked_amount(total, rule.rate);
     if (!tax) return std::nullopt;
     return rt::checked_sum(total, *tax / rt::Currency(100));
 }
@@ -77,10 +72,22 @@ std::optional<rt::Currency> cart_total(ui::Form& w) {
 
 }  // namespace
 
+void cart_totals(ui::Form& w) {
+    // the figures the posting computes, from the lines and the shop's tax
+    // rule in force (another till may have saved a new rate)
+    const rt::Currency discount = discount_of(member<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
+    const auto f = sale_figures(cart_lines(w), discount, tax_rule(current_shop()));
+    if (!f) return;  // a cart the entry rules let through never gets here
+    member<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
+    member<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
+    member<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
+    member<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
+}
+
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
     auto total = cart_total(w);
     if (total) total = rt::checked_sum(*total, amount - replaced);
-    return total && gross_of(w, *total);
+    return total && gross_of(*total);
 }
 
 bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
@@ -98,7 +105,7 @@ bool sale_figures_ok(ui::Form& w) {
         return false;
     }
     const auto total = cart_total(w);
-    const auto gross = total ? gross_of(w, *total) : std::nullopt;
+    const auto gross = total ? gross_of(*total) : std::nullopt;
     if (!gross) {
         ui::msgbox("The sale is too large to be saved", ui::OkOnly, "Message");
         return false;

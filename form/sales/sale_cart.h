@@ -1,11 +1,11 @@
 #pragma once
 // The totals of a sale window's cart, shared by the sale window and the
 // second sale window. Both read the window by its control names: the cart
-// `lvseles` (amount in column 4, rate in column 3), the hidden tax rate
-// `labtax` and mode `labtax_v` ("1" adds the tax on top, anything else
-// means the rates include it), the discount box `lablass_discount`, and the
-// amount labels `labtotal_sale_amount`, `labtax_amount`,
-// `labgross_sale_amount`, `labnet_sale_amount`.
+// `lvseles` (quantity in column 2, rate in column 3, amount in column 4),
+// the discount box `lablass_discount`, and the amount labels
+// `labtotal_sale_amount`, `labtax_amount`, `labgross_sale_amount`,
+// `labnet_sale_amount`. The tax follows the shop's tax rule in force
+// (current_shop()), never a label.
 #include <string>
 
 #include "platform/rt/number.h"
@@ -18,7 +18,8 @@ rt::Currency shown_amount(const std::string& text);
 // "#,###.00" followed by one blank, as the totals show.
 std::string total_text(rt::Currency v);
 
-// Total, tax, gross and net from the cart's lines and the discount, exactly.
+// Total, tax, gross and net from the cart's lines, the discount and the
+// shop's tax rule, as the posting computes them (sale_figures).
 void cart_totals(ui::Form& window);
 
 // Whether the cart can take a line of `amount` in place of one of

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <tuple>
 
-#include "form/common/session.h"
-#include "form/common/stock_item.h"
+#include "form/domain/session.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/frmmen_pictures.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -16,7 +17,7 @@
 #include "form/common/masters_common.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
@@ -558,10 +559,11 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     std::string saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written
+        cart_totals(*this);  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
     return saved;

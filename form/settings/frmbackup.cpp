@@ -1,9 +1,10 @@
 #include "form/settings/frmbackup.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/report_layout.h"
 #include "form/settings/auto_backup.h"
 #include "platform/server/backup.h"

@@ -1,7 +1,7 @@
 #include "form/settings/frmman_backup.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"

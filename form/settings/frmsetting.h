@@ -2,7 +2,7 @@
 // The settings window: shop details, users and rights, next document
 // numbers, cost-code letters, non-inventory items, tax and printers, general
 // and backup options, one tab each. Every save of the shop's settings makes
-// the program read its shop again (form/common/shop.h); no other window reads
+// the program read its shop again (form/domain/shop.h); no other window reads
 // this window's controls.
 //
 // Each tab is a part of its own (setting_<tab>.h); the window is composed of

@@ -2,7 +2,7 @@
 
 #include "form/common/main_window.h"
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/report/request.h"
 
 SettingAuditTab::SettingAuditTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageSecurity) {

@@ -2,7 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/cost_code.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/rt/datetime.h"
 
 SettingCostTab::SettingCostTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCostCode) {

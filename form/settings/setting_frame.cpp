@@ -1,8 +1,8 @@
 #include "form/settings/setting_frame.h"
 
 #include "form/common/permission.h"
-#include "form/common/rights.h"
-#include "form/common/session.h"
+#include "form/domain/rights.h"
+#include "form/domain/session.h"
 
 #include "form/common/Module1.h"
 

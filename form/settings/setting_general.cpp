@@ -1,7 +1,7 @@
 #include "form/settings/setting_general.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 
 namespace {
 // A footer line holds at most this many characters when typed.

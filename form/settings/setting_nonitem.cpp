@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"

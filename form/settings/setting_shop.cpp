@@ -2,7 +2,7 @@
 
 #include "form/common/main_window.h"
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 
 SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {
     ui::Label* labels[] = {&labsd_code, &labsd_name, &labsd_add1, &labsd_add2,

@@ -1,7 +1,7 @@
 #include "form/settings/setting_tax.h"
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/number.h"
 

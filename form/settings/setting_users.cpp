@@ -1,7 +1,7 @@
 #include "form/settings/setting_users.h"
 
 #include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/settings/frmpermission.h"
 #include "platform/db/password.h"
 

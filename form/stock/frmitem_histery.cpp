@@ -5,7 +5,7 @@
 #include "form/common/main_window.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
-#include "form/common/item_movements.h"
+#include "form/domain/item_movements.h"
 #include "platform/db/connection.h"
 
 TAVRIN_FORM_DEFINE(frmitem_histery)

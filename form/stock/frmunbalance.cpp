@@ -1,9 +1,10 @@
 #include "form/stock/frmunbalance.h"
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
+#include "form/common/shop_print.h"
 #include "form/common/masters_common.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/Module1.h"
 #include "form/common/masters_common.h"
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"

@@ -633,6 +633,20 @@ bool Connection::checkpoint() {
     return whole;
 }
 
+std::optional<std::int64_t> Connection::data_version() {
+    if (!impl_->open || !sqlite_) return std::nullopt;
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) return std::nullopt;
+    std::optional<std::int64_t> version;
+    if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)"PRAGMA data_version", SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(h))) {
+        SQLBIGINT v = 0;
+        SQLLEN got = 0;
+        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_SBIGINT, &v, 0, &got)) && got != SQL_NULL_DATA) version = v;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    return version;
+}
+
 namespace {
 // The result's columns: names, kinds and their bound buffers, once for a
 // statement however often it runs.

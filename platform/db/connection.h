@@ -2,6 +2,7 @@
 // The connection to the shop's database over ODBC: statements one at a time
 // with bound parameters, forward-only reads, and transactions.
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +193,14 @@ public:
     // commit). False when nothing was copied or not all of it.
     bool checkpoint();
     static constexpr int kLogPagesAtMost = 10000;
+
+    // A number that changes when another connection (another till, another
+    // program) has committed a change to the database since it was last
+    // asked, and stays while only this connection writes: SQLite's
+    // `PRAGMA data_version`, one row of one compiled statement, a few
+    // microseconds. None when the data source keeps no such number (a
+    // database server) or the connection is closed.
+    std::optional<std::int64_t> data_version();
 
     // The raw ODBC connection handle (for operations of the server layer).
     void* native_handle() const;

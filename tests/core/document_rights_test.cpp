@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "form/common/rights.h"
+#include "form/domain/rights.h"
 
 namespace {
 

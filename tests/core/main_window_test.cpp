@@ -10,7 +10,7 @@
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/common/menu.h"
-#include "form/common/till.h"
+#include "form/domain/till.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/devices/printers.h"
 

@@ -15,7 +15,7 @@
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
-#include "form/common/till.h"
+#include "form/domain/till.h"
 #include "platform/db/password.h"
 
 #include <sys/wait.h>

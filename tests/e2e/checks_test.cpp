@@ -10,15 +10,15 @@
 
 #include "e2e/shop_checks.h"
 #include "form/core/frmmen.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/sqlite_dialect.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
@@ -62,42 +62,28 @@ protected:
         purchasing::PurchaseHeader h;
         h.number = number;
         h.supplier = supplier;
-        for (auto& l : lines) {
-            h.total_amount += l.qty * l.cost;
-            h.total_qty += l.qty;
-        }
         h.date = day_;
         h.time = at;
         h.user = "Admin";
         purchasing::post_purchase(h, lines);
     }
 
-    // A sale as the counter posts it; lines {code, qty, rate}; the tax added
-    // on top.
+    // A sale as the counter posts it; lines {code, qty, rate}; the tax rate
+    // (percent) added on top.
     void sale(const std::string& number, const rt::Time& at, std::vector<std::array<std::string, 3>> lines,
-              const char* tax = "0", const char* discount = "0") {
+              const char* tax_rate = "0", const char* discount = "0") {
         SaleDocument d;
         d.number = number;
         d.customer = "00001";
-        Currency total, qty;
-        for (auto& [code, q, rate] : lines) {
-            d.lines.push_back({code, q, rate, "", ""});
-            total += cur(q.c_str()) * cur(rate.c_str());
-            qty += cur(q.c_str());  // the sale window counts every line
-        }
-        d.total = total.text();
-        d.tax = tax;
+        for (auto& [code, q, rate] : lines) d.lines.push_back({code, q, rate, "", ""});
         d.discount = discount;
-        d.gross = (total + cur(tax)).text();
-        d.net = (total + cur(tax) - cur(discount)).text();
-        d.total_qty = qty.text();
         d.layout = "16";
         d.tag = "sales1_save";
         d.user = "Admin";
         d.date = day_;
         d.time = at;
         db::Transaction tx(conn());
-        post_sale(conn(), d);
+        post_sale(conn(), d, TaxRule{cur(tax_rate), true});
         tx.commit();
     }
 
@@ -106,12 +92,7 @@ protected:
         sales_return::Header h;
         h.number = number;
         h.customer = "00001";
-        for (auto& l : lines) {
-            h.total_amount += l.qty * l.rate;
-            h.total_qty += l.qty;
-        }
         h.adjustment = cur(adjustment);
-        h.net_amount = h.total_amount - h.adjustment;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
@@ -123,11 +104,6 @@ protected:
         purchasing::ReturnHeader h;
         h.number = number;
         h.supplier = supplier;
-        for (auto& l : lines) {
-            h.total_amount += l.qty * l.rate;
-            h.total_qty += l.qty;
-        }
-        h.net_amount = h.total_amount;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
@@ -149,7 +125,7 @@ protected:
                  {{"00101", "GA", cur("5"), cur("60"), cur("80"), ""}, {"00102", "BAA", cur("8"), cur("100"), cur("150"), ""}});
         // 10 x 50 + 2 x 60 + 3 x 100 = 920
         sale("00001", {10, 0, 0}, {{"00101", "12", "80"}, {"00102", "3", "150"}, {"5", "1", "20"}}, "0", "10");
-        sale("00002", {11, 0, 0}, {{"00102", "1", "150"}}, "15");
+        sale("00002", {11, 0, 0}, {{"00102", "1", "150"}}, "10");  // tax 15
         // back into the second rice batch (3 held of 5): 2 x 60
         sales_return("00001", {12, 0, 0}, {{"00101", "00001", cur("2"), cur("80"), "", ""}});
         purchase_return("00001", "00002", {13, 0, 0}, {{"00102", "00002", cur("2"), cur("100"), "", ""}});

@@ -42,7 +42,7 @@
 #include "form/common/cost_code.h"
 #include "form/sales/frmseles_copy.h"
 #include "form/sales/sale_cart.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "form/settings/frmbackup.h"
 #include "form/settings/frmpermission.h"
 #include "form/settings/frmsetting.h"
@@ -929,16 +929,14 @@ protected:
             d.number = number;
             d.customer = "00001";
             d.lines.push_back({code, "1", "100", "", ""});
-            d.total = d.gross = d.net = "100";
-            d.tax = d.discount = "0";
-            d.total_qty = "1";
+            d.discount = "0";
             d.layout = "16";
             d.tag = "sales1_save";
             d.user = "Admin";
             d.date = {2026, 12, 13};
             d.time = {9, 5, 0};
             db::Transaction t(office);
-            const std::string saved = post_sale(office, d).number;
+            const std::string saved = post_sale(office, d, TaxRule{}).number;
             t.commit();
             return saved;
         };

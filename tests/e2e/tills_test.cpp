@@ -15,10 +15,10 @@
 #include "e2e/shop_checks.h"
 #include "form/common/Module1.h"
 #include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
-#include "form/common/posting.h"
-#include "form/returns/sales_return.h"
-#include "form/sales/sale_posting.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/posting.h"
+#include "form/domain/sales_return.h"
+#include "form/sales/sale_counter.h"
 #include "support/fixture.h"
 
 using namespace testing_support;
@@ -71,8 +71,6 @@ protected:
         purchasing::PurchaseHeader h;
         h.number = number;
         h.supplier = "00001";
-        h.total_amount = cur(qty) * cur(cost);
-        h.total_qty = cur(qty);
         h.date = {2026, 12, 12};
         h.time = next_moment();
         h.user = "Admin";
@@ -85,12 +83,7 @@ protected:
         d.number = number;
         d.customer = "00001";
         d.lines.push_back({code, qty, "80", "", ""});
-        d.total = (cur(qty) * cur("80")).text();
-        d.tax = "0";
         d.discount = "0";
-        d.gross = d.total;
-        d.net = d.total;
-        d.total_qty = qty;
         d.layout = "16";
         d.tag = second_window ? "sales2_save" : "sales1_save";
         d.used_up_batch_costs_nothing = second_window;
@@ -98,7 +91,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = next_moment();
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d).number;
+        const std::string saved = post_sale(c, d, TaxRule{}).number;
         t.commit();
         return saved;
     }
@@ -108,9 +101,6 @@ protected:
         sales_return::Header h;
         h.number = number;
         h.customer = "00001";
-        h.total_amount = cur(qty) * cur("80");
-        h.total_qty = cur(qty);
-        h.net_amount = h.total_amount;
         h.date = {2026, 12, 12};
         h.time = next_moment();
         h.user = "Admin";
@@ -122,9 +112,6 @@ protected:
         purchasing::ReturnHeader h;
         h.number = number;
         h.supplier = "00001";
-        h.total_amount = cur(qty) * cur("50");
-        h.total_qty = cur(qty);
-        h.net_amount = h.total_amount;
         h.date = {2026, 12, 12};
         h.time = next_moment();
         h.user = "Admin";
@@ -345,7 +332,7 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     EXPECT_THROW(
         {
             db::Transaction t(conn());
-            post_sale(conn(), d);
+            post_sale(conn(), d, TaxRule{});
             t.commit();
         },
         SaveRefused);
@@ -353,7 +340,7 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     d.lines = {{"00101", "1", "80", "", ""}, {"45", "1", "10", "", ""}};
     {
         db::Transaction t(conn());
-        post_sale(conn(), d);
+        post_sale(conn(), d, TaxRule{});
         t.commit();
     }
     EXPECT_EQ(column("SELECT item_code FROM tempry_save_sales ORDER BY srno"), (Strings{"00102", "7"}));
@@ -422,12 +409,7 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
     d.number = number;
     d.customer = "00001";
     d.lines.push_back({code, qty, "80", "", ""});
-    d.total = (cur(qty) * cur("80")).text();
-    d.tax = "0";
     d.discount = "0";
-    d.gross = d.total;
-    d.net = d.total;
-    d.total_qty = qty;
     d.layout = "16";
     d.tag = second_window ? "sales2_save" : "sales1_save";
     d.used_up_batch_costs_nothing = second_window;
@@ -435,7 +417,7 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
     d.date = {2026, 12, 12};
     d.time = time;
     db::Transaction t(c);
-    post_sale(c, d);
+    post_sale(c, d, TaxRule{});
     t.commit();
 }
 
@@ -498,8 +480,6 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
         purchasing::PurchaseHeader h;
         h.number = docno::next_number(c, docno::Kind::Purchase);
         h.supplier = "00001";
-        h.total_amount = cur("100");
-        h.total_qty = cur("2");
         h.date = day;
         h.time = time;
         h.user = user;
@@ -524,9 +504,6 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
                 sales_return::Header h;
                 h.number = number;
                 h.customer = "00001";
-                h.total_qty = left;
-                h.total_amount = left * cur("80");
-                h.net_amount = h.total_amount;
                 h.date = day;
                 h.time = time;
                 h.user = user;
@@ -544,9 +521,6 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
             purchasing::ReturnHeader h;
             h.number = number;
             h.supplier = "00001";
-            h.total_qty = cur("1");
-            h.total_amount = cur("50");
-            h.net_amount = h.total_amount;
             h.date = day;
             h.time = time;
             h.user = user;

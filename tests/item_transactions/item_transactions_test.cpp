@@ -7,7 +7,7 @@
 #include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/reports/frmitem_trance_report.h"
-#include "form/common/item_movements.h"
+#include "form/domain/item_movements.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"

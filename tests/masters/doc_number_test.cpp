@@ -1,6 +1,6 @@
 // Document numbers: the four forms as pure functions, and the proposals read
 // from the database for each kind.
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"

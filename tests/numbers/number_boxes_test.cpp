@@ -37,7 +37,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "form/returns/frmsell_return.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/settings/frmsetting.h"

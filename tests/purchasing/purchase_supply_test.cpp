@@ -4,7 +4,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 #include "purchasing_support.h"
 #include "support/typed_pasted.h"
 
@@ -563,6 +563,7 @@ TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothin
 
     ui::clear_shown_boxes();
     f.lvpuchase.Remove(2);
+    f.labtotal_puchase.setCaption("120.00 ");  // the total shown of the line left
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
     EXPECT_EQ(column("select item_code || '|' || pur_qty from stock_replas ORDER BY srno"),

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "form/common/stock_snapshot.h"
+#include "form/domain/stock_snapshot.h"
 #include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmmonth.h"

@@ -332,7 +332,9 @@ TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "1");
+    focus(f.lablass_discount);
     f.lablass_discount.setText("1");
+    focus(f.cmdsave_print);  // the net shown takes the discount off
     answers({ui::Ok});  // no printer here: the engine says so
     pay(f.cmdsave_print, "500");
     EXPECT_EQ(value("SELECT wfrom FROM sale_invoice"), "sales1_money_print");
@@ -436,8 +438,9 @@ TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
         line.setSubItem(5, "0");
         line.setSubItem(6, "0");
         copy.labtotal_sale_amount.setCaption("20.00 ");
-        copy.labgross_sale_amount.setCaption("20.00 ");
-        copy.labnet_sale_amount.setCaption("20.00 ");
+        copy.labtax_amount.setCaption("2.00 ");  // the shop's 10 % on top
+        copy.labgross_sale_amount.setCaption("22.00 ");
+        copy.labnet_sale_amount.setCaption("22.00 ");
         copy.labcon_qty.setCaption("2");
         copy.labrepor_cc1.setCaption("17");
         copy.labdate.setCaption("01/02/2026");
@@ -449,10 +452,10 @@ TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
         m.labseles_no.setCaption(copy.labseles_invoice.Caption());
         m.labto_qty.setCaption("2");
         m.labto_item.setCaption("1");
-        m.labNet.setCaption("20.00 ");
+        m.labNet.setCaption("22.00 ");
         m.Show();
         settle();
-        type(m.txtcash, "20");
+        type(m.txtcash, "22");
         if (code == 4) answers({ui::Ok});
         click(m.cmdsave);
         EXPECT_FALSE(frmmoney_loaded());

@@ -2,7 +2,7 @@
 // batches with the cost of the returned goods, one transaction; and the
 // return rate and returnable quantity the window uses.
 #include "form/common/save_refused.h"
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 #include "return_support.h"
 
 using namespace testing_support;
@@ -24,8 +24,6 @@ protected:
         h.number = number;
         h.customer = "002";
         h.adjustment = c("0");
-        h.total_amount = h.net_amount = c("476");
-        h.total_qty = c("2");
         h.date = rt::Date{2026, 12, 12};
         h.time = rt::Time{10, 30, 0};
         h.user = "Clerk";

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "form/common/Module1.h"
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/masters/frmcustem.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"

@@ -1,6 +1,6 @@
 #include "sale_support.h"
 
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 #include "form/core/frmmen.h"
 #include "form/sales/frmseles.h"
 #include "platform/devices/printers.h"

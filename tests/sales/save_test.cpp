@@ -7,16 +7,16 @@
 
 #include <QApplication>
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/core/frmmen.h"
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "sale_support.h"
 #include "platform/report/engine.h"
@@ -29,15 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A saved invoice 00001 of the first customer with `total` as its figures
-// and no lines yet, by `user`.
-SaleDocument sale_document(const std::string& total, const std::string& user) {
+// A saved invoice 00001 of the first customer without discount and no
+// lines yet, by `user`.
+SaleDocument sale_document(const std::string& user) {
     SaleDocument d;
     d.number = "00001";
     d.customer = "00001";
-    d.total = d.gross = d.net = total;
-    d.tax = d.discount = "0";
-    d.total_qty = "1";
+    d.discount = "0";
     d.layout = "17";
     d.tag = "sales1_save";
     d.user = user;
@@ -81,13 +79,9 @@ protected:
         return column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || wfrom || '|' || "
                       "sales_invoice || '|' || cu_code FROM sale_invoice WHERE item <> '45x' ORDER BY srno");
     }
-    // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no tax or
+    // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no
     // discount, without lines.
-    static SaleDocument document(const std::string& total, const std::string& total_qty) {
-        SaleDocument d = sale_document(total, "Admin");
-        d.total_qty = total_qty;
-        return d;
-    }
+    static SaleDocument document() { return sale_document("Admin"); }
     std::string drawer_;
     Strings batches(const std::string& code) {
         return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
@@ -217,13 +211,13 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         batch("00120", "3", "10");
         batch("00120", "4", "12.50");
         batch("101", "2", "40");
-        SaleDocument d = document("100", "1");
+        SaleDocument d = document();
         d.used_up_batch_costs_nothing = c.second_window;
         for (const Line& l : c.lines) d.lines.push_back({l.code, l.qty, "10", "", ""});
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d);
+            post_sale(conn(), d, TaxRule{});
             t.commit();
         } catch (const SaveRefused& e) {
             refused = e.description;
@@ -238,15 +232,15 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
     }
 }
 
-// The totals come from their labels with thousands separators and a blank
-// after them; the rows store their numbers, written once each (the
+// The lines' figures come from the cart with thousands separators and a
+// blank after them; the rows store their numbers, written once each (the
 // triggers that turn shown text into numbers write a row again), and a
 // malformed figure is still refused.
 TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
     struct Case {
-        const char* total;  // as the window shows it
+        const char* rate;  // as the cart lists it
         const char* avg;
-        const char* stored;  // amount|typeof|avg_cost|typeof
+        const char* stored;  // sale_rate|typeof|avg_cost|typeof
         int writes;          // rows changed by the save, triggers included
         const char* refused;
     };
@@ -255,20 +249,20 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
     const Case cases[] = {
         {"1250.00", "0.00", "1250|integer|0|integer", 6, ""},
         {"1,250.00 ", "0.00", "1250|integer|0|integer", 6, ""},
-        {"-12,345,678.50", "", "-12345678.5|real|0|integer", 6, ""},
-        {"1,25,0.00", "0.00", "", 0, "not a number the shop can hold: amount"},
+        {"12,345,678.50", "", "12345678.5|real|0|integer", 6, ""},
+        {"1,25,0.00", "0.00", "", 0, "not a number the shop can hold: sale_rate"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.total);
+        SCOPED_TRACE(c.rate);
         conn().exec("DELETE FROM sale_invoice");
         conn().exec("DELETE FROM doc_number");
-        SaleDocument d = document(c.total, "2");
-        d.lines = {{"45", "1", "1,000.00", c.avg, c.avg}, {"45", "1", "250", c.avg, c.avg}};
+        SaleDocument d = document();
+        d.lines = {{"45", "1", c.rate, c.avg, c.avg}, {"45", "1", c.rate, c.avg, c.avg}};
         const auto before = std::stoll(value("SELECT total_changes()"));
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d);
+            post_sale(conn(), d, TaxRule{});
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -280,11 +274,110 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
         }
         EXPECT_EQ(refused, "");
         EXPECT_EQ(std::stoll(value("SELECT total_changes()")) - before, c.writes);
-        EXPECT_EQ(column("SELECT amount || '|' || typeof(amount) || '|' || avg_cost || '|' || typeof(avg_cost) "
-                         "FROM sale_invoice ORDER BY srno"),
+        EXPECT_EQ(column("SELECT sale_rate || '|' || typeof(sale_rate) || '|' || avg_cost || '|' || "
+                         "typeof(avg_cost) FROM sale_invoice ORDER BY srno"),
                   (Strings{c.stored, c.stored}));
-        EXPECT_EQ(column("SELECT sale_rate FROM sale_invoice ORDER BY srno"), (Strings{"1000", "250"}));
     }
+}
+
+// ---- the sale's figures, computed from its lines and the shop in force ------------
+
+// The posting's figures from lines, discount and tax rule: the tax on top
+// of the total or included in the rates, to four decimals.
+TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
+    struct Case {
+        const char* what;
+        std::vector<SaleLine> lines;
+        const char* discount;
+        TaxRule rule;
+        const char* expected;  // total|tax|gross|net|qty
+    };
+    const Case cases[] = {
+        {"tax on top", {{"101", "2", "100", "", ""}, {"45", "1", "1,050.00 ", "", ""}}, "50",
+         {rt::Currency(10), true}, "1250|125|1375|1325|3"},
+        {"tax included in the rates", {{"101", "1", "110", "", ""}}, "0", {rt::Currency(10), false},
+         "110|10|110|110|1"},
+        {"no rate", {{"101", "0.5", "9.99", "", ""}}, "", {rt::Currency(), false}, "4.995|0|4.995|4.995|0.5"},
+        {"no lines", {}, "0", {rt::Currency(10), true}, "0|0|0|0|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto f = sale_figures(c.lines, rt::Currency::parse(*c.discount ? c.discount : "0"), c.rule);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->total.text() + "|" + f->tax.text() + "|" + f->gross.text() + "|" + f->net.text() + "|" +
+                      f->qty.text(),
+                  c.expected);
+    }
+    EXPECT_FALSE(sale_figures({{"101", "two", "100", "", ""}}, rt::Currency(), {}));
+    EXPECT_FALSE(sale_figures({{"101", "9999999", "999999999.99", "", ""}}, rt::Currency(), {}));
+}
+
+// A tax rate saved at another till counts at this one without a restart: a
+// cart shown with the old rate is refused at its save and shown again with
+// the new one, which the next save writes; the next sale charges it.
+TEST_F(SaleSave, ATaxRateSavedAtAnotherTillIsChargedByTheNextSale) {
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')");
+
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, net_changed_message("110.00 ", rt::Currency(120)));
+    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(f.labtax_amount.Caption(), "20.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "120.00 ");
+
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT amount || '|' || tex_amount || '|' || gross_sell || '|' || net_sale_amount "
+                    "FROM sale_invoice"),
+              "100|20|120|120");
+
+    other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '5')");
+    sell("101", "2");
+    EXPECT_EQ(f.labtax_amount.Caption(), "10.00 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "210.00 ");
+}
+
+// A shown net that is not the one the lines and the shop give is refused by
+// the posting, from a window or from code: nothing is written.
+TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
+    auto& f = open_sale();
+    sell("101", "1");
+    f.labnet_sale_amount.setCaption("90.00 ");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, net_changed_message("90.00 ", rt::Currency(110)));
+    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");  // shown again as it is
+
+    for (const char* shown : {"90", "110.01", "", "ten"}) {
+        SCOPED_TRACE(shown);
+        SaleDocument d = document();
+        d.lines.push_back({"101", "1", "100", "", ""});
+        d.shown_net = shown;
+        EXPECT_THROW(
+            {
+                db::Transaction t(conn());
+                post_sale(conn(), d, tax_rule(current_shop()));
+                t.commit();
+            },
+            SaveRefused);
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
+    }
+    SaleDocument d = document();
+    d.lines.push_back({"101", "1", "100", "", ""});
+    d.shown_net = "110.00 ";
+    db::Transaction t(conn());
+    post_sale(conn(), d, tax_rule(current_shop()));
+    t.commit();
+    EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
 
 // A sale is posted and its receipt printed with no window loaded: the
@@ -304,13 +397,13 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .total = "200", .discount = "0", .tax = "0",
-                         .gross = "200", .total_qty = "2", .net = "200", .layout = "16", .tag = "sales1_print",
+    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .layout = "16",
+                         .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
                          .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(conn());
-        EXPECT_EQ(post_sale(conn(), d).number, "00001");
+        EXPECT_EQ(post_sale(conn(), d, TaxRule{}).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -711,11 +804,11 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     EXPECT_FALSE(mine.print);
     EXPECT_TRUE(sale_rights(Session(conn(), "Admin", "")).print);
     EXPECT_FALSE(sale_rights(Session(conn(), "User2", "")).save);  // no rows
-    SaleDocument d = sale_document("5", session().user());
+    SaleDocument d = sale_document(session().user());
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(conn());
-        post_sale(conn(), d);
+        post_sale(conn(), d, TaxRule{});
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/rt/error.h"

@@ -12,10 +12,10 @@
 #include <set>
 
 #include "form/core/frmmen.h"
-#include "form/common/doc_number.h"
-#include "form/common/shop.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/shop.h"
 #include "form/common/save_refused.h"
-#include "form/sales/sale_posting.h"
+#include "form/sales/sale_counter.h"
 #include "form/settings/frmsetting.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"

@@ -2,7 +2,7 @@
 // hands its report engine, the date labels, and who gets the buttons.
 #include "access_fixture.h"
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 
 #include <QWidget>
 

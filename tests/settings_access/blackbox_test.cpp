@@ -2,7 +2,7 @@
 // rights, and the cashier, logged in, is refused the windows he may not open.
 #include "access_fixture.h"
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "form/core/FRMLOGIN.h"
 
 using namespace testing_support;

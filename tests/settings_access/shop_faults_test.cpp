@@ -12,7 +12,7 @@
 #include "access_fixture.h"
 #include "form/stock/frmpb.h"
 #include "form/stock/frmitem_inventry.h"
-#include "form/common/rights.h"
+#include "form/domain/rights.h"
 #include "platform/db/shop.h"
 #include "platform/report/document.h"
 #include "platform/report/engine.h"

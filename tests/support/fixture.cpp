@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "form/common/session.h"
-#include "form/common/till.h"
-#include "form/common/shop.h"
+#include "form/domain/session.h"
+#include "form/domain/till.h"
+#include "form/domain/shop.h"
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"

@@ -1,4 +1,4 @@
-#include "form/common/session.h"
+#include "form/domain/session.h"
 
 #include <cctype>
 

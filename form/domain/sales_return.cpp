@@ -1,11 +1,12 @@
-#include "form/returns/sales_return.h"
+#include "form/domain/sales_return.h"
 
 #include <cstdlib>
 
-#include "form/common/stock_item.h"
-#include "form/common/Module1.h"
-#include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
+#include "form/domain/stock_item.h"
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/doc_number.h"
 #include "platform/rt/error.h"
 #include "platform/ui/msgbox.h"
 
@@ -153,6 +154,13 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
 }
 
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
+    LineSums sums;
+    for (const Line& l : lines)
+        if (!sums.add(l.qty, l.rate)) throw SaveRefused("The return is too large to be saved", "Message", ui::OkOnly);
+    const Currency net = sums.amount - h.adjustment;
+    if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
+        throw SaveRefused("Adjustment Amount Not Vailed", "Message", ui::OkOnly);
+    if (h.shown_net && *h.shown_net != net) throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
     docno::wait_turn(c);
     const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
@@ -172,7 +180,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
                "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.invoice, l.qty.text(), h.customer, l.rate.text(), h.adjustment.text(),
-               h.net_amount.text(), h.total_amount.text(), h.total_qty.text(), stock ? sih.text() : "0",
+               net.text(), sums.amount.text(), sums.qty.text(), stock ? sih.text() : "0",
                stock ? figure(l.avg) : "0", stock ? figure(l.last) : "0", date, time, h.user);
         Currency cost;
         if (stock) {

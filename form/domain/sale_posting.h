@@ -1,10 +1,7 @@
 #pragma once
 // Writing a sale: what the sale window's two saves, the cash-tender window
-// and the second sale window share. The cart and totals of a sale window are
-// read by their control names (`lvseles`, `cmbcode`, `labtotal_sale_amount`,
-// `labgross_sale_amount`, `labnet_sale_amount`, `labcon_qty`,
-// `labrepor_cc1`, `labtax_amount`, `lablass_discount`), so every sale window
-// posts through the same routine. Posting writes, in one go, one
+// and the second sale window share, free of any window (form/sales/
+// sale_counter.h reads a sale window into a SaleDocument). Posting writes, in one go, one
 // `sale_invoice` row per cart line in cart order, the stock row and the cost
 // batches (oldest first, fixed point) of each stock line, and the invoice's
 // `cost_total` row; the caller owns the transaction.
@@ -13,24 +10,38 @@
 #include <string>
 #include <vector>
 
-#include "form/common/session.h"
-#include "form/common/shop.h"
+#include "form/domain/session.h"
+#include "form/domain/shop.h"
 #include "platform/db/connection.h"
-#include "platform/report/engine.h"
-#include "platform/report/receipt.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
-namespace ui { class Form; }
-
 struct SaleLine {
-    std::string code, qty, rate, avg, last;
+    std::string code, qty, rate, avg, last;  // as listed
 };
+
+// The figures of a sale, computed from its lines, its discount and the
+// shop's tax rule, exactly (four decimals; shown and stored to the cent):
+// the total of the lines' quantity x rate, the tax by the rule (added on
+// top: total x rate / 100; included: total - total x 100 / (100 + rate)),
+// the gross (the total, and the tax when it is added), the net (gross less
+// discount) and the quantity of all lines.
+struct SaleFigures {
+    rt::Currency total, tax, gross, net, qty;
+};
+// None when a line's quantity or rate is no number, or a figure is past the
+// largest amount a document holds (rt::max_amount).
+std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
+                                        const TaxRule& tax);
 
 struct SaleDocument {
     std::string number;    // the pending invoice number
     std::string customer;  // cu_code
-    std::string total, discount, tax, gross, total_qty, net;  // as shown
+    std::string discount;  // as typed ("" or blanks: none)
+    // The net the window showed when the cashier saved: the posting refuses
+    // a sale whose net, computed from its lines, differs from it. None when
+    // no window showed one (a sale posted from code).
+    std::optional<std::string> shown_net;
     std::string layout;    // receipt layout number "1".."32"
     std::string tag;       // wfrom: "sales1_save", "sales1_money_print" ...
     std::string user;
@@ -56,13 +67,14 @@ struct SaleCost {
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
 };
 
-// The cart and totals of a sale window, read by control name. The tax and
-// the discount are taken as the window's tex_z takes them (trimmed, "0.00"
-// when empty) and written into its labft and labfl.
-SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user);
-
-// Writes the invoice: rows, stock, batches, cost row. Its first writes take
+// Writes the invoice: rows, stock, batches, cost row. Every row carries the
+// sale's figures computed from its lines, its discount and the tax rule `tax`
+// (sale_figures), stored to the cent. Nothing is written (SaveRefused, box
+// "Message") when a line's figure is no number or too large, when the
+// discount is more than the gross ("Discount Amount Not Vailed"), or when
+// the document carries a shown net that is not the computed one (the tax in
+// force changed since the window computed it, or the shown figures were
+// changed). Its first writes take
 // the save's turn and the invoice number (the pending number, or the next
 // free one when another till has saved it meanwhile; docno::take). Each stock
 // line's stock in hand is read again here: a line the stock no longer covers
@@ -70,7 +82,10 @@ SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const st
 // "Minimum Stock Qty ='n'"; SaveRefused). Raises on any failure (a stock
 // item without its stock row: 3021; a quantity that is no number: 13); the
 // caller's transaction then rolls everything back.
-SaleCost post_sale(db::Connection& c, const SaleDocument& d);
+SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax);
+
+// The words of the refusal of a sale whose shown net is not its net.
+std::string net_changed_message(const std::string& shown, rt::Currency net);
 
 // ---- held sales ------------------------------------------------------------
 // A held sale (`tempry_save_sales`) is kept with the till (till_name()) and
@@ -117,20 +132,3 @@ struct SaleRights {
     bool print = false;
 };
 SaleRights sale_rights(const Session& s);
-
-// The per-invoice backup after a written invoice, when the option of the
-// newest `setting_backup` row is on; named by the pending number. Errors are
-// not shown; the backup's row names `user`. Returns whether the option is on.
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user);
-
-// Puts the first customer of `new_custem` (code, name and address line)
-// into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.
-void reset_customer(ui::Form& window);
-
-// Prints the receipt of invoice `number` with layout `layout` ("1".."32")
-// on the shop's POS printer through a window's engine: the template of the
-// layout in the window's family, the invoice selected by number, the shop's
-// name, address and telephone and its two footer lines as formulas 0 to 5.
-// A layout outside 1 to 32 prints nothing and raises 20525.
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
-                   const std::string& number, report::ReceiptFamily family);

@@ -1,30 +1,19 @@
-#include "form/common/shop.h"
+#include "form/domain/shop.h"
 
-#include <cctype>
 
-#include "platform/devices/printers.h"
-#include "platform/report/request.h"
-#include "platform/report/template.h"
-#include "platform/rt/error.h"
-#include "platform/ui/controls.h"
 
 namespace {
 
 std::optional<Shop> g_shop;
+// The connection's data version when the shop was read (none where the data
+// source keeps none: the shop is then read at every use).
+std::optional<std::int64_t> g_read_at;
 
 // The newest row of a settings history (the first row of `Setting_detals`).
 template <class Fill>
 void newest(db::Connection& c, const std::string& sql, Fill fill) {
     auto rs = c.read(sql);
     if (!rs.eof()) fill(rs);
-}
-
-bool same_letters(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -38,6 +27,10 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
         if (!v.is_null()) letters[std::size_t(d)] = v.raw();
     }
     return letters;
+}
+
+TaxRule tax_rule(const Shop& shop) {
+    return {rt::Currency::from_double(rt::val(shop.tax_total)), shop.tax_mode == "1"};
 }
 
 Shop read_shop(db::Connection& c) {
@@ -71,12 +64,15 @@ Shop read_shop(db::Connection& c) {
 }
 
 const Shop& current_shop() {
-    if (!g_shop) return reread_shop();
+    if (!g_shop || !g_read_at || db::program_connection().data_version() != g_read_at) return reread_shop();
     return *g_shop;
 }
 
 const Shop& reread_shop() {
-    g_shop = read_shop(db::program_connection());
+    db::Connection& c = db::program_connection();
+    // the version first: a save that comes between is seen at the next use
+    g_read_at = c.data_version();
+    g_shop = read_shop(c);
     return *g_shop;
 }
 
@@ -88,39 +84,7 @@ void reread_cost_letters() {
     g_shop->cost_letters = read_cost_letters(db::program_connection());
 }
 
-void forget_shop() { g_shop.reset(); }
-
-std::string installed_pos_printer(const Shop& shop) {
-    if (shop.pos_printer.empty()) return "";
-    for (const devices::Printer& p : devices::installed_printers())
-        if (same_letters(p.device, shop.pos_printer)) return p.device;
-    return "";
-}
-
-void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
-    request.formulas[0] = report::formula("com_name", shop.name);
-    request.formulas[1] = report::formula("com_add", shop.address1);
-    request.formulas[2] = report::formula("con_cite", shop.address2);
-    request.formulas[3] = report::formula("com_tel", shop.phone);
-}
-
-void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
-    report::choose_pos_printer(request, installed_pos_printer(shop));
-}
-
-void send_to_pos_printer(report::ReportRequest& request, const Shop& shop) {
-    const std::string printer = installed_pos_printer(shop);
-    if (printer.empty()) {
-        const auto first = shop.pos_printer.find_first_not_of(' ');
-        if (first == std::string::npos) rt::raise(report::ErrNoPrinter, "No POS printer is set", "report");
-        const std::string name = shop.pos_printer.substr(first, shop.pos_printer.find_last_not_of(' ') - first + 1);
-        rt::raise(report::ErrPrinter, "the POS printer " + name + " is not installed", "report");
-    }
-    report::choose_pos_printer(request, printer);
-}
-
-void show_shop_name(ui::Label& bar) {
-    const std::string name = current_shop().name;
-    bar.setCaption(name);
-    bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
+void forget_shop() {
+    g_shop.reset();
+    g_read_at.reset();
 }

@@ -1,9 +1,9 @@
-#include "form/common/rights.h"
+#include "form/domain/rights.h"
 
 #include <cctype>
 
-#include "form/common/Module1.h"
-#include "form/common/session.h"
+#include "form/domain/database.h"
+#include "form/domain/session.h"
 
 namespace rights {
 

@@ -50,7 +50,10 @@ struct Line {
 struct Header {
     std::string number;    // seles_return_code
     std::string customer;  // cus_code
-    rt::Currency adjustment, net_amount, total_amount, total_qty;
+    rt::Currency adjustment;  // taken off the total
+    // The net the window showed at the save: a return whose net, computed
+    // from its lines, differs is refused. None when no window showed one.
+    std::optional<rt::Currency> shown_net;
     rt::Date date;
     rt::Time time;
     std::string user;
@@ -68,6 +71,11 @@ struct Header {
 rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Currency qty);
 
 // Writes a return: per line, in order, its `seles_return` row (`sih` the
+// stock in hand before the line; Total_amount, total_qty and net_amount the
+// return's figures computed from its lines: each line's quantity x rate to
+// the cent, summed, less the adjustment; refused as "Adjustment Amount Not
+// Vailed" when the adjustment takes the whole return, and when the net is
+// not the header's shown net; net_differs)
 // stock in hand before the line), for stock items the raised `stock1`
 // quantity and the refilled batches, then its `sales_rtn_cost` row. A
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost

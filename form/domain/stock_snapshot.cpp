@@ -1,6 +1,6 @@
-#include "form/common/stock_snapshot.h"
+#include "form/domain/stock_snapshot.h"
 
-#include "form/common/Module1.h"
+#include "form/domain/database.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

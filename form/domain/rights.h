@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "form/common/session.h"
+#include "form/domain/session.h"
 #include "platform/db/value.h"
 
 namespace rights {

@@ -1,4 +1,4 @@
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 
 #include "platform/rt/number.h"
 

@@ -1,4 +1,4 @@
-#include "form/common/till.h"
+#include "form/domain/till.h"
 
 #include <unistd.h>
 

@@ -1,10 +1,10 @@
-#include "form/common/item_movements.h"
+#include "form/domain/item_movements.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "form/common/Module1.h"
-#include "form/common/amounts.h"
+#include "form/domain/database.h"
+#include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"

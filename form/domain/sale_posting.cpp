@@ -1,59 +1,19 @@
-#include "form/sales/sale_posting.h"
+#include "form/domain/sale_posting.h"
 
 #include <map>
 
-#include "form/common/session.h"
-#include "form/common/stock_item.h"
-#include "form/common/Module1.h"
-#include "form/common/save_refused.h"
-#include "form/common/rights.h"
-#include "form/common/doc_number.h"
+#include "form/domain/session.h"
+#include "form/domain/stock_item.h"
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/rights.h"
+#include "form/domain/doc_number.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
-#include "platform/server/backup.h"
-#include "platform/ui/ui.h"
+#include "platform/rt/number_rule.h"
+#include "platform/ui/msgbox.h"
 #include "platform/rt/text.h"
-
-namespace {
-
-template <class C>
-C& member(ui::Form& f, const char* name) {
-    auto* c = dynamic_cast<C*>(f.control(name));
-    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
-    return *c;
-}
-
-std::string caption(ui::Form& f, const char* name) { return member<ui::Label>(f, name).Caption(); }
-
-}  // namespace
-
-SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user) {
-    SaleDocument d;
-    d.number = number;
-    d.customer = member<ui::ComboBox>(w, "cmbcode").Text();
-    d.total = rt::trim(caption(w, "labtotal_sale_amount"));
-    const std::string tax = caption(w, "labtax_amount");
-    const std::string discount = member<ui::TextBox>(w, "lablass_discount").Text();
-    d.tax = tax.empty() ? "0.00" : rt::trim(tax);
-    d.discount = discount.empty() ? "0.00" : rt::trim(discount);
-    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(d.tax);
-    if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
-    d.gross = rt::trim(caption(w, "labgross_sale_amount"));
-    d.total_qty = rt::trim(caption(w, "labcon_qty"));
-    d.net = rt::trim(caption(w, "labnet_sale_amount"));
-    d.layout = caption(w, "labrepor_cc1");
-    d.tag = tag;
-    d.user = user;
-    d.date = date;
-    d.time = time;
-    auto& cart = member<ui::ListView>(w, "lvseles");
-    for (int i = 1; i <= cart.Count(); ++i) {
-        ui::ListItem it = cart.Item(i);
-        d.lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), it.SubItem(5), it.SubItem(6)});
-    }
-    return d;
-}
 
 namespace {
 
@@ -199,7 +159,74 @@ void insert_rows(db::Connection& c, db::Params& values) {
 }
 }  // namespace
 
-SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
+namespace {
+
+// A figure as listed or typed ("1,250.00 ", blank: 0), or none when it is no
+// number.
+std::optional<rt::Currency> listed(const std::string& text) {
+    const std::string t = rt::trim(text);
+    if (t.empty()) return rt::Currency();
+    if (!rt::is_numeric(t)) return std::nullopt;
+    try {
+        return rt::Currency::parse(t);
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+}
+
+SaveRefused refused(std::string message) {
+    return SaveRefused(std::move(message), "Message", ui::OkOnly + ui::Exclamation);
+}
+
+}  // namespace
+
+std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
+                                        const TaxRule& rule) {
+    SaleFigures f;
+    for (const SaleLine& line : lines) {
+        const auto qty = listed(line.qty), rate = listed(line.rate);
+        if (!qty || !rate) return std::nullopt;
+        const auto amount = rt::checked_amount(*qty, *rate);
+        const auto total = amount ? rt::checked_sum(f.total, *amount) : std::nullopt;
+        const auto all = rt::checked_sum(f.qty, *qty);
+        if (!total || !all) return std::nullopt;
+        f.total = *total;
+        f.qty = *all;
+    }
+    if (rule.on_top) {
+        const auto tax = rt::checked_amount(f.total, rule.rate);
+        if (!tax) return std::nullopt;
+        f.tax = *tax / rt::Currency(100);
+        const auto gross = rt::checked_sum(f.total, f.tax);
+        if (!gross) return std::nullopt;
+        f.gross = *gross;
+    } else {
+        const rt::Currency base = rule.rate + rt::Currency(100);
+        f.tax = base == rt::Currency() ? rt::Currency() : f.total - f.total * rt::Currency(100) / base;
+        f.gross = f.total;
+    }
+    f.net = f.gross - discount;
+    return f;
+}
+
+std::string net_changed_message(const std::string& shown, rt::Currency net) {
+    return net_differs("sale", shown, net).description;
+}
+
+SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax) {
+    const auto discount = listed(d.discount);
+    if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    const auto figures = sale_figures(d.lines, *discount, tax);
+    if (!figures) throw refused("The sale is too large to be saved");
+    if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    if (d.shown_net) {
+        const auto shown = listed(*d.shown_net);
+        if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
+    }
+    // the rows store every figure to the cent, as the window showed them
+    const std::string total = cents(figures->total).text(), disc = cents(*discount).text(),
+                      tax_amount = cents(figures->tax).text(), gross = cents(figures->gross).text(),
+                      total_qty = figures->qty.text(), net = cents(figures->net).text();
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
     docno::wait_turn(c);
@@ -230,8 +257,8 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
-        for (const std::string* v : Texts{&line.qty, &line.rate, &d.total, &d.discount, &d.tax, &d.gross,
-                                          &d.total_qty, &d.net, &sih, &line.avg, &line.last})
+        for (const std::string* v : Texts{&line.qty, &line.rate, &total, &disc, &tax_amount, &gross, &total_qty,
+                                          &net, &sih, &line.avg, &line.last})
             rows.push_back(stored_figure(*v));
         for (const std::string* v : Texts{&d.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
@@ -322,48 +349,4 @@ SaleRights sale_rights(const Session& s) {
     r.save = !d.empty() && d[0] == '3';
     r.print = r.save && !p.empty() && p[0] == '1';
     return r;
-}
-
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user) {
-    try {
-        auto rs = conn().read_first("select * from setting_backup ORDER BY srno DESC");
-        if (rs.eof()) return false;
-        const std::string option = rs.field("sell_inv").text_or("");
-        if (option.empty() || option[0] != '1') return false;
-        server::InvoiceBackup b;
-        b.folder1 = rs.field("Backup1").text_or("");
-        b.folder2 = rs.field("Backup2").text_or("");
-        b.kept = rs.field("file_qty").text_or("");
-        rs.close();
-        b.pending_number = pending_number;
-        b.username = user;
-        b.when = when;
-        server::invoice_backup(conn(), b);
-    } catch (...) {
-        // the backup after a sale says nothing
-    }
-    return true;
-}
-
-void reset_customer(ui::Form& w) {
-    auto rs = conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
-    if (rs.eof()) return;
-    member<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
-    member<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
-    member<ui::Label>(w, "LABADDRESS")
-        .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
-}
-
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
-                   const std::string& number, report::ReceiptFamily family) {
-    const auto file = report::receipt_template(layout, family);
-    if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");
-    engine.destination = report::Destination::Printer;
-    engine.report_file = *file;
-    engine.selection_formula = "{sale_invoice.sales_invoice} =" + report::quote(number, '"');
-    put_shop_heading(engine, shop);
-    engine.formulas[4] = report::formula("fgr1", shop.footer1);
-    engine.formulas[5] = report::formula("fgr2", shop.footer2);
-    send_to_pos_printer(engine, shop);
-    engine.run_report();
 }

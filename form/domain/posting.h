@@ -56,8 +56,10 @@ struct PurchaseLine {
 struct PurchaseHeader {
     std::string number;     // purchse_code
     std::string supplier;   // suplier_code
-    rt::Currency total_amount;
-    rt::Currency total_qty;
+    // The total the window showed at the save: a purchase whose total,
+    // computed from its lines, differs is refused. None when no window
+    // showed one.
+    std::optional<rt::Currency> shown_total;
     rt::Date date;
     rt::Time time;
     std::string user;
@@ -67,7 +69,10 @@ struct PurchaseHeader {
 };
 
 // Writes a purchase: per line, in order, a `purchase` row (its `sih` the
-// stock in hand before the line, 0 for an item without a stock row), the
+// stock in hand before the line, 0 for an item without a stock row;
+// Total_amount and total_qty computed from the lines, each line's quantity
+// x cost to the cent, summed; refused when that total is not the header's
+// shown total: net_differs), the
 // item's new cost and sell rates in `new_item1`, one cost batch in
 // `stock_replas`, and for stock items the new quantity and prices in
 // `stock1`. A stock item without a stock row gets one (its name and lock
@@ -140,16 +145,19 @@ struct ReturnHeader {
     std::string number;        // puchase_return_code
     std::string supplier;      // suppli_code
     rt::Currency adjustment;   // returnmoney: taken off the total
-    rt::Currency total_amount;
-    rt::Currency total_qty;
-    rt::Currency net_amount;
+    // The net the window showed at the save: a return whose net, computed
+    // from its lines, differs is refused. None when no window showed one.
+    std::optional<rt::Currency> shown_net;
     rt::Date date;
     rt::Time time;
     std::string user;
 };
 
 // Writes a purchase return: per line, in order, a `puchase_return` row (its
-// `sih` the stock in hand before the line), the line's cost batch (the
+// `sih` the stock in hand before the line; total_amount, total_qty and
+// net_amount computed from the lines as a purchase's, less the adjustment,
+// refused as "Adjustment Amount Not Vailed" when the adjustment takes the
+// whole return, and when the net is not the header's shown net), the line's cost batch (the
 // oldest `stock_replas` row of its item and purchase, that row alone)
 // lowered by the quantity, and the item's `stock1` quantity lowered by it.
 // An item without a stock row or a line without a batch is error 3021. One

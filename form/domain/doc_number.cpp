@@ -1,11 +1,11 @@
-#include "form/common/doc_number.h"
+#include "form/domain/doc_number.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "form/common/stock_item.h"
+#include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

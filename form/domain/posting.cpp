@@ -1,11 +1,12 @@
-#include "form/common/posting.h"
+#include "form/domain/posting.h"
 
 #include <algorithm>
 
-#include "form/common/stock_item.h"
-#include "form/common/Module1.h"
-#include "form/common/save_refused.h"
-#include "form/common/doc_number.h"
+#include "form/domain/stock_item.h"
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/doc_number.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/msgbox.h"
@@ -94,6 +95,11 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
 }  // namespace
 
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
+    LineSums sums;
+    for (const PurchaseLine& l : lines)
+        if (!sums.add(l.qty, l.cost)) throw SaveRefused("The purchase is too large to be saved", "Message", ui::OkOnly);
+    if (h.shown_total && *h.shown_total != sums.amount)
+        throw net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
     db::Transaction tx(c);
     docno::wait_turn(c);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
@@ -115,7 +121,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, h.supplier, l.code, l.cost_code, l.qty.text(), l.cost.text(), l.sell.text(),
-               h.total_amount.text(), h.total_qty.text(), sih.text(), figure(l.avg), date_text(h.date),
+               sums.amount.text(), sums.qty.text(), sih.text(), figure(l.avg), date_text(h.date),
                time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
                l.sell.text(), l.code);
@@ -207,6 +213,14 @@ std::string post_purchase_return(const ReturnHeader& h, const std::vector<Return
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
+    LineSums sums;
+    for (const ReturnLine& l : lines)
+        if (!sums.add(l.qty, l.rate)) throw SaveRefused("The return is too large to be saved", "Message", ui::OkOnly);
+    const rt::Currency net = sums.amount - h.adjustment;
+    if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
+        throw SaveRefused("Adjustment Amount Not Vailed", "Message", ui::OkOnly);
+    if (h.shown_net && *h.shown_net != net)
+        throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
     docno::wait_turn(c);
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
@@ -230,7 +244,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
-               h.total_amount.text(), h.total_qty.text(), h.net_amount.text(), sih->text(), figure(l.avg),
+               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), figure(l.avg),
                figure(l.last), date_text(h.date), time_text(h.time), h.user);
         // Only the batch read for the line falls.
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (remainder - l.qty).text(), srno);

@@ -1,4 +1,4 @@
-#include "form/common/amounts.h"
+#include "form/domain/amounts.h"
 
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"

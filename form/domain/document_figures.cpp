@@ -1,0 +1,26 @@
+#include "form/domain/document_figures.h"
+
+#include "platform/rt/number_rule.h"
+#include "platform/rt/text.h"
+#include "platform/ui/msgbox.h"
+
+rt::Currency cents(rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); }
+
+bool LineSums::add(rt::Currency q, rt::Currency rate) {
+    const auto line = rt::checked_amount(q, rate);
+    const auto sum = line ? rt::checked_sum(amount, cents(*line)) : std::nullopt;
+    const auto all = rt::checked_sum(qty, q);
+    if (!sum || !all) return false;
+    amount = *sum;
+    qty = *all;
+    return true;
+}
+
+SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
+                        const std::string& figure) {
+    const std::string was = rt::trim(shown);
+    return SaveRefused("The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
+                           ") is not this " + document + "'s " + figure + " by its lines and the settings in force (" +
+                           rt::format_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.",
+                       "Message", ui::OkOnly + ui::Exclamation);
+}

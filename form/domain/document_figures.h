@@ -1,0 +1,30 @@
+#pragma once
+// What the postings share of a document's figures: they are computed from
+// the document's lines (and the shop's settings in force), never taken from
+// what a window shows; a window's shown net is only checked against them.
+#include <optional>
+#include <string>
+
+#include "form/domain/refusal.h"
+#include "platform/rt/number.h"
+
+// A figure to the cent, as "#,###.00" shows it (half away from zero): what a
+// document's rows store of its totals.
+rt::Currency cents(rt::Currency v);
+
+// The sum of a document's lines: each line's quantity x rate to the cent
+// (as the line shows it) and the quantities. add() is false, leaving the
+// sums as they were, when a figure would pass the largest amount a document
+// holds (rt::max_amount).
+struct LineSums {
+    rt::Currency amount, qty;
+    bool add(rt::Currency qty, rt::Currency rate);
+};
+
+// The refusal of a document whose shown net is not the net computed from
+// its lines: "The net amount shown (90.00) is not this sale's net by its
+// lines and the settings in force (110.00): nothing was saved; check the
+// figures and save again." `document` names it ("sale", "return"),
+// `figure` the figure compared ("net", "total").
+SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
+                        const std::string& figure = "net");

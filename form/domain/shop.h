@@ -1,0 +1,65 @@
+#pragma once
+// The shop as its settings store it: its details, the receipt's footer
+// lines and the options the windows follow, the printers, the tax in force
+// and the cost-code letters. The program reads it when the shop is opened
+// (the main window's load, or the first use after a connection is opened),
+// again whenever its settings window saves any of it, and again at the next
+// use after another till saved anything (current_shop()). Windows show what
+// it holds; postings and prints take it as an argument, so they run with no
+// window loaded.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/rt/number.h"
+
+// The ten texts standing for the digits 0 to 9 (any length, empty allowed);
+// a digit whose letter was never stored has none.
+using CostLetters = std::array<std::optional<std::string>, 10>;
+
+struct Shop {
+    // `Setting_detals` (the shop's one row)
+    std::string code, name, address1, address2, phone, fax, email, web;
+    // `setting_genaral`, newest row: the receipt's footer lines, and whether
+    // a sale is paid through the cash-tender window ("YES")
+    std::string footer1, footer2;
+    bool sales_through_cash_window = false;
+    // `setting_print`, newest row: the printers as stored (queue names)
+    std::string pos_printer, report_printer, cash_printer;
+    // `setting_tax`, newest row, as stored: the total rate and the mode
+    std::string tax_total, tax_mode;
+    // `setting_Charcter`, newest row; none while the shop has saved none
+    std::optional<CostLetters> cost_letters;
+};
+
+// How the shop charges tax on a sale: its total rate in percent, added on
+// top of the cart's total (mode "1", "Tax Calculate on Total Sales
+// Invoice ?") or included in the rates (any other mode, "Tax Amount Include
+// for Total Amount ?").
+struct TaxRule {
+    rt::Currency rate;
+    bool on_top = false;
+};
+TaxRule tax_rule(const Shop& shop);
+
+// Reads every part of the shop through `c`. Empty parts while a table has
+// no row yet.
+Shop read_shop(db::Connection& c);
+// The letters of the newest `setting_Charcter` row, if any.
+std::optional<CostLetters> read_cost_letters(db::Connection& c);
+
+// The program's shop as it is in force: read through the program's
+// connection at its first use, and again at any use after another till or
+// program saved anything (the connection's data version moved; this
+// program's own settings saves read it again themselves). A check costs a
+// few microseconds; where the data source keeps no data version the shop is
+// read at every use.
+const Shop& current_shop();
+// Reads the program's shop again (at the login, after a settings save).
+const Shop& reread_shop();
+// The cost letters read again on their own: a shop without letters looks
+// for them at each use, so that letters saved meanwhile count at once.
+void reread_cost_letters();
+// Drops the program's shop: the next use reads it (a new connection).
+void forget_shop();

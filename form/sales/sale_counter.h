@@ -1,0 +1,39 @@
+#pragma once
+// What the sale windows do around a posting: the document read from a sale
+// window's cart (by control names: `lvseles`, `cmbcode`,
+// `labnet_sale_amount`, `labtax_amount`, `lablass_discount`,
+// `labrepor_cc1`), the first customer put back, the receipt printed, and the
+// per-invoice backup after a save. The posting itself is in
+// form/domain/sale_posting.h.
+#include <string>
+
+#include "form/domain/sale_posting.h"
+#include "form/domain/shop.h"
+#include "platform/report/engine.h"
+#include "platform/report/receipt.h"
+#include "platform/rt/datetime.h"
+
+namespace ui { class Form; }
+
+// The cart, the discount and the shown net of a sale window, read by
+// control name. The tax and the discount as the window's tex_z takes them
+// (trimmed, "0.00" when empty) are written into its labft and labfl.
+SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
+                              const rt::Date& date, const rt::Time& time, const std::string& user);
+
+// The per-invoice backup after a written invoice, when the option of the
+// newest `setting_backup` row is on; named by the pending number. Errors are
+// not shown; the backup's row names `user`. Returns whether the option is on.
+bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user);
+
+// Puts the first customer of `new_custem` (code, name and address line)
+// into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.
+void reset_customer(ui::Form& window);
+
+// Prints the receipt of invoice `number` with layout `layout` ("1".."32")
+// on the shop's POS printer through a window's engine: the template of the
+// layout in the window's family, the invoice selected by number, the shop's
+// name, address and telephone and its two footer lines as formulas 0 to 5.
+// A layout outside 1 to 32 prints nothing and raises 20525.
+void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+                   const std::string& number, report::ReceiptFamily family);

@@ -1,0 +1,3 @@
+#pragma once
+// A window header of the tiny tree.
+struct frmmen {};

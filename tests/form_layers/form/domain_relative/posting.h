@@ -1,0 +1,3 @@
+#pragma once
+// A rule that reaches a window by a relative path.
+#include "../core/frmmen.h"
