@@ -416,7 +416,9 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
     small_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     report::ReportEngine engine;
-    print_receipt(engine, current_shop(), "16", "00001", report::ReceiptFamily::Counter);
+    Shop shop = current_shop();
+    shop.pos_printer = "POS-80";  // a receipt goes to the chosen POS printer or nowhere
+    print_receipt(engine, shop, "16", "00001", report::ReceiptFamily::Counter);
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     report::PrintJob job = report::printed_jobs()[0];
     EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, job, "00001")), "") << job.text;
@@ -442,7 +444,7 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
 
     // paid through the cash-tender window: cash and balance printed from its cash record
     exec("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty) VALUES ('00002', 200, 35, 1, 1)");
-    print_receipt(engine, current_shop(), "16", "00002", report::ReceiptFamily::CashTender);
+    print_receipt(engine, shop, "16", "00002", report::ReceiptFamily::CashTender);
     ASSERT_EQ(report::printed_jobs().size(), 2u);
     job = report::printed_jobs()[1];
     ASSERT_NE(job.text.find("Balance"), std::string::npos) << job.text;

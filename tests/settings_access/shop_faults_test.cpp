@@ -181,9 +181,10 @@ TEST_F(NewShopTest, ItemFifoReportNamesTheChosenItemInAMaximisedPreview) {
 
 using NumbersTest = NewShopTest;
 
-// A start number is a code of 1 to 9 digits: a paste goes in as the same
-// text typed would, up to its first refused character, which shows; a
-// figure that fits goes in whole.
+// A start number is a code of 1 to 9 digits: typed text goes in up to its
+// first refused character, which shows; a paste is taken whole or refused
+// whole (the box as it was, the refusal shown); a figure that fits goes in
+// whole.
 TEST_F(NumbersTest, APasteGoesInAsTyped) {
     login("Admin");
     reopen();
@@ -202,7 +203,7 @@ TEST_F(NumbersTest, APasteGoesInAsTyped) {
             s().txtsales_return.setText("");
             if (pasting) s().txtsales_return.Paste(pasted);
             else type(s().txtsales_return, pasted);
-            EXPECT_EQ(s().txtsales_return.Text(), held) << (pasting ? "pasted " : "typed ") << pasted;
+            EXPECT_EQ(s().txtsales_return.Text(), pasting ? "" : held) << (pasting ? "pasted " : "typed ") << pasted;
             EXPECT_TRUE(ui::refused(s().txtsales_return)) << pasted;
         }
     }
