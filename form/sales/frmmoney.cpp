@@ -11,12 +11,14 @@
 #include "form/sales/sale_counter.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
+#include "platform/ui/reuse.h"
 #include "platform/rt/error.h"
 #include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmmoney)
 
 void frmmoney_make_ahead() {
+    ui::reuse_when_unloaded(frmmoney_slot(), [](ui::Form& f) { static_cast<class frmmoney&>(f).clear_as_new(); });
     ui::make_ahead(frmmoney_slot(), frmmoney_new);
 }
 
@@ -61,7 +63,7 @@ rt::Time time_of(const std::string& text, const rt::Time& fallback) {
 frmmoney::frmmoney() : Form("frmmoney") {
     setCaption(".");
     setBackColor(kBack);
-    Move((ui::screen_width() - kWide) / 2, (ui::screen_height() - 6200) / 2, kNarrow, 6200);
+    place_window();
 
     // the counts and amounts in big bold figures on white, the captions and
     // the notes' faces clear over the window
@@ -112,6 +114,8 @@ frmmoney::frmmoney() : Form("frmmoney") {
     // the till is idle), not at its load; a window is loaded once
     std::vector<std::string> counts;
     for (int n = 0; n < 100; ++n) counts.push_back(std::to_string(n));
+    cash_back_ = txtcash.BackColor();
+    box_back_ = cmb5000.BackColor();
     for (const Denomination& d : denominations()) {
         d.box->AddItems(counts);
         d.box->setText("0");
@@ -124,6 +128,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
     txtcash.on_LostFocus(this, &frmmoney::txtcash_LostFocus);
     labbalance.on_Change([this] {
+        if (clearing_) return;
         const std::string t = labbalance.Caption();
         if (rt::is_numeric(t)) {
             const std::string f = rt::format_number(rt::Currency::parse(t), "#.00");
@@ -142,6 +147,39 @@ frmmoney::frmmoney() : Form("frmmoney") {
             key_code = 0;
             cmdcancel_Click();
         });
+}
+
+void frmmoney::place_window() {
+    Move((ui::screen_width() - kWide) / 2, (ui::screen_height() - 6200) / 2, kNarrow, 6200);
+}
+
+// Everything a sale, its cashier or the window that opened it changes, back
+// as made: the hand-off, the figures, the cash and counts with their
+// colours, the Save button, the width and the receipt's printer.
+void frmmoney::clear_as_new() {
+    clearing_ = true;
+    try {
+        tender_.reset();
+        focus_cash = focus_share = rt::Currency();
+        static_cast<report::ReportRequest&>(crsele) = report::ReportRequest{};
+        place_window();
+        for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance, &labseles_invoice, &labseles_no,
+                             &labrepor_cc1})
+            l->setCaption("");
+        lablag.setCaption(">>>>");
+        cmdsave.setCaption("Save  /  Save and Print");
+        cmdsave.setEnabled(true);
+        txtcash.setText("");
+        txtcash.setBackColor(cash_back_);
+        for (const Denomination& d : denominations()) {
+            d.box->setText("0");
+            d.box->setBackColor(box_back_);
+        }
+    } catch (...) {
+        clearing_ = false;
+        throw;
+    }
+    clearing_ = false;
 }
 
 std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
@@ -177,6 +215,7 @@ void frmmoney::txtcash_KeyPress(int& key) {
 
 // The balance follows every change of the cash, exactly.
 void frmmoney::txtcash_Change() {
+    if (clearing_) return;
     const rt::Currency net = shown(labNet.Caption());
     const bool has_net = rt::is_numeric(labNet.Caption());
     const auto cash = txtcash.Number();
@@ -203,6 +242,7 @@ void frmmoney::box_GotFocus(Denomination d) {
 // The cash is what stood in the cash box when this box took the focus, with
 // this box's share replaced by its new count.
 void frmmoney::box_Change(Denomination d) {
+    if (clearing_) return;
     const rt::Currency share = d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
     txtcash.setText((share + focus_cash - focus_share).text());
 }

@@ -87,6 +87,11 @@ public:
 
     static constexpr float kNarrow = 5895, kWide = 10680;
 
+    // The window as its constructor leaves it, for the next sale: an
+    // unloaded cash-tender window is used again, not made anew
+    // (frmmoney_make_ahead). No handler of a change runs meanwhile.
+    void clear_as_new();
+
 private:
     struct Denomination {
         ui::Label* face;
@@ -108,12 +113,17 @@ private:
     void cmdsave_Click();
     bool write_sale(const CashSale& what);
 
+    void place_window();
+
     std::optional<CashSale> tender_;
+    bool clearing_ = false;  // clear_as_new running
+    int cash_back_ = 0, box_back_ = 0;  // the boxes' colours as made
     rt::Currency focus_cash;   // the cash when a denomination box took the focus
     rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
 };
 TAVRIN_FORM(frmmoney)
 // Makes the next cash-tender window now (not loaded; the next frmmoney()
-// takes it), so that Save opens it without making it. Nothing when it is
-// loaded or made already.
+// takes it), so that Save opens it without making it: the window of the
+// last sale cleared (clear_as_new) when it is unloaded, else a new one.
+// Nothing when it is loaded or made already.
 void frmmoney_make_ahead();

@@ -41,6 +41,10 @@ struct FormAccess {
     static void load(Form& f) { f.Form_Load(); }
     static void drop(Form& f);  // unloaded without events (test reset)
     static void set_slot(Form& f, FormSlot* s) { f.slot_ = s; }
+    static FormSlot* slot(Form& f) { return f.slot_; }
+    // An unloaded window back to the layer's state of a new one: not
+    // unloaded, never shown, no control with the focus (reuse_when_unloaded).
+    static void renew(Form& f);
     static void set_loading(Form& f, bool on) { f.loading_ = on; }
     static void activate_next();  // test mode: the window active again after one closed
 };
@@ -63,6 +67,8 @@ struct ControlBridge : QObject {
     static void deliver_char(Control& ctl, int key_code, int ascii, int shift);
     // The control's colours again (a number box's refusal shows or ends).
     static void recolour(Control& ctl) { ctl.apply_colours(); }
+    // No GotFocus without its LostFocus any more (a window used again).
+    static void forget_focus(Control& ctl) { ctl.has_focus_ = false; }
     Control* c;
     QPointer<QWidget> w;
     bool pressed_inside = false;

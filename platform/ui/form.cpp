@@ -17,6 +17,7 @@
 #include "platform/ui/detail.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
+#include "platform/ui/reuse.h"
 
 namespace ui {
 
@@ -101,14 +102,32 @@ void schedule_flush() {
     });
 }
 
-void flush_unloaded() {
+namespace {
+void keep_as_spare(Form* f);
+
+// The windows used again (reuse_when_unloaded), by slot: how each is cleared.
+std::map<FormSlot*, std::function<void(Form&)>>& reused() {
+    static std::map<FormSlot*, std::function<void(Form&)>> r;
+    return r;
+}
+bool is_reused(const FormSlot* slot) { return slot && reused().count(const_cast<FormSlot*>(slot)) != 0; }
+
+// Deletes the unloaded windows no handler is using; with `keep_reused`, a
+// window used again whose slot has none loaded or made ahead is kept as the
+// slot's window made ahead instead.
+void flush_zombies(bool keep_reused) {
     auto zs = g_zombies;
     for (Form* f : zs) {
         if (FormAccess::busy(*f) != 0) continue;
         g_zombies.erase(std::find(g_zombies.begin(), g_zombies.end(), f));
-        delete f;
+        FormSlot* slot = FormAccess::slot(*f);
+        if (keep_reused && is_reused(slot) && !slot->instance && !slot->spare) keep_as_spare(f);
+        else delete f;
     }
 }
+}  // namespace
+
+void flush_unloaded() { flush_zombies(true); }
 
 // ---- Form ------------------------------------------------------------------
 
@@ -409,6 +428,19 @@ bool Form::unload_request(int mode) {
     return true;
 }
 
+void FormAccess::renew(Form& f) {
+    f.unloaded_ = false;
+    f.modal_ = false;
+    f.shown_once_ = false;
+    f.loading_ = false;
+    f.focused_ = nullptr;
+    if (QWidget* w = f.window_->focusWidget()) w->clearFocus();  // a new window's toolkit focus is nowhere yet
+    for (Control* c : f.controls_) {
+        ControlBridge::forget_focus(*c);
+        if (auto* n = number_entry(*c)) n->end_refusal();
+    }
+}
+
 void FormAccess::drop(Form& f) {
     forget_activation(&f);
     f.unloaded_ = true;
@@ -514,11 +546,44 @@ void ready_first_show(QWidget* window) {
 }
 }  // namespace
 
+namespace {
+// An unloaded window used again, its handlers ended, cleared into a new
+// one and made its slot's window made ahead.
+void keep_as_spare(Form* f) {
+    FormSlot& slot = *FormAccess::slot(*f);
+    try {
+        FormAccess::renew(*f);
+        reused().at(&slot)(*f);
+    } catch (...) {
+        delete f;  // the next load makes a new one
+        return;
+    }
+    slot.spare = f;
+    g_spare_slots.push_back(&slot);
+    ready_first_show(f->window());
+}
+}  // namespace
+
 void make_ahead(FormSlot& slot, const std::function<Form*()>& make) {
     if (slot.instance || slot.spare) return;
+    if (is_reused(&slot)) {
+        for (Form* f : g_zombies) {
+            if (FormAccess::slot(*f) != &slot) continue;
+            // still in a handler: kept when the event loop deletes unloaded windows
+            if (FormAccess::busy(*f) != 0) return;
+            g_zombies.erase(std::find(g_zombies.begin(), g_zombies.end(), f));
+            keep_as_spare(f);
+            return;
+        }
+    }
     slot.spare = make_instance(make);
     g_spare_slots.push_back(&slot);
     ready_first_show(slot.spare->window());
+}
+
+void reuse_when_unloaded(FormSlot& slot, std::function<void(Form&)> clear) {
+    if (clear) reused()[&slot] = std::move(clear);
+    else reused().erase(&slot);
 }
 
 Form& load_form(FormSlot& slot, const std::function<Form*()>& make) {
@@ -590,7 +655,7 @@ void reset_forms() {
     }
     g_loaded.clear();
     for (Form* f : g_zombies) FormAccess::busy(*f) = 0;
-    flush_unloaded();
+    flush_zombies(false);
     g_modal_scripts.clear();
     g_modal_log.clear();
     g_activation.clear();

@@ -499,6 +499,70 @@ TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
 }
 
+// What a cash-tender window shows and holds, control by control, but the
+// invoice number it was handed (each sale has its own).
+Strings state_of(class frmmoney& m) {
+    Strings out = {"window " + std::to_string(m.Left()) + "," + std::to_string(m.Top()) + "," +
+                       std::to_string(m.Width()) + "," + std::to_string(m.Height()) + " " + m.Caption(),
+                   std::string("tendering ") + (m.tendering() ? "yes" : "no"),
+                   "focus " + (m.ActiveControl() ? m.ActiveControl()->Name() : std::string("none"))};
+    for (ui::Control* c : m.controls()) {
+        if (c == &m.labseles_invoice || c == &m.labseles_no) continue;
+        std::string s = c->Name() + (c->Visible() ? " shown" : " hidden") + (c->Enabled() ? " on" : " off") +
+                        (c->HasFocus() ? " focused" : "") + " " + std::to_string(c->Left()) + "," +
+                        std::to_string(c->Top()) + "," + std::to_string(c->Width()) + "," +
+                        std::to_string(c->Height()) + " colours " + std::to_string(c->BackColor()) + "/" +
+                        std::to_string(c->ForeColor());
+        if (auto* l = dynamic_cast<ui::Label*>(c)) s += " [" + l->Caption() + "]";
+        if (auto* t = dynamic_cast<ui::TextBox*>(c)) s += " [" + t->Text() + "]";
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c)) s += " [" + b->Caption() + "]";
+        if (auto* cb = dynamic_cast<ui::ComboBox*>(c))
+            s += " [" + cb->Text() + "] " + std::to_string(cb->ListIndex()) + " of " + std::to_string(cb->ListCount());
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The window of one sale is used again for the next one, not made anew:
+// whatever the cashier, the sale window and the save changed in it, the
+// next sale finds every box, caption, colour and size as a new window has
+// them, and its own figures are the ones written.
+TEST_F(CashTender, TheNextSaleFindsTheWindowUsedAgainAsANewOne) {
+    auto& f = open_sale();
+    Strings as_made, used_again;
+    sell("101", "1");
+    when_modal("frmmoney", [&as_made](ui::Form&) {
+        auto& m = frmmoney();
+        as_made = state_of(m);
+        m.window()->setProperty("sold", true);
+        m.cmb50.setText("x");  // set from code: no count, Save turns the box red
+        click(m.cmdsave);
+        ASSERT_EQ(m.cmb50.BackColor(), ui::vbRed);
+        m.cmb50.setText("0");
+        click(m.lablag);  // the notes shown: the window wide
+        focus(m.cmb1000);
+        pick(m.cmb1000, "2");
+        focus(m.cmb5000);
+        pick(m.cmb5000, "9");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
+    ASSERT_EQ(count("seles_money"), 1);
+    sell("101", "1");
+    when_modal("frmmoney", [&used_again, &f](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_TRUE(m.window()->property("sold").toBool());  // the same window
+        EXPECT_EQ(m.labseles_invoice.Caption(), f.labseles_invoice.Caption());
+        used_again = state_of(m);
+        type(m.txtcash, "500");
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(used_again, as_made);
+    EXPECT_EQ(column("SELECT cash || ' ' || [5000] || ' ' || [1000] || ' ' || [50] FROM seles_money ORDER BY srno"),
+              (Strings{"47000 9 2 0", "500 0 0 0"}));
+}
+
 TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
     auto& m = frmmoney();
     m.Show();

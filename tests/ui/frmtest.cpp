@@ -3,12 +3,21 @@
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "platform/rt/datetime.h"
+#include "platform/ui/reuse.h"
 
 TAVRIN_FORM_DEFINE(frmtest)
 TAVRIN_FORM_DEFINE(frmtestdlg)
 
 void frmtest_make_ahead() {
     ui::make_ahead(frmtest_slot(), frmtest_new);
+}
+
+void frmtestdlg_reuse(bool on) {
+    ui::reuse_when_unloaded(frmtestdlg_slot(), on ? [](ui::Form& f) {
+        auto& d = static_cast<class frmtestdlg&>(f);
+        d.txtanswer.setText("");
+        d.labcheck.setCaption("");
+    } : std::function<void(ui::Form&)>());
 }
 
 frmtest::frmtest() : Form("frmtest") {

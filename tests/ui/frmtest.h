@@ -64,6 +64,9 @@ private:
 };
 TAVRIN_FORM(frmtest)
 void frmtest_make_ahead();
+// frmtestdlg used again when unloaded (ui::reuse_when_unloaded), its
+// answer and check cleared; off: made anew again.
+void frmtestdlg_reuse(bool on);
 
 // A small modal dialog opened by frmtest.cmdopen.
 class frmtestdlg final : public ui::Form {

@@ -79,6 +79,45 @@ TEST_F(UiLayer, AWindowMadeAheadIsNotLoadedUntilTouchedAndThenLoadsAsAFreshOne) 
     EXPECT_EQ(frmtest::made, made + 4);
 }
 
+// A window used again: its unloaded instance, once no handler of it runs,
+// becomes the one made ahead, cleared by the window's function and by the
+// layer as a new one (not loaded, hidden, no focus anywhere); its next load
+// and show run as a new window's. reset_forms deletes it.
+TEST_F(UiLayer, AWindowUsedAgainIsClearedIntoTheOneMadeAheadAndLoadsAsANewOne) {
+    frmtestdlg_reuse(true);
+    struct Off {
+        ~Off() { frmtestdlg_reuse(false); }
+    } off;
+    auto& d = frmtestdlg();
+    d.window()->setProperty("used", true);
+    d.Show();
+    d.labcheck.setCaption("4");
+    type(d.txtanswer, "yes");
+    ASSERT_TRUE(d.txtanswer.HasFocus());
+    click(d.cmdexit);  // unloads itself in its handler: used again once it has ended
+    EXPECT_FALSE(frmtestdlg_loaded());
+
+    auto& again = frmtestdlg();
+    EXPECT_TRUE(again.window()->property("used").toBool());
+    EXPECT_EQ(again.txtanswer.Text(), "");
+    EXPECT_EQ(again.labcheck.Caption(), "");
+    EXPECT_FALSE(again.Visible());
+    EXPECT_EQ(again.ActiveControl(), nullptr);
+    EXPECT_FALSE(again.txtanswer.HasFocus());
+    EXPECT_EQ(only(frmtest().log, {"frmtestdlg"}),
+              (std::vector<std::string>{"frmtestdlg Form_Load", "frmtestdlg Form_Load"}));
+    again.Show();
+    EXPECT_EQ(again.ActiveControl(), &again.txtanswer);  // its first show puts the focus where a new one's goes
+    EXPECT_FALSE(again.cmdexit.HasFocus());
+
+    ui::reset_forms();
+    EXPECT_FALSE(frmtestdlg().window()->property("used").toBool());
+    frmtestdlg_reuse(false);
+    frmtestdlg().window()->setProperty("used", true);
+    frmtestdlg().Unload();
+    EXPECT_FALSE(frmtestdlg().window()->property("used").toBool());  // made anew again
+}
+
 // Made ahead, a window has its native window and its widgets' first move
 // and resize events before it is needed, so that its show does less; it
 // shows as a window made at its load does: the same steps, each widget
