@@ -18,7 +18,6 @@
 TAVRIN_FORM_DEFINE(frmmoney)
 
 void frmmoney_make_ahead() {
-    ui::reuse_when_unloaded(frmmoney_slot(), [](ui::Form& f) { static_cast<class frmmoney&>(f).clear_as_new(); });
     ui::make_ahead(frmmoney_slot(), frmmoney_new);
 }
 
@@ -61,6 +60,9 @@ rt::Time time_of(const std::string& text, const rt::Time& fallback) {
 }  // namespace
 
 frmmoney::frmmoney() : Form("frmmoney") {
+    // however this window was made (made ahead, or by the first sale's Save
+    // directly), once unloaded it is cleared and kept for the next sale
+    ui::reuse_when_unloaded(frmmoney_slot(), [](ui::Form& f) { static_cast<class frmmoney&>(f).clear_as_new(); });
     setCaption(".");
     setBackColor(kBack);
     place_window();
