@@ -635,16 +635,18 @@ bool Connection::checkpoint() {
 
 std::optional<std::int64_t> Connection::data_version() {
     if (!impl_->open || !sqlite_) return std::nullopt;
-    SQLHSTMT h = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) return std::nullopt;
-    std::optional<std::int64_t> version;
-    if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)"PRAGMA data_version", SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(h))) {
-        SQLBIGINT v = 0;
-        SQLLEN got = 0;
-        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_SBIGINT, &v, 0, &got)) && got != SQL_NULL_DATA) version = v;
+    // through the statement cache, compiled once; with a bound value, as the
+    // driver compiles a statement without any again at every run
+    try {
+        Recordset rs = query("SELECT data_version FROM pragma_data_version WHERE ? = 1", params(1));
+        if (rs.eof()) return std::nullopt;
+        const Value v = rs.field(std::size_t(0));
+        rs.move_next();  // read to its end: the compiled statement is kept for the next ask
+        if (v.is_null()) return std::nullopt;
+        return v.integer();
+    } catch (const rt::Error&) {
+        return std::nullopt;
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, h);
-    return version;
 }
 
 namespace {

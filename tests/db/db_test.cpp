@@ -749,3 +749,32 @@ TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
         EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2") << "with '" << sync_line << "'";
     }
 }
+
+// The data version stays while only this connection writes, moves once
+// another connection committed, asked again and again (a compiled
+// statement kept between asks), and is none on a closed connection.
+TEST_F(Data, TheDataVersionMovesOnlyForAnotherConnectionsCommit) {
+    connect();
+    const auto first = conn().data_version();
+    ASSERT_TRUE(first.has_value());
+    conn().exec("insert into schema_probe(name, amount) values('own', 1)");
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(conn().data_version(), first);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "insert into schema_probe(name, amount) values('other', 2)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    const auto moved = conn().data_version();
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(conn().data_version(), moved);
+    {
+        db::Transaction t(conn());  // asked inside a transaction of its own too
+        EXPECT_EQ(conn().data_version(), moved);
+        t.commit();
+    }
+    sqlite3_close(other);
+    conn().close();
+    EXPECT_FALSE(conn().data_version().has_value());
+}
