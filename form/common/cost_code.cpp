@@ -53,10 +53,13 @@ std::string cost_code_display(std::string_view text) {
 }
 
 const CostLetters* KeptCostLetters::current() {
-    if (!current_shop().cost_letters) reread_cost_letters();
-    const auto& letters = current_shop().cost_letters;
+    const Shop& shop = current_shop();
+    if (!shop.cost_letters) reread_cost_letters();  // into the same shop
+    const auto& letters = shop.cost_letters;
     return letters ? &*letters : nullptr;
 }
+
+bool KeptCostLetters::lacks_letters_for(std::string_view text) { return has_digit(text) && !has_letters(); }
 
 std::string KeptCostLetters::code_text(std::string_view text) {
     if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));

@@ -45,6 +45,9 @@ public:
     // new ones). A window showing a cost puts its stand-in up first when
     // not, so that no plain cost is on screen while code_or says so.
     bool has_letters() { return current() != nullptr; }
+    // True when `text` has a figure to code and the shop has no letters:
+    // text without a digit shows as it is and asks nothing of the shop.
+    bool lacks_letters_for(std::string_view text);
 
 private:
     const CostLetters* current();

@@ -1,5 +1,9 @@
 #include "form/domain/shop.h"
 
+#include <chrono>
+
+#include "platform/rt/action.h"
+
 
 
 namespace {
@@ -8,6 +12,21 @@ std::optional<Shop> g_shop;
 // The connection's data version when the shop was read (none where the data
 // source keeps none: the shop is then read at every use).
 std::optional<std::int64_t> g_read_at;
+// The action in which the data version was last asked, and when: within one
+// action (an event's handlers) it is asked once, for at most kCheckedFor.
+std::uint64_t g_checked_in = 0;
+std::chrono::steady_clock::time_point g_checked_at;
+constexpr std::chrono::milliseconds kCheckedFor{250};
+
+bool checked_in_this_action() {
+    return g_checked_in != 0 && g_checked_in == rt::current_action() &&
+           std::chrono::steady_clock::now() - g_checked_at < kCheckedFor;
+}
+
+void mark_checked() {
+    g_checked_in = rt::current_action();
+    g_checked_at = std::chrono::steady_clock::now();
+}
 
 // The newest row of a settings history (the first row of `Setting_detals`).
 template <class Fill>
@@ -64,7 +83,9 @@ Shop read_shop(db::Connection& c) {
 }
 
 const Shop& current_shop() {
+    if (g_shop && g_read_at && checked_in_this_action()) return *g_shop;
     if (!g_shop || !g_read_at || db::program_connection().data_version() != g_read_at) return reread_shop();
+    mark_checked();
     return *g_shop;
 }
 
@@ -72,7 +93,9 @@ const Shop& reread_shop() {
     db::Connection& c = db::program_connection();
     // the version first: a save that comes between is seen at the next use
     g_read_at = c.data_version();
+    g_checked_in = 0;
     g_shop = read_shop(c);
+    mark_checked();
     return *g_shop;
 }
 
@@ -87,4 +110,5 @@ void reread_cost_letters() {
 void forget_shop() {
     g_shop.reset();
     g_read_at.reset();
+    g_checked_in = 0;
 }

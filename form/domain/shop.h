@@ -53,8 +53,10 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c);
 // connection at its first use, and again at any use after another till or
 // program saved anything (the connection's data version moved; this
 // program's own settings saves read it again themselves). A check costs a
-// few microseconds; where the data source keeps no data version the shop is
-// read at every use.
+// few microseconds, and is made once per action of the user (the handlers of
+// one key or click, rt::ActionScope) for at most a quarter of a second;
+// outside any action at every use. Where the data source keeps no data
+// version the shop is read at every use.
 const Shop& current_shop();
 // Reads the program's shop again (at the login, after a settings save).
 const Shop& reread_shop();

@@ -379,7 +379,7 @@ void SaleWindow::labavg_cost_Change() {
     in_avg_change_ = true;
     try {
         const std::string written = labavg_cost.Caption();
-        if (!kept_letters_.has_letters()) labavg_cost.setCaption("-");
+        if (kept_letters_.lacks_letters_for(written)) labavg_cost.setCaption("-");
         labavg_cost.setCaption(kept_letters_.code_or(
             rt::is_numeric(written) ? rt::format_number(rt::cdbl(written), "#,###.00") : written, "-"));
     } catch (...) {

@@ -61,7 +61,12 @@ void PreviewWindow::print() {
     ui::run_handler([this] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) return;
+        int chosen;
+        {
+            const rt::NestedLoopScope waiting;
+            chosen = dialog.exec();
+        }
+        if (chosen != QDialog::Accepted) return;
         printer.setFullPage(true);
         set_page_size(doc_, printer);
         paint_document(doc_, printer);

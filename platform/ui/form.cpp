@@ -368,6 +368,7 @@ void Form::show_now(int mode) {
     if (modal_ && window_->isVisible()) {
         QEventLoop loop;
         modal_loop_ = &loop;
+        const rt::NestedLoopScope waiting;
         loop.exec();
         modal_loop_ = nullptr;
     }

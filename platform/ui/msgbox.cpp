@@ -130,7 +130,11 @@ int msgbox(const std::string& text, int style, const std::string& title) {
     for (auto& b : bs) all |= b.qb;
     box.setStandardButtons(all);
     box.setDefaultButton(bs.front().qb);
-    int r = box.exec();
+    int r;
+    {
+        const rt::NestedLoopScope waiting;
+        r = box.exec();
+    }
     for (auto& b : bs) if (r == b.qb) return b.answer;
     return (buttons == YesNo) ? No : Cancel;
 }

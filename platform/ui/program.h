@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/rt/action.h"
 #include "platform/rt/error.h"
 
 namespace ui {
@@ -39,6 +40,7 @@ void post_idle(std::function<void()> work);
 // reporter; a program end unwinds to the event loop (or to the test).
 template <class F>
 void run_handler(F&& f) {
+    const rt::ActionScope action;
     try {
         f();
     } catch (const rt::Error& e) {

@@ -18,6 +18,7 @@
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
+#include "platform/rt/action.h"
 #include "sale_support.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
@@ -342,6 +343,45 @@ TEST_F(SaleSave, ATaxRateSavedAtAnotherTillIsChargedByTheNextSale) {
     sell("101", "2");
     EXPECT_EQ(f.labtax_amount.Caption(), "10.00 ");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "210.00 ");
+}
+
+// The shop is asked after once in an action of the user (the handlers of
+// one key), for what another till saved: the next action sees it, and
+// outside any action every use asks.
+TEST_F(SaleSave, TheShopIsAskedAfterOncePerActionAndAgainAtTheNext) {
+    reread_shop();
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    const auto tax_saved = [&other](const char* rate) {
+        other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                   std::string(rate));
+    };
+    const auto tax_in_force = [] { return tax_rule(current_shop()).rate.text(); };
+    const std::string before = tax_in_force();
+    tax_saved("20");
+    {
+        const rt::ActionScope key;
+        EXPECT_EQ(tax_in_force(), "20");  // the action's first use asks
+        tax_saved("30");
+        EXPECT_EQ(tax_in_force(), "20");  // the same action: not asked again
+    }
+    {
+        const rt::ActionScope next_key;
+        EXPECT_EQ(tax_in_force(), "30");
+        tax_saved("35");
+        {
+            const rt::NestedLoopScope modal;  // a modal window's events are actions of their own
+            const rt::ActionScope in_modal;
+            EXPECT_EQ(tax_in_force(), "35");
+        }
+        tax_saved("40");
+        EXPECT_EQ(tax_in_force(), "40");  // the handler goes on after the modal window as a new action
+    }
+    tax_saved("45");
+    EXPECT_EQ(tax_in_force(), "45");
+    tax_saved("50");
+    EXPECT_EQ(tax_in_force(), "50");
+    EXPECT_NE(before, "50");
 }
 
 // A shown net that is not the one the lines and the shop give is refused by
