@@ -11,6 +11,7 @@
 #include "form/sales/sale_counter.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
+#include "platform/ui/control_as.h"
 #include "platform/ui/reuse.h"
 #include "platform/rt/error.h"
 #include "platform/ui/number_box.h"
@@ -37,13 +38,6 @@ rt::Currency lenient(const std::string& text) { return rt::Currency::from_double
 // An amount as shown, thousands separators included; no number is 0.
 rt::Currency shown(const std::string& text) {
     return rt::is_numeric(text) ? rt::Currency::parse(text) : rt::Currency();
-}
-
-template <class C>
-C& member(ui::Form& f, const char* name) {
-    auto* c = dynamic_cast<C*>(f.control(name));
-    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
-    return *c;
 }
 
 // A date or time label of a sale window as the saves write it; a label that
@@ -336,10 +330,10 @@ bool frmmoney::write_sale(const CashSale& what) {
         rt::Date date = main.sale_date();
         rt::Time time = now.time;
         if (second && what.print) {
-            date = date_of(member<ui::Label>(source, "labdate").Caption(), now.date);
-            time = time_of(member<ui::Label>(source, "labtime").Caption(), now.time);
+            date = date_of(ui::control_as<ui::Label>(source, "labdate").Caption(), now.date);
+            time = time_of(ui::control_as<ui::Label>(source, "labtime").Caption(), now.time);
         }
-        number = member<ui::Label>(source, "labseles_invoice").Caption();
+        number = ui::control_as<ui::Label>(source, "labseles_invoice").Caption();
         SaleDocument d = sale_from_window(source, tag, number, date, time, user);
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
@@ -361,7 +355,7 @@ bool frmmoney::write_sale(const CashSale& what) {
     // The sale is saved. Its cart goes first, so that it cannot be saved
     // twice whatever fails from here on.
     ui::Form& source = *from;
-    member<ui::ListView>(source, "lvseles").Clear();
+    ui::control_as<ui::ListView>(source, "lvseles").Clear();
     if (from == &main) main.forget_held_rows();
     // the receipt and the source window name the invoice as saved
     if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);

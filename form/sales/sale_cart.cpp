@@ -5,18 +5,12 @@
 
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 
 namespace {
-
-template <class C>
-C& member(ui::Form& f, const char* name) {
-    auto* c = dynamic_cast<C*>(f.control(name));
-    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
-    return *c;
-}
 
 // The discount box's figure (a money box; none when it holds none).
 std::optional<rt::Currency> discount_of(ui::TextBox& box) {
@@ -38,7 +32,7 @@ namespace {
 
 // The cart's lines as the posting takes them: code, quantity and rate.
 std::vector<SaleLine> cart_lines(ui::Form& w) {
-    auto& cart = member<ui::ListView>(w, "lvseles");
+    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     std::vector<SaleLine> lines;
     lines.reserve(std::size_t(cart.Count()));
     for (int i = 1; i <= cart.Count(); ++i) {
@@ -60,7 +54,7 @@ std::optional<rt::Currency> gross_of(rt::Currency total) {
 
 // The cart's total, line by line; none past the largest amount.
 std::optional<rt::Currency> cart_total(ui::Form& w) {
-    auto& cart = member<ui::ListView>(w, "lvseles");
+    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     std::optional<rt::Currency> total = rt::Currency();
     for (int i = 1; i <= cart.Count() && total; ++i) {
         const std::string amount = rt::trim(cart.Item(i).SubItem(4));
@@ -75,13 +69,13 @@ std::optional<rt::Currency> cart_total(ui::Form& w) {
 void cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
-    const rt::Currency discount = discount_of(member<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
+    const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
     const auto f = sale_figures(cart_lines(w), discount, tax_rule(current_shop()));
     if (!f) return;  // a cart the entry rules let through never gets here
-    member<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
-    member<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
-    member<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
-    member<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
+    ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
+    ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
+    ui::control_as<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
+    ui::control_as<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
 }
 
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
@@ -98,7 +92,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
 
 bool sale_figures_ok(ui::Form& w) {
     if (ui::refused_entry(w)) return false;  // a box shows a refused entry
-    auto& box = member<ui::TextBox>(w, "lablass_discount");
+    auto& box = ui::control_as<ui::TextBox>(w, "lablass_discount");
     const auto discount = discount_of(box);
     if (!discount && !rt::trim(box.Text()).empty()) {
         ui::msgbox("Discount Amount Not Vailed", ui::OkOnly, "Message");
@@ -135,11 +129,11 @@ bool shown_with_separators(const std::string& t) {
 
 void cart_final_formatting(ui::Form& w) {
     for (const char* name : {"labtotal_sale_amount", "labtax_amount", "labgross_sale_amount", "labnet_sale_amount"}) {
-        auto& l = member<ui::Label>(w, name);
+        auto& l = ui::control_as<ui::Label>(w, name);
         const std::string t = l.Caption();
         if (rt::is_numeric(t)) l.setCaption(total_text(rt::Currency::parse(t)));
     }
-    auto& cart = member<ui::ListView>(w, "lvseles");
+    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem line = cart.Item(i);
         for (int col : {3, 4}) {

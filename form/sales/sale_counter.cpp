@@ -5,18 +5,12 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 #include "platform/server/backup.h"
+#include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-template <class C>
-C& member(ui::Form& f, const char* name) {
-    auto* c = dynamic_cast<C*>(f.control(name));
-    if (!c) rt::raise(424, std::string("Object required: ") + f.Name() + "." + name, "tavrin");
-    return *c;
-}
-
-std::string caption(ui::Form& f, const char* name) { return member<ui::Label>(f, name).Caption(); }
+std::string caption(ui::Form& f, const char* name) { return ui::control_as<ui::Label>(f, name).Caption(); }
 
 }  // namespace
 
@@ -24,9 +18,9 @@ SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::st
                               const rt::Date& date, const rt::Time& time, const std::string& user) {
     SaleDocument d;
     d.number = number;
-    d.customer = member<ui::ComboBox>(w, "cmbcode").Text();
+    d.customer = ui::control_as<ui::ComboBox>(w, "cmbcode").Text();
     const std::string tax = caption(w, "labtax_amount");
-    const std::string discount = member<ui::TextBox>(w, "lablass_discount").Text();
+    const std::string discount = ui::control_as<ui::TextBox>(w, "lablass_discount").Text();
     d.discount = discount.empty() ? "0.00" : rt::trim(discount);
     if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(tax.empty() ? "0.00" : rt::trim(tax));
     if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
@@ -36,7 +30,7 @@ SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::st
     d.user = user;
     d.date = date;
     d.time = time;
-    auto& cart = member<ui::ListView>(w, "lvseles");
+    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem it = cart.Item(i);
         d.lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), it.SubItem(5), it.SubItem(6)});
@@ -68,9 +62,9 @@ bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
 void reset_customer(ui::Form& w) {
     auto rs = conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
     if (rs.eof()) return;
-    member<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
-    member<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
-    member<ui::Label>(w, "LABADDRESS")
+    ui::control_as<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
+    ui::control_as<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
+    ui::control_as<ui::Label>(w, "LABADDRESS")
         .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
 }
 

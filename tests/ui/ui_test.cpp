@@ -7,6 +7,7 @@
 
 #include "platform/rt/error.h"
 #include "support/ui_harness.h"
+#include "platform/ui/control_as.h"
 #include "tests/ui/frmtest.h"
 
 using namespace testing_support;
@@ -146,6 +147,23 @@ TEST_F(UiLayer, AWindowMadeAheadIsReadyToShowAndShowsAsOneMadeAtItsLoad) {
     EXPECT_EQ(made_ahead.log, made_at_load.log);
     EXPECT_EQ(made_ahead.status, made_at_load.status);
     EXPECT_EQ(made_ahead.status.size(), QSize(200, 20));
+}
+
+// Code shared by windows finds a control by its name as the kind it uses;
+// a missing name or another kind is error 424, not a crash.
+TEST_F(UiLayer, AControlFoundByNameIsOfItsKindOrError424) {
+    auto& f = frmtest();
+    EXPECT_EQ(&ui::control_as<ui::TextBox>(f, "txtcode"), &f.txtcode);
+    EXPECT_EQ(&ui::control_as<ui::ListView>(f, "lvcart"), &f.lvcart);
+    for (const char* wrong : {"txtnone", "labtitle"}) {
+        try {
+            ui::control_as<ui::TextBox>(f, wrong);
+            ADD_FAILURE() << wrong << " was found as a text box";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number, 424);
+            EXPECT_EQ(e.description, std::string("Object required: frmtest.") + wrong);
+        }
+    }
 }
 
 TEST_F(UiLayer, QueryUnloadCanCancelTheUnload) {
