@@ -138,18 +138,7 @@ struct ListRow {
         const std::size_t size = std::size_t(cells) * w + chars;
         auto* b = arena ? arena->take(size) : static_cast<unsigned char*>(std::malloc(size));
         if (!b) throw std::bad_alloc();
-        for (int c = 0; c < cells; ++c) {
-            const quint32 e = ends[c] & ~kSet;
-            const bool given = ends[c] & kSet;
-            if (w == 1) {
-                b[c] = static_cast<unsigned char>(e | (given ? 0x80u : 0u));
-            } else if (w == 2) {
-                const quint16 v = quint16(e | (given ? 0x8000u : 0u));
-                std::memcpy(b + 2 * c, &v, 2);
-            } else {
-                std::memcpy(b + 4 * c, &ends[c], 4);
-            }
-        }
+        put_ends(b, ends, cells, w);
         unsigned char* to = b + std::size_t(cells) * w;
         if (narrow) {
             for (QChar ch : text) *to++ = static_cast<unsigned char>(ch.unicode());
@@ -162,6 +151,32 @@ struct ListRow {
         n = quint16(cells);
         flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
         flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
+    }
+    // The same from texts of one byte a character (Latin-1), as they are.
+    void fill_narrow(std::string_view text, const quint32* ends, int cells, RowArena& arena) {
+        const quint8 w = text.size() < 0x80 ? 1 : text.size() < 0x8000 ? 2 : 4;
+        unsigned char* b = arena.take(std::size_t(cells) * w + text.size());
+        put_ends(b, ends, cells, w);
+        if (!text.empty()) std::memcpy(b + std::size_t(cells) * w, text.data(), text.size());
+        free_block();
+        block = b;
+        width = w;
+        n = quint16(cells);
+        flags = quint8(flags | Narrow | InArena);
+    }
+    static void put_ends(unsigned char* b, const quint32* ends, int cells, quint8 w) {
+        for (int c = 0; c < cells; ++c) {
+            const quint32 e = ends[c] & ~kSet;
+            const bool given = ends[c] & kSet;
+            if (w == 1) {
+                b[c] = static_cast<unsigned char>(e | (given ? 0x80u : 0u));
+            } else if (w == 2) {
+                const quint16 v = quint16(e | (given ? 0x8000u : 0u));
+                std::memcpy(b + 2 * c, &v, 2);
+            } else {
+                std::memcpy(b + 4 * c, &ends[c], 4);
+            }
+        }
     }
     // A cell's text set or changed; false when it is as it was.
     bool set_cell(int c, const QString& t) {
@@ -338,24 +353,45 @@ public:
     ListRow* insert(int pos, const std::string& first, const std::vector<std::string>& rest) {
         // the texts are gathered in one buffer kept between rows, then copied
         // into the row's own block at their size
+        // (texts of plain ASCII, the usual case, are copied as they are)
         static thread_local QString text;
+        static thread_local std::string bytes;
         static thread_local std::vector<quint32> ends;
-        text.resize(0);
         int cells = int(rest.size()) + 1;
+        auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
+        bool ascii = true;
+        for (int c = 0; c < cells && ascii; ++c)
+            for (char ch : cell(c))
+                if (static_cast<unsigned char>(ch) & 0x80) {
+                    ascii = false;
+                    break;
+                }
         ends.assign(std::size_t(cells), 0);
-        for (int c = 0; c < cells; ++c) {
-            const std::string& t = c == 0 ? first : rest[std::size_t(c - 1)];
-            if (!t.empty()) append_utf8(text, t);
-            ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+        if (ascii) {
+            bytes.clear();
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                bytes += t;
+                ends[std::size_t(c)] = quint32(bytes.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
+        } else {
+            text.resize(0);
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                if (!t.empty()) append_utf8(text, t);
+                ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
         }
         ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
         try {
-            r->fill(text, ends.data(), cells, &blocks_);
+            if (ascii) r->fill_narrow(bytes, ends.data(), cells, blocks_);
+            else r->fill(text, ends.data(), cells, &blocks_);
         } catch (...) {
             r->~ListRow();
             throw;
         }
         if (text.capacity() > 4096) text.squeeze();
+        if (bytes.capacity() > 8192) std::string().swap(bytes);
         // a row among the rows the view knows, or one of a list's first rows,
         // is told at once; a row after them when the view comes to it
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
