@@ -370,6 +370,12 @@ TEST_F(UiLayer, ListViewFindSortCheckAndColours) {
     EXPECT_EQ(lv.Item(2).ForeColor(), ui::vbRed);
     EXPECT_EQ(lv.Item(2).SubItemForeColor(3), ui::vbRed);
     EXPECT_EQ(lv.Item(1).ForeColor(), ui::vbBlack);
+    // a coloured row keeps its colours and its other texts when a text changes
+    lv.Item(2).setSubItem(1, "Soap bar");
+    EXPECT_EQ(lv.Item(2).SubItem(1), "Soap bar");
+    EXPECT_EQ(lv.Item(2).Text(), "305");
+    EXPECT_EQ(lv.Item(2).SubItem(3), "b");
+    EXPECT_EQ(lv.Item(2).SubItemForeColor(3), ui::vbRed);
     std::size_t n = f.log.size();
     lv.Item(1).setChecked(true);  // from code: no event
     EXPECT_EQ(f.log.size(), n);
