@@ -150,11 +150,19 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
 std::string doc_list_sql(const std::string& table, const std::string& number, const std::string& cols,
                          const std::string& party_field, const std::string& party_table, const std::string& party_key,
                          const std::string& party_name, const std::string& link_field, const std::string& link_table,
-                         const std::string& link_key, const std::string& link_cols, const std::string& where) {
+                         const std::string& link_key, const std::string& link_cols, const std::string& where,
+                         bool grouped_link = false) {
+    // the first linked row sought per document, or (every invoice: the
+    // returns are few beside them) each key's first row read once
+    const std::string link =
+        grouped_link ? " LEFT JOIN (SELECT k." + link_key + " AS code, min(k.srno) AS first_srno FROM " + link_table +
+                           " k GROUP BY k." + link_key + ") g ON g.code = d." + link_field + " LEFT JOIN " + link_table +
+                           " l ON l.srno = g.first_srno"
+                     : " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table +
+                           " k WHERE k." + link_key + " = d." + link_field + ")";
     return "SELECT " + cols + ", p.name, " + link_cols + " FROM " + table + " d LEFT JOIN (SELECT q." + party_key +
         " AS code, min(q.srno), q." + party_name + " AS name FROM " + party_table + " q GROUP BY q." + party_key +
-        ") p ON p.code = d." + party_field + " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
-        link_key + " = d." + link_field + ") WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
+        ") p ON p.code = d." + party_field + link + " WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
         " GROUP BY x." + number + ") ORDER BY d.srno";
 }
 
@@ -162,9 +170,9 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& party_field, const std::string& party_table, const std::string& party_key,
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
-                          const db::Params& p) {
+                          const db::Params& p, bool grouped_link = false) {
     auto rs = conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
-                                             link_field, link_table, link_key, link_cols, where),
+                                             link_field, link_table, link_key, link_cols, where, grouped_link),
                                 p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
@@ -349,7 +357,7 @@ TAVRIN_BENCH_CASES(reports) {
                 "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
                 "d.net_sale_amount",
                 "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
-                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", {}));
+                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", {}, true));
         };
         bench::add(std::move(c));
     }
@@ -378,7 +386,7 @@ TAVRIN_BENCH_CASES(reports) {
                 "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
                 "d.net_sale_amount",
                 "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
-                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "");
+                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", true);
             auto rs = conn().query_long(sql);
             std::string first = rs.eof() ? std::string() : rs.field(std::size_t(0)).text();
             for (int n = 0; n < 1000 && !rs.eof(); ++n, rs.move_next())

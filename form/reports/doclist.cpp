@@ -113,6 +113,19 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Doc) want_doc(t.field);
     std::string doc_cols;
     for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
+    // the first linked row of each document: sought by its key, or, for a
+    // list of every document whose linked table is small beside it, each
+    // key's first row read once and found by key (the same rows: the key
+    // compares as its column does in both)
+    std::string link_join;
+    const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
+    if (s.link.few && list == List::All)
+        link_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_lkey, MIN(k.srno) AS dl_lfirst FROM " +
+                    s.link.table + " k GROUP BY k." + s.link.key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " +
+                    s.link.table + " l ON l.srno = g.dl_lfirst";
+    else
+        link_join = " LEFT JOIN " + std::string(s.link.table) + " l ON l.srno = (SELECT MIN(k.srno) FROM " +
+                    s.link.table + " k WHERE k." + s.link.key + " = " + link_key + ")";
     // the parties are few beside the documents: each code's first row is
     // read once (its name beside the lowest srno of the code) and found by
     // code for every document, not looked up again per document
@@ -121,8 +134,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
            ") p ON p.dl_pkey = " + key_of(s.party.doc_field, s.party.trim_in) +
-           " LEFT JOIN " + s.link.table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + s.link.table +
-           " k WHERE k." + s.link.key + " = " + key_of(s.link.doc_field, s.link.trim_in) + ")" +
+           link_join +
            " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
            ") ORDER BY d.srno";
 }

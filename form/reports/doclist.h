@@ -89,6 +89,11 @@ struct Link {
     const char* table;
     const char* key;
     unsigned trim_in = kNoList;
+    // the linked table holds few rows beside the documents (the returns
+    // beside the invoices, a tenth of them or less): the list of every
+    // document reads each key's first row once for all, grouped, instead of
+    // seeking it document by document
+    bool few = false;
 };
 
 // A column of the report table and the list column it takes.

@@ -15,7 +15,7 @@ const Spec& invoices() {
         .table = "sale_invoice",
         .number = "sales_invoice",
         .party = {.doc_field = "cu_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
-        .link = {.doc_field = "sales_invoice", .table = "seles_return", .key = "Sold_code"},
+        .link = {.doc_field = "sales_invoice", .table = "seles_return", .key = "Sold_code", .few = true},
         .columns =
             {
                 {"a", L, From::Doc, "sales_invoice"},

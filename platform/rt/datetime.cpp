@@ -76,10 +76,23 @@ std::string month_name(int m) {
     return (m >= 1 && m <= 12) ? n[m - 1] : "";
 }
 
-std::string format_date(const DateTime& dt, std::string_view p) {
-    std::string out;
+namespace {
+// A number as "%d" writes it, at the end of `out`; with `two`, at least two
+// digits as "%02d" (a list of every document writes a date on every row:
+// no printf).
+void put_number(std::string& out, int v, bool two) {
+    if (v >= 0 && v <= 99) {
+        if (two || v >= 10) out.push_back(char('0' + v / 10));
+        out.push_back(char('0' + v % 10));
+        return;
+    }
+    char b[16];
+    std::snprintf(b, sizeof b, two ? "%02d" : "%d", v);
+    out += b;
+}
+
+void put_date(std::string& out, const DateTime& dt, std::string_view p) {
     bool after_hour = false;
-    auto two = [](int v) { char b[8]; std::snprintf(b, sizeof b, "%02d", v); return std::string(b); };
     std::size_t i = 0;
     auto run = [&](char c) { std::size_t n = 0; while (i + n < p.size() && (p[i + n] == c || p[i + n] == (c ^ 0x20))) ++n; return n; };
     while (i < p.size()) {
@@ -87,41 +100,49 @@ std::string format_date(const DateTime& dt, std::string_view p) {
         char lc = char(c | 0x20);
         if (lc == 'y') {
             std::size_t n = run(c);
-            out += n >= 3 ? std::to_string(dt.date.year) : two(dt.date.year % 100);
+            if (n >= 3) out += std::to_string(dt.date.year);
+            else put_number(out, dt.date.year % 100, true);
             i += n;
         } else if (lc == 'm') {
             std::size_t n = run(c);
             if (after_hour && n <= 2) {
-                out += n == 2 ? two(dt.time.minute) : std::to_string(dt.time.minute);
+                put_number(out, dt.time.minute, n == 2);
                 after_hour = false;
             } else if (n >= 4) out += month_name(dt.date.month);
             else if (n == 3) out += month_name(dt.date.month).substr(0, 3);
-            else out += n == 2 ? two(dt.date.month) : std::to_string(dt.date.month);
+            else put_number(out, dt.date.month, n == 2);
             i += n;
         } else if (lc == 'd') {
             std::size_t n = run(c);
             if (n >= 4) out += weekday_name(dt.date.weekday());
             else if (n == 3) out += weekday_name(dt.date.weekday()).substr(0, 3);
-            else out += n == 2 ? two(dt.date.day) : std::to_string(dt.date.day);
+            else put_number(out, dt.date.day, n == 2);
             i += n;
         } else if (lc == 'h') {
             std::size_t n = run(c);
-            out += n >= 2 ? two(dt.time.hour) : std::to_string(dt.time.hour);
+            put_number(out, dt.time.hour, n >= 2);
             after_hour = true;
             i += n;
         } else if (lc == 'n') {
             std::size_t n = run(c);
-            out += n >= 2 ? two(dt.time.minute) : std::to_string(dt.time.minute);
+            put_number(out, dt.time.minute, n >= 2);
             i += n;
         } else if (lc == 's') {
             std::size_t n = run(c);
-            out += n >= 2 ? two(dt.time.second) : std::to_string(dt.time.second);
+            put_number(out, dt.time.second, n >= 2);
             i += n;
         } else {
             out.push_back(c);
             ++i;
         }
     }
+}
+}  // namespace
+
+std::string format_date(const DateTime& dt, std::string_view p) {
+    std::string out;
+    out.reserve(p.size() + 4);
+    put_date(out, dt, p);
     return out;
 }
 
@@ -145,12 +166,13 @@ std::optional<Time> parse_time(std::string_view s) {
         if (!number(sec)) return std::nullopt;
     }
     while (i < s.size() && s[i] == ' ') ++i;
-    std::string rest(s.substr(i));
-    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-    for (char& c : rest) c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (rest == "AM" || rest == "PM") {
+    std::string_view rest = s.substr(i);
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    const bool am_pm = rest.size() == 2 && (rest[1] == 'M' || rest[1] == 'm');
+    const char half = am_pm ? char(std::toupper(static_cast<unsigned char>(rest[0]))) : 0;
+    if (half == 'A' || half == 'P') {
         if (h < 1 || h > 12) return std::nullopt;
-        if (rest == "AM") h = h == 12 ? 0 : h;
+        if (half == 'A') h = h == 12 ? 0 : h;
         else h = h == 12 ? 12 : h + 12;
     } else if (!rest.empty()) {
         return std::nullopt;
@@ -159,16 +181,15 @@ std::optional<Time> parse_time(std::string_view s) {
     return Time{h, m, sec};
 }
 
-std::optional<DateTime> parse_datetime(std::string_view text) {
-    std::string s(text);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+std::optional<DateTime> parse_datetime(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     int a = 0, b = 0, c = 0;
     std::size_t used = 0;
     DateTime dt;
     // three numbers between runs of '/' and '-' (a long list reads a date
-    // on every row: no scanf)
+    // on every row: no scanf, no copies)
     auto number = [&s](std::size_t& i, int& out) {
         while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
         bool negative = false;
@@ -190,11 +211,11 @@ std::optional<DateTime> parse_datetime(std::string_view text) {
         if (first_len == 4) dt.date = {a, b, c};
         else dt.date = {c, b, a};
         if (!dt.date.valid()) return std::nullopt;
-        std::string rest = s.substr(used);
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == 'T')) rest.erase(0, 1);
+        std::string_view rest = s.substr(used);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == 'T')) rest.remove_prefix(1);
         if (!rest.empty()) {
             auto dot = rest.find('.');  // fractions of a second
-            if (dot != std::string::npos) rest.resize(dot);
+            if (dot != std::string_view::npos) rest = rest.substr(0, dot);
             auto t = parse_time(rest);
             if (!t) return std::nullopt;
             dt.time = *t;
@@ -213,7 +234,12 @@ const std::string& short_date_format() { return g_short_date; }
 void set_short_date_format(const std::string& f) { g_short_date = f; }
 std::string short_date(const Date& d) { return format_date(d, g_short_date); }
 std::string date_time_text(const DateTime& dt) {
-    return short_date(dt.date) + " " + format_time(dt.time, "hh:mm:ss");
+    std::string out;
+    out.reserve(g_short_date.size() + 12);
+    put_date(out, DateTime{dt.date, {}}, g_short_date);
+    out.push_back(' ');
+    put_date(out, DateTime{{}, dt.time}, "hh:mm:ss");
+    return out;
 }
 
 DateTime now() {

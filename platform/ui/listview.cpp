@@ -84,37 +84,57 @@ private:
 // row is its position, its flags and one block with the ends of its cells
 // followed by their texts, one after the other: one byte a character when
 // every character of the row is Latin-1 (the usual case), else UTF-16; the
-// ends take one, two or four bytes each, as the row's length needs.
+// ends take one, two or four bytes each, as the row's length needs. The few
+// rows with colours or alignments of their own hold them apart, with the
+// pointer to their block, so that a row is 16 bytes besides its block.
 struct ListRow {
     static constexpr quint32 kSet = 0x80000000u;  // (in `fill`'s ends) the cell was given a text
-    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4, InArena = 8 };
+    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4, InArena = 8, HasExtra = 16 };
     int pos = 0;          // the row's place in the list (kept up to date)
     quint16 n = 0;        // cells held
     quint8 flags = 0;
     quint8 width = 4;     // bytes of a cell's end
-    unsigned char* block = nullptr;
-    std::unique_ptr<RowExtra> extra;
 
     ListRow() = default;
     ListRow(const ListRow&) = delete;
     ListRow& operator=(const ListRow&) = delete;
-    ~ListRow() { free_block(); }
-    void free_block() {
-        if (!(flags & InArena)) std::free(block);
+    ~ListRow() {
+        free_block();
+        if (flags & HasExtra) delete static_cast<Apart*>(data_);
     }
+    void free_block() {
+        if (!(flags & InArena)) std::free(block());
+    }
+    const unsigned char* block() const { return flags & HasExtra ? static_cast<Apart*>(data_)->block : static_cast<unsigned char*>(data_); }
+    unsigned char* block() { return flags & HasExtra ? static_cast<Apart*>(data_)->block : static_cast<unsigned char*>(data_); }
+
+private:
+    // what a row with colours or alignments of its own holds apart
+    struct Apart {
+        unsigned char* block;
+        RowExtra extra;
+    };
+    void set_block(unsigned char* b) {
+        if (flags & HasExtra) static_cast<Apart*>(data_)->block = b;
+        else data_ = b;
+    }
+    const RowExtra* extra() const { return flags & HasExtra ? &static_cast<const Apart*>(data_)->extra : nullptr; }
+    void* data_ = nullptr;  // the block, or (HasExtra) the Apart holding it
+
+public:
 
     // A cell's end as `fill` was given it (| kSet when given a text).
     quint32 stored_end(int c) const {
         switch (width) {
-        case 1: return block[c] & 0x80u ? (block[c] & 0x7fu) | kSet : block[c];
+        case 1: return block()[c] & 0x80u ? (block()[c] & 0x7fu) | kSet : block()[c];
         case 2: {
             quint16 v;
-            std::memcpy(&v, block + 2 * c, 2);
+            std::memcpy(&v, block() + 2 * c, 2);
             return v & 0x8000u ? (v & 0x7fffu) | kSet : v;
         }
         default: {
             quint32 v;
-            std::memcpy(&v, block + 4 * c, 4);
+            std::memcpy(&v, block() + 4 * c, 4);
             return v;
         }
         }
@@ -125,7 +145,7 @@ struct ListRow {
     QAnyStringView cell(int c) const {
         if (c < 0 || c >= n) return {};
         qsizetype from = c == 0 ? 0 : end(c - 1);
-        const unsigned char* chars = block + std::size_t(n) * width;
+        const unsigned char* chars = block() + std::size_t(n) * width;
         if (flags & Narrow) return QLatin1StringView(reinterpret_cast<const char*>(chars) + from, end(c) - from);
         return QStringView(reinterpret_cast<const QChar*>(chars) + from, end(c) - from);
     }
@@ -138,6 +158,33 @@ struct ListRow {
         const std::size_t size = std::size_t(cells) * w + chars;
         auto* b = arena ? arena->take(size) : static_cast<unsigned char*>(std::malloc(size));
         if (!b) throw std::bad_alloc();
+        put_ends(b, ends, cells, w);
+        unsigned char* to = b + std::size_t(cells) * w;
+        if (narrow) {
+            for (QChar ch : text) *to++ = static_cast<unsigned char>(ch.unicode());
+        } else {
+            std::memcpy(to, text.data(), chars);
+        }
+        free_block();
+        set_block(b);
+        width = w;
+        n = quint16(cells);
+        flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
+        flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
+    }
+    // The same from texts of one byte a character (Latin-1), as they are.
+    void fill_narrow(std::string_view text, const quint32* ends, int cells, RowArena& arena) {
+        const quint8 w = text.size() < 0x80 ? 1 : text.size() < 0x8000 ? 2 : 4;
+        unsigned char* b = arena.take(std::size_t(cells) * w + text.size());
+        put_ends(b, ends, cells, w);
+        if (!text.empty()) std::memcpy(b + std::size_t(cells) * w, text.data(), text.size());
+        free_block();
+        set_block(b);
+        width = w;
+        n = quint16(cells);
+        flags = quint8(flags | Narrow | InArena);
+    }
+    static void put_ends(unsigned char* b, const quint32* ends, int cells, quint8 w) {
         for (int c = 0; c < cells; ++c) {
             const quint32 e = ends[c] & ~kSet;
             const bool given = ends[c] & kSet;
@@ -150,18 +197,6 @@ struct ListRow {
                 std::memcpy(b + 4 * c, &ends[c], 4);
             }
         }
-        unsigned char* to = b + std::size_t(cells) * w;
-        if (narrow) {
-            for (QChar ch : text) *to++ = static_cast<unsigned char>(ch.unicode());
-        } else {
-            std::memcpy(to, text.data(), chars);
-        }
-        free_block();
-        block = b;
-        width = w;
-        n = quint16(cells);
-        flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
-        flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
     }
     // A cell's text set or changed; false when it is as it was.
     bool set_cell(int c, const QString& t) {
@@ -180,18 +215,24 @@ struct ListRow {
         return true;
     }
     std::optional<int> colour(int c) const {
+        const RowExtra* extra = this->extra();
         if (!extra || c < 0 || std::size_t(c) >= extra->colours.size()) return std::nullopt;
         return extra->colours[std::size_t(c)];
     }
     int align(int c) const {
+        const RowExtra* extra = this->extra();
         if (!extra || c < 0 || std::size_t(c) >= extra->aligns.size()) return 0;
         return extra->aligns[std::size_t(c)];
     }
     RowExtra& more() {
-        if (!extra) extra = std::make_unique<RowExtra>();
-        return *extra;
+        if (!(flags & HasExtra)) {
+            data_ = new Apart{static_cast<unsigned char*>(data_), {}};
+            flags = quint8(flags | HasExtra);
+        }
+        return static_cast<Apart*>(data_)->extra;
     }
 };
+static_assert(sizeof(ListRow) == 16, "a long list holds hundreds of thousands of rows");
 
 namespace {
 bool less_text(QAnyStringView a, QAnyStringView b) { return QAnyStringView::compare(a, b, Qt::CaseInsensitive) < 0; }
@@ -338,24 +379,45 @@ public:
     ListRow* insert(int pos, const std::string& first, const std::vector<std::string>& rest) {
         // the texts are gathered in one buffer kept between rows, then copied
         // into the row's own block at their size
+        // (texts of plain ASCII, the usual case, are copied as they are)
         static thread_local QString text;
+        static thread_local std::string bytes;
         static thread_local std::vector<quint32> ends;
-        text.resize(0);
         int cells = int(rest.size()) + 1;
+        auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
+        bool ascii = true;
+        for (int c = 0; c < cells && ascii; ++c)
+            for (char ch : cell(c))
+                if (static_cast<unsigned char>(ch) & 0x80) {
+                    ascii = false;
+                    break;
+                }
         ends.assign(std::size_t(cells), 0);
-        for (int c = 0; c < cells; ++c) {
-            const std::string& t = c == 0 ? first : rest[std::size_t(c - 1)];
-            if (!t.empty()) append_utf8(text, t);
-            ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+        if (ascii) {
+            bytes.clear();
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                bytes += t;
+                ends[std::size_t(c)] = quint32(bytes.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
+        } else {
+            text.resize(0);
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                if (!t.empty()) append_utf8(text, t);
+                ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
         }
         ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
         try {
-            r->fill(text, ends.data(), cells, &blocks_);
+            if (ascii) r->fill_narrow(bytes, ends.data(), cells, blocks_);
+            else r->fill(text, ends.data(), cells, &blocks_);
         } catch (...) {
             r->~ListRow();
             throw;
         }
         if (text.capacity() > 4096) text.squeeze();
+        if (bytes.capacity() > 8192) std::string().swap(bytes);
         // a row among the rows the view knows, or one of a list's first rows,
         // is told at once; a row after them when the view comes to it
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);

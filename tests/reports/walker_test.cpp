@@ -100,6 +100,23 @@ TEST_P(Walk, OnlyTheFirstLinkedDocumentShows) {
     EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "5");
 }
 
+// The linked document's key matches the document whatever its case, in the
+// list of every document as in a list of some: its first row (by srno
+// among all the key's spellings) shows and counts.
+TEST_P(Walk, TheFirstLinkedDocumentIsFoundWhateverTheCaseOfItsKey) {
+    const bool own = GetParam().link_by_own_number;
+    add_party(s(), "P1", "Ann");
+    doc("AB1", "100", own ? "" : "ab1");
+    linked(own ? "ab1" : "AB1", "R1", "30");
+    linked(own ? "AB1" : "Ab1", "R2", "70");
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_EQ(r.rows.size(), 1u) << mode_of(l);
+        EXPECT_EQ(r.rows[0][first_column(s(), From::Link)], own ? "R1" : "AB1") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], "30.00") << mode_of(l);
+    }
+}
+
 // A document without a linked one leaves those cells empty and the linked
 // totals at zero; a document without lines in the list is not there.
 TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {

@@ -16,6 +16,13 @@ TEST(Dates, Formats) {
     };
     for (auto& c : cases) EXPECT_EQ(rt::format_date(dt, c.pattern), c.want) << c.pattern;
     EXPECT_EQ(rt::format_time({23, 59, 0}), "23:59:00");
+    // the ends of each field, padded and unpadded
+    struct Edge { DateTime dt; const char* pattern; const char* want; } edges[] = {
+        {{{2000, 12, 31}, {0, 0, 0}}, "yy mm dd hh:nn:ss", "00 12 31 00:00:00"},
+        {{{2009, 1, 1}, {23, 59, 59}}, "yy/m/d h:mm:s", "09/1/1 23:59:59"},
+        {{{1999, 10, 10}, {10, 10, 10}}, "d/m/yy h:n:s", "10/10/99 10:10:10"},
+    };
+    for (auto& e : edges) EXPECT_EQ(rt::format_date(e.dt, e.pattern), e.want) << e.pattern;
 }
 
 TEST(Dates, Arithmetic) {
@@ -51,6 +58,9 @@ TEST(Dates, ParsingWhatTheDatabaseAndUsersWrite) {
     EXPECT_FALSE(rt::parse_datetime("2026/02/30"));
     EXPECT_FALSE(rt::parse_datetime("hello"));
     EXPECT_FALSE(rt::parse_datetime(""));
+    EXPECT_FALSE(rt::parse_datetime("2026/03/05 10:30 XM"));
+    // blanks around, a 'T' before the time and a fraction of a second
+    EXPECT_EQ(rt::parse_datetime(" 2026-03-05T10:20:30.250 "), (DateTime{{2026, 3, 5}, {10, 20, 30}}));
     EXPECT_EQ(rt::date_time_text({{1900, 1, 1}, {9, 5, 7}}).substr(11), "09:05:07");
 }
 

@@ -388,6 +388,12 @@ TEST_F(UiLayer, ListViewFindSortCheckAndColours) {
     EXPECT_EQ(lv.Item(2).ForeColor(), ui::vbRed);
     EXPECT_EQ(lv.Item(2).SubItemForeColor(3), ui::vbRed);
     EXPECT_EQ(lv.Item(1).ForeColor(), ui::vbBlack);
+    // a coloured row keeps its colours and its other texts when a text changes
+    lv.Item(2).setSubItem(1, "Soap bar");
+    EXPECT_EQ(lv.Item(2).SubItem(1), "Soap bar");
+    EXPECT_EQ(lv.Item(2).Text(), "305");
+    EXPECT_EQ(lv.Item(2).SubItem(3), "b");
+    EXPECT_EQ(lv.Item(2).SubItemForeColor(3), ui::vbRed);
     std::size_t n = f.log.size();
     lv.Item(1).setChecked(true);  // from code: no event
     EXPECT_EQ(f.log.size(), n);
@@ -425,6 +431,22 @@ TEST_F(UiLayer, ListViewRowsAddedWithTheirCellsReadAsRowsFilledCellByCell) {
     EXPECT_EQ(two.SubItem(2), "");
     EXPECT_EQ(error_number([&] { lv.Add("9", std::vector<std::string>(std::size_t(columns), "x")); }), 380);
     EXPECT_EQ(lv.Count(), 2);
+    // plain ASCII, Latin-1 letters, letters beyond Latin-1, and a row longer
+    // than 127 characters read back as they were given
+    const std::string wide(150, 'w');
+    const std::vector<std::vector<std::string>> rows = {
+        {"A-1", "Soap", "", "12.50"},
+        {"B-2", "Caf\xc3\xa9 cr\xc3\xa8me", "", "\xc3\x9c"},
+        {"C-3", "\xe2\x82\xb9 100", "\xd0\x96", ""},
+        {"D-4", wide, "", wide + "x"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> sub(row.begin() + 1, row.end());
+        sub.resize(std::size_t(columns - 1));
+        auto added = lv.Add(row[0], sub);
+        EXPECT_EQ(added.Text(), row[0]);
+        for (int c = 1; c < columns; ++c) EXPECT_EQ(added.SubItem(c), sub[std::size_t(c - 1)]) << row[0] << " " << c;
+    }
 }
 
 TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
