@@ -36,7 +36,7 @@ constexpr int kErrReadEnded = 3704;
 // (measured: 1500 ms gave 3 s, 2000 ms 4 s), so 1000 ms answers "busy" after
 // the two seconds the data source promises.
 constexpr int kBusyTimeoutMs = 1000;
-constexpr int kPageCacheKb = 16 * 1024;
+constexpr int kPageCacheKb = 10 * 1024;
 
 // A connection of this program is used by one thread at a time, so SQLite
 // (which the driver runs inside the program) need not lock each connection
@@ -455,7 +455,9 @@ void Connection::open(const std::string& cs) {
         // data source's own lines say (a section written by hand or before
         // the program set SyncPragma runs NORMAL): a printed receipt is a
         // stored sale after a power cut; a page cache of kPageCacheKb: the
-        // reports read the same pages of the large tables again and again;
+        // reports read the same pages of the large tables again and again
+        // (10 MB: the whole invoice list of a million lines stays under
+        // 90 MB, for a tenth more time than with 16 MB);
         // the log copied at idle time (checkpoint()), inside a commit only
         // when it grows past kLogPagesAtMost pages
         SQLHSTMT h = SQL_NULL_HSTMT;
