@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <unistd.h>
 
 #include "form/domain/session.h"
@@ -21,20 +26,52 @@ namespace testing_support {
 namespace {
 int g_counter = 0;
 
+// A new shop's database, made from schema/ once and copied for each case.
+// Every case runs in a process of its own, and making it costs nearly half
+// of a short case, so it is kept in the build folder for the processes
+// after the first: under a name of the schema files' contents and of this
+// test program's own file (a program built anew makes its own), written
+// whole under another name and renamed, so that a process running beside
+// it never sees half of one.
 const std::string& template_db() {
     static std::string path = [] {
-        std::string dir = fs::temp_directory_path().string() + "/tavrin-template-" + std::to_string(getpid());
+        const fs::path schema = fs::path(TAVRIN_SOURCE_DIR) / "schema";
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(schema))
+            if (e.is_regular_file()) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        std::string all;
+        for (const fs::path& f : files) {
+            all += f.filename().string();
+            all += '\n';
+            std::ifstream in(f, std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            all += '\0';
+        }
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        all += self.string() + '\n' + std::to_string(fs::file_size(self)) + '\n' +
+               std::to_string(fs::last_write_time(self).time_since_epoch().count());
+        char key[17];
+        std::snprintf(key, sizeof key, "%016zx", std::hash<std::string>{}(all));
+        const fs::path dir = fs::path(TAVRIN_BINARY_DIR) / "test-templates";
         fs::create_directories(dir);
-        std::string file = dir + "/tavrin.db";
-        fs::remove(file);
-        db::create_database(file, std::string(TAVRIN_SOURCE_DIR) + "/schema");
-        // one file, no journal beside it, so a plain copy is a whole database
-        db::exec_file_sql(file, "PRAGMA journal_mode = DELETE");
-        std::atexit([] {
+        const fs::path file = dir / (self.filename().string() + "-" + key + ".db");
+        if (!fs::exists(file)) {
+            const std::string making = (dir / ("making-" + std::to_string(getpid()) + ".db")).string();
             std::error_code ec;
-            fs::remove_all(fs::temp_directory_path().string() + "/tavrin-template-" + std::to_string(getpid()), ec);
-        });
-        return file;
+            for (const char* end : {"", "-wal", "-shm", "-journal"}) fs::remove(making + end, ec);
+            db::create_database(making, schema.string());
+            // one file, no journal beside it, so a plain copy is a whole database
+            db::exec_file_sql(making, "PRAGMA journal_mode = DELETE");
+            fs::rename(making, file);
+            // the ones of this program's earlier builds are not used again
+            const std::string mine = self.filename().string() + "-";
+            for (const auto& e : fs::directory_iterator(dir, ec)) {
+                const std::string name = e.path().filename().string();
+                if (name.rfind(mine, 0) == 0 && e.path() != file) fs::remove(e.path(), ec);
+            }
+        }
+        return file.string();
     }();
     return path;
 }
