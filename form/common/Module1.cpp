@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "form/common/save_refused.h"
@@ -57,7 +58,29 @@ void end_on_damaged_database(std::string why) {
     const std::string file = source_database_file();
     if (const std::string seen = db::database_damage(file); !seen.empty()) why = seen;
     ui::msgbox(db::damaged_database_message(file, why), ui::OkOnly + ui::Critical, "Message");
-    ui::end_program();
+    ui::end_program(1);
+}
+
+void bring_database_up_to_date(const std::function<void()>& before_box) {
+    const std::string file = source_database_file();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+    try {
+        db::schema_version(file);
+    } catch (const rt::Error&) {
+        return;  // a file this program may not read: the open says so
+    }
+    try {
+        const db::SchemaUpgrade done = db::upgrade_database(file);
+        if (!done.changed()) return;
+        if (before_box) before_box();
+        ui::msgbox(db::upgraded_message(done), ui::OkOnly + ui::Information, "Message");
+    } catch (const rt::Error& e) {
+        if (before_box) before_box();
+        if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
+        ui::msgbox(e.description, ui::OkOnly + ui::Critical, "Message");
+        ui::end_program(1);
+    }
 }
 
 void show_error(const rt::Error& e) {

@@ -2,6 +2,7 @@
 // The one database connection of the program and the error reporter every
 // event handler reports to.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "form/domain/database.h"
@@ -34,8 +35,16 @@ void set_dsn_override(const std::string& name);
 // odbc.ini names it ("" for a source of another driver or one not there).
 std::string source_database_file();
 // Ends the program over a damaged database, saying so plainly with the way
-// back (a backup put back); `why` is what is wrong, "" to look at the file.
+// back (a backup put back), with a non-zero exit status; `why` is what is
+// wrong, "" to look at the file.
 [[noreturn]] void end_on_damaged_database(std::string why);
+// Before the data source opens: the SQLite database it names is brought to
+// the schema this program ships (db::upgrade_database, after a copy of it),
+// saying so once in a box. A database newer than the program, or one that
+// cannot be brought up, is said plainly and the program ends with a
+// non-zero status. A source of another driver, or a file that is not there,
+// is left to the open. `before_box` runs before any box shows.
+void bring_database_up_to_date(const std::function<void()>& before_box = {});
 
 // ---- small window helpers ----
 namespace ui { class TextBox; }

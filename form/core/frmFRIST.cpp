@@ -38,6 +38,15 @@ void frmFRIST::Form_Load() {
         Timer1.setEnabled(false);
         end_on_damaged_database(why);
     }
+    // The shop's database as this program expects it: an older one brought
+    // up to date (saying so), a newer one refused before any window reads it.
+    // The timer waits while a box says so.
+    bool paused = false;
+    bring_database_up_to_date([this, &paused] {
+        paused = true;
+        Timer1.setEnabled(false);
+    });
+    if (paused) Timer1.setEnabled(true);
     if (db_connect() == -1 || conn().is_open()) {
         setBackColor(0xFFA1C7);
         return;
@@ -49,7 +58,7 @@ void frmFRIST::Form_Load() {
         ui::msgbox(rt::standard_description(rt::ErrDbReadOnly), ui::OkOnly + ui::Exclamation, "Message");
     else
         ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
-    ui::end_program();
+    ui::end_program(1);
 }
 
 void frmFRIST::Timer1_Timer() {

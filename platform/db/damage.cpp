@@ -20,6 +20,19 @@ std::uint32_t big_endian(const unsigned char* p, int bytes) {
     return v;
 }
 
+std::string lower(std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return t;
+}
+
+// SQLite's words for a damage in the shop's: the same whichever read met it.
+std::string plain_damage(const std::string& why) {
+    if (!says_damaged(why)) return why;
+    if (lower(why).find("file is not a database") != std::string::npos)
+        return "the file is not a database any more (its first bytes were overwritten)";
+    return "a part of the file cannot be read any more (a damaged page)";
+}
+
 // What SQLite says when it reads the schema of the file ("" when it reads
 // it, or fails for a reason other than damage).
 std::string schema_damage(const std::string& file) {
@@ -27,7 +40,7 @@ std::string schema_damage(const std::string& file) {
     std::string why;
     if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         const int rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) why = sqlite3_errmsg(h);
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) why = plain_damage(sqlite3_errmsg(h));
     }
     sqlite3_close(h);
     return why;
@@ -69,15 +82,14 @@ std::string database_damage(const std::string& file) {
 }
 
 bool says_damaged(const std::string& error_text) {
-    std::string t = error_text;
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string t = lower(error_text);
     return t.find("file is not a database") != std::string::npos ||
            t.find("database disk image is malformed") != std::string::npos;
 }
 
 std::string damaged_database_message(const std::string& file, const std::string& why) {
     std::string text = "The shop's database file is damaged";
-    if (!why.empty()) text += ": " + why;
+    if (!why.empty()) text += ": " + plain_damage(why);
     text += ".";
     if (!file.empty()) text += "\n" + file;
     text +=

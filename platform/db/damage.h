@@ -20,7 +20,9 @@ std::string database_damage(const std::string& file);
 bool says_damaged(const std::string& error_text);
 
 // What the shop is told of a damaged database: the file, what is wrong
-// (`why`, may be empty) and how to put a backup back.
+// (`why`, may be empty; SQLite's words for a damage, such as "[SQLite]database
+// disk image is malformed (11)", are put in the same plain words
+// database_damage uses) and how to put a backup back.
 std::string damaged_database_message(const std::string& file, const std::string& why);
 
 }  // namespace db

@@ -77,10 +77,11 @@ struct Db {
     }
     int user_version() {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "PRAGMA user_version", -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(h, "PRAGMA user_version", -1, &st, nullptr);
         int v = 0;
-        if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int(st, 0);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) v = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) throw rt::Error(rt::ErrProviderFailure, sqlite3_errmsg(h), "tavrin");
         return v;
     }
 };
@@ -123,6 +124,43 @@ int apply(Db& db, const std::string& dir, int from) {
     return applied;
 }
 
+// Copies the open database `from` whole into the new file `to` (see
+// copy_database).
+void copy_open_database(sqlite3* from, const std::string& to) {
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw rt::Error(58, "File already exists: " + to, "tavrin");
+        throw rt::Error(75, "Path/File access error: " + to, "tavrin");
+    }
+    ::close(fd);
+    std::string failed;
+    {
+        Db copy(to, false);
+        sqlite3_backup* b = sqlite3_backup_init(copy.h, "main", from, "main");
+        if (!b) {
+            failed = sqlite3_errmsg(copy.h);
+        } else {
+            const int rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE) failed = sqlite3_errstr(rc);
+        }
+        // one file: a copy of a database with a log is marked as one
+        if (failed.empty()) {
+            try {
+                copy.exec("PRAGMA journal_mode = DELETE");
+            } catch (const rt::Error& e) {
+                failed = e.description;
+            }
+        }
+    }
+    if (failed.empty() && !sync_path(to)) failed = "it could not be written to the disk";
+    if (!failed.empty()) {
+        std::error_code ec;
+        for (const char* end : {"", "-wal", "-shm", "-journal"}) fs::remove(to + end, ec);
+        throw rt::Error(75, "Could not copy the database into " + to + ": " + failed, "tavrin");
+    }
+}
+
 }  // namespace
 
 void create_database(const std::string& file, const std::string& schema) {
@@ -153,9 +191,105 @@ void create_database(const std::string& file, const std::string& schema) {
     }
 }
 
-int upgrade_database(const std::string& file, const std::string& schema) {
+int newest_schema_version(const std::string& schema) {
+    const auto files = schema_files(schema);
+    return files.empty() ? 0 : files.rbegin()->first;
+}
+
+SchemaUpgrade upgrade_database(const std::string& file, const std::string& schema, CopyFirst copy) {
+    const auto files = schema_files(schema);
+    const int newest = files.empty() ? 0 : files.rbegin()->first;
     Db db(file, false);
-    return apply(db, schema, db.user_version());
+    SchemaUpgrade done;
+    done.from = done.to = db.user_version();
+    const auto refuse_unknown = [&](int version) {
+        if (version > newest)
+            throw rt::Error(rt::ErrProviderFailure,
+                            "The shop's database was made by a newer tavrin program: it is at version " +
+                                std::to_string(version) + ", and this program knows versions up to " +
+                                std::to_string(newest) +
+                                ": this program cannot work on it. Install the newer program on this PC.",
+                            "tavrin");
+        if (version < 1)
+            throw rt::Error(rt::ErrProviderFailure,
+                            "The file " + file + " is not a shop database: it has no schema version.", "tavrin");
+    };
+    refuse_unknown(done.from);
+    if (done.from == newest) return done;
+    // The version is read again under the write lock: another program may
+    // have brought it up meanwhile.
+    const int from = done.from;
+    try {
+        db.exec("BEGIN IMMEDIATE");
+        done.from = done.to = db.user_version();
+        refuse_unknown(done.from);
+        if (done.from == newest) {
+            db.exec("ROLLBACK");
+            return done;
+        }
+        if (copy == CopyFirst::Yes) {
+            // Through a connection of its own: it reads the database as
+            // committed, which nobody can change while this one holds the
+            // write lock.
+            const std::string copy_to = unused_name(file + ".version-" + std::to_string(done.from));
+            copy_database(file, copy_to);
+            done.copy = copy_to;
+        }
+        for (const auto& [n, path] : files) {
+            if (n <= done.from) continue;
+            try {
+                db.exec(read_file(path));
+            } catch (const rt::Error& e) {
+                throw rt::Error(e.number, "the schema file " + path.filename().string() + " failed: " + e.description,
+                                e.source);
+            }
+        }
+        db.exec("PRAGMA user_version = " + std::to_string(newest));
+        db.exec("COMMIT");
+    } catch (const rt::Error& e) {
+        try {
+            db.exec("ROLLBACK");
+        } catch (const rt::Error&) {
+        }
+        if (!done.copy.empty()) {
+            std::error_code ec;
+            fs::remove(done.copy, ec);
+        }
+        if (done.from > newest || done.from < 1) throw;  // refused as it is
+        throw rt::Error(e.number,
+                        "The shop's database could not be brought from version " + std::to_string(from) + " to " +
+                            std::to_string(newest) + " (" + e.description + "). Nothing in it was changed.",
+                        e.source);
+    }
+    done.to = newest;
+    return done;
+}
+
+std::string upgraded_message(const SchemaUpgrade& done) {
+    std::string text = "The shop's database was brought from version " + std::to_string(done.from) + " to " +
+                       std::to_string(done.to);
+    if (!done.copy.empty()) text += "\nThe database as it was is kept as " + done.copy;
+    return text;
+}
+
+void copy_database(const std::string& from, const std::string& to) {
+    Db db(from, false);
+    copy_open_database(db.h, to);
+}
+
+std::string unused_name(const std::string& base) {
+    std::error_code ec;
+    std::string name = base;
+    for (int n = 2; fs::exists(name, ec) || fs::exists(name + "-wal", ec) || fs::exists(name + "-journal", ec); ++n)
+        name = base + "." + std::to_string(n);
+    return name;
+}
+
+bool sync_path(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
 }
 
 int schema_version(const std::string& file) {

@@ -24,10 +24,48 @@ std::string schema_dir();
 // its folder (0700) when this makes it. Refuses (error 58, "File already exists") when the
 // file exists: existing data is never replaced.
 void create_database(const std::string& file, const std::string& schema = schema_dir());
-// Apply the schema files numbered above the database's user_version.
-// Returns how many were applied.
-int upgrade_database(const std::string& file, const std::string& schema = schema_dir());
+// The newest schema version the folder's files make (the highest number).
+int newest_schema_version(const std::string& schema = schema_dir());
+
+// What upgrade_database did: the database's version before and after (the
+// same when it was up to date), and the copy of the file taken first ("" when
+// none was taken).
+struct SchemaUpgrade {
+    int from = 0;
+    int to = 0;
+    std::string copy;
+    bool changed() const { return from != to; }
+};
+enum class CopyFirst { Yes, No };
+// Brings an existing database to the newest version of the schema folder:
+// the files numbered above its user_version, all of them in one
+// transaction, so a failure leaves it as it was. With CopyFirst::Yes the
+// database as it was is first copied whole, owner-only, beside it
+// (<file>.version-N, .2, .3 ... when that name is taken; removed again when
+// the upgrade fails). Two programs starting at once on an old database bring
+// it up once: the second finds it done. Refuses (an rt::Error whose
+// description is for the shop) a database newer than the schema folder (the
+// shop of a newer program) and one without a schema version; a schema file
+// that fails is named.
+SchemaUpgrade upgrade_database(const std::string& file, const std::string& schema = schema_dir(),
+                               CopyFirst copy = CopyFirst::Yes);
 int schema_version(const std::string& file);
+
+// What the shop is told when its database was brought up to date ("The
+// shop's database was brought from version 10 to 13", with the copy).
+std::string upgraded_message(const SchemaUpgrade& done);
+
+// Copies the SQLite database `from` (what its log holds included) whole into
+// the new file `to`: one file with no log beside it, owner-only, on the disk
+// when this returns. Refuses (error 58) when `to` exists; a failure leaves no
+// `to`.
+void copy_database(const std::string& from, const std::string& to);
+
+// `base` when neither it nor a log of it exists, else base.2, base.3 ...
+std::string unused_name(const std::string& base);
+
+// Flushes a file, or a folder's entries, to the disk. False when it fails.
+bool sync_path(const std::string& path);
 
 // Write (or replace) the section of a data source in an odbc.ini file that
 // points the SQLite ODBC driver at a database file (fetching rows as they are

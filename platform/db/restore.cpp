@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/rt/error.h"
+
 namespace fs = std::filesystem;
 
 namespace db {
@@ -192,8 +194,9 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         if (steps.empty()) throw Refused{"the schema folder " + schema + " holds no schema files"};
         const int newest = steps.rbegin()->first;
         if (version > newest)
-            throw Refused{backup + " is not a shop database this program knows (schema " + std::to_string(version) +
-                          "; this one knows up to " + std::to_string(newest) + ")"};
+            throw Refused{backup + " is a shop database of a newer tavrin program (version " +
+                          std::to_string(version) + "; this program knows versions up to " + std::to_string(newest) +
+                          "): put it back with the newer program"};
         Sqlite reference(":memory:");
         for (const auto& [n, path] : steps) {
             if (n > version) break;
@@ -205,26 +208,54 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         for (const auto& t : tables_of(reference))
             if (!have.count(t)) missing += (missing.empty() ? "" : " ") + t;
         if (!missing.empty()) throw Refused{backup + " is not a shop database: it lacks " + missing};
+    }
+    // brought up to this program's schema in its work folder: a failure
+    // refuses the restore with nothing replaced
+    try {
+        const SchemaUpgrade done = upgrade_database(restored.string(), schema, CopyFirst::No);
+        if (done.changed())
+            out << "brought the backup from version " << done.from << " to " << done.to << "\n";
+    } catch (const rt::Error& e) {
+        throw Refused{"the backup could not be brought up to this program's schema; nothing was replaced. " +
+                      e.description};
+    }
+    {
         // one file of its own: the log written into it
+        Sqlite file(restored.string());
+        std::vector<std::string> rows;
+        std::string error;
         if (!file.rows("PRAGMA journal_mode = DELETE", rows, error) || rows != std::vector<std::string>{"delete"})
             throw Refused{"could not finish the restored database: " + (error.empty() && !rows.empty() ? rows[0] : error)};
     }
     fs::remove(work.path() / "tavrin.db-wal", ec);
     fs::remove(work.path() / "tavrin.db-shm", ec);
+    if (!sync_path(restored.string())) throw Refused{"could not write the restored database to the disk"};
 
-    // keep the database it replaces
+    // keep the database it replaces, whole: what its log held is written
+    // into the copy
     if (fs::exists(db, ec)) {
-        fs::path kept = sibling(".before-restore");
-        for (int n = 2; fs::exists(kept, ec) || fs::exists(kept.string() + "-wal", ec); ++n)
-            kept = sibling((".before-restore." + std::to_string(n)).c_str());
-        fs::rename(db, kept, ec);
-        if (ec) throw Refused{"cannot keep the database as " + kept.string() + ": " + ec.message()};
-        if (fs::exists(sibling("-wal"), ec)) fs::rename(sibling("-wal"), kept.string() + "-wal", ec);
+        const fs::path kept = unused_name(sibling(".before-restore").string());
+        try {
+            copy_database(db.string(), kept.string());
+            out << "kept the replaced database as " << kept.string() << "\n";
+        } catch (const rt::Error& e) {
+            // a file SQLite cannot read (a damaged one) is kept as it is,
+            // with its log
+            fs::rename(db, kept, ec);
+            if (ec) throw Refused{"cannot keep the database as " + kept.string() + ": " + ec.message()};
+            if (fs::exists(sibling("-wal"), ec)) fs::rename(sibling("-wal"), kept.string() + "-wal", ec);
+            out << "kept the replaced database as it was (" << e.description << ") as " << kept.string()
+                << (fs::exists(kept.string() + "-wal", ec) ? " with its log " + kept.string() + "-wal" : "") << "\n";
+        }
+        // its log and index would be taken as the restored file's own
+        fs::remove(sibling("-wal"), ec);
         fs::remove(sibling("-shm"), ec);
-        out << "kept the replaced database as " << kept.string() << "\n";
+        if (fs::exists(sibling("-wal"), ec) || fs::exists(sibling("-shm"), ec))
+            throw Refused{"cannot remove the replaced database's log " + sibling("-wal").string()};
     }
     fs::rename(restored, db, ec);
     if (ec) throw Refused{"cannot put the restored database in place: " + ec.message()};
+    if (!sync_path(data.string())) throw Refused{"the restored database is in place, but the folder " + data.string() + " could not be written to the disk"};
     out << "restored " << backup << " into " << db.string() << "\n";
 }
 

@@ -17,10 +17,15 @@ namespace db {
 // checked before anything is replaced: it must open as a sound SQLite
 // database (quick_check), carry a schema version from 1 up to the newest of
 // the `schema` folder and have every table and view the schema files up to
-// that version make; else status 1 and nothing is touched. The restored file
-// is one file with its log written in, readable by its owner only. The
-// database it replaces is kept beside it as tavrin.db.before-restore (.2,
-// .3 ... when that name is taken), with its log as <that name>-wal.
+// that version make; else status 1 and nothing is touched. It is then
+// brought up to the newest version of the `schema` folder there (saying from
+// which version); a failure refuses the restore, nothing replaced. The
+// restored file is one file with its log written in, readable by its owner
+// only, on the disk before it takes the database's place (its folder too,
+// after). The database it replaces is kept beside it, whole (what its log
+// held written in), as tavrin.db.before-restore (.2, .3 ... when that name is
+// taken); a file SQLite cannot read at all is kept as it is, with its log as
+// <that name>-wal.
 // Says what it did on `out`, why it refused on `err`; returns the status.
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
                     const std::string& schema = schema_dir());

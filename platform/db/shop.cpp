@@ -141,6 +141,25 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: " << damaged_database_message(file, why) << "\n";
         return 2;
     }
+    // a database of another version than the program's is named first: an
+    // older one is brought up to date by the program's next start
+    bool older = false;
+    try {
+        const int version = schema_version(file), newest = newest_schema_version();
+        if (version > newest) {
+            err << "tavrin-setup: the database is at version " << version << ", newer than this program's "
+                << newest << ": this program cannot check it; the newer program can\n";
+            return 2;
+        }
+        if (version < newest) {
+            older = true;
+            err << "tavrin-setup: the database is at version " << version << ", older than this program's " << newest
+                << ": the program brings it up to date at its next start (or run tavrin-setup --if-missing)\n";
+        }
+    } catch (const rt::Error& e) {
+        err << "tavrin-setup: " << e.description << "\n";
+        return 2;
+    }
     try {
         const auto bad = stored_unusable(file);
         for (const auto& b : bad) {
@@ -148,6 +167,7 @@ int check_command(std::ostream& out, std::ostream& err) {
             if (!b.why.empty()) out << "\t" << b.why;
             out << "\n";
         }
+        if (bad.empty() && older) return 1;
         if (bad.empty()) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent, "
                    "every stock what its batches hold, every stock item its stock row, every document's party and items "
@@ -196,8 +216,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
-                   "  --if-missing  an existing database is no error: it is kept, and only the schema\n"
-                   "                changes it has not had yet are applied to it\n"
+                   "  --if-missing  an existing database is no error: it is kept, and the schema changes\n"
+                   "                it has not had yet are applied to it in one go, after a copy of it\n"
+                   "                (the program also does this at its start)\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
@@ -205,8 +226,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                batches do not hold, documents without their party or item) with\n"
                    "                table, row, column and value, and changes nothing; exit status 1 when any\n"
                    "  --restore BACKUP  puts a backup back as the shop's database: a .dat file or an offline\n"
-                   "                backup folder (holding tavrin_Data.MDF). The backup is checked first; the\n"
-                   "                database it replaces is kept beside it as tavrin.db.before-restore.\n"
+                   "                backup folder (holding tavrin_Data.MDF). The backup is checked and brought\n"
+                   "                up to this program's schema first; the database it replaces is kept\n"
+                   "                beside it, whole, as tavrin.db.before-restore.\n"
                    "                Refused (exit status 2) while a tavrin program has the database open\n";
             return 0;
         } else {
@@ -222,10 +244,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                     << "; nothing was changed.\n";
                 return 1;
             }
-            int applied = upgrade_database(file);
-            out << "tavrin-setup: database exists: " << file;
-            if (applied > 0) out << " (" << applied << " schema change(s) applied)";
-            out << "\n";
+            const SchemaUpgrade done = upgrade_database(file);
+            out << "tavrin-setup: database exists: " << file << "\n";
+            if (done.changed()) out << "tavrin-setup: " << upgraded_message(done) << "\n";
             // a lost data source is registered again; an old one learns to
             // fetch rows as they are read and to sync each commit
             const std::string ini = user_odbc_ini();

@@ -18,6 +18,7 @@ bool g_test = false;
 std::deque<int> g_answers;
 std::vector<ShownBox> g_shown;
 bool g_ended = false;
+int g_end_status = 0;
 std::function<void(const rt::Error&)> g_reporter;
 std::function<void(const std::string&)> g_fault_handler;
 std::vector<std::string> g_faults;
@@ -139,7 +140,7 @@ int msgbox(const std::string& text, int style, const std::string& title) {
     return (buttons == YesNo) ? No : Cancel;
 }
 
-void end_program() {
+void end_program(int status) {
     // the latest given first; each taken off before it runs, so one that
     // ends the program again does not run twice
     while (!g_at_end.empty()) {
@@ -152,11 +153,13 @@ void end_program() {
     }
     if (g_test) {
         g_ended = true;
+        g_end_status = status;
         throw ProgramEnded{};
     }
-    std::_Exit(0);
+    std::_Exit(status);
 }
 bool program_ended() { return g_ended; }
+int program_end_status() { return g_end_status; }
 
 int at_end(std::function<void()> release) {
     g_at_end.emplace_back(++g_at_end_last, std::move(release));
@@ -165,7 +168,10 @@ int at_end(std::function<void()> release) {
 void forget_at_end(int id) {
     std::erase_if(g_at_end, [id](const auto& r) { return r.first == id; });
 }
-void reset_program_ended() { g_ended = false; }
+void reset_program_ended() {
+    g_ended = false;
+    g_end_status = 0;
+}
 
 void set_error_reporter(std::function<void(const rt::Error&)> r) { g_reporter = std::move(r); }
 void report_error(const rt::Error& e) {

@@ -12,11 +12,13 @@ namespace ui {
 // the test process exiting.
 struct ProgramEnded {};
 
-// Ends the program at once: no window's closing handler runs, but what was
-// given to at_end() is let go first. In test mode it records the end and
-// throws ProgramEnded.
-[[noreturn]] void end_program();
+// Ends the program at once with the exit status `status` (non-zero: it
+// could not go on, so a start script can tell): no window's closing handler
+// runs, but what was given to at_end() is let go first. In test mode it
+// records the end and its status and throws ProgramEnded.
+[[noreturn]] void end_program(int status = 0);
 bool program_ended();            // test mode: end_program() was called
+int program_end_status();        // test mode: the status it was given
 void reset_program_ended();
 
 // What the program holds outside itself and must let go of however it ends

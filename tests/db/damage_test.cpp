@@ -50,7 +50,7 @@ TEST_F(Damage, EachWayAFileIsDamagedIsSeenAndASoundOneIsNot) {
         {"cut in half", [&] { fs::resize_file(db_file_, size / 2); }, "cut short"},
         {"cut to a few bytes", [&] { fs::resize_file(db_file_, 40); }, "cut short"},
         {"emptied", [&] { fs::resize_file(db_file_, 0); }, "empty"},
-        {"schema page overwritten", [&] { overwrite(100, std::string(3900, '\x7f')); }, "malformed"},
+        {"schema page overwritten", [&] { overwrite(100, std::string(3900, '\x7f')); }, "a damaged page"},
         {"its last page cut", [&] { fs::resize_file(db_file_, size - 4096); }, "cut short"},
     };
     for (const Case& c : cases) {

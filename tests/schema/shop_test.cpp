@@ -198,10 +198,20 @@ TEST_F(SetupCommand, BringsAnOlderDatabaseUpToDateAndRejectsUnknownArguments) {
     ASSERT_EQ(db::schema_version(db_file()), 2);
 
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
-    EXPECT_GE(db::schema_version(db_file()), 7);
-    EXPECT_NE(out_.str().find("schema change"), std::string::npos) << out_.str();
+    const int newest = db::newest_schema_version(kSchema);
+    EXPECT_EQ(db::schema_version(db_file()), newest);
+    EXPECT_NE(out_.str().find("The shop's database was brought from version 2 to " + std::to_string(newest)),
+              std::string::npos)
+        << out_.str();
     EXPECT_EQ(read_value(db_file(), "SELECT count(*) FROM in_out"), "1");
     EXPECT_EQ(read_value(db_file(), "SELECT count(*) FROM sale_invoice"), "0");
+    // the database as it was, whole, kept beside it
+    EXPECT_EQ(db::schema_version(db_file() + ".version-2"), 2);
+    EXPECT_EQ(read_value(db_file() + ".version-2", "SELECT count(*) FROM in_out"), "1");
+    // said once: the next run finds it up to date
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(out_.str().find("brought"), std::string::npos) << out_.str();
+    EXPECT_FALSE(fs::exists(db_file() + ".version-2.2"));
 
     EXPECT_EQ(run({"--force"}), 2);
     EXPECT_NE(err_.str().find("usage"), std::string::npos);

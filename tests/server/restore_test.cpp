@@ -2,7 +2,12 @@
 // calls).
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "backup_fixture.h"
@@ -18,9 +23,9 @@ protected:
     // Restores a backup as the set-up command does; returns its exit status.
     // (This test program's own open connection counts as a program that has
     // the database open.)
-    int restore(const std::string& backup) {
+    int restore(const std::string& backup, const std::string& schema = std::string(TAVRIN_SOURCE_DIR) + "/schema") {
         std::ostringstream out, err;
-        const int status = db::restore_command(backup, out, err, std::string(TAVRIN_SOURCE_DIR) + "/schema");
+        const int status = db::restore_command(backup, out, err, schema);
         output_ = out.str() + err.str();
         return status;
     }
@@ -95,4 +100,53 @@ TEST_F(RestoreTest, AnyOtherSqliteFileIsRefused) {
     EXPECT_EQ(restore(partial), 1) << output_;
     EXPECT_NE(output_.find("pre_dis"), std::string::npos) << output_;
     EXPECT_FALSE(exists(db_file_ + ".before-restore"));
+}
+
+// The database a restore replaces is kept as one whole file, what its log
+// still held written in (a shop going back by renaming it loses nothing),
+// and no log of it is left to be taken as the restored file's. A backup the
+// program cannot bring up to its schema refuses the restore: nothing is
+// replaced.
+TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtUpReplacesNothing) {
+    conn().close();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file_, backup);
+    // a program that ended with rows in the database's log alone
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* h = nullptr;
+        sqlite3_open(db_file_.c_str(), &h);
+        sqlite3_exec(h, "PRAGMA wal_autocheckpoint = 0; INSERT INTO backup_probe VALUES ('only in the log')", nullptr,
+                     nullptr, nullptr);
+        _exit(0);  // without closing: the log is not copied in
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_GT(fs::file_size(db_file_ + "-wal"), 0u);
+    const std::string file_before = read(db_file_), log_before = read(db_file_ + "-wal");
+    const auto in_log = Names{"apple", "O'Brien", "pear", "only in the log"};
+
+    // a schema file this program would apply that fails: refused, nothing
+    // replaced, nothing kept
+    testing_support::TempDir schema;
+    for (const auto& e : fs::directory_iterator(std::string(TAVRIN_SOURCE_DIR) + "/schema"))
+        if (e.path().extension() == ".sql") fs::copy_file(e.path(), schema.file(e.path().filename().string()));
+    const std::string bad = std::to_string(db::newest_schema_version(schema.path()) + 1) + "_bad.sql";
+    std::ofstream(schema.file(bad)) << "CREATE TABLE new_item1 (x INTEGER);\n";
+    EXPECT_EQ(restore(backup, schema.path()), 1) << output_;
+    for (const std::string& piece : {std::string("could not be brought"), bad, std::string("nothing was replaced")})
+        EXPECT_NE(output_.find(piece), std::string::npos) << piece << " in " << output_;
+    EXPECT_FALSE(exists(db_file_ + ".before-restore"));
+    EXPECT_EQ(read(db_file_), file_before);
+    EXPECT_EQ(read(db_file_ + "-wal"), log_before);
+
+    ASSERT_EQ(restore(backup), 0) << output_;
+    const std::string kept = db_file_ + ".before-restore";
+    EXPECT_NE(output_.find("kept the replaced database as " + kept), std::string::npos) << output_;
+    EXPECT_FALSE(exists(kept + "-wal"));
+    EXPECT_FALSE(exists(db_file_ + "-wal") && fs::file_size(db_file_ + "-wal") > 0);
+    // the copy alone, with no log beside it, holds the rows of the log
+    EXPECT_EQ(probe_rows(kept), in_log);
+    EXPECT_EQ(probe_rows(db_file_), (Names{"apple", "O'Brien", "pear"}));
 }
