@@ -10,7 +10,6 @@
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/common/menu.h"
-#include "form/domain/till.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/devices/printers.h"
 
@@ -376,12 +375,8 @@ TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
     open_main("Master");
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {18, 1, 2}});
     if (!c.ends) when_modal_close("frmman_backup");
-    TempDir folder;
-    TillClaim till(folder.path(), "counter");
-    ASSERT_TRUE(till.held());
     EXPECT_EQ(ends_program([] { click(frmmen().cmdexit); }), c.ends);
-    // the till is free for the next start, here or on another PC
-    EXPECT_EQ(std::filesystem::exists(till.file()), !c.ends);
+    EXPECT_EQ(ui::program_end_status(), 0);  // an end the shop chose
     EXPECT_EQ(out_rows(), (std::vector<std::string>{"Master|Out|2026/12/12|18:01:02"}));
     EXPECT_EQ(ui::modal_log().size(), c.ends ? 0u : 1u);
     if (!c.ends) {

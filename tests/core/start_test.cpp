@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include <QSysInfo>
 
@@ -85,70 +88,200 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     EXPECT_TRUE(held);
 }
 
-// A shop folder copied from an old PC brings the lock of its till along:
-// a lock written on another computer is taken over, saying so, while one of
-// a program running here still refuses, naming the lock file.
-TEST(TillClaim, ALockWrittenOnAnotherComputerIsTakenOver) {
-    TempDir dir;
-    const std::string machine = QSysInfo::machineUniqueId().toStdString();
-    const std::string boot = QSysInfo::bootUniqueId().toStdString();
-    const auto write_lock = [&](const std::string& host, const std::string& machine_id) {
-        // as a program writes it: its process, its name, its computer, the
-        // computer's machine id and boot; the process is this test's own,
-        // running, so only the computer tells
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename().string();
-        std::ofstream(dir.file("till-t9.lock"))
-            << getpid() << "\n" << program << "\n" << host << "\n" << machine_id << "\n" << boot << "\n";
+// What is in the till's lock file, who owns it or its mode never stands for
+// a running program: a till whose lock file is empty, garbage, a lock of a
+// program gone or on another computer, a folder, a link or a file of
+// another user still starts. Where the file can be opened at all the till is
+// still locked by the system (a second claim is refused, and a link's file
+// is left as it was); a file the shop's user may not open is named with the
+// fix, and the program starts without holding anybody back. Modes do not
+// stop root: run as root, the claims of the cases "not writable" and "not
+// readable" are made with another user's rights over a file root owns.
+struct LockFileCase {
+    const char* what;
+    std::function<void(const std::string& file, const TempDir& dir)> make;
+    bool as_other_user;  // the file is another user's (root's, when root runs the test)
+    bool locked;         // a second claim is refused
+};
+void PrintTo(const LockFileCase& c, std::ostream* os) { *os << c.what; }
+
+TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
+    namespace fs = std::filesystem;
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    const auto write = [](const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
     };
-    const std::string here_name = QSysInfo::machineHostName().toStdString();
-    write_lock("old-shop-pc", "0123456789abcdef0123456789abcdef");
-    testing::internal::CaptureStderr();
-    {
-        TillClaim claim(dir.path(), "t9");
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(claim.held());
-        EXPECT_NE(said.find("\"old-shop-pc\""), std::string::npos) << said;
-        EXPECT_NE(said.find(claim.file()), std::string::npos) << said;
-        // now this computer's: a second program here is refused
-        EXPECT_FALSE(TillClaim(dir.path(), "t9").held());
+    // a process that has ended
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const bool root = geteuid() == 0;
+    // another user's file (root's, when root runs the test), or this
+    // user's own without the rights
+    const auto others = [](const std::string& file, fs::perms mode) { fs::permissions(file, mode); };
+    const LockFileCase cases[] = {
+        {"empty", [&](const std::string& f, const TempDir&) { write(f, ""); }, false, true},
+        {"300 random bytes",
+         [&](const std::string& f, const TempDir&) {
+             std::string bytes;
+             unsigned x = 12345;
+             for (int i = 0; i < 300; ++i) bytes += char((x = x * 1103515245u + 12345u) >> 16);
+             write(f, bytes);
+         },
+         false, true},
+        {"three garbage lines naming this PC",
+         [&](const std::string& f, const TempDir&) { write(f, "%%garbage\n" + host + "\n\x01\x02 more\n"); }, false,
+         true},
+        {"the lock of a program gone",
+         [&](const std::string& f, const TempDir&) {
+             write(f, std::to_string(gone) + "\ntavrin\n" + host + "\n" + QSysInfo::machineUniqueId().toStdString() +
+                          "\n" + QSysInfo::bootUniqueId().toStdString() + "\n");
+         },
+         false, true},
+        {"a running program's words from another computer",
+         [&](const std::string& f, const TempDir&) {
+             write(f, "tavrin till lock\nprocess " + std::to_string(getpid()) + "\ncomputer old-shop-pc\n");
+         },
+         false, true},
+        {"a folder in its place, with a file in it",
+         [&](const std::string& f, const TempDir&) {
+             fs::create_directory(f);
+             write(f + "/left.txt", "x");
+         },
+         false, true},
+        {"a link to another file (left as it is)",
+         [&](const std::string& f, const TempDir& dir) {
+             write(dir.file("precious"), "the shop's own words");
+             fs::create_symlink(dir.file("precious"), f);
+         },
+         false, true},
+        {"a link that leads nowhere",
+         [&](const std::string& f, const TempDir& dir) { fs::create_symlink(dir.file("nowhere"), f); }, false, false},
+        {"not writable by the shop's user",
+         [&](const std::string& f, const TempDir&) {
+             write(f, "tavrin till lock\nprocess 1\ncomputer " + host + "\n");
+             others(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         true, true},
+        {"not readable by the shop's user",
+         [&](const std::string& f, const TempDir&) {
+             write(f, "tavrin till lock\nprocess 1\ncomputer " + host + "\n");
+             others(f, fs::perms::none);
+         },
+         true, false},
+    };
+    for (const LockFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        // a folder the other user may enter but not write, like a shop's
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        const std::string file = dir.file("till-t1.lock");
+        c.make(file, dir);
+        const bool switch_user = c.as_other_user && root;
+        if (switch_user) {
+            ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+        }
+        auto first = std::make_unique<TillClaim>(dir.path(), "t1");
+        auto second = std::make_unique<TillClaim>(dir.path(), "t1");
+        if (switch_user) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0);
+        }
+        EXPECT_TRUE(first->held());
+        EXPECT_EQ(first->file(), file);
+        EXPECT_EQ(second->held(), !c.locked);
+        if (c.locked) {
+            EXPECT_EQ(first->problem(), "");
+        } else {
+            // named with the fix, never as a running program
+            for (const std::string& piece : {file, std::string("remove it, or give the shop's user write access")})
+                EXPECT_NE(first->problem().find(piece), std::string::npos) << first->problem();
+            EXPECT_EQ(first->problem().find("running"), std::string::npos) << first->problem();
+        }
+        // what a second program is told names this one where the file
+        // could take its words
+        if (c.locked && !c.as_other_user && fs::is_regular_file(file) && !fs::is_symlink(file)) {
+            EXPECT_EQ(second->holder(), "process " + std::to_string(getpid()) + " on the computer \"" + host + "\"");
+        }
+        if (fs::exists(dir.file("precious"))) {
+            std::ifstream in(dir.file("precious"));
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the shop's own words");
+        }
+        // the till is free again once the first lets go
+        first.reset();
+        second.reset();
+        EXPECT_TRUE(TillClaim(dir.path(), "t1").held());
+        fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.file("till-t9.lock")));
-
-    // another computer of the same host name (a copied system), told by
-    // its machine id
-    write_lock(here_name, "0123456789abcdef0123456789abcdef");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(TillClaim(dir.path(), "t9").held());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("takes it over"), std::string::npos);
-
-    // a lock of this computer with a running program is kept
-    write_lock(here_name, machine);
-    testing::internal::CaptureStderr();
-    TillClaim here(dir.path(), "t9");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(here.held());
-    const std::string refused = till_taken_message("t9", here.file());
-    EXPECT_NE(refused.find("one program per till"), std::string::npos);
-    EXPECT_NE(refused.find(dir.file("till-t9.lock")), std::string::npos) << refused;
 }
 
-// A program ended by end_program() (the main window's Exit, a failed start)
-// leaves no lock behind; a claim let go by its owner is not released twice.
-TEST(TillClaim, TheProgramsEndRemovesTheLock) {
+// A second program on the same till, running: refused, and told which
+// process on which computer holds the till. The till is free again however
+// that program ends: through end_program (with its status), or killed.
+TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
     TempDir dir;
-    auto claim = std::make_unique<TillClaim>(dir.path(), "counter");
-    ASSERT_TRUE(claim->held());
-    ASSERT_TRUE(std::filesystem::exists(claim->file()));
-    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
-    ui::reset_program_ended();
-    EXPECT_FALSE(std::filesystem::exists(dir.file("till-counter.lock")));
-    EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
-    claim.reset();
-    auto again = std::make_unique<TillClaim>(dir.path(), "counter");
-    ASSERT_TRUE(again->held());
-    again.reset();  // let go by its owner: nothing left for the end to do
-    EXPECT_TRUE(core_test::ends_program([] { ui::end_program(); }));
-    ui::reset_program_ended();
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    // a program holding till "t1" until it is told to end
+    const auto start_program = [&dir](int* tell) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return pid_t(-1);
+        const pid_t child = fork();
+        if (child == 0) {
+            ui::set_test_mode(false);
+            TillClaim claim(dir.path(), "t1");
+            const char held = claim.held() ? 'y' : 'n';
+            (void)!write(ready[1], &held, 1);
+            char how = 0;
+            (void)!read(go[0], &how, 1);
+            if (how == 'e') ui::end_program(3);
+            pause();  // until it is killed
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        char held = 0;
+        if (read(ready[0], &held, 1) != 1 || held != 'y') return pid_t(-1);
+        close(ready[0]);
+        *tell = go[1];
+        return child;
+    };
+    struct Ending {
+        const char* what;
+        char how;
+        bool signalled;
+        int status;
+    };
+    for (const Ending& e : {Ending{"end_program", 'e', false, 3}, Ending{"killed", 'k', true, SIGKILL}}) {
+        SCOPED_TRACE(e.what);
+        int tell = -1;
+        const pid_t other = start_program(&tell);
+        ASSERT_GT(other, 0);
+        {
+            TillClaim second(dir.path(), "t1");
+            EXPECT_FALSE(second.held());
+            EXPECT_EQ(second.problem(), "");
+            const std::string holder = "process " + std::to_string(other) + " on the computer \"" + host + "\"";
+            EXPECT_EQ(second.holder(), holder);
+            const std::string said = till_taken_message("t1", second.file(), second.holder());
+            for (const std::string& piece : {holder, std::string("one program per till"), second.file()})
+                EXPECT_NE(said.find(piece), std::string::npos) << piece << " in " << said;
+            EXPECT_TRUE(TillClaim(dir.path(), "t2").held());  // another till is its own
+        }
+        if (e.how == 'k') kill(other, SIGKILL);
+        (void)!write(tell, &e.how, 1);
+        close(tell);
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        if (e.signalled) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == e.status);
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == e.status);
+        }
+        // the file stays, the lock went with its program
+        EXPECT_TRUE(std::filesystem::exists(dir.file("till-t1.lock")));
+        EXPECT_TRUE(TillClaim(dir.path(), "t1").held());
+    }
 }
 
 class SplashTest : public CoreTest {
@@ -241,7 +374,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
 
 // A database file damaged on the disk (its first bytes overwritten, the file
 // cut in half): the splash says so plainly, with the way back, before any
-// window reads it; the program ends and lets go of its till.
+// window reads it; the program ends with a failing status (a start script
+// can tell).
 struct DamagedCase {
     const char* what;
     void (*damage)(const std::string& file);
@@ -250,7 +384,7 @@ struct DamagedCase {
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
 class SplashDamagedDatabase : public SplashTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(SplashDamagedDatabase, SaysItPlainlyEndsAndFreesTheTill) {
+TEST_P(SplashDamagedDatabase, SaysItPlainlyAndEndsWithAFailingStatus) {
     {
         // a database of several pages, every one in the file
         connect();
@@ -258,11 +392,9 @@ TEST_P(SplashDamagedDatabase, SaysItPlainlyEndsAndFreesTheTill) {
         conn().close();
     }
     GetParam().damage(db_file_);
-    TempDir data;
-    TillClaim till(data.path(), "counter");
-    ASSERT_TRUE(till.held());
 
     EXPECT_TRUE(ends_program([] { frmFRIST(); }));
+    EXPECT_EQ(ui::program_end_status(), 1);
     EXPECT_FALSE(FRMLOGIN_loaded());
     EXPECT_FALSE(frmFRIST().Timer1.Enabled());
     ASSERT_EQ(boxes().size(), 1u);
@@ -271,7 +403,6 @@ TEST_P(SplashDamagedDatabase, SaysItPlainlyEndsAndFreesTheTill) {
                                     std::string("tavrin-setup --restore BACKUP")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
     EXPECT_EQ(boxes()[0].title, "Message");
-    EXPECT_FALSE(std::filesystem::exists(till.file()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,19 +419,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "the file is cut short"}));
 
-// A damage found only later, by a read of a window: the same plain message,
-// and the program ends instead of going on without its window.
+// A damage found only later, by a read of a window: the same plain message
+// in the same plain words whatever SQLite called it, and the program ends
+// with a failing status instead of going on without its window.
 TEST_F(SplashTest, ADamageAWindowMeetsLaterEndsTheProgramPlainly) {
-    TempDir data;
-    TillClaim till(data.path(), "counter");
-    EXPECT_TRUE(ends_program([] {
-        ui::run_handler([] { throw rt::Error(rt::ErrDbCommand, "[SQLite]database disk image is malformed (11)"); });
-    }));
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_NE(boxes()[0].text.find("damaged: [SQLite]database disk image is malformed (11)"), std::string::npos)
-        << boxes()[0].text;
-    EXPECT_NE(boxes()[0].text.find("tavrin-setup --restore"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(till.file()));
+    struct Case {
+        const char* sqlite_said;
+        const char* said;
+    };
+    for (const Case& c : {Case{"[SQLite]database disk image is malformed (11)",
+                               "damaged: a part of the file cannot be read any more (a damaged page)."},
+                          Case{"[SQLite]file is not a database (26)", "damaged: the file is not a database any more"}}) {
+        SCOPED_TRACE(c.sqlite_said);
+        ui::clear_shown_boxes();
+        EXPECT_TRUE(ends_program([&c] { ui::run_handler([&c] { throw rt::Error(rt::ErrDbCommand, c.sqlite_said); }); }));
+        EXPECT_EQ(ui::program_end_status(), 1);
+        ui::reset_program_ended();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_NE(boxes()[0].text.find(c.said), std::string::npos) << boxes()[0].text;
+        EXPECT_EQ(boxes()[0].text.find("SQLite"), std::string::npos) << boxes()[0].text;
+        EXPECT_NE(boxes()[0].text.find("tavrin-setup --restore"), std::string::npos);
+    }
 }
 
 // ---- login ------------------------------------------------------------------
