@@ -246,7 +246,12 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             }
             const SchemaUpgrade done = upgrade_database(file);
             out << "tavrin-setup: database exists: " << file << "\n";
-            if (done.changed()) out << "tavrin-setup: " << upgraded_message(done) << "\n";
+            if (done.changed()) {
+                std::string said = upgraded_message(done);
+                for (std::size_t at = 0; (at = said.find('\n', at)) != std::string::npos; at += 15)
+                    said.replace(at, 1, "\ntavrin-setup: ");
+                out << "tavrin-setup: " << said << "\n";
+            }
             // a lost data source is registered again; an old one learns to
             // fetch rows as they are read and to sync each commit
             const std::string ini = user_odbc_ini();
