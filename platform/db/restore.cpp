@@ -238,13 +238,13 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         try {
             copy_database(db.string(), kept.string());
             out << "kept the replaced database as " << kept.string() << "\n";
-        } catch (const rt::Error& e) {
+        } catch (const rt::Error&) {
             // a file SQLite cannot read (a damaged one) is kept as it is,
             // with its log
             fs::rename(db, kept, ec);
             if (ec) throw Refused{"cannot keep the database as " + kept.string() + ": " + ec.message()};
             if (fs::exists(sibling("-wal"), ec)) fs::rename(sibling("-wal"), kept.string() + "-wal", ec);
-            out << "kept the replaced database as it was (" << e.description << ") as " << kept.string()
+            out << "kept the replaced database, which cannot be read as a database, as it was: " << kept.string()
                 << (fs::exists(kept.string() + "-wal", ec) ? " with its log " + kept.string() + "-wal" : "") << "\n";
         }
         // its log and index would be taken as the restored file's own

@@ -150,3 +150,19 @@ TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtU
     EXPECT_EQ(probe_rows(kept), in_log);
     EXPECT_EQ(probe_rows(db_file_), (Names{"apple", "O'Brien", "pear"}));
 }
+
+// The usual reason for a restore: a database SQLite cannot read any more.
+// It is kept beside the restored one as it was, byte for byte.
+TEST_F(RestoreTest, ADamagedDatabaseIsKeptAsItWas) {
+    conn().close();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file_, backup);
+    std::fstream(db_file_, std::ios::in | std::ios::out | std::ios::binary).write("overwritten by a fault!", 23);
+    const std::string damaged = read(db_file_);
+    ASSERT_EQ(restore(backup), 0) << output_;
+    EXPECT_NE(output_.find("cannot be read as a database, as it was: " + db_file_ + ".before-restore"),
+              std::string::npos)
+        << output_;
+    EXPECT_EQ(read(db_file_ + ".before-restore"), damaged);
+    EXPECT_EQ(probe_rows(db_file_), (Names{"apple", "O'Brien", "pear"}));
+}
