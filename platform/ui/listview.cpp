@@ -686,6 +686,10 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
+        // whether more rows follow is for a tree's branch lines, which a
+        // list has none of: the last row looks as the others (and the row
+        // above a new one is not drawn again)
+        o.state &= ~QStyle::State_Sibling;
         const QWidget* w = o.widget;
         QStyle* style = w ? w->style() : QApplication::style();
         const auto* view = qobject_cast<const QAbstractScrollArea*>(w);

@@ -524,8 +524,7 @@ TEST_F(Controls, AListPaintsAsTheStyleAndDrawsOnlyTheCellsThatChanged) {
     as_the_style("at first");
     EXPECT_EQ(drawn_on_repaint(), 0) << "nothing changed";
     lv.Add("107", {"Tea", "15.00"});
-    // (the row above it is no longer the last: the style is told so)
-    EXPECT_EQ(drawn_on_repaint(), 6) << "a row added: its three cells and those of the row above it";
+    EXPECT_EQ(drawn_on_repaint(), 3) << "a row added: its three cells";
     lv.Item(4).setSubItem(2, "9.50");
     EXPECT_EQ(drawn_on_repaint(), 1) << "a cell changed";
     as_the_style("a row added, a text changed");
