@@ -153,6 +153,20 @@ public:
         if (flags & Narrow) return QLatin1StringView(reinterpret_cast<const char*>(chars) + from, end(c) - from);
         return QStringView(reinterpret_cast<const QChar*>(chars) + from, end(c) - from);
     }
+    // The text of a cell in UTF-8, as the windows take it: a cell of plain
+    // ASCII in a row of one byte a character is its bytes as they are (a
+    // cart's totals read every line's cells at every line added).
+    std::string utf8(int c) const {
+        if (c < 0 || c >= n) return {};
+        if (flags & Narrow) {
+            const qsizetype from = c == 0 ? 0 : end(c - 1);
+            const char* chars = reinterpret_cast<const char*>(block() + std::size_t(n) * width) + from;
+            const std::size_t size = std::size_t(end(c) - from);
+            if (std::all_of(chars, chars + size, [](char ch) { return (static_cast<unsigned char>(ch) & 0x80) == 0; }))
+                return std::string(chars, size);
+        }
+        return cell(c).toString().toStdString();
+    }
     // The cells from their texts, one after the other in `text`, with their
     // ends (| kSet); the block in `arena` when one is given.
     void fill(QStringView text, const quint32* ends, int cells, RowArena* arena = nullptr) {
@@ -866,7 +880,7 @@ int ListItem::Index() const {
 }
 std::string ListItem::Text() const {
     need();
-    return item_->cell(0).toString().toStdString();
+    return item_->utf8(0);
 }
 void ListItem::setText(const std::string& t) {
     need();
@@ -875,7 +889,7 @@ void ListItem::setText(const std::string& t) {
 std::string ListItem::SubItem(int i) const {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    return item_->cell(i).toString().toStdString();
+    return item_->utf8(i);
 }
 void ListItem::setSubItem(int i, const std::string& t) {
     need();
