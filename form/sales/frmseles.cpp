@@ -226,7 +226,7 @@ void frmseles::restore_held_sale() {
         lablass_discount.setText(rs.field("discoun").text_or(""));
     }
     rs.close();
-    cart_totals(*this);
+    show_totals();
     cart_final_formatting(*this);
     rebuild_con_qty();
 }

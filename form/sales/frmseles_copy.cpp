@@ -265,10 +265,6 @@ std::optional<rt::Error> frmseles_copy::report_all1() { return print_counter_rec
 void frmseles_copy::hand_to_cash_window(bool print) {
     class frmmoney* money = cash_window(CashSale::From::SecondSaleWindow, print);
     if (!money) return;
-    money->labto_item.setCaption(std::to_string(lvseles.Count()));
-    std::string net = labnet_sale_amount.Caption();  // shown as the tender window shows a net: no trailing pad
-    while (!net.empty() && net.back() == ' ') net.pop_back();
-    money->labNet.setCaption(net);
     money->Show(ui::vbModal);
 }
 

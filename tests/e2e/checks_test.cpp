@@ -82,8 +82,12 @@ protected:
         d.user = "Admin";
         d.date = day_;
         d.time = at;
+        // the tax in force is the shop's, read by the posting
+        if (!(tax_in_force(conn()).rate == cur(tax_rate) && tax_in_force(conn()).on_top))
+            conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                        tax_rate);
         db::Transaction tx(conn());
-        post_sale(conn(), d, TaxRule{cur(tax_rate), true});
+        post_sale(conn(), d);
         tx.commit();
     }
 

@@ -181,7 +181,7 @@ TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
             ADD_FAILURE() << "refused: " << k.message;
         } catch (const SaveRefused& e) {
             EXPECT_EQ(e.description, k.message);
-            EXPECT_EQ(e.title, "Message");
+            EXPECT_EQ(refusal_box(e.kind).title, "Message");
         }
         EXPECT_EQ(count("seles_return"), 0);
         EXPECT_EQ(count("sales_rtn_cost"), 0);

@@ -218,7 +218,7 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const SaveRefused& e) {
             refused = e.description;
@@ -263,7 +263,7 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -405,7 +405,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
         EXPECT_THROW(
             {
                 db::Transaction t(conn());
-                post_sale(conn(), d, tax_rule(current_shop()));
+                post_sale(conn(), d);
                 t.commit();
             },
             SaveRefused);
@@ -415,7 +415,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     db::Transaction t(conn());
-    post_sale(conn(), d, tax_rule(current_shop()));
+    post_sale(conn(), d);
     t.commit();
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
@@ -437,13 +437,13 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .layout = "16",
+    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
                          .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
                          .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(conn());
-        EXPECT_EQ(post_sale(conn(), d, TaxRule{}).number, "00001");
+        EXPECT_EQ(post_sale(conn(), d).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -848,7 +848,7 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(conn());
-        post_sale(conn(), d, TaxRule{});
+        post_sale(conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});

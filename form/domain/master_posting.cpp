@@ -1,4 +1,4 @@
-#include "form/common/master_posting.h"
+#include "form/domain/master_posting.h"
 
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
