@@ -249,14 +249,16 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // the save before this one left them, and stay so until the commit
     docno::wait_turn(c);
     const TaxRule tax = tax_in_force(c);
-    if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    // a net that changed says the new net; a rule that changed and left the
+    // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
         const auto shown = listed(*d.shown_net);
         if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
     }
+    if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
     // the rows store every figure to the cent, as the window showed them
     cost.figures = {cents(figures->total), cents(figures->tax), cents(figures->gross), cents(figures->net),
                     figures->qty};

@@ -301,6 +301,9 @@ TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
 // without being deleted and goes in the transaction of the sale made of it.
 TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     purchase(conn(), "00001", "00101", "5");
+    // a non-inventory item, as its settings tab saves it
+    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
     auto hold = [&](const std::string& till, const std::string& code) {
         conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
                     "VALUES ('00001', ?, '1', ?, 'Admin')",

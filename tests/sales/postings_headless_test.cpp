@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         SaleTest::SetUp();
         usual_shop();  // tax 10 % on top; item 101 with 5 in stock
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
     }
     purchasing::PurchaseHeader purchase(std::optional<Currency> shown_total) {
         purchasing::PurchaseHeader h;

@@ -17,7 +17,9 @@ class ReturnPosting : public ReturnsTest {
 protected:
     void SetUp() override {
         ReturnsTest::SetUp();
+        customer("002", "Bob");
         item("101", "Soap", "7");
+        item("5", "Carrier Bag");  // a non-inventory item
     }
     sales_return::Header header(const std::string& number = "00034") {
         sales_return::Header h;

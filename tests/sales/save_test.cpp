@@ -201,6 +201,8 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         {"a stock item whose stock row is gone", {{"00120", "2"}, {"102", "1"}}, false,
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
+    // an item of the item list whose stock row is gone
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         conn().exec("DELETE FROM sale_invoice");
