@@ -397,6 +397,9 @@ bool frmmoney::write_sale(const CashSale& what) {
         // what the cashier was shown is what was stored
         assert(shown(labbalance.Caption()) == posted.cash.balance);
     } catch (const rt::Error& e) {
+        // the figures changed under the window (another till saved the
+        // shop): the shop is read again for the figures shown next
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
         show_error(e);  // nothing is written; the cart stays in its window
         return false;
     }

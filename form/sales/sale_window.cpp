@@ -566,6 +566,8 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
         saved = post_sale(conn(), d).number;
         t.commit();
     } catch (const rt::Error& e) {
+        // figures that changed under the window: the shop is read again
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
         show_error(e);  // nothing is written
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 
 #include "form/core/frmmen.h"
+#include "form/domain/database.h"
+#include "form/domain/sale_posting.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
@@ -454,6 +456,98 @@ TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
     EXPECT_EQ(count("cost_total"), 0);
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
+}
+
+// A tax saved at another till while the cash window is open: the save is
+// refused, the window then shows the sale's net and balance by the tax in
+// force (no figure of before stays on screen), and the next save stores a
+// cash record whose balance is the cash less the net the invoice stores.
+TEST_F(CashTender, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWithTheSale) {
+    tax("1", "5");
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "105.00 ");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_EQ(m.labNet.Caption(), "105.00");
+        other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')");
+        type(m.txtcash, "200");
+        enter(m);
+        EXPECT_EQ(m.labbalance.Caption(), "95.00");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, net_changed_message("105.00", rt::Currency(120)));
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(count("seles_money"), 0);
+        // what is on screen is the sale as it is now
+        EXPECT_EQ(m.labNet.Caption(), "120.00");
+        EXPECT_EQ(m.labbalance.Caption(), "80.00");
+        EXPECT_EQ(f.labnet_sale_amount.Caption(), "120.00 ");
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        ui::clear_shown_boxes();
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded()) << last_box_text();
+    });
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT DISTINCT net_sale_amount FROM sale_invoice"), "120");
+    EXPECT_EQ(value("SELECT cash || '|' || balance FROM seles_money"), "200|80");
+    EXPECT_EQ(value("SELECT count(*) FROM seles_money m JOIN sale_invoice i ON i.sales_invoice = m.seles_invoice "
+                    "WHERE m.balance = m.cash - i.net_sale_amount"),
+              "1");
+}
+
+// A cash sale whose cart emptied behind the cash window (the sale window is
+// reachable through the accessibility interface while the modal window is
+// open) is refused, and the window closes, handing the empty cart back;
+// nothing is written.
+TEST_F(CashTender, ACashSaleWithAnEmptyCartIsRefused) {
+    auto& f = open_sale();
+    sell("101", "1");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        f.lvseles.Clear();  // as a tool reaching the window behind would
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The sale has no lines: nothing was saved"});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(count("doc_number"), 0);
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+}
+
+// The customer chosen for a cash sale deleted (at another till) while the
+// cash window is open: the posting refuses the sale naming the customer;
+// nothing is written, the cart stays and the window shows the sale.
+TEST_F(CashTender, ACustomerDeletedWhileTheCashWindowIsOpenRefusesTheSaleByName) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        other.exec("DELETE FROM new_custem1 WHERE custem_code = '00120'");
+        type(m.txtcash, "1000");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(m.labNet.Caption(), "110.00");
+        m.Unload();
+    });
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Customer 00120 is not in the customer list|Message");
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
 // What a cash-tender window shows and holds, control by control, but the
