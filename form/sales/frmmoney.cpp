@@ -376,7 +376,8 @@ bool frmmoney::write_sale(const CashSale& what) {
     const std::string user = session().user();
     const rt::DateTime now = rt::now();
     SaleWindow* from = &main;
-    std::string number, saved;
+    std::string number;
+    CashSalePosted posted;
     try {
         from = &source();
         SaleWindow& sale = *from;
@@ -391,11 +392,8 @@ bool frmmoney::write_sale(const CashSale& what) {
         d.shown_net = labNet.Caption();  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
-        const CashSalePosted posted = post_cash_sale(conn(), d, tendered());
+        posted = post_cash_sale(conn(), d, tendered());
         t.commit();
-        saved = posted.sale.number;
-        // what the cashier was shown is what was stored
-        assert(shown(labbalance.Caption()) == posted.cash.balance);
     } catch (const rt::Error& e) {
         // the figures changed under the window (another till saved the
         // shop): the shop is read again for the figures shown next
@@ -403,6 +401,9 @@ bool frmmoney::write_sale(const CashSale& what) {
         show_error(e);  // nothing is written; the cart stays in its window
         return false;
     }
+    const std::string saved = posted.sale.number;
+    // what the cashier was shown is what was stored
+    assert(shown(labbalance.Caption()) == posted.cash.balance);
     // The sale is saved. Its cart goes first, so that it cannot be saved
     // twice whatever fails from here on.
     SaleWindow& source = *from;
