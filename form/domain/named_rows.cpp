@@ -21,14 +21,21 @@ constexpr std::size_t kCodesAtOnce = 200;
 
 }  // namespace
 
-void require_party(db::Connection& c, Party party, const std::string& code) {
+SaveRefused missing_party(Party party, const std::string& code) {
     const bool customer = party == Party::Customer;
     const char* what = customer ? "customer" : "supplier";
-    if (rt::trim(code).empty()) throw missing_row(std::string("No ") + what + " is chosen");
-    auto rs = customer ? c.read("select custem_code from new_custem1 where custem_code = ?", code)
-                       : c.read("select supplier_code from supplier1 where supplier_code = ?", code);
-    if (!rs.eof()) return;
-    throw missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what + " list");
+    if (rt::trim(code).empty()) return missing_row(std::string("No ") + what + " is chosen");
+    return missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what + " list");
+}
+
+void require_party(db::Connection& c, Party party, const std::string& code) {
+    if (!rt::trim(code).empty()) {
+        auto rs = party == Party::Customer
+                      ? c.read("select custem_code from new_custem1 where custem_code = ?", code)
+                      : c.read("select supplier_code from supplier1 where supplier_code = ?", code);
+        if (!rs.eof()) return;
+    }
+    throw missing_party(party, code);
 }
 
 void require_items(db::Connection& c, const std::vector<std::string>& codes) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "form/domain/refusal.h"
+
 namespace db { class Connection; }
 
 enum class Party { Customer, Supplier };
@@ -16,6 +18,8 @@ enum class Party { Customer, Supplier };
 // row of `new_custem1` (customers) or `supplier1` (suppliers): "Customer
 // 00002 is not in the customer list", "No supplier is chosen".
 void require_party(db::Connection& c, Party party, const std::string& code);
+// That refusal, for a window that finds the party gone before it posts.
+SaveRefused missing_party(Party party, const std::string& code);
 
 // Refuses when a code of `codes` names no row of the item master
 // (`new_item1`, which holds the non-inventory items too): "Item 00107 is not

@@ -11,6 +11,7 @@
 #include "form/common/menu.h"
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
@@ -289,6 +290,7 @@ void frmseles_copy::save(bool print) {
     }
     if (!customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
+        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;
