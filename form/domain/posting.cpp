@@ -1,6 +1,7 @@
 #include "form/domain/posting.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
@@ -260,6 +261,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
                sums.amount.text(), sums.qty.text(), net.text(), sih->text(), figure(l.avg),
                figure(l.last), date_text(h.date), time_text(h.time), h.user);
+        assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
+               "a return never takes a batch or the stock below nothing");
         // Only the batch read for the line falls.
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (remainder - l.qty).text(), srno);
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);

@@ -1,5 +1,6 @@
 #include "form/domain/sales_return.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "form/domain/stock_item.h"
@@ -162,6 +163,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
         throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     if (h.shown_net && *h.shown_net != net) throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+    assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
     docno::wait_turn(c);
     require_party(c, Party::Customer, h.customer);
