@@ -3,9 +3,8 @@
 // program is the check: it takes something of every module of the domain,
 // so that a module reaching up into a window or the window layer (a
 // message box, a form, the end of the program) leaves a symbol no library
-// here defines. The till's lock is not taken yet: it still registers its
-// release with the window layer's end of the program. Running it computes a
-// sale from its lines with no database.
+// here defines. Running it computes a sale from its lines with no
+// database.
 #include <cstdio>
 
 #include "form/domain/amounts.h"
@@ -24,6 +23,12 @@
 #include "form/domain/shop.h"
 #include "form/domain/stock_item.h"
 #include "form/domain/stock_snapshot.h"
+#include "form/domain/till.h"
+
+namespace {
+// The till's lock, never taken here: its code must link all the same.
+bool claim_till(const std::string& folder) { return TillClaim(folder, "t").held(); }
+}  // namespace
 
 int main(int argc, char**) {
     // one function of each module, kept so that the linker must resolve it
@@ -50,6 +55,7 @@ int main(int argc, char**) {
         reinterpret_cast<const void*>(&current_shop),
         reinterpret_cast<const void*>(&items::is_stock_code),
         reinterpret_cast<const void*>(&stock_snapshot),
+        reinterpret_cast<const void*>(&claim_till),
     };
     if (argc > 1) std::printf("%p\n", every_module[argc % std::size(every_module)]);
     const auto f = sale_figures({{"101", "2", "12.50", "", ""}}, rt::Currency::parse("1"), TaxRule{rt::Currency(10), true});

@@ -92,7 +92,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = {10, 1, 0};
         db::Transaction t(conn());
-        const std::string saved = post_sale(conn(), d, TaxRule{}).number;
+        const std::string saved = post_sale(conn(), d).number;
         t.commit();
         return saved;
     }
