@@ -27,6 +27,10 @@ void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
 // printer <name> is not installed".
 void send_to_pos_printer(report::ReportRequest& request, const Shop& shop);
 
-// Puts the shop's name into a window's name bar; in a shop whose name was
+// Puts the shop's name into a window's heading, and keeps it there: at the
+// start of each action after the shop in force changed (its details saved
+// here or at another till), the heading of every loaded window that showed
+// it shows the new name. With BlankName::Hidden, in a shop whose name was
 // never set the bar is not shown (an empty black strip said nothing).
-void show_shop_name(ui::Label& bar);
+enum class BlankName { Hidden, Shown };
+void show_shop_name(ui::Label& bar, BlankName blank = BlankName::Hidden);

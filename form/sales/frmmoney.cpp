@@ -257,7 +257,7 @@ void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -266,7 +266,7 @@ std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -338,7 +338,7 @@ bool frmmoney::write_sale(const CashSale& what) {
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
         // the sale first: it takes the invoice number the cash record carries
-        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
+        saved = post_sale(conn(), d, tax_rule(*current_shop())).number;
         std::vector<db::Param> cash = {saved, txtcash.Text(), labbalance.Caption(), labto_item.Caption(),
                                        labto_qty.Caption()};
         for (const Denomination& den : denominations()) cash.push_back(den.box->Number().value_or(rt::Currency()).text());

@@ -176,15 +176,17 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    labline1.setCaption(current_shop().footer1);
-    labline2.setCaption(current_shop().footer2);
+    const auto shop = current_shop();
+    labline1.setCaption(shop->footer1);
+    labline2.setCaption(shop->footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
     labrepot_cc.setCaption(l1 && l2 ? "4" : l1 ? "3" : l2 ? "2" : "1");
 }
 
 void SaleWindow::read_tax_setting() {
-    labtax.setCaption(current_shop().tax_total);
-    labtax_v.setCaption(current_shop().tax_mode);
+    const auto shop = current_shop();
+    labtax.setCaption(shop->tax_total);
+    labtax_v.setCaption(shop->tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
@@ -559,7 +561,7 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     std::string saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
+        saved = post_sale(conn(), d, tax_rule(*current_shop())).number;
         t.commit();
     } catch (const rt::Error& e) {
         show_error(e);  // nothing is written
@@ -589,7 +591,7 @@ void SaleWindow::tex_z() {
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
         if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -597,7 +599,7 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 }
 
 void SaleWindow::OpenCash_Drawer() {
-    if (cash_drawer_set(current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+    if (cash_drawer_set(*current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
 }
 
 class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
@@ -616,7 +618,7 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !current_shop().sales_through_cash_window) return;
+    if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

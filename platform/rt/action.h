@@ -5,6 +5,7 @@
 // database (the shop's settings another till saved) need be asked after
 // once per action, not at every use within it.
 #include <cstdint>
+#include <functional>
 
 namespace rt {
 
@@ -36,5 +37,13 @@ private:
 // The action running now, a number never given to another; 0 outside any
 // (headless work, start-up): there every use asks again.
 std::uint64_t current_action();
+
+// Work done as each action starts, before its first handler runs, in the
+// order given: what the program shows of the database brought in line with
+// what another program changed meanwhile (a heading showing the shop's
+// name). It runs inside the new action; it must not throw (an error it
+// meets is its own to drop: the handlers that follow meet it again and say
+// it).
+void at_each_action(std::function<void()> work);
 
 }  // namespace rt

@@ -71,7 +71,7 @@ protected:
     }
     std::string post_sale_now(const SaleDocument& d) {
         db::Transaction t(conn());
-        const std::string n = post_sale(conn(), d, tax_rule(current_shop())).number;
+        const std::string n = post_sale(conn(), d, tax_rule(*current_shop())).number;
         t.commit();
         return n;
     }
