@@ -41,19 +41,14 @@ void put_name(ui::Label& bar, const std::string& name, BlankName blank) {
     if (blank == BlankName::Hidden) bar.setVisible(name.find_first_not_of(' ') != std::string::npos);
 }
 
-// At the start of an action: when the shop in force is another than the
-// headings were last brought in line with (another till saved it), every
-// loaded window's heading shows its name now.
+// At the end of each action: when the shop the program holds is another
+// than the headings were last brought in line with (the action read it
+// again: another till, or this program's settings, saved it), every loaded
+// window's heading shows its name now. Nothing is read here.
 void headings_follow_the_shop() {
     static std::shared_ptr<const Shop> followed;
-    if (!shop_as_read() || !db::program_connection().is_open()) return;  // nothing shown of it yet
-    std::shared_ptr<const Shop> shop;
-    try {
-        shop = current_shop();
-    } catch (const rt::Error&) {
-        return;  // the action's handlers meet it again and say it
-    }
-    if (shop == followed) return;
+    const std::shared_ptr<const Shop> shop = shop_as_read();
+    if (!shop || shop == followed) return;
     followed = shop;
     for (ui::Form* f : ui::loaded_forms()) {
         if (f->IsUnloaded()) continue;
@@ -85,11 +80,20 @@ void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
 }
 
 void show_shop_name(ui::Label& bar, BlankName blank) {
-    static const bool following = (rt::at_each_action(headings_follow_the_shop), true);
+    static const bool following = (rt::at_each_action_end(headings_follow_the_shop), true);
     (void)following;
     const Heading h{bar.form().Name(), bar.Name(), blank};
     if (std::find(headings().begin(), headings().end(), h) == headings().end()) headings().push_back(h);
     put_name(bar, current_shop()->name, blank);
+}
+
+void ask_for_the_shop() {
+    if (!shop_as_read() || !db::program_connection().is_open()) return;  // nothing shown of it yet
+    try {
+        current_shop();
+    } catch (const rt::Error&) {
+        // the next use of the shop meets it again and says it
+    }
 }
 
 void send_to_pos_printer(report::ReportRequest& request, const Shop& shop) {

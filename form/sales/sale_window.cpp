@@ -553,7 +553,12 @@ void SaleWindow::open_customer_history() {
     show_menu_window("frmcustmer_histry", "Customer History");
 }
 
-void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+// The clock, and the shop asked after: a name saved at another till heads
+// the window within a tick, whether or not the cashier is busy.
+void SaleWindow::tt_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    ask_for_the_shop();
+}
 
 // ---- receipt layout and the cash-tender window -------------------------------
 

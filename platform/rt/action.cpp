@@ -1,5 +1,6 @@
 #include "platform/rt/action.h"
 
+#include <exception>
 #include <vector>
 
 namespace rt {
@@ -9,31 +10,32 @@ int g_depth = 0;
 std::uint64_t g_serial = 0;
 std::uint64_t g_current = 0;
 
-std::vector<std::function<void()>>& each_action() {
+std::vector<std::function<void()>>& at_end() {
     static std::vector<std::function<void()>> work;
     return work;
 }
 }  // namespace
 
 ActionScope::ActionScope() {
-    if (g_depth++ != 0) return;
-    g_current = ++g_serial;
-    // within the action already: what the work runs (a caption's change
-    // handler) belongs to it
-    for (const auto& work : each_action()) {
-        try {
-            work();
-        } catch (...) {
-            // dropped: a scope that throws would leave the action open
-        }
-    }
+    if (g_depth++ == 0) g_current = ++g_serial;
 }
-
-void at_each_action(std::function<void()> work) { each_action().push_back(std::move(work)); }
 
 ActionScope::~ActionScope() {
+    // the last handler done: the work runs within the action (a caption's
+    // change handler it runs belongs to it), not while the program ends
+    if (g_depth == 1 && std::uncaught_exceptions() == 0) {
+        for (const auto& work : at_end()) {
+            try {
+                work();
+            } catch (...) {
+                // its own to drop: a destructor does not throw
+            }
+        }
+    }
     if (--g_depth == 0) g_current = 0;
 }
+
+void at_each_action_end(std::function<void()> work) { at_end().push_back(std::move(work)); }
 
 NestedLoopScope::NestedLoopScope() : depth_(g_depth) {
     g_depth = 0;

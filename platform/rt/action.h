@@ -38,12 +38,13 @@ private:
 // (headless work, start-up): there every use asks again.
 std::uint64_t current_action();
 
-// Work done as each action starts, before its first handler runs, in the
-// order given: what the program shows of the database brought in line with
-// what another program changed meanwhile (a heading showing the shop's
-// name). It runs inside the new action; it must not throw (an error it
-// meets is its own to drop: the handlers that follow meet it again and say
-// it).
-void at_each_action(std::function<void()> work);
+// Work done as each action ends, after its last handler and in the order
+// given, while the action is still the one running: what the program shows
+// brought in line with what the action found changed in the database (a
+// heading showing the shop's name when the shop was read again). It must not
+// throw (an error it meets is its own to drop) and should not read the
+// database: it runs after every action. Not run when the action ends the
+// program.
+void at_each_action_end(std::function<void()> work);
 
 }  // namespace rt

@@ -466,9 +466,11 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
 }
 
 // A shop name saved at another till reaches the headings of the windows open
-// here at the next action (a key in the sale window): the main window's and
-// the sale window's; a name emptied there hides the sale window's bar.
-TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextKey) {
+// here at the next action that asks for the shop (an item entered, the sale
+// window's clock ticking): the main window's and the sale window's; a name
+// emptied there hides the sale window's bar. A key that asks nothing of the
+// shop reads nothing.
+TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextAction) {
     name_shop("Corner Shop");
     auto& f = open_sale();
     ASSERT_EQ(f.labname.Caption(), "Corner Shop");
@@ -476,15 +478,20 @@ TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextKey) 
     db::Connection other;
     other.open("DSN=" + dsn_name);
     other.exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
-    EXPECT_EQ(f.labname.Caption(), "Corner Shop");  // nothing done here yet
-
+    const auto held = shop_as_read();
     type(f.txtitemcode, "1");
+    EXPECT_EQ(shop_as_read(), held);
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+
+    ASSERT_TRUE(tick(f, "tt"));
     EXPECT_EQ(f.labname.Caption(), "Ann's Store");
     EXPECT_TRUE(f.labname.Visible());
     EXPECT_EQ(frmmen().labname.Caption(), "Ann's Store");
 
     other.exec("UPDATE Setting_detals SET Name = ''");
-    type(f.txtitemcode, "0");
+    f.txtitemcode.setText("");
+    sell("101", "1");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
     EXPECT_FALSE(f.labname.Visible());
     EXPECT_EQ(frmmen().labname.Caption(), "");
 }
