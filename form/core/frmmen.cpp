@@ -184,6 +184,14 @@ frmmen::frmmen() : Form("frmmen") {
     cmdabout.on_Click(this, &frmmen::cmdabout_Click);
     cmdexit.on_Click(this, &frmmen::cmdexit_Click);
     cmdverstion.on_Click(this, &frmmen::cmdverstion_Click);
+    // Every press here asks first whether another till saved the shop, so
+    // the heading follows at the next click (a key elsewhere asks only where
+    // it uses the shop).
+    for (ui::Control* c : controls())
+        if (c->ev_Click) c->on_Click([press = c->ev_Click] {
+            ask_for_the_shop();
+            press();
+        });
 }
 
 void frmmen::Form_Load() {
