@@ -401,14 +401,14 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
     d.shown_net = "110.00 ";
     {
         db::Transaction t(other);  // another till's sale
-        post_sale(other, d, tax_rule(*held));
+        post_sale(other, d);
         t.commit();
     }
     EXPECT_EQ(current_shop(), held);
     d.number = "00002";
     {
         db::Transaction t(conn());  // this till's
-        post_sale(conn(), d, tax_rule(*held));
+        post_sale(conn(), d);
         t.commit();
     }
     other.exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES ('00100')");
