@@ -43,6 +43,10 @@ public:
     ui::TextBox txtitemcode{this, "txtitemcode"};
     ui::Label labitem{this, "labitem", "  Item Name"};
     ui::Label txtitem{this, "txtitem"};
+    // over the captions' band: why the cost and sell rate of an item already
+    // listed cannot be typed ("00101 is already on the list at 10.50; its
+    // cost is kept"); empty otherwise
+    ui::Label labkept{this, "labkept"};
     ui::Label labpurchase_qty{this, "labpurchase_qty", "Pur Qty"};
     ui::TextBox txtpurchese_qty{this, "txtpurchese_qty"};
     ui::Label labpuchese_cost{this, "labpuchese_cost", "Pur Cost"};
@@ -105,6 +109,10 @@ private:
     void enter_line();
     void show_totals();
     void clear_entry();
+    // The cost and sell-rate boxes read-only, looking so and saying why,
+    // while the item of the entry has a line (its prices are kept); open
+    // again without one.
+    void keep_prices(const ui::ListItem& line);
     ui::ListItem line_of(const std::string& code) const;
 
     // saving, parking, commands

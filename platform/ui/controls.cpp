@@ -31,6 +31,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
@@ -521,6 +522,11 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
     // the window's own filter refused it (a key that sent the focus on is
     // no refusal); a paste into a box without the focus is refused alike
     else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(key_refusal(ascii, n->rule));
+    // a read-only box takes no typing and says why, with its tip, beside it
+    if (ascii >= 32 && ctl.has_focus_ == had_focus)
+        if (auto* box = dynamic_cast<TextBox*>(&ctl); box && box->Locked() && !box->ToolTipText().empty())
+            if (QWidget* w = box->widget(); w && w->isVisible())
+                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), qs(box->ToolTipText()), w);
 }
 
 NumberEntry* number_entry(const Control& c) {
