@@ -34,7 +34,7 @@ frmpuchasse_histry::frmpuchasse_histry() : Form("frmpuchasse_histry") {
     dtdate.on_Change([this] { list_by_date(); });
     dtdate_to.on_Change([this] { list_by_date(); });
     txtpur_supply.on_Change([this] { list_by_number(); });
-    txtpur_supply.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtpur_supply);
     history_window::supplier_boxes(txtcustam_code, labsupplier, [this] { list_by_supplier(); });
     lvpuchase_histry.on_Click(this, &frmpuchasse_histry::lvpuchase_histry_Click);
 }

@@ -33,7 +33,7 @@ frmpurchase_return_histry::frmpurchase_return_histry() : Form("frmpurchase_retur
 
     dtdate.on_Change([this] { list_one_day(); });
     txtpur_rtn.on_Change([this] { list_by_number(); });
-    txtpur_rtn.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtpur_rtn);
     history_window::supplier_boxes(cmbsupply_code, labsupplier, [this] { list_by_supplier(); });
     lvpurchase_rutun.on_Click(this, &frmpurchase_return_histry::lvpurchase_rutun_Click);
 }

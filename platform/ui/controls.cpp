@@ -511,6 +511,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
         } else if (n->refused()) {
             return;  // the box refuses every character until the user edits
         } else {
+            n->key_was_comma = ascii == ',';
             ascii = int(rt::entry_char(char32_t(ascii), n->rule));
         }
     }

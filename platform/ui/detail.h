@@ -102,6 +102,16 @@ public:
     State validate(QString& input, int& pos) const override;
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
+    // Why a typed character is refused, "" when it is taken: not an entry
+    // of the kind (key_refusal), or a third digit after a point typed as a
+    // comma ("1,234" could be 1234 or 1.234: rt::ambiguous_refusal).
+    std::string key_refusal_of(int ascii) const;
+    // The character being typed came as a comma (the point of a box with
+    // decimals); set for each character before the box takes it.
+    bool key_was_comma = false;
+    // The box took a typed character: a point remembers whether it came as
+    // a comma.
+    void took_key(int ascii);
     std::optional<rt::Currency> number() const;
     bool read_only() const { return le_->isReadOnly(); }
     QLineEdit* line() const { return le_; }
@@ -131,6 +141,7 @@ private:
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked
     bool refused_ = false, marked_ = false;
+    bool comma_point_ = false;  // the point in the text was typed as a comma
     std::string reason_;
 };
 
