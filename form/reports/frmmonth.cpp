@@ -1,5 +1,7 @@
 #include "form/reports/frmmonth.h"
 
+#include "form/common/date_range.h"
+
 #include <algorithm>
 
 #include "form/common/permission.h"
@@ -240,6 +242,7 @@ void frmmonth::fmonth() {
 }
 
 void frmmonth::date_f() {
+    date_range::said_backwards(dtfdate.date(), dtldate.date());  // then listed: no day
     try {
         list(dtfdate.date(), dtldate.date(), true);
     } catch (const ui::ProgramEnded&) {
