@@ -203,6 +203,10 @@ void frmnew_item::refresh_code() {
 
 void frmnew_item::Form_Activate() { refresh_code(); }
 
+// Save follows the save right in force at each activation (off after a
+// save until the next item is begun, as ever).
+void frmnew_item::Form_Activated() { cmdsave.setEnabled(save_right() && !off_after_save_); }
+
 void frmnew_item::Form_Load() {
     layout();
     cmdsave.setEnabled(save_right());
@@ -264,6 +268,7 @@ void frmnew_item::txtnew_item_GotFocus() {
         last.setSelected(true);
         last.EnsureVisible();
     }
+    off_after_save_ = false;
     cmdsave.setEnabled(save_right());
 }
 
@@ -465,6 +470,7 @@ void frmnew_item::cmdsave_Click() {
         last.setSelected(true);
         last.EnsureVisible();
     }
+    off_after_save_ = true;
     cmdsave.setEnabled(false);
     refresh_code();
     const std::string moved = masters::moved_codes(docno::Kind::StockItem, saved);

@@ -334,9 +334,7 @@ void frmPurchase_Supply::Form_Load() {
     // Saving and parking need the save right, printing the print right as
     // well; a missing rights row says "no data".
     const rights::Document r = rights_now();
-    cmdsave.setEnabled(r.save);
-    cmdTemporary_save.setEnabled(r.save);
-    cmdsave_print.setEnabled(r.print);
+    apply_rights(r);
     if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
 
     show_shop_name(labname);
@@ -360,6 +358,16 @@ void frmPurchase_Supply::Form_Load() {
         {&cmdTemporary_save, "temparysaveb"}};  // "Hold"; the sale windows hold with "Hold Sale"
     for (auto [b, key] : pictures) b->setPicture(button_pictures().ListImages(key));
 }
+
+void frmPurchase_Supply::apply_rights(const rights::Document& r) {
+    cmdsave.setEnabled(r.save && !parked_);
+    cmdsave_print.setEnabled(r.print && !parked_);
+    cmdTemporary_save.setEnabled(r.save && !parked_ && !other_parked_);
+}
+
+// A right granted or taken away while the window is open counts from its
+// next activation (and a press reads it again).
+void frmPurchase_Supply::Form_Activated() { apply_rights(rights_now()); }
 
 // The till's parked purchase comes back when the window is first shown,
 // never in a hidden load; its rows stay in the table until the purchase is
@@ -685,6 +693,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
     if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
+        other_parked_ = true;
         cmdTemporary_save.setEnabled(false);
         return;
     }
@@ -704,6 +713,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
                               lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
+    parked_ = true;
     cmdTemporary_save.setEnabled(false);
     cmdsave.setEnabled(false);
     cmdsave_print.setEnabled(false);

@@ -8,6 +8,7 @@
 
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
+#include "form/domain/rights.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -96,6 +97,10 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Activated() override;
+    // The save, print and park buttons by the rights read now (and what the
+    // window did: a purchase parked here, or another parked at this till).
+    void apply_rights(const rights::Document& r);
     void Form_Resize() override;
 
     // opening
@@ -122,6 +127,8 @@ private:
     void cmdexit_Click();
 
     bool shown_before_ = false;
+    bool parked_ = false;         // parked: nothing more is saved or parked here
+    bool other_parked_ = false;   // another purchase is parked at this till
     // the parked-purchase rows on screen (deleted with the save, a new park
     // or a cancel)
     std::vector<std::int64_t> parked_rows_;

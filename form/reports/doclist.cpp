@@ -449,10 +449,10 @@ std::optional<int> print_level(const Spec& s, const Session& session) {
 }
 }  // namespace
 
-bool print_allowed(const Spec& s, const Session& session) {
+bool print_allowed(const Spec& s, const Session& session, bool say_missing) {
     auto level = print_level(s, session);
     if (!level) {
-        show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
+        if (say_missing) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
         return false;
     }
     return *level != 2;

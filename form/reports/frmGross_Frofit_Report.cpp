@@ -208,6 +208,9 @@ void frmGross_Frofit_Report::Form_Load() {
     cmdcustem.setPicture(button_pictures().ListImages("customer_searchb"));
 }
 
+// Print follows the right in force at each activation, and the view shown.
+void frmGross_Frofit_Report::Form_Activated() { labcha_Change(); }
+
 void frmGross_Frofit_Report::labcha_Change() {
     // Print follows the view shown, for a user who may print; never for
     // one who may not.

@@ -228,6 +228,9 @@ void frmmonth::Form_Load() {
     enable_print(cmdprint, "rme", "frmmonth");
 }
 
+// Print follows the month end's print right in force at each activation.
+void frmmonth::Form_Activated() { follow_print_right(cmdprint, "rme"); }
+
 void frmmonth::fmonth() {
     try {
         const int year = std::stoi(cmbyear.Text());

@@ -326,7 +326,7 @@ void PartyReportWindow::layout() {
 
 // A right allows unless its first character is "2"; no row or a value that
 // does not begin with a digit allows nothing.
-void PartyReportWindow::read_rights() {
+void PartyReportWindow::read_rights(bool say_missing) {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
         const auto v = rights::newest(session(), table, twin.right);
@@ -337,8 +337,12 @@ void PartyReportWindow::read_rights() {
     };
     apply("pre_print", cmdprint);
     apply("pre_edit", cmdsave);
-    if (missing) ui::msgbox("no data", ui::OkOnly, "message");
+    if (missing && say_missing) ui::msgbox("no data", ui::OkOnly, "message");
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation.
+void PartyReportWindow::Form_Activated() { read_rights(false); }
 
 bool PartyReportWindow::allowed(const char* table) const { return report_layout::allows(table, twin.right); }
 

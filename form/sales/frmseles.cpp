@@ -176,14 +176,19 @@ void frmseles::Form_Load() {
     make_cash_window_ahead();
 }
 
+// The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
     const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
-    cmdsave.setEnabled(may_save_);
-    cmdsave_print.setEnabled(may_print_);
-    cmdtemparly.setEnabled(may_save_);
+    cmdsave.setEnabled(may_save_ && !held_);
+    cmdsave_print.setEnabled(may_print_ && !held_);
+    cmdtemparly.setEnabled(may_save_ && !held_);
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation (a press reads it again all the same).
+void frmseles::Form_Activated() { read_rights(); }
 
 // No start number in the settings and no invoice yet: nothing to count
 // from ("no data"); the window opens all the same and cannot save.

@@ -80,7 +80,7 @@ void frmseles_copy::Form_Load() {
     show_shop_and_date();
     tt_Timer();
     paint_entry_boxes();
-    read_rights();
+    read_rights(true);
     read_receipt_lines();
     // a proposal only: the sale window writes its pending number over it
     try {
@@ -96,15 +96,19 @@ void frmseles_copy::Form_Load() {
 
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
-void frmseles_copy::read_rights() {
+void frmseles_copy::read_rights(bool say_missing) {
     const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se"))
+    if (say_missing && (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation.
+void frmseles_copy::Form_Activated() { read_rights(false); }
 
 // ---- item entry --------------------------------------------------------------
 

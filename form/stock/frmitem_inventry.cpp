@@ -135,6 +135,13 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
 }
 
+// Print and Save follow the rights in force at each activation (a press
+// reads them again).
+void frmitem_inventry::Form_Activated() {
+    cmdprint.setEnabled(allowed("pre_print"));
+    cmdsave.setEnabled(allowed("pre_edit"));
+}
+
 void frmitem_inventry::Form_Load() {
     layout();
     // Print and Save need a right other than "2"; a missing or unreadable

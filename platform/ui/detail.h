@@ -47,6 +47,11 @@ struct FormAccess {
     static void renew(Form& f);
     static void set_loading(Form& f, bool on) { f.loading_ = on; }
     static void activate_next();  // test mode: the window active again after one closed
+    // Form_Activated: `now` (the window shows, or the layer hands the
+    // activation back with no handler running), else once the window's
+    // running handlers have ended.
+    static void activated(Form& f, bool now);
+    static void activated_when_idle(Form& f);
 };
 
 // While the layer moves Qt's focus itself, FocusIn events are not news.

@@ -146,6 +146,76 @@ TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) 
     EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
 }
 
+// A window whose Save follows a rule that may change while it is open (a
+// right granted at another till): Form_Activated reads it at every
+// activation.
+class frmruletest final : public ui::Form {
+public:
+    frmruletest() : Form("frmruletest") {
+        Move(0, 0, 4000, 3000);
+        cmdsave.Move(100, 100, 1200, 400);
+        cmdopen.Move(100, 600, 1200, 400);
+        cmdopen.on_Click([this] {
+            frmtestdlg().Show(ui::vbModal);
+            log.push_back("cmdopen_Click returned");
+        });
+        cmdsave.on_Click([this] {
+            // the window system tells the window it is active while this
+            // handler runs (a message box closed over it)
+            QEvent e(QEvent::WindowActivate);
+            QApplication::sendEvent(window(), &e);
+            log.push_back("cmdsave_Click returned");
+        });
+    }
+    static inline bool allowed = false;
+    std::vector<std::string> log;
+    ui::CommandButton cmdsave{this, "cmdsave", "Save"};
+    ui::CommandButton cmdopen{this, "cmdopen", "Open"};
+
+private:
+    void Form_Activated() override {
+        log.push_back("Form_Activated");
+        cmdsave.setEnabled(allowed);
+    }
+    void Form_Activate() override { log.push_back("Form_Activate"); }
+};
+TAVRIN_FORM(frmruletest)
+TAVRIN_FORM_DEFINE(frmruletest)
+
+// Form_Activated runs at every activation: the show, a modal window closing
+// over the window, the window system's word that the user came back (from a
+// message box, another window or program), where Form_Activate runs only
+// when another window of the program was active; never inside one of the
+// window's handlers, but once it has ended.
+TEST_F(Harness, FormActivatedRunsAtEveryActivationAndNeverInsideAHandler) {
+    frmruletest::allowed = false;
+    auto& f = frmruletest();
+    f.Show();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_Activated", "Form_Activate"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    // granted while the window is open: its button follows at the next activation
+    frmruletest::allowed = true;
+    f.log.clear();
+    when_modal("frmtestdlg", [](ui::Form&) { click(frmtestdlg().cmdexit); });
+    click(f.cmdopen);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdopen_Click returned", "Form_Activated", "Form_Activate"}));
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    // back from another program or a message box: Form_Activated alone
+    frmruletest::allowed = false;
+    f.log.clear();
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(f.window(), &e);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_Activated"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    // an activation during a handler of the window waits for it to end
+    frmruletest::allowed = true;
+    f.cmdsave.setEnabled(true);
+    f.log.clear();
+    click(f.cmdsave);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdsave_Click returned", "Form_Activated"}));
+    f.Unload();
+}
+
 // The program hands the activation back itself: when its active window is
 // hidden or unloaded, the window shown before it becomes active and its
 // Form_Activate runs, as in the tests above, whether or not a window manager
