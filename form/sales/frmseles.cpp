@@ -569,19 +569,31 @@ void frmseles::hand_to_cash_window(bool print) {
 void frmseles::save(bool print) {
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     button.setEnabled(false);
+    // A sale the posting did not write (the database busy, a refusal; or
+    // left in the cash window) leaves the cashier where he goes on: the
+    // focus on the button pressed, so the same key tries again.
     struct Done {
         frmseles& f;
+        ui::CommandButton& pressed;
+        bool not_written = false;
         ~Done() {
             if (f.IsUnloaded()) return;
             f.cmdsave.setEnabled(f.may_save_ && !f.held_);
             f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
+            if (!not_written || f.lvseles.Count() == 0 || !f.Visible() || !pressed.Enabled()) return;
+            try {
+                pressed.SetFocus();
+            } catch (const rt::Error&) {
+            }
         }
-    } done{*this};
+    } done{*this, button};
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");
         return;
     }
+    // what an earlier sale's save said does not speak for this one
+    show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
     const SaleRights r = sale_rights(session());
     if (!permitted(r.save && (!print || r.print))) return;
@@ -597,6 +609,7 @@ void frmseles::save(bool print) {
     if (current_shop().sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
+        done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
             if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
@@ -610,7 +623,10 @@ void frmseles::save(bool print) {
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
-    if (!written) return;
+    if (!written) {
+        done.not_written = true;
+        return;
+    }
     const std::string saved = *written;
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved
