@@ -293,8 +293,10 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
             returns{f.sales_returns.amount, f.sales_returns.amount_incomplete},
             purchases{f.purchases.amount, f.purchases.amount_incomplete},
             purchase_returns{f.purchase_returns.amount, f.purchase_returns.amount_incomplete};
-        const Figure as{sales.value - returns.value, sales.incomplete || returns.incomplete};
-        const Figure ap{purchases.value - purchase_returns.value, purchases.incomplete || purchase_returns.incomplete};
+        const period::Net actual_sales = period::actual(f.sales, f.sales_returns),
+                          actual_purchases = period::actual(f.purchases, f.purchase_returns);
+        const Figure as{actual_sales.amount, actual_sales.incomplete};
+        const Figure ap{actual_purchases.amount, actual_purchases.incomplete};
         const std::pair<int, Figure> cells[] = {
             {Sales, sales},
             {Returns, returns},

@@ -17,6 +17,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -295,21 +296,17 @@ void frmseles::lookup_stock_item(const std::string& code) {
         txtitemcode.SetFocus();
         return;
     }
-    try {
-        const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        const TaxRule tax = tax_rule(current_shop());
-        if (tax.on_top) {
-            txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
-        } else {
-            const double rate = tax.rate.to_double();
-            txtsell_rate.setText(rt::format_number(sell + sell * (rate / 100.0), "#,###.00"));
-        }
-        txtsell_rate.setEnabled(false);
-        show_stock_and_costs(code);
-    } catch (const rt::Error&) {
+    // the stored rate read as every reader reads it; one that cannot be
+    // used is never sold at 0
+    const auto rate = sale_rate(*sell_rate, tax_rule(current_shop()));
+    if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
+        return;
     }
+    txtsell_rate.setText(rt::format_number(*rate, "#,###.00"));
+    txtsell_rate.setEnabled(false);
+    show_stock_and_costs(code);
 }
 
 // ---- cart and totals -------------------------------------------------------
@@ -341,10 +338,11 @@ void frmseles::labnet_sale_amount_Change() {
 void frmseles::lablass_discount_LostFocus() {
     const std::string d = lablass_discount.Text();
     const std::string g = labgross_sale_amount.Caption();
-    if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(g)) return;
+    const auto shown_gross = db::figure(g);
+    if (d.empty() || lvseles.Count() == 0 || rt::trim(g).empty() || !shown_gross) return;
     if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
     const auto discount = lablass_discount.Number();
-    const rt::Currency gross = rt::Currency::parse(g);
+    const rt::Currency gross = *shown_gross;
     if (!discount) {  // "." alone is no figure: no discount, and the box says so
         lablass_discount.setText("");
         labnet_sale_amount.setCaption(total_text(gross));
@@ -507,8 +505,14 @@ void frmseles::labtime1_Click() {
     if (!items::is_stock_code(code)) return;
     auto rs = conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
-    const rt::Currency left = rs.field("Qty").currency() - shown_amount(line.SubItem(2));
+    const auto in_hand = db::figure(rs.field("Qty"));
     rs.close();
+    if (!in_hand) {  // a stored stock figure no reader can use: said, never taken as 0
+        ui::msgbox("Stock Qty After This Sale is unknown: the stock in hand of " + code + " cannot be read",
+                   ui::OkOnly, "Message");
+        return;
+    }
+    const rt::Currency left = *in_hand - shown_amount(line.SubItem(2));
     ui::msgbox("Stock Qty After This Sale = " + left.text(), ui::OkOnly, "Message");
 }
 

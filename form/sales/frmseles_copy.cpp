@@ -123,13 +123,16 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
+    // the stored rate read as every reader reads it; one that cannot be
+    // used is never sold at 0
     const TaxRule tax = tax_rule(current_shop());
-    if (tax.on_top) {
-        txtsell_rate.setText(*sell);
-    } else {
-        const rt::Currency s = rt::Currency::from_double(rt::val(*sell));
-        txtsell_rate.setText((s + tax.rate * s / rt::Currency(100)).text());
+    const auto rate = sale_rate(*sell, tax);
+    if (!rate) {
+        ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
+        txtitemcode.setText("");
+        return;
     }
+    txtsell_rate.setText(tax.on_top ? *sell : rate->text());
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
