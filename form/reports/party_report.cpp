@@ -214,7 +214,7 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateR
     code_label.setVisible(false);
 
     filter_caption.Move(0, 0, 1500, 315);
-    filter_box.Move(0, 0, 1500, 315);
+    filter_box.Move(0, 0, 1800, 315);  // room for the fourteen digits it takes
     report_layout::size_buttons(*this, buttons);
     report_layout::size_button(history, "History");
 

@@ -549,6 +549,20 @@ std::string refusal_reason(const Control& box) {
     return n && n->marked() ? n->reason() : "";
 }
 
+std::string largest_figure(const Control& box) {
+    const NumberEntry* n = number_entry(box);
+    if (!n) return "";
+    const rt::NumberRule& r = n->rule;
+    if (r.kind == rt::NumberKind::Code) return std::string(std::size_t(r.digits), '9');
+    const std::string pattern = r.decimals == 3 ? "#,##0.000" : r.decimals == 2 ? "#,##0.00" : "#,##0";
+    std::string widest = (r.sign ? "-" : "") + rt::format_number(r.max, pattern);
+    // a box of fewer characters holds no more of them (digits are the widest)
+    if (const auto* t = dynamic_cast<const TextBox*>(&box); t && t->MaxLength() > 0 &&
+                                                           std::size_t(t->MaxLength()) < widest.size())
+        widest.assign(std::size_t(t->MaxLength()), '9');
+    return widest;
+}
+
 void setFigureName(Control& box, const std::string& name) {
     NumberEntry* n = number_entry(box);
     if (!n) rt::raise(rt::ErrInvalidProcedureCall, box.Name());
