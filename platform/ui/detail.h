@@ -35,6 +35,9 @@ struct Busy {
 struct FormAccess {
     static void move_focus(Form& f, Control* c) { f.move_focus(c); }
     static int& busy(Form& f) { return f.busy_; }
+    // The window's handlers running, its own modal loop (a window shown
+    // modally is busy while it is up) not counted.
+    static int handlers_running(const Form& f) { return f.busy_ - (f.modal_loop_ ? 1 : 0); }
     static bool unload_request(Form& f, int mode) { return f.unload_request(mode); }
     static void qt_resized(Form& f, int w, int h);
     static void qt_activated(Form& f);

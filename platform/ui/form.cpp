@@ -93,9 +93,9 @@ Busy::Busy(Form* form) : f(form) {
 }
 Busy::~Busy() {
     --g_handlers;
-    if (--FormAccess::busy(*f) != 0) return;
-    if (f->IsUnloaded()) schedule_flush();
-    else FormAccess::activated_when_idle(*f);
+    const int left = --FormAccess::busy(*f);
+    if (left == 0 && f->IsUnloaded()) schedule_flush();
+    else if (!f->IsUnloaded() && FormAccess::handlers_running(*f) == 0) FormAccess::activated_when_idle(*f);
 }
 
 void schedule_flush() {
@@ -230,7 +230,7 @@ void FormAccess::qt_activated(Form& f) {
 
 void FormAccess::activated(Form& f, bool now) {
     if (f.IsUnloaded()) return;
-    if (!now && f.busy_ > 0) {  // a handler of the window runs: after it
+    if (!now && handlers_running(f) > 0) {  // a handler of the window runs: after it
         f.activated_pending_ = true;
         return;
     }

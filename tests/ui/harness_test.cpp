@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/rt/error.h"
@@ -213,6 +214,33 @@ TEST_F(Harness, FormActivatedRunsAtEveryActivationAndNeverInsideAHandler) {
     f.log.clear();
     click(f.cmdsave);
     EXPECT_EQ(f.log, (std::vector<std::string>{"cmdsave_Click returned", "Form_Activated"}));
+    f.Unload();
+}
+
+// In the program a window shown modally runs its own loop: an activation
+// while it is up (the user back from a message box or another program)
+// runs Form_Activated then, as for a window shown modeless.
+TEST_F(Harness, AWindowShownModallyFollowsItsActivationsInTheProgram) {
+    ui::set_test_mode(false);
+    struct Back {
+        ~Back() { ui::set_test_mode(true); }
+    } back;
+    frmruletest::allowed = false;
+    auto& f = frmruletest();
+    std::vector<std::string> at_activation;  // what ran at the activation itself
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        frmruletest::allowed = true;
+        const std::size_t before = f.log.size();
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(f.window(), &e);
+        at_activation.assign(f.log.begin() + std::ptrdiff_t(before), f.log.end());
+        enabled = f.cmdsave.Enabled();
+        f.Hide();
+    });
+    f.Show(ui::vbModal);
+    EXPECT_EQ(at_activation, std::vector<std::string>{"Form_Activated"});
+    EXPECT_TRUE(enabled);
     f.Unload();
 }
 
