@@ -561,7 +561,8 @@ std::string largest_figure(const Control& box) {
     const rt::NumberRule& r = n->rule;
     if (r.kind == rt::NumberKind::Code) return std::string(std::size_t(r.digits), '9');
     const std::string pattern = r.decimals == 3 ? "#,##0.000" : r.decimals == 2 ? "#,##0.00" : "#,##0";
-    std::string widest = (r.sign ? "-" : "") + rt::format_number(r.max, pattern);
+    std::string widest = r.sign ? "-" : "";  // appended: GCC 12 warns (falsely) of literal + temporary
+    widest += rt::format_number(r.max, pattern);
     // a box of fewer characters holds no more of them (digits are the widest)
     if (const auto* t = dynamic_cast<const TextBox*>(&box); t && t->MaxLength() > 0 &&
                                                            std::size_t(t->MaxLength()) < widest.size())
