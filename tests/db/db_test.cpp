@@ -750,6 +750,41 @@ TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
     }
 }
 
+// The engine's temporary files this process holds open: deleted as they are
+// made, they are seen only among its open files ("etilqs_..." on Linux).
+int open_temporary_files() {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code gone;
+        const auto target = std::filesystem::read_symlink(fd.path(), gone);
+        if (!gone && target.filename().string().find("etilqs_") != std::string::npos) ++n;
+    }
+    return n;
+}
+
+// The engine keeps its temporary files (a save's statement journal, a
+// sort's scratch) in memory at every open of the program's connection: the
+// pragma reads MEMORY (2), and a save whose statement journals a few
+// hundred kilobytes of pages (a write of many rows inside a transaction)
+// opens no file for them.
+TEST_F(Data, TheEnginesTemporaryFilesStayInMemoryAtEveryOpen) {
+    for (int open = 0; open < 2; ++open) {
+        connect();
+        EXPECT_EQ(conn().scalar("PRAGMA temp_store").text(), "2") << "open " << open;
+        conn().close();
+    }
+    connect();
+    conn().exec("INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
+    const int before = open_temporary_files();
+    db::Transaction t(conn());
+    conn().exec("UPDATE schema_probe SET name = upper(name), amount = amount + ? WHERE srno > ?", 1, 0);
+    EXPECT_EQ(open_temporary_files(), before);
+    t.commit();
+    EXPECT_EQ(conn().scalar("SELECT count(*) FROM schema_probe WHERE amount > 1").integer(), 20000);
+}
+
 // The data version stays while only this connection writes, moves once
 // another connection committed, asked again and again (a compiled
 // statement kept between asks), and is none on a closed connection.
