@@ -677,6 +677,37 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
     }
 }
 
+// A stored date shows as the general reading shows it (the date read, then
+// put in the short form in force), also when it is written the common way
+// and shown in the usual form without being read into a date: every day of
+// a leap and a common year, years of three and four digits, other spellings
+// and a time beside the date, in the usual and another short form.
+TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
+    std::vector<std::string> cases = {"0100/01/01", "999/12/31", "1000/01/01", "9999/12/31", "2026/1/5",
+                                      "2026-12-11", "11/12/2026", " 2026/12/11", "2026/12/11 10:30:00",
+                                      "2026/12/11 00:00:00", "2026/02/29", "2024/02/29", "2026/13/01"};
+    for (int year : {2024, 2026})
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= rt::days_in_month(year, month); ++day)
+                cases.push_back(rt::format_date(rt::Date{year, month, day}, "yyyy/mm/dd"));
+    const std::string usual = rt::short_date_format();
+    for (const std::string form : {usual, std::string("mm/dd/yyyy")}) {
+        rt::set_short_date_format(form);
+        for (const std::string& raw : cases) {
+            SCOPED_TRACE(form + " " + raw);
+            const db::Value v = db::Value::from_stored(raw, db::Value::Kind::Date);
+            const auto dt = rt::parse_datetime(raw);
+            if (!dt) {
+                EXPECT_EQ(v.kind(), db::Value::Kind::Text);
+                EXPECT_EQ(v.text(), raw);
+                continue;
+            }
+            EXPECT_EQ(v.text(), dt->time == rt::Time{} ? rt::short_date(dt->date) : rt::date_time_text(*dt));
+        }
+    }
+    rt::set_short_date_format(usual);
+}
+
 // Closing the connection ends what is still open on it, and nothing that
 // outlives the close touches a statement the close freed: a read at its
 // end keeps its columns, an open read says it was ended when it is used, a
