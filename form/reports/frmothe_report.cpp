@@ -182,10 +182,13 @@ void frmothe_report::cmdsales_rtn_Click() {
     if (ret.eof()) no_data();
     auto customer = conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
                                 ret.field("cus_code").text_or(""));
-    if (customer.eof()) no_data();
-    const db::Value address = customer.field("address");
-    crsele.report_file = !address.is_null() && address.raw().empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
-                                                                      : "D:\\tavrin\\Report\\seles_Retun.rpt";
+    // A customer no longer in the master prints as on an invoice's copy:
+    // the code with no name, on the form without an address.
+    const bool gone = customer.eof();
+    const db::Value address = gone ? db::Value() : customer.field("address");
+    crsele.report_file = gone || (!address.is_null() && address.raw().empty())
+                             ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
+                             : "D:\\tavrin\\Report\\seles_Retun.rpt";
     crsele.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number);
     shop_formulas();
     print();

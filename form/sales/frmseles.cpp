@@ -14,6 +14,7 @@
 #include "form/common/menu.h"
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
@@ -226,7 +227,7 @@ void frmseles::restore_held_sale() {
         lablass_discount.setText(rs.field("discoun").text_or(""));
     }
     rs.close();
-    cart_totals(*this);
+    show_totals();
     cart_final_formatting(*this);
     rebuild_con_qty();
 }
@@ -584,6 +585,7 @@ void frmseles::save(bool print) {
     if (labseles_invoice.Caption().empty()) return;
     if (!customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);
+        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;  // nothing is written

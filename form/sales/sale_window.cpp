@@ -428,7 +428,7 @@ void SaleWindow::add_stock_line() {
     lvseles.Add(txtitemcode.Text(), {line_name(), qty_text,
                                      design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text(),
                                      amount->text(), labavg12.Caption(), lablast12.Caption()});
-    cart_totals(*this);
+    show_totals();
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -470,7 +470,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         lvseles.Remove(line.Index());
     }
     labcon_qty.setCaption(con.text());
-    cart_totals(*this);
+    show_totals();
     clear_entry_row();
     txtitemcode.SetFocus();
 }
@@ -517,7 +517,7 @@ void SaleWindow::add_non_item_line() {
                 {line_name(), qty_text, design_.lines.rate_as_read ? rate.text() : rate_text,
                  design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text(),
                  design_.lines.non_item_cost, design_.lines.non_item_cost});
-    cart_totals(*this);
+    show_totals();
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -555,15 +555,21 @@ void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time,
 
 // ---- receipt layout and the cash-tender window -------------------------------
 
+void SaleWindow::show_totals() {
+    if (const auto rule = cart_totals(*this)) shown_tax_ = rule;
+}
+
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     std::string saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
+        saved = post_sale(conn(), d).number;
         t.commit();
     } catch (const rt::Error& e) {
+        // figures that changed under the window: the shop is read again
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
         show_error(e);  // nothing is written
-        cart_totals(*this);  // the figures by the shop in force, as a save again computes them
+        show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
     return saved;
@@ -605,13 +611,12 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
         show_menu_window("frmmoney", "Cash Tender");
         return nullptr;
     }
-    auto& money = frmmoney();  // its load reads the sale window
+    auto& money = frmmoney();
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
     money.labseles_invoice.setCaption(labseles_invoice.Caption());
-    money.tender({from, print});
     money.labseles_no.setCaption(labseles_invoice.Caption());
-    money.labto_qty.setCaption(labcon_qty.Caption());
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");
+    money.tender({from, print});  // shows the sale's figures
     return &money;
 }
 

@@ -201,6 +201,8 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         {"a stock item whose stock row is gone", {{"00120", "2"}, {"102", "1"}}, false,
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
+    // an item of the item list whose stock row is gone
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         conn().exec("DELETE FROM sale_invoice");
@@ -218,7 +220,7 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const SaveRefused& e) {
             refused = e.description;
@@ -263,7 +265,7 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -405,7 +407,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
         EXPECT_THROW(
             {
                 db::Transaction t(conn());
-                post_sale(conn(), d, tax_rule(current_shop()));
+                post_sale(conn(), d);
                 t.commit();
             },
             SaveRefused);
@@ -415,7 +417,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     db::Transaction t(conn());
-    post_sale(conn(), d, tax_rule(current_shop()));
+    post_sale(conn(), d);
     t.commit();
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
@@ -437,13 +439,13 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .layout = "16",
+    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
                          .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
                          .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(conn());
-        EXPECT_EQ(post_sale(conn(), d, TaxRule{}).number, "00001");
+        EXPECT_EQ(post_sale(conn(), d).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -848,7 +850,7 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(conn());
-        post_sale(conn(), d, TaxRule{});
+        post_sale(conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});
