@@ -691,7 +691,7 @@ TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
             for (int day = 1; day <= rt::days_in_month(year, month); ++day)
                 cases.push_back(rt::format_date(rt::Date{year, month, day}, "yyyy/mm/dd"));
     const std::string usual = rt::short_date_format();
-    for (const std::string form : {usual, std::string("mm/dd/yyyy")}) {
+    for (const std::string& form : {usual, std::string("mm/dd/yyyy")}) {
         rt::set_short_date_format(form);
         for (const std::string& raw : cases) {
             SCOPED_TRACE(form + " " + raw);
