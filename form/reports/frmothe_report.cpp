@@ -135,13 +135,13 @@ void frmothe_report::fresh_request() {
     crsele.destination = report::Destination::Printer;
 }
 
-void frmothe_report::shop_formulas() { put_shop_heading(crsele, current_shop()); }
+void frmothe_report::shop_formulas() { put_shop_heading(crsele, *current_shop()); }
 
 // The copy goes to the POS printer or nowhere; without it the user reads
 // which printer is missing, in plain words.
 void frmothe_report::print() {
     try {
-        send_to_pos_printer(crsele, current_shop());
+        send_to_pos_printer(crsele, *current_shop());
     } catch (const rt::Error& e) {
         ui::msgbox("The copy was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
         return;

@@ -293,7 +293,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     try {
         const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        const TaxRule tax = tax_rule(current_shop());
+        const TaxRule tax = tax_rule(*current_shop());
         if (tax.on_top) {
             txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
         } else {
@@ -591,7 +591,7 @@ void frmseles::save(bool print) {
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
-    if (current_shop().sales_through_cash_window) {
+    if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
         if (lvseles.Count() == 0) {
@@ -657,7 +657,7 @@ void frmseles::cmdtemparly_Click() {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                        line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop().tax_total,
+                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop()->tax_total,
                        labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
                        user);
         }

@@ -120,7 +120,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    const TaxRule tax = tax_rule(current_shop());
+    const TaxRule tax = tax_rule(*current_shop());
     if (tax.on_top) {
         txtsell_rate.setText(*sell);
     } else {
@@ -296,7 +296,7 @@ void frmseles_copy::save(bool print) {
     if (!sale_figures_ok(*this)) return;
     tex_z();
 
-    if (current_shop().sales_through_cash_window) {
+    if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {

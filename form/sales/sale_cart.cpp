@@ -45,7 +45,7 @@ std::vector<SaleLine> cart_lines(ui::Form& w) {
 // The gross of a total by the shop's tax rule in force; none past the
 // largest amount.
 std::optional<rt::Currency> gross_of(rt::Currency total) {
-    const TaxRule rule = tax_rule(current_shop());
+    const TaxRule rule = tax_rule(*current_shop());
     if (!rule.on_top) return total;
     auto tax = rt::checked_amount(total, rule.rate);
     if (!tax) return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<TaxRule> cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
-    const TaxRule rule = tax_rule(current_shop());
+    const TaxRule rule = tax_rule(*current_shop());
     const auto f = sale_figures(cart_lines(w), discount, rule);
     if (!f) return std::nullopt;  // a cart the entry rules let through never gets here
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));

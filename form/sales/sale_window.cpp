@@ -176,15 +176,17 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    labline1.setCaption(current_shop().footer1);
-    labline2.setCaption(current_shop().footer2);
+    const auto shop = current_shop();
+    labline1.setCaption(shop->footer1);
+    labline2.setCaption(shop->footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
     labrepot_cc.setCaption(l1 && l2 ? "4" : l1 ? "3" : l2 ? "2" : "1");
 }
 
 void SaleWindow::read_tax_setting() {
-    labtax.setCaption(current_shop().tax_total);
-    labtax_v.setCaption(current_shop().tax_mode);
+    const auto shop = current_shop();
+    labtax.setCaption(shop->tax_total);
+    labtax_v.setCaption(shop->tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
@@ -551,7 +553,12 @@ void SaleWindow::open_customer_history() {
     show_menu_window("frmcustmer_histry", "Customer History");
 }
 
-void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+// The clock, and the shop asked after: a name saved at another till heads
+// the window within a tick, whether or not the cashier is busy.
+void SaleWindow::tt_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    ask_for_the_shop();
+}
 
 // ---- receipt layout and the cash-tender window -------------------------------
 
@@ -595,7 +602,7 @@ void SaleWindow::tex_z() {
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
         if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -603,7 +610,7 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 }
 
 void SaleWindow::OpenCash_Drawer() {
-    if (cash_drawer_set(current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+    if (cash_drawer_set(*current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
 }
 
 class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
@@ -621,7 +628,7 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !current_shop().sales_through_cash_window) return;
+    if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

@@ -423,7 +423,7 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
     small_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     report::ReportEngine engine;
-    Shop shop = current_shop();
+    Shop shop = *current_shop();
     shop.pos_printer = "POS-80";  // a receipt goes to the chosen POS printer or nowhere
     print_receipt(engine, shop, "16", "00001", report::ReceiptFamily::Counter);
     ASSERT_EQ(report::printed_jobs().size(), 1u);

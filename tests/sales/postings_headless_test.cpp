@@ -247,10 +247,10 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
         SaleDocument d = sale(c.net);
         {
             const rt::ActionScope key;  // the window's figures, by the shop in force
-            d.shown_tax = tax_rule(current_shop());
+            d.shown_tax = tax_rule(*current_shop());
             EXPECT_EQ(d.shown_tax->rate, cur(c.rate));
             tax_saved(c.new_mode, c.new_rate);
-            EXPECT_EQ(tax_rule(current_shop()).rate, cur(c.rate));  // the program's shop: not read again yet
+            EXPECT_EQ(tax_rule(*current_shop()).rate, cur(c.rate));  // the program's shop: not read again yet
             try {
                 post_sale_now(d);
                 ADD_FAILURE() << "saved";
