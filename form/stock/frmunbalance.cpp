@@ -62,11 +62,15 @@ BatchSum batch_sum(const std::string& code) {
 }
 
 // A stored quantity the database can add exactly as the program reads it:
-// a number within the quantities' bound that is a whole number of
-// ten-thousandths (the few parts of a million a double adds aside).
-std::string exact_quantity_sql(const std::string& column) {
-    return "(typeof(" + column + ") IN ('integer', 'real') AND " + column + " > -1e10 AND " + column +
-           " < 1e10 AND abs(" + column + " * 10000 - round(" + column + " * 10000)) < 0.01)";
+// a number within the quantities' bound (and not below `lowest`, when one
+// is given) that is a whole number of ten-thousandths (the few parts of a
+// million a double adds aside). A whole number stored as one is exact as it
+// stands: only its range is tested (most quantities a shop stores are).
+std::string exact_quantity_sql(const std::string& column, const char* lowest = "-1e10") {
+    const std::string range = column + (std::string(lowest) == "0" ? " >= 0" : " > " + std::string(lowest)) +
+                              " AND " + column + " < 1e10";
+    return "(CASE typeof(" + column + ") WHEN 'integer' THEN " + range + " WHEN 'real' THEN " + range +
+           " AND abs(" + column + " * 10000 - round(" + column + " * 10000)) < 0.01 ELSE 0 END)";
 }
 
 std::string units_sql(const std::string& column) { return "CAST(round(" + column + " * 10000) AS INTEGER)"; }
@@ -80,10 +84,16 @@ std::string units_sql(const std::string& column) { return "CAST(round(" + column
 // that are not stock items, and stock items whose stock equals their
 // batches exactly; every other item comes to the loop below, which decides
 // as it did when it read every stock row.
+//
+// Each batch is tested once (min() of its test: 1 when every batch passed,
+// none when there is no batch) and its ten-thousandths added when it is in
+// range, so that no figure stored before the database checked its figures
+// makes the sum overflow; when every batch passed, every one is added. The
+// batches' quantities are read from the index on code and quantity alone.
 std::string unbalance_sql() {
-    const std::string held = "(SELECT CASE WHEN count(*) = count(CASE WHEN " + exact_quantity_sql("b.pur_qty") +
-                             " AND b.pur_qty >= 0 THEN 1 END) THEN coalesce(sum(CASE WHEN " +
-                             exact_quantity_sql("b.pur_qty") + " THEN " + units_sql("b.pur_qty") +
+    const std::string held = "(SELECT CASE WHEN coalesce(min(" + exact_quantity_sql("b.pur_qty", "0") +
+                             "), 1) THEN coalesce(sum(CASE WHEN b.pur_qty >= 0 AND b.pur_qty < 1e10 THEN " +
+                             units_sql("b.pur_qty") +
                              " END), 0) END FROM stock_replas b WHERE b.item_code = n.Item_code)";
     const std::string digits_only = "(n.Item_code <> '' AND n.Item_code NOT GLOB '*[^0-9]*')";
     return "SELECT n.Item_code, n.New_item, s.srno AS stock_row, s.Qty, " + held +

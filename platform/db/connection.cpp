@@ -195,13 +195,17 @@ void Connection::open(const std::string& cs) {
         // (10 MB: the whole invoice list of a million lines stays under
         // 90 MB, for a tenth more time than with 16 MB);
         // the log copied at idle time (checkpoint()), inside a commit only
-        // when it grows past kLogPagesAtMost pages
+        // when it grows past kLogPagesAtMost pages; the engine's temporary
+        // files (a save's statement journal, a sort's or a grouping's
+        // scratch) kept in memory: otherwise each save writes and deletes
+        // one beside its commit, a few milliseconds of a save of ten lines
         SQLHSTMT h = SQL_NULL_HSTMT;
         if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &h))) {
             for (const std::string& pragma :
                  {std::string("PRAGMA synchronous = FULL"),
                   "PRAGMA cache_size = -" + std::to_string(kPageCacheKb),
-                  "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesAtMost)}) {
+                  "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesAtMost),
+                  std::string("PRAGMA temp_store = MEMORY")}) {
                 SQLExecDirect(h, (SQLCHAR*)pragma.c_str(), SQL_NTS);
                 SQLFreeStmt(h, SQL_CLOSE);
             }

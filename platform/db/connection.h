@@ -58,10 +58,11 @@ public:
 
     bool eof() const { return eof_; }
     // The current row's value of a column, found by name ignoring case.
-    // No current row: error 3021. Unknown column: error 3265.
-    Value field(std::string_view name) const;
-    Value operator[](std::string_view name) const { return field(name); }
-    Value field(std::size_t index) const;
+    // No current row: error 3021. Unknown column: error 3265. The value
+    // is the read's own until it moves on (keep a copy to hold it longer).
+    const Value& field(std::string_view name) const;
+    const Value& operator[](std::string_view name) const { return field(name); }
+    const Value& field(std::size_t index) const;
     void move_next();
     void close();
 

@@ -173,7 +173,7 @@ bool Recordset::has_column(std::string_view name) const {
     return false;
 }
 
-Value Recordset::field(std::string_view name) const { return field(column(name)); }
+const Value& Recordset::field(std::string_view name) const { return field(column(name)); }
 
 void Recordset::raise_ended() const {
     throw rt::Error(kErrReadEnded,
@@ -181,7 +181,7 @@ void Recordset::raise_ended() const {
                     "ADODB.Recordset");
 }
 
-Value Recordset::field(std::size_t index) const {
+const Value& Recordset::field(std::size_t index) const {
     if (ended_) raise_ended();
     if (eof_ || index >= row_.size()) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
     return row_[index];

@@ -80,6 +80,13 @@ std::string Value::text() const {
     switch (kind_) {
     case Kind::Null: rt::raise(rt::ErrInvalidUseOfNull);
     case Kind::Date: {
+        // the stored form "yyyy/mm/dd" of a year of four digits, in the
+        // usual short form, put without reading it into a date first: a
+        // long list shows a date on every row
+        if (raw_.size() == 10 && raw_[4] == '/' && raw_[7] == '/' && raw_[0] != '0' && digit(raw_[0]) &&
+            digit(raw_[1]) && digit(raw_[2]) && digit(raw_[3]) && digit(raw_[5]) && digit(raw_[6]) &&
+            digit(raw_[8]) && digit(raw_[9]) && rt::short_date_format() == "dd/mm/yyyy")
+            return std::string{raw_[8], raw_[9], '/', raw_[5], raw_[6], '/', raw_[0], raw_[1], raw_[2], raw_[3]};
         auto dt = *rt::parse_datetime(raw_);
         if (dt.time == rt::Time{}) return rt::short_date(dt.date);
         return rt::date_time_text(dt);

@@ -43,4 +43,33 @@ TEST_F(UnbalanceListTest, ListsEachItemWhoseBatchesDifferFromItsStockInItemOrder
     EXPECT_EQ(listed(), (std::vector<std::string>{"00102|Tea|5|3|-2", "00111|Oil|2|0|-2", "00112|Soap|1|2.5|1.5"}));
 }
 
+// Batches the database cannot add up exactly (a fifth decimal, a negative
+// batch, a text or a figure past the bound stored before the database
+// checked its figures) leave the item to the batches read one by one, so
+// the list is what reading every batch gives; the read adding the others
+// neither overflows nor stops on them.
+TEST_F(UnbalanceListTest, BatchesTheDatabaseCannotAddAreReadOneByOne) {
+    add_stock("00120", "Flour", "5");  // a batch of text: the sum unknown
+    add_batch("00120", "5");
+    add_batch("00120", "1");
+    add_stock("00121", "Milk", "3");  // -2 + 5: balanced
+    add_batch("00121", "-2");
+    add_batch("00121", "5");
+    add_stock("00122", "Beans", "1");  // a fifth decimal rounds away: balanced
+    add_batch("00122", "1");
+    add_batch("00122", "0.00001");
+    add_stock("00124", "Rice", "2");  // two batches past every bound
+    add_batch("00124", "2");
+    add_batch("00124", "3");
+    add_batch("00124", "4");
+    add_stock("00125", "Salt", "1.5");  // exact decimals in every batch: short by 0.0001
+    add_batch("00125", "1.2");
+    add_batch("00125", "0.2999");
+    write_unchecked("UPDATE stock_replas SET pur_qty = 'abc' WHERE item_code = '00120' AND pur_qty = 1;"
+                    "UPDATE stock_replas SET pur_qty = 1e20 WHERE item_code = '00124' AND pur_qty = 3;"
+                    "UPDATE stock_replas SET pur_qty = 5e19 WHERE item_code = '00124' AND pur_qty = 4");
+    open_main();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00120|Flour|5||", "00124|Rice|2||", "00125|Salt|1.5|1.4999|-0.0001"}));
+}
+
 }  // namespace

@@ -677,6 +677,37 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
     }
 }
 
+// A stored date shows as the general reading shows it (the date read, then
+// put in the short form in force), also when it is written the common way
+// and shown in the usual form without being read into a date: every day of
+// a leap and a common year, years of three and four digits, other spellings
+// and a time beside the date, in the usual and another short form.
+TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
+    std::vector<std::string> cases = {"0100/01/01", "999/12/31", "1000/01/01", "9999/12/31", "2026/1/5",
+                                      "2026-12-11", "11/12/2026", " 2026/12/11", "2026/12/11 10:30:00",
+                                      "2026/12/11 00:00:00", "2026/02/29", "2024/02/29", "2026/13/01"};
+    for (int year : {2024, 2026})
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= rt::days_in_month(year, month); ++day)
+                cases.push_back(rt::format_date(rt::Date{year, month, day}, "yyyy/mm/dd"));
+    const std::string usual = rt::short_date_format();
+    for (const std::string& form : {usual, std::string("mm/dd/yyyy")}) {
+        rt::set_short_date_format(form);
+        for (const std::string& raw : cases) {
+            SCOPED_TRACE(form + " " + raw);
+            const db::Value v = db::Value::from_stored(raw, db::Value::Kind::Date);
+            const auto dt = rt::parse_datetime(raw);
+            if (!dt) {
+                EXPECT_EQ(v.kind(), db::Value::Kind::Text);
+                EXPECT_EQ(v.text(), raw);
+                continue;
+            }
+            EXPECT_EQ(v.text(), dt->time == rt::Time{} ? rt::short_date(dt->date) : rt::date_time_text(*dt));
+        }
+    }
+    rt::set_short_date_format(usual);
+}
+
 // Closing the connection ends what is still open on it, and nothing that
 // outlives the close touches a statement the close freed: a read at its
 // end keeps its columns, an open read says it was ended when it is used, a
@@ -748,6 +779,41 @@ TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
         c.open("DSN=tavrin");
         EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2") << "with '" << sync_line << "'";
     }
+}
+
+// The engine's temporary files this process holds open: deleted as they are
+// made, they are seen only among its open files ("etilqs_..." on Linux).
+int open_temporary_files() {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code gone;
+        const auto target = std::filesystem::read_symlink(fd.path(), gone);
+        if (!gone && target.filename().string().find("etilqs_") != std::string::npos) ++n;
+    }
+    return n;
+}
+
+// The engine keeps its temporary files (a save's statement journal, a
+// sort's scratch) in memory at every open of the program's connection: the
+// pragma reads MEMORY (2), and a save whose statement journals a few
+// hundred kilobytes of pages (a write of many rows inside a transaction)
+// opens no file for them.
+TEST_F(Data, TheEnginesTemporaryFilesStayInMemoryAtEveryOpen) {
+    for (int open = 0; open < 2; ++open) {
+        connect();
+        EXPECT_EQ(conn().scalar("PRAGMA temp_store").text(), "2") << "open " << open;
+        conn().close();
+    }
+    connect();
+    conn().exec("INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
+    const int before = open_temporary_files();
+    db::Transaction t(conn());
+    conn().exec("UPDATE schema_probe SET name = upper(name), amount = amount + ? WHERE srno > ?", 1, 0);
+    EXPECT_EQ(open_temporary_files(), before);
+    t.commit();
+    EXPECT_EQ(conn().scalar("SELECT count(*) FROM schema_probe WHERE amount > 1").integer(), 20000);
 }
 
 // The data version stays while only this connection writes, moves once

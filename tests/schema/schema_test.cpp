@@ -349,6 +349,22 @@ TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
               (std::vector<std::string>{"9", "8", "7", "6", "2", "1"}));
 }
 
+// The stock-unbalance list adds up every item's batches at each log-in:
+// their quantities come from an index of code and quantity, without a read
+// of each batch's row; the sale still finds an item's batches by code.
+TEST_F(Schema, AnItemsBatchQuantitiesAreReadFromAnIndexAlone) {
+    auto plan = [](const std::string& sql) {
+        std::string said;
+        for (auto rs = conn().read("EXPLAIN QUERY PLAN " + sql, "00101"); !rs.eof(); rs.move_next())
+            said += rs.field("detail").text() + "; ";
+        return said;
+    };
+    EXPECT_NE(plan("SELECT sum(pur_qty) FROM stock_replas WHERE item_code = ?").find("COVERING INDEX"),
+              std::string::npos);
+    EXPECT_NE(plan("SELECT pur_qty, pur_cost FROM stock_replas WHERE item_code = ? ORDER BY srno").find("INDEX"),
+              std::string::npos);
+}
+
 TEST_F(Schema, ReorderListsStockItemsAtOrBelowTheirReorderLevel) {
     struct Item {
         const char* code;
