@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 #include <unistd.h>
 
@@ -44,8 +43,13 @@ const std::string& template_db() {
         for (const fs::path& f : files) {
             all += f.filename().string();
             all += '\n';
+            // read whole: a character at a time, in this unoptimised build,
+            // cost a tenth of a short case
             std::ifstream in(f, std::ios::binary);
-            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::size_t at = all.size();
+            all.resize(at + fs::file_size(f));
+            in.read(all.data() + at, std::streamsize(all.size() - at));
+            all.resize(at + std::size_t(in.gcount()));
             all += '\0';
         }
         const fs::path self = fs::read_symlink("/proc/self/exe");
