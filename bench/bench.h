@@ -74,6 +74,10 @@ struct Case {
     // For a case whose real side runs in another process (the program's
     // start): that side puts the child's peak into Context::peak_kb.
     bool external_peak = false;
+    // For a case whose runs go on from each other (a cart a line longer at
+    // every run): its figures also by `bucket` timed runs, each a row of its
+    // own named "<case> <first>-<last>" (runs 1-50, 51-100 ...).
+    int bucket = 0;
 };
 
 void add(Case c);

@@ -483,6 +483,58 @@ TAVRIN_BENCH_CASES(till) {
         };
         bench::add(std::move(c));
     }
+    {
+        // A long cart: a line added at every run to a cart of up to 200
+        // lines (a week's shopping), the till answering each within a
+        // frame however many lines are above it; figures by 50 lines.
+        constexpr int kLines = 200;
+        bench::Case c;
+        c.name = "add_line_long";
+        c.till_answers = true;
+        c.runs = kLines;
+        c.bucket = 50;
+        c.setup = [](bench::Context& ctx) {
+            // every line of a cart its own item (an item entered again asks
+            // whether to add to its line)
+            if (!ctx.tiny && scanned_codes(ctx).size() <= std::size_t(kLines))
+                throw std::runtime_error("the shop has too few items in stock for a cart of " +
+                                         std::to_string(kLines) + " lines");
+            open_sale_window();
+            bare();
+        };
+        c.before = [](bench::Context& ctx) {
+            auto& f = frmseles();
+            // the warm-up's line goes, the first timed run starts the cart
+            if (!ctx.bare_side && (ctx.run == 0 || f.lvseles.Count() >= kLines)) {
+                f.lvseles.Clear();
+                f.labcon_qty.setCaption("0");
+                focus(f.txtitemcode);
+            }
+        };
+        auto code = [](bench::Context& ctx) {
+            auto& codes = scanned_codes(ctx);
+            return codes[std::size_t(ctx.run + 1) % codes.size()];
+        };
+        c.real = [code](bench::Context& ctx) {
+            auto& f = frmseles();
+            const int lines = f.lvseles.Count();
+            type(f.txtitemcode, code(ctx));
+            enter(f);
+            type(f.txtsell_qty, "1");
+            enter(f);
+            if (f.lvseles.Count() != lines + 1) throw std::runtime_error("the line was not added");
+            return std::string();
+        };
+        c.bare = [code](bench::Context& ctx) {
+            bare_lookup(code(ctx));
+            return std::string();
+        };
+        c.teardown = [](bench::Context&) {
+            close_windows();
+            g_bare.reset();
+        };
+        bench::add(std::move(c));
+    }
     for (bool cash : {false, true}) {
         bench::Case c;
         c.name = cash ? "cash_save" : "save_invoice";

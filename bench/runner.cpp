@@ -4,6 +4,11 @@
 //
 //   tavrin_bench [--quick | --tiny] [--runs N] [--only NAME[,NAME...]]
 //                [--csv FILE] [--cache DIR] [--program PATH] [--seed N]
+//
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) only
+// the real sides are counted, each to its till answering where the case
+// times that, and the counts are written per case, and per bucket of a
+// case that has them, each under the row's name.
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
@@ -33,6 +38,17 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "shop_generator.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAVRIN_BENCH_COUNT_START() CALLGRIND_START_INSTRUMENTATION
+#define TAVRIN_BENCH_COUNT_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#define TAVRIN_BENCH_COUNT_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define TAVRIN_BENCH_COUNT_START()
+#define TAVRIN_BENCH_COUNT_STOP()
+#define TAVRIN_BENCH_COUNT_DUMP(name)
+#endif
 
 namespace fs = std::filesystem;
 
@@ -98,7 +114,30 @@ void idle() {
     }
 }
 
-Row run_case(Case& c, Context& ctx, int default_runs) {
+// The figures of some timed runs [from, to) of a case.
+void fill_figures(Row& row, const std::vector<double>& real_ms, const std::vector<double>& bare_ms,
+                  const std::vector<double>& answer_ms, std::size_t from, std::size_t to) {
+    auto part = [from, to](const std::vector<double>& v) {
+        return std::vector<double>(v.begin() + std::ptrdiff_t(std::min(from, v.size())),
+                                   v.begin() + std::ptrdiff_t(std::min(to, v.size())));
+    };
+    row.median = percentile(part(real_ms), 0.5);
+    row.p95 = percentile(part(real_ms), 0.95);
+    row.bare_median = percentile(part(bare_ms), 0.5);
+    row.ratio = row.bare_median > 0 ? row.median / row.bare_median : 0;
+    const std::vector<double> answers = part(answer_ms);
+    if (!answers.empty()) {
+        row.answer_median = percentile(answers, 0.5);
+        row.answer_p95 = percentile(answers, 0.95);
+    }
+}
+
+std::string bucket_name(const Case& c, std::size_t from, std::size_t to) {
+    return c.name + " " + std::to_string(from + 1) + "-" + std::to_string(to);
+}
+
+// The case's row, then its buckets' rows (Case::bucket).
+std::vector<Row> run_case(Case& c, Context& ctx, int default_runs) {
     Row row;
     row.name = c.name;
     const int runs = ctx.tiny ? 1 : (c.runs > 0 ? c.runs : default_runs);
@@ -127,6 +166,8 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
                 if (c.before) c.before(ctx);
                 ui::clear_shown_boxes();
                 ctx.measured_ms = -1;
+                const bool counted = side == 0 && i >= warmup;
+                if (counted) TAVRIN_BENCH_COUNT_START();
                 const auto t0 = std::chrono::steady_clock::now();
                 std::string result = fn(ctx);
                 const auto t1 = std::chrono::steady_clock::now();
@@ -136,6 +177,14 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
                     if (i >= warmup)
                         answer_ms.push_back(
                             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                }
+                if (counted) {
+                    TAVRIN_BENCH_COUNT_STOP();
+                    const std::size_t done = std::size_t(i - warmup + 1);
+                    if (c.bucket > 0 && done % std::size_t(c.bucket) == 0) {
+                        const std::string name = bucket_name(c, done - std::size_t(c.bucket), done);
+                        TAVRIN_BENCH_COUNT_DUMP(name.c_str());
+                    }
                 }
                 if (!ui::shown_boxes().empty())
                     failure = "a box was shown: \"" + ui::shown_boxes().front().text + "\"";
@@ -192,16 +241,21 @@ Row run_case(Case& c, Context& ctx, int default_runs) {
         for (double v : answer_ms) std::fprintf(stderr, " %.2f", v);
         std::fprintf(stderr, "\n");
     }
-    row.median = percentile(real_ms, 0.5);
-    row.p95 = percentile(real_ms, 0.95);
-    row.bare_median = percentile(bare_ms, 0.5);
-    row.ratio = row.bare_median > 0 ? row.median / row.bare_median : 0;
-    if (!answer_ms.empty()) {
-        row.answer_median = percentile(answer_ms, 0.5);
-        row.answer_p95 = percentile(answer_ms, 0.95);
-    }
+    TAVRIN_BENCH_COUNT_DUMP(c.name.c_str());  // what no bucket took
+    fill_figures(row, real_ms, bare_ms, answer_ms, 0, real_ms.size());
     row.peak_mb = double(c.external_peak ? ctx.peak_kb : peak_kb()) / 1024.0;
-    return row;
+    std::vector<Row> rows{row};
+    if (c.bucket > 0 && real_ms.size() > std::size_t(c.bucket)) {
+        for (std::size_t from = 0; from < real_ms.size(); from += std::size_t(c.bucket)) {
+            const std::size_t to = std::min(real_ms.size(), from + std::size_t(c.bucket));
+            Row part;
+            part.name = bucket_name(c, from, to);
+            part.peak_mb = row.peak_mb;
+            fill_figures(part, real_ms, bare_ms, answer_ms, from, to);
+            rows.push_back(std::move(part));
+        }
+    }
+    return rows;
 }
 
 std::string self_dir() {
@@ -324,14 +378,15 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (Case& c : cases()) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), c.name) == wanted.end()) continue;
-        Row r = run_case(c, ctx, runs > 0 ? runs : default_runs);
-        const std::string answer_median = r.answer_median < 0 ? "" : fixed(r.answer_median, 3);
-        const std::string answer_p95 = r.answer_p95 < 0 ? "" : fixed(r.answer_p95, 3);
-        std::printf("%-22s %10.3f %10.3f %15.3f %8.2f %8.1f %14s %14s%s%s\n", r.name.c_str(), r.median, r.p95,
-                    r.bare_median, r.ratio, r.peak_mb, answer_median.c_str(), answer_p95.c_str(),
-                    r.note.empty() ? "" : "  ", r.note.c_str());
-        std::fflush(stdout);
-        rows.push_back(std::move(r));
+        for (Row& r : run_case(c, ctx, runs > 0 ? runs : default_runs)) {
+            const std::string answer_median = r.answer_median < 0 ? "" : fixed(r.answer_median, 3);
+            const std::string answer_p95 = r.answer_p95 < 0 ? "" : fixed(r.answer_p95, 3);
+            std::printf("%-22s %10.3f %10.3f %15.3f %8.2f %8.1f %14s %14s%s%s\n", r.name.c_str(), r.median, r.p95,
+                        r.bare_median, r.ratio, r.peak_mb, answer_median.c_str(), answer_p95.c_str(),
+                        r.note.empty() ? "" : "  ", r.note.c_str());
+            std::fflush(stdout);
+            rows.push_back(std::move(r));
+        }
     }
 
     if (!csv.empty()) {

@@ -5,7 +5,8 @@
 # form/<X>/ for an X its folder did not declare.
 #
 #   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [MAY_INCLUDE <folder>...]
-#                       [PENDING <header>...] [LINKS <target>...])
+#                       [PENDING <header>...] [LAYER_PENDING <header>...]
+#                       [LINKS <target>...])
 #
 # makes the library tavrin_form_<folder> of form/<folder>/*.cpp, linked to
 # LINKS, and appends it to the global property tavrin_form_libraries (every
@@ -18,7 +19,10 @@
 # and rules: a second check asks the compiler what each of its sources and
 # headers includes (every header, also through another one or by a relative
 # path; cmake/check_layer_dependencies.cmake) and fails on a Qt Widgets
-# header or a header of a folder it did not name.
+# header, a header of the window layers of platform/ (ui, report, devices,
+# server) or a header of a folder it did not name. LAYER_PENDING names such
+# platform headers the layer still includes, each a known fault to remove
+# (that header alone passes).
 #
 # The libraries do not link each other: the programs take every one of them
 # whole (each window registers itself by name and is reached by no symbol),
@@ -28,7 +32,7 @@ set(tavrin_form_check_script ${CMAKE_CURRENT_LIST_DIR}/check_form_includes.cmake
 set(tavrin_layer_check_script ${CMAKE_CURRENT_LIST_DIR}/check_layer_dependencies.cmake)
 
 function(tavrin_form_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LAYER_PENDING;LINKS")
   get_property(declared GLOBAL PROPERTY tavrin_form_folders)
   if(folder IN_LIST declared)
     message(FATAL_ERROR "form/${folder} is declared twice")
@@ -63,11 +67,12 @@ function(tavrin_form_library folder)
   set(checked ${stamp})
   if(arg_DOMAIN)
     set(layer_stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.layer_checked)
+    string(REPLACE ";" "," layer_pending "${arg_LAYER_PENDING}")
     add_custom_command(OUTPUT ${layer_stamp}
       COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
               "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,|>"
               -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder} -DMAY_INCLUDE=${may_include}
-              -DSTAMP=${layer_stamp} -P ${tavrin_layer_check_script}
+              -DPENDING=${layer_pending} -DSTAMP=${layer_stamp} -P ${tavrin_layer_check_script}
       DEPENDS ${srcs} ${headers} ${tavrin_layer_check_script}
       COMMENT "Checking what form/${folder} includes, as the compiler lists it"
       VERBATIM)

@@ -26,7 +26,7 @@ center: {frange}
 blank
 
 [page header]
-left: Date        Time      Sale   S.Rtn  Pur    P.Rtn   Sell Rate  SRtn Rate   Pur Rate  PRtn Rate  Sell Q SRtn Q  Pur Q PRtn Q   SIH Qty   Avrg Cost  SIH Value
+left: Date        Time      Sale   S.Rtn  Pur    P.Rtn   Sell Rate  SRtn Rate   Pur Rate  PRtn Rate Sell Q SRtn Q  Pur Q PRtn Q   SIH Qty   Avrg Cost  SIH Value
 rule
 
 [detail]
@@ -34,7 +34,7 @@ left: {Date:dd/mm/yyyy}  {time:hh:mm:ss}  {Sales_Inv:<5}  {Sales_Rtn:<5}  {Pur_S
 
 [report footer]
 rule
-left: Totals                                        {fsr:>10} {srr:>10} {pr:>10} {prr:>10} {sq:>6} {srq:>6} {pq:>6} {prq:>6} {scq:>9} {ac:>11} {stv:>10}
+left: Totals                                            {fsr:>10} {srr:>10} {pr:>10} {prr:>10} {sq:>6} {srq:>6} {pq:>6} {prq:>6} {scq:>9} {ac:>11} {stv:>10}
 
 [page footer]
 right: Page {page}

@@ -16,7 +16,7 @@ center: {frange}
 blank
 
 [page header]
-left: Code      Item                          Last Supplier             SIH Qty  Last Pur   Pur Qty   Pur Rate       Amount
+left: Code      Item                          Last Supplier             SIH Qty  Last Pur    Pur Qty   Pur Rate       Amount
 rule
 
 [detail]

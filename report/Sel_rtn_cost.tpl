@@ -15,7 +15,7 @@ left: Customer: {cus_code} {new_custem1.newcustem}    Invoice: {Sold_code}
 blank
 
 [page header]
-left: Item      Name                             Qty        Rate    Avg cost   Last cost
+left: Item      Name                              Qty        Rate    Avg cost   Last cost
 rule
 
 [detail]

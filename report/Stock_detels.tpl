@@ -15,7 +15,7 @@ center: Printed {today:dd/mm/yyyy}
 blank
 
 [page header]
-left: Purchase     Quantity left        Cost        Sell
+left: Purchase    Quantity left        Cost        Sell
 rule
 
 [detail]

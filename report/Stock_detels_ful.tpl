@@ -16,7 +16,7 @@ center: Printed {today:dd/mm/yyyy}
 blank
 
 [page header]
-left: Purchase  Supplier  Date        Time      Quantity     Cost     Sell   In hand
+left: Purchase  Supplier  Date        Time      Quantity      Cost      Sell   In hand
 rule
 
 [detail]

@@ -15,7 +15,7 @@ left: Supplier: {suplier_code} {supplier1.supplier_name}
 blank
 
 [page header]
-left: Item      Name                             Qty        Cost        Sell   In hand
+left: Item      Name                              Qty        Cost        Sell   In hand
 rule
 
 [detail]

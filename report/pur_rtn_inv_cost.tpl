@@ -15,7 +15,7 @@ left: Supplier: {suppli_code} {supplier1.supplier_name}    Purchase: {pur_supply
 blank
 
 [page header]
-left: Item      Name                             Qty        Rate    Avg cost
+left: Item      Name                              Qty        Rate    Avg cost
 rule
 
 [detail]

@@ -25,7 +25,7 @@ left: Supplier: {suplier_code}  {supplier1.supplier_name}
 left: Address:  {supplier1.address}
 left:           {supplier1.cite}
 blank
-left: Item     Name                              Quantity        Cost          Amount
+left: Item     Name                              Quantity         Cost          Amount
 rule
 
 [detail]

@@ -22,7 +22,7 @@ blank
 split: Purchase No: {purchse_code} || Date: {date:dd/mm/yyyy}  {time:hh:mm:ss}
 left: Supplier: {suplier_code}  {supplier1.supplier_name}
 blank
-left: Item     Name                              Quantity        Cost          Amount
+left: Item     Name                              Quantity         Cost          Amount
 rule
 
 [detail]

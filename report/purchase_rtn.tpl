@@ -26,7 +26,7 @@ left: Supplier: {suppli_code}  {supplier1.supplier_name}
 left: Address:  {supplier1.address}
 left:           {supplier1.cite}
 blank
-left: Item     Name                        Purchase   Quantity        Rate          Amount
+left: Item     Name                       Purchase   Quantity        Rate          Amount
 rule
 
 [detail]

@@ -23,7 +23,7 @@ blank
 split: Return No: {puchase_return_code} || Date: {date:dd/mm/yyyy}  {time:hh:mm:ss}
 left: Supplier: {suppli_code}  {supplier1.supplier_name}
 blank
-left: Item     Name                        Purchase   Quantity        Rate          Amount
+left: Item     Name                       Purchase   Quantity        Rate          Amount
 rule
 
 [detail]

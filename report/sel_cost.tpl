@@ -18,7 +18,7 @@ left: Customer: {cu_code} {new_custem1.newcustem}
 blank
 
 [page header]
-left: Item      Name                          Qty        Rate       Amount    Avg cost    Last cost        Cost
+left: Item      Name                            Qty        Rate       Amount    Avg cost    Last cost        Cost
 rule
 
 [detail]

@@ -13,7 +13,7 @@ center: Printed {today:dd/mm/yyyy}
 blank
 
 [page header]
-left: No     Date        Time      Quantity        Cost value       Sell value
+left: No     Date        Time          Quantity       Cost value       Sell value
 rule
 
 [detail]

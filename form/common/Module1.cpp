@@ -65,7 +65,8 @@ void show_error(const rt::Error& e) {
     // put a backup back, and the program ends
     if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
     if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
-        ui::msgbox(refused->description, refused->style, refused->title);
+        const RefusalBox box = refusal_box(refused->kind);
+        ui::msgbox(refused->description, box.style, box.title);
         return;
     }
     switch (e.number) {
@@ -124,6 +125,23 @@ void sel_text(ui::TextBox& box) {
         if ((c & 0xC0) != 0x80) ++chars;
     box.setSelStart(0);
     box.setSelLength(chars);
+}
+
+RefusalBox refusal_box(RefusalKind kind) {
+    switch (kind) {
+    case RefusalKind::Invalid:
+        return {"Message", ui::OkOnly};
+    case RefusalKind::BatchShort:
+        return {"Limite For Puchase Qty", ui::OkOnly + ui::Exclamation};
+    case RefusalKind::ReturnedAlready:
+        return {"massege", ui::OkOnly + ui::Information};
+    case RefusalKind::Missing:
+    case RefusalKind::Changed:
+    case RefusalKind::StockShort:
+    case RefusalKind::CashShort:
+        break;
+    }
+    return {"Message", ui::OkOnly + ui::Exclamation};
 }
 
 void show_saved_as(ui::Form& window, const std::string& line) {

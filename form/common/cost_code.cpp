@@ -53,9 +53,8 @@ std::string cost_code_display(std::string_view text) {
 }
 
 const CostLetters* KeptCostLetters::current() {
-    const Shop& shop = current_shop();
-    if (!shop.cost_letters) reread_cost_letters();  // into the same shop
-    const auto& letters = shop.cost_letters;
+    shop_ = current_shop();
+    const auto& letters = shop_->cost_letters;
     return letters ? &*letters : nullptr;
 }
 

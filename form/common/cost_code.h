@@ -3,6 +3,7 @@
 // letter the shop set for it (settings tab "Charcter set for Cost Code",
 // table `setting_Charcter`, newest row). Used by the sale windows' average
 // cost, the goods-received window's new lines and the sales-return window.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,9 @@ std::string cost_code_display(std::string_view text);
 // The message a window shows, once, while the shop has saved no letters.
 extern const char* const kNoCostLetters;
 
-// The letters a window codes its costs with: the program's shop's (read
-// with the shop, and again after the settings stored new ones). While the
-// shop has saved no letters each use reads them again.
+// The letters a window codes its costs with: those of the shop in force
+// (current_shop(): read with the shop, and again after any till stored new
+// ones).
 class KeptCostLetters {
 public:
     // As cost_code_text, with the kept letters (no letter row: error 3021).
@@ -50,7 +51,9 @@ public:
     bool lacks_letters_for(std::string_view text);
 
 private:
+    // the letters of the shop in force, kept while they are used
     const CostLetters* current();
 
+    std::shared_ptr<const Shop> shop_;
     bool told_ = false;
 };

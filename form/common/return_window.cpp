@@ -322,7 +322,7 @@ std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, c
 }
 
 void ReturnWindow::print_return() {
-    purchasing_windows::print_on_pos(crsele, current_shop(), LABADDRESS.Caption(), design_.print.file,
+    purchasing_windows::print_on_pos(crsele, *current_shop(), LABADDRESS.Caption(), design_.print.file,
                                      design_.print.file_without_address, design_.print.formula(labnumber.Caption()));
 }
 

@@ -9,6 +9,17 @@
 
 namespace ui { class Form; }
 
+// The box a refused save is shown in, by its kind: the title and the
+// buttons and icon (ui::msgbox's style) the windows show for that fault in
+// their own checks ("Message" with the exclamation mark for a row gone or a
+// figure changed, "Limite For Puchase Qty" for a batch that holds too
+// little, "massege" with the information mark for goods returned already).
+struct RefusalBox {
+    std::string title;
+    int style = 0;
+};
+RefusalBox refusal_box(RefusalKind kind);
+
 // The line a document window shows after a save under another number than
 // the one it showed ("Saved as invoice 00007"; docno::saved_as), in its
 // label `labsaved`; "" empties and hides the label. A window without one

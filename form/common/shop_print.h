@@ -27,6 +27,16 @@ void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
 // printer <name> is not installed".
 void send_to_pos_printer(report::ReportRequest& request, const Shop& shop);
 
-// Puts the shop's name into a window's name bar; in a shop whose name was
-// never set the bar is not shown (an empty black strip said nothing).
-void show_shop_name(ui::Label& bar);
+// Puts the shop's name into a window's heading, and keeps it there: at the
+// end of each action that found the shop in force changed (its details
+// saved here or at another till; any use of the shop asks, once per
+// action), the heading of every loaded window that showed it shows the new
+// name. With BlankName::Hidden, in a shop whose name was never set the bar
+// is not shown (an empty black strip said nothing).
+enum class BlankName { Hidden, Shown };
+void show_shop_name(ui::Label& bar, BlankName blank = BlankName::Hidden);
+// Asks whether another till saved the shop, as any use of it does: a window
+// that shows the shop's name with a clock asks at each tick, so its heading
+// follows while nobody uses it. Nothing before the shop was first read or
+// while the connection is closed; an error is left to the next use.
+void ask_for_the_shop();

@@ -184,6 +184,14 @@ frmmen::frmmen() : Form("frmmen") {
     cmdabout.on_Click(this, &frmmen::cmdabout_Click);
     cmdexit.on_Click(this, &frmmen::cmdexit_Click);
     cmdverstion.on_Click(this, &frmmen::cmdverstion_Click);
+    // Every press here asks first whether another till saved the shop, so
+    // the heading follows at the next click (a key elsewhere asks only where
+    // it uses the shop).
+    for (ui::Control* c : controls())
+        if (c->ev_Click) c->on_Click([press = c->ev_Click] {
+            ask_for_the_shop();
+            press();
+        });
 }
 
 void frmmen::Form_Load() {
@@ -198,10 +206,10 @@ void frmmen::Form_Load() {
     // The shop is read as the program opens it. A new shop has no details
     // yet: the name stays empty and the load goes on, so the settings can be
     // reached.
-    const Shop& shop = reread_shop();
-    labname.setCaption(shop.name);
+    const auto shop = reread_shop();
+    show_shop_name(labname, BlankName::Shown);
     setBackColor(kBack);
-    if (installed_pos_printer(shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
+    if (installed_pos_printer(*shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
     stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
@@ -411,7 +419,7 @@ namespace {
 [[maybe_unused]] const bool lent = [] {
     register_main_window({[]() -> ui::Form& { return frmmen(); },
                           []() -> const ui::ImageList& { return frmmen().imlist; },
-                          [] { frmmen().labname.setCaption(current_shop().name); },
+                          [] { show_shop_name(frmmen().labname, BlankName::Shown); },
                           [](bool on) { frmmen().timbackup.setEnabled(on); }});
     return true;
 }();

@@ -1,6 +1,7 @@
 #include "form/domain/doc_number.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -252,6 +253,7 @@ std::string next_free(db::Connection& c, Kind kind, const std::string& from, con
 
 std::string take(db::Connection& c, Kind kind, const std::string& pending, const std::vector<std::string>& held) {
     const std::string number = next_free(c, kind, pending, held);
+    assert(!number.empty() && "a document is saved under a number");
     c.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", kind_name(kind), number);
     return number;
 }

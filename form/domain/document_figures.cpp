@@ -2,7 +2,6 @@
 
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
-#include "platform/ui/msgbox.h"
 
 rt::Currency cents(rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); }
 
@@ -19,8 +18,7 @@ bool LineSums::add(rt::Currency q, rt::Currency rate) {
 SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
                         const std::string& figure) {
     const std::string was = rt::trim(shown);
-    return SaveRefused("The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
+    return SaveRefused(RefusalKind::Changed, "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
                            ") is not this " + document + "'s " + figure + " by its lines and the settings in force (" +
-                           rt::format_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.",
-                       "Message", ui::OkOnly + ui::Exclamation);
+                           rt::format_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.");
 }

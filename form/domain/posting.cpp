@@ -1,15 +1,16 @@
 #include "form/domain/posting.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
-#include "platform/ui/msgbox.h"
 
 namespace purchasing {
 
@@ -24,6 +25,15 @@ std::string figure(const std::string& shown) {
     if (shown.find_first_not_of(' ') == std::string::npos) return "0";
     if (rt::is_numeric(shown)) return rt::Currency::parse(shown).text();
     return shown;
+}
+
+// The items a document's lines name, in line order.
+template <class Line>
+std::vector<std::string> codes_of(const std::vector<Line>& lines) {
+    std::vector<std::string> codes;
+    codes.reserve(lines.size());
+    for (const Line& l : lines) codes.push_back(l.code);
+    return codes;
 }
 
 }  // namespace
@@ -95,13 +105,16 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
 }  // namespace
 
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
+    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
     LineSums sums;
     for (const PurchaseLine& l : lines)
-        if (!sums.add(l.qty, l.cost)) throw SaveRefused("The purchase is too large to be saved", "Message", ui::OkOnly);
+        if (!sums.add(l.qty, l.cost)) throw SaveRefused(RefusalKind::Invalid, "The purchase is too large to be saved");
     if (h.shown_total && *h.shown_total != sums.amount)
         throw net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
     db::Transaction tx(c);
     docno::wait_turn(c);
+    require_party(c, Party::Supplier, h.supplier);
+    require_items(c, codes_of(lines));
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     for (const PurchaseLine& l : lines) {
         const bool stock_item = items::is_stock_code(l.code);
@@ -213,16 +226,19 @@ std::string post_purchase_return(const ReturnHeader& h, const std::vector<Return
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
+    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The return has no lines: nothing was saved");
     LineSums sums;
     for (const ReturnLine& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw SaveRefused("The return is too large to be saved", "Message", ui::OkOnly);
+        if (!sums.add(l.qty, l.rate)) throw SaveRefused(RefusalKind::Invalid, "The return is too large to be saved");
     const rt::Currency net = sums.amount - h.adjustment;
     if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
-        throw SaveRefused("Adjustment Amount Not Vailed", "Message", ui::OkOnly);
+        throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     if (h.shown_net && *h.shown_net != net)
         throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
     docno::wait_turn(c);
+    require_party(c, Party::Supplier, h.supplier);
+    require_items(c, codes_of(lines));
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
@@ -237,15 +253,16 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
         batch.close();
         if (l.qty > remainder)
-            throw SaveRefused("Puchased Qty ='" + remainder.text() + "'", "Limite For Puchase Qty",
-                              ui::OkOnly + ui::Exclamation);
-        if (*sih < l.qty) throw SaveRefused("SIH Qty Over", "Message", ui::OkOnly + ui::Exclamation);
+            throw SaveRefused(RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+        if (*sih < l.qty) throw SaveRefused(RefusalKind::StockShort, "SIH Qty Over");
         c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
                sums.amount.text(), sums.qty.text(), net.text(), sih->text(), figure(l.avg),
                figure(l.last), date_text(h.date), time_text(h.time), h.user);
+        assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
+               "a return never takes a batch or the stock below nothing");
         // Only the batch read for the line falls.
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (remainder - l.qty).text(), srno);
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);

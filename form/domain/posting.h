@@ -84,7 +84,10 @@ struct PurchaseHeader {
 // and propagates.
 // Its first writes take the save's turn and the purchase number (the
 // header's, or the next free one when another till saved it meanwhile;
-// docno::take), which it returns. The overload without a connection writes
+// docno::take), which it returns. After the turn it checks that the
+// supplier and every item of the lines are there (require_party,
+// require_items): one deleted meanwhile refuses the purchase by name. A
+// purchase with no lines is refused. The overload without a connection writes
 // on conn().
 std::string post_purchase(db::Connection& c, const PurchaseHeader& header, const std::vector<PurchaseLine>& lines);
 std::string post_purchase(const PurchaseHeader& header, const std::vector<PurchaseLine>& lines);
@@ -166,7 +169,8 @@ struct ReturnHeader {
 // in hand of each line are read inside the transaction: a line they no
 // longer cover (another till returned from the batch or sold the stock)
 // refuses the save with the window's entry message ("Puchased Qty ='n'",
-// "SIH Qty Over"; SaveRefused).
+// "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
+// lines, or whose supplier or an item is not there any more.
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& header,
                                  const std::vector<ReturnLine>& lines);
 std::string post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);

@@ -1,15 +1,13 @@
 #include "form/domain/refusal.h"
 
-#include "platform/ui/msgbox.h"
+#include <cassert>
 
-SaveRefused::SaveRefused(std::string message, std::string box_title, int box_style)
-    : rt::Error(rt::ErrTransactionAborted, std::move(message), "tavrin"),
-      title(std::move(box_title)),
-      style(box_style) {}
-
-SaveRefused missing_row(std::string what) {
-    return SaveRefused(std::move(what), "Message", ui::OkOnly + ui::Exclamation);
+SaveRefused::SaveRefused(RefusalKind k, std::string words)
+    : rt::Error(rt::ErrTransactionAborted, std::move(words), "tavrin"), kind(k) {
+    assert(!description.empty() && "a refusal says why");
 }
+
+SaveRefused missing_row(std::string what) { return SaveRefused(RefusalKind::Missing, std::move(what)); }
 
 std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 

@@ -1,5 +1,6 @@
 #include "form/domain/sale_posting.h"
 
+#include <cassert>
 #include <map>
 
 #include "form/domain/session.h"
@@ -9,10 +10,10 @@
 #include "form/domain/document_figures.h"
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
-#include "platform/ui/msgbox.h"
 #include "platform/rt/text.h"
 
 namespace {
@@ -174,8 +175,13 @@ std::optional<rt::Currency> listed(const std::string& text) {
     }
 }
 
-SaveRefused refused(std::string message) {
-    return SaveRefused(std::move(message), "Message", ui::OkOnly + ui::Exclamation);
+SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
+
+// Two rules that charge the same tax the same way.
+bool same_rule(const TaxRule& a, const TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
+
+std::string rule_text(const TaxRule& r) {
+    return rt::format_number(r.rate, "#,##0.00") + (r.on_top ? " % on top" : " % included");
 }
 
 }  // namespace
@@ -213,23 +219,61 @@ std::string net_changed_message(const std::string& shown, rt::Currency net) {
     return net_differs("sale", shown, net).description;
 }
 
-SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax) {
+TaxRule tax_in_force(db::Connection& c) {
+    Shop tax;  // the tax part alone, read as the shop reads it
+    auto rs = c.read_first("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
+    if (!rs.eof()) {
+        tax.tax_total = rs.field("total_tax").text_or("");
+        tax.tax_mode = rs.field("tax_vaile").text_or("");
+    }
+    return tax_rule(tax);
+}
+
+SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force) {
+    return SaveRefused(RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
+                                                 rule_text(in_force) +
+                                                 "): nothing was saved; check the figures and save again.");
+}
+
+namespace {
+
+// The sale's checks and writes; `tender` (when given) is checked against
+// the sale's figures before anything of the sale is written.
+SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender) {
+    if (d.lines.empty()) throw refused("The sale has no lines: nothing was saved");
     const auto discount = listed(d.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    SaleCost cost;
+    cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
+    // the turn first: the rule, the parties and the stock are then read as
+    // the save before this one left them, and stay so until the commit
+    docno::wait_turn(c);
+    const TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
+    // a net that changed says the new net; a rule that changed and left the
+    // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
         const auto shown = listed(*d.shown_net);
         if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
     }
+    if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
     // the rows store every figure to the cent, as the window showed them
-    const std::string total = cents(figures->total).text(), disc = cents(*discount).text(),
-                      tax_amount = cents(figures->tax).text(), gross = cents(figures->gross).text(),
-                      total_qty = figures->qty.text(), net = cents(figures->net).text();
-    SaleCost cost;
-    cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
-    docno::wait_turn(c);
+    cost.figures = {cents(figures->total), cents(figures->tax), cents(figures->gross), cents(figures->net),
+                    figures->qty};
+    if (tender && tender->cash < cost.figures.net)
+        throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
+    require_party(c, Party::Customer, d.customer);
+    {
+        std::vector<std::string> codes;
+        codes.reserve(d.lines.size());
+        for (const SaleLine& line : d.lines) codes.push_back(line.code);
+        require_items(c, codes);
+    }
+    const std::string total = cost.figures.total.text(), disc = cents(*discount).text(),
+                      tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
+                      total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
     cost.number = docno::take(c, docno::Kind::SalesInvoice, d.number);
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
@@ -252,8 +296,8 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax)
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
         if (items::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
-            if (item.in_hand == rt::Currency()) throw SaveRefused("Stock Ziro", "Message", ui::OkOnly + ui::Exclamation);
-            throw SaveRefused("Minimum Stock Qty ='" + item.in_hand.text() + "'", "Message", ui::OkOnly + ui::Exclamation);
+            if (item.in_hand == rt::Currency()) throw SaveRefused(RefusalKind::StockShort, "Stock Ziro");
+            throw SaveRefused(RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
@@ -265,6 +309,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax)
         if (!items::is_stock_code(line.code)) continue;
         if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
+        assert(!(item.in_hand < rt::Currency()) && "a sale never takes the stock below nothing");
         stock.set(key, line.code, item.in_hand.text());
         cost.stock_line = true;
         cost.qty += qty;
@@ -284,6 +329,39 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax)
            std::to_string(cost.last_cost));
     delete_held(c, d.held_rows);
     return cost;
+}
+
+// A count of notes the record can hold: a whole number, none below 0.
+bool whole_count(rt::Currency n) { return !(n < rt::Currency()) && n.round_whole() == n && n <= rt::max_amount; }
+
+}  // namespace
+
+SaleCost post_sale(db::Connection& c, const SaleDocument& d) { return write_sale(c, d, nullptr); }
+
+rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - cents(net); }
+
+CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender) {
+    if (tender.cash < rt::Currency() || tender.cash > rt::max_amount)
+        throw refused("The cash is no amount the shop can hold");
+    for (std::size_t i = 0; i < tender.counts.size(); ++i)
+        if (!whole_count(tender.counts[i]))
+            throw refused(std::string("The count of ") + kCashFaces[i] + " is no whole number the shop can hold");
+    CashSalePosted posted;
+    posted.sale = write_sale(c, d, &tender);
+    CashRecord& r = posted.cash;
+    r.cash = tender.cash;
+    r.balance = cash_balance(tender.cash, posted.sale.figures.net);
+    r.items = std::int64_t(d.lines.size());
+    r.qty = posted.sale.figures.qty;
+    r.counts = tender.counts;
+    assert(!(r.balance < rt::Currency()) && "the cash covers the net");
+    db::Params row = {posted.sale.number, r.cash.text(), r.balance.text(), std::to_string(r.items), r.qty.text()};
+    for (const rt::Currency& n : r.counts) row.push_back(n.text());
+    c.execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
+              "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
+              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+              row);
+    return posted;
 }
 
 void claim_unowned_held(db::Connection& c, const std::string& till, const std::string& user) {

@@ -5,11 +5,13 @@
 // `sale_invoice` row per cart line in cart order, the stock row and the cost
 // batches (oldest first, fixed point) of each stock line, and the invoice's
 // `cost_total` row; the caller owns the transaction.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/shop.h"
 #include "platform/db/connection.h"
@@ -42,6 +44,11 @@ struct SaleDocument {
     // a sale whose net, computed from its lines, differs from it. None when
     // no window showed one (a sale posted from code).
     std::optional<std::string> shown_net;
+    // The tax rule the window computed its figures with: the posting
+    // refuses a sale when the shop's rule at its commit is another one (a
+    // tax saved at another till meanwhile). None when no window computed
+    // any (a sale posted from code takes the rule in force).
+    std::optional<TaxRule> shown_tax;
     std::string layout;    // receipt layout number "1".."32"
     std::string tag;       // wfrom: "sales1_save", "sales1_money_print" ...
     std::string user;
@@ -55,8 +62,8 @@ struct SaleDocument {
     bool used_up_batch_costs_nothing = false;
 };
 
-// What the cost row of a posted invoice holds, and the number it was saved
-// under.
+// What the cost row of a posted invoice holds, the number it was saved
+// under and the figures its rows carry.
 struct SaleCost {
     std::string number;        // the invoice number taken at the save
     bool batch_taken = false;  // some cost batch was touched
@@ -65,27 +72,88 @@ struct SaleCost {
     rt::Currency qty;          // pur_qty
     std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
+    SaleFigures figures;       // the sale's figures as its rows store them (to the cent)
 };
 
-// Writes the invoice: rows, stock, batches, cost row. Every row carries the
-// sale's figures computed from its lines, its discount and the tax rule `tax`
-// (sale_figures), stored to the cent. Nothing is written (SaveRefused, box
-// "Message") when a line's figure is no number or too large, when the
-// discount is more than the gross ("Discount Amount Not Vailed"), or when
-// the document carries a shown net that is not the computed one (the tax in
-// force changed since the window computed it, or the shown figures were
-// changed). Its first writes take
-// the save's turn and the invoice number (the pending number, or the next
-// free one when another till has saved it meanwhile; docno::take). Each stock
-// line's stock in hand is read again here: a line the stock no longer covers
-// refuses the save with the sale window's entry message ("Stock Ziro",
-// "Minimum Stock Qty ='n'"; SaveRefused). Raises on any failure (a stock
-// item without its stock row: 3021; a quantity that is no number: 13); the
-// caller's transaction then rolls everything back.
-SaleCost post_sale(db::Connection& c, const SaleDocument& d, const TaxRule& tax);
+// The shop's tax rule as it is stored now, read through `c` (inside a
+// save's transaction: what that save commits with).
+TaxRule tax_in_force(db::Connection& c);
+
+// Writes the invoice: rows, stock, batches, cost row; the caller owns the
+// transaction. Its first writes take the save's turn and the invoice
+// number (the pending number, or the next free one when another till has
+// saved it meanwhile; docno::take). Then, inside the transaction, it reads
+// the shop's tax rule (tax_in_force) and computes the sale's figures from its
+// lines, its discount and that rule (sale_figures); every row carries them,
+// stored to the cent. Nothing is written (SaveRefused) when
+//  - the sale has no lines (Invalid: "The sale has no lines: nothing was
+//    saved");
+//  - a line's figure is no number or too large, or the discount is none or
+//    more than the gross (Invalid: "Discount Amount Not Vailed");
+//  - the document carries a tax rule that is not the rule in force, or a
+//    shown net that is not the computed one (Changed: the tax in force
+//    changed since the window computed it, or the shown figures were
+//    changed);
+//  - its customer or an item of its lines is not there any more (Missing:
+//    require_party, require_items);
+//  - a stock line's stock in hand, read again here, no longer covers it
+//    (StockShort: "Stock Ziro", "Minimum Stock Qty ='n'").
+// Raises on any other failure (a stock item without its stock row, a
+// quantity that is no number: 13); the caller's transaction then rolls
+// everything back.
+SaleCost post_sale(db::Connection& c, const SaleDocument& d);
 
 // The words of the refusal of a sale whose shown net is not its net.
 std::string net_changed_message(const std::string& shown, rt::Currency net);
+
+// The refusal of a tax rule that is not the one in force: "The tax shown
+// (5.00 % on top) is not the tax in force (20.00 % on top): nothing was
+// saved; check the figures and save again."
+SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force);
+
+// ---- cash sales --------------------------------------------------------------
+// A sale paid through the cash-tender window is posted with its cash record
+// (`seles_money`) in the same transaction: the cash tendered and the notes
+// and coins counted come from the cashier, every other figure of the record
+// from the sale as its posting computes it.
+
+// The faces of the notes and coins counted, in the order of the cash
+// record's columns.
+inline constexpr std::array<const char*, 12> kCashFaces = {"5000", "2000", "1000", "500", "100", "50",
+                                                           "20",   "10",   "5",    "2",   "1",   "0.5"};
+
+// What the cashier hands over: the cash, and how many of each note and coin
+// (kCashFaces' order; whole numbers, none below 0).
+struct CashTender {
+    rt::Currency cash;
+    std::array<rt::Currency, 12> counts{};
+};
+
+// The cash record of a sale: the cash tendered, the balance handed back
+// (the cash less the net to the cent), the number of lines, the quantity of
+// all lines and the counts.
+struct CashRecord {
+    rt::Currency cash, balance, qty;
+    std::int64_t items = 0;
+    std::array<rt::Currency, 12> counts{};
+};
+
+// The balance of `cash` against a net: the cash less the net to the cent.
+rt::Currency cash_balance(rt::Currency cash, rt::Currency net);
+
+// A posted cash sale: its invoice (number, cost, figures) and its cash record.
+struct CashSalePosted {
+    SaleCost sale;
+    CashRecord cash;
+};
+
+// Posts the sale (post_sale) and its cash record, whose figures are
+// computed here from the sale's lines and the cash tendered, in the
+// caller's transaction. Refused besides as post_sale refuses, with nothing
+// written: a cash or a count that is no figure the record can hold
+// (Invalid), and a cash below the sale's net ("Cash Is Less Than The Net
+// Amount"; CashShort).
+CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender);
 
 // ---- held sales ------------------------------------------------------------
 // A held sale (`tempry_save_sales`) is kept with the till (till_name()) and
@@ -107,7 +175,8 @@ void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows);
 // the start number of the settings).
 std::string next_invoice_number();
 
-// True when `code` is the code of a customer (`new_custem`).
+// True when `code` is the code of a customer (`new_custem`): what a sale
+// window checks before it hands its sale over (the posting checks it again).
 bool customer_exists(const std::string& code);
 
 // What the counter shows of a stock item: its stock in hand, the cost of

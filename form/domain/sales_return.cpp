@@ -1,5 +1,6 @@
 #include "form/domain/sales_return.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "form/domain/stock_item.h"
@@ -7,8 +8,8 @@
 #include "form/domain/refusal.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "platform/rt/error.h"
-#include "platform/ui/msgbox.h"
 
 namespace sales_return {
 
@@ -154,22 +155,30 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
 }
 
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
+    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The return has no lines: nothing was saved");
     LineSums sums;
     for (const Line& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw SaveRefused("The return is too large to be saved", "Message", ui::OkOnly);
+        if (!sums.add(l.qty, l.rate)) throw SaveRefused(RefusalKind::Invalid, "The return is too large to be saved");
     const Currency net = sums.amount - h.adjustment;
     if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
-        throw SaveRefused("Adjustment Amount Not Vailed", "Message", ui::OkOnly);
+        throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     if (h.shown_net && *h.shown_net != net) throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+    assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
     docno::wait_turn(c);
+    require_party(c, Party::Customer, h.customer);
+    {
+        std::vector<std::string> codes;
+        for (const Line& l : lines) codes.push_back(l.code);
+        require_items(c, codes);
+    }
     const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
     for (const Line& l : lines) {
         const bool stock = items::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
-        if (l.qty > left) throw SaveRefused("SOld Qty    " + left.text(), "massege", ui::OkOnly + ui::Information);
+        if (l.qty > left) throw SaveRefused(RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);

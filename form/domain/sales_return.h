@@ -86,7 +86,9 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // What is still returnable of each line on its invoice is read inside the
 // transaction: a line it no longer covers (another till returned the goods)
 // refuses the save with the window's entry message ("SOld Qty    n";
-// SaveRefused).
+// SaveRefused). After the turn it checks that the customer and every item
+// of the lines are there (require_party, require_items): one deleted
+// meanwhile refuses the return by name. A return with no lines is refused.
 std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
 
 }  // namespace sales_return

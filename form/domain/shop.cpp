@@ -1,32 +1,28 @@
 #include "form/domain/shop.h"
 
-#include <chrono>
-
 #include "platform/rt/action.h"
-
-
+#include "platform/rt/error.h"
 
 namespace {
 
-std::optional<Shop> g_shop;
-// The connection's data version when the shop was read (none where the data
-// source keeps none: the shop is then read at every use).
-std::optional<std::int64_t> g_read_at;
-// The action in which the data version was last asked, and when: within one
-// action (an event's handlers) it is asked once, for at most kCheckedFor.
-std::uint64_t g_checked_in = 0;
-std::chrono::steady_clock::time_point g_checked_at;
-constexpr std::chrono::milliseconds kCheckedFor{250};
+// The program's shop as last read, and what it was read at.
+struct Kept {
+    std::shared_ptr<const Shop> shop;
+    // the settings version when it was read; none: the data source keeps
+    // none, and the shop is read at every use
+    std::optional<std::int64_t> version;
+    // the action in which the version was last asked (0: none)
+    std::uint64_t checked_in = 0;
+    // the connection's data source has no settings version (found at the
+    // first ask after the connection was opened)
+    bool without_version = false;
+};
+Kept g_kept;
 
-bool checked_in_this_action() {
-    return g_checked_in != 0 && g_checked_in == rt::current_action() &&
-           std::chrono::steady_clock::now() - g_checked_at < kCheckedFor;
-}
-
-void mark_checked() {
-    g_checked_in = rt::current_action();
-    g_checked_at = std::chrono::steady_clock::now();
-}
+// The one row of `settings_version`, by its key: the statement is kept
+// compiled by the connection (a bound value), and its one row read to the
+// end, so that it holds no read of the database open afterwards.
+constexpr const char* kVersionSql = "SELECT version FROM settings_version WHERE srno = ?";
 
 // The newest row of a settings history (the first row of `Setting_detals`).
 template <class Fill>
@@ -82,33 +78,55 @@ Shop read_shop(db::Connection& c) {
     return s;
 }
 
-const Shop& current_shop() {
-    if (g_shop && g_read_at && checked_in_this_action()) return *g_shop;
-    if (!g_shop || !g_read_at || db::program_connection().data_version() != g_read_at) return reread_shop();
-    mark_checked();
-    return *g_shop;
+std::optional<std::int64_t> read_settings_version(db::Connection& c) {
+    db::Recordset rs = c.query(kVersionSql, db::params(1));
+    if (rs.eof()) return std::nullopt;
+    const db::Value v = rs.field(std::size_t(0));
+    rs.move_next();
+    if (v.is_null()) return std::nullopt;
+    return v.integer();
 }
 
-const Shop& reread_shop() {
-    db::Connection& c = db::program_connection();
-    // the version first: a save that comes between is seen at the next use
-    g_read_at = c.data_version();
-    g_checked_in = 0;
-    g_shop = read_shop(c);
-    mark_checked();
-    return *g_shop;
-}
-
-void reread_cost_letters() {
-    if (!g_shop) {
-        reread_shop();
-        return;
+namespace {
+// The version through the program's connection; none (and none asked again
+// until the connection is opened anew, db_connect) where the data source
+// keeps none, and none while the connection is closed.
+std::optional<std::int64_t> program_settings_version(db::Connection& c) {
+    if (g_kept.without_version || !c.is_open()) return std::nullopt;
+    try {
+        if (auto v = read_settings_version(c)) return v;
+    } catch (const rt::Error&) {
+        // no such table (a database of the shop's own server): the shop
+        // is read at every use; what else is wrong the read of the shop says
     }
-    g_shop->cost_letters = read_cost_letters(db::program_connection());
+    g_kept.without_version = true;
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<const Shop> current_shop() {
+    const std::uint64_t action = rt::current_action();
+    if (g_kept.shop && g_kept.version) {
+        if (action != 0 && g_kept.checked_in == action) return g_kept.shop;
+        if (program_settings_version(db::program_connection()) == g_kept.version) {
+            g_kept.checked_in = action;
+            return g_kept.shop;
+        }
+    }
+    return reread_shop();
 }
 
-void forget_shop() {
-    g_shop.reset();
-    g_read_at.reset();
-    g_checked_in = 0;
+std::shared_ptr<const Shop> reread_shop() {
+    db::Connection& c = db::program_connection();
+    // the version first: a save that comes between is seen at the next ask
+    const std::optional<std::int64_t> version = program_settings_version(c);
+    auto shop = std::make_shared<const Shop>(read_shop(c));
+    g_kept.shop = shop;
+    g_kept.version = version;
+    g_kept.checked_in = rt::current_action();
+    return shop;
 }
+
+std::shared_ptr<const Shop> shop_as_read() { return g_kept.shop; }
+
+void forget_shop() { g_kept = Kept{}; }

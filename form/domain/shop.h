@@ -4,10 +4,12 @@
 // and the cost-code letters. The program reads it when the shop is opened
 // (the main window's load, or the first use after a connection is opened),
 // again whenever its settings window saves any of it, and again at the next
-// use after another till saved anything (current_shop()). Windows show what
+// action after another till saved any of it (current_shop()). Windows show what
 // it holds; postings and prints take it as an argument, so they run with no
 // window loaded.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,18 +52,26 @@ Shop read_shop(db::Connection& c);
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
 
 // The program's shop as it is in force: read through the program's
-// connection at its first use, and again at any use after another till or
-// program saved anything (the connection's data version moved; this
-// program's own settings saves read it again themselves). A check costs a
-// few microseconds, and is made once per action of the user (the handlers of
-// one key or click, rt::ActionScope) for at most a quarter of a second;
-// outside any action at every use. Where the data source keeps no data
-// version the shop is read at every use.
-const Shop& current_shop();
+// connection at its first use, and again at a use after any program (this
+// one or another till) saved a settings table it is read from (the settings
+// version moved, schema/014_settings_version.sql; a sale or any other write
+// leaves the shop as it is). The version is asked once per action of the
+// user (the handlers of one key or click, rt::ActionScope), whatever the
+// action takes, and at every use outside any action (start-up, headless
+// work): one keyed read of a statement kept compiled. Where the data source
+// keeps no settings version the shop is read at every use.
+//
+// Each reading is a snapshot of its own, handed out by value: a holder keeps
+// the shop it was given, whole, however often the shop is read again or the
+// connection opened anew meanwhile.
+std::shared_ptr<const Shop> current_shop();
 // Reads the program's shop again (at the login, after a settings save).
-const Shop& reread_shop();
-// The cost letters read again on their own: a shop without letters looks
-// for them at each use, so that letters saved meanwhile count at once.
-void reread_cost_letters();
+std::shared_ptr<const Shop> reread_shop();
 // Drops the program's shop: the next use reads it (a new connection).
 void forget_shop();
+// The shop as last read, without asking the database (none before the
+// first read or after forget_shop()).
+std::shared_ptr<const Shop> shop_as_read();
+// The shop's settings version through `c` (none where the data source keeps
+// none): moved by every save of a settings table the shop is read from.
+std::optional<std::int64_t> read_settings_version(db::Connection& c);

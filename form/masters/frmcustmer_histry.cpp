@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "form/common/shop_print.h"
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -70,7 +71,7 @@ void frmcustmer_histry::Form_Load() {
     const float W = ScaleWidth(), H = ScaleHeight();
     labname.Move(W - (W / 2 - 300 + 200), 200, W / 2 - 300, 495);
     labhname.Move(200, 200, labname.Width(), 495);
-    labhname.setCaption(current_shop().name);
+    show_shop_name(labhname, BlankName::Shown);
     cmdexit.Move(W - 200 - 1458, H - 300 - 755, 1458, 755);
     fraFilter.Move(labhname.Left(), H - (fraFilter.Height() + 200), std::min(cmdexit.Left() - 400, 11800.0f),
                    fraFilter.Height());
@@ -206,6 +207,6 @@ void frmcustmer_histry::lvcustmer_Click() {
     const std::string wfrom = rs.field("wfrom").text_or();  // no row: 3021
     labch.setCaption(rs.field("report").text_or());
     rs.close();
-    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, current_shop(), labch.Caption(), number);
-    else masters::sel_prport(crsele, current_shop(), labch.Caption(), number);
+    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, *current_shop(), labch.Caption(), number);
+    else masters::sel_prport(crsele, *current_shop(), labch.Caption(), number);
 }

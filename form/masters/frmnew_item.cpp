@@ -15,7 +15,7 @@
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
 #include "form/common/masters_common.h"
-#include "form/common/master_posting.h"
+#include "form/domain/master_posting.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "form/common/shop_print.h"
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
@@ -341,7 +342,7 @@ void PartyEntry::dress(const Face& face) {
     l.history->setBackColor(ui::RGB(192, 192, 192));
     pending.setBackColor(ui::RGB(142, 248, 249));
 
-    l.title.setCaption(current_shop().name);
+    show_shop_name(l.title, BlankName::Shown);
     l.date->setCaption(rt::short_date(rt::today()));
     l.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 

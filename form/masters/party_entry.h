@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/domain/doc_number.h"
-#include "form/common/master_posting.h"
+#include "form/domain/master_posting.h"
 #include "platform/ui/ui.h"
 
 namespace masters {

@@ -636,7 +636,7 @@ void frmPurchase_Supply::save(bool print) {
     std::optional<rt::Error> print_failure;
     if (print) print_failure = purchasing_windows::print_caught([this] {
         const std::string number = report::quote(labpuchase_supplier.Caption(), '"');
-        purchasing_windows::print_on_pos(crsele, current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
+        purchasing_windows::print_on_pos(crsele, *current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
                                          "D:\\tavrin\\Report\\purchase_a.rpt", "{purchase.purchse_code} =" + number);
     });
     // the number after the newest purchase proposed

@@ -1,5 +1,6 @@
 #include "form/purchasing/frmpurchase_return_histry.h"
 
+#include "form/common/shop_print.h"
 #include "form/common/Module1.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
@@ -50,7 +51,7 @@ void frmpurchase_return_histry::Form_Load() {
     img1.Move(labname.Left() + 500, 0);
     img2.Move(labname.Left() + labname.Width() - 500 - img2.Width(), 0);
 
-    labhname.setCaption(current_shop().name);
+    show_shop_name(labhname, BlankName::Shown);
     dtdate_to.setValue(rt::today());
     dtdate.setValue(rt::today().first_of_month());
     {
@@ -115,5 +116,5 @@ void frmpurchase_return_histry::lvpurchase_rutun_Click() {
     const auto address =
         purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
-    purchase_history::preview(crsele, current_shop(), purchase_history::Document::PurchaseReturn, row.Text(), *address);
+    purchase_history::preview(crsele, *current_shop(), purchase_history::Document::PurchaseReturn, row.Text(), *address);
 }

@@ -1,5 +1,6 @@
 #include "form/purchasing/frmsuppl_histry.h"
 
+#include "form/common/shop_print.h"
 #include "form/common/Module1.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
@@ -46,7 +47,7 @@ void frmsuppl_histry::Form_Load() {
     img1.Move(labname.Left() + 500, labname.Top() - 290, img1.Width(), labname.Height() + 460);
     img2.Move(labname.Left() + labname.Width() - 2000, labname.Top() - 110, img2.Width(), labname.Height() + 240);
 
-    labhname.setCaption(current_shop().name);
+    show_shop_name(labhname, BlankName::Shown);
     history_window::colour(*this, fraFilter, lvSupplier, {&labsuppl_code, &labsupplier1, &labdate_form, &labdate_to},
                            {&labSupplie, &txtsuppl_code, &dtdate_form, &dtdate_to}, history_window::kBoxLime);
     history_window::fill_suppliers(txtsuppl_code, labSupplie);
@@ -108,5 +109,5 @@ void frmsuppl_histry::lvSupplier_Click() {
     if (!purchase_history::may_preview("pur")) return;
     const auto address = purchase_history::supplier_has_address_by_code(txtsuppl_code.Text());
     if (!address) return;
-    purchase_history::preview(crsele, current_shop(), purchase_history::Document::Purchase, row.SubItem(2), *address);
+    purchase_history::preview(crsele, *current_shop(), purchase_history::Document::Purchase, row.SubItem(2), *address);
 }

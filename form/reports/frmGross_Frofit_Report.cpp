@@ -352,7 +352,7 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     cr2.report_file = "D:\\tavrin\\Report\\" + file;
     cr2.selection_formula.clear();
     cr2.formulas.clear();
-    cr2.formulas[0] = report::formula("fname", current_shop().name);
+    cr2.formulas[0] = report::formula("fname", current_shop()->name);
     cr2.formulas[1] = report::formula("frange", range);
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;

@@ -157,10 +157,10 @@ void frmday_end::cmdprint_Click() {
     crday.printer_device.clear();
     crday.printer_driver.clear();
     crday.printer_port.clear();
-    const Shop& shop = current_shop();
+    const auto shop = current_shop();
     const std::pair<const char*, std::string> values[] = {
-        {"com_name", shop.name},        {"com_add", shop.address1},     {"con_cite", shop.address2},
-        {"com_tel", shop.phone},        {"se", labs.Caption()},         {"ser", labsr.Caption()},
+        {"com_name", shop->name},        {"com_add", shop->address1},     {"con_cite", shop->address2},
+        {"com_tel", shop->phone},        {"se", labs.Caption()},         {"ser", labsr.Caption()},
         {"pur", labp.Caption()},        {"purr", labpr.Caption()},      {"ns", labns.Caption()},
         {"nsr", labnsr.Caption()},      {"np", labnp.Caption()},        {"npr", labnpr.Caption()},
         {"qs", labnsq.Caption()},       {"qsr", labnsrq.Caption()},     {"qp", labnpq.Caption()},
@@ -171,7 +171,7 @@ void frmday_end::cmdprint_Click() {
     std::size_t i = 0;
     for (const auto& [name, value] : values) crday.formulas[i++] = report::formula(name, value);
     try {
-        send_to_pos_printer(crday, shop);
+        send_to_pos_printer(crday, *shop);
         crday.run_report();
     } catch (const rt::Error& e) {
         // said in plain words: where printers are set, or why it failed

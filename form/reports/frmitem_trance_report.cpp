@@ -300,7 +300,7 @@ void frmitem_trance_report::cmdprint_Click() {
     const std::pair<const char*, const ui::Label*> values[] = {
         {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},
         {"pq", &labpq},  {"prq", &labprq}, {"scq", &labbac}, {"ac", &labac},   {"stv", &labstc}};
-    cr2.formulas[0] = report::formula("fname", current_shop().name);
+    cr2.formulas[0] = report::formula("fname", current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     int index = 2;

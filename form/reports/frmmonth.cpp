@@ -469,7 +469,7 @@ void frmmonth::cmdprint_Click() {
     crmonth.report_file = "D:\\tavrin\\Report\\month_report.rpt";
     crmonth.selection_formula.clear();
     crmonth.formulas.clear();
-    crmonth.formulas[0] = report::formula("fname", current_shop().name);
+    crmonth.formulas[0] = report::formula("fname", current_shop()->name);
     crmonth.formulas[1] = report::formula(
         "range", labyears.Caption() + (view == "1" ? "   " : " TO  ") + labmonths.Caption());
     crmonth.formulas[2] = report::formula("fscvt", labscv.Caption());

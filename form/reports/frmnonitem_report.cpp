@@ -61,14 +61,14 @@ void frmnonitem_report::item_f() {
 void frmnonitem_report::cmdprint_Click() {
     if (!print_allowed()) return;
     const rt::Date day = dtdd.date();
-    const Shop& shop = current_shop();
+    const auto shop = current_shop();
     crnon.report_file = "D:\\tavrin\\Report\\non_item.rpt";
     crnon.selection_formula = "{sale_invoice.date}  =date(" + rt::format_date(day, "yyyy,mm,dd") + ")";
     crnon.formulas.clear();
-    crnon.formulas[0] = report::formula("cname", current_shop().name);
-    crnon.formulas[1] = report::formula("cadd", shop.address1);
-    crnon.formulas[2] = report::formula("ccite", shop.address2);
-    crnon.formulas[3] = report::formula("ctelephon", shop.phone);
+    crnon.formulas[0] = report::formula("cname", shop->name);
+    crnon.formulas[1] = report::formula("cadd", shop->address1);
+    crnon.formulas[2] = report::formula("ccite", shop->address2);
+    crnon.formulas[3] = report::formula("ctelephon", shop->phone);
     crnon.formulas[4] = report::formula("fordate", rt::short_date(day) + "  " + labday_name.Caption());
     crnon.destination = report::Destination::Window;
     crnon.window_maximized = true;

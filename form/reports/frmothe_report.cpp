@@ -135,13 +135,13 @@ void frmothe_report::fresh_request() {
     crsele.destination = report::Destination::Printer;
 }
 
-void frmothe_report::shop_formulas() { put_shop_heading(crsele, current_shop()); }
+void frmothe_report::shop_formulas() { put_shop_heading(crsele, *current_shop()); }
 
 // The copy goes to the POS printer or nowhere; without it the user reads
 // which printer is missing, in plain words.
 void frmothe_report::print() {
     try {
-        send_to_pos_printer(crsele, current_shop());
+        send_to_pos_printer(crsele, *current_shop());
     } catch (const rt::Error& e) {
         ui::msgbox("The copy was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
         return;
@@ -182,10 +182,13 @@ void frmothe_report::cmdsales_rtn_Click() {
     if (ret.eof()) no_data();
     auto customer = conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
                                 ret.field("cus_code").text_or(""));
-    if (customer.eof()) no_data();
-    const db::Value address = customer.field("address");
-    crsele.report_file = !address.is_null() && address.raw().empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
-                                                                      : "D:\\tavrin\\Report\\seles_Retun.rpt";
+    // A customer no longer in the master prints as on an invoice's copy:
+    // the code with no name, on the form without an address.
+    const bool gone = customer.eof();
+    const db::Value address = gone ? db::Value() : customer.field("address");
+    crsele.report_file = gone || (!address.is_null() && address.raw().empty())
+                             ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
+                             : "D:\\tavrin\\Report\\seles_Retun.rpt";
     crsele.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number);
     shop_formulas();
     print();

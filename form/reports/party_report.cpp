@@ -486,7 +486,7 @@ void PartyReportWindow::cmdprint_Click() {
                                    return p;
                                });
     cr2.report_file = twin.report_file;
-    cr2.formulas[0] = report::formula("fname", current_shop().name);
+    cr2.formulas[0] = report::formula("fname", current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     cr2.destination = report::Destination::Window;

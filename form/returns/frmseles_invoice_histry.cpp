@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "form/common/shop_print.h"
 #include "form/common/Module1.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
@@ -62,7 +63,7 @@ void frmseles_invoice_histry::Form_Load() {
     for (int c = 1; c <= 10; ++c) lvseles.setColumnWidth(c, widths[c - 1]);
     img1.Move(labname.Left() + 1000, 0, 700, 700);
     img2.Move(img1.Left() + 900, 0, 700, 700);  // beside img1, clear of the right-aligned title
-    labhname.setCaption(current_shop().name);
+    show_shop_name(labhname, BlankName::Shown);
 
     // From the first of the month; on the first, from the first of the month
     // before. Set from code, the pickers list nothing: the load lists once.
@@ -168,11 +169,11 @@ void frmseles_invoice_histry::lvseles_Click() {
 void frmseles_invoice_histry::sel_prport() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::sel_prport(crsele, current_shop(), labch.Caption(), row.Text());
+    masters::sel_prport(crsele, *current_shop(), labch.Caption(), row.Text());
 }
 
 void frmseles_invoice_histry::mon_report() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::mon_report(crsele, current_shop(), labch.Caption(), row.Text());
+    masters::mon_report(crsele, *current_shop(), labch.Caption(), row.Text());
 }

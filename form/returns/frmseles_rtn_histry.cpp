@@ -60,7 +60,7 @@ void frmseles_rtn_histry::Form_Load() {
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);
     dtdate.setValue(today.first_of_month());
-    labhname.setCaption(current_shop().name);
+    show_shop_name(labhname, BlankName::Shown);
     list_returns(Filter::Range);
 
     history_window::colour(*this, frasales_rtn, lvseles_rtn,
@@ -155,7 +155,7 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
     cr2.destination = report::Destination::Window;
     cr2.report_file = address.empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt" : "D:\\tavrin\\Report\\seles_Retun.rpt";
     cr2.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number, '"');
-    put_shop_heading(cr2, current_shop());
+    put_shop_heading(cr2, *current_shop());
     cr2.formulas[4] = report::formula("fgr1", line1);
     cr2.formulas[5] = report::formula("fgr2", line2);
     cr2.window_maximized = true;

@@ -1,5 +1,7 @@
 #include "form/sales/frmmoney.h"
 
+#include <cassert>
+
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
@@ -9,6 +11,8 @@
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
+#include "form/sales/sale_window.h"
+#include "platform/rt/text.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/ui/control_as.h"
@@ -184,15 +188,47 @@ std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
              {&lab5, &cmb5}, {&lab2, &cmb2}, {&lab1, &cmb1}, {&lab05, &cmb05}}};
 }
 
-// The main sale window's count and net; a second sale window overwrites
-// them with its own after this load.
 void frmmoney::Form_Load() {
     if (!conn().is_open()) db_connect();  // open at every sale: not opened again
-    auto& sale = frmseles();
-    labto_item.setCaption(std::to_string(sale.lvseles.Count()));
-    labNet.setCaption(sale.labnet_sale_amount.Caption());
     txtcash.setText("0.00");  // the balance follows the net
     setWidth(kNarrow);
+}
+
+void frmmoney::tender(const CashSale& what) {
+    tender_ = what;
+    show_sale();
+}
+
+SaleWindow& frmmoney::source() const {
+    assert(tender_ && "a sale is being settled");
+    if (tender_->from == CashSale::From::SecondSaleWindow)
+        return dynamic_cast<SaleWindow&>(ui::form_by_name("frmseles_copy"));
+    return frmseles();
+}
+
+bool frmmoney::show_sale() {
+    if (!tender_ || IsUnloaded()) return true;
+    SaleWindow& sale = source();
+    if (sale.lvseles.Count() == 0) {
+        Unload();  // nothing left to settle: the (empty) cart is the sale window's again
+        return false;
+    }
+    sale.show_totals();  // by the shop in force, as the posting computes them
+    rt::Currency qty;
+    for (int i = 1; i <= sale.lvseles.Count(); ++i) qty += shown_amount(sale.lvseles.Item(i).SubItem(2));
+    labto_item.setCaption(std::to_string(sale.lvseles.Count()));
+    labto_qty.setCaption(qty.text());
+    labNet.setCaption(rt::format_number(shown(rt::trim(sale.labnet_sale_amount.Caption())), "#,###.00"));
+    txtcash_Change();  // the balance against that net
+    return true;
+}
+
+CashTender frmmoney::tendered() {
+    CashTender t;
+    t.cash = txtcash.Number().value_or(rt::Currency());
+    std::size_t i = 0;
+    for (const Denomination& d : denominations()) t.counts[i++] = d.box->Number().value_or(rt::Currency());
+    return t;
 }
 
 // The window for the next sale is made once the till is idle again.
@@ -257,7 +293,7 @@ void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -266,7 +302,7 @@ std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -274,6 +310,15 @@ std::optional<rt::Error> frmmoney::mprint_all() {
 }
 
 void frmmoney::cmdsave_Click() {
+    // whatever refuses the save, the window then shows the sale as it is now
+    bool saved = false;
+    struct Refresh {
+        frmmoney& f;
+        bool& saved;
+        ~Refresh() {
+            if (!saved && !f.IsUnloaded()) f.show_sale();
+        }
+    } refresh{*this, saved};
     if (ui::refused_entry(*this)) return;
     // a cash or count box that holds no figure within its bounds: nothing is
     // written, the box is red
@@ -289,6 +334,12 @@ void frmmoney::cmdsave_Click() {
             return;
         }
     }
+    if (tender_ && source().lvseles.Count() == 0) {
+        // nothing to sell: refused, and the sale window has its cart back
+        ui::msgbox("The sale has no lines: nothing was saved", ui::OkOnly, "Message");
+        Unload();
+        return;
+    }
     // short cash: nothing is written, the cashier is told why and the
     // window stays for more cash (or Cancel / Escape back to the cart)
     if (shown(labNet.Caption()) > cash.value_or(rt::Currency())) {
@@ -297,6 +348,7 @@ void frmmoney::cmdsave_Click() {
         return;
     }
     if (!tender_) {
+        saved = true;
         Unload();  // no sale to write
         return;
     }
@@ -305,15 +357,16 @@ void frmmoney::cmdsave_Click() {
     if (!permitted(r.save && (!tender_->print || r.print))) return;
     cmdsave.setEnabled(false);
     if (!write_sale(*tender_)) {
-        cmdsave.setEnabled(true);
+        if (!IsUnloaded()) cmdsave.setEnabled(true);
         return;
     }
+    saved = true;
     Unload();
 }
 
-// The cash record and the source window's sale in one go; then drawer and
-// receipt (when printing), the first customer back in the source window and
-// the next number in the main sale window. False when nothing was written.
+// The sale with its cash record in one go; then drawer and receipt (when
+// printing), the first customer back in the source window and the next
+// number in the main sale window. False when nothing was written.
 // The commit is the last step of the write: what follows it runs outside,
 // so that no failure after it can be taken for an unsaved sale.
 bool frmmoney::write_sale(const CashSale& what) {
@@ -322,40 +375,39 @@ bool frmmoney::write_sale(const CashSale& what) {
     auto& main = frmseles();
     const std::string user = session().user();
     const rt::DateTime now = rt::now();
-    ui::Form* from = &main;
-    std::string number, saved;
+    SaleWindow* from = &main;
+    std::string number;
+    CashSalePosted posted;
     try {
-        if (second) from = &ui::form_by_name("frmseles_copy");
-        ui::Form& source = *from;
+        from = &source();
+        SaleWindow& sale = *from;
         rt::Date date = main.sale_date();
         rt::Time time = now.time;
         if (second && what.print) {
-            date = date_of(ui::control_as<ui::Label>(source, "labdate").Caption(), now.date);
-            time = time_of(ui::control_as<ui::Label>(source, "labtime").Caption(), now.time);
+            date = date_of(sale.labdate.Caption(), now.date);
+            time = time_of(sale.labtime.Caption(), now.time);
         }
-        number = ui::control_as<ui::Label>(source, "labseles_invoice").Caption();
-        SaleDocument d = sale_from_window(source, tag, number, date, time, user);
+        number = sale.labseles_invoice.Caption();
+        SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
+        d.shown_net = labNet.Caption();  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
-        // the sale first: it takes the invoice number the cash record carries
-        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
-        std::vector<db::Param> cash = {saved, txtcash.Text(), labbalance.Caption(), labto_item.Caption(),
-                                       labto_qty.Caption()};
-        for (const Denomination& den : denominations()) cash.push_back(den.box->Number().value_or(rt::Currency()).text());
-        conn().execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
-                       "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
-                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                       cash);
+        posted = post_cash_sale(conn(), d, tendered());
         t.commit();
     } catch (const rt::Error& e) {
+        // the figures changed under the window (another till saved the
+        // shop): the shop is read again for the figures shown next
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
         show_error(e);  // nothing is written; the cart stays in its window
-        cart_totals(*from);  // its figures by the shop in force, as a save again computes them
         return false;
     }
+    const std::string saved = posted.sale.number;
+    // what the cashier was shown is what was stored
+    assert(shown(labbalance.Caption()) == posted.cash.balance);
     // The sale is saved. Its cart goes first, so that it cannot be saved
     // twice whatever fails from here on.
-    ui::Form& source = *from;
-    ui::control_as<ui::ListView>(source, "lvseles").Clear();
+    SaleWindow& source = *from;
+    source.lvseles.Clear();
     if (from == &main) main.forget_held_rows();
     // the receipt and the source window name the invoice as saved
     if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);

@@ -1,13 +1,18 @@
 #pragma once
 // The cash-tender window: a sale window opens it for its sale (tender(),
-// the hidden labels `labseles_invoice`, `labseles_no`, `labrepor_cc1` and
-// the shown `labto_qty`, `labto_item`, `labNet`), the cashier types the cash
-// or counts the notes and coins, sees the balance, and Save writes the cash
-// record and the sale of the window that opened it, when the cash covers
-// the net. Opened for no sale, Save only closes it.
+// the hidden labels `labseles_invoice`, `labseles_no`, `labrepor_cc1`), the
+// window shows the sale's figures as its posting computes them (`labto_item`,
+// `labto_qty`, `labNet`), the cashier types the cash or counts the notes and
+// coins and sees the balance, and Save posts the sale of the window that
+// opened it with its cash record (post_cash_sale: the posting computes the
+// record's figures; this window hands over the cash, the counts and the net
+// it showed). After any refusal the window shows the sale's figures as they
+// are now, or closes and hands the sale back when its cart is empty. Opened
+// for no sale, Save only closes it.
 #include <array>
 #include <optional>
 
+#include "form/domain/sale_posting.h"
 #include "platform/report/engine.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -16,6 +21,7 @@
 // What the window is opened for: the cart of the sale window (`frmseles`)
 // or of the second sale window (`frmseles_copy`), saved, or saved and
 // printed with the drawer opened.
+class SaleWindow;
 struct CashSale {
     enum class From { SaleWindow, SecondSaleWindow };
     From from = From::SaleWindow;
@@ -27,8 +33,9 @@ class frmmoney final : public ui::Form {
 public:
     frmmoney();
 
-    // The sale the window settles (set by the window that opens it).
-    void tender(const CashSale& what) { tender_ = what; }
+    // The sale the window settles (set by the window that opens it): its
+    // figures are shown.
+    void tender(const CashSale& what);
     const std::optional<CashSale>& tendering() const { return tender_; }
 
     ui::Label Label2{this, "Label2", "Total Item"};
@@ -112,6 +119,14 @@ private:
     void cmdcancel_Click();
     void cmdsave_Click();
     bool write_sale(const CashSale& what);
+    // The sale window whose sale this window settles.
+    SaleWindow& source() const;
+    // The sale's figures as its posting computes them now (by the shop in
+    // force) and the balance of the cash against them; false, after closing
+    // this window, when the sale has no line left to settle.
+    bool show_sale();
+    // The cash and counts as the cashier gave them.
+    CashTender tendered();
 
     void place_window();
 

@@ -14,6 +14,7 @@
 #include "form/common/menu.h"
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
@@ -226,7 +227,7 @@ void frmseles::restore_held_sale() {
         lablass_discount.setText(rs.field("discoun").text_or(""));
     }
     rs.close();
-    cart_totals(*this);
+    show_totals();
     cart_final_formatting(*this);
     rebuild_con_qty();
 }
@@ -292,7 +293,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     try {
         const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        const TaxRule tax = tax_rule(current_shop());
+        const TaxRule tax = tax_rule(*current_shop());
         if (tax.on_top) {
             txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
         } else {
@@ -584,12 +585,13 @@ void frmseles::save(bool print) {
     if (labseles_invoice.Caption().empty()) return;
     if (!customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);
+        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
-    if (current_shop().sales_through_cash_window) {
+    if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
         if (lvseles.Count() == 0) {
@@ -655,7 +657,7 @@ void frmseles::cmdtemparly_Click() {
             ui::ListItem line = lvseles.Item(i);
             insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                        line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop().tax_total,
+                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop()->tax_total,
                        labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
                        user);
         }

@@ -11,6 +11,7 @@
 #include "form/common/menu.h"
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
@@ -119,7 +120,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    const TaxRule tax = tax_rule(current_shop());
+    const TaxRule tax = tax_rule(*current_shop());
     if (tax.on_top) {
         txtsell_rate.setText(*sell);
     } else {
@@ -265,10 +266,6 @@ std::optional<rt::Error> frmseles_copy::report_all1() { return print_counter_rec
 void frmseles_copy::hand_to_cash_window(bool print) {
     class frmmoney* money = cash_window(CashSale::From::SecondSaleWindow, print);
     if (!money) return;
-    money->labto_item.setCaption(std::to_string(lvseles.Count()));
-    std::string net = labnet_sale_amount.Caption();  // shown as the tender window shows a net: no trailing pad
-    while (!net.empty() && net.back() == ' ') net.pop_back();
-    money->labNet.setCaption(net);
     money->Show(ui::vbModal);
 }
 
@@ -293,12 +290,13 @@ void frmseles_copy::save(bool print) {
     }
     if (!customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
+        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;
     tex_z();
 
-    if (current_shop().sales_through_cash_window) {
+    if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {

@@ -45,7 +45,7 @@ std::vector<SaleLine> cart_lines(ui::Form& w) {
 // The gross of a total by the shop's tax rule in force; none past the
 // largest amount.
 std::optional<rt::Currency> gross_of(rt::Currency total) {
-    const TaxRule rule = tax_rule(current_shop());
+    const TaxRule rule = tax_rule(*current_shop());
     if (!rule.on_top) return total;
     auto tax = rt::checked_amount(total, rule.rate);
     if (!tax) return std::nullopt;
@@ -66,16 +66,18 @@ std::optional<rt::Currency> cart_total(ui::Form& w) {
 
 }  // namespace
 
-void cart_totals(ui::Form& w) {
+std::optional<TaxRule> cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
-    const auto f = sale_figures(cart_lines(w), discount, tax_rule(current_shop()));
-    if (!f) return;  // a cart the entry rules let through never gets here
+    const TaxRule rule = tax_rule(*current_shop());
+    const auto f = sale_figures(cart_lines(w), discount, rule);
+    if (!f) return std::nullopt;  // a cart the entry rules let through never gets here
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
     ui::control_as<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
     ui::control_as<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
+    return rule;
 }
 
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {

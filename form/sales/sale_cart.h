@@ -6,7 +6,10 @@
 // `labtotal_sale_amount`, `labtax_amount`, `labgross_sale_amount`,
 // `labnet_sale_amount`. The tax follows the shop's tax rule in force
 // (current_shop()), never a label.
+#include <optional>
 #include <string>
+
+#include "form/domain/shop.h"
 
 #include "platform/rt/number.h"
 
@@ -19,8 +22,9 @@ rt::Currency shown_amount(const std::string& text);
 std::string total_text(rt::Currency v);
 
 // Total, tax, gross and net from the cart's lines, the discount and the
-// shop's tax rule, as the posting computes them (sale_figures).
-void cart_totals(ui::Form& window);
+// shop's tax rule, as the posting computes them (sale_figures); the rule
+// they were computed with, none when a line holds no figure (nothing shown).
+std::optional<TaxRule> cart_totals(ui::Form& window);
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document

@@ -1,6 +1,7 @@
 #include "form/sales/sale_counter.h"
 
 #include "form/common/shop_print.h"
+#include "form/sales/sale_window.h"
 #include "form/domain/database.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
@@ -14,7 +15,7 @@ std::string caption(ui::Form& f, const char* name) { return ui::control_as<ui::L
 
 }  // namespace
 
-SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::string& number,
+SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user) {
     SaleDocument d;
     d.number = number;
@@ -25,6 +26,7 @@ SaleDocument sale_from_window(ui::Form& w, const std::string& tag, const std::st
     if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(tax.empty() ? "0.00" : rt::trim(tax));
     if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
     d.shown_net = caption(w, "labnet_sale_amount");
+    d.shown_tax = w.shown_tax();
     d.layout = caption(w, "labrepor_cc1");
     d.tag = tag;
     d.user = user;

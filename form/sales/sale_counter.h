@@ -15,10 +15,12 @@
 
 namespace ui { class Form; }
 
-// The cart, the discount and the shown net of a sale window, read by
-// control name. The tax and the discount as the window's tex_z takes them
-// (trimmed, "0.00" when empty) are written into its labft and labfl.
-SaleDocument sale_from_window(ui::Form& window, const std::string& tag, const std::string& number,
+// The cart, the discount, the shown net and the tax rule of the shown
+// figures of a sale window, read by control name. The tax and the discount
+// as the window's tex_z takes them (trimmed, "0.00" when empty) are written
+// into its labft and labfl.
+class SaleWindow;
+SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the

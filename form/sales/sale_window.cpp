@@ -176,15 +176,17 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    labline1.setCaption(current_shop().footer1);
-    labline2.setCaption(current_shop().footer2);
+    const auto shop = current_shop();
+    labline1.setCaption(shop->footer1);
+    labline2.setCaption(shop->footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
     labrepot_cc.setCaption(l1 && l2 ? "4" : l1 ? "3" : l2 ? "2" : "1");
 }
 
 void SaleWindow::read_tax_setting() {
-    labtax.setCaption(current_shop().tax_total);
-    labtax_v.setCaption(current_shop().tax_mode);
+    const auto shop = current_shop();
+    labtax.setCaption(shop->tax_total);
+    labtax_v.setCaption(shop->tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
@@ -428,7 +430,7 @@ void SaleWindow::add_stock_line() {
     lvseles.Add(txtitemcode.Text(), {line_name(), qty_text,
                                      design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text(),
                                      amount->text(), labavg12.Caption(), lablast12.Caption()});
-    cart_totals(*this);
+    show_totals();
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -470,7 +472,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         lvseles.Remove(line.Index());
     }
     labcon_qty.setCaption(con.text());
-    cart_totals(*this);
+    show_totals();
     clear_entry_row();
     txtitemcode.SetFocus();
 }
@@ -517,7 +519,7 @@ void SaleWindow::add_non_item_line() {
                 {line_name(), qty_text, design_.lines.rate_as_read ? rate.text() : rate_text,
                  design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text(),
                  design_.lines.non_item_cost, design_.lines.non_item_cost});
-    cart_totals(*this);
+    show_totals();
     labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -551,19 +553,30 @@ void SaleWindow::open_customer_history() {
     show_menu_window("frmcustmer_histry", "Customer History");
 }
 
-void SaleWindow::tt_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+// The clock, and the shop asked after: a name saved at another till heads
+// the window within a tick, whether or not the cashier is busy.
+void SaleWindow::tt_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    ask_for_the_shop();
+}
 
 // ---- receipt layout and the cash-tender window -------------------------------
+
+void SaleWindow::show_totals() {
+    if (const auto rule = cart_totals(*this)) shown_tax_ = rule;
+}
 
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     std::string saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d, tax_rule(current_shop())).number;
+        saved = post_sale(conn(), d).number;
         t.commit();
     } catch (const rt::Error& e) {
+        // figures that changed under the window: the shop is read again
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
         show_error(e);  // nothing is written
-        cart_totals(*this);  // the figures by the shop in force, as a save again computes them
+        show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
     return saved;
@@ -589,7 +602,7 @@ void SaleWindow::tex_z() {
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
         if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -597,7 +610,7 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 }
 
 void SaleWindow::OpenCash_Drawer() {
-    if (cash_drawer_set(current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+    if (cash_drawer_set(*current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
 }
 
 class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
@@ -605,18 +618,17 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
         show_menu_window("frmmoney", "Cash Tender");
         return nullptr;
     }
-    auto& money = frmmoney();  // its load reads the sale window
+    auto& money = frmmoney();
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
     money.labseles_invoice.setCaption(labseles_invoice.Caption());
-    money.tender({from, print});
     money.labseles_no.setCaption(labseles_invoice.Caption());
-    money.labto_qty.setCaption(labcon_qty.Caption());
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");
+    money.tender({from, print});  // shows the sale's figures
     return &money;
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !current_shop().sales_through_cash_window) return;
+    if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

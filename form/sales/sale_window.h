@@ -138,6 +138,15 @@ public:
     // (none is sent otherwise); a failure is ignored.
     void OpenCash_Drawer();
 
+    // The totals computed again from the cart by the shop in force
+    // (cart_totals), as the posting computes them; the rule they were
+    // computed with is kept as the one the window shows.
+    void show_totals();
+    // The tax rule the shown totals were computed with: handed to the
+    // posting, which refuses the sale when the rule in force is another.
+    // None before the first totals.
+    const std::optional<TaxRule>& shown_tax() const { return shown_tax_; }
+
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
 
@@ -228,6 +237,7 @@ protected:
     bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
+    std::optional<TaxRule> shown_tax_;
 };
 
 // Helpers the two windows share.

@@ -383,7 +383,7 @@ void frmitem_inventry::cmdprint_Click() {
                               amounts::print_figure(row.SubItem(10)), cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
-    cr1.formulas[0] = report::formula("fcname", current_shop().name);
+    cr1.formulas[0] = report::formula("fcname", current_shop()->name);
     cr1.formulas[1] =
         report::formula("frange", labfrange.Caption() + "   " + labto.Caption() + "   " + lablrange.Caption());
     cr1.destination = report::Destination::Window;

@@ -252,7 +252,7 @@ void frmreoder_item::cmdprint_Click() {
                                });
     if (!file) return;
     cr2.report_file = file;
-    cr2.formulas[0] = report::formula("fnaame", current_shop().name);
+    cr2.formulas[0] = report::formula("fnaame", current_shop()->name);
     // the heading names what was listed, not what the boxes hold since
     cr2.formulas[1] = report::formula("frange", view == "3"   ? txtsupply.Text()
                                                 : view == "2" ? listed_range_

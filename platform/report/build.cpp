@@ -63,13 +63,54 @@ std::string cut_name(const std::string& s, std::size_t width) {
     return cut(s, width - 1) + kCutMark;
 }
 
+// A name goes on over more lines, whole, in a column of at least this many
+// characters; in fewer it is cut with the mark.
+constexpr std::size_t kLeastWrap = 8;
+
+// The first line of a name in at most `width` characters, broken after its
+// last word that fits (a word longer than the line is broken at the
+// width), and what is left of the name for the lines after it.
+std::pair<std::string, std::string> first_line(const std::string& s, std::size_t width) {
+    const std::size_t from = s.find_first_not_of(' ');
+    if (from == std::string::npos || width == 0) return {"", ""};
+    const std::string text = s.substr(from);
+    if (width_of(text) <= width) return {text, ""};
+    const std::size_t at = cut(text, width).size();  // the byte of the first character past the line
+    const std::size_t blank = text.rfind(' ', at);
+    std::size_t head_end = at, rest_from = at;
+    if (blank != std::string::npos) {
+        head_end = text.find_last_not_of(' ', blank) + 1;
+        rest_from = blank;
+    }
+    const std::size_t next = text.find_first_not_of(' ', rest_from);
+    return {text.substr(0, head_end), next == std::string::npos ? "" : text.substr(next)};
+}
+
+// A name in lines of at most `width` characters, broken between words.
+std::vector<std::string> name_lines(std::string rest, std::size_t width) {
+    std::vector<std::string> out;
+    while (true) {
+        auto [head, more] = first_line(rest, width);
+        if (head.empty()) break;
+        out.push_back(std::move(head));
+        rest = std::move(more);
+    }
+    return out;
+}
+
 // A printed line in pieces, so that it can be fitted to its room without
-// losing a digit: figures are placed whole, names are cut with the mark,
-// and blanks between columns give way first.
+// losing a digit: figures are placed whole, names too wide for their room
+// go on over the lines after it (or, with too little room, are cut with
+// the mark), and blanks between columns give way first.
 struct Segment {
-    enum class Kind { Text, Blank, Figure, Name } kind = Kind::Text;
+    enum class Kind { Text, Blank, Figure, Name };
+    Segment(Kind k, std::string t, bool fitted = false) : kind(k), text(std::move(t)), sized(fitted) {}
+    Kind kind;
     std::string text;
-    bool sized = false;  // a name already cut to its field's width
+    bool sized;            // a name already fitted to its field's width
+    std::string rest;      // a wrapped name: what goes on the lines after it...
+    std::size_t wrap = 0;  // ...in a column this wide, from this segment's first column
+    char align = '<';      // ...placed in it as the field says
 };
 using Segments = std::vector<Segment>;
 
@@ -85,12 +126,28 @@ std::string joined(const Segments& line) {
     return out;
 }
 
-// Fits a line into `room` columns: blanks give way from the right, then
-// names of no set width are cut (with the mark). Figures stay whole, so a
-// line of figures may stay wider than its room; with `last_resort` the
-// widest figures then show the overflow mark instead.
-void squeeze(Segments& line, std::size_t room, bool last_resort) {
+// Fits a line into `room` columns. With `wrap_names`, names of no set
+// width go on over the lines after it where they keep a column of
+// kLeastWrap characters; then blanks give way from the right; then names
+// still too wide wrap in the room they have, or are cut (with the mark)
+// in less than kLeastWrap. Figures stay whole, so a line of
+// figures may stay wider than its room; with `last_resort` the widest
+// figures then show the overflow mark instead.
+void squeeze(Segments& line, std::size_t room, bool last_resort, bool wrap_names) {
     std::size_t w = width_of(line);
+    // where a name keeps room enough it wraps before the blanks give way,
+    // so that the columns and indents stay as they are
+    for (auto it = line.rbegin(); wrap_names && it != line.rend() && w > room; ++it) {
+        if (it->kind != Segment::Kind::Name || it->sized || it->wrap) continue;
+        const std::size_t has = width_of(it->text);
+        if (has <= w - room || has - (w - room) < kLeastWrap) continue;
+        const std::size_t keep = has - (w - room);
+        auto [head, rest] = first_line(it->text, keep);
+        it->text = head + std::string(keep - width_of(head), ' ');
+        it->rest = std::move(rest);
+        it->wrap = keep;
+        w = width_of(line);
+    }
     for (auto it = line.rbegin(); it != line.rend() && w > room; ++it) {
         if (it->kind != Segment::Kind::Blank) continue;
         const std::size_t take = std::min(w - room, width_of(it->text));
@@ -98,10 +155,17 @@ void squeeze(Segments& line, std::size_t room, bool last_resort) {
         w -= take;
     }
     for (auto it = line.rbegin(); it != line.rend() && w > room; ++it) {
-        if (it->kind != Segment::Kind::Name || it->sized) continue;
+        if (it->kind != Segment::Kind::Name || it->sized || it->wrap) continue;
         const std::size_t has = width_of(it->text);
         const std::size_t keep = has > w - room ? has - (w - room) : 0;
-        it->text = cut_name(it->text, std::max<std::size_t>(keep, std::min<std::size_t>(has, 2)));
+        if (wrap_names && keep >= std::min(has, kLeastWrap)) {
+            auto [head, rest] = first_line(it->text, keep);
+            it->text = head + std::string(keep - width_of(head), ' ');
+            it->rest = std::move(rest);
+            it->wrap = keep;
+        } else {
+            it->text = cut_name(it->text, std::max<std::size_t>(keep, std::min<std::size_t>(has, 2)));
+        }
         w = width_of(line);
     }
     while (last_resort && w > room) {
@@ -114,30 +178,6 @@ void squeeze(Segments& line, std::size_t room, bool last_resort) {
         widest->text = kNoRoom;
         w = width_of(line);
     }
-}
-
-// A heading too wide for its room in lines of at most `room` columns,
-// broken between words; a word longer than the room is cut with the mark.
-std::vector<std::string> wrapped(const std::string& text, std::size_t room) {
-    std::vector<std::string> out;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(start, end - start);
-        at = end;
-        if (!line.empty() && width_of(line) + 1 + width_of(word) > room) {
-            out.push_back(line);
-            line.clear();
-        }
-        if (width_of(word) > room) word = cut_name(word, room);
-        line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty() || out.empty()) out.push_back(line);
-    return out;
 }
 
 // What a sum counts of a cell: its figure; of a cell a window showed as the
@@ -225,6 +265,69 @@ std::string show(const Cell& c, const std::string& format) {
     return dt ? rt::format_date(*dt, format) : text;
 }
 
+// The width a field takes on the page: its own, or for a field of no set
+// width shown by a date or time pattern ("dd/mm/yyyy", "hh:mm:ss") the
+// pattern's, so that an empty date keeps the columns after it in place;
+// -1 for a field as wide as its value.
+int field_width(const Placeholder& f) {
+    if (f.width >= 0) return f.width;
+    const std::string& p = f.format;
+    if (p.empty() || p.find("ddd") != std::string::npos || p.find("mmm") != std::string::npos ||
+        p.find_first_not_of("dmyhs/:-. ") != std::string::npos || p.find_first_of("dmyhs") == std::string::npos)
+        return -1;
+    return int(p.size());
+}
+
+// The byte of the `n`th character of UTF-8 text (its size past the end).
+std::size_t byte_of(const std::string& s, std::size_t n) { return cut(s, n).size(); }
+
+// Makes the column of a sheet's layout that starts at `from` and is `width`
+// characters wide `by` characters wider in one line of the layout: a field
+// of the line over that column is widened; where the line has only text
+// there (a heading), blanks go in before a right-aligned column, after a
+// left-aligned one, at the nearest gap between headings (two blanks or
+// more, or the edge of a field). A line with a field of no set width is
+// running text, not columns, and is left as it is.
+void widen(Picture& line, std::size_t from, std::size_t width, char align, std::size_t by) {
+    if (std::any_of(line.begin(), line.end(), [](const Piece& p) { return p.is_field && field_width(p.field) < 0; }))
+        return;
+    const std::size_t q = align == '<' ? from + width : from;  // where blanks go in
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        Piece& piece = line[i];
+        if (piece.is_field) {
+            const std::size_t w = std::size_t(field_width(piece.field));
+            if (at < from + width && at + w > from) {
+                piece.field.width = int(w + by);
+                return;
+            }
+            at += w;
+            continue;
+        }
+        std::string& text = piece.text;
+        const std::size_t len = width_of(text);
+        if (q >= at && q < at + len) {
+            auto blank = [&](std::size_t c) { return text[byte_of(text, c)] == ' '; };
+            // a gap: the blanks around the place, or the edge of a field
+            auto gap = [&](std::size_t o) {
+                if ((o == 0 && i > 0) || (o == len && i + 1 < line.size())) return true;
+                std::size_t n = 0;
+                for (std::size_t c = o; c > 0 && blank(c - 1); --c) ++n;
+                for (std::size_t c = o; c < len && blank(c); ++c) ++n;
+                return n >= 2 || (o == 0 && i == 0);
+            };
+            std::size_t o = q - at;
+            if (align == '<')
+                while (o < len && !gap(o)) ++o;
+            else
+                while (o > 0 && !gap(o)) --o;
+            text.insert(byte_of(text, o), std::string(by, ' '));
+            return;
+        }
+        at += len;
+    }
+}
+
 class Builder {
 public:
     Builder(const Template& t, const ReportRequest& r) : t_(t), r_(r) {}
@@ -236,6 +339,35 @@ public:
         read_rows();
         check_fields();
         lay_out();
+        if (!grow_.empty()) {
+            // figures wider than their columns on a sheet: those columns
+            // grow, in every line, so that each figure stands whole under
+            // its heading
+            // (columns of several lines that overlap are one column)
+            std::vector<std::pair<std::size_t, Growth>> columns;
+            for (const auto& [from, g] : grow_) {
+                if (!columns.empty() && from < columns.back().first + columns.back().second.width) {
+                    auto& [at, last] = columns.back();
+                    last.width = std::max(at + last.width, from + g.width) - at;
+                    last.by = std::max(last.by, g.by);
+                    if (g.align != '<') last.align = g.align;
+                    continue;
+                }
+                columns.emplace_back(from, g);
+            }
+            for (auto it = columns.rbegin(); it != columns.rend(); ++it)
+                for (Band& b : t_.bands)
+                    for (BandLine& l : b.lines)
+                        if (l.kind == BandLine::Kind::Left)
+                            widen(l.left, it->first, it->second.width, it->second.align, it->second.by);
+            grow_.clear();
+            grown_ = true;
+            wanted_ = 0;
+            doc_.pages.clear();
+            body_.clear();
+            totals_.clear();
+            lay_out();
+        }
         if (wanted_ > cols_) {
             // figures wider than their columns: the page takes more columns
             // (a smaller font) so that every figure prints whole
@@ -250,7 +382,7 @@ public:
     }
 
 private:
-    const Template& t_;
+    Template t_;  // its columns grow to fit the figures of a run
     const ReportRequest& r_;
     std::set<std::string> left_out_;  // lower-case names of the totals that left out a figure
     Document doc_;
@@ -264,6 +396,15 @@ private:
     std::vector<Line> report_header_;             // the top of page 1
     std::size_t cols_ = std::size_t(t_.page.columns);  // columns of the laid-out page
     mutable std::size_t wanted_ = 0;              // columns a line's figures needed
+    // A column of a sheet's layout too narrow for a figure of the run: by
+    // its first column, its width, alignment and the characters it lacks.
+    struct Growth {
+        std::size_t width = 0;
+        char align = '>';
+        std::size_t by = 0;
+    };
+    mutable std::map<std::size_t, Growth> grow_;
+    bool grown_ = false;  // the columns have grown for this run
 
     void formulas() {
         for (const auto& [name, def] : t_.formulas) formula_[lower(name)] = def;
@@ -488,11 +629,15 @@ private:
     }
 
     // A picture's pieces. A figure wider than its field is placed whole;
-    // the columns after it give up blanks until they are back in line.
-    Segments render(const Picture& p) const {
+    // the columns after it give up blanks until they are back in line (in
+    // a `tabular` line the run notes the column, to grow it). A name wider
+    // than its field goes on over the lines after it with `wrap_names`.
+    Segments render(const Picture& p, bool wrap_names = false, bool tabular = false, bool* all_sized = nullptr) const {
         using K = Segment::Kind;
         Segments out;
         std::size_t behind = 0;  // columns the line runs past its template
+        std::size_t at = 0;      // the template's column of the piece
+        bool known = true;       // no field of no set width before it
         auto blank = [&](std::size_t n) {
             const std::size_t take = std::min(n, behind);
             behind -= take;
@@ -500,6 +645,7 @@ private:
         };
         for (const auto& piece : p) {
             if (!piece.is_field) {
+                at += width_of(piece.text);
                 // a run of blanks keeps one, the rest can give way
                 const std::string& t = piece.text;
                 std::size_t i = 0;
@@ -520,15 +666,32 @@ private:
             const Cell c = cell(piece.field.name);
             std::string v = show(c, piece.field.format);
             const K kind = is_figure(c, piece.field.format, v) ? K::Figure : K::Name;
-            if (piece.field.width < 0) {
+            if (field_width(piece.field) < 0) {
                 out.push_back({kind, v});
+                known = false;
                 continue;
             }
-            const std::size_t width = std::size_t(piece.field.width);
+            const std::size_t width = std::size_t(field_width(piece.field));
+            const std::size_t field_at = at;
+            at += width;
             if (width_of(v) > width) {
                 if (kind == K::Name) {
-                    out.push_back({K::Name, cut_name(v, width), true});
+                    if (wrap_names && width >= kLeastWrap) {
+                        auto [head, rest] = first_line(v, width);
+                        Segment& name = out.emplace_back(K::Name, fit(head, width, piece.field.align), true);
+                        name.rest = std::move(rest);
+                        name.wrap = width;
+                        name.align = piece.field.align;
+                    } else {
+                        out.push_back({K::Name, cut_name(v, width), true});
+                    }
                     continue;
+                }
+                if (tabular && known && !grown_) {
+                    Growth& g = grow_[field_at];
+                    g.width = width;
+                    g.align = piece.field.align;
+                    g.by = std::max(g.by, width_of(v) - width);
                 }
                 // the blanks just before it make room first
                 std::size_t over = width_of(v) - width;
@@ -548,16 +711,39 @@ private:
             out.push_back({kind, v, true});
             blank(gap - before);
         }
+        if (all_sized) *all_sized = known;
         return out;
     }
 
     // A picture as text in at most `room` columns when it can be; a line
     // whose figures need more asks for a wider page.
-    std::string placed(const Picture& p, std::size_t room) const {
-        Segments line = render(p);
-        squeeze(line, room, cols_ >= max_cols());
-        if (width_of(line) > room) wanted_ = std::max(wanted_, cols_ + width_of(line) - room);
-        return joined(line);
+    std::string placed(const Picture& p, std::size_t room) const { return placed(p, room, false, false).front(); }
+
+    // ... and with `wrap_names`, the lines after it that its wrapped names
+    // go on over, each part under the column of its name.
+    std::vector<std::string> placed(const Picture& p, std::size_t room, bool wrap_names, bool tabular) const {
+        bool all_sized = false;
+        Segments line = render(p, wrap_names, tabular, &all_sized);
+        // a line of a sheet's columns keeps its blanks: they keep its columns
+        // under those of its heading, and the page takes more columns instead
+        const std::size_t whole = tabular && all_sized ? width_of(line) : 0;
+        squeeze(line, room, cols_ >= max_cols(), wrap_names);
+        const std::size_t need = std::max(whole, width_of(line));
+        if (need > room) wanted_ = std::max(wanted_, cols_ + need - room);
+        std::vector<std::string> out = {joined(line)};
+        std::size_t col = 0;
+        for (const Segment& s : line) {
+            if (s.wrap) {
+                const std::vector<std::string> parts = name_lines(s.rest, s.wrap);
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    if (out.size() < i + 2) out.emplace_back();
+                    std::string& more = out[i + 1];
+                    more += std::string(col - std::min(col, width_of(more)), ' ') + fit(parts[i], s.wrap, s.align);
+                }
+            }
+            col += width_of(s.text);
+        }
+        return out;
     }
 
     // The widest a page may grow to fit its figures (its font shrinks).
@@ -580,8 +766,21 @@ private:
             Line line;
             line.bold = l.bold;
             line.large = l.large;
+            std::vector<Line> wrapped_lines;  // a wrapped name's lines after it
             switch (l.kind) {
-            case BandLine::Kind::Left: line.text = placed(l.left, room); break;
+            case BandLine::Kind::Left: {
+                // the columns of a sheet's lines grow for their figures;
+                // names too long for their room go on over more lines
+                std::vector<std::string> parts = placed(l.left, room, true, !t_.page.roll);
+                line.text = std::move(parts.front());
+                for (std::size_t i = 1; i < parts.size(); ++i) {
+                    Line more = line;
+                    more.text = std::move(parts[i]);
+                    more.joined = true;
+                    wrapped_lines.push_back(std::move(more));
+                }
+                break;
+            }
             case BandLine::Kind::Center: {
                 line.align = '^';
                 // a centred heading wider than its room (a long shop name)
@@ -590,7 +789,7 @@ private:
                 const bool figures = std::any_of(whole.begin(), whole.end(),
                                                  [](const Segment& s) { return s.kind == Segment::Kind::Figure; });
                 if (!figures && width_of(whole) > room && room > 0) {
-                    for (const std::string& part : wrapped(joined(whole), room)) {
+                    for (const std::string& part : name_lines(joined(whole), room)) {
                         Line more = line;
                         more.text = fit(part, cols, '^');
                         while (!more.text.empty() && more.text.back() == ' ') more.text.pop_back();
@@ -605,7 +804,15 @@ private:
             case BandLine::Kind::Split: {
                 std::string right = placed(l.right, cols);
                 std::size_t room = cols > width_of(right) ? cols - width_of(right) : 0;
-                std::string left = placed(l.left, room ? room - 1 : 0);
+                // the left part's long names go on below it
+                std::vector<std::string> parts = placed(l.left, room ? room - 1 : 0, true, false);
+                std::string left = std::move(parts.front());
+                for (std::size_t i = 1; i < parts.size(); ++i) {
+                    Line more = line;
+                    more.text = std::move(parts[i]);
+                    more.joined = true;
+                    wrapped_lines.push_back(std::move(more));
+                }
                 if (left.empty()) {
                     line.text = std::string(cols - std::min(cols, width_of(right)), ' ') + right;
                     break;
@@ -620,6 +827,10 @@ private:
             }
             while (!line.text.empty() && line.text.back() == ' ') line.text.pop_back();
             out.push_back(std::move(line));
+            for (Line& more : wrapped_lines) {
+                while (!more.text.empty() && more.text.back() == ' ') more.text.pop_back();
+                out.push_back(std::move(more));
+            }
         }
         return out;
     }
@@ -665,9 +876,19 @@ private:
             auto foot = band_lines(pf);
             int used = rows(p.lines) + rows(foot);
             bool placed = false;
-            while (i < body_.size() && (used + body_[i].rows() <= per_page || !placed)) {
-                used += body_[i].rows();
-                p.lines.push_back(body_[i++]);
+            while (i < body_.size()) {
+                // a line and the lines of its wrapped names stay on one page
+                // (a run longer than a page is cut where the page ends)
+                std::size_t end = i + 1;
+                int block = body_[i].rows();
+                while (end < body_.size() && body_[end].joined) block += body_[end++].rows();
+                if (used + block > per_page) {
+                    if (placed) break;
+                    end = i + 1;
+                    block = body_[i].rows();
+                }
+                for (; i < end; ++i) p.lines.push_back(body_[i]);
+                used += block;
                 placed = true;
             }
             while (used < per_page) {

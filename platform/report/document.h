@@ -16,6 +16,7 @@ struct Line {
     bool bold = false;
     bool large = false;  // drawn at a larger size, taking two rows
     char align = '<';    // how a large line sits: '<', '^' or '>'
+    bool joined = false; // goes on the line before (a wrapped name): kept on its page
     int rows() const { return large ? 2 : 1; }
 };
 

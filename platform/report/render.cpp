@@ -57,8 +57,17 @@ void paint_page(QPainter& painter, const Document& doc, std::size_t page, double
             int flags = Qt::AlignVCenter | (l.align == '^' ? Qt::AlignHCenter : l.align == '>' ? Qt::AlignRight : Qt::AlignLeft);
             painter.drawText(QRectF(margin, y, content, 2 * rh), flags, text.trimmed());
         } else {
-            painter.setFont(l.bold ? bold : normal);
-            painter.drawText(QRectF(margin, y, content + cw, rh), Qt::AlignLeft | Qt::AlignVCenter, text);
+            const QFont& f = l.bold ? bold : normal;
+            painter.setFont(f);
+            // the font's size is rounded on the device: the line is drawn
+            // stretched by what is left, so that its last column ends at
+            // the grid's and a wide page's last figure stays on the paper
+            const double stretch = cw / QFontMetricsF(f, dev).horizontalAdvance(QLatin1Char('0'));
+            painter.save();
+            painter.translate(margin, y);
+            painter.scale(stretch, 1);
+            painter.drawText(QRectF(0, 0, (content + cw) / stretch, rh), Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.restore();
         }
         y += l.rows() * rh;
     }

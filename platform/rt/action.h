@@ -5,6 +5,7 @@
 // database (the shop's settings another till saved) need be asked after
 // once per action, not at every use within it.
 #include <cstdint>
+#include <functional>
 
 namespace rt {
 
@@ -36,5 +37,14 @@ private:
 // The action running now, a number never given to another; 0 outside any
 // (headless work, start-up): there every use asks again.
 std::uint64_t current_action();
+
+// Work done as each action ends, after its last handler and in the order
+// given, while the action is still the one running: what the program shows
+// brought in line with what the action found changed in the database (a
+// heading showing the shop's name when the shop was read again). It must not
+// throw (an error it meets is its own to drop) and should not read the
+// database: it runs after every action. Not run when the action ends the
+// program.
+void at_each_action_end(std::function<void()> work);
 
 }  // namespace rt

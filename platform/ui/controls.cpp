@@ -493,7 +493,13 @@ void Control::deliver_key(int key_code, int ascii, int shift) {
 }
 
 std::string key_refusal(int ascii, const rt::NumberRule& rule) {
-    return "\"" + ss(char_text(ascii)) + "\" was refused: the box takes " + rt::rule_words(rule);
+    // appended in order: GCC 12 warns (falsely) of an overflow when a
+    // literal is put in front of a temporary string with operator+
+    std::string words = "\"";
+    words += ss(char_text(ascii));
+    words += "\" was refused: the box takes ";
+    words += rt::rule_words(rule);
+    return words;
 }
 
 void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shift) {

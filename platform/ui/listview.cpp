@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -18,9 +20,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <list>
 #include <memory>
 #include <new>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
@@ -148,6 +152,20 @@ public:
         const unsigned char* chars = block() + std::size_t(n) * width;
         if (flags & Narrow) return QLatin1StringView(reinterpret_cast<const char*>(chars) + from, end(c) - from);
         return QStringView(reinterpret_cast<const QChar*>(chars) + from, end(c) - from);
+    }
+    // The text of a cell in UTF-8, as the windows take it: a cell of plain
+    // ASCII in a row of one byte a character is its bytes as they are (a
+    // cart's totals read every line's cells at every line added).
+    std::string utf8(int c) const {
+        if (c < 0 || c >= n) return {};
+        if (flags & Narrow) {
+            const qsizetype from = c == 0 ? 0 : end(c - 1);
+            const char* chars = reinterpret_cast<const char*>(block() + std::size_t(n) * width) + from;
+            const std::size_t size = std::size_t(end(c) - from);
+            if (std::all_of(chars, chars + size, [](char ch) { return (static_cast<unsigned char>(ch) & 0x80) == 0; }))
+                return std::string(chars, size);
+        }
+        return cell(c).toString().toStdString();
     }
     // The cells from their texts, one after the other in `text`, with their
     // ends (| kSet); the block in `arena` when one is given.
@@ -575,7 +593,96 @@ struct CellKey {
     bool operator==(const CellKey&) const = default;
 };
 
-// The delegate of a list's cells; its sizes are kept.
+CellKey cell_key(const QStyleOptionViewItem& o, const QStyle* style) {
+    return {o.text, o.font, o.features, o.state, o.rect.size(), o.decorationSize, o.displayAlignment,
+            o.decorationAlignment, o.decorationPosition, o.viewItemPosition, o.textElideMode, o.checkState,
+            o.direction, o.icon.cacheKey(), style};
+}
+
+// What a painted cell looks like depends on: what its size does, its
+// colours and background, and the pen, brush and font the view's painter
+// hands over; its place does not (a row moved up the list looks the same).
+struct PaintKey {
+    CellKey cell;
+    QPalette palette;
+    QBrush background;
+    bool decoration_selected;
+    qreal ratio;  // device pixels a pixel
+    QPen pen;
+    QBrush brush;
+    QFont painter_font;
+    bool operator==(const PaintKey&) const = default;
+};
+
+std::size_t hash_of(const PaintKey& k) {
+    // (a palette given a cell's own colour is a new one each time: compared, not hashed)
+    return qHashMulti(0, k.cell.text, int(k.cell.state), int(k.cell.features), k.cell.rect.width(),
+                      k.cell.rect.height(), int(k.cell.check), int(k.cell.display_align));
+}
+
+// The cells a list painted, as images: a list repainted whole (Qt's views
+// repaint every row shown when a row is added or removed, and when they
+// scroll) copies the cells that did not change from their images instead
+// of laying their texts out and drawing them again. The images kept cover
+// the list's visible area (and a row more at its top and foot): the cells
+// painted last are kept, those not painted for longest go first; when the
+// cells of one paint alone fill that (columns wider than the list), the
+// first ones painted stay and the rest are drawn as they come. A list
+// hidden lets them go.
+class CellImages {
+public:
+    // A new paint of the list begins.
+    void next_paint() { ++paint_; }
+    const QImage* find(const PaintKey& k, std::size_t hash) {
+        auto [from, to] = by_hash_.equal_range(hash);
+        for (auto it = from; it != to; ++it) {
+            if (!(it->second->key == k)) continue;
+            lru_.splice(lru_.begin(), lru_, it->second);  // used last
+            it->second->paint = paint_;
+            return &it->second->image;
+        }
+        return nullptr;
+    }
+    void keep(PaintKey k, std::size_t hash, QImage image, qsizetype budget) {
+        const qsizetype size = image.sizeInBytes();
+        while (bytes_ + size > budget && !lru_.empty() && lru_.back().paint != paint_) drop_last();
+        if (bytes_ + size > budget) return;
+        lru_.push_front({std::move(k), hash, std::move(image), paint_});
+        by_hash_.emplace(hash, lru_.begin());
+        bytes_ += size;
+    }
+    void clear() {
+        lru_.clear();
+        by_hash_.clear();
+        bytes_ = 0;
+    }
+    std::size_t count() const { return lru_.size(); }
+
+private:
+    struct Entry {
+        PaintKey key;
+        std::size_t hash;
+        QImage image;
+        unsigned paint;  // the paint that used it last
+    };
+    void drop_last() {
+        auto last = std::prev(lru_.end());
+        auto [from, to] = by_hash_.equal_range(last->hash);
+        for (auto it = from; it != to; ++it)
+            if (it->second == last) {
+                by_hash_.erase(it);
+                break;
+            }
+        bytes_ -= last->image.sizeInBytes();
+        lru_.erase(last);
+    }
+    std::list<Entry> lru_;  // the cell painted last first
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> by_hash_;
+    qsizetype bytes_ = 0;
+    unsigned paint_ = 0;
+};
+
+// The delegate of a list's cells; its sizes and painted cells are kept.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -584,14 +691,56 @@ public:
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
         const QWidget* w = o.widget;
-        const QStyle* style = w ? w->style() : QApplication::style();
-        CellKey k{o.text, o.font, o.features, o.state, o.rect.size(), o.decorationSize, o.displayAlignment,
-                  o.decorationAlignment, o.decorationPosition, o.viewItemPosition, o.textElideMode, o.checkState,
-                  o.direction, o.icon.cacheKey(), style};
+        const CellKey k = cell_key(o, w ? w->style() : QApplication::style());
         if (auto size = sizes.find(k)) return *size;
         return sizes.keep(k, QStyledItemDelegate::sizeHint(option, index));
     }
+    // As QStyledItemDelegate paints a cell (the style draws the dressed
+    // option), through the cell's kept image.
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        // whether more rows follow is for a tree's branch lines, which a
+        // list has none of: the last row looks as the others (and the row
+        // above a new one is not drawn again)
+        o.state &= ~QStyle::State_Sibling;
+        const QWidget* w = o.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(w);
+        // an image drawn scaled or turned would not be the cell drawn so
+        if (!view || o.rect.isEmpty() || p->worldTransform().type() > QTransform::TxTranslate || !p->device()) {
+            style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+            return;
+        }
+        const qreal ratio = p->device()->devicePixelRatio();
+        PaintKey k{cell_key(o, style), o.palette, o.backgroundBrush, o.showDecorationSelected, ratio,
+                   p->pen(),           p->brush(), p->font()};
+        const std::size_t hash = hash_of(k);
+        if (const QImage* kept = painted.find(k, hash)) {
+            p->drawImage(o.rect.topLeft(), *kept);
+            return;
+        }
+        QImage image(o.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter ip(&image);
+            ip.setPen(p->pen());
+            ip.setBrush(p->brush());
+            ip.setFont(p->font());
+            ip.setRenderHints(p->renderHints());
+            ip.setLayoutDirection(p->layoutDirection());
+            ip.translate(-o.rect.topLeft());
+            style->drawControl(QStyle::CE_ItemViewItem, &o, &ip, w);
+        }
+        p->drawImage(o.rect.topLeft(), image);
+        // room for the cells of the rows shown, the part-shown ones at the top and foot too
+        const QSize shown = view->viewport()->size() * ratio;
+        const qsizetype rows_high = shown.height() + 2 * image.height();
+        painted.keep(std::move(k), hash, std::move(image), qsizetype(shown.width()) * rows_high * 4);
+    }
     mutable SizeMemo<CellKey> sizes;
+    mutable CellImages painted;
 };
 
 // What a header's size depends on.
@@ -650,15 +799,27 @@ public:
     int columns() const { return model() ? model()->columnCount() : 0; }
 protected:
     bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            for (QStyledItemDelegate* d : findChildren<QStyledItemDelegate*>())
+                if (auto* c = dynamic_cast<CellDelegate*>(d)) c->painted.next_paint();
         bool done = QTreeView::viewportEvent(e);
         if (e->type() == QEvent::Resize && resized) resized();
         return done;
     }
     void changeEvent(QEvent* e) override {
-        // a new style or font: measured again
+        // a new style or font: measured and painted again
         for (QStyledItemDelegate* d : findChildren<QStyledItemDelegate*>())
-            if (auto* c = dynamic_cast<CellDelegate*>(d)) c->sizes.clear();
+            if (auto* c = dynamic_cast<CellDelegate*>(d)) {
+                c->sizes.clear();
+                c->painted.clear();
+            }
         QTreeView::changeEvent(e);
+    }
+    void hideEvent(QHideEvent* e) override {
+        // what a list not shown painted is let go
+        for (QStyledItemDelegate* d : findChildren<QStyledItemDelegate*>())
+            if (auto* c = dynamic_cast<CellDelegate*>(d)) c->painted.clear();
+        QTreeView::hideEvent(e);
     }
 };
 Tree* tree(QWidget* w) { return static_cast<Tree*>(w); }
@@ -719,7 +880,7 @@ int ListItem::Index() const {
 }
 std::string ListItem::Text() const {
     need();
-    return item_->cell(0).toString().toStdString();
+    return item_->utf8(0);
 }
 void ListItem::setText(const std::string& t) {
     need();
@@ -728,7 +889,7 @@ void ListItem::setText(const std::string& t) {
 std::string ListItem::SubItem(int i) const {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    return item_->cell(i).toString().toStdString();
+    return item_->utf8(i);
 }
 void ListItem::setSubItem(int i, const std::string& t) {
     need();

@@ -209,6 +209,22 @@ TEST_F(MainTest, BackupMessageFlashesForThreeHundredTicksOnceARun) {
     EXPECT_FALSE(m.labmessage.Visible());
 }
 
+// A shop name saved at another till heads the main window at its next
+// click, whatever the click does.
+TEST_F(MainTest, AShopNameSavedAtAnotherTillHeadsTheWindowAtTheNextClick) {
+    open_main();
+    auto& m = frmmen();
+    ASSERT_EQ(m.labname.Caption(), "Corner Shop");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
+    EXPECT_EQ(m.labname.Caption(), "Corner Shop");  // nothing asked yet
+    m.labmessage.setVisible(true);
+    click(m.labmessage);
+    EXPECT_FALSE(m.labmessage.Visible());  // the click did its own work too
+    EXPECT_EQ(m.labname.Caption(), "Ann's Store");
+}
+
 // ---- the menu -----------------------------------------------------------------
 
 ui::Control& menu_control(const char* name) { return *frmmen().control(name); }

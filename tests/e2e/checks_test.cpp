@@ -82,8 +82,12 @@ protected:
         d.user = "Admin";
         d.date = day_;
         d.time = at;
+        // the tax in force is the shop's, read by the posting
+        if (!(tax_in_force(conn()).rate == cur(tax_rate) && tax_in_force(conn()).on_top))
+            conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                        tax_rate);
         db::Transaction tx(conn());
-        post_sale(conn(), d, TaxRule{cur(tax_rate), true});
+        post_sale(conn(), d);
         tx.commit();
     }
 
@@ -117,6 +121,7 @@ protected:
     //   oil  00102: +8 @100 (P 00002), -3, -1, -2 back            -> 2
     void small_shop() {
         conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme'), ('00002', 'Bolt')");
         item("00101", "Rice 5kg");
         item("00102", "Oil 1l");
         item("5", "Carrier bag");
@@ -255,6 +260,8 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
 // newest first, each up to what its purchase brought in less what went
 // back; the replay follows it.
 TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
+    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
     item("00101", "Rice 5kg");
     purchase("00001", "00001", {9, 0, 0}, {{"00101", "FA", cur("4"), cur("50.40"), cur("80"), ""}});
     purchase("00002", "00001", {9, 10, 0}, {{"00101", "GA", cur("3"), cur("60"), cur("80"), ""}});
@@ -416,7 +423,7 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
     small_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     report::ReportEngine engine;
-    Shop shop = current_shop();
+    Shop shop = *current_shop();
     shop.pos_printer = "POS-80";  // a receipt goes to the chosen POS printer or nowhere
     print_receipt(engine, shop, "16", "00001", report::ReceiptFamily::Counter);
     ASSERT_EQ(report::printed_jobs().size(), 1u);

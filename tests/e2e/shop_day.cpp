@@ -936,7 +936,7 @@ protected:
             d.date = {2026, 12, 13};
             d.time = {9, 5, 0};
             db::Transaction t(office);
-            const std::string saved = post_sale(office, d, TaxRule{}).number;
+            const std::string saved = post_sale(office, d).number;
             t.commit();
             return saved;
         };

@@ -91,7 +91,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = next_moment();
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d, TaxRule{}).number;
+        const std::string saved = post_sale(c, d).number;
         t.commit();
         return saved;
     }
@@ -123,7 +123,7 @@ protected:
         try {
             save();
         } catch (const SaveRefused& r) {
-            return r.title + ": " + r.description;
+            return refusal_box(r.kind).title + ": " + r.description;
         }
         return "";
     }
@@ -301,6 +301,9 @@ TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
 // without being deleted and goes in the transaction of the sale made of it.
 TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     purchase(conn(), "00001", "00101", "5");
+    // a non-inventory item, as its settings tab saves it
+    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
     auto hold = [&](const std::string& till, const std::string& code) {
         conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
                     "VALUES ('00001', ?, '1', ?, 'Admin')",
@@ -332,7 +335,7 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     EXPECT_THROW(
         {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         },
         SaveRefused);
@@ -340,7 +343,7 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     d.lines = {{"00101", "1", "80", "", ""}, {"45", "1", "10", "", ""}};
     {
         db::Transaction t(conn());
-        post_sale(conn(), d, TaxRule{});
+        post_sale(conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item_code FROM tempry_save_sales ORDER BY srno"), (Strings{"00102", "7"}));
@@ -417,7 +420,7 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
     d.date = {2026, 12, 12};
     d.time = time;
     db::Transaction t(c);
-    post_sale(c, d, TaxRule{});
+    post_sale(c, d);
     t.commit();
 }
 

@@ -172,7 +172,7 @@ TEST_F(HistoryTest, ReprintFormulasCarryTheShopAndFooter) {
     reread_shop();  // as the settings' save does
     report::ReportEngine engine;
     line("00042", "00042", "2026/12/12");
-    masters::sel_prport(engine, current_shop(), "1", "00042");
+    masters::sel_prport(engine, *current_shop(), "1", "00042");
     EXPECT_EQ(engine.formulas.items(),
               (std::vector<std::string>{"com_name='Ann''s Store'", "com_add='Road 1'", "con_cite='Kandy'",
                                         "com_tel='081 1'", "fgr1='Thanks'", "fgr2=''"}));

@@ -3,7 +3,7 @@
 // what its window saves (the same posting). The code a window shows is the
 // code saved, or the save names the row and its code in one message; the
 // code proposed next is free in the shop and in the window's pending list.
-#include "form/common/master_posting.h"
+#include "form/domain/master_posting.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmSupplier.h"
 #include "form/masters/frmcustem.h"

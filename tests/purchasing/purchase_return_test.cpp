@@ -385,7 +385,9 @@ TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
 
 // A purchase whose supplier row was deleted: the return goes to that
 // supplier's code (not the window's first supplier), shown without a name.
-TEST_F(PurchaseReturn, AReturnKeepsThePurchasesSupplierWhenItsRowIsGone) {
+// A return goes back to its purchase's supplier; when that supplier's row is
+// gone the return names it and is refused at the save, its lines kept.
+TEST_F(PurchaseReturn, AReturnWhosePurchasesSupplierIsGoneIsRefusedNamingIt) {
     bought("00001", "00100", "101", "10", "5");
     exec("DELETE FROM supplier1 WHERE supplier_code = '00100'");
     auto& f = open();
@@ -393,9 +395,15 @@ TEST_F(PurchaseReturn, AReturnKeepsThePurchasesSupplierWhenItsRowIsGone) {
     EXPECT_EQ(f.labcode.Caption(), "  00100");  // the window's own spacing after a line
     EXPECT_EQ(f.labsupplier.Caption(), "");
     ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    const std::string stock = value("select Qty from stock1 where Item_code = '101'");
+    const std::string batch = value("select pur_qty from stock_replas where puchase_code = '00001'");
     click(f.cmdsave);
-    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
-    EXPECT_EQ(value("select suppli_code || '|' || pur_supply || '|' || rtn_qty from puchase_return"), "00100|00001|4");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Supplier 00100 is not in the supplier list|Message");
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(value("select pur_qty from stock_replas where puchase_code = '00001'"), batch);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), stock);
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
 }
 
 // An item whose stock row is gone has no stock in hand to return from. The

@@ -620,6 +620,26 @@ TEST_F(PurchaseSupply, AFailedSaveWritesNothingAndKeepsTheLines) {
     EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
 }
 
+// The supplier chosen deleted before Save (at another till, or by a
+// repair): the purchase is refused naming the supplier, nothing of it is
+// written and its lines stay on screen.
+TEST_F(PurchaseSupply, APurchaseWhoseSupplierIsGoneIsRefusedByName) {
+    auto& f = open();
+    const std::string supplier = f.cmbcode.Text();
+    ASSERT_FALSE(supplier.empty());
+    add_line(f, "101", "1", "5", "6");
+    exec("DELETE FROM supplier1 WHERE supplier_code = '" + supplier + "'");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Supplier " + supplier + " is not in the supplier list|Message");
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(count("stock_replas"), 0);
+    EXPECT_EQ(count("doc_number"), 0);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "12");
+    EXPECT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+}
+
 TEST_F(PurchaseSupply, AnEmptySupplierCodeTurnsRedAndWritesNothing) {
     auto& f = open();
     add_line(f, "101", "1", "5", "6");

@@ -328,7 +328,8 @@ TEST_F(ListPrints, AReceiptNamesANonInventoryLineAsTheCartDid) {
 
 // Every shipped template on rows of very large figures and very long names:
 // each figure prints whole (its column grows or the page takes more
-// columns), and each name cut to fit its column ends with the mark.
+// columns), and each name prints whole, going on in its column on the lines
+// after it, or (with too little room) cut with the mark.
 class LargeFigures : public ReportTest {
 protected:
     enum class Use { Figure, Count, Date, Time, Name };
@@ -413,6 +414,16 @@ protected:
     }
 
 public:
+    // The characters of UTF-8 text, and the byte of its `col`th character.
+    static std::size_t columns(const std::string& s) {
+        return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    }
+    static std::size_t byte_at(const std::string& s, std::size_t col) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if ((s[i] & 0xC0) != 0x80 && n++ == col) return i;
+        return s.size();
+    }
     // A name of `size` characters, its last one "Z".
     static std::string name(std::size_t size = 150) {
         std::string n = "Nm";
@@ -464,7 +475,9 @@ TEST_F(LargeFigures, EveryTemplatePrintsFiguresWholeAndMarksCutNames) {
             continue;
         }
         ++checked;
-        for (const std::string& line : lines_of(text)) {
+        const std::vector<std::string> lines = lines_of(text);
+        for (std::size_t li = 0; li < lines.size(); ++li) {
+            const std::string& line = lines[li];
             std::size_t at = 0;
             while (at < line.size()) {
                 const std::size_t start = line.find_first_not_of(' ', at);
@@ -482,9 +495,27 @@ TEST_F(LargeFigures, EveryTemplatePrintsFiguresWholeAndMarksCutNames) {
                 }
                 const std::size_t n = token.find("Nmcdef");
                 if (n != std::string::npos) {
-                    const std::string rest = token.substr(n);
-                    EXPECT_TRUE(rest.ends_with("Z") || rest.ends_with("\u2026"))
-                        << "a name cut with no mark: " << rest << "\n" << text;
+                    // a name too long for its room goes on in its column on
+                    // the lines after it
+                    std::string whole_name = token.substr(n);
+                    const std::size_t col = columns(line.substr(0, start + n));
+                    for (std::size_t next = li + 1; next < lines.size() && !whole_name.ends_with("Z") &&
+                                                     !whole_name.ends_with("\u2026");
+                         ++next) {
+                        const std::string& more = lines[next];
+                        std::size_t b = byte_at(more, col);
+                        if (b >= more.size() || more[b] == ' ' || (b > 0 && more[b - 1] != ' ')) {
+                            // a centred heading goes on centred
+                            b = more.find_first_not_of(' ');
+                            if (b == std::string::npos) break;
+                        }
+                        whole_name += more.substr(b, std::min(more.find(' ', b), more.size()) - b);
+                    }
+                    if (whole_name.ends_with("Z"))
+                        EXPECT_EQ(whole_name, name(columns(whole_name))) << "a name with letters missing\n" << text;
+                    else
+                        EXPECT_TRUE(whole_name.ends_with("\u2026"))
+                            << "a name cut with no mark: " << whole_name << "\n" << text;
                 }
             }
         }

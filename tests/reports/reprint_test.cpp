@@ -204,4 +204,29 @@ TEST_F(Reprint, AReturnPrintsByItsCustomersAddressAndAnUnknownNumberSaysNoData) 
     EXPECT_TRUE(f.cmdsales.Enabled());
 }
 
+// A sales return whose customer is no longer in the master reprints as an
+// invoice of that customer does: on the POS printer, with the customer's
+// code and no name, on the form without an address.
+TEST_F(Reprint, AReturnWhoseCustomerIsGoneReprintsLikeAnInvoiceOfTheSameCustomer) {
+    sale("00001", "2026/12/01", "10:00:00", "1", "5", "0", "0", "101", "5", "009");
+    sales_return("00005", "2026/12/01", "10:00:00", "1", "5", "00001", "009");
+    auto& f = shown(frmothe_report());
+    report::clear_printed_jobs();
+    ui::clear_shown_boxes();
+    pick(f.cmbsale, "00001");
+    click(f.cmdsales);
+    pick(f.cmbsales_rtn, "00005");
+    click(f.cmdsales_rtn);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles_Retun_add.rpt");
+    EXPECT_TRUE(f.cmdsales_rtn.Enabled());
+    ASSERT_EQ(report::printed_jobs().size(), 2u);
+    for (const char* line : {"Customer: 009\n", "Customer 009\n"}) {
+        const auto& job = report::printed_jobs()[line[8] == ':' ? 0 : 1];
+        EXPECT_EQ(job.printer, "POS-80");
+        EXPECT_NE(job.text.find(line), std::string::npos) << job.text;
+    }
+    EXPECT_NE(report::printed_jobs()[1].text.find("Sales Return"), std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/rt/action.h"
 
@@ -41,4 +43,43 @@ TEST(Actions, OneEventIsOneActionAndANestedLoopStartsOthers) {
         const rt::NestedLoopScope box;
     }
     EXPECT_EQ(rt::current_action(), 0u);
+}
+
+// The work given for the end of each action runs once as the outermost
+// handler ends, within the action (what it runs belongs to it), after each
+// event of a nested loop too, and not while an error unwinds it.
+TEST(Actions, TheWorkAtAnActionsEndRunsOnceWithinIt) {
+    static bool counting = false;
+    static std::vector<std::uint64_t> ended;
+    rt::at_each_action_end([] {
+        if (!counting) return;
+        ended.push_back(rt::current_action());
+        const rt::ActionScope change_handler;  // a caption it sets runs its handler
+    });
+    counting = true;
+    std::uint64_t key_action = 0;
+    {
+        const rt::ActionScope key;
+        key_action = rt::current_action();
+        {
+            const rt::ActionScope change_handler;
+        }
+        EXPECT_TRUE(ended.empty()) << "a handler within the action ends nothing";
+        {
+            const rt::NestedLoopScope modal;
+            const rt::ActionScope in_modal;
+        }
+        EXPECT_EQ(ended.size(), 1u) << "the modal window's event is an action of its own";
+    }
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_NE(ended[1], key_action) << "the handler went on after the modal window as a new action";
+    EXPECT_NE(ended[1], 0u);
+    EXPECT_EQ(rt::current_action(), 0u);
+    try {
+        const rt::ActionScope failing;
+        throw std::runtime_error("the program ends");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ended.size(), 2u);
+    counting = false;
 }

@@ -1,6 +1,7 @@
 // The cost code: digits shown as the shop's letters, from the newest letter
 // row, as the sale, goods-received and return windows use it.
 #include "form/common/cost_code.h"
+#include "platform/rt/action.h"
 #include "support/fixture.h"
 
 using namespace testing_support;
@@ -60,17 +61,28 @@ TEST_F(CostCode, NoLetterRowIsNoDataAndAMissingLetterIsAnError) {
     EXPECT_THROW(cost_code_with(some, "12"), rt::Error);
 }
 
-// A sale window keeps the letters it read first until the settings store
-// new ones; no letter row is error 3021 and keeps nothing.
+// A window codes with the letters of the shop in force: within one action
+// of the user those it read first, after the settings stored new ones (in
+// this program, read again at once, or at another till, seen at the next
+// action) the new ones; no letter row is error 3021 and keeps nothing.
 TEST_F(CostCode, KeptLettersLastUntilTheSettingsStoreNewOnes) {
     KeptCostLetters kept;
     EXPECT_THROW(kept.code_text("12"), rt::Error);
     a_to_j();
-    EXPECT_EQ(kept.code_text("12"), "BC");
-    letters({"Z", "Y", "X", "W", "V", "U", "T", "S", "R", "Q"});
-    EXPECT_EQ(kept.code_display("12"), "BC.AA");  // read once, kept
-    reread_shop();  // the settings stored new letters
-    EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
+    {
+        const rt::ActionScope key;
+        EXPECT_EQ(kept.code_text("12"), "BC");
+        letters({"Z", "Y", "X", "W", "V", "U", "T", "S", "R", "Q"});
+        EXPECT_EQ(kept.code_display("12"), "BC.AA");  // read once in the action, kept
+        reread_shop();  // the settings window stored the new letters
+        EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
+        letters({"K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"});  // as another till would
+        EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
+    }
+    {
+        const rt::ActionScope next_key;
+        EXPECT_EQ(kept.code_display("12"), "LM.KK");
+    }
     EXPECT_EQ(kept.code_text("no digit"), "no digit");
 }
 

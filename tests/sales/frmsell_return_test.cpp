@@ -369,7 +369,9 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
 // An invoice whose customer row was deleted: the return still goes to that
 // customer's code (not the window's first customer), shown without a name
 // or address, and not beside the name of the customer shown before.
-TEST_F(SalesReturn, AReturnKeepsTheInvoicesCustomerWhenItsRowIsGone) {
+// A return belongs to its invoice's customer; when that customer's row is
+// gone the return names it and is refused at the save, its lines kept.
+TEST_F(SalesReturn, AReturnWhoseInvoicesCustomerIsGoneIsRefusedNamingIt) {
     sold("00042", "002", "101", "5", "250", "1000");
     bought("P1", "101", "10", "10.5", "5");
     exec("DELETE FROM new_custem1 WHERE custem_code = '002'");
@@ -380,9 +382,14 @@ TEST_F(SalesReturn, AReturnKeepsTheInvoicesCustomerWhenItsRowIsGone) {
     EXPECT_EQ(f.labcustem.Caption(), " ");
     EXPECT_EQ(f.LABADDRESS.Caption(), " ");
     EXPECT_EQ(f.lvseles_return.Count(), 1);
+    const std::string stock = value("select Qty from stock1 where Item_code = '101'");
     click(f.cmdsave);
-    EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty from seles_return"), "002|00042|2");
-    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Customer 002 is not in the customer list|Message");
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(count("sales_rtn_cost"), 0);
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), stock);
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
 }
 
 TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {

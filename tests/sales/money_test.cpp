@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "form/core/frmmen.h"
+#include "form/domain/database.h"
+#include "form/domain/sale_posting.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
@@ -19,36 +21,6 @@
 using namespace testing_support;
 using namespace sale_test;
 using Strings = std::vector<std::string>;
-
-// The second sale window's members that the cash-tender save reads and
-// writes, until the window itself exists.
-class frmseles_copy_standin final : public ui::Form {
-public:
-    frmseles_copy_standin() : Form("frmseles_copy") {
-        Move(0, 0, 9000, 6000);
-        lvseles.AddColumn("Item Code");
-        for (const char* c : {" Item Name", "Sale Qty", "Sale Rate", "Amount", "avg", "last_cost"}) lvseles.AddColumn(c);
-        cmbcode.on_Change([this] { cmbcode.setBackColor(ui::RGB(198, 255, 255)); });
-    }
-    ui::ListView lvseles{this, "lvseles"};
-    ui::Label labseles_invoice{this, "labseles_invoice"};
-    ui::ComboBox cmbcode{this, "cmbcode"};
-    ui::ComboBox cmbcustomer{this, "cmbcustomer"};
-    ui::Label LABADDRESS{this, "LABADDRESS"};
-    ui::Label labtotal_sale_amount{this, "labtotal_sale_amount"};
-    ui::Label labtax_amount{this, "labtax_amount"};
-    ui::Label labgross_sale_amount{this, "labgross_sale_amount"};
-    ui::TextBox lablass_discount{this, "lablass_discount"};
-    ui::Label labnet_sale_amount{this, "labnet_sale_amount"};
-    ui::Label labcon_qty{this, "labcon_qty"};
-    ui::Label labrepor_cc1{this, "labrepor_cc1"};
-    ui::Label labfl{this, "labfl"};
-    ui::Label labft{this, "labft"};
-    ui::Label labdate{this, "labdate"};
-    ui::Label labtime{this, "labtime"};
-};
-TAVRIN_FORM(frmseles_copy_standin)
-TAVRIN_FORM_DEFINE(frmseles_copy_standin)
 
 namespace {
 
@@ -63,15 +35,10 @@ protected:
         drawer_ = dir_.file("lpt1");
         std::ofstream(drawer_).flush();
         setenv("TAVRIN_LPT1", drawer_.c_str(), 1);
-        ui::register_form("frmseles_copy", +[]() -> ui::Form& { return frmseles_copy_standin(); },
-                          &frmseles_copy_standin_loaded);
         login();
     }
     void TearDown() override {
         unsetenv("TAVRIN_LPT1");
-        // the stand-in answers to the second window's name only in these
-        // tests: later tests open the window itself by its name
-        ui::register_form("frmseles_copy", +[]() -> ui::Form& { return frmseles_copy(); }, &frmseles_copy_loaded);
         SaleTest::TearDown();
     }
     std::string drawer_bytes() {
@@ -107,9 +74,10 @@ protected:
 // ---- the window --------------------------------------------------------------------
 
 TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
+    tax("1", "25");
+    conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
     auto& f = open_sale();
-    sell("101", "1");
-    f.labnet_sale_amount.setCaption("1,250.00 ");
+    sell("101", "10");  // 1,000.00 and a quarter on top
     Strings balances;
     when_modal("frmmoney", [&balances](ui::Form&) {
         auto& m = frmmoney();
@@ -118,7 +86,7 @@ TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
         EXPECT_EQ(m.ActiveControl(), &m.txtcash);
         EXPECT_EQ(m.labbalance.Caption(), "-1250.00");
         EXPECT_EQ(m.labto_item.Caption(), "1");
-        EXPECT_EQ(m.labto_qty.Caption(), "1");
+        EXPECT_EQ(m.labto_qty.Caption(), "10");
         EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);
         for (char c : std::string("1500")) {
             type(m.txtcash, std::string(1, c));
@@ -428,40 +396,31 @@ TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
     drawer_set();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
     auto& f = open_sale();  // pending 00011 in the main window
-    auto& copy = frmseles_copy_standin();
     for (int code : {3, 4}) {
+        auto& copy = frmseles_copy();
         copy.labseles_invoice.setCaption(code == 3 ? "00011" : "00012");
-        copy.cmbcode.setText("00120");
-        ui::ListItem line = copy.lvseles.Add("00120");
-        line.setSubItem(2, "2");
-        line.setSubItem(3, "10.00");
-        line.setSubItem(4, "20.00");
-        line.setSubItem(5, "0");
-        line.setSubItem(6, "0");
-        copy.labtotal_sale_amount.setCaption("20.00 ");
-        copy.labtax_amount.setCaption("2.00 ");  // the shop's 10 % on top
-        copy.labgross_sale_amount.setCaption("22.00 ");
-        copy.labnet_sale_amount.setCaption("22.00 ");
-        copy.labcon_qty.setCaption("2");
+        copy.Show();
+        settle();
+        pick(copy.cmbcode, "00120");
+        type(copy.txtitemcode, "00120");
+        enter(copy);
+        type(copy.txtsell_qty, "2");
+        enter(copy);  // 20.00 and the shop's 10 % on top
+        ASSERT_EQ(copy.lvseles.Count(), 1) << last_box_text();
         copy.labrepor_cc1.setCaption("17");
         copy.labdate.setCaption("01/02/2026");
         copy.labtime.setCaption("08:09:10");
-        auto& m = frmmoney();
-        m.labseles_invoice.setCaption(copy.labseles_invoice.Caption());
-        m.labrepor_cc1.setCaption("17");
-        m.tender({CashSale::From::SecondSaleWindow, code == 4});
-        m.labseles_no.setCaption(copy.labseles_invoice.Caption());
-        m.labto_qty.setCaption("2");
-        m.labto_item.setCaption("1");
-        m.labNet.setCaption("22.00 ");
-        m.Show();
-        settle();
-        type(m.txtcash, "22");
-        if (code == 4) answers({ui::Ok});
-        click(m.cmdsave);
-        EXPECT_FALSE(frmmoney_loaded());
-        EXPECT_EQ(copy.lvseles.Count(), 0);
-        EXPECT_EQ(copy.cmbcode.Text(), "00001");
+        when_modal("frmmoney", [code](ui::Form&) {
+            auto& m = frmmoney();
+            EXPECT_EQ(m.tendering(), (CashSale{CashSale::From::SecondSaleWindow, code == 4}));
+            EXPECT_EQ(m.labNet.Caption(), "22.00");
+            type(m.txtcash, "22");
+            if (code == 4) answers({ui::Ok});
+            click(m.cmdsave);
+            EXPECT_FALSE(frmmoney_loaded());
+        });
+        click(code == 4 ? copy.cmdsave_print : copy.cmdsave);
+        EXPECT_FALSE(frmseles_copy_loaded());  // written: the second window is done
     }
     EXPECT_EQ(column("SELECT sales_invoice || '|' || wfrom || '|' || [date] || '|' || [time] FROM sale_invoice "
                      "WHERE wfrom LIKE 'sales2%' ORDER BY srno"),
@@ -498,6 +457,98 @@ TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
     EXPECT_EQ(count("cost_total"), 0);
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120", "45"}));
+}
+
+// A tax saved at another till while the cash window is open: the save is
+// refused, the window then shows the sale's net and balance by the tax in
+// force (no figure of before stays on screen), and the next save stores a
+// cash record whose balance is the cash less the net the invoice stores.
+TEST_F(CashTender, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWithTheSale) {
+    tax("1", "5");
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "105.00 ");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_EQ(m.labNet.Caption(), "105.00");
+        other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')");
+        type(m.txtcash, "200");
+        enter(m);
+        EXPECT_EQ(m.labbalance.Caption(), "95.00");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, net_changed_message("105.00", rt::Currency(120)));
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(count("seles_money"), 0);
+        // what is on screen is the sale as it is now
+        EXPECT_EQ(m.labNet.Caption(), "120.00");
+        EXPECT_EQ(m.labbalance.Caption(), "80.00");
+        EXPECT_EQ(f.labnet_sale_amount.Caption(), "120.00 ");
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        ui::clear_shown_boxes();
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded()) << last_box_text();
+    });
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT DISTINCT net_sale_amount FROM sale_invoice"), "120");
+    EXPECT_EQ(value("SELECT cash || '|' || balance FROM seles_money"), "200|80");
+    EXPECT_EQ(value("SELECT count(*) FROM seles_money m JOIN sale_invoice i ON i.sales_invoice = m.seles_invoice "
+                    "WHERE m.balance = m.cash - i.net_sale_amount"),
+              "1");
+}
+
+// A cash sale whose cart emptied behind the cash window (the sale window is
+// reachable through the accessibility interface while the modal window is
+// open) is refused, and the window closes, handing the empty cart back;
+// nothing is written.
+TEST_F(CashTender, ACashSaleWithAnEmptyCartIsRefused) {
+    auto& f = open_sale();
+    sell("101", "1");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        f.lvseles.Clear();  // as a tool reaching the window behind would
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The sale has no lines: nothing was saved"});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(count("cost_total"), 0);
+    EXPECT_EQ(count("doc_number"), 0);
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+}
+
+// The customer chosen for a cash sale deleted (at another till) while the
+// cash window is open: the posting refuses the sale naming the customer;
+// nothing is written, the cart stays and the window shows the sale.
+TEST_F(CashTender, ACustomerDeletedWhileTheCashWindowIsOpenRefusesTheSaleByName) {
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("101", "1");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        other.exec("DELETE FROM new_custem1 WHERE custem_code = '00120'");
+        type(m.txtcash, "1000");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(m.labNet.Caption(), "110.00");
+        m.Unload();
+    });
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Customer 00120 is not in the customer list|Message");
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(count("seles_money"), 0);
+    EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
 // What a cash-tender window shows and holds, control by control, but the

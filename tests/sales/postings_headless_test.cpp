@@ -3,12 +3,15 @@
 // and hands back its number; a shown net or total that is not the computed
 // one is refused with nothing written.
 #include <functional>
+#include <map>
 
+#include "form/domain/database.h"
 #include "form/domain/posting.h"
 #include "form/domain/refusal.h"
 #include "form/domain/sale_posting.h"
 #include "form/domain/sales_return.h"
 #include "form/domain/shop.h"
+#include "platform/rt/action.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -24,6 +27,7 @@ protected:
     void SetUp() override {
         SaleTest::SetUp();
         usual_shop();  // tax 10 % on top; item 101 with 5 in stock
+        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
     }
     purchasing::PurchaseHeader purchase(std::optional<Currency> shown_total) {
         purchasing::PurchaseHeader h;
@@ -71,7 +75,7 @@ protected:
     }
     std::string post_sale_now(const SaleDocument& d) {
         db::Transaction t(conn());
-        const std::string n = post_sale(conn(), d, tax_rule(current_shop())).number;
+        const std::string n = post_sale(conn(), d).number;
         t.commit();
         return n;
     }
@@ -136,6 +140,204 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
     }
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), sales_before);
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "6");  // 5 + 2 - 1
+    EXPECT_TRUE(ui::loaded_forms().empty());
+}
+
+// What a document names must be there when it is written: a customer or
+// supplier, or an item, deleted after the document was made (at another
+// till, or by a repair) refuses it by name, and nothing of it is written.
+TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
+    purchasing::post_purchase(conn(), purchase(std::nullopt), {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
+    post_sale_now(sale(std::nullopt));
+    struct Case {
+        const char* what;
+        const char* gone;    // the delete made before the save
+        const char* words;   // the refusal
+        const char* table;   // where nothing may be written
+        std::function<void()> post;
+    };
+    const Case cases[] = {
+        {"sale, customer gone", "DELETE FROM new_custem1 WHERE custem_code = '00001'",
+         "Customer 00001 is not in the customer list", "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
+        {"sales return, customer gone", "DELETE FROM new_custem1 WHERE custem_code = '00001'",
+         "Customer 00001 is not in the customer list", "seles_return",
+         [&] { sales_return::post(conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+        {"purchase, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
+         "Supplier 00001 is not in the supplier list", "purchase",
+         [&] {
+             purchasing::post_purchase(conn(), purchase(std::nullopt),
+                                       {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+         }},
+        {"purchase return, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
+         "Supplier 00001 is not in the supplier list", "puchase_return",
+         [&] {
+             purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
+                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+         }},
+        {"sale, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
+         "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
+        {"sales return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
+         "Item 101 is not in the item list", "seles_return",
+         [&] { sales_return::post(conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+        {"purchase, a non-inventory item gone", "DELETE FROM new_item1 WHERE Item_code = '45'",
+         "Item 45 is not in the item list", "purchase",
+         [&] {
+             purchasing::post_purchase(conn(), purchase(std::nullopt),
+                                       {{"101", "FA", cur("1"), cur("40"), cur("100"), ""},
+                                        {"45", "FA", cur("1"), cur("2"), cur("5"), ""}});
+         }},
+        {"purchase return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
+         "Item 101 is not in the item list", "puchase_return",
+         [&] {
+             purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
+                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+         }},
+    };
+    const char* const tables[] = {"sale_invoice", "seles_return", "purchase", "puchase_return", "cost_total",
+                                  "sales_rtn_cost", "stock_replas", "doc_number"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, long long> before;
+        for (const char* t : tables) before[t] = count(t);
+        const std::string stock = value("SELECT Qty FROM stock1 WHERE Item_code = '101'");
+        db::Transaction undo(conn());  // left without a commit: the row comes back for the next case
+        conn().execute(c.gone);
+        try {
+            c.post();
+            ADD_FAILURE() << "saved";
+        } catch (const SaveRefused& r) {
+            EXPECT_EQ(r.kind, RefusalKind::Missing);
+            EXPECT_EQ(r.description, c.words);
+        }
+        for (const char* t : tables) EXPECT_EQ(count(t), before[t]) << t;
+        EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), stock);
+    }
+}
+
+// The posting reads the shop's tax rule inside its own transaction: a rule
+// saved at another till after the window computed its figures refuses the
+// sale, also where the net stays as it was (a rate included in the prices);
+// a sale posted from code takes the rule in force, whatever the program's
+// shop last read.
+TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    const auto tax_saved = [&other](const char* mode, const char* rate) {
+        other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)",
+                   std::string(mode), std::string(rate));
+    };
+    struct Case {
+        const char* what;
+        const char *mode, *rate;       // the rule the window computed with
+        const char *net;               // the net it showed
+        const char *new_mode, *new_rate;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"on top, 10 then 20", "1", "10", "105.00 ", "1", "20",
+         "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (115.00): "
+         "nothing was saved; check the figures and save again."},
+        {"included, 10 then 20", "0", "10", "95.00 ", "0", "20",
+         "The tax shown (10.00 % included) is not the tax in force (20.00 % included): nothing was saved; check the "
+         "figures and save again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tax_saved(c.mode, c.rate);
+        SaleDocument d = sale(c.net);
+        {
+            const rt::ActionScope key;  // the window's figures, by the shop in force
+            d.shown_tax = tax_rule(*current_shop());
+            EXPECT_EQ(d.shown_tax->rate, cur(c.rate));
+            tax_saved(c.new_mode, c.new_rate);
+            EXPECT_EQ(tax_rule(*current_shop()).rate, cur(c.rate));  // the program's shop: not read again yet
+            try {
+                post_sale_now(d);
+                ADD_FAILURE() << "saved";
+            } catch (const SaveRefused& r) {
+                EXPECT_EQ(r.kind, RefusalKind::Changed);
+                EXPECT_EQ(r.description, c.words);
+            }
+        }
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(count("doc_number"), 0);
+    }
+    // from code, with no rule shown: the rule in force, read by the posting
+    tax_saved("1", "30");
+    {
+        const rt::ActionScope key;
+        (void)current_shop();
+        tax_saved("1", "40");
+        post_sale_now(sale(std::nullopt));
+    }
+    EXPECT_EQ(value("SELECT tex_amount || '|' || net_sale_amount FROM sale_invoice"), "40|135");
+}
+
+// A cash sale from its lines, the shop and the cash tendered, with no window
+// loaded: the posting computes the cash record's figures from the sale; a
+// cash below the net, a count that is no whole number, or a sale with no
+// lines writes nothing.
+TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
+    non_item("45", "Carrier Bag", "5");
+    SaleDocument d = sale(std::nullopt);  // 100 + 10 % tax, less 5: 105
+    d.lines.push_back({"45", "2", "5", "", ""});  // 10 + 1 tax: 116
+    d.tag = "sales1_money_save";
+    CashTender t;
+    t.cash = cur("200");
+    t.counts[4] = cur("2");  // two of 100
+    struct Refused {
+        const char* what;
+        std::function<void(SaleDocument&, CashTender&)> change;
+        RefusalKind kind;
+        const char* words;
+    };
+    const Refused refused[] = {
+        {"short cash", [](SaleDocument&, CashTender& c) { c.cash = cur("115.99"); }, RefusalKind::CashShort,
+         "Cash Is Less Than The Net Amount"},
+        {"half a note", [](SaleDocument&, CashTender& c) { c.counts[0] = cur("0.5"); }, RefusalKind::Invalid,
+         "The count of 5000 is no whole number the shop can hold"},
+        {"no lines", [](SaleDocument& s, CashTender&) { s.lines.clear(); }, RefusalKind::Invalid,
+         "The sale has no lines: nothing was saved"},
+        {"a net shown that is not the sale's", [](SaleDocument& s, CashTender&) { s.shown_net = "105.00"; },
+         RefusalKind::Changed,
+         "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (116.00): "
+         "nothing was saved; check the figures and save again."},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        SaleDocument sd = d;
+        CashTender st = t;
+        r.change(sd, st);
+        try {
+            db::Transaction tx(conn());
+            post_cash_sale(conn(), sd, st);
+            tx.commit();
+            ADD_FAILURE() << "saved";
+        } catch (const SaveRefused& e) {
+            EXPECT_EQ(e.kind, r.kind);
+            EXPECT_EQ(e.description, r.words);
+        }
+        EXPECT_EQ(count("sale_invoice"), 0);
+        EXPECT_EQ(count("seles_money"), 0);
+        EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
+    }
+    d.shown_net = "116.00 ";
+    CashSalePosted posted;
+    {
+        db::Transaction tx(conn());
+        posted = post_cash_sale(conn(), d, t);
+        tx.commit();
+    }
+    EXPECT_EQ(posted.sale.number, "00001");
+    EXPECT_EQ(posted.cash.balance.text(), "84");
+    EXPECT_EQ(value("SELECT seles_invoice || '|' || cash || '|' || balance || '|' || total_item || '|' || total_qty "
+                    "|| '|' || [5000] || '|' || [100] || '|' || [0.5] FROM seles_money"),
+              "00001|200|84|2|3|0|2|0");
+    // the record agrees with the invoice it pays
+    EXPECT_EQ(value("SELECT m.cash - i.net_sale_amount = m.balance FROM seles_money m JOIN sale_invoice i "
+                    "ON i.sales_invoice = m.seles_invoice LIMIT 1"),
+              "1");
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "4");
     EXPECT_TRUE(ui::loaded_forms().empty());
 }
 

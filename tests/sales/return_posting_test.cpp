@@ -17,7 +17,9 @@ class ReturnPosting : public ReturnsTest {
 protected:
     void SetUp() override {
         ReturnsTest::SetUp();
+        customer("002", "Bob");
         item("101", "Soap", "7");
+        item("5", "Carrier Bag");  // a non-inventory item
     }
     sales_return::Header header(const std::string& number = "00034") {
         sales_return::Header h;
@@ -181,7 +183,7 @@ TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
             ADD_FAILURE() << "refused: " << k.message;
         } catch (const SaveRefused& e) {
             EXPECT_EQ(e.description, k.message);
-            EXPECT_EQ(e.title, "Message");
+            EXPECT_EQ(refusal_box(e.kind).title, "Message");
         }
         EXPECT_EQ(count("seles_return"), 0);
         EXPECT_EQ(count("sales_rtn_cost"), 0);

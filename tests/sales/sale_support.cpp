@@ -70,6 +70,10 @@ void SaleTest::stock_item(const std::string& code, const std::string& name, cons
 void SaleTest::non_item(const std::string& code, const std::string& name, const std::string& price) {
     conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, ?)", code, name,
                 price);
+    // and its item-master row, as the settings tab writes both
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+                "VALUES (?, ?, 0, 0, 0, '0', ?)",
+                code, name, price);
 }
 
 void SaleTest::purchase_line(const std::string& code, const std::string& cost_code, const std::string& cost) {

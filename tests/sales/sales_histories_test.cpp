@@ -129,9 +129,9 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
         {"16", "seles.rpt", "selesm16.rpt"}, {"17", "selesa1.rpt", "selesma1.rpt"},
         {"32", "selesa16.rpt", "selesma16.rpt"}, {"1", "seles1.rpt", "selesm1.rpt"}};
     for (auto [layout, counter, cash] : cases) {
-        masters::sel_prport(e, current_shop(), layout, "00042");
+        masters::sel_prport(e, *current_shop(), layout, "00042");
         EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + counter);
-        masters::mon_report(e, current_shop(), layout, "00042");
+        masters::mon_report(e, *current_shop(), layout, "00042");
         EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + cash);
     }
     EXPECT_EQ(e.selection_formula, "{sale_invoice.sales_invoice} =\"00042\"");
@@ -141,9 +141,9 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
     EXPECT_EQ(e.destination, report::Destination::Window);
     EXPECT_EQ(e.printer_device, "");
     for (const char* bad : {"07", " 7", "33", ""}) {
-        masters::sel_prport(e, current_shop(), "16", "00042");
-        EXPECT_THROW(masters::sel_prport(e, current_shop(), bad, "00042"), rt::Error) << bad;
-        EXPECT_THROW(masters::mon_report(e, current_shop(), bad, "00042"), rt::Error) << bad;
+        masters::sel_prport(e, *current_shop(), "16", "00042");
+        EXPECT_THROW(masters::sel_prport(e, *current_shop(), bad, "00042"), rt::Error) << bad;
+        EXPECT_THROW(masters::mon_report(e, *current_shop(), bad, "00042"), rt::Error) << bad;
         EXPECT_EQ(e.report_file, "") << bad;
     }
 }

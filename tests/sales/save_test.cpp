@@ -202,6 +202,8 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         {"a stock item whose stock row is gone", {{"00120", "2"}, {"102", "1"}}, false,
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
+    // an item of the item list whose stock row is gone
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         conn().exec("DELETE FROM sale_invoice");
@@ -219,7 +221,7 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const SaveRefused& e) {
             refused = e.description;
@@ -264,7 +266,7 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
         std::string refused;
         try {
             db::Transaction t(conn());
-            post_sale(conn(), d, TaxRule{});
+            post_sale(conn(), d);
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -357,7 +359,7 @@ TEST_F(SaleSave, TheShopIsAskedAfterOncePerActionAndAgainAtTheNext) {
         other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
                    std::string(rate));
     };
-    const auto tax_in_force = [] { return tax_rule(current_shop()).rate.text(); };
+    const auto tax_in_force = [] { return tax_rule(*current_shop()).rate.text(); };
     const std::string before = tax_in_force();
     tax_saved("20");
     {
@@ -385,6 +387,118 @@ TEST_F(SaleSave, TheShopIsAskedAfterOncePerActionAndAgainAtTheNext) {
     EXPECT_NE(before, "50");
 }
 
+// The shop is read again only after a settings table it is read from was
+// written, at any till: a sale, here or at another till, or a write of
+// another table leaves the shop held as it is (the same reading, not read
+// again); each settings save at another till is in force at the next action,
+// a holder keeps the reading it was handed, and the next sale charges the
+// new tax.
+TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    const auto held = current_shop();
+    SaleDocument d = document();
+    d.lines.push_back({"101", "1", "100", "", ""});
+    d.shown_net = "110.00 ";
+    {
+        db::Transaction t(other);  // another till's sale
+        post_sale(other, d);
+        t.commit();
+    }
+    EXPECT_EQ(current_shop(), held);
+    d.number = "00002";
+    {
+        db::Transaction t(conn());  // this till's
+        post_sale(conn(), d);
+        t.commit();
+    }
+    other.exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES ('00100')");
+    other.exec("INSERT INTO setting_backup (Backup1) VALUES ('/tmp')");
+    other.exec("UPDATE pre_dis SET se = '3 - Save'");
+    {
+        const rt::ActionScope key;
+        EXPECT_EQ(current_shop(), held);
+    }
+    EXPECT_EQ(current_shop(), held);
+
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::string (*part)(const Shop&);
+        const char* now;
+    };
+    const Case cases[] = {
+        {"the details", "INSERT INTO Setting_detals (Code, Name) VALUES ('1', 'Ann''s Store')",
+         [](const Shop& s) { return s.name; }, "Ann's Store"},
+        {"the details changed", "UPDATE Setting_detals SET Name = 'Corner Shop'", [](const Shop& s) { return s.name; },
+         "Corner Shop"},
+        {"the receipt's lines", "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')",
+         [](const Shop& s) { return s.footer1; }, "Thanks"},
+        {"the printers", "INSERT INTO setting_print (pos, report, cash) VALUES ('POS-2', '', '')",
+         [](const Shop& s) { return s.pos_printer; }, "POS-2"},
+        {"the tax", "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '25')",
+         [](const Shop& s) { return s.tax_total; }, "25"},
+        {"the newest tax row removed", "DELETE FROM setting_tax WHERE srno = (SELECT max(srno) FROM setting_tax)",
+         [](const Shop& s) { return s.tax_total; }, "10"},
+        {"the cost letters",
+         "INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
+         "VALUES ('K','L','M','N','O','P','Q','R','S','T')",
+         [](const Shop& s) { return s.cost_letters ? *(*s.cost_letters)[1] : std::string("none"); }, "L"},
+        {"the tax again", "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')",
+         [](const Shop& s) { return s.tax_total; }, "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = current_shop();
+        const std::string was = c.part(*before);
+        other.execute(c.sql);
+        const rt::ActionScope key;
+        const auto now = current_shop();
+        EXPECT_NE(now, before);
+        EXPECT_EQ(c.part(*now), c.now);
+        EXPECT_EQ(c.part(*before), was);  // the reading handed out before stays whole
+    }
+
+    auto& f = open_sale();
+    sell("101", "1");
+    EXPECT_EQ(f.labtax_amount.Caption(), "20.00 ");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT tex_amount || '|' || net_sale_amount FROM sale_invoice ORDER BY srno DESC LIMIT 1"),
+              "20|120");
+}
+
+// A shop name saved at another till reaches the headings of the windows open
+// here at the next action that asks for the shop (an item entered, the sale
+// window's clock ticking): the main window's and the sale window's; a name
+// emptied there hides the sale window's bar. A key that asks nothing of the
+// shop reads nothing.
+TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextAction) {
+    name_shop("Corner Shop");
+    auto& f = open_sale();
+    ASSERT_EQ(f.labname.Caption(), "Corner Shop");
+    ASSERT_EQ(frmmen().labname.Caption(), "Corner Shop");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
+    const auto held = shop_as_read();
+    type(f.txtitemcode, "1");
+    EXPECT_EQ(shop_as_read(), held);
+    EXPECT_EQ(f.labname.Caption(), "Corner Shop");
+
+    ASSERT_TRUE(tick(f, "tt"));
+    EXPECT_EQ(f.labname.Caption(), "Ann's Store");
+    EXPECT_TRUE(f.labname.Visible());
+    EXPECT_EQ(frmmen().labname.Caption(), "Ann's Store");
+
+    other.exec("UPDATE Setting_detals SET Name = ''");
+    f.txtitemcode.setText("");
+    sell("101", "1");
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_FALSE(f.labname.Visible());
+    EXPECT_EQ(frmmen().labname.Caption(), "");
+}
+
 // A shown net that is not the one the lines and the shop give is refused by
 // the posting, from a window or from code: nothing is written.
 TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
@@ -406,7 +520,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
         EXPECT_THROW(
             {
                 db::Transaction t(conn());
-                post_sale(conn(), d, tax_rule(current_shop()));
+                post_sale(conn(), d);
                 t.commit();
             },
             SaveRefused);
@@ -416,7 +530,7 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     db::Transaction t(conn());
-    post_sale(conn(), d, tax_rule(current_shop()));
+    post_sale(conn(), d);
     t.commit();
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
@@ -438,13 +552,13 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .layout = "16",
+    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
                          .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
                          .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(conn());
-        EXPECT_EQ(post_sale(conn(), d, TaxRule{}).number, "00001");
+        EXPECT_EQ(post_sale(conn(), d).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -849,7 +963,7 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(conn());
-        post_sale(conn(), d, TaxRule{});
+        post_sale(conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});

@@ -1,9 +1,11 @@
 // The shop database as the windows see it through the data source: every
 // table and column, numbers out of shown amounts, dates and times, case,
 // code comparisons, the batch view, column lengths and row order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "form/domain/shop.h"
 #include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/db/sqlite_dialect.h"
@@ -125,6 +127,45 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
             check(*shown ? 0.5 : 0);
         }
     }
+}
+
+// The shop's settings version moves with every insert, update and delete of
+// a settings table the program keeps in memory, and with no write of any
+// other table (a sale, a rights or numbers save, a report's rows).
+TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
+    const auto version = [&] { return read_settings_version(conn()).value_or(-1); };
+    EXPECT_EQ(version(), 0);
+    const std::vector<std::string> kept = {"Setting_detals", "setting_genaral", "setting_print", "setting_tax",
+                                           "setting_Charcter"};
+    for (auto& t : tables()) {
+        auto cols = written_columns(t);
+        db::Params values;
+        for (auto* c : cols) {
+            switch (c->kind) {
+            case Row: values.emplace_back(std::string("1")); break;
+            case Text: values.emplace_back(std::string("x")); break;
+            case Num: values.emplace_back(std::string("5")); break;
+            case Day: values.emplace_back(std::string("2026/03/05")); break;
+            case Clock: values.emplace_back(std::string("09:05:07")); break;
+            case Key: break;
+            }
+        }
+        const bool moves = std::find(kept.begin(), kept.end(), std::string(t.name)) != kept.end();
+        const std::string first = bracket(cols.front()->name);
+        const std::pair<const char*, std::string> writes[] = {
+            {"insert", insert_sql(t, cols)},
+            {"update", std::string("UPDATE ") + t.name + " SET " + first + " = " + first},
+            {"delete", std::string("DELETE FROM ") + t.name},
+        };
+        for (const auto& [what, sql] : writes) {
+            const std::int64_t before = version();
+            conn().execute(sql, std::string(what) == "insert" ? values : db::Params{});
+            if (moves) EXPECT_GT(version(), before) << t.name << ": " << what;
+            else EXPECT_EQ(version(), before) << t.name << ": " << what;
+        }
+    }
+    // the one row cannot be doubled
+    EXPECT_THROW(conn().exec("INSERT INTO settings_version (srno, version) VALUES (2, 0)"), rt::Error);
 }
 
 TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {

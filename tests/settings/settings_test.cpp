@@ -328,7 +328,7 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     auto& f = reopen();
     const auto receipt = [] {
         report::ReportEngine engine;
-        print_receipt(engine, current_shop(), "16", "00001", report::ReceiptFamily::Counter);
+        print_receipt(engine, *current_shop(), "16", "00001", report::ReceiptFamily::Counter);
         return report::printed_jobs().back();
     };
     type(f.txtcode, "S01");
@@ -342,7 +342,7 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
         // the first installed one), and what it would print has the save
         report::ReportEngine engine;
         const std::size_t jobs = report::printed_jobs().size();
-        EXPECT_THROW(print_receipt(engine, current_shop(), "16", "00001", report::ReceiptFamily::Counter),
+        EXPECT_THROW(print_receipt(engine, *current_shop(), "16", "00001", report::ReceiptFamily::Counter),
                      rt::Error);
         EXPECT_EQ(report::printed_jobs().size(), jobs);
         EXPECT_EQ(engine.formulas.items().at(0), "com_name='Ann''s Store'");
@@ -351,12 +351,12 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     pick(f.cmbmoney, "YES");
     type(f.txtline1, "Thanks");
     click(f.cmdsave_genaral);
-    EXPECT_TRUE(current_shop().sales_through_cash_window);
+    EXPECT_TRUE(current_shop()->sales_through_cash_window);
     choose_tab(SettingFrame::PageTaxPrinter);
     pick(f.cmbpos, "POS-58");
     pick(f.cmbcash, "Drawer");
     click(f.cmdsave_print);
-    EXPECT_TRUE(cash_drawer_set(current_shop()));
+    EXPECT_TRUE(cash_drawer_set(*current_shop()));
     report::PrintJob job = receipt();
     EXPECT_EQ(job.formulas, (Strings{"com_name='Ann''s Store'", "com_add='1 Main St'", "con_cite='Town'",
                                      "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -472,6 +473,71 @@ TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
     for (int c = 0; c < 4; ++c) row += (c ? "|" : "") + cell(0, c).toString();
     EXPECT_EQ(row, "1||125|kg");
     EXPECT_EQ(lv.Item(1).SubItem(3), "kg");
+}
+
+// A list paints its cells as the style draws them (a plain delegate is the
+// reference), after every kind of change; and a list repainted whole, as
+// Qt's view repaints it after a row is added, has the style draw only the
+// cells that changed: the others are copied as they were painted.
+TEST_F(Controls, AListPaintsAsTheStyleAndDrawsOnlyTheCellsThatChanged) {
+    // the style's drawing of a cell, counted (it outlives the list)
+    struct Counting : QProxyStyle {
+        using QProxyStyle::QProxyStyle;
+        int cells = 0;
+        void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+            if (e == CE_ItemViewItem) ++const_cast<Counting*>(this)->cells;
+            QProxyStyle::drawControl(e, o, p, w);
+        }
+    };
+    auto counting = std::make_unique<Counting>();
+    auto& f = frmtest();
+    ui::ListView lv{&f, "lvpaint"};
+    lv.Move(120, 120, 7000, 4000);
+    lv.setFullRowSelect(true);
+    lv.AddColumn("Code", 1000);
+    lv.AddColumn("Name", 2000);
+    lv.AddColumn("Amount", 1500, ui::lvwColumnRight);
+    for (int i = 1; i <= 6; ++i)
+        lv.Add(std::to_string(100 + i), {"Item with a name longer than its column " + std::to_string(i),
+                                         std::to_string(i * 125) + ".00"});
+    lv.Item(2).setSubItemForeColor(1, ui::vbRed);
+    lv.Item(3).setBold(true);
+    f.Show();
+    settle();
+    auto* tv = static_cast<QTreeView*>(lv.widget());
+
+    tv->setStyle(counting.get());
+    QStyledItemDelegate reference;
+    auto as_the_style = [&](const std::string& when) {
+        const QImage painted = tv->grab().toImage();
+        QAbstractItemDelegate* own = tv->itemDelegate();
+        tv->setItemDelegate(&reference);
+        const QImage drawn = tv->grab().toImage();
+        tv->setItemDelegate(own);
+        EXPECT_TRUE(painted == drawn) << when << ": the list does not look as the style draws it";
+    };
+    auto drawn_on_repaint = [&] {
+        counting->cells = 0;
+        (void)tv->grab();
+        return counting->cells;
+    };
+    as_the_style("at first");
+    EXPECT_EQ(drawn_on_repaint(), 0) << "nothing changed";
+    lv.Add("107", {"Tea", "15.00"});
+    EXPECT_EQ(drawn_on_repaint(), 3) << "a row added: its three cells";
+    lv.Item(4).setSubItem(2, "9.50");
+    EXPECT_EQ(drawn_on_repaint(), 1) << "a cell changed";
+    as_the_style("a row added, a text changed");
+    lv.Item(5).setSelected(true);
+    as_the_style("another row selected");
+    lv.setColumnWidth(2, 1200);
+    as_the_style("a narrower column");
+    lv.setGridLines(true);
+    as_the_style("grid lines");
+    lv.setFontBold(true);
+    as_the_style("bold");
+    lv.Remove(1);
+    as_the_style("a row removed");
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {

@@ -1,4 +1,7 @@
-#include "form/common/master_posting.h"
+#include "form/domain/master_posting.h"
+
+#include <cassert>
+#include <set>
 
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
@@ -11,6 +14,14 @@ namespace {
 // one that a later row of the batch still carries.
 std::vector<std::string> later_codes(const std::vector<std::string>& codes, std::size_t i) {
     return {codes.begin() + std::ptrdiff_t(i + 1), codes.end()};
+}
+
+// Whether every row got a code of its own.
+[[maybe_unused]] bool distinct_codes(const std::vector<Saved>& saved) {
+    std::set<std::string> codes;
+    for (const Saved& s : saved)
+        if (!codes.insert(s.code).second) return false;
+    return true;
 }
 
 }  // namespace
@@ -33,6 +44,7 @@ std::vector<Saved> save_items(db::Connection& c, const std::vector<NewItem>& row
         stock.run(code, r.name, r.sell, r.cost);
         out.push_back({r.name, r.code, code});
     }
+    assert(distinct_codes(out) && "no two rows of a batch share a code");
     tx.commit();
     return out;
 }
@@ -60,6 +72,7 @@ std::vector<Saved> save_parties(db::Connection& c, docno::Kind kind, const std::
             insert.run(code, r.name, r.address, r.city, r.telephone, stamp.user, stamp.date, stamp.time);
         out.push_back({r.name, r.code, code});
     }
+    assert(distinct_codes(out) && "no two rows of a batch share a code");
     tx.commit();
     return out;
 }

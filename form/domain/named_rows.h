@@ -1,0 +1,28 @@
+#pragma once
+// What a document names must exist when it is written: its customer or
+// supplier and every item of its lines. A posting asks here inside its own
+// transaction, after taking its turn, so that a party or item deleted at
+// another till (or by a repair) after the window chose it refuses the
+// document, naming what is gone, instead of storing a row that names
+// nothing.
+#include <string>
+#include <vector>
+
+#include "form/domain/refusal.h"
+
+namespace db { class Connection; }
+
+enum class Party { Customer, Supplier };
+
+// Refuses (a SaveRefused of kind Missing) when `code` is blank or names no
+// row of `new_custem1` (customers) or `supplier1` (suppliers): "Customer
+// 00002 is not in the customer list", "No supplier is chosen".
+void require_party(db::Connection& c, Party party, const std::string& code);
+// That refusal, for a window that finds the party gone before it posts.
+SaveRefused missing_party(Party party, const std::string& code);
+
+// Refuses when a code of `codes` names no row of the item master
+// (`new_item1`, which holds the non-inventory items too): "Item 00107 is not
+// in the item list", the first such code in the order given. Codes compare
+// without case, as the table's key does.
+void require_items(db::Connection& c, const std::vector<std::string>& codes);

@@ -1,0 +1,299 @@
+// The list prints on paper with the longest names and the widest figures a
+// shop keeps: read back from the printed PDF word by word (pdftotext -bbox)
+// and placed on the report's grid, every figure stands under its heading
+// and every name and address is there whole, going on over more lines in
+// its column where it is longer than the column; the same holds for the
+// laid-out text.
+#include <cmath>
+#include <sstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <QProcess>
+
+#include "platform/report/engine.h"
+#include "platform/report/formula.h"
+#include "report_support.h"
+
+using namespace report;
+using report_tests::ReportTest;
+
+namespace {
+
+// A word of a printed line, by the grid columns it takes.
+struct Word {
+    std::size_t from = 0, to = 0;  // its first column, and one past its last
+    std::string text;
+};
+// The printed lines, top to bottom, page after page.
+using Rows = std::vector<std::vector<Word>>;
+
+std::size_t columns(const std::string& s) {
+    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+Rows rows_of_text(const std::string& text) {
+    Rows rows;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find_first_of("\n\f", at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        std::vector<Word> words;
+        std::size_t i = 0;
+        while ((i = line.find_first_not_of(' ', i)) != std::string::npos) {
+            const std::size_t j = std::min(line.find(' ', i), line.size());
+            words.push_back({columns(line.substr(0, i)), columns(line.substr(0, j)), line.substr(i, j - i)});
+            i = j;
+        }
+        rows.push_back(std::move(words));
+        at = end + 1;
+    }
+    return rows;
+}
+
+std::string unescaped(std::string s) {
+    for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
+                            {"&amp;", "&"}})
+        for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, std::string(from).size(), to);
+    return s;
+}
+
+// The words of a PDF as pdftotext -bbox finds them, each placed on the
+// grid of `doc` by where it is drawn; empty when pdftotext fails.
+Rows rows_of_pdf(const std::string& pdf, const Document& doc) {
+    QProcess p;
+    p.start("/usr/bin/pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(20000)) return {};
+    const std::string html = p.readAllStandardOutput().toStdString();
+    const double margin = doc.page.margin_mm * 72 / 25.4;
+    const std::regex page_re(R"re(<page width="([0-9.]+)")re");
+    const std::regex word_re(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    Rows rows;
+    double cell = 0, y = -1;
+    std::istringstream in(html);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, page_re)) {
+            cell = (std::stod(m[1]) - 2 * margin) / doc.page.columns;
+            y = -1;
+            rows.emplace_back();
+        } else if (std::regex_search(line, m, word_re) && cell > 0) {
+            const double top = std::stod(m[2]);
+            if (std::abs(top - y) > cell / 2) rows.emplace_back();
+            y = top;
+            rows.back().push_back({std::size_t(std::lround((std::stod(m[1]) - margin) / cell)),
+                                   std::size_t(std::lround((std::stod(m[3]) - margin) / cell)), unescaped(m[4])});
+        }
+    }
+    return rows;
+}
+
+bool figure(const std::string& t) {
+    return t.size() >= 4 && t.find_first_not_of("-0123456789,.") == std::string::npos &&
+           t.find_first_of("0123456789") != std::string::npos;
+}
+
+std::string shown(const std::vector<Word>& row) {
+    std::string out;
+    for (const Word& w : row) out += std::string(w.from - std::min(w.from, columns(out)), ' ') + w.text;
+    return out;
+}
+
+std::vector<std::string> words_of(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+struct Case {
+    const char* template_name;
+    const char* selection;
+    std::vector<std::string> inserts;  // each with the long names as ?1, ?2, ?3
+    const char* heading;               // a word of the column headings
+    std::vector<std::string> rows;     // a word of each line of figures (a row, the totals)
+    std::vector<int> names;            // the long names it prints (1 to 3)
+};
+
+class PaperColumns : public ReportTest {
+protected:
+    // Checks one print, as laid out or as printed, and says what is wrong.
+    static void check(const Rows& rows, const Case& c, const std::vector<std::string>& names, std::size_t page_columns,
+                      const std::string& what) {
+        SCOPED_TRACE(what);
+        std::string all;
+        for (const auto& r : rows) all += shown(r) + "\n";
+        // nothing runs past the page's last column (off the paper)
+        for (const auto& r : rows)
+            for (const Word& w : r) EXPECT_LE(w.to, page_columns) << w.text << " runs past the page\n" << shown(r);
+        auto row_with = [&](const std::string& word) -> const std::vector<Word>* {
+            for (const auto& r : rows)
+                for (const Word& w : r)
+                    if (w.text == word) return &r;
+            return nullptr;
+        };
+        const std::vector<Word>* heading = row_with(c.heading);
+        ASSERT_TRUE(heading) << all;
+        std::set<std::size_t> starts, ends;
+        for (const Word& w : *heading) {
+            starts.insert(w.from);
+            ends.insert(w.to);
+        }
+        for (const std::string& marker : c.rows) {
+            const std::vector<Word>* row = row_with(marker);
+            ASSERT_TRUE(row) << marker << "\n" << all;
+            for (const Word& w : *row)
+                if (figure(w.text) && w.text != marker)
+                    EXPECT_TRUE(ends.count(w.to) || starts.count(w.from))
+                        << w.text << " stands under no heading\n" << shown(*heading) << "\n" << shown(*row);
+        }
+        EXPECT_EQ(all.find("\u2026"), std::string::npos) << "a name is cut\n" << all;
+        // each name whole: its words one after the other, in its column
+        // (at or right of its first word) on the line and the lines after it
+        for (int n : c.names) {
+            const std::vector<std::string> want = words_of(names[std::size_t(n - 1)]);
+            std::size_t found = 0;
+            for (std::size_t r = 0; r < rows.size() && found == 0; ++r)
+                for (std::size_t i = 0; i < rows[r].size() && found == 0; ++i) {
+                    if (rows[r][i].text != want[0]) continue;
+                    const std::size_t col = rows[r][i].from;
+                    std::size_t k = 0;
+                    for (std::size_t rr = r; rr < rows.size() && k < want.size(); ++rr) {
+                        const std::size_t before = k;
+                        for (const Word& w : rows[rr])
+                            if (w.from >= col && k < want.size() && w.text == want[k] && (rr > r || &w >= &rows[r][i]))
+                                ++k;
+                        if (k == before) break;
+                    }
+                    if (k == want.size()) found = 1;
+                }
+            EXPECT_EQ(found, 1u) << "not whole in its column: " << names[std::size_t(n - 1)] << "\n" << all;
+        }
+    }
+};
+
+TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    // a 60-character item, a 44-character party and a 46-character address
+    const std::vector<std::string> names = {"Basmati Rice Premium Long Grain Imported Five Kilogram Bag A",
+                                            "Alexandra Fernando-Wickramasinghe & Sons Ltd",
+                                            "No 123/4 Temple Road, off Peradeniya Rd, Kandy"};
+    ASSERT_EQ(columns(names[0]), 60u);
+    ASSERT_EQ(columns(names[1]), 44u);
+    ASSERT_EQ(columns(names[2]), 46u);
+    // a cost of nine digits, a line of ten, the largest line a document holds
+    const Case cases[] = {
+        {"inventy_item.rpt", "",
+         {"INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
+          "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) VALUES "
+          "(1, '00001', ?1, 9999999.999, 987654321.98, 987654321.98, 987654321.98, '2026/12/01', '2026/12/05', 12, "
+          "9876543210.12, 9999999.999), (2, '00002', 'Soap', 5, 80, 50, 50, '', '', 1, 250, 3)"},
+         "ROL",
+         {"00001", "00002", "Items:"},
+         {1}},
+        {"seles_invoice_date.rpt", "",
+         {"INSERT INTO report_seles_invoice (Srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+          "Discount, Net_Amount, Sales_Rtn_Amt) VALUES (1, '00001', ?2, '2026/12/05', 999999999999.99, "
+          "9876543210.12, 999999999999.99, 987654321.98, 999999999999.99, 9876543210.12), "
+          "(2, '00002', 'Ann', '2026/12/05', 10, 1, 11, 1, 10, 2)"},
+         "Rtn",
+         {"00001", "00002", "Invoices:"},
+         {2}},
+        {"seles_rtn_date.rpt", "",
+         {"INSERT INTO report_seles_Rtn (Srno, Sales_Rtn, Customer, [Date], Total_Refund_Am, Total_Rtn_Qty, Sales_Inv, "
+          "Sales_Inv_Date, Sales_Inv_Amt, Sales_Inv_Qty) VALUES (1, '00001', ?2, '2026/12/05', 999999999999.99, "
+          "9999999.999, '00009', '2026/11/30', 999999999999.99, 9999999.999)"},
+         "Refund",
+         {"00001", "Returns:"},
+         {2}},
+        {"pur_rtn_date.rpt", "",
+         {"INSERT INTO Report_pur_ren (srno, Pur_Rtn, Supplier, [date], Total_refund_Amt, Total_rtn_qty, Pur_supply, "
+          "Pur_sub_date, Pur_sub_Amt, Pur_sup_Qty) VALUES (1, '00001', ?2, '2026/12/05', 999999999999.99, "
+          "9999999.999, '00009', '2026/11/30', 999999999999.99, 9999999.999)"},
+         "Refund",
+         {"00001", "Returns:"},
+         {2}},
+        {"puchase_date.rpt", "",
+         {"INSERT INTO report_pur_supplier (srno, Pur_Supply, Supplier, [Date], Pur_Supply_Amt, Pur_Suppy_Qty, "
+          "Pur_Return, Pur_Return_Date, Pur_Return_Amt, Pur_Return_Qty) VALUES (1, '00001', ?2, '2026/12/05', "
+          "999999999999.99, 9999999.999, '00003', '06/12/2026', 9876543210.12, 9999999.999)"},
+         "Rtn",
+         {"00001", "Purchases:"},
+         {2}},
+        {"Gofit_report.rpt", "",
+         {"INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+          "Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) VALUES (1, '00001', ?2, '2026/12/05', "
+          "999999999999.99, 9876543210.12, 999999999999.99, 987654321.98, 999999999999.99, 9876543210.12, "
+          "999999999999.99, -999999999999.99)"},
+         "Rtrn",
+         {"00001", "Invoices:"},
+         {2}},
+        {"custam_report.rpt", "",
+         {"INSERT INTO report_custam (srno, Code, Customer, Address, City, [Tel No], [Total Sales], [Avrg Sales PM], "
+          "[Last Date Sold]) VALUES (1, '00001', ?2, ?3, 'Kandy', '0812233445', 9876543210.12, 987654321.98, "
+          "'05/12/2026')"},
+         "PM",
+         {"00001"},
+         {2, 3}},
+        {"supply_report.rpt", "",
+         {"INSERT INTO report_supply (srno, Code, Supplier, Address, City, Tel_No, Total_Pur, Avrg_Pur_PM, "
+          "Last_Date_Pur) VALUES (1, '00001', ?2, ?3, 'Kandy', '0812233445', 9876543210.12, 987654321.98, "
+          "'05/12/2026')"},
+         "PM",
+         {"00001"},
+         {2, 3}},
+        {"Reoder_item.rpt", "",
+         {"INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, Last_Pur_Date, Last_Pur_Qty, "
+          "Last_Pur_Rate, Amount) VALUES (1, '00101', ?1, ?2, 9999999.999, '05/12/2026', 9999999.999, "
+          "987654321.98, 999999999999.99)"},
+         "Amount",
+         {"00101", "Items:"},
+         {1, 2}},
+        {"purchase_a.rpt", "{purchase.purchse_code} ='00001'",
+         {"INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', ?1)",
+          "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00003', ?2)",
+          "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, Total_amount, total_qty, "
+          "[date], [time], [user]) VALUES ('00001', '00003', '00101', 10, 987654321.98, 999999999999.99, 1010, "
+          "'2026/12/01', '10:00:00', 'Admin'), ('00001', '00003', '00101', 1000, 999999999.99, 999999999999.99, "
+          "1010, '2026/12/01', '10:00:00', 'Admin')"},
+         "Cost",
+         {"9,876,543,219.80", "999,999,999,990.00"},
+         {1, 2}},
+        {"month_report.rpt", "",
+         {"INSERT INTO Report_Month (srno, [date], Sales, Sale_Rtn, Purchase, Pur_Rtn, Invoice, Sel_Rtn, Pur_inv, "
+          "Pur_Rtn_inv, Sel_Qty, Sel_Rtn_Qty, Pur_Qty, Pur_Rtn_Qty, Tax_Amt, Disc_Given, Actual_Sales, Actual_Pur, "
+          "SIH_Cost_Value) VALUES (1, '2026/12/01', 9876543210.12, 987654321.98, 9876543210.12, 987654321.98, 12345, "
+          "12, 12, 12, 9999999.999, 12345, 12345, 12345, 987654321.98, 987654321.98, 9876543210.12, 9876543210.12, "
+          "9876543210.12), (2, '2026/12/02', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)"},
+         "Value",
+         {"01/12/2026", "02/12/2026", "Total"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.template_name);
+        for (const std::string& sql : c.inserts) {
+            // ?N is the Nth long name
+            db::Params params;
+            std::string text;
+            for (std::size_t i = 0; i < sql.size(); ++i) {
+                text += sql[i];
+                if (sql[i] == '?') params.push_back(names[std::size_t(sql[++i] - '1')]);
+            }
+            conn().execute(text, params);
+        }
+        ReportEngine e;
+        e.report_file = std::string("D:\\tavrin\\Report\\") + c.template_name;
+        e.selection_formula = c.selection;
+        e.formulas[0] = formula("fname", "Corner Shop");
+        const Document doc = e.build();
+        const std::size_t page_columns = std::size_t(doc.page.columns);
+        check(rows_of_text(to_text(doc)), c, names, page_columns, "laid out");
+        const std::string pdf = dir_.file(std::string(c.template_name) + ".pdf");
+        write_pdf(doc, pdf);
+        check(rows_of_pdf(pdf, doc), c, names, page_columns, "printed");
+    }
+}
+
+}  // namespace
