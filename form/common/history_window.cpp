@@ -76,11 +76,7 @@ void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initial
 
 std::string day(const ui::DTPicker& picker) { return rt::format_date(picker.date(), "yyyy/mm/dd"); }
 
-void digits_only(int& key_ascii) {
-    const int k = key_ascii;
-    if ((k >= '0' && k <= '9') || k == 8 || k == 9) return;
-    key_ascii = 0;
-}
+void number_filter(ui::TextBox& box) { box.setNumberKind(rt::NumberKind::Code, 14); }
 
 void show_last(ui::ListView& list) {
     if (list.Count() == 0) return;

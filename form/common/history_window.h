@@ -77,8 +77,10 @@ void colour(ui::Form& window, ui::Frame& frame, ui::ListView& list, std::initial
 // A picker's day as the tables keep it ("yyyy/mm/dd").
 std::string day(const ui::DTPicker& picker);
 
-// A number filter takes digits, Backspace and Tab; any other key is dropped.
-void digits_only(int& key_ascii);
+// A document-number filter holds digits only, as every filter box of the
+// lists: a key or a paste that is no digit is refused visibly, a paste is
+// taken whole or refused whole ("12,50" is never "1250").
+void number_filter(ui::TextBox& box);
 
 // The last row of a listing selected and scrolled into view.
 void show_last(ui::ListView& list);

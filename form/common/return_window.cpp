@@ -295,12 +295,16 @@ rights::Document ReturnWindow::rights() const {
     return rights::document(session(), design_.rights[0], design_.rights[1]);
 }
 
-void ReturnWindow::apply_rights() {
+void ReturnWindow::apply_rights(bool say_missing) {
     const rights::Document r = rights();
     cmdsave.setEnabled(r.rows && r.save);
     cmdsave_print.setEnabled(r.rows && r.print);
-    if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
+    if (!r.rows && say_missing) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation.
+void ReturnWindow::Form_Activated() { apply_rights(false); }
 
 void ReturnWindow::cmdsave_Click() {
     if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this)) save(false);

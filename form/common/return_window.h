@@ -194,9 +194,10 @@ protected:
     // saving
     // The user's rights on the window, read now.
     rights::Document rights() const;
-    // The saves opened by the rights (both need both rows; "no data" when
-    // one is missing).
-    void apply_rights();
+    // The saves opened by the rights read now (both need both rows);
+    // `say_missing`: a missing row says "no data" (at the load).
+    void apply_rights(bool say_missing = true);
+    void Form_Activated() override;
     void cmdsave_Click();
     void cmdsave_print_Click();
     virtual void save(bool print) = 0;

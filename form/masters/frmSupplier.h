@@ -44,6 +44,7 @@ private:
     void Form_Load() override;
     // Another till may have saved meanwhile: the code proposed is read again.
     void Form_Activate() override { entry_.refresh_code(); }
+    void Form_Activated() override { entry_.follow_save_right(face()); }
     void cmdsave_Click();
     void cmdexit_Click();
     void hand_back(ui::Form& purchase);

@@ -26,6 +26,8 @@ TAVRIN_FORM_DEFINE(frmnew_item)
 
 namespace {
 constexpr int kPendingColour = ui::RGB(142, 248, 249);
+// what each figure column of the entry row and the lists takes from the name
+constexpr float kFigureMore = 300;
 }
 
 frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
@@ -42,8 +44,10 @@ frmnew_item::frmnew_item() : Form("frmnew_item"), EntryTop(this) {
     // the entry row's boxes, placed by layout()
     txtitem_code.setEnabled(false);
     txtitem_code.setLook(ui::look::Caption.sized(20.25f).centred());
+    // the figures in a size that shows the largest each takes (9,999,999.999
+    // and 999,999,999.99) whole in its column
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})
-        b->setLook(ui::look::Figure.sized(20.25f));
+        b->setLook(ui::look::Figure.sized(14));
     // reorder level and quantity are quantities, cost and sell rate money
     txtrol_qty.setNumberKind(rt::NumberKind::Quantity);
     txtro_qty.setNumberKind(rt::NumberKind::Quantity);
@@ -136,14 +140,15 @@ void frmnew_item::layout() {
     const float box_h = 555, cap_h = 400;
     const float box_top = cmdexit.Top() - 100 - box_h;
     const float cap_top = box_top - cap_h;
-    const float widths[] = {W / 8 - 170, 3 * W / 8 - 600, W / 8, W / 8 + 50, W / 8 + 300, W / 8 + 550};
+    const float widths[] = {W / 8 - 170, 3 * W / 8 - 600 - 4 * kFigureMore, W / 8 + kFigureMore, W / 8 + 50 + kFigureMore,
+                            W / 8 + 300 + kFigureMore, W / 8 + 550 + kFigureMore};
     ui::Control* boxes[] = {&txtitem_code, &txtnew_item1, &txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate};
     ui::Label* caps[] = {&labitem_cde, &labnew_item, &labrol_qty, &labro_qty, &labcost_rate, &labsell_rate};
     const ui::Look caption = masters::kEntryCaption.sized(W <= 11700 ? 14 : 15.75f);
     float left = labname.Left();
     for (int i = 0; i < 6; ++i) {
         boxes[i]->Move(left, box_top, widths[i], box_h);
-        caps[i]->Place(left, cap_top, i == 5 ? W / 8 + 570 : widths[i], cap_h, caption);
+        caps[i]->Place(left, cap_top, i == 5 ? W / 8 + 570 + kFigureMore : widths[i], cap_h, caption);
         left += widths[i] - (i >= 2 ? 50 : 0);
     }
     txtnew_item.Place(txtnew_item1.Left() + 100, box_top + 50, std::max(0.0f, txtnew_item1.Width() - 200), box_h - 100,
@@ -155,7 +160,8 @@ void frmnew_item::layout() {
     const float list_h = std::max(0.0f, (cap_top - top - 200) / 2 - 50);
     lvitem.Move(labname.Left(), top + 100, W, list_h);
     lvnew_item.Move(labname.Left(), cap_top - 100 - list_h, W, list_h);
-    const float cols[] = {W / 8 - 170, 3 * W / 8 - 670, W / 8, W / 8, W / 8 + 300, W / 8 + 300};
+    const float cols[] = {W / 8 - 170, 3 * W / 8 - 670 - 4 * kFigureMore, W / 8 + kFigureMore, W / 8 + kFigureMore,
+                          W / 8 + 300 + kFigureMore, W / 8 + 300 + kFigureMore};
     for (int c = 1; c <= 6; ++c) {
         lvitem.setColumnWidth(c, cols[c - 1]);
         lvnew_item.setColumnWidth(c, cols[c - 1]);
@@ -202,6 +208,10 @@ void frmnew_item::refresh_code() {
 }
 
 void frmnew_item::Form_Activate() { refresh_code(); }
+
+// Save follows the save right in force at each activation (off after a
+// save until the next item is begun, as ever).
+void frmnew_item::Form_Activated() { cmdsave.setEnabled(save_right() && !off_after_save_); }
 
 void frmnew_item::Form_Load() {
     layout();
@@ -264,6 +274,7 @@ void frmnew_item::txtnew_item_GotFocus() {
         last.setSelected(true);
         last.EnsureVisible();
     }
+    off_after_save_ = false;
     cmdsave.setEnabled(save_right());
 }
 
@@ -465,6 +476,7 @@ void frmnew_item::cmdsave_Click() {
         last.setSelected(true);
         last.EnsureVisible();
     }
+    off_after_save_ = true;
     cmdsave.setEnabled(false);
     refresh_code();
     const std::string moved = masters::moved_codes(docno::Kind::StockItem, saved);

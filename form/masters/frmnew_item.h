@@ -61,6 +61,8 @@ private:
     void refresh_code();
     std::vector<std::string> pending_codes() const;
     void Form_Activate() override;
+    void Form_Activated() override;
+    bool off_after_save_ = false;  // Save off from a save until the next item is begun
     void open_item_search();
 
     void txtnew_item_GotFocus();

@@ -320,6 +320,8 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
 
 void PartyEntry::open_search(const Face& face) { open_lookup(form, face.search_window, "", "", face.search_title); }
 
+void PartyEntry::follow_save_right(const Face& face) { save.setEnabled(save_right(face.save_right)); }
+
 bool PartyEntry::may_save(const Face& face) {
     return permitted(save_right(face.save_right));
 }

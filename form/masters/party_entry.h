@@ -95,6 +95,8 @@ struct PartyEntry {
                 std::initializer_list<ui::Control*> more = {});
     // The save right, read at the save: without it "No Permission".
     bool may_save(const Face& face);
+    // Save by the save right in force (each activation of the window).
+    void follow_save_right(const Face& face);
     // Form_Load: the layout, Save by the save right, the window's colours, the shop's
     // name, today's date, the time, the pictures, the code proposed (a
     // proposal that cannot be made is reported; the window still opens

@@ -111,6 +111,9 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     txtpurchese_cost.Place(5900, 8500, 2500, 600, kEntryBox.right().on(kEntryColour));
     labsell_cost.Place(8400, 8000, 2800, 480, kEntryCaption);
     txtsell_rate.Place(8400, 8500, 2800, 600, kEntryBox.right().on(kEntryColour));
+    labkept.Place(3300, 8000, 1200, 480, ui::look::Caption.on(kShown.back));
+    labkept.setOneLine(true);
+    labkept.setVisible(false);
     txtitemcode.setMaxLength(9);
     txtpurchese_qty.setMaxLength(6);
     // signed: a negative quantity entered again for a listed item takes it
@@ -289,6 +292,9 @@ void frmPurchase_Supply::Form_Resize() {
                                          {&txtpurchese_cost, &labpuchese_cost, 2500},
                                          {&txtsell_rate, &labsell_cost, 2800}},
                                         200, foot - txtitemcode.Height() - 100, 20);
+    // the note beside the caption "Item Name", on its band
+    labkept.Move(labitem.Left() + 1500, labitem.Top() + 60, std::max(0.0f, labitem.Width() - 1560),
+                 labitem.Height() - 120);
     for (auto [left, caption, box, figure] : {std::tuple{column, &labavrg_cost1, &labavrg_cost2, &labavrg_cost},
                                               {column + half, &labsih_qty1, &labsih_qty2, &LABSIH_QTY}}) {
         caption->Move(left, labitem_code.Top(), half, caption->Height());
@@ -328,9 +334,7 @@ void frmPurchase_Supply::Form_Load() {
     // Saving and parking need the save right, printing the print right as
     // well; a missing rights row says "no data".
     const rights::Document r = rights_now();
-    cmdsave.setEnabled(r.save);
-    cmdTemporary_save.setEnabled(r.save);
-    cmdsave_print.setEnabled(r.print);
+    apply_rights(r);
     if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
 
     show_shop_name(labname);
@@ -354,6 +358,16 @@ void frmPurchase_Supply::Form_Load() {
         {&cmdTemporary_save, "temparysaveb"}};  // "Hold"; the sale windows hold with "Hold Sale"
     for (auto [b, key] : pictures) b->setPicture(button_pictures().ListImages(key));
 }
+
+void frmPurchase_Supply::apply_rights(const rights::Document& r) {
+    cmdsave.setEnabled(r.save && !parked_);
+    cmdsave_print.setEnabled(r.print && !parked_);
+    cmdTemporary_save.setEnabled(r.save && !parked_ && !other_parked_);
+}
+
+// A right granted or taken away while the window is open counts from its
+// next activation (and a press reads it again).
+void frmPurchase_Supply::Form_Activated() { apply_rights(rights_now()); }
 
 // The till's parked purchase comes back when the window is first shown,
 // never in a hidden load; its rows stay in the table until the purchase is
@@ -419,6 +433,7 @@ void frmPurchase_Supply::txtitemcode_GotFocus() {
     txtpurchese_qty.setText("");
     txtpurchese_cost.setText("");
     txtsell_rate.setText("");
+    keep_prices({});
 }
 
 void frmPurchase_Supply::txtitemcode_KeyPress(int& key_ascii) {
@@ -454,7 +469,8 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
         return;
     }
     txtitem.setCaption(' ' + item.field("New_item").text_or(""));
-    if (ui::ListItem line = line_of(code)) {
+    ui::ListItem line = line_of(code);
+    if (line) {
         line.setSelected(true);
         txtpurchese_cost.setText(line.SubItem(4));
         txtsell_rate.setText(line.SubItem(7));
@@ -462,6 +478,7 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
         txtpurchese_cost.setText(item.field("Cost_rate").text_or(""));
         txtsell_rate.setText(item.field("Sell_rate").text_or(""));
     }
+    keep_prices(line);
     item.close();
     // An item without a stock row (the non-inventory codes) simply shows no
     // stock in hand.
@@ -585,7 +602,27 @@ void frmPurchase_Supply::clear_entry() {
     txtpurchese_cost.setText("");
     txtsell_rate.setText("");
     txtitem.setCaption("");
+    keep_prices({});
     txtitemcode.SetFocus();
+}
+
+// A listed item's line keeps its cost and sell rate (a merge adds only the
+// quantity): the boxes show them, take no typing, look like the window's
+// shown figures, and the note and the boxes' tips say why. A key typed
+// there is no refusal: nothing is marked that Enter or Save would answer.
+void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
+    const bool kept = bool(line);
+    const std::string why =
+        kept ? line.Text() + " is already on the list at " + rt::trim(line.SubItem(4)) + "; its cost and sell rate are kept"
+             : std::string();
+    for (ui::TextBox* box : {&txtpurchese_cost, &txtsell_rate}) {
+        if (box->Locked() == kept && box->ToolTipText() == why) continue;
+        box->setLocked(kept);
+        box->setBackColor(kept ? kShown.back : kEntryColour);
+        box->setToolTipText(why);
+    }
+    labkept.setCaption(why);
+    labkept.setVisible(kept);
 }
 
 // ---- saving ------------------------------------------------------------------------------
@@ -656,6 +693,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
     if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
+        other_parked_ = true;
         cmdTemporary_save.setEnabled(false);
         return;
     }
@@ -675,6 +713,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
                               lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
+    parked_ = true;
     cmdTemporary_save.setEnabled(false);
     cmdsave.setEnabled(false);
     cmdsave_print.setEnabled(false);

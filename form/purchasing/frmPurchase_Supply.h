@@ -8,6 +8,7 @@
 
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
+#include "form/domain/rights.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -43,6 +44,10 @@ public:
     ui::TextBox txtitemcode{this, "txtitemcode"};
     ui::Label labitem{this, "labitem", "  Item Name"};
     ui::Label txtitem{this, "txtitem"};
+    // over the captions' band: why the cost and sell rate of an item already
+    // listed cannot be typed ("00101 is already on the list at 10.50; its
+    // cost is kept"); empty otherwise
+    ui::Label labkept{this, "labkept"};
     ui::Label labpurchase_qty{this, "labpurchase_qty", "Pur Qty"};
     ui::TextBox txtpurchese_qty{this, "txtpurchese_qty"};
     ui::Label labpuchese_cost{this, "labpuchese_cost", "Pur Cost"};
@@ -92,6 +97,10 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Activated() override;
+    // The save, print and park buttons by the rights read now (and what the
+    // window did: a purchase parked here, or another parked at this till).
+    void apply_rights(const rights::Document& r);
     void Form_Resize() override;
 
     // opening
@@ -105,6 +114,10 @@ private:
     void enter_line();
     void show_totals();
     void clear_entry();
+    // The cost and sell-rate boxes read-only, looking so and saying why,
+    // while the item of the entry has a line (its prices are kept); open
+    // again without one.
+    void keep_prices(const ui::ListItem& line);
     ui::ListItem line_of(const std::string& code) const;
 
     // saving, parking, commands
@@ -114,6 +127,8 @@ private:
     void cmdexit_Click();
 
     bool shown_before_ = false;
+    bool parked_ = false;         // parked: nothing more is saved or parked here
+    bool other_parked_ = false;   // another purchase is parked at this till
     // the parked-purchase rows on screen (deleted with the save, a new park
     // or a cancel)
     std::vector<std::int64_t> parked_rows_;

@@ -17,9 +17,9 @@ using history_window::day;
 frmpuchasse_histry::frmpuchasse_histry() : Form("frmpuchasse_histry") {
     setCaption("Purchase Supply History");
     history_window::set_up_purchases(parts(), img1, img2, fra1, 14000,
-                                     {{&lavpur_supply, &txtpur_supply, 1500},
+                                     {{&lavpur_supply, &txtpur_supply, 1800},
                                       {&labcustam_code, &txtcustam_code, 1800},
-                                      {&labsupplier1, &labsupplier, 4200},
+                                      {&labsupplier1, &labsupplier, 3900},
                                       {&labdate, &dtdate, 1900},
                                       {&labdate_to, &dtdate_to, 1900}});
     txtcustam_code.setToolTipText("F1 Custem Search");
@@ -35,7 +35,7 @@ frmpuchasse_histry::frmpuchasse_histry() : Form("frmpuchasse_histry") {
     dtdate.on_Change([this] { list_by_date(); });
     dtdate_to.on_Change([this] { list_by_date(); });
     txtpur_supply.on_Change([this] { list_by_number(); });
-    txtpur_supply.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtpur_supply);
     history_window::supplier_boxes(txtcustam_code, labsupplier, [this] { list_by_supplier(); });
     lvpuchase_histry.on_Click(this, &frmpuchasse_histry::lvpuchase_histry_Click);
 }

@@ -17,9 +17,9 @@ using history_window::day;
 frmpurchase_return_histry::frmpurchase_return_histry() : Form("frmpurchase_return_histry") {
     setCaption("Purchase Return History");
     history_window::set_up_purchases(parts(), img1, img2, frapur_rtn, 14000,
-                                     {{&labpur_rtn, &txtpur_rtn, 1500},
+                                     {{&labpur_rtn, &txtpur_rtn, 1800},
                                       {&labsupply_code, &cmbsupply_code, 1800},
-                                      {&labsupplier1, &labsupplier, 4200},
+                                      {&labsupplier1, &labsupplier, 3900},
                                       {&labdate, &dtdate, 1900},
                                       {&labdate_to, &dtdate_to, 1900}});
     img3.Move(12100, 250, 1500, 710);
@@ -34,7 +34,7 @@ frmpurchase_return_histry::frmpurchase_return_histry() : Form("frmpurchase_retur
 
     dtdate.on_Change([this] { list_one_day(); });
     txtpur_rtn.on_Change([this] { list_by_number(); });
-    txtpur_rtn.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtpur_rtn);
     history_window::supplier_boxes(cmbsupply_code, labsupplier, [this] { list_by_supplier(); });
     lvpurchase_rutun.on_Click(this, &frmpurchase_return_histry::lvpurchase_rutun_Click);
 }

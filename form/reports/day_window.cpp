@@ -62,6 +62,8 @@ void DayWindow::open_today(const char* source) {
     enable_print(cmdprint, "rde", source);
 }
 
+void DayWindow::Form_Activated() { follow_print_right(cmdprint, "rde"); }
+
 void DayWindow::fday() { labday_name.setCaption(rt::weekday_name(dtdd.date().weekday())); }
 
 void DayWindow::show_day(const rt::Date& day) {

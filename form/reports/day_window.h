@@ -62,6 +62,9 @@ protected:
         }
     }
 
+    // Print follows the day end's print right in force at each activation.
+    void Form_Activated() override;
+
 private:
     void labdatename_Change();
 

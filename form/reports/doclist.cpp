@@ -1,4 +1,6 @@
 #include "form/reports/doclist.h"
+
+#include "form/common/date_range.h"
 #include "form/common/permission.h"
 #include "form/common/masters_common.h"
 #include "form/domain/session.h"
@@ -413,6 +415,8 @@ struct Shown {
 void show_list(const Spec& s, const Window& w, List list) {
     w.list->finish_fill();  // a list still filling ends first, as it would have
     Filter f = filter_of(w);
+    // a range the wrong way round holds no day: said, and the list shows it empty
+    if (list == List::DateRange) date_range::said_backwards(f.from, f.to);
     switch (list) {
     case List::Pattern: f.text = w.pattern->Text(); break;
     case List::Party: f.text = w.party->Text(); break;
@@ -445,10 +449,10 @@ std::optional<int> print_level(const Spec& s, const Session& session) {
 }
 }  // namespace
 
-bool print_allowed(const Spec& s, const Session& session) {
+bool print_allowed(const Spec& s, const Session& session, bool say_missing) {
     auto level = print_level(s, session);
     if (!level) {
-        show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
+        if (say_missing) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
         return false;
     }
     return *level != 2;
@@ -469,13 +473,6 @@ std::optional<rt::Date> year_step(rt::Date from, int direction) {
     return d;
 }
 
-rt::Date this_month(rt::Date from, rt::Date today) {
-    return {from.year, today.month, std::min(from.day, rt::days_in_month(from.year, today.month))};
-}
-
-rt::Date this_year(rt::Date from, rt::Date today) {
-    return {today.year, from.month, std::min(from.day, rt::days_in_month(today.year, from.month))};
-}
 
 namespace {
 // Enables the button again however the handler ends.
@@ -495,7 +492,8 @@ void month_button(const Spec& s, const Window& w, ui::CommandButton& button, int
     const rt::Date from = w.from->date();
     const rt::Date next = month_step(from, today, direction);
     if (!(from.month == 1 && direction < 0) && !(from.month == 12 && direction > 0)) w.cha->setValue(next);
-    w.from->setValue(next);
+    // a step forward stops at the end of the range (today)
+    w.from->setValue(date_range::not_after(next, today));
     show_list(s, w, List::DateRange);
 }
 
@@ -510,21 +508,22 @@ void year_button(const Spec& s, const Window& w, ui::CommandButton& button, int 
             ui::msgbox("Invail Date", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    w.from->setValue(*next);
+    w.from->setValue(date_range::not_after(*next, w.to->date()));
     show_list(s, w, List::DateRange);
 }
 
-void this_month_button(const Spec& s, const Window& w) {
-    w.cha->setValue(this_month(w.from->date(), rt::today()));
-    w.from->setValue(w.cha->date());
+namespace {
+void set_range(const Spec& s, const Window& w, const date_range::Range& r) {
+    w.cha->setValue(r.from);
+    w.from->setValue(r.from);
+    w.to->setValue(r.to);
     show_list(s, w, List::DateRange);
 }
+}  // namespace
 
-void this_year_button(const Spec& s, const Window& w) {
-    w.cha->setValue(this_year(w.from->date(), rt::today()));
-    w.from->setValue(w.cha->date());
-    show_list(s, w, List::DateRange);
-}
+void this_month_button(const Spec& s, const Window& w) { set_range(s, w, date_range::this_month(rt::today())); }
+
+void this_year_button(const Spec& s, const Window& w) { set_range(s, w, date_range::this_year(rt::today())); }
 
 void one_date_changed(const Spec& s, const Window& w) {
     const rt::Date d = w.one_date->date();

@@ -220,7 +220,8 @@ Filter filter_of(const Window& w);
 // Print right: true when the session user's newest pre_print row holds a
 // value of the column whose first character is a digit other than 2. No row
 // or an unreadable value: "no data" is shown once and printing stays off.
-bool print_allowed(const Spec& spec, const Session& session);
+// `say_missing` false: nothing is shown (the check at each activation).
+bool print_allowed(const Spec& spec, const Session& session, bool say_missing = true);
 
 // ---- dates ------------------------------------------------------------------
 
@@ -230,14 +231,12 @@ bool print_allowed(const Spec& spec, const Session& session);
 rt::Date month_step(rt::Date from, rt::Date today, int direction);
 // One year back or forward; nothing when the date does not exist (29/02).
 std::optional<rt::Date> year_step(rt::Date from, int direction);
-// From's day in today's month (this month) or today's year (this year), in
-// from's year (this month) / month (this year); a day the month lacks
-// becomes its last day.
-rt::Date this_month(rt::Date from, rt::Date today);
-rt::Date this_year(rt::Date from, rt::Date today);
 
 // The button handlers: the button is disabled while they run and enabled
-// again on every path; `date_range` is the member's date-range list.
+// again on every path; `date_range` is the member's date-range list. A
+// month or year step never leaves From after To (a step forward stops at
+// To); This Month and This Year set both dates (date_range::this_month,
+// this_year); a date range listed with From after To is said.
 void month_button(const Spec& spec, const Window& w, ui::CommandButton& button, int direction);
 void year_button(const Spec& spec, const Window& w, ui::CommandButton& button, int direction);
 void this_month_button(const Spec& spec, const Window& w);

@@ -243,6 +243,12 @@ void ListWindow::layout() {
     }
 }
 
+// Print follows the right in force at each activation (a press reads it again).
+void ListWindow::Form_Activated() {
+    print_right_ = print_allowed(spec_, session(), false);
+    cmdprint.setEnabled(print_right_);
+}
+
 void ListWindow::Form_Load() {
     layout();
     db_connect();

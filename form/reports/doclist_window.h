@@ -126,7 +126,7 @@ public:
     report::ReportEngine cr1;  // one document
     report::ReportEngine cr2;  // the list
 
-    // The user may print (read from pre_print at load).
+    // The user may print (read from pre_print at load and at each activation).
     bool print_right() const { return print_right_; }
 
 protected:
@@ -135,6 +135,7 @@ protected:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void layout();
     Window family();
 

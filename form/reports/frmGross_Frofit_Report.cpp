@@ -79,7 +79,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
     for (ui::Label* l : {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1, &labNetAmount1,
                          &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal})
         l->setLook(ui::look::Caption.centred().clear());
-    txtcode.Move(0, 0, 1500, 345);
+    txtcode.Move(0, 0, 1800, 345);  // room for the fourteen digits it takes
     txtCustomer.Place(0, 0, 3500, 345, ui::look::Value);
     labcustam.setVisible(false);
     cmdcustem.Move(0, 0, 730, 500);
@@ -207,6 +207,9 @@ void frmGross_Frofit_Report::Form_Load() {
     cmdprint.setPicture(button_pictures().ListImages("printb"));
     cmdcustem.setPicture(button_pictures().ListImages("customer_searchb"));
 }
+
+// Print follows the right in force at each activation, and the view shown.
+void frmGross_Frofit_Report::Form_Activated() { labcha_Change(); }
 
 void frmGross_Frofit_Report::labcha_Change() {
     // Print follows the view shown, for a user who may print; never for

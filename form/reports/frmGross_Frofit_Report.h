@@ -70,6 +70,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void list(int view);
     void labcha_Change();
     void txtcode_KeyPress(int& key_ascii);

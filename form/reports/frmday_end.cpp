@@ -138,10 +138,9 @@ void frmday_end::loads() {
         labnsrq.setCaption(qty_text(f.sales_returns.qty, f.sales_returns.qty_incomplete));
         labnpq.setCaption(qty_text(f.purchases.qty, f.purchases.qty_incomplete));
         labnprq.setCaption(qty_text(f.purchase_returns.qty, f.purchase_returns.qty_incomplete));
-        labas.setCaption(amount_text(f.sales.amount - f.sales_returns.amount,
-                                     f.sales.amount_incomplete || f.sales_returns.amount_incomplete));
-        labap.setCaption(amount_text(f.purchases.amount - f.purchase_returns.amount,
-                                     f.purchases.amount_incomplete || f.purchase_returns.amount_incomplete));
+        const period::Net as = period::actual(f.sales, f.sales_returns), ap = period::actual(f.purchases, f.purchase_returns);
+        labas.setCaption(amount_text(as.amount, as.incomplete));
+        labap.setCaption(amount_text(ap.amount, ap.incomplete));
         db::FigureTally tally;  // a stored stock value it cannot use
         const rt::Currency stock = period::balance_stock_value(day).value_or(rt::Currency());
         labbsv.setCaption(amount_text(stock, tally.incomplete()));

@@ -141,8 +141,10 @@ void frmhouly::grid_fill() {
 void frmhouly::houly_load() {
     for (int s = 0; s < period::kSlots; ++s)
         for (const char* p : {"labs", "labns", "labnsq", "labta", "labdg"}) cell(cell_name(p, s)).setCaption("");
+    sales_ = {};
     try {
         const auto figures = period::by_slot(period::Docs::Sales, dtdate.date());
+        sales_ = figures;
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
             const bool any = t.count > 0;
@@ -160,11 +162,13 @@ void frmhouly::houly_load() {
 }
 
 void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
-                           const char* quantity) {
+                           const char* quantity, std::array<period::Totals, period::kSlots>& kept) {
     for (int s = 0; s < period::kSlots; ++s)
         for (const char* p : {amount, count, quantity}) cell(cell_name(p, s)).setCaption("");
+    kept = {};
     try {
         const auto figures = period::by_slot(docs, dtdate.date(), qty);
+        kept = figures;
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
             cell(cell_name(quantity, s)).setCaption(amounts::marked(t.qty.text(), t.qty_incomplete));
@@ -179,26 +183,27 @@ void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amoun
 }
 
 void frmhouly::fseles_re() {
-    fill_member(period::Docs::SalesReturns, period::Qty::PerLine, "labsr", "labnsr", "labnsrq");
+    fill_member(period::Docs::SalesReturns, period::Qty::PerLine, "labsr", "labnsr", "labnsrq", sales_returns_);
 }
 
 void frmhouly::fseles_p() {
-    fill_member(period::Docs::Purchases, period::Qty::PerLine, "labp", "labnp", "labnpq");
+    fill_member(period::Docs::Purchases, period::Qty::PerLine, "labp", "labnp", "labnpq", purchases_);
 }
 
 void frmhouly::fpurcha_retun() {
     // A purchase return's quantity is its total_qty, taken once per return.
-    fill_member(period::Docs::PurchaseReturns, period::Qty::PerDocument, "labpr", "labnpr", "labnprq");
+    fill_member(period::Docs::PurchaseReturns, period::Qty::PerDocument, "labpr", "labnpr", "labnprq",
+                purchase_returns_);
 }
 
+// The actual rows from the figures the rows show, exactly (never from
+// their captions).
 void frmhouly::athural() {
-    for (const auto& [out, a, b] : {std::tuple{"labas", "labs", "labsr"}, std::tuple{"labap", "labp", "labpr"}})
+    for (const auto& [out, in, back] : {std::tuple{"labas", &sales_, &sales_returns_},
+                                        std::tuple{"labap", &purchases_, &purchase_returns_}})
         for (int s = 0; s < period::kSlots; ++s) {
-            const std::string x = cell(cell_name(a, s)).Caption(), y = cell(cell_name(b, s)).Caption();
-            const double d = rt::val(x) - rt::val(y);
-            const bool incomplete = x.find("(incomplete)") != std::string::npos ||
-                                    y.find("(incomplete)") != std::string::npos;
-            cell(cell_name(out, s)).setCaption(amounts::marked(rt::format_number(d, "#.00"), incomplete));
+            const period::Net n = period::actual((*in)[std::size_t(s)], (*back)[std::size_t(s)]);
+            cell(cell_name(out, s)).setCaption(amounts::marked(money(n.amount), n.incomplete));
         }
 }
 

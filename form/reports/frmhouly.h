@@ -54,7 +54,10 @@ private:
     // One of the three fillers of sales returns, purchases and purchase
     // returns: its amount, count and quantity rows.
     void fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
-                     const char* quantity);
+                     const char* quantity, std::array<period::Totals, period::kSlots>& kept);
+    // What each row of documents shows, kept for the actual rows (a row
+    // whose filler failed shows nothing and keeps nothing).
+    std::array<period::Totals, period::kSlots> sales_{}, sales_returns_{}, purchases_{}, purchase_returns_{};
 
     std::deque<ui::Label> grid_;  // heads, row captions and value cells
     std::map<std::string, ui::Label*> cells_;

@@ -114,6 +114,15 @@ frmitem_trance_report::frmitem_trance_report() : Form("frmitem_trance_report"), 
     cmdprint_last.on_Click(this, &frmitem_trance_report::cmdprint_last_Click);
 }
 
+// Both report buttons follow the print right in force at each activation;
+// Print, for a user whose right is "1", only while the list is the one the
+// range asks for (labpp_Change).
+void frmitem_trance_report::Form_Activated() {
+    const bool allowed = may_print();
+    cmdprint.setEnabled(allowed && (print_right() != '1' || !stale_));
+    cmdprint_last.setEnabled(allowed);
+}
+
 void frmitem_trance_report::Form_Load() {
     layout();
     report_layout::show_clock(clock_row());
@@ -255,6 +264,7 @@ void frmitem_trance_report::txtcode_KeyPress(int& key_ascii) {
 // A user who may print gets Print only for a list built after the last
 // change of the range; any other right leaves the button as it is.
 void frmitem_trance_report::labpp_Change() {
+    stale_ = !labpp.Caption().empty();
     if (print_right() != '1') return;
     cmdprint.setEnabled(labpp.Caption().empty());
 }

@@ -62,11 +62,13 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void layout();
     void cmdSet_Click();
     void txtcode_LostFocus();
     void txtcode_KeyPress(int& key_ascii);
     void labpp_Change();
+    bool stale_ = false;  // the range changed since the list was built (labpp written "1")
     void cmditem_seach_Click();
     void cmditem_history_Click();
     void cmdtra_Click();

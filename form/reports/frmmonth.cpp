@@ -1,5 +1,7 @@
 #include "form/reports/frmmonth.h"
 
+#include "form/common/date_range.h"
+
 #include <algorithm>
 
 #include "form/common/permission.h"
@@ -226,6 +228,9 @@ void frmmonth::Form_Load() {
     enable_print(cmdprint, "rme", "frmmonth");
 }
 
+// Print follows the month end's print right in force at each activation.
+void frmmonth::Form_Activated() { follow_print_right(cmdprint, "rme"); }
+
 void frmmonth::fmonth() {
     try {
         const int year = std::stoi(cmbyear.Text());
@@ -240,6 +245,7 @@ void frmmonth::fmonth() {
 }
 
 void frmmonth::date_f() {
+    date_range::said_backwards(dtfdate.date(), dtldate.date());  // then listed: no day
     try {
         list(dtfdate.date(), dtldate.date(), true);
     } catch (const ui::ProgramEnded&) {
@@ -287,8 +293,10 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
             returns{f.sales_returns.amount, f.sales_returns.amount_incomplete},
             purchases{f.purchases.amount, f.purchases.amount_incomplete},
             purchase_returns{f.purchase_returns.amount, f.purchase_returns.amount_incomplete};
-        const Figure as{sales.value - returns.value, sales.incomplete || returns.incomplete};
-        const Figure ap{purchases.value - purchase_returns.value, purchases.incomplete || purchase_returns.incomplete};
+        const period::Net actual_sales = period::actual(f.sales, f.sales_returns),
+                          actual_purchases = period::actual(f.purchases, f.purchase_returns);
+        const Figure as{actual_sales.amount, actual_sales.incomplete};
+        const Figure ap{actual_purchases.amount, actual_purchases.incomplete};
         const std::pair<int, Figure> cells[] = {
             {Sales, sales},
             {Returns, returns},

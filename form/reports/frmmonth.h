@@ -78,6 +78,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void list(const rt::Date& from, const rt::Date& to, bool range);
     void cmbmonth_Click();
     void labmon1_Change();

@@ -1,5 +1,7 @@
 #include "form/reports/party_report.h"
 
+#include "form/common/date_range.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -212,11 +214,14 @@ PartyReportWindow::PartyReportWindow(const PartyTwin& t) : Form(t.window), DateR
     code_label.setVisible(false);
 
     filter_caption.Move(0, 0, 1500, 315);
-    filter_box.Move(0, 0, 1500, 315);
+    filter_box.Move(0, 0, 1800, 315);  // room for the fourteen digits it takes
     report_layout::size_buttons(*this, buttons);
     report_layout::size_button(history, "History");
 
-    cmbset.on_Click([this] { full_list(); });
+    cmbset.on_Click([this] {
+        date_range::said_backwards(dtfrange.date(), dtlrange.date());  // then listed: every party, no figure
+        full_list();
+    });
     dtfrange.on_Change([this] { scratch.setValue(dtfrange.date()); });
     // digits only: a key or paste that is none is refused visibly, so the
     // list always follows what the box shows
@@ -321,7 +326,7 @@ void PartyReportWindow::layout() {
 
 // A right allows unless its first character is "2"; no row or a value that
 // does not begin with a digit allows nothing.
-void PartyReportWindow::read_rights() {
+void PartyReportWindow::read_rights(bool say_missing) {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
         const auto v = rights::newest(session(), table, twin.right);
@@ -332,8 +337,12 @@ void PartyReportWindow::read_rights() {
     };
     apply("pre_print", cmdprint);
     apply("pre_edit", cmdsave);
-    if (missing) ui::msgbox("no data", ui::OkOnly, "message");
+    if (missing && say_missing) ui::msgbox("no data", ui::OkOnly, "message");
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation.
+void PartyReportWindow::Form_Activated() { read_rights(false); }
 
 bool PartyReportWindow::allowed(const char* table) const { return report_layout::allows(table, twin.right); }
 
@@ -377,8 +386,9 @@ void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     count_locked.setCaption(std::to_string(locked));
 }
 
+// A step never leaves the start after the end: forward it stops there.
 void PartyReportWindow::month_click(bool forward) {
-    set_start(month_step_click(dtfrange.date(), dtlrange.date(), forward));
+    set_start(date_range::not_after(month_step_click(dtfrange.date(), dtlrange.date(), forward), dtlrange.date()));
     full_list();
 }
 
@@ -388,7 +398,7 @@ void PartyReportWindow::year_click(bool forward) {
         ui::msgbox("Invail Date", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    set_start(*d);
+    set_start(date_range::not_after(*d, dtlrange.date()));
     full_list();
 }
 
@@ -411,7 +421,9 @@ void PartyReportWindow::repeat_Timer() {
     const bool forward = code == "1" || code == "3";
     const auto d = month ? month_step_tick(dtfrange.date(), forward) : year_step(dtfrange.date(), forward);
     if (d) {
-        set_start(*d);
+        // held forward, the start stops at the end
+        set_start(date_range::not_after(*d, dtlrange.date()));
+        if (*d > dtlrange.date()) release();
         return;
     }
     release();

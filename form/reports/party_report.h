@@ -171,7 +171,10 @@ protected:
 
 private:
     void layout();
-    void read_rights();
+    // Print and Save by the rights read now; `say_missing`: a missing or
+    // unreadable right says "no data" (at the load).
+    void read_rights(bool say_missing = true);
+    void Form_Activated() override;
     void show_rows(const std::vector<PartyRow>& rows);
     void set_start(const rt::Date& d);
     void month_click(bool forward);

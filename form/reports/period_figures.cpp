@@ -137,6 +137,10 @@ const std::array<Slot, kSlots>& time_slots() {
     return s;
 }
 
+Net actual(const Totals& in, const Totals& back) {
+    return {in.amount - back.amount, in.amount_incomplete || back.amount_incomplete};
+}
+
 int slot_of(const rt::Time& t) {
     const std::string text = rt::format_time(t, "hh:mm:ss");
     for (int i = kSlots - 1; i >= 1; --i)

@@ -39,6 +39,15 @@ struct Totals {
     bool amount_incomplete = false, qty_incomplete = false, tax_incomplete = false, discount_incomplete = false;
 };
 
+// What is left of what came in once what went back is taken off (the
+// actual sales: sales less sales returns; the actual purchases: purchases
+// less purchase returns), exactly; incomplete when either amount was.
+struct Net {
+    rt::Currency amount;
+    bool incomplete = false;
+};
+Net actual(const Totals& in, const Totals& back);
+
 // Totals of one kind of document for every day from `from` to `to` (both
 // included), keyed by the day as "yyyy/mm/dd"; days without a document are
 // absent.

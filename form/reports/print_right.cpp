@@ -13,6 +13,8 @@ PrintRight print_right(const std::string& column) {
     return !text.empty() && text[0] == '1' ? PrintRight::Allowed : PrintRight::Refused;
 }
 
+void follow_print_right(ui::CommandButton& print, const std::string& column) { print.setEnabled(may_print(column)); }
+
 void enable_print(ui::CommandButton& print, const std::string& column, const std::string& window) {
     const PrintRight right = print_right(column);
     print.setEnabled(right == PrintRight::Allowed);

@@ -17,3 +17,5 @@ inline bool may_print(const std::string& column) { return print_right(column) ==
 // `column`; without any rights row the user is told once ("no data", from
 // `window`) and the load goes on.
 void enable_print(ui::CommandButton& print, const std::string& column, const std::string& window);
+// The same at each activation of the window, without a word.
+void follow_print_right(ui::CommandButton& print, const std::string& column);

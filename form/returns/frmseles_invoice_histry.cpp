@@ -46,7 +46,7 @@ frmseles_invoice_histry::frmseles_invoice_histry() : Form("frmseles_invoice_hist
     dtdate.on_Change([this] { listing(Filter::Range); });
     dtdate_to.on_Change([this] { listing(Filter::Range); });
     txtinvoice.on_Change([this] { listing(Filter::Number); });
-    txtinvoice.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtinvoice);
     history_window::customer_boxes(
         txtcustam_code, labcustem, [this] { customer_code_chosen(); }, [this] { customer_name_chosen(); });
     lvseles.on_Click(this, &frmseles_invoice_histry::lvseles_Click);

@@ -38,7 +38,7 @@ frmseles_rtn_histry::frmseles_rtn_histry() : Form("frmseles_rtn_histry") {
     dtdate.on_Change([this] { list_returns(Filter::Range); });
     dtdate_to.on_Change([this] { list_returns(Filter::Range); });
     txtseles_rtn.on_Change([this] { list_returns(Filter::Number); });
-    txtseles_rtn.on_KeyPress(&history_window::digits_only);
+    history_window::number_filter(txtseles_rtn);
     history_window::customer_boxes(
         txtcustam_code, labcustem, [this] { list_returns(Filter::Customer); }, [this] { customer_name_chosen(); });
     lvseles_rtn.on_Click(this, &frmseles_rtn_histry::lvseles_rtn_Click);

@@ -32,12 +32,13 @@ std::string net_text(rt::Currency v) { return v == rt::Currency() ? "0.00" : mon
 const char* const kHistoryTips[] = {"Customer History", "Sales Invoice History", "Sales Return History"};
 
 // The entry row and the list's columns: fixed widths, the item's name taking
-// the rest; the sold invoices over the invoice box, 1300 wide.
+// the rest; the sold invoices over the invoice box, 1300 wide; the quantity
+// as wide as the largest quantity it takes (9,999,999.999) needs.
 std::array<float, 6> entry_widths(float name_width) {
-    return {1600, std::max(1500.0f, name_width - 8700), 1300, 1500, 2000, 2300};
+    return {1600, std::max(1500.0f, name_width - 9100), 1300, 1900, 2000, 2300};
 }
 
-std::array<float, 8> column_widths(float w) { return {1600, std::max(1000.0f, w - 8700), 1300, 1500, 2000, 2000, 0, 0}; }
+std::array<float, 8> column_widths(float w) { return {1600, std::max(1000.0f, w - 9100), 1300, 1900, 2000, 2000, 0, 0}; }
 
 void place_pick_list(ui::ListView& pick, const ui::TextBox& invoice, float, float list_top) {
     const float height = std::min(2055.0f, std::max(0.0f, invoice.Top() - list_top));

@@ -73,8 +73,10 @@ frmmoney::frmmoney() : Form("frmmoney") {
     labto_qty.Place(4560, 120, 1095, 495, kFigure.centred());
     Label1.Place(480, 1080, 2295, 495, kCaption);
     labNet.Place(3000, 960, 2535, 735, kFigure);
-    Label3.Place(360, 1920, 2415, 495, kCaption);
-    txtcash.Place(3000, 1800, 2535, 735, ui::look::Figure.sized(21.75f));
+    // the cash box as wide as the largest cash it takes (999,999,999.99)
+    // needs, reaching left under its short caption
+    Label3.Place(360, 1920, 1100, 495, kCaption);
+    txtcash.Place(1485, 1800, 4050, 735, ui::look::Figure.sized(21.75f));
     Label5.Place(360, 2760, 2415, 495, kCaption);
     labbalance.Place(3000, 2640, 2535, 735, kFigure);
     // a figure wider than its box is drawn smaller, never broken over two lines
@@ -82,15 +84,16 @@ frmmoney::frmmoney() : Form("frmmoney") {
     lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
     cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
     cmdcancel.Place(240, 5535, 4935, 360, ui::look::Caption.sized(15.75f));
-    Frame1.Place(6000, 240, 4335, 5175, ui::Look{}.on(kBack));
+    Frame1.Place(6000, 240, 5415, 5175, ui::Look{}.on(kBack));
 
     const float tops[] = {480, 1320, 2040, 2880, 3600, 4440};
     int i = 0;
     for (const Denomination& d : denominations()) {
         const bool left = i % 2 == 0;
         const float top = tops[i / 2];
-        d.face->Place(left ? 120 : 2280, top, 975, 375, kCaption);
-        d.box->Place(left ? 1080 : 3240, top, 975, 375, ui::look::Caption.sized(12));
+        // a count box as wide as its largest count (999,999) needs
+        d.face->Place(left ? 120 : 2760, top, 975, 375, kCaption);
+        d.box->Place(left ? 1080 : 3720, top, 1575, 375, ui::look::Caption.sized(12));
         ++i;
     }
     for (ui::Label* l : {&labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);

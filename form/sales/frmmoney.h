@@ -92,7 +92,7 @@ public:
     // Prints the cash-paid receipt of labseles_invoice with layout labrepor_cc1.
     std::optional<rt::Error> mprint_all();  // the error when the receipt was not printed
 
-    static constexpr float kNarrow = 5895, kWide = 10680;
+    static constexpr float kNarrow = 5895, kWide = 11760;
 
     // The window as its constructor leaves it, for the next sale: an
     // unloaded cash-tender window is used again, not made anew

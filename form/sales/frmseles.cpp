@@ -18,6 +18,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -177,14 +178,19 @@ void frmseles::Form_Load() {
     make_cash_window_ahead();
 }
 
+// The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
     const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
-    cmdsave.setEnabled(may_save_);
-    cmdsave_print.setEnabled(may_print_);
-    cmdtemparly.setEnabled(may_save_);
+    cmdsave.setEnabled(may_save_ && !held_);
+    cmdsave_print.setEnabled(may_print_ && !held_);
+    cmdtemparly.setEnabled(may_save_ && !held_);
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation (a press reads it again all the same).
+void frmseles::Form_Activated() { read_rights(); }
 
 // No start number in the settings and no invoice yet: nothing to count
 // from ("no data"); the window opens all the same and cannot save.
@@ -291,21 +297,17 @@ void frmseles::lookup_stock_item(const std::string& code) {
         txtitemcode.SetFocus();
         return;
     }
-    try {
-        const rt::Currency sell = rt::Currency::parse(sell_rate->empty() ? "0" : *sell_rate);
-        const TaxRule tax = tax_rule(*current_shop());
-        if (tax.on_top) {
-            txtsell_rate.setText(rt::format_number(sell, "#,###.00"));
-        } else {
-            const double rate = tax.rate.to_double();
-            txtsell_rate.setText(rt::format_number(sell + sell * (rate / 100.0), "#,###.00"));
-        }
-        txtsell_rate.setEnabled(false);
-        show_stock_and_costs(code);
-    } catch (const rt::Error&) {
+    // the stored rate read as every reader reads it; one that cannot be
+    // used is never sold at 0
+    const auto rate = sale_rate(*sell_rate, tax_rule(*current_shop()));
+    if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
+        return;
     }
+    txtsell_rate.setText(rt::format_number(*rate, "#,###.00"));
+    txtsell_rate.setEnabled(false);
+    show_stock_and_costs(code);
 }
 
 // ---- cart and totals -------------------------------------------------------
@@ -337,10 +339,11 @@ void frmseles::labnet_sale_amount_Change() {
 void frmseles::lablass_discount_LostFocus() {
     const std::string d = lablass_discount.Text();
     const std::string g = labgross_sale_amount.Caption();
-    if (d.empty() || lvseles.Count() == 0 || !rt::is_numeric(g)) return;
+    const auto shown_gross = db::figure(g);
+    if (d.empty() || lvseles.Count() == 0 || rt::trim(g).empty() || !shown_gross) return;
     if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
     const auto discount = lablass_discount.Number();
-    const rt::Currency gross = rt::Currency::parse(g);
+    const rt::Currency gross = *shown_gross;
     if (!discount) {  // "." alone is no figure: no discount, and the box says so
         lablass_discount.setText("");
         labnet_sale_amount.setCaption(total_text(gross));
@@ -503,8 +506,14 @@ void frmseles::labtime1_Click() {
     if (!items::is_stock_code(code)) return;
     auto rs = conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
-    const rt::Currency left = rs.field("Qty").currency() - shown_amount(line.SubItem(2));
+    const auto in_hand = db::figure(rs.field("Qty"));
     rs.close();
+    if (!in_hand) {  // a stored stock figure no reader can use: said, never taken as 0
+        ui::msgbox("Stock Qty After This Sale is unknown: the stock in hand of " + code + " cannot be read",
+                   ui::OkOnly, "Message");
+        return;
+    }
+    const rt::Currency left = *in_hand - shown_amount(line.SubItem(2));
     ui::msgbox("Stock Qty After This Sale = " + left.text(), ui::OkOnly, "Message");
 }
 
@@ -565,19 +574,31 @@ void frmseles::hand_to_cash_window(bool print) {
 void frmseles::save(bool print) {
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     button.setEnabled(false);
+    // A sale the posting did not write (the database busy, a refusal; or
+    // left in the cash window) leaves the cashier where he goes on: the
+    // focus on the button pressed, so the same key tries again.
     struct Done {
         frmseles& f;
+        ui::CommandButton& pressed;
+        bool not_written = false;
         ~Done() {
             if (f.IsUnloaded()) return;
             f.cmdsave.setEnabled(f.may_save_ && !f.held_);
             f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
+            if (!not_written || f.lvseles.Count() == 0 || !f.Visible() || !pressed.Enabled()) return;
+            try {
+                pressed.SetFocus();
+            } catch (const rt::Error&) {
+            }
         }
-    } done{*this};
+    } done{*this, button};
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");
         return;
     }
+    // what an earlier sale's save said does not speak for this one
+    show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
     const SaleRights r = sale_rights(session());
     if (!permitted(r.save && (!print || r.print))) return;
@@ -594,6 +615,7 @@ void frmseles::save(bool print) {
     if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
+        done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
             if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
@@ -607,7 +629,10 @@ void frmseles::save(bool print) {
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
-    if (!written) return;
+    if (!written) {
+        done.not_written = true;
+        return;
+    }
     const std::string saved = *written;
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved

@@ -48,6 +48,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Activated() override;
 
     // opening
     void read_rights();

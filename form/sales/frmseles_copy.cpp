@@ -81,7 +81,7 @@ void frmseles_copy::Form_Load() {
     show_shop_and_date();
     tt_Timer();
     paint_entry_boxes();
-    read_rights();
+    read_rights(true);
     read_receipt_lines();
     // a proposal only: the sale window writes its pending number over it
     try {
@@ -97,15 +97,19 @@ void frmseles_copy::Form_Load() {
 
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
-void frmseles_copy::read_rights() {
+void frmseles_copy::read_rights(bool say_missing) {
     const SaleRights r = sale_rights(session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se"))
+    if (say_missing && (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
+
+// A right granted or taken away while the window is open counts from its
+// next activation.
+void frmseles_copy::Form_Activated() { read_rights(false); }
 
 // ---- item entry --------------------------------------------------------------
 
@@ -120,13 +124,16 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
+    // the stored rate read as every reader reads it; one that cannot be
+    // used is never sold at 0
     const TaxRule tax = tax_rule(*current_shop());
-    if (tax.on_top) {
-        txtsell_rate.setText(*sell);
-    } else {
-        const rt::Currency s = rt::Currency::from_double(rt::val(*sell));
-        txtsell_rate.setText((s + tax.rate * s / rt::Currency(100)).text());
+    const auto rate = sale_rate(*sell, tax);
+    if (!rate) {
+        ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
+        txtitemcode.setText("");
+        return;
     }
+    txtsell_rate.setText(tax.on_top ? *sell : rate->text());
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }

@@ -19,7 +19,10 @@ public:
 
 private:
     void Form_Load() override;
-    void read_rights();
+    void Form_Activated() override;
+    // The saves by the rights read now; `say_missing`: a missing row says
+    // "no data" (at the load).
+    void read_rights(bool say_missing);
 
     // item entry, the customer, the cart's figures
     void item_search_missing() override;

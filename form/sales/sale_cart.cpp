@@ -3,6 +3,7 @@
 #include "form/domain/shop.h"
 #include "form/sales/sale_counter.h"
 
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/control_as.h"
@@ -22,8 +23,17 @@ std::optional<rt::Currency> discount_of(ui::TextBox& box) {
 
 
 rt::Currency shown_amount(const std::string& text) {
-    const std::string t = rt::trim(text);
-    return t.empty() ? rt::Currency() : rt::Currency::parse(t);
+    const auto f = db::figure(text);
+    if (!f) rt::raise(rt::ErrTypeMismatch, "Type mismatch");
+    return *f;
+}
+
+std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& tax) {
+    const auto sell = db::figure(stored);
+    if (!sell || tax.on_top) return sell;
+    const auto tax_part = rt::checked_amount(*sell, tax.rate);
+    if (!tax_part) return std::nullopt;
+    return rt::checked_sum(*sell, *tax_part / rt::Currency(100));
 }
 
 std::string total_text(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }

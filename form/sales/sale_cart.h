@@ -15,8 +15,18 @@
 
 namespace ui { class Form; }
 
-// An amount or quantity as shown ("1,250.00 ", "") read exactly; empty is 0.
+// An amount or quantity as shown ("1,250.00 ", "") read exactly by the
+// one rule of stored and shown figures (db::figure); empty is 0, a text
+// that is no figure raises 13.
 rt::Currency shown_amount(const std::string& text);
+
+// The rate a sale line takes for a stock item whose stored sell rate is
+// `stored`: the rate itself where the tax is added on the total, the rate
+// with its tax (s + s x t / 100, exactly) where the prices include it. None
+// for a stored rate no reader can use (text, 1e20) or a rate with its tax
+// past the largest amount.
+struct TaxRule;
+std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& tax);
 
 // "#,###.00" followed by one blank, as the totals show.
 std::string total_text(rt::Currency v);

@@ -37,8 +37,13 @@ constexpr int kCodeChanged = ui::RGB(198, 255, 255);
 
 // the entry row's boxes and the cost figures
 constexpr ui::Look kEntry = ui::look::Caption.sized(14);
-// the figures of the totals column
+// the figures of the totals column; the discount, a box, in a size that
+// shows the largest discount it takes (999,999,999.99) whole in the column
 constexpr ui::Look kTotal = ui::look::Figure.sized(20);
+constexpr float kDiscountSize = 15.75f;
+// what the quantity and rate boxes (and their cart columns) take from the
+// name's width
+constexpr float kWiderQty = 150, kWiderRate = 225, kWider = kWiderQty + kWiderRate;
 
 bool is_digit_key(int k) { return k >= '0' && k <= '9'; }
 
@@ -101,6 +106,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
                                                               &labgross_sale_amount, &lablass_discount,
                                                               &labnet_sale_amount})
         c->Place(0, 0, 3015, 735, kTotal);
+    lablass_discount.setLook(kTotal.sized(kDiscountSize));
     // a total wider than its box is drawn smaller, never broken over two
     // lines, where the box showed only its last digits
     for (ui::Label* l : {&labtotal_sale_amount, &labtax_amount, &labgross_sale_amount, &labnet_sale_amount})
@@ -665,9 +671,11 @@ void SaleWindow::Form_Resize() {
                      txtitemcode.Height());
     const float top = txtitemcode.Top();
     const float h = txtitemcode.Height();
-    txtitem.Move(txtitemcode.Left() + txtitemcode.Width(), top, float(std::max(0.0, 4 * a - 1600)), h);
-    txtsell_qty.Move(txtitem.Left() + txtitem.Width() - 15, top, float(a), h);
-    txtsell_rate.Move(txtsell_qty.Left() + txtsell_qty.Width() - 15, top, float(a), h);
+    // the quantity and rate boxes wide enough for the largest figure each
+    // takes, taken from the name; the cart's columns follow
+    txtitem.Move(txtitemcode.Left() + txtitemcode.Width(), top, float(std::max(0.0, 4 * a - 1600 - kWider)), h);
+    txtsell_qty.Move(txtitem.Left() + txtitem.Width() - 15, top, float(a + kWiderQty), h);
+    txtsell_rate.Move(txtsell_qty.Left() + txtsell_qty.Width() - 15, top, float(a + kWiderRate), h);
     LABSIH_QTY.Move(txtsell_rate.Left() + txtsell_rate.Width() - 15, top, float(a), h);
     const std::pair<ui::Label*, ui::Control*> captions[] = {{&labitem_code, &txtitemcode},
                                                              {&labitem, &txtitem},
@@ -720,8 +728,10 @@ void SaleWindow::Form_Resize() {
     const float L = std::max(0.0f, img1.Left() - 200 - labname.Left());
     lvseles.Move(labname.Left(), list_top, L, std::max(0.0f, labitem_code.Top() - 100 - list_top));
     lvseles.setColumnWidth(1, 1600);
-    lvseles.setColumnWidth(2, std::max(0.0f, L / 7 * 4 - design_.layout.name_column_less));
-    for (int col : {3, 4, 5}) lvseles.setColumnWidth(col, L / 7);
+    lvseles.setColumnWidth(2, std::max(0.0f, L / 7 * 4 - design_.layout.name_column_less - kWider));
+    lvseles.setColumnWidth(3, L / 7 + kWiderQty);
+    lvseles.setColumnWidth(4, L / 7 + kWiderRate);
+    lvseles.setColumnWidth(5, L / 7);
     lvseles.setColumnWidth(6, 0);
     lvseles.setColumnWidth(7, 0);
     place_own(row1);

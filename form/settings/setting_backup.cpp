@@ -5,6 +5,7 @@
 #include "form/common/Module1.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
+#include "platform/rt/text.h"
 #include "platform/server/files.h"
 
 namespace {
@@ -156,4 +157,10 @@ void SettingBackupTab::cmdsave_backup_Click() {
                 cmbfile_qty.Text(), labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(),
                 cmbauto_fileqty.Text());
     frame_.say_saved();
+    // saved all the same (the shop may choose its folders later), but said:
+    // every backup writes into these folders
+    if (rt::trim(labbackup1.Caption()).empty() && rt::trim(labbackup2.Caption()).empty())
+        ui::msgbox("Saved without a backup folder: no backup will be made until a folder is set (Backup Path 1 "
+                   "or Backup Path 2).",
+                   ui::OkOnly + ui::Exclamation, "Message");
 }

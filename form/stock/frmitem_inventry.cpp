@@ -37,13 +37,15 @@ struct ColumnDef {
     float parts;  // width: parts * W / 13 + plus
     float plus;
 };
+// (the Sell Rate and ROL Qty columns as wide as their edit boxes need for
+// the largest figure each takes)
 const ColumnDef columns[12] = {
-    {"Item Code", ui::lvwColumnLeft, 1, -100},       {"Item", ui::lvwColumnLeft, 3, -350},
-    {"SIH Qty", ui::lvwColumnCenter, 1, -380},       {"Sell Rate", ui::lvwColumnRight, 1, -50},
+    {"Item Code", ui::lvwColumnLeft, 1, -100},       {"Item", ui::lvwColumnLeft, 3, -650},
+    {"SIH Qty", ui::lvwColumnCenter, 1, -380},       {"Sell Rate", ui::lvwColumnRight, 1, 10},
     {"Last Cost", ui::lvwColumnRight, 1, -50},       {"Avrg Cost", ui::lvwColumnRight, 1, -200},
     {"Last Date Pur", ui::lvwColumnCenter, 1, 180},  {"Last Date Sold", ui::lvwColumnCenter, 1, 250},
     {"chack", ui::lvwColumnLeft, 0, 0},              {"Avrg Q. Sold PM", ui::lvwColumnCenter, 1, 320},
-    {"SIH Cost Value", ui::lvwColumnRight, 1, 280},  {"ROL Qty", ui::lvwColumnCenter, 1, -300},
+    {"SIH Cost Value", ui::lvwColumnRight, 1, 280},  {"ROL Qty", ui::lvwColumnCenter, 1, -60},
 };
 
 // A date cell as the report table takes it ("yyyy/mm/dd"); other text as it is.
@@ -103,7 +105,7 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
                          &labsih_cost})
         l->Place(0, 0, 1800, 315, kFigure);
     labitm.Move(0, 0, 1500, 315);
-    txtitem.Move(0, 0, 1500, 375);
+    txtitem.Move(0, 0, 1800, 375);  // room for the fourteen digits it takes
     report_layout::size_buttons(*this, buttons);
     cmdtra.setVisible(false);
     // the cover box lies out of sight until the item history stretches it
@@ -133,6 +135,13 @@ frmitem_inventry::frmitem_inventry() : Form("frmitem_inventry") {
     cmditem_serch.on_Click(this, &frmitem_inventry::cmditem_serch_Click);
     cmditem_history.on_Click(this, &frmitem_inventry::cmditem_history_Click);
     cmdtra.on_Click(this, &frmitem_inventry::cmdtra_Click);
+}
+
+// Print and Save follow the rights in force at each activation (a press
+// reads them again).
+void frmitem_inventry::Form_Activated() {
+    cmdprint.setEnabled(allowed("pre_print"));
+    cmdsave.setEnabled(allowed("pre_edit"));
 }
 
 void frmitem_inventry::Form_Load() {

@@ -63,6 +63,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void layout();
     void cmdsave_Click();
     void lvitem_i_DblClick();

@@ -114,6 +114,9 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     cmdtra.on_Click([this] { report_layout::restore(*this); });
 }
 
+// Print follows the right in force at each activation.
+void frmreoder_item::Form_Activated() { cmdprint.setEnabled(may_print()); }
+
 void frmreoder_item::Form_Load() {
     layout();
     item_home();

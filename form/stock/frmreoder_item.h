@@ -60,6 +60,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_Activated() override;
     void layout();
     void show(int view);
     void supplier_search();

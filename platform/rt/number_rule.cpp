@@ -161,6 +161,26 @@ std::string rule_words(const NumberRule& rule) {
     return "a figure";
 }
 
+std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {
+    if (rule.kind == NumberKind::Code) return "";
+    std::size_t i = 0;
+    std::string sign;
+    if (i < text.size() && text[i] == '-') {
+        sign = "-";
+        ++i;
+    }
+    const std::size_t at = text.find_first_of(".,", i);
+    if (at == std::string_view::npos || at == i || text.size() - at - 1 != 3) return "";
+    const std::string_view whole = text.substr(i, at - i), frac = text.substr(at + 1);
+    if (!std::all_of(whole.begin(), whole.end(), digit) || !std::all_of(frac.begin(), frac.end(), digit)) return "";
+    if (text[at] == '.' && rule.decimals >= 3) return "";
+    const std::string advice = rule.decimals >= 3   ? "write it without the separator, or with a point for the decimals"
+                               : rule.decimals > 0 ? "write it without the separator or with two decimals"
+                                                   : "write it without the separator";
+    return named(text) + " is refused: it could be " + sign + std::string(whole) + std::string(frac) + " or " + sign +
+           std::string(whole) + "." + std::string(frac) + "; " + advice;
+}
+
 Pasted read_paste(std::string_view text, const NumberRule& rule) {
     // blanks and line breaks around the figure
     std::size_t b = 0, e = text.size();
@@ -218,11 +238,7 @@ Pasted read_paste(std::string_view text, const NumberRule& rule) {
         group = dots ? '.' : ',';  // written more than once: it groups
     } else if (dots + commas == 1) {
         point = dots ? '.' : ',';
-        const std::size_t at = s.find(point);
-        const std::size_t after = s.size() - at - 1;
-        if (!blanks && rule.decimals == 2 && at > 0 && after == 3 && s.find_first_not_of("0123456789", at + 1) == std::string::npos)
-            return refuse("it could be " + s.substr(0, at) + s.substr(at + 1) + " or " + s.substr(0, at) + "." +
-                          s.substr(at + 1) + "; write it without the separator or with two decimals");
+        if (std::string why = ambiguous_refusal(t, rule); !why.empty()) return {"", why, name};
     }
     const std::size_t at = point ? s.find(point) : s.size();
     std::string whole_part = s.substr(0, at), frac = point ? s.substr(at + 1) : "";

@@ -56,9 +56,10 @@ std::optional<Currency> read_number(std::string_view text, const NumberRule& rul
 // the other groups the digits by three ("1,234.50", "1.234,50"); blanks
 // (also no-break ones) group digits by three ("1 234,50"); one kind of
 // separator written more than once groups ("1.234.567"). A lone '.' or ','
-// is the decimal point, but in a box of two decimals (money) a lone
-// separator followed by exactly three digits could be either and is
-// refused ("1,234"). Decimals past the kind's that are zeros are dropped.
+// is the decimal point, but a lone separator followed by exactly three
+// digits could be either and is refused as ambiguous_refusal says ("1,234"
+// in any box, "1.234" where the box has fewer than three decimals).
+// Decimals past the kind's that are zeros are dropped.
 // `entry` is the figure as the box holds it ("1234.50"); when the paste is
 // refused `entry` is empty and `refusal` says why, naming the pasted text.
 struct Pasted {
@@ -68,6 +69,18 @@ struct Pasted {
     bool taken() const { return refusal.empty(); }
 };
 Pasted read_paste(std::string_view text, const NumberRule& rule);
+
+// A figure whose one separator is followed by exactly three digits
+// ("1,234", "-12,500", "1.234") reads as digits grouped by three on some
+// desktops and as a decimal point on others. Such a text is refused, typed
+// or pasted, with the same words, in every box but a code box: with a comma
+// always (a quantity box would otherwise take "1,234" as 1.234 and a money
+// box refuse it); with a point where the box has fewer than three decimals
+// (there it can only have been meant as grouping). A point before three
+// decimals in a quantity box is the decimal point, as typed. Gives the
+// refusal naming the text as given ("\"1,234\" is refused: it could be 1234
+// or 1.234; ..."), or "" when the text is no such figure.
+std::string ambiguous_refusal(std::string_view text, const NumberRule& rule);
 
 // What a box of the rule takes, in words for a refusal: "a figure of at
 // most 999,999,999.99 with two decimals".

@@ -31,6 +31,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
@@ -516,6 +517,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
         } else if (n->refused()) {
             return;  // the box refuses every character until the user edits
         } else {
+            n->key_was_comma = ascii == ',';
             ascii = int(rt::entry_char(char32_t(ascii), n->rule));
         }
     }
@@ -527,6 +529,11 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
     // the window's own filter refused it (a key that sent the focus on is
     // no refusal); a paste into a box without the focus is refused alike
     else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(key_refusal(ascii, n->rule));
+    // a read-only box takes no typing and says why, with its tip, beside it
+    if (ascii >= 32 && ctl.has_focus_ == had_focus)
+        if (auto* box = dynamic_cast<TextBox*>(&ctl); box && box->Locked() && !box->ToolTipText().empty())
+            if (QWidget* w = box->widget(); w && w->isVisible())
+                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), qs(box->ToolTipText()), w);
 }
 
 NumberEntry* number_entry(const Control& c) {
@@ -546,6 +553,21 @@ bool refused(const Control& box) {
 std::string refusal_reason(const Control& box) {
     const NumberEntry* n = number_entry(box);
     return n && n->marked() ? n->reason() : "";
+}
+
+std::string largest_figure(const Control& box) {
+    const NumberEntry* n = number_entry(box);
+    if (!n) return "";
+    const rt::NumberRule& r = n->rule;
+    if (r.kind == rt::NumberKind::Code) return std::string(std::size_t(r.digits), '9');
+    const std::string pattern = r.decimals == 3 ? "#,##0.000" : r.decimals == 2 ? "#,##0.00" : "#,##0";
+    std::string widest = r.sign ? "-" : "";  // appended: GCC 12 warns (falsely) of literal + temporary
+    widest += rt::format_number(r.max, pattern);
+    // a box of fewer characters holds no more of them (digits are the widest)
+    if (const auto* t = dynamic_cast<const TextBox*>(&box); t && t->MaxLength() > 0 &&
+                                                           std::size_t(t->MaxLength()) < widest.size())
+        widest.assign(std::size_t(t->MaxLength()), '9');
+    return widest;
 }
 
 void setFigureName(Control& box, const std::string& name) {

@@ -341,11 +341,14 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
             if (i >= 0 && i < cb->count()) select(i);
             return;
         }
-        if (number_ && !number_->key_ok(ascii)) {
-            number_->refuse(key_refusal(ascii, number_->rule));
-            return;
+        if (number_) {
+            if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
+                number_->refuse(why);
+                return;
+            }
         }
         edit_line(cb->lineEdit(), code, ascii, shift, false);
+        if (number_) number_->took_key(ascii);
         return;
     }
     int i = -1;

@@ -146,6 +146,7 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
     prev_ = le->text();
     QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
         prev_ = t;
+        if (!t.contains('.')) comma_point_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
         refused_ = false;       // the user edited (or undid)
         unmark();
@@ -180,6 +181,7 @@ void NumberEntry::unmark() {
 
 void NumberEntry::written(const QString& text) {
     refused_ = false;
+    comma_point_ = false;
     if (!marked_) return;
     // the same figure again, or the window's zero in a box left empty
     const auto was = rt::read_number(ss(le_->text()), rule), now = rt::read_number(ss(text), rule);
@@ -226,6 +228,24 @@ bool NumberEntry::key_ok(int ascii) const {
     int pos = start + 1;
     QString check = t;
     return validate(check, pos) == Acceptable && check == t;
+}
+
+std::string NumberEntry::key_refusal_of(int ascii) const {
+    if (comma_point_ && ascii >= '0' && ascii <= '9') {
+        // the text the key makes, its point written as the comma it was
+        // typed as: "1,234" is refused for what it could be, whatever
+        // decimals the box takes
+        QString t = le_->text();
+        const int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
+        t.replace(start, le_->hasSelectedText() ? int(le_->selectedText().size()) : 0, char_text(ascii));
+        t.replace('.', ',');
+        if (std::string why = rt::ambiguous_refusal(ss(t), rule); !why.empty()) return why;
+    }
+    return key_ok(ascii) ? std::string() : key_refusal(ascii, rule);
+}
+
+void NumberEntry::took_key(int ascii) {
+    if (ascii == '.') comma_point_ = key_was_comma && le_->text().contains('.');
 }
 
 std::optional<rt::Currency> NumberEntry::number() const { return rt::read_number(ss(le_->text()), rule); }
@@ -389,11 +409,14 @@ void TextBox::Paste(const std::string& text) {
 }
 
 void TextBox::key_edit(int code, int ascii, int shift) {
-    if (number_ && !locked_ && !number_->key_ok(ascii)) {
-        number_->refuse(key_refusal(ascii, number_->rule));
-        return;
+    if (number_ && !locked_) {
+        if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
+            number_->refuse(why);
+            return;
+        }
     }
     edit_line(line(widget()), code, ascii, shift, locked_);
+    if (number_ && !locked_) number_->took_key(ascii);
 }
 
 }  // namespace ui

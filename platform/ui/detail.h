@@ -35,6 +35,9 @@ struct Busy {
 struct FormAccess {
     static void move_focus(Form& f, Control* c) { f.move_focus(c); }
     static int& busy(Form& f) { return f.busy_; }
+    // The window's handlers running, its own modal loop (a window shown
+    // modally is busy while it is up) not counted.
+    static int handlers_running(const Form& f) { return f.busy_ - (f.modal_loop_ ? 1 : 0); }
     static bool unload_request(Form& f, int mode) { return f.unload_request(mode); }
     static void qt_resized(Form& f, int w, int h);
     static void qt_activated(Form& f);
@@ -47,6 +50,11 @@ struct FormAccess {
     static void renew(Form& f);
     static void set_loading(Form& f, bool on) { f.loading_ = on; }
     static void activate_next();  // test mode: the window active again after one closed
+    // Form_Activated: `now` (the window shows, or the layer hands the
+    // activation back with no handler running), else once the window's
+    // running handlers have ended.
+    static void activated(Form& f, bool now);
+    static void activated_when_idle(Form& f);
 };
 
 // While the layer moves Qt's focus itself, FocusIn events are not news.
@@ -102,6 +110,16 @@ public:
     State validate(QString& input, int& pos) const override;
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
+    // Why a typed character is refused, "" when it is taken: not an entry
+    // of the kind (key_refusal), or a third digit after a point typed as a
+    // comma ("1,234" could be 1234 or 1.234: rt::ambiguous_refusal).
+    std::string key_refusal_of(int ascii) const;
+    // The character being typed came as a comma (the point of a box with
+    // decimals); set for each character before the box takes it.
+    bool key_was_comma = false;
+    // The box took a typed character: a point remembers whether it came as
+    // a comma.
+    void took_key(int ascii);
     std::optional<rt::Currency> number() const;
     bool read_only() const { return le_->isReadOnly(); }
     QLineEdit* line() const { return le_; }
@@ -131,6 +149,7 @@ private:
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked
     bool refused_ = false, marked_ = false;
+    bool comma_point_ = false;  // the point in the text was typed as a comma
     std::string reason_;
 };
 

@@ -46,6 +46,8 @@ Form* g_last_active = nullptr;   // the window whose Form_Activate ran last
 // and (test mode) whether the active one went away since the last idle.
 std::vector<Form*> g_activation;
 bool g_reactivate = false;
+// (test mode) windows whose Form_Activated waited for their handlers to end
+std::vector<Form*> g_activated_waiting;
 
 void forget_activation_order(Form* f) {
     auto it = std::find(g_activation.begin(), g_activation.end(), f);
@@ -54,6 +56,7 @@ void forget_activation_order(Form* f) {
 void forget_activation(Form* f) {
     forget_activation_order(f);
     if (g_last_active == f) g_last_active = nullptr;
+    std::erase(g_activated_waiting, f);
 }
 
 // The top-level Qt window of a form.
@@ -90,7 +93,9 @@ Busy::Busy(Form* form) : f(form) {
 }
 Busy::~Busy() {
     --g_handlers;
-    if (--FormAccess::busy(*f) == 0 && f->IsUnloaded()) schedule_flush();
+    const int left = --FormAccess::busy(*f);
+    if (left == 0 && f->IsUnloaded()) schedule_flush();
+    else if (!f->IsUnloaded() && FormAccess::handlers_running(*f) == 0) FormAccess::activated_when_idle(*f);
 }
 
 void schedule_flush() {
@@ -216,14 +221,46 @@ void FormAccess::qt_activated(Form& f) {
         forget_activation_order(&f);
         g_activation.push_back(&f);
     }
-    if (g_last_active == &f) return;
+    activated(f, false);
+    if (g_last_active == &f || f.IsUnloaded()) return;
     g_last_active = &f;
     Busy b(&f);
     run_handler([&] { f.Form_Activate(); });
 }
 
+void FormAccess::activated(Form& f, bool now) {
+    if (f.IsUnloaded()) return;
+    if (!now && handlers_running(f) > 0) {  // a handler of the window runs: after it
+        f.activated_pending_ = true;
+        return;
+    }
+    f.activated_pending_ = false;
+    Busy b(&f);
+    run_handler([&] { f.Form_Activated(); });
+}
+
+// The last handler of the window ended with an activation waiting: it runs
+// from the event loop, as the activation itself would have (in tests at
+// the next step).
+void FormAccess::activated_when_idle(Form& f) {
+    if (!f.activated_pending_) return;
+    if (test_mode() || !QCoreApplication::instance()) {
+        g_activated_waiting.push_back(&f);
+        return;
+    }
+    QPointer<QWidget> w = f.window();
+    Form* form = &f;
+    QTimer::singleShot(0, QCoreApplication::instance(), [w, form] {
+        if (w && !form->IsUnloaded() && form->activated_pending_) activated(*form, false);
+    });
+}
+
 void FormAccess::activate_next() {
-    if (!g_reactivate || g_handlers != 0) return;
+    if (g_handlers != 0) return;
+    // activations that waited for a window's handlers to end
+    for (std::vector<Form*> waiting = std::exchange(g_activated_waiting, {}); Form* f : waiting)
+        if (std::find(g_loaded.begin(), g_loaded.end(), f) != g_loaded.end() && f->activated_pending_) activated(*f, false);
+    if (!g_reactivate) return;
     g_reactivate = false;
     while (!g_activation.empty()) {
         Form* f = g_activation.back();
@@ -233,6 +270,8 @@ void FormAccess::activate_next() {
         }
         if (g_last_active == f) return;
         g_last_active = f;
+        activated(*f, true);
+        if (f->IsUnloaded()) return;
         Busy b(f);
         run_handler([&] { f->Form_Activate(); });
         return;
@@ -336,9 +375,8 @@ void Form::show_now(int mode) {
         shown_once_ = true;
         fire_resize();
     }
-    {
-        run_handler([&] { Form_Activate(); });
-    }
+    FormAccess::activated(*this, true);  // the window shows: at once, as Form_Activate
+    if (!unloaded_) run_handler([&] { Form_Activate(); });
     if (first && !unloaded_) first_focus();
     if (mode != vbModal || unloaded_) {
         if (unloaded_) modal_ = false;
@@ -661,6 +699,7 @@ void reset_forms() {
     g_modal_log.clear();
     g_activation.clear();
     g_reactivate = false;
+    g_activated_waiting.clear();
     g_handlers = 0;
     g_last_active = nullptr;
 }

@@ -116,6 +116,17 @@ protected:
     // Events; override the ones the window handles.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // Runs every time the window becomes the active one, whatever was
+    // active before: at each Show, when a window of the program over it
+    // closes, when the user comes back to it from another window, from a
+    // message box or from another program (Form_Activate keeps the narrower
+    // rule of the toolkit the windows were written for). For what follows a
+    // rule that may change while the window is open, such as the buttons a
+    // user's rights allow (another till, or Settings, may grant a right). It
+    // runs just before Form_Activate when both run, and never inside a
+    // handler of the window: an activation while one runs (a modal window
+    // closing over a save) is handed over once it has ended.
+    virtual void Form_Activated() {}
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(int& /*cancel*/, int /*unload_mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
@@ -149,6 +160,7 @@ private:
     bool shown_once_ = false;
     bool loading_ = false;
     int busy_ = 0;  // handlers of this window running, modal loops open
+    bool activated_pending_ = false;  // Form_Activated waits for the handlers to end
     void* modal_loop_ = nullptr;
     FormSlot* slot_ = nullptr;
     std::unique_ptr<struct FormBridge> bridge_;

@@ -16,6 +16,14 @@ bool refused(const Control& box);
 // 999,999,999.99 with at most two decimals"); "" when it does not.
 std::string refusal_reason(const Control& box);
 
+// The widest text a number box shows for a figure it takes: its kind's
+// largest, grouped as the windows show figures ("999,999,999.99" in a money
+// box, "-9,999,999.999" in a signed quantity box, "100.00" in a per cent
+// box, five nines in a code box of five digits; as many nines as a box of
+// fewer characters holds); "" for any other control.
+// Every number box is laid out wide enough for it.
+std::string largest_figure(const Control& box);
+
 // How the messages name a number box ("Cost", "Sell Rate"); a box without
 // a name is "This box". Error 5 on a control that is no number box.
 void setFigureName(Control& box, const std::string& name);

@@ -38,7 +38,10 @@ TEST_F(BackupTab, EmptyTableShowsTheDefaultsAndSavesThem) {
     EXPECT_TRUE(f.optbp1.Value());
 
     click(f.cmdsave_backup);
-    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    // saved, and said that without a folder no backup is made
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Saved without a backup folder: no backup will be made until a "
+                                                    "folder is set (Backup Path 1 or Backup Path 2)."});
+    EXPECT_EQ(f.labsaved.Caption(), "saved");
     EXPECT_EQ(column("select Backup1 || '|' || backup2 || '|' || ens_ask || '|' || sell_inv || '|' || file_qty || "
                      "'|' || datapath || '|' || Auto_bak || '|' || auto_time || '|' || Auto_file from setting_backup"),
               std::vector<std::string>{folder + "|" + folder + "|2 - No|2 - No|0||2 - No|12:00:00|0"});
@@ -83,6 +86,7 @@ TEST_F(BackupTab, ShowsTheNewestRowAndFoldersGoWhereTheOptionSays) {
     EXPECT_FALSE(f.fra1.Visible());
     click(f.cmdsave_backup);
     click(f.cmdsave_backup);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();  // folders set: saved without a word
     EXPECT_EQ(count("setting_backup"), 4);
     EXPECT_EQ(stored("backup2"), dir_.path());
     EXPECT_EQ(stored("datapath"), bak2_);

@@ -10,13 +10,17 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QStyle>
 #include <QTreeView>
 #include <QWidget>
 
 #include "e2e/day_shop.h"
 #include "platform/ui/button_face.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture.h"
@@ -174,6 +178,37 @@ TEST_F(ButtonFaces, EveryListHeaderShowsItsWholeText) {
         }
     });
     EXPECT_GT(headers, 100);
+}
+
+// Every number box shown that takes figures (a locked one shows what the
+// window writes) shows the largest figure it takes whole, in its font,
+// between its margins: a price box 999,999,999.99.
+TEST_F(ButtonFaces, EveryNumberBoxShowsItsLargestFigureWhole) {
+    int looked_at = 0;
+    every_window([&](ui::Form& f) {
+        for (const ui::Control* c : f.controls()) {
+            const std::string largest = ui::largest_figure(*c);
+            if (largest.empty() || !c->widget()->isVisible()) continue;
+            if (auto* t = dynamic_cast<const ui::TextBox*>(c); t && t->Locked()) continue;
+            QLineEdit* le = qobject_cast<QLineEdit*>(c->widget());
+            if (!le)
+                if (auto* cb = qobject_cast<QComboBox*>(c->widget())) le = cb->lineEdit();
+            ASSERT_NE(le, nullptr) << f.Name() << "." << c->Name();
+            ++looked_at;
+            // the room QLineEdit lays its text out in: its contents less its
+            // text margins and the two pixels it keeps on each side
+            QStyleOptionFrame opt;
+            opt.initFrom(le);
+            opt.rect = le->rect();
+            opt.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le) : 0;
+            const QRect room = le->style()->subElementRect(QStyle::SE_LineEditContents, &opt, le)
+                                   .marginsRemoved(le->textMargins());
+            const qreal wide = QFontMetricsF(le->font()).horizontalAdvance(QString::fromStdString(largest));
+            EXPECT_LE(wide, room.width() - 4) << f.Name() << "." << c->Name() << " \"" << largest << "\" is "
+                                              << wide << " px in " << room.width() - 4;
+        }
+    });
+    EXPECT_GT(looked_at, 30);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 // text in the box selects, as the same text typed cleanly selects it.
 #include <functional>
 
+#include "form/purchasing/frmpuchasse_histry.h"
+#include "form/purchasing/frmpurchase_return_histry.h"
 #include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmsupply_report.h"
+#include "form/returns/frmseles_invoice_histry.h"
+#include "form/returns/frmseles_rtn_histry.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/ui/number_box.h"
 #include "sales/sale_support.h"
@@ -32,6 +36,15 @@ const FilterRow kFilters[] = {
      [] { return std::ref(frmGross_Frofit_Report().lvgross); }},
     {"frmitem_inventry", [] { return std::ref(shown(frmitem_inventry()).txtitem); },
      [] { return std::ref(frmitem_inventry().lvitem_i); }},
+    // the histories' document-number filters
+    {"frmpuchasse_histry", [] { return std::ref(shown(frmpuchasse_histry()).txtpur_supply); },
+     [] { return std::ref(frmpuchasse_histry().lvpuchase_histry); }},
+    {"frmpurchase_return_histry", [] { return std::ref(shown(frmpurchase_return_histry()).txtpur_rtn); },
+     [] { return std::ref(frmpurchase_return_histry().lvpurchase_rutun); }},
+    {"frmseles_invoice_histry", [] { return std::ref(shown(frmseles_invoice_histry()).txtinvoice); },
+     [] { return std::ref(frmseles_invoice_histry().lvseles); }},
+    {"frmseles_rtn_histry", [] { return std::ref(shown(frmseles_rtn_histry()).txtseles_rtn); },
+     [] { return std::ref(frmseles_rtn_histry().lvseles_rtn); }},
 };
 
 const std::string kFilterInputs[] = {"13", "1e308", "100abc", "-5", "12,50", "1,234.50", "1 308",
@@ -52,6 +65,10 @@ protected:
                         "VALUES (?, '00001', '101', 1, 10, 10, 0, 0, 10, 10, '1', 'sales1_print', '2026/12/01', "
                         "'10:00:00')",
                         code);
+            conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+                        "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
+                        "VALUES (?, ?, '101', 'X', 1, 5, 8, 5, 1, 0, 0, '2026/12/01', '10:00:00', 'Clerk')",
+                        code, code);
         }
         stock_item("1308", "Rice", "5", "3");
         login();

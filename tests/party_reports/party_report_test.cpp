@@ -261,6 +261,34 @@ TEST_F(PartyTest, RangeStepsByClickAndByHolding) {
     mouse_up(f.cmbnext_m);
 }
 
+// A step forward never leaves the start after the end (clicked or held);
+// Set with a start after the end says so.
+TEST_F(PartyTest, NoStepLeavesTheStartAfterTheEndAndSetSaysABackwardRange) {
+    rt::set_clock(rt::DateTime{D(2026, 12, 14), {10, 0, 0}});
+    customer("00001", "Anne");
+    login();
+    auto& f = shown(frmCustomers_Report());
+    EXPECT_EQ(f.dtfrange.date(), D(2026, 11, 14));
+    click(f.cmbnext_m);
+    EXPECT_EQ(f.dtfrange.date(), D(2026, 12, 14));
+    click(f.cmbnext_m);
+    click(f.cmbnext_y);
+    EXPECT_EQ(f.dtfrange.date(), D(2026, 12, 14));
+    f.dtfrange.setValue(D(2026, 11, 14));
+    mouse_down(f.cmbnext_m);
+    EXPECT_TRUE(tick(f, "Timer2"));
+    EXPECT_EQ(f.dtfrange.date(), D(2026, 12, 14));
+    tick(f, "Timer2");  // held on at the end: the repeat has stopped there
+    EXPECT_EQ(f.dtfrange.date(), D(2026, 12, 14));
+    mouse_up(f.cmbnext_m);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    f.dtfrange.setValue(D(2026, 12, 20));
+    click(f.cmbset);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{
+                               "From 20/12/2026 is after To 14/12/2026: no day lies between them; set From on or "
+                               "before To"});
+}
+
 TEST_F(PartyTest, SuppliersTwin) {
     rt::set_clock(rt::DateTime{D(2024, 2, 29), {10, 0, 0}});
     supplier("0001", "Acme");

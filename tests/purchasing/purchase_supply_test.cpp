@@ -433,6 +433,55 @@ TEST_F(PurchaseSupply, EnteringAnItemAgainMergesOrRemovesItsLine) {
     EXPECT_EQ(f.labtotal_puchase.Caption(), ".00 ");
 }
 
+// A listed item's cost and sell rate are kept by a merge: the boxes show
+// them read-only, look like the window's shown figures and say why; keys
+// typed there change nothing and mark nothing, so Enter merges and the
+// purchase saves without a word about a refused figure.
+TEST_F(PurchaseSupply, AListedItemsPricesShowReadOnlyAndSayWhy) {
+    auto& f = open();
+    add_line(f, "101", "10", "10.50", "25");
+    ASSERT_EQ(f.lvpuchase.Count(), 1);
+    EXPECT_FALSE(f.labkept.Visible());
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    type(f, "3");
+    enter(f);
+    const std::string why = "101 is already on the list at 10.50; its cost and sell rate are kept";
+    for (ui::TextBox* box : {&f.txtpurchese_cost, &f.txtsell_rate}) {
+        SCOPED_TRACE(box->Name());
+        ASSERT_EQ(f.ActiveControl(), box);
+        const std::string shown = box->Text();
+        type(*box, "10");
+        paste(*box, "12");
+        EXPECT_EQ(box->Text(), shown);
+        EXPECT_FALSE(ui::refused(*box)) << ui::refusal_reason(*box);
+        EXPECT_TRUE(box->Locked());
+        EXPECT_EQ(box->BackColor(), ui::RGB(245, 239, 151));
+        EXPECT_EQ(box->ToolTipText(), why);
+        if (box == &f.txtsell_rate) answers({ui::Yes});
+        enter(f);
+    }
+    EXPECT_EQ(f.txtpurchese_cost.Text(), "");
+    EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
+    EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "BA.FA", "13", "10.50", "136.50", "0.00", "25.00"}));
+    // the note went with the entry; a new item's prices are typed again
+    EXPECT_FALSE(f.labkept.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    add_line(f, "102", "1", "40", "50");
+    ASSERT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(4), "40.00");
+    for (ui::TextBox* box : {&f.txtpurchese_cost, &f.txtsell_rate}) {
+        EXPECT_FALSE(box->Locked());
+        EXPECT_EQ(box->BackColor(), ui::RGB(175, 248, 135));
+        EXPECT_EQ(box->ToolTipText(), "");
+    }
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
+    EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost from purchase ORDER BY srno"),
+              (Strings{"101|13|10.5", "102|1|40"}));
+}
+
 // A shop that has saved no cost-code letters still receives goods: each line
 // is added with an empty cost code, and the window says once which setting
 // to save.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "doclist_support.h"
+#include "form/common/date_range.h"
 #include "form/common/Misc.h"
 #include "form/core/frmmen.h"
 #include "form/reports/frmseles_invo_range.h"
@@ -137,10 +138,60 @@ TEST(DocListDates, StepsAndClamps) {
     EXPECT_EQ(doclist::year_step({2024, 2, 29}, -1), std::nullopt);
     EXPECT_EQ(doclist::year_step({2024, 2, 29}, +4), std::nullopt);  // any direction is one year
     EXPECT_EQ(doclist::year_step({2024, 3, 1}, +1), (rt::Date{2025, 3, 1}));
-    EXPECT_EQ(doclist::this_month({2024, 1, 31}, {2024, 4, 20}), (rt::Date{2024, 4, 30}));
-    EXPECT_EQ(doclist::this_month({2023, 1, 31}, {2024, 2, 20}), (rt::Date{2023, 2, 28}));
-    EXPECT_EQ(doclist::this_year({2024, 2, 29}, {2025, 6, 1}), (rt::Date{2025, 2, 28}));
-    EXPECT_EQ(doclist::this_year({2020, 7, 4}, {2025, 6, 1}), (rt::Date{2025, 7, 4}));
+}
+
+// This Month and This Year set both dates; a step stops at the end; a range
+// the wrong way round is put in words.
+TEST(DateRange, BothDatesAStepThatStopsAndWordsForABackwardRange) {
+    using date_range::Range;
+    EXPECT_EQ(date_range::this_month({2026, 12, 14}), (Range{{2026, 12, 1}, {2026, 12, 14}}));
+    EXPECT_EQ(date_range::this_month({2024, 3, 1}), (Range{{2024, 3, 1}, {2024, 3, 1}}));
+    EXPECT_EQ(date_range::this_year({2026, 12, 14}), (Range{{2026, 1, 1}, {2026, 12, 14}}));
+    struct Step { rt::Date start, end, kept; } steps[] = {
+        {{2027, 1, 14}, {2026, 12, 14}, {2026, 12, 14}},
+        {{2026, 12, 14}, {2026, 12, 14}, {2026, 12, 14}},
+        {{2026, 11, 14}, {2026, 12, 14}, {2026, 11, 14}},
+    };
+    for (const Step& s : steps) EXPECT_EQ(date_range::not_after(s.start, s.end), s.kept);
+    EXPECT_EQ(date_range::backwards_words({2028, 12, 14}, {2026, 12, 14}),
+              "From 14/12/2028 is after To 14/12/2026: no day lies between them; set From on or before To");
+    EXPECT_EQ(date_range::backwards_words({2026, 12, 14}, {2026, 12, 14}), "");
+}
+
+// The year stepped forward twice, then This Month: both dates in this month
+// and its invoices listed (it gave 14/12/2028 to 14/12/2026, listed nothing
+// and said nothing); Next Month in this month stops at today; a range set
+// the wrong way round is said.
+TEST_F(InvoiceList, ThisMonthSetsBothDatesAndNoStepLeavesFromAfterTo) {
+    print_right("Admin", "rsel", "1 - Yes");
+    invoice("00001", "C1", "2026/11/20", "10");
+    invoice("00002", "C1", "2026/12/02", "20");
+    invoice("00003", "C1", "2026/12/14", "30");
+    rt::set_clock(rt::DateTime{{2026, 12, 14}, {9, 0, 0}});
+    auto& f = open();
+    click(f.cmbpriew_y);
+    click(f.cmbpriew_y);
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2026, 12, 14}));  // a year forward stops at To, today
+    f.dtfrange.setValue(rt::Date{2028, 12, 14});
+    click(f.cmdthismonth);
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2026, 12, 1}));
+    EXPECT_EQ(f.dtlrange.date(), (rt::Date{2026, 12, 14}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00002", "00003"}));
+    click(f.cmbpreview_m);  // a month forward from this month
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2026, 12, 14}));
+    EXPECT_EQ(f.dtlrange.date(), (rt::Date{2026, 12, 14}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00003"}));
+    click(f.cmdthisyear);
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2026, 1, 1}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00001", "00002", "00003"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    f.dtfrange.setValue(rt::Date{2026, 12, 15});
+    click(f.cmbset);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{
+                               "From 15/12/2026 is after To 14/12/2026: no day lies between them; set From on or "
+                               "before To"}));
+    EXPECT_EQ(boxes().back().title, "Message");
+    EXPECT_TRUE(listed().empty());
 }
 
 TEST_F(InvoiceList, MonthAndYearButtonsMoveTheRange) {
@@ -180,14 +231,16 @@ TEST_F(InvoiceList, MonthAndYearButtonsMoveTheRange) {
     }
     EXPECT_EQ(listed(), (std::vector<std::string>{"00002", "00003"}));
 
-    // this month clamps the day; this year keeps day and month
+    // this month and this year: from their first day to today
     f.dtfrange.setValue(rt::Date{2024, 1, 31});
     click(f.cmdthismonth);
-    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2024, 4, 30}));
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2024, 4, 1}));
+    EXPECT_EQ(f.dtlrange.date(), (rt::Date{2024, 4, 2}));
     EXPECT_TRUE(listed().empty());
     f.dtfrange.setValue(rt::Date{2023, 12, 1});
     click(f.cmdthisyear);
-    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2024, 12, 1}));
+    EXPECT_EQ(f.dtfrange.date(), (rt::Date{2024, 1, 1}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00002", "00003"}));
     f.dtfrange.setValue(rt::Date{2023, 12, 1});
     f.dtlrange.setValue(rt::Date{2023, 12, 31});
     click(f.cmbset);

@@ -451,7 +451,8 @@ TEST_F(Members, StepButtonsShowTheWayTheyStep) {
     auto& pictures = frmmen().imlist;
     for (const char* window : {doclist::invoices().window, doclist::sales_returns().window,
                                doclist::purchases().window, doclist::purchase_returns().window}) {
-        rt::set_clock(rt::DateTime{{2024, 6, 20}, {9, 0, 0}});
+        // today two years on: a step forward stays on or before today (To)
+        rt::set_clock(rt::DateTime{{2026, 6, 20}, {9, 0, 0}});
         ui::Form& f = ui::form_by_name(window);
         f.Show();
         settle();

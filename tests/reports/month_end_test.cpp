@@ -198,7 +198,10 @@ TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
     click(f.cmdsetm);
     EXPECT_FALSE(f.labtos.Visible());
     EXPECT_EQ(f.labcha.Caption(), "1");
-    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    // a range the wrong way round is said, not only shown empty
+    EXPECT_EQ(box_texts(), std::vector<std::string>{
+                               "From 05/12/2026 is after To 02/12/2026: no day lies between them; set From on or "
+                               "before To"});
 }
 
 TEST_F(MonthEnd, AFailingQueryIsReported) {

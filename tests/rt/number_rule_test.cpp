@@ -113,13 +113,19 @@ TEST(NumberRule, APasteIsTakenWholeOrRefusedWhole) {
         {NumberKind::Money, "12.5", "12.5", ""},
         {NumberKind::Money, "12.5000", "12.50", ""},  // zero decimals past the kind's dropped
         {NumberKind::Quantity, "1,234.5", "1234.5", ""},
-        {NumberKind::Quantity, "1,234", "1.234", ""},  // three decimals: a lone separator is the point
+        {NumberKind::Quantity, "1.234", "1.234", ""},  // three decimals: a lone point is the point
+        {NumberKind::Quantity, "1,2", "1.2", ""},
         {NumberKind::Count, "5.00", "5", ""},
         {NumberKind::SignedQuantity, "-1.234,5", "-1234.5", ""},
         {NumberKind::Code, "00012", "00012", ""},
         // a lone separator before three digits in a money box could be either
         {NumberKind::Money, "1,234", "", "\"1,234\" is refused: it could be 1234 or 1.234"},
         {NumberKind::Money, "1.234", "", "\"1.234\" is refused: it could be 1234 or 1.234"},
+        // and a comma before three digits in any box: one rule for money and quantities
+        {NumberKind::Quantity, "1,234", "", "\"1,234\" is refused: it could be 1234 or 1.234; write it without"},
+        {NumberKind::SignedQuantity, "-12,500", "", "it could be -12500 or -12.500"},
+        {NumberKind::Count, "1,234", "", "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {NumberKind::Percent, "1,234", "", "it could be 1234 or 1.234"},
         // no figure of the kind: refused whole, the text named
         {NumberKind::Money, "1e308", "", "\"1e308\" is refused: it is not a figure up to 999,999,999.99"},
         {NumberKind::Money, "100abc", "", "\"100abc\" is refused: it is not a figure"},

@@ -34,6 +34,25 @@ protected:
     }
 };
 
+// The rate a line takes from an item's stored sell rate, read by the one
+// rule of stored figures, its tax added exactly where prices include it.
+TEST(SaleRate, TheStoredRateWithItsTaxExactlyOrNone) {
+    struct Case { const char* stored; const char* rate; bool on_top; std::optional<rt::Currency> want; };
+    const Case cases[] = {
+        {"200", "10", false, rt::Currency::parse("220")},
+        {"200", "10", true, rt::Currency::parse("200")},
+        {"1,250.50 ", "12.5", false, rt::Currency::parse("1406.8125")},
+        {"0.10", "12.5", false, rt::Currency::parse("0.1125")},
+        {"", "10", false, rt::Currency()},
+        {"abc", "10", false, std::nullopt},
+        {"1e20", "10", true, std::nullopt},
+        {"999999999999.99", "100", false, std::nullopt},  // past the largest amount
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sale_rate(c.stored, TaxRule{rt::Currency::parse(c.rate), c.on_top}), c.want)
+            << c.stored << " at " << c.rate;
+}
+
 TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
     // typed, the box keeps the first nine digits and shows the refusal;
     // pasted, the figure is refused whole. Enter in the red box names it and

@@ -2,8 +2,12 @@
 // right to save or print; meanwhile another till's rights editor writes a
 // newer rights row that takes the right away. The press then refuses with
 // "No Permission" and writes and prints nothing, however long the window has
-// been open; a right given back meanwhile is not refused.
+// been open; a right given back meanwhile is not refused. The buttons follow
+// the rights in force at each activation of the window.
 #include <functional>
+
+#include <QApplication>
+#include <QEvent>
 #include <string>
 #include <vector>
 
@@ -149,9 +153,7 @@ TEST_P(RightTakenAway, AtAnotherTillRefusesThePressWithNoPermission) {
     EXPECT_EQ(written(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, RightTakenAway,
-    ::testing::Values(
+const PressCase kPressCases[] = {
         PressCase{"frmseles", "cmdsave", "pre_dis", "se", "2 - Display", sell_one},
         PressCase{"frmseles", "cmdsave_print", "pre_print", "se", "2 - No", sell_one},
         PressCase{"frmseles", "cmdtemparly", "pre_dis", "se", "2 - Display", sell_one},
@@ -176,10 +178,54 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"frmday_end", "cmdprint", "pre_print", "rde", "2 - No", nullptr},
         PressCase{"frmmonth", "cmdprint", "pre_print", "rme", "2 - No", nullptr},
         PressCase{"frmseles_invoice_report", "cmdprint", "pre_print", "rsel", "2 - No", nullptr},
-        PressCase{"frmothe_report", "cmdsales", "pre_print", "se", "2 - No", nullptr}),
-    [](const ::testing::TestParamInfo<PressCase>& info) {
-        return std::string(info.param.window) + "_" + info.param.button;
-    });
+        PressCase{"frmothe_report", "cmdsales", "pre_print", "se", "2 - No", nullptr}};
+
+std::string case_name(const ::testing::TestParamInfo<PressCase>& info) {
+    return std::string(info.param.window) + "_" + info.param.button;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RightTakenAway, ::testing::ValuesIn(kPressCases), case_name);
+
+// The buttons follow the rights in force when the window is activated: a
+// right taken away at another till greys its button at the window's next
+// activation (the clerk comes back to it), and one given back while the
+// window is open enables it again there, without reopening the window.
+class RightAtActivation : public RightsAtPress, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(RightAtActivation, TakenAwayOrGivenBackTheButtonFollowsAtTheNextActivation) {
+    const PressCase& c = GetParam();
+    login("Clerk");
+    ui::Form& f = c.get ? c.get() : ui::form_by_name(c.window);
+    f.Show();
+    settle();
+    if (c.prepare) c.prepare(*this, f);
+    auto* button = dynamic_cast<ui::CommandButton*>(f.control(c.button));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Enabled());
+    auto activated = [&] {  // the window system says the clerk is back at the window
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(f.window(), &e);
+        settle();
+    };
+    other_till_sets(c.table, c.column, c.taken);
+    EXPECT_TRUE(button->Enabled()) << "nothing changes before the window is activated";
+    activated();
+    EXPECT_FALSE(button->Enabled());
+    other_till_sets(c.table, c.column, std::string(c.table) == "pre_dis" ? "3 - Save" : "1 - Yes");
+    activated();
+    EXPECT_TRUE(button->Enabled());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// every button the rights grey (the other reports' buttons are refused at the press only)
+std::vector<PressCase> greyed_by_rights() {
+    std::vector<PressCase> out;
+    for (const PressCase& c : kPressCases)
+        if (std::string(c.window) != "frmothe_report") out.push_back(c);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RightAtActivation, ::testing::ValuesIn(greyed_by_rights()), case_name);
 
 // The cash-tender window writes the sale: its OK reads the rights too, and
 // the sale stays in its cart.

@@ -10,6 +10,7 @@
 #include "form/returns/frmseles_rtn_histry.h"
 #include "form/returns/frmsell_return.h"
 #include "platform/report/engine.h"
+#include "platform/ui/number_box.h"
 #include "return_support.h"
 
 using namespace testing_support;
@@ -183,11 +184,16 @@ TEST_F(Histories, InvoiceNumberAndCustomerFilters) {
     invoice("00112", "003", "2026/11/04");  // outside the range
     auto& f = frmseles_invoice_histry();
     f.Show();
-    type(f.txtinvoice, "1a2");  // the letter is refused
+    type(f.txtinvoice, "1a2");  // the letter is refused, visibly, and the keys after it
+    EXPECT_EQ(f.txtinvoice.Text(), "1");
+    EXPECT_TRUE(ui::refused(f.txtinvoice));
+    key(f.txtinvoice, ui::vbKeyBack);  // the refused keys taken back
+    type(f.txtinvoice, "2");
     EXPECT_EQ(f.txtinvoice.Text(), "12");
     EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00120"}));
     type(f.txtinvoice, "%");
     EXPECT_EQ(f.txtinvoice.Text(), "12");
+    EXPECT_TRUE(ui::refused(f.txtinvoice));
     pick(f.txtcustam_code, "003");
     EXPECT_EQ(texts(f.lvseles), (Strings{"00120"}));
     EXPECT_EQ(f.labcustem.Text(), "Ann");
@@ -293,6 +299,9 @@ TEST_F(Histories, ReturnNumberAndCustomerFilters) {
     f.Show();
     focus(f.txtseles_rtn);
     type(f.txtseles_rtn, "1x2");
+    EXPECT_EQ(f.txtseles_rtn.Text(), "1");
+    key(f.txtseles_rtn, ui::vbKeyBack);  // the refused keys taken back
+    type(f.txtseles_rtn, "2");
     enter(f);
     EXPECT_EQ(f.txtseles_rtn.Text(), "12");
     EXPECT_EQ(texts(f.lvseles_rtn), (Strings{"00012", "00120"}));

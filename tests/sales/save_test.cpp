@@ -1039,3 +1039,34 @@ TEST_F(SaleSave, AfterABusySaveTheSameKeyTriesTheSaveAgain) {
     }
 }
 }  // namespace
+
+namespace {
+// Save clicked while another program writes: "The database is busy, try
+// again", and the cashier goes on where he was: the focus on Save, in the
+// window and in the toolkit, so Enter tries again; the words of an earlier
+// sale ("Saved as invoice 00007") no longer stand beside this one.
+TEST_F(SaleSave, AfterABusySaveTheFocusIsOnSaveAndNoEarlierSaleIsNamed) {
+    auto& f = open_sale();
+    show_saved_as(f, "Saved as invoice 00007");  // what the sale before said
+    ASSERT_TRUE(f.labsaved.Visible());
+    sell("101", "1");
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), f.window());
+    ui::clear_shown_boxes();
+    {
+        WriteLock other(db_file_);
+        answers({ui::Ok});
+        click(f.cmdsave);
+    }
+    EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_FALSE(f.labsaved.Visible());
+    EXPECT_EQ(f.labsaved.Caption(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.cmdsave) << (f.ActiveControl() ? f.ActiveControl()->Name() : "none");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdsave.widget());
+    press(f, ui::vbKeyReturn);
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_TRUE(cart_codes().empty());
+}
+}  // namespace

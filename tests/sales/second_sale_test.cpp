@@ -205,6 +205,31 @@ TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
+// A stored sell rate no reader can use is never sold at 0 in either sale
+// window: the window says so and the code box empties.
+TEST_F(SecondSale, AStoredRateThatIsNoFigureIsNotSoldAtZero) {
+    usual_shop();
+    conn().execute("DELETE FROM setting_tax");
+    reread_shop();
+    tax("2", "10");
+    stock_item("200", "Lamp", "200", "4");
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'abc' WHERE Item_code = '200'");
+    login();
+    auto& second = open_second();
+    type(second.txtitemcode, "200");
+    enter(second);
+    EXPECT_EQ(box_texts(), (Strings{"There Is A Fault , Try Again"}));
+    EXPECT_EQ(second.txtsell_rate.Text(), "");
+    EXPECT_EQ(second.lvseles.Count(), 0);
+    auto& main = frmseles();
+    ui::clear_shown_boxes();
+    second.Hide();
+    focus(main.txtitemcode);
+    type(main.txtitemcode, "200");
+    enter(main);
+    EXPECT_EQ(box_texts(), (Strings{"There Is A Fault , Try Again"}));
+}
+
 TEST_F(SecondShop, TheItemSearchAnswersCallerNineAndItsPickIsLookedUp) {
     auto& f = open_second();
     auto& main = frmseles();

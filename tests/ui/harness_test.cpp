@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/rt/error.h"
@@ -144,6 +145,103 @@ TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) 
     activated(frmtestdlg());
     activated(f);  // the user comes back from the dialog
     EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+}
+
+// A window whose Save follows a rule that may change while it is open (a
+// right granted at another till): Form_Activated reads it at every
+// activation.
+class frmruletest final : public ui::Form {
+public:
+    frmruletest() : Form("frmruletest") {
+        Move(0, 0, 4000, 3000);
+        cmdsave.Move(100, 100, 1200, 400);
+        cmdopen.Move(100, 600, 1200, 400);
+        cmdopen.on_Click([this] {
+            frmtestdlg().Show(ui::vbModal);
+            log.push_back("cmdopen_Click returned");
+        });
+        cmdsave.on_Click([this] {
+            // the window system tells the window it is active while this
+            // handler runs (a message box closed over it)
+            QEvent e(QEvent::WindowActivate);
+            QApplication::sendEvent(window(), &e);
+            log.push_back("cmdsave_Click returned");
+        });
+    }
+    static inline bool allowed = false;
+    std::vector<std::string> log;
+    ui::CommandButton cmdsave{this, "cmdsave", "Save"};
+    ui::CommandButton cmdopen{this, "cmdopen", "Open"};
+
+private:
+    void Form_Activated() override {
+        log.push_back("Form_Activated");
+        cmdsave.setEnabled(allowed);
+    }
+    void Form_Activate() override { log.push_back("Form_Activate"); }
+};
+TAVRIN_FORM(frmruletest)
+TAVRIN_FORM_DEFINE(frmruletest)
+
+// Form_Activated runs at every activation: the show, a modal window closing
+// over the window, the window system's word that the user came back (from a
+// message box, another window or program), where Form_Activate runs only
+// when another window of the program was active; never inside one of the
+// window's handlers, but once it has ended.
+TEST_F(Harness, FormActivatedRunsAtEveryActivationAndNeverInsideAHandler) {
+    frmruletest::allowed = false;
+    auto& f = frmruletest();
+    f.Show();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_Activated", "Form_Activate"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    // granted while the window is open: its button follows at the next activation
+    frmruletest::allowed = true;
+    f.log.clear();
+    when_modal("frmtestdlg", [](ui::Form&) { click(frmtestdlg().cmdexit); });
+    click(f.cmdopen);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdopen_Click returned", "Form_Activated", "Form_Activate"}));
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    // back from another program or a message box: Form_Activated alone
+    frmruletest::allowed = false;
+    f.log.clear();
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(f.window(), &e);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Form_Activated"}));
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    // an activation during a handler of the window waits for it to end
+    frmruletest::allowed = true;
+    f.cmdsave.setEnabled(true);
+    f.log.clear();
+    click(f.cmdsave);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdsave_Click returned", "Form_Activated"}));
+    f.Unload();
+}
+
+// In the program a window shown modally runs its own loop: an activation
+// while it is up (the user back from a message box or another program)
+// runs Form_Activated then, as for a window shown modeless.
+TEST_F(Harness, AWindowShownModallyFollowsItsActivationsInTheProgram) {
+    ui::set_test_mode(false);
+    struct Back {
+        ~Back() { ui::set_test_mode(true); }
+    } back;
+    frmruletest::allowed = false;
+    auto& f = frmruletest();
+    std::vector<std::string> at_activation;  // what ran at the activation itself
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        frmruletest::allowed = true;
+        const std::size_t before = f.log.size();
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(f.window(), &e);
+        at_activation.assign(f.log.begin() + std::ptrdiff_t(before), f.log.end());
+        enabled = f.cmdsave.Enabled();
+        f.Hide();
+    });
+    f.Show(ui::vbModal);
+    EXPECT_EQ(at_activation, std::vector<std::string>{"Form_Activated"});
+    EXPECT_TRUE(enabled);
+    f.Unload();
 }
 
 // The program hands the activation back itself: when its active window is

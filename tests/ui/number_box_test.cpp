@@ -124,7 +124,7 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
         {&frmnumtest::txtqty, {"1.23456", "1.234", true}},
         {&frmnumtest::txtqty, {"12,5", "12.5", false, "12.5"}},
         {&frmnumtest::txtqty, {"-3", "", true}},
-        {&frmnumtest::txtqty, {"1,234.5", "1.234", true, "1234.5"}},
+        {&frmnumtest::txtqty, {"1,234.5", "1.23", true, "1234.5"}},  // typed, "1,234" is refused at its 4
         {&frmnumtest::txtsigned, {"-3,5", "-3.5", false, "-3.5"}},
         {&frmnumtest::txtsigned, {"3-5", "3", true}},
         {&frmnumtest::txtcount, {"12.5", "12", true}},  // never 125
@@ -138,6 +138,45 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     };
     auto& f = frmnumtest();
     for (const Case& c : cases) enter_both_ways(f.*c.box, c.entry);
+}
+
+// "1,234" is 1234 on some desktops and 1.234 on others: every box with
+// decimals refuses it, typed (the third digit after a comma typed as the
+// point) or pasted, with the same words; a point typed or pasted before
+// three decimals is the point where the box takes three.
+TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
+    struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; };
+    const Case cases[] = {
+        {&frmnumtest::txtmoney, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtqty, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtsigned, {"-12,500", "-12.50", true}, "it could be -12500 or -12.500"},
+        {&frmnumtest::txtpct, {"1,234", "1.23", true}, "it could be 1234 or 1.234"},
+        {&frmnumtest::txtqty, {"1,23", "1.23", false, "1.23"}, ""},
+        {&frmnumtest::txtqty, {"1.234", "1.234", false, "1.234"}, ""},
+        {&frmnumtest::txtqty, {",234", ".234", false, ".234"}, ""},
+    };
+    auto& f = frmnumtest();
+    for (const Case& c : cases) {
+        ui::TextBox& box = f.*c.box;
+        enter_both_ways(box, c.entry);
+        for (bool pasting : {false, true}) {
+            box.setText("");
+            if (pasting) paste(box, c.entry.input);
+            else type(box, c.entry.input);
+            EXPECT_NE(ui::refusal_reason(box).find(c.reason), std::string::npos)
+                << (pasting ? "pasted " : "typed ") << box.Name() << " '" << c.entry.input << "': "
+                << ui::refusal_reason(box);
+        }
+    }
+    // the point typed as a comma and then deleted leaves no trace: a point
+    // typed again takes three decimals
+    f.txtqty.setText("");
+    type(f.txtqty, "1,2");
+    key(f.txtqty, ui::vbKeyBack);
+    key(f.txtqty, ui::vbKeyBack);
+    type(f.txtqty, ".234");
+    EXPECT_EQ(f.txtqty.Text(), "1.234");
+    EXPECT_FALSE(ui::refused(f.txtqty));
 }
 
 TEST_F(NumberBoxes, APasteGoesInAtTheCursorWholeOrNotAtAll) {
