@@ -123,20 +123,24 @@ protected:
     }
 
     // Every number column of every table: nothing, or a finite number below
-    // the largest amount.
+    // the largest amount. One read over all of them, made once (the walk
+    // changes no table's columns): a read per column cost a third of the walk.
     std::vector<std::string> bad_figures() {
-        std::vector<std::string> out;
-        for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
-            for (const std::string& c : column("SELECT name FROM pragma_table_info('" + t +
-                                               "') WHERE upper(type) IN ('NUMERIC', 'REAL', 'DOUBLE', 'FLOAT', 'MONEY')")) {
-                const std::string q = "[" + c + "]";
-                for (const std::string& v :
-                     column("SELECT quote(" + q + ") FROM [" + t + "] WHERE " + q + " IS NOT NULL AND NOT (" + q +
-                            " = '' AND typeof(" + q + ") = 'text') AND NOT (typeof(" + q +
-                            ") IN ('integer', 'real') AND abs(" + q + ") < 1e13)"))
-                    out.push_back(t + "." + c + " = " + v);
-            }
-        return out;
+        static std::string every_column;
+        if (every_column.empty()) {
+            for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+                for (const std::string& c : column("SELECT name FROM pragma_table_info('" + t +
+                                                   "') WHERE upper(type) IN ('NUMERIC', 'REAL', 'DOUBLE', 'FLOAT', 'MONEY')")) {
+                    const std::string q = "[" + c + "]";
+                    if (!every_column.empty()) every_column += " UNION ALL ";
+                    every_column += "SELECT '" + t + "." + c + " = ' || quote(" + q + ") FROM [" + t + "] WHERE " + q +
+                                    " IS NOT NULL AND NOT (" + q + " = '' AND typeof(" + q +
+                                    ") = 'text') AND NOT (typeof(" + q + ") IN ('integer', 'real') AND abs(" + q +
+                                    ") < 1e13)";
+                }
+            EXPECT_FALSE(every_column.empty()) << "no number column found";
+        }
+        return column(every_column);
     }
 
     // What one input left: the box's text and whether it showed a refusal

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "form/core/frmmen.h"
 #include "form/domain/database.h"

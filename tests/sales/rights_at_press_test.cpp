@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 #include <string>
 #include <vector>
 

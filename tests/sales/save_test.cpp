@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QWidget>
 
 #include "form/domain/session.h"
 #include "form/core/frmmen.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <vector>
 #include <unistd.h>
 
@@ -44,8 +44,13 @@ const std::string& template_db() {
         for (const fs::path& f : files) {
             all += f.filename().string();
             all += '\n';
+            // read whole: a character at a time, in this unoptimised build,
+            // cost a tenth of a short case
             std::ifstream in(f, std::ios::binary);
-            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::size_t at = all.size();
+            all.resize(at + fs::file_size(f));
+            in.read(all.data() + at, std::streamsize(all.size() - at));
+            all.resize(at + std::size_t(in.gcount()));
             all += '\0';
         }
         const fs::path self = fs::read_symlink("/proc/self/exe");
@@ -61,8 +66,13 @@ const std::string& template_db() {
             std::error_code ec;
             for (const char* end : {"", "-wal", "-shm", "-journal"}) fs::remove(making + end, ec);
             db::create_database(making, schema.string());
-            // one file, no journal beside it, so a plain copy is a whole database
-            db::exec_file_sql(making, "PRAGMA journal_mode = DELETE");
+            // in the journal mode every case runs its copy in (write-ahead
+            // log), so that a case need not open its copy once more to set
+            // it (each open reads the whole schema again); the close copies
+            // the log into the file and removes it: the file alone is whole
+            db::exec_file_sql(making, "PRAGMA journal_mode = WAL");
+            if (fs::exists(making + "-wal"))
+                throw std::runtime_error("the new shop's log was left beside " + making);
             fs::rename(making, file);
             // the ones of this program's earlier builds are not used again
             const std::string mine = self.filename().string() + "-";
@@ -115,8 +125,7 @@ void DbTest::SetUp() {
     program_session::end();
     fs::create_directories(dir_.file("data"));
     db_file_ = dir_.file("data/tavrin.db");
-    fs::copy_file(template_db(), db_file_);
-    db::exec_file_sql(db_file_, "PRAGMA journal_mode = WAL");
+    fs::copy_file(template_db(), db_file_);  // in write-ahead-log mode
     std::string ini = dir_.file("odbc.ini");
     db::register_dsn(ini, "tavrin", db_file_);
     setenv("ODBCINI", ini.c_str(), 1);

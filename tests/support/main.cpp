@@ -15,8 +15,41 @@
 #include <cstring>
 #include <string>
 
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace {
+// The cases' scratch folders (testing_support::TempDir: the shop's database,
+// its log, the ini files) on a memory file system where the machine has one
+// with room, unless the caller set TMPDIR. The program's connection commits
+// with synchronous = FULL, and every commit on a disk waits for the disk: the
+// walk over the number boxes, with its thousands of commits, spent two thirds
+// of its time waiting there. On a memory file system the same sync calls are
+// made and return at once; what is written and read is the same.
+void scratch_in_memory() {
+    if (std::getenv("TMPDIR")) return;
+    const char* shm = "/dev/shm";
+    struct statfs fs {};
+    if (statfs(shm, &fs) != 0 || fs.f_type != TMPFS_MAGIC) return;
+    if (static_cast<unsigned long long>(fs.f_bavail) * fs.f_bsize < 512ull << 20) return;  // a container's small one
+    const std::string dir = std::string(shm) + "/tavrin-tests-" + std::to_string(getuid());
+    // open to others for reading, as /tmp is (a case that opens the shop as
+    // another user, the print queue's back end writing its PDF), and taken
+    // only when it is this user's own and no one else can write to it: the
+    // folder above is writable by anyone
+    mkdir(dir.c_str(), 0755);
+    struct stat st {};
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return;
+    if ((st.st_mode & 07777) != 0755 && chmod(dir.c_str(), 0755) != 0) return;
+    setenv("TMPDIR", dir.c_str(), 1);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    scratch_in_memory();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // A run meant for a comma-decimal desktop (the second pass of the
