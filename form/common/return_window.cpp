@@ -97,6 +97,7 @@ ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name)
 
     lvlines.setFullRowSelect(true);
     lvlines.setGridLines(true);
+    lvlines.setKeepsCellImages(true);  // a line at a time: the unchanged rows are copied
     const std::pair<const char*, int> columns[] = {
         {"Item Code", ui::lvwColumnLeft}, {" Item Name", ui::lvwColumnLeft},  {design.document_caption, ui::lvwColumnLeft},
         {"Rtn Qty", ui::lvwColumnCenter}, {"Rtn Rate", ui::lvwColumnRight}, {"Amount", ui::lvwColumnRight},

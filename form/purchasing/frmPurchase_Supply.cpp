@@ -135,6 +135,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     lvpuchase.setToolTipText("Click On The Report");
     lvpuchase.setFullRowSelect(true);
     lvpuchase.setGridLines(true);
+    lvpuchase.setKeepsCellImages(true);  // a line at a time: the unchanged rows are copied
     const std::tuple<const char*, int, int> columns[] = {
         {"Item Code", 1600, ui::lvwColumnLeft}, {" Item Name", 2000, ui::lvwColumnLeft},
         {"Cost Code", 2000, ui::lvwColumnRight}, {"Pur Qty", 1400, ui::lvwColumnCenter},

@@ -128,6 +128,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     report_layout::dress_list(lvseles, false);
     for (const auto& [heading, width, align] : cart_columns) lvseles.AddColumn(heading, width, align);
     lvseles.AddColumn(design.lines.last_cost_column, 0);
+    lvseles.setKeepsCellImages(true);  // a line at a time: the unchanged rows are copied
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&labavg12, &lablast12, &labcon_qty, &labline1,
                                                               &labline2, &labrepot_cc, &labtax, &labtax_v,

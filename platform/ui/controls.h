@@ -374,6 +374,13 @@ public:
     void setFullRowSelect(bool on);
     bool GridLines() const { return grid_; }
     void setGridLines(bool on);
+    // A list the user fills a line at a time (a cart) keeps the images of
+    // the cells it painted, about as many as it shows: a line added, which
+    // repaints the whole list, copies the unchanged cells instead of drawing
+    // them again. Other lists (off, the default) draw each cell as it is
+    // shown and keep no images.
+    bool KeepsCellImages() const { return keep_images_; }
+    void setKeepsCellImages(bool on);
     // Sorting by the text of a column (0 = the row text), ignoring case.
     bool Sorted() const { return sorted_; }
     void setSorted(bool s);
@@ -410,7 +417,7 @@ private:
     QObject* check_only_ = nullptr;  // the first column's delegate when it shows only the boxes
     std::vector<float> widths_;
     std::vector<int> aligns_;
-    bool checkboxes_ = false, full_row_ = true, grid_ = false, sorted_ = false;
+    bool checkboxes_ = false, full_row_ = true, grid_ = false, sorted_ = false, keep_images_ = false;
     int sort_key_ = 0, sort_order_ = lvwAscending;
     bool programmatic_ = false;
     bool fitting_ = false;  // the layer sets the last column's width

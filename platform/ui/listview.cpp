@@ -708,7 +708,8 @@ public:
         QStyle* style = w ? w->style() : QApplication::style();
         const auto* view = qobject_cast<const QAbstractScrollArea*>(w);
         // an image drawn scaled or turned would not be the cell drawn so
-        if (!view || o.rect.isEmpty() || p->worldTransform().type() > QTransform::TxTranslate || !p->device()) {
+        if (!keep_images || !view || o.rect.isEmpty() || p->worldTransform().type() > QTransform::TxTranslate ||
+            !p->device()) {
             style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
             return;
         }
@@ -741,6 +742,9 @@ public:
     }
     mutable SizeMemo<CellKey> sizes;
     mutable CellImages painted;
+    // whether the images of painted cells are kept (the list's
+    // KeepsCellImages); a list that does not draws each cell as it is shown
+    bool keep_images = false;
 };
 
 // What a header's size depends on.
@@ -1121,7 +1125,11 @@ void ListView::show_column(int c) {
     float width = widths_[std::size_t(c - 1)];
     bool boxes_only = c == 1 && checkboxes_ && width <= 0;
     if (boxes_only) {
-        if (!check_only_) check_only_ = new CheckOnlyDelegate(t);
+        if (!check_only_) {
+            auto* d = new CheckOnlyDelegate(t);
+            d->keep_images = keep_images_;
+            check_only_ = d;
+        }
         t->setItemDelegateForColumn(0, static_cast<QStyledItemDelegate*>(check_only_));
         int box = t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t) +
                   2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 8;
@@ -1306,6 +1314,16 @@ void ListView::setFullRowSelect(bool on) {
     full_row_ = on;
     tree(widget())->setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
+void ListView::setKeepsCellImages(bool on) {
+    keep_images_ = on;
+    for (QStyledItemDelegate* d : widget()->findChildren<QStyledItemDelegate*>())
+        if (auto* c = dynamic_cast<CellDelegate*>(d)) {
+            c->keep_images = on;
+            if (!on) c->painted.clear();
+        }
+    widget()->update();
+}
+
 void ListView::setGridLines(bool on) {
     grid_ = on;
     // a style sheet on the items replaces the style's selection painting, so

@@ -478,8 +478,9 @@ TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
 // A list paints its cells as the style draws them (a plain delegate is the
 // reference), after every kind of change; and a list repainted whole, as
 // Qt's view repaints it after a row is added, has the style draw only the
-// cells that changed: the others are copied as they were painted.
-TEST_F(Controls, AListPaintsAsTheStyleAndDrawsOnlyTheCellsThatChanged) {
+// cells that changed when it keeps its cells' images (a cart): the others
+// are copied as they were painted.
+TEST_F(Controls, AListPaintsAsTheStyleAndACartDrawsOnlyTheCellsThatChanged) {
     // the style's drawing of a cell, counted (it outlives the list)
     struct Counting : QProxyStyle {
         using QProxyStyle::QProxyStyle;
@@ -494,6 +495,7 @@ TEST_F(Controls, AListPaintsAsTheStyleAndDrawsOnlyTheCellsThatChanged) {
     ui::ListView lv{&f, "lvpaint"};
     lv.Move(120, 120, 7000, 4000);
     lv.setFullRowSelect(true);
+    lv.setKeepsCellImages(true);
     lv.AddColumn("Code", 1000);
     lv.AddColumn("Name", 2000);
     lv.AddColumn("Amount", 1500, ui::lvwColumnRight);
@@ -528,6 +530,14 @@ TEST_F(Controls, AListPaintsAsTheStyleAndDrawsOnlyTheCellsThatChanged) {
     lv.Item(4).setSubItem(2, "9.50");
     EXPECT_EQ(drawn_on_repaint(), 1) << "a cell changed";
     as_the_style("a row added, a text changed");
+    // a list that keeps no images (the default) draws every cell it shows
+    lv.setKeepsCellImages(false);
+    EXPECT_EQ(drawn_on_repaint(), 3 * lv.Count()) << "no images kept";
+    EXPECT_EQ(drawn_on_repaint(), 3 * lv.Count()) << "no images kept, again";
+    as_the_style("keeping no images");
+    lv.setKeepsCellImages(true);
+    (void)drawn_on_repaint();
+    EXPECT_EQ(drawn_on_repaint(), 0) << "images kept again";
     lv.Item(5).setSelected(true);
     as_the_style("another row selected");
     lv.setColumnWidth(2, 1200);
