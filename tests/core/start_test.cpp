@@ -103,7 +103,6 @@ struct LockFileCase {
     bool as_other_user;  // the file is another user's (root's, when root runs the test)
     bool locked;         // a second claim is refused
 };
-void PrintTo(const LockFileCase& c, std::ostream* os) { *os << c.what; }
 
 TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
     namespace fs = std::filesystem;

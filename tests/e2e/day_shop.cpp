@@ -160,7 +160,10 @@ std::string ShopDay::drawer_bytes() const {
     std::ifstream in(drawer_, std::ios::binary);
     std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string out;
-    for (unsigned char c : b) out += (out.empty() ? "" : ",") + std::to_string(c);
+    for (unsigned char c : b) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(c);
+    }
     return out;
 }
 

@@ -97,7 +97,9 @@ protected:
         else type(box, input);
         settle();
         End e{box.Text(), ui::refused(box), rows()};
-        if (clean) EXPECT_FALSE(e.refused);
+        if (clean) {
+            EXPECT_FALSE(e.refused);
+        }
         return e;
     }
 };

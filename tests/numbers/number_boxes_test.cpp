@@ -653,7 +653,9 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
         if (grouped(input) && decimals) {
             EXPECT_TRUE(ends[0].refused || ends[0].held == "1234.50") << ends[0].held;
             // what is stored is what the box showed before the save (above)
-            if (row.kind == NumberKind::Money) EXPECT_EQ(ends[1].held, "1234.50");
+            if (row.kind == NumberKind::Money) {
+                EXPECT_EQ(ends[1].held, "1234.50");
+            }
         }
         if (decimals && (input == "12,50" || input == "12.50")) {
             EXPECT_EQ(ends[0].held, "12.50");

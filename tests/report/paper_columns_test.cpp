@@ -145,9 +145,10 @@ protected:
             const std::vector<Word>* row = row_with(marker);
             ASSERT_TRUE(row) << marker << "\n" << all;
             for (const Word& w : *row)
-                if (figure(w.text) && w.text != marker)
+                if (figure(w.text) && w.text != marker) {
                     EXPECT_TRUE(ends.count(w.to) || starts.count(w.from))
                         << w.text << " stands under no heading\n" << shown(*heading) << "\n" << shown(*row);
+                }
         }
         EXPECT_EQ(all.find("\u2026"), std::string::npos) << "a name is cut\n" << all;
         // each name whole: its words one after the other, in its column

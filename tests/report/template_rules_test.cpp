@@ -133,14 +133,15 @@ TEST_F(TemplateRules, EveryColumnOfASheetsListStandsUnderItsHeading) {
                     }
                     const int w = fixed_width(piece.field);
                     if (w < 0) break;  // the columns after it move with its value
-                    if (piece.field.align == '>')
+                    if (piece.field.align == '>') {
                         EXPECT_TRUE(ends.count(at + w)) << "{" << piece.field.name << "} ends at " << at + w
                                                         << ", under no heading (line " << line.source_line << ")\n"
                                                         << heading;
-                    else if (band.kind == report::BandKind::Detail && at > 0)
+                    } else if (band.kind == report::BandKind::Detail && at > 0) {
                         EXPECT_TRUE(starts.count(at)) << "{" << piece.field.name << "} starts at " << at
                                                       << ", under no heading (line " << line.source_line << ")\n"
                                                       << heading;
+                    }
                     at += w;
                 }
             }

@@ -412,7 +412,7 @@ TEST_F(InvoiceList, PrintCopiesTheListAndEmptiesTheTable) {
     const std::string text = report::to_text(pv->document());
     EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
     EXPECT_NE(text.find("Invoices 00001   To   00003"), std::string::npos) << text;
-    for (const std::string line : {"1     00001       Ann's Shop" + std::string(27, ' ') + "18/03/2024",
+    for (const std::string& line : {"1     00001       Ann's Shop" + std::string(27, ' ') + "18/03/2024",
                                    std::string("2     00002"), std::string("3     00003")})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_NE(text.find("Invoices: 3"), std::string::npos) << text;

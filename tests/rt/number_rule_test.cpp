@@ -150,7 +150,9 @@ TEST(NumberRule, APasteIsTakenWholeOrRefusedWhole) {
         EXPECT_EQ(p.taken(), std::string(c.refusal).empty()) << p.refusal;
         EXPECT_NE(p.refusal.find(c.refusal), std::string::npos) << p.refusal;
         // what is taken is an entry of the kind, read as the figure it was
-        if (p.taken()) EXPECT_TRUE(rt::number_entry_ok(p.entry, rt::number_rule(c.kind, 5)));
+        if (p.taken()) {
+            EXPECT_TRUE(rt::number_entry_ok(p.entry, rt::number_rule(c.kind, 5)));
+        }
     }
     EXPECT_TRUE(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).taken());
     EXPECT_EQ(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).entry, "");

@@ -78,7 +78,9 @@ void enter_both_ways(ui::TextBox& box, const Entry& c) {
         const bool refused = pasting ? c.pasted == nullptr : c.refused;
         EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
         EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
-        if (refused) EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
+        if (refused) {
+            EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
+        }
     }
 }
 
