@@ -267,8 +267,12 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
                 EXPECT_NE(said.find(piece), std::string::npos) << piece << " in " << said;
             EXPECT_TRUE(TillClaim(dir.path(), "t2").held());  // another till is its own
         }
-        if (e.how == 'k') kill(other, SIGKILL);
-        (void)!write(tell, &e.how, 1);
+        // a killed program reads nothing more: writing to it could find the
+        // pipe without a reader and end this test with SIGPIPE
+        if (e.how == 'k')
+            kill(other, SIGKILL);
+        else
+            (void)!write(tell, &e.how, 1);
         close(tell);
         int status = 0;
         ASSERT_EQ(waitpid(other, &status, 0), other);
