@@ -26,3 +26,12 @@ SaveRefused missing_party(Party party, const std::string& code);
 // in the item list", the first such code in the order given. Codes compare
 // without case, as the table's key does.
 void require_items(db::Connection& c, const std::vector<std::string>& codes);
+// The same for a document's lines (each names its item by `code`), in line
+// order.
+template <class Line>
+void require_line_items(db::Connection& c, const std::vector<Line>& lines) {
+    std::vector<std::string> codes;
+    codes.reserve(lines.size());
+    for (const Line& l : lines) codes.push_back(l.code);
+    require_items(c, codes);
+}

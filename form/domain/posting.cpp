@@ -27,15 +27,6 @@ std::string figure(const std::string& shown) {
     return shown;
 }
 
-// The items a document's lines name, in line order.
-template <class Line>
-std::vector<std::string> codes_of(const std::vector<Line>& lines) {
-    std::vector<std::string> codes;
-    codes.reserve(lines.size());
-    for (const Line& l : lines) codes.push_back(l.code);
-    return codes;
-}
-
 }  // namespace
 
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code) {
@@ -114,7 +105,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     db::Transaction tx(c);
     docno::wait_turn(c);
     require_party(c, Party::Supplier, h.supplier);
-    require_items(c, codes_of(lines));
+    require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     for (const PurchaseLine& l : lines) {
         const bool stock_item = items::is_stock_code(l.code);
@@ -238,7 +229,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     db::Transaction tx(c);
     docno::wait_turn(c);
     require_party(c, Party::Supplier, h.supplier);
-    require_items(c, codes_of(lines));
+    require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);

@@ -219,15 +219,7 @@ std::string net_changed_message(const std::string& shown, rt::Currency net) {
     return net_differs("sale", shown, net).description;
 }
 
-TaxRule tax_in_force(db::Connection& c) {
-    Shop tax;  // the tax part alone, read as the shop reads it
-    auto rs = c.read_first("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
-    if (!rs.eof()) {
-        tax.tax_total = rs.field("total_tax").text_or("");
-        tax.tax_mode = rs.field("tax_vaile").text_or("");
-    }
-    return tax_rule(tax);
-}
+TaxRule tax_in_force(db::Connection& c) { return read_tax_rule(c); }
 
 SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force) {
     return SaveRefused(RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
@@ -265,12 +257,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     if (tender && tender->cash < cost.figures.net)
         throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     require_party(c, Party::Customer, d.customer);
-    {
-        std::vector<std::string> codes;
-        codes.reserve(d.lines.size());
-        for (const SaleLine& line : d.lines) codes.push_back(line.code);
-        require_items(c, codes);
-    }
+    require_line_items(c, d.lines);
     const std::string total = cost.figures.total.text(), disc = cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();

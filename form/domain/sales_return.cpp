@@ -167,11 +167,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     db::Transaction tx(c);
     docno::wait_turn(c);
     require_party(c, Party::Customer, h.customer);
-    {
-        std::vector<std::string> codes;
-        for (const Line& l : lines) codes.push_back(l.code);
-        require_items(c, codes);
-    }
+    require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");

@@ -31,6 +31,15 @@ void newest(db::Connection& c, const std::string& sql, Fill fill) {
     if (!rs.eof()) fill(rs);
 }
 
+// The tax part of the shop: the newest `setting_tax` row (a read kept
+// compiled: every sale's posting makes it).
+void read_tax(db::Connection& c, Shop& s) {
+    auto rs = c.read_first("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
+    if (rs.eof()) return;
+    s.tax_total = rs.field("total_tax").text_or("");
+    s.tax_mode = rs.field("tax_vaile").text_or("");
+}
+
 }  // namespace
 
 std::optional<CostLetters> read_cost_letters(db::Connection& c) {
@@ -70,12 +79,15 @@ Shop read_shop(db::Connection& c) {
         s.report_printer = rs.field("report").text_or("");
         s.cash_printer = rs.field("cash").text_or("");
     });
-    newest(c, "select total_tax, tax_vaile from setting_tax ORDER BY srno DESC", [&](db::Recordset& rs) {
-        s.tax_total = rs.field("total_tax").text_or("");
-        s.tax_mode = rs.field("tax_vaile").text_or("");
-    });
+    read_tax(c, s);
     s.cost_letters = read_cost_letters(c);
     return s;
+}
+
+TaxRule read_tax_rule(db::Connection& c) {
+    Shop tax;  // the tax part alone
+    read_tax(c, tax);
+    return tax_rule(tax);
 }
 
 std::optional<std::int64_t> read_settings_version(db::Connection& c) {

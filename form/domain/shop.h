@@ -50,6 +50,8 @@ TaxRule tax_rule(const Shop& shop);
 Shop read_shop(db::Connection& c);
 // The letters of the newest `setting_Charcter` row, if any.
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
+// The tax rule of the newest `setting_tax` row, as read_shop reads it.
+TaxRule read_tax_rule(db::Connection& c);
 
 // The program's shop as it is in force: read through the program's
 // connection at its first use, and again at a use after any program (this

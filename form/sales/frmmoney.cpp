@@ -216,11 +216,10 @@ bool frmmoney::show_sale() {
         Unload();  // nothing left to settle: the (empty) cart is the sale window's again
         return false;
     }
-    sale.show_totals();  // by the shop in force, as the posting computes them
-    rt::Currency qty;
-    for (int i = 1; i <= sale.lvseles.Count(); ++i) qty += shown_amount(sale.lvseles.Item(i).SubItem(2));
+    // by the shop in force, as the posting computes them
+    const auto totals = sale.show_totals();
     labto_item.setCaption(std::to_string(sale.lvseles.Count()));
-    labto_qty.setCaption(qty.text());
+    if (totals) labto_qty.setCaption(totals->figures.qty.text());
     labNet.setCaption(rt::format_number(shown(rt::trim(sale.labnet_sale_amount.Caption())), "#,###.00"));
     txtcash_Change();  // the balance against that net
     return true;

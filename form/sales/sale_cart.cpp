@@ -76,7 +76,7 @@ std::optional<rt::Currency> cart_total(ui::Form& w) {
 
 }  // namespace
 
-std::optional<TaxRule> cart_totals(ui::Form& w) {
+std::optional<CartTotals> cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
@@ -87,7 +87,7 @@ std::optional<TaxRule> cart_totals(ui::Form& w) {
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
     ui::control_as<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
     ui::control_as<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
-    return rule;
+    return CartTotals{rule, *f};
 }
 
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {

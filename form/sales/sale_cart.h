@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "form/domain/sale_posting.h"
 #include "form/domain/shop.h"
 
 #include "platform/rt/number.h"
@@ -32,9 +33,14 @@ std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& 
 std::string total_text(rt::Currency v);
 
 // Total, tax, gross and net from the cart's lines, the discount and the
-// shop's tax rule, as the posting computes them (sale_figures); the rule
-// they were computed with, none when a line holds no figure (nothing shown).
-std::optional<TaxRule> cart_totals(ui::Form& window);
+// shop's tax rule, as the posting computes them (sale_figures), shown in the
+// window; the figures (the quantity of all lines too) and the rule they were
+// computed with, none when a line holds no figure (nothing shown).
+struct CartTotals {
+    TaxRule rule;
+    SaleFigures figures;
+};
+std::optional<CartTotals> cart_totals(ui::Form& window);
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document

@@ -569,8 +569,10 @@ void SaleWindow::tt_Timer() {
 
 // ---- receipt layout and the cash-tender window -------------------------------
 
-void SaleWindow::show_totals() {
-    if (const auto rule = cart_totals(*this)) shown_tax_ = rule;
+std::optional<CartTotals> SaleWindow::show_totals() {
+    auto totals = cart_totals(*this);
+    if (totals) shown_tax_ = totals->rule;
+    return totals;
 }
 
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {

@@ -139,9 +139,9 @@ public:
     void OpenCash_Drawer();
 
     // The totals computed again from the cart by the shop in force
-    // (cart_totals), as the posting computes them; the rule they were
-    // computed with is kept as the one the window shows.
-    void show_totals();
+    // (cart_totals), as the posting computes them, and shown; the rule they
+    // were computed with is kept as the one the window shows.
+    std::optional<CartTotals> show_totals();
     // The tax rule the shown totals were computed with: handed to the
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
