@@ -19,6 +19,7 @@
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/domain/till.h"
+#include "platform/db/database.h"
 #include "platform/db/password.h"
 
 #include <sys/wait.h>
@@ -335,6 +336,10 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
 // rights (real and effective: the driver asks access(), which reads the real
 // one) for the moment of the open, keeping root as its saved id to come back;
 // its group stays root's, so the files are readable by group and others alike.
+constexpr auto kRead = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                       std::filesystem::perms::others_read;
+constexpr auto kExec = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                       std::filesystem::perms::others_exec;
 struct LockedShopCase {
     std::filesystem::perms file, folder;
     std::string box;
@@ -345,6 +350,16 @@ TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(db_file_).parent_path();
     fs::permissions(std::getenv("ODBCINI"), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    // The start compares the shop with the schema folder, which the other
+    // user must read too: a copy beside the shop, where a checkout's own
+    // folder may be its owner's alone (a clone into a mktemp folder).
+    const fs::path schema = folder.parent_path() / "schema";
+    fs::copy(db::schema_dir(), schema, fs::copy_options::recursive);
+    fs::permissions(schema, fs::perms::owner_all | kRead | kExec);
+    for (const auto& f : fs::directory_iterator(schema)) fs::permissions(f.path(), fs::perms::owner_write | kRead);
+    const char* was = std::getenv("TAVRIN_SCHEMA_DIR");
+    const std::string schema_before = was ? was : "";
+    setenv("TAVRIN_SCHEMA_DIR", schema.c_str(), 1);
     fs::permissions(db_file_, GetParam().file);
     fs::permissions(folder, GetParam().folder);
     const bool root = geteuid() == 0;
@@ -357,16 +372,16 @@ TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
     }
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     fs::permissions(db_file_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    if (was)
+        setenv("TAVRIN_SCHEMA_DIR", schema_before.c_str(), 1);
+    else
+        unsetenv("TAVRIN_SCHEMA_DIR");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(conn().is_open());
     EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{GetParam().box}));
     EXPECT_FALSE(FRMLOGIN_loaded());
 }
 
-constexpr auto kRead = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                       std::filesystem::perms::others_read;
-constexpr auto kExec = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                       std::filesystem::perms::others_exec;
 constexpr auto kAll = std::filesystem::perms::all;
 
 INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
