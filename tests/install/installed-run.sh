@@ -28,6 +28,13 @@ for f in share/tavrin/report/seles.tpl share/tavrin/report/receipt.inc share/tav
   [ -f "$p/$f" ] || fail "$f not installed"
 done
 if find "$p" -name 'test_*' -o -name '*bench*' | grep -q .; then fail "tests or benchmarks installed"; fi
+# the manual and the copyright file where Debian keeps a package's documents,
+# with every picture the manual shows
+doc=$p/share/doc/tavrin
+for f in README.md copyright; do [ -f "$doc/$f" ] || fail "share/doc/tavrin/$f not installed"; done
+for pic in $(grep -oE '\]\([^)]+\.png\)' "$src/README.md" | sed -E 's/^\]\((.*)\)$/\1/'); do
+  [ -f "$doc/$pic" ] || fail "the manual shows $pic, which is not installed beside it"
+done
 
 # no path into the source or build folder the programs would read from
 for prog in "$p/bin/tavrin" "$p/bin/tavrin-setup"; do
