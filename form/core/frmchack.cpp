@@ -1,7 +1,9 @@
 #include "form/core/frmchack.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/shop.h"
+#include "form/domain/stock_snapshot.h"
 #include "form/common/shop_print.h"
 #include "form/core/frmmen.h"
 
@@ -72,9 +74,19 @@ void frmchack::cmdcancel_Click() {
     const std::string srno = item.Text();
     if (ui::msgbox("Are You Sure You Want To Delete The Record?", ui::YesNo + ui::Exclamation, "Delete") != ui::Yes)
         return;
-    conn().exec("DELETE FROM total_cost WHERE srno = ?", srno);
-    lv.Remove(item.Index());
-    if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
+    // a record already gone (deleted at another till) leaves the list too,
+    // and the box says so
+    auto drop = [&] {
+        lv.Remove(item.Index());
+        if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
+    };
+    try {
+        delete_snapshot(conn(), srno);
+    } catch (const SaveRefused&) {
+        drop();
+        throw;
+    }
+    drop();
 }
 
 void frmchack::cmdexit_Click() { Unload(); }

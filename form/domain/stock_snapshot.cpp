@@ -1,6 +1,7 @@
 #include "form/domain/stock_snapshot.h"
 
 #include "form/domain/database.h"
+#include "form/domain/refusal.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -74,4 +75,11 @@ void stock_snapshot() {
         // log-in goes on
         if (e.number != rt::ErrDbBadNumber) throw;
     }
+}
+
+void delete_snapshot(db::Connection& c, const std::string& srno) {
+    db::Transaction tx(c);
+    c.exec("DELETE FROM total_cost WHERE srno = ?", srno);
+    if (c.rows_affected() == 0) throw missing_row("Stock-value record " + srno + " is no longer there");
+    tx.commit();
 }

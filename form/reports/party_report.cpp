@@ -18,6 +18,8 @@
 #include "form/domain/rights.h"
 #include "form/common/masters_common.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_edit.h"
+#include "form/domain/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
@@ -442,34 +444,34 @@ void PartyReportWindow::list_DblClick() {
 }
 
 // Lock flags of the listed parties, the quick edit and the unlock of the
-// table's first party, in one transaction; then the full list again.
+// table's first party, saved together; then the full list again. A party
+// gone since the list was read refuses the save: the box names it over the
+// list as the shop now holds it, and the quick edit keeps its boxes.
 void PartyReportWindow::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
-    auto& c = conn();
-    const std::string table = twin.party_table, code = twin.code_column;
-    bool empty_name = false, edited = false;
-    {
-        db::Transaction tx(c);
-        auto flag = c.prepare("UPDATE " + table + " SET chack = ? WHERE " + code + " = ?");
-        const int n = list.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = list.Item(i);
-            flag.run(row.Checked() ? "1" : "0", row.Text());
-        }
-        if (!code_label.Caption().empty()) {
-            if (name_box.Text().empty()) {
-                empty_name = true;
-            } else {
-                c.exec("UPDATE " + table + " SET " + twin.name_column + " = ?, address = ?, cite = ?, " +
-                           twin.tel_column + " = ? WHERE " + code + " = ?",
-                       name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text(), code_label.Caption());
-                edited = true;
-            }
-        }
-        c.exec("UPDATE " + table + " SET chack = '0' WHERE srno = (SELECT MIN(srno) FROM " + table + ")");
-        tx.commit();
+    std::vector<masters::Lock> locks;
+    const int n = list.Count();
+    locks.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        ui::ListItem row = list.Item(i);
+        locks.push_back({row.Text(), row.Checked()});
     }
-    if (edited) {
+    std::optional<masters::PartyEdit> edit;
+    bool empty_name = false;
+    if (!code_label.Caption().empty()) {
+        if (name_box.Text().empty()) empty_name = true;
+        else
+            edit = masters::PartyEdit{code_label.Caption(), name_box.Text(), txtaddrest.Text(), txtcite.Text(),
+                                      txttele.Text()};
+    }
+    const Party party = std::string(twin.party_table) == "supplier1" ? Party::Supplier : Party::Customer;
+    try {
+        masters::save_party_changes(conn(), party, locks, edit);
+    } catch (const SaveRefused&) {
+        full_list();
+        throw;
+    }
+    if (edit) {
         name_box.setText("");
         txtaddrest.setText("");
         txtcite.setText("");

@@ -14,6 +14,8 @@
 #include "form/common/report_layout.h"
 #include "form/domain/rights.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_edit.h"
+#include "form/domain/refusal.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
 #include "platform/db/connection.h"
@@ -321,41 +323,38 @@ void frmitem_inventry::item_renge() {
     fill.totals(t);
 }
 
-// The lock flags of every listed item and a quick edit, in one transaction;
-// then the full list again (the code box keeps its text).
+// The lock flags of every listed item and a quick edit, saved together;
+// then the full list again (the code box keeps its text). An item gone since
+// the list was read refuses the save: the box names it over the list as the
+// shop now holds it, and the quick edit keeps its boxes.
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     if (ui::refused_entry(*this)) return;
-    auto& c = conn();
-    bool refused = false, edited = false;
-    {
-        db::Transaction tx(c);
-        auto lock = c.prepare("UPDATE new_item1 SET lock = ? WHERE Item_code = ?");
-        auto lochs = c.prepare("UPDATE stock1 SET lochs = ? WHERE Item_code = ?");
-        const int n = lvitem_i.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvitem_i.Item(i);
-            const std::string flag = row.Checked() ? "1" : "0";
-            lock.run(flag, row.Text());
-            lochs.run(flag, row.Text());
-        }
-        if (!labitem_c.Caption().empty()) {
-            const std::string name = txtitem_name.Text();
-            // the sell rate and reorder level are read through the number
-            // rule, whatever the boxes were given from code
-            const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
-            if (name.empty() || !sell || !rol) {
-                refused = true;
-            } else {
-                c.exec("UPDATE new_item1 SET New_item = ?, Sell_rate = ?, ROL_Qty = ? WHERE Item_code = ?", name,
-                       sell->text(), rol->text(), labitem_c.Caption());
-                edited = true;
-            }
-        }
-        tx.commit();
+    std::vector<masters::Lock> locks;
+    const int n = lvitem_i.Count();
+    locks.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        ui::ListItem row = lvitem_i.Item(i);
+        locks.push_back({row.Text(), row.Checked()});
+    }
+    std::optional<masters::ItemEdit> edit;
+    bool refused = false;
+    if (!labitem_c.Caption().empty()) {
+        const std::string name = txtitem_name.Text();
+        // the sell rate and reorder level are read through the number rule,
+        // whatever the boxes were given from code
+        const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
+        if (name.empty() || !sell || !rol) refused = true;
+        else edit = masters::ItemEdit{labitem_c.Caption(), name, *sell, *rol};
+    }
+    try {
+        masters::save_item_changes(conn(), locks, edit);
+    } catch (const SaveRefused&) {
+        cc();
+        throw;
     }
     if (refused) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
-    if (edited) {
+    if (edit) {
         txtitem_name.setText("");
         txtsell_rete.setText("");
         txtsih.setText("");

@@ -3,6 +3,8 @@
 #include "core_support.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmmen.h"
+#include "form/domain/refusal.h"
+#include "form/domain/stock_snapshot.h"
 #include "form/stock/frmunbalance.h"
 
 using namespace testing_support;
@@ -200,11 +202,69 @@ TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
     EXPECT_EQ(count("total_cost"), 1);
 }
 
+// A record deleted at another till after the list was read: the box names
+// it, and it leaves the list all the same.
+TEST_F(AuditTest, ARecordGoneSinceTheListWasReadIsNamedAndLeavesTheList) {
+    auto& w = shown();
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("DELETE FROM total_cost WHERE srno = 2");
+    click_item(w.lv, 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, "Stock-value record 2 is no longer there");
+    EXPECT_EQ(boxes()[1].title, "Message");
+    EXPECT_EQ(w.lv.Count(), 1);
+    EXPECT_TRUE(frmmen().cmdtotal_value.Visible());
+    other.exec("DELETE FROM total_cost WHERE srno = 1");
+    click_item(w.lv, 1);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    EXPECT_EQ(w.lv.Count(), 0);
+    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+}
+
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
     click(shown().cmdexit);
     EXPECT_FALSE(frmchack_loaded());
     conn().exec("DELETE FROM total_cost WHERE [date] = '2026/12/30'");
     EXPECT_EQ(frmchack().lv.Count(), 1);
+}
+
+// With no window: a record is deleted once, in a transaction of its own;
+// one that is gone is named.
+class SnapshotDelete : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        connect();
+    }
+};
+
+TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceAndThenNamedAsGone) {
+    for (const char* d : {"2026/12/01", "2026/12/30", "2026/12/31"})
+        conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
+                    "total_balan_volus) VALUES (?, '10:00:00', 1, 1, 1, 1)",
+                    d);
+    delete_snapshot(conn(), "2");
+    EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
+              (std::vector<std::string>{"1 2026/12/01", "3 2026/12/31"}));
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("DELETE FROM total_cost WHERE srno = 3");
+    for (const char* srno : {"2", "3"}) {
+        try {
+            delete_snapshot(conn(), srno);
+            ADD_FAILURE() << "deleted " << srno;
+        } catch (const SaveRefused& r) {
+            EXPECT_EQ(r.kind, RefusalKind::Missing);
+            EXPECT_EQ(r.description, std::string("Stock-value record ") + srno + " is no longer there");
+        }
+    }
+    EXPECT_EQ(count("total_cost"), 1);
+    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_TRUE(ui::loaded_forms().empty());
 }
 
 // ---- the stock-unbalance list ---------------------------------------------------

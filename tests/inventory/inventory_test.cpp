@@ -371,7 +371,8 @@ TEST_F(Inventory, SaveWritesLocksAndTheQuickEdit) {
     EXPECT_EQ(column("select Item_code || ':' || lock || ':' || New_item || ':' || ROL_Qty from new_item1 order by srno"),
               (Strings{"00101:1:Soap:5", "00102:0:Rice O'Neil:9", "00103:0:Tea:2"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"1", "0", "0"}));
-    EXPECT_EQ(value("select new_item from stock1 where Item_code = '00102'"), "Rice");  // the stock row keeps its name
+    // the stock row, which the stock value reads, follows the edit
+    EXPECT_EQ(value("select new_item || '/' || sell_price from stock1 where Item_code = '00102'"), "Rice O'Neil/12.5");
     EXPECT_EQ(f.labitem_c.Caption(), "");
     EXPECT_EQ(f.txtitem.Text(), "10");
     EXPECT_EQ(f.lvitem_i.Count(), 3);
@@ -446,6 +447,35 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
         EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/2.5");
         conn().execute("UPDATE new_item1 SET Sell_rate = 1");
     }
+}
+
+// An item removed at another till after the list was read: the save names
+// it and writes nothing, the list shows the items as they now are, and the
+// quick edit keeps its boxes for another try.
+TEST_F(Inventory, AnItemGoneSinceTheListWasReadRefusesTheSave) {
+    item("00101", "Soap");
+    item("00102", "Rice");
+    item("00103", "Tea");
+    login();
+    auto& f = shown(frmitem_inventry());
+    check(f.lvitem_i, 1);
+    dbl_click_item(f.lvitem_i, 2);
+    f.txtsell_rete.setText("15");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Item 00103 is not in the item list");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(column("select lock || '/' || Sell_rate from new_item1 order by srno"), (Strings{"0/12.5", "0/12.5"}));
+    EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
+    EXPECT_EQ(f.labitem_c.Caption(), "00102");
+    EXPECT_EQ(f.txtsell_rete.Text(), "15");
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+    EXPECT_EQ(column("select Item_code || '/' || sell_price from stock1 order by srno"),
+              (Strings{"00101/12.5", "00102/15", "00103/12.5"}));
 }
 
 TEST_F(Inventory, AFailedSaveWritesNothing) {

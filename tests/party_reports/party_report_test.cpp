@@ -401,6 +401,36 @@ TEST_F(PartyTest, QuickEdit) {
     EXPECT_EQ(f.labcus_cod.Caption(), "00002");
 }
 
+// A party removed at another till after the list was read: the save names
+// it and writes nothing (not even the first party's unlock), the list shows
+// the parties as they now are, and the quick edit keeps its boxes.
+TEST_F(PartyTest, APartyGoneSinceTheListWasReadRefusesTheSave) {
+    customer("00001", "Anne", "1");
+    customer("00002", "Bob");
+    customer("00003", "Cleo");
+    login();
+    auto& f = shown(frmCustomers_Report());
+    check(f.lvcustam, 2);
+    dbl_click_item(f.lvcustam, 2);
+    f.txtcustam_name.setText("Bob's Bakery");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("DELETE FROM new_custem1 WHERE custem_code = '00003'");
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Customer 00003 is not in the customer list");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:1", "00002:0"}));
+    EXPECT_EQ(value("select newcustem from new_custem1 where custem_code = '00002'"), "Bob");
+    EXPECT_EQ(f.lvcustam.Count(), 2);
+    EXPECT_EQ(f.labcus_cod.Caption(), "00002");
+    EXPECT_EQ(f.txtcustam_name.Text(), "Bob's Bakery");
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:0"}));
+    EXPECT_EQ(value("select newcustem from new_custem1 where custem_code = '00002'"), "Bob's Bakery");
+}
+
 TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
     customer("00001", "Anne");
     customer("00002", "Bob");
