@@ -1,5 +1,7 @@
 #include "form/settings/frmbackup.h"
 
+#include <cstdlib>
+
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -105,18 +107,22 @@ void frmbackup::Form_Load() {
 }
 
 // Folder check: only a missing folder is said (when asked); the drive list
-// follows the folder without moving the folder list.
+// follows the folder without moving the folder list. With no first folder
+// set the lists start at the user's home folder, and nothing is said (the
+// buttons say it).
 void frmbackup::point_lists_at_first_folder(bool say_missing) {
     placing_ = true;
     try {
-        Dir.setPath(labbackup1.Caption());
+        const char* home = std::getenv("HOME");
+        const bool set = backup_folder_set(labbackup1.Caption());
+        Dir.setPath(set ? labbackup1.Caption() : home ? std::string(home) : "/");
         positioning_ = true;
         const std::string drive = drive_of_folder(dri, Dir.Path());
         if (!drive.empty()) dri.setDrive(drive);
         positioning_ = false;
     } catch (const rt::Error& e) {
         positioning_ = false;
-        if (e.number == rt::ErrPathNotFound) {
+        if (e.number == rt::ErrPathNotFound && backup_folder_set(labbackup1.Caption())) {
             if (say_missing) ui::msgbox("Backup path invaild", ui::OkOnly, "message");
             labbackup1.setBackColor(ui::vbRed);
         }
