@@ -549,11 +549,12 @@ void frmseles::place_cost_boxes(float top) {
 }
 
 // "Saved as" between the number and the date; the backup's line in the
-// right half of the title band; the type-ahead lists under the customer
+// right of the title band; the type-ahead lists under the customer
 // boxes, "New" over the code.
 void frmseles::place_own(float row1) {
-    const float half = labname.Width() / 2;
-    labbackup.Move(labname.Left() + half, labname.Top() + 30, std::max(0.0f, half - 100), labname.Height() - 60);
+    const float name_part = labname.Width() * 2 / 5;  // the shop's name keeps the left
+    labbackup.Move(labname.Left() + name_part, labname.Top() + 30, std::max(0.0f, labname.Width() - name_part - 100),
+                   labname.Height() - 60);
     labsaved.Move(labseles_invoice.Left() + labseles_invoice.Width() + 200, row1,
                   std::max(0.0f, labdate1.Left() - 200 - (labseles_invoice.Left() + labseles_invoice.Width() + 200)),
                   labsaved.Height());
