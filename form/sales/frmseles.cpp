@@ -75,6 +75,8 @@ frmseles::frmseles() : SaleWindow("frmseles", kDesign) {
     labavg_cost.Move(0, 0, 1500, 405);
     labsaved.Place(0, 0, 3000, 375, ui::look::Caption.in(ui::RGB(128, 0, 0)));
     labsaved.setVisible(false);
+    labbackup.Place(0, 0, 6000, 435, ui::look::Caption.on(ui::vbBlack).in(ui::RGB(255, 255, 0)).right());
+    labbackup.setVisible(false);
     labnew_c.Place(0, 0, 615, 255, ui::Look{}.on(ui::vbRed));
     labnew_c.setVisible(false);
     lvcode.Move(0, 0, 1935, 2000);
@@ -546,9 +548,13 @@ void frmseles::place_cost_boxes(float top) {
                      half, labavg_cost.Height());
 }
 
-// "Saved as" between the number and the date; the type-ahead lists under
-// the customer boxes, "New" over the code.
+// "Saved as" between the number and the date; the backup's line in the
+// right of the title band; the type-ahead lists under the customer
+// boxes, "New" over the code.
 void frmseles::place_own(float row1) {
+    const float name_part = labname.Width() * 2 / 5;  // the shop's name keeps the left
+    labbackup.Move(labname.Left() + name_part, labname.Top() + 30, std::max(0.0f, labname.Width() - name_part - 100),
+                   labname.Height() - 60);
     labsaved.Move(labseles_invoice.Left() + labseles_invoice.Width() + 200, row1,
                   std::max(0.0f, labdate1.Left() - 200 - (labseles_invoice.Left() + labseles_invoice.Width() + 200)),
                   labsaved.Height());
@@ -618,7 +624,7 @@ void frmseles::save(bool print) {
         done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
-            if (!print) invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
+            if (!print) backup_after_save(when);
         }
         return;
     }
@@ -654,14 +660,29 @@ void frmseles::save(bool print) {
     if (print) {
         // the closing steps follow only a number counted on from this invoice
         if (next == docno::document_successor(saved)) {
-            invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
+            backup_after_save(when);
             reset_customer(*this);
             txtitemcode.SetFocus();
         }
     } else {
-        if (invoice_backup_if_on(labseles_invoice.Caption(), when, user_name())) reset_customer(*this);
+        if (backup_after_save(when)) reset_customer(*this);
         txtitemcode.SetFocus();
     }
+}
+
+// The per-invoice backup after a save (when the option is on). A backup
+// folder that did not receive it is said in the title band at the first
+// such save, and again only after a backup that reached every folder: never
+// a box, the cashier goes on. The sale is saved either way.
+bool frmseles::backup_after_save(const rt::DateTime& when) {
+    const InvoiceBackupRun run = invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
+    const bool say = run.on && !run.trouble.empty() && !backup_trouble_said_;
+    if (!run.on || run.trouble.empty()) backup_trouble_said_ = false;
+    if (say) backup_trouble_said_ = true;
+    labbackup.setCaption(say ? run.trouble : "");
+    labbackup.setToolTipText(say ? run.trouble : "");
+    labbackup.setVisible(say);
+    return run.on;
 }
 
 // Puts the sale aside: every line with the header and totals as shown, in

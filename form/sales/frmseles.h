@@ -17,6 +17,9 @@ public:
 
     // "Saved as invoice 00007" after a save that took another number
     ui::Label labsaved{this, "labsaved"};
+    // in the title band: a per-invoice backup that did not reach a backup
+    // folder (said at the first such save, and again after one that worked)
+    ui::Label labbackup{this, "labbackup"};
     ui::Label labnew_c{this, "labnew_c", "New"};
     // the boxes behind the cost figures
     ui::Label lablast_cost2{this, "lablast_cost2"};
@@ -92,6 +95,7 @@ private:
     // saves and hold
     void save(bool print);
     void hand_to_cash_window(bool print);
+    bool backup_after_save(const rt::DateTime& when);
     void cmdtemparly_Click();
 
     // layout
@@ -102,5 +106,6 @@ private:
     bool held_restored_ = false;
     bool held_ = false;       // the sale was put aside: no more saves
     std::vector<std::int64_t> held_rows_;
+    bool backup_trouble_said_ = false;  // since the last backup that reached every folder
 };
 TAVRIN_FORM(frmseles)

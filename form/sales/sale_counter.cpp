@@ -1,11 +1,15 @@
 #include "form/sales/sale_counter.h"
 
+#include <filesystem>
+
 #include "form/common/shop_print.h"
 #include "form/sales/sale_window.h"
 #include "form/domain/database.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 #include "platform/server/backup.h"
+#include "platform/server/files.h"
+#include "platform/server/server.h"
 #include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
 
@@ -40,12 +44,41 @@ SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::
     return d;
 }
 
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user) {
+namespace {
+
+bool folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
+
+// What a whole backup of the database needs in a folder: about the size of
+// the database file.
+std::uintmax_t backup_size() {
+    try {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(server::database_path(conn()), ec);
+        return ec ? 0 : size;
+    } catch (const rt::Error&) {
+        return 0;
+    }
+}
+
+// One folder that did not receive the sale's backup: "folder 1 /media/usb
+// is not there".
+std::string folder_failure(int n, const std::string& folder) {
+    std::string why = server::folder_trouble(folder, backup_size());
+    if (why.empty()) why = "did not take the backup";
+    return "folder " + std::to_string(n) + " " + folder + " " + why;
+}
+
+}  // namespace
+
+InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when,
+                                      const std::string& user) {
+    InvoiceBackupRun run;
+    run.on = true;
     try {
         auto rs = conn().read_first("select * from setting_backup ORDER BY srno DESC");
-        if (rs.eof()) return false;
+        if (rs.eof()) return {};
         const std::string option = rs.field("sell_inv").text_or("");
-        if (option.empty() || option[0] != '1') return false;
+        if (option.empty() || option[0] != '1') return {};
         server::InvoiceBackup b;
         b.folder1 = rs.field("Backup1").text_or("");
         b.folder2 = rs.field("Backup2").text_or("");
@@ -54,11 +87,25 @@ bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime&
         b.pending_number = pending_number;
         b.username = user;
         b.when = when;
-        server::invoice_backup(conn(), b);
+        const server::Outcome out = server::invoice_backup(conn(), b);
+        // the sale is saved whatever happens here; a folder set that got
+        // no backup of it is said in one line
+        const bool set1 = folder_set(b.folder1), set2 = folder_set(b.folder2);
+        if (!set1 && !set2) {
+            run.trouble = "No backup folder is set (Backup Path 1 or Backup Path 2): this sale was not backed up";
+            return run;
+        }
+        const bool in1 = out.done, in2 = !out.copies.empty();
+        std::string failed;
+        if (set1 && !in1) failed = folder_failure(1, b.folder1);
+        if (set2 && !in2) failed += (failed.empty() ? "" : ", ") + folder_failure(2, b.folder2);
+        if (failed.empty()) return run;
+        run.trouble = "Backup " + failed + ": this sale was " +
+                      (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "not backed up");
     } catch (...) {
-        // the backup after a sale says nothing
+        run.trouble = "This sale was not backed up";
     }
-    return true;
+    return run;
 }
 
 void reset_customer(ui::Form& w) {

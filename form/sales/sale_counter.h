@@ -24,9 +24,17 @@ SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const 
                               const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the
-// newest `setting_backup` row is on; named by the pending number. Errors are
-// not shown; the backup's row names `user`. Returns whether the option is on.
-bool invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when, const std::string& user);
+// newest `setting_backup` row is on; named by the pending number; the
+// backup's row names `user`. Nothing is shown here. What it did:
+struct InvoiceBackupRun {
+    bool on = false;      // the option is on: a backup was tried
+    // A backup folder set that did not receive the sale's backup, in one
+    // line for the cashier ("Backup folder 1 /media/usb is not there: this
+    // sale was backed up in folder 2 only"); "" when every folder set did.
+    std::string trouble;
+};
+InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when,
+                                      const std::string& user);
 
 // Puts the first customer of `new_custem` (code, name and address line)
 // into a sale window's `cmbcode`, `cmbcustomer` and `LABADDRESS`.

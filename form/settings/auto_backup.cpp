@@ -14,3 +14,5 @@ std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path
     }
     return best;
 }
+
+bool backup_folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }

@@ -1,5 +1,6 @@
 #pragma once
-// Where a backup folder lies: the drive list entry that holds it.
+// Where a backup folder lies: the drive list entry that holds it; and what
+// the backup windows say when no backup folder is set.
 #include <string>
 
 namespace ui {
@@ -9,3 +10,10 @@ class DriveListBox;
 // The entry of a drive list (a mounted file system) that holds `path`: the
 // longest mount point the path lies under; "" when none does.
 std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path);
+
+// A backup folder as the settings store it names a folder (blanks do not).
+bool backup_folder_set(const std::string& folder);
+
+// A backup asked for while neither backup folder is set: nothing was made.
+inline constexpr const char* kNoBackupFolder =
+    "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made";

@@ -1,5 +1,7 @@
 #include "form/settings/frmbackup.h"
 
+#include <cstdlib>
+
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -91,31 +93,66 @@ void frmbackup::Form_Load() {
 
     auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
     if (rs.eof()) return;
-    labbackup1.setCaption(rs.field("Backup1").text_or());
-    labbackup2.setCaption(rs.field("Backup2").text_or());
+    settings1_ = rs.field("Backup1").text_or();
+    settings2_ = rs.field("Backup2").text_or();
+    labbackup1.setCaption(settings1_);
+    labbackup2.setCaption(settings2_);
     const server::Stamps st = server::stamps(now);
     labnow.setCaption(st.dashed);
     ff.setCaption(st.digits);
     labserver.setCaption(server::server_name());
     labdata.setCaption(rs.field("datapath").text_or());
     rs.close();
+    point_lists_at_first_folder(true);
+}
 
-    // Folder check: only a missing folder is said; the drive list follows
-    // the folder without moving the folder list.
+// Folder check: only a missing folder is said (when asked); the drive list
+// follows the folder without moving the folder list. With no first folder
+// set the lists start at the user's home folder, and nothing is said (the
+// buttons say it).
+void frmbackup::point_lists_at_first_folder(bool say_missing) {
+    placing_ = true;
     try {
-        Dir.setPath(labbackup1.Caption());
+        const char* home = std::getenv("HOME");
+        const bool set = backup_folder_set(labbackup1.Caption());
+        Dir.setPath(set ? labbackup1.Caption() : home ? std::string(home) : "/");
         positioning_ = true;
         const std::string drive = drive_of_folder(dri, Dir.Path());
         if (!drive.empty()) dri.setDrive(drive);
         positioning_ = false;
     } catch (const rt::Error& e) {
         positioning_ = false;
-        if (e.number == rt::ErrPathNotFound) {
-            ui::msgbox("Backup path invaild", ui::OkOnly, "message");
+        if (e.number == rt::ErrPathNotFound && backup_folder_set(labbackup1.Caption())) {
+            if (say_missing) ui::msgbox("Backup path invaild", ui::OkOnly, "message");
             labbackup1.setBackColor(ui::vbRed);
         }
     }
+    placing_ = false;
 }
+
+// The folders saved since the window read them (the window may have been
+// loaded hidden hours before, for the automatic backup) take the place of
+// the old ones; a folder the user picked here stays.
+void frmbackup::follow_settings(bool say_missing) {
+    auto rs = conn().read_first("select Backup1, Backup2 from setting_backup ORDER BY Srno DESC");
+    if (rs.eof()) return;
+    const std::string folder1 = rs.field("Backup1").text_or(), folder2 = rs.field("Backup2").text_or();
+    rs.close();
+    if (folder2 != settings2_) {
+        settings2_ = folder2;
+        if (!picked2_) labbackup2.setCaption(folder2);
+    }
+    if (folder1 != settings1_) {
+        settings1_ = folder1;
+        if (!picked1_) {
+            labbackup1.setCaption(folder1);
+            point_lists_at_first_folder(say_missing);
+        }
+    }
+}
+
+// Each opening (and each return to the window) shows the folders in force.
+void frmbackup::Form_Activated() { follow_settings(true); }
 
 // Size and place from the main window, then the controls by arithmetic on
 // the window's size.
@@ -151,6 +188,12 @@ void frmbackup::Form_Activate() {
 // "BACKUP 1": the user is logged out first (the data source is stopped for
 // the copies); the copies run on the timer's count.
 void frmbackup::CMDBACKUP_Click() {
+    follow_settings(false);
+    if (!backup_folder_set(labbackup1.Caption()) && !backup_folder_set(labbackup2.Caption())) {
+        // nothing to copy into: nothing starts, the user stays logged in
+        ui::msgbox(kNoBackupFolder, ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     const int colour = CMDBACKUP.BackColor();
     CMDBACKUP.setBackColor(ui::vbRed);
     CMDBACKUP.setEnabled(false);
@@ -198,15 +241,26 @@ void frmbackup::offline_copies() {
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
                              session().user(), logged_moment()};
     const server::Outcome out = server::offline_backup(conn(), job);
-    offline_result_ = !out.done ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
+    // with the first folder not set, the copy in the second is the backup
+    const bool made = out.done || (!backup_folder_set(job.folder1) && !out.copies.empty());
+    offline_result_ = !made ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
     labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
     for (const rt::Error& e : out.errors) show_error(e);
 }
 
 // "BACKUP 2": the online backup into <first folder>/<digits stamp>.dat and
-// its copy in the second folder. Nothing is asked or reported by a box;
-// the message says how it went.
+// its copy in the second folder (with only the second folder set, the
+// backup goes there). Nothing is asked or reported by a box; the message
+// says how it went. A backup not made leaves the button to try again.
 void frmbackup::cmdbackup1_Click() {
+    follow_settings(false);
+    std::string folder1 = labbackup1.Caption(), folder2 = labbackup2.Caption();
+    if (!backup_folder_set(folder1)) std::swap(folder1, folder2);
+    if (!backup_folder_set(folder1)) {
+        labmessage.setCaption("No backup folder is set: Settings, Backup");
+        return;
+    }
+    const int colour = cmdbackup1.BackColor();
     pb2.setValue(1);
     pb2.setVisible(true);
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
@@ -218,8 +272,7 @@ void frmbackup::cmdbackup1_Click() {
     server::Outcome out;
     try {
         take_stamps();
-        server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), ff.Caption(),
-                                 session().user(), logged_moment()};
+        server::ManualBackup job{folder1, folder2, ff.Caption(), session().user(), logged_moment()};
         out = server::online_backup(conn(), job);
     } catch (const rt::Error& e) {
         out.errors.push_back(e);
@@ -227,9 +280,11 @@ void frmbackup::cmdbackup1_Click() {
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
     if (!out.done) {
         labmessage.setCaption("Backup failed");
+        cmdbackup1.setBackColor(colour);
+        cmdbackup1.setEnabled(true);
     } else if (!out.logged) {
         labmessage.setCaption("backup failed to log");
-    } else if (out.copies.empty()) {
+    } else if (out.copies.empty() && backup_folder_set(folder2)) {
         labmessage.setCaption("backup Path 2 failed");
     } else {
         labmessage.setCaption("backup completely");
@@ -255,9 +310,16 @@ void frmbackup::dri_Change() {
 
 void frmbackup::Dir_Change() { folder_chosen(); }
 
+// The user's folder for the chosen option, for this window's backups.
 void frmbackup::folder_chosen() {
-    if (optbp1.Value()) labbackup1.setCaption(Dir.Path());
-    else labbackup2.setCaption(Dir.Path());
+    if (placing_) return;
+    if (optbp1.Value()) {
+        labbackup1.setCaption(Dir.Path());
+        picked1_ = true;
+    } else {
+        labbackup2.setCaption(Dir.Path());
+        picked2_ = true;
+    }
 }
 
 void frmbackup::labbackup1_Change() { labbackup1.setBackColor(ui::vbWhite); }

@@ -8,7 +8,10 @@
 // print button previews the backup log.
 //
 // Loaded hidden, the window also holds the server name (`labserver`) and the
-// first backup folder (`labbackup1`) for the automatic backup.
+// first backup folder (`labbackup1`) for the automatic backup. The folders
+// follow the newest settings at each opening and each press (another till
+// or the Backup tab may have changed them since the load), except a folder
+// the user picked in this window.
 #include <string>
 
 #include "platform/report/engine.h"
@@ -57,6 +60,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Activated() override;
     void CMDBACKUP_Click();
     void tb_Timer();
     void cmdbackup1_Click();
@@ -69,10 +73,17 @@ private:
 
     void offline_copies();
     void folder_chosen();
+    void follow_settings(bool say_missing);
+    void point_lists_at_first_folder(bool say_missing);
     rt::DateTime logged_moment() const;
     void take_stamps();
 
     bool positioning_ = false;  // the load sets the lists to the first folder
+    bool placing_ = false;      // the lists follow the first folder, not the user
+    // the folders of the settings as last read, and whether the user picked
+    // a folder of his own for this window
+    std::string settings1_, settings2_;
+    bool picked1_ = false, picked2_ = false;
     std::string offline_result_;  // the message "BACKUP 1" ends with
 };
 TAVRIN_FORM(frmbackup)

@@ -3,6 +3,7 @@
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
+#include "form/settings/auto_backup.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
@@ -30,7 +31,9 @@ frmman_backup::frmman_backup() : Form("frmman_backup") {
 
 void frmman_backup::Form_Load() {
     auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
-    labpath.setCaption(rs.field("Backup1").text_or());
+    // the first backup folder; the second when only that one is set
+    const std::string first = rs.field("Backup1").text_or();
+    labpath.setCaption(backup_folder_set(first) ? first : rs.field("Backup2").text_or());
     labpathd.setCaption(rs.field("datapath").text_or());
     rs.close();
     labserver.setCaption(server::server_name());
@@ -47,10 +50,16 @@ void frmman_backup::Form_Resize() {
 void frmman_backup::cmdno_Click() { ui::end_program(); }
 
 // No way back from here: the copy runs on the timer's count and the
-// program ends after it.
+// program ends after it. With no backup folder set there is nothing to
+// copy into: that is said, and the program ends.
 void frmman_backup::cmdyae_Click() {
     cmdyae.setEnabled(false);
     cmdno.setEnabled(false);
+    if (!backup_folder_set(labpath.Caption())) {
+        ui::msgbox(kNoBackupFolder, ui::OkOnly + ui::Exclamation, "Message");
+        ui::end_program();
+        return;
+    }
     pb1.setValue(0);
     pb1.setVisible(true);
     t1.setEnabled(true);

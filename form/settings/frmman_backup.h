@@ -2,8 +2,10 @@
 // The exit-time backup: shown by the main window's exit when the backup
 // options ask for it. "NO" ends the program. "YES" stops the data source,
 // copies its data files into a new folder (the digits stamp of the load)
-// under the first backup folder, starts it again, logs the backup and ends
-// the program. Once "YES" is pressed neither button can be pressed again.
+// under the first backup folder (the second when only that one is set),
+// starts it again, logs the backup and ends the program; with no backup
+// folder set it says so and ends the program. Once "YES" is pressed
+// neither button can be pressed again.
 #include "platform/ui/ui.h"
 
 class frmman_backup final : public ui::Form {

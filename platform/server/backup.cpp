@@ -24,6 +24,9 @@ std::int64_t kept_count(const std::string& text) {
     return v > 0 && v < 1e15 ? std::int64_t(v) : 0;
 }
 
+// A backup folder given in the settings (blanks are no folder).
+bool is_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
+
 std::string stem_of(const std::string& path) { return fs::path(path).stem().string(); }
 
 // A stamp or number that becomes a file or folder name must stay a plain
@@ -116,6 +119,7 @@ void offline_copies(db::Connection& c, const std::vector<std::string>& folders,
         check_name(stamp);
         stop_server(c);
         for (std::size_t i = 0; i < folders.size(); ++i) {
+            if (!is_set(folders[i])) continue;  // a folder not set is not asked for
             try {
                 std::string dir = copy_into_new_folder(folders[i], stamp);
                 if (i == 0) {
@@ -211,19 +215,40 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
 Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
     OwnerOnlyFiles owner_only;
     Outcome out;
-    if (!make_dat(c, b.folder1, b.pending_number, out)) return out;
-    double pending = rt::val(b.pending_number);
-    log_done(c, out, {" sell ", " Auto ", date_text(b.when), time_text(b.when), b.folder1,
-                      rt::num_text(pending - 1), b.username});
-    copy_to_second(out, out.made, b.folder2);
-    // The older backup carries the number `kept` below, written as wide as
-    // the pending number ("00126" and 10 give "00116").
-    bool digits = b.pending_number.find_first_not_of("0123456789") == std::string::npos;
-    std::int64_t kept = kept_count(b.kept);
-    if (digits && kept > 0 && pending - double(kept) >= 1) {
-        std::int64_t older = std::int64_t(pending) - kept;
-        remove_old(out, b.folder1, rt::zero_pad(std::to_string(older), b.pending_number.size()));
+    try {
+        check_name(b.pending_number);
+    } catch (const rt::Error& e) {
+        out.errors.push_back(e);
+        return out;
     }
+    const double pending = rt::val(b.pending_number);
+    auto log_in = [&](const std::string& folder) {
+        log_done(c, out, {" sell ", " Auto ", date_text(b.when), time_text(b.when), folder,
+                          rt::num_text(pending - 1), b.username});
+    };
+    if (is_set(b.folder1) && make_dat(c, b.folder1, b.pending_number, out)) {
+        log_in(b.folder1);
+        if (is_set(b.folder2)) copy_to_second(out, out.made, b.folder2);
+        // The older backup carries the number `kept` below, written as wide
+        // as the pending number ("00126" and 10 give "00116").
+        bool digits = b.pending_number.find_first_not_of("0123456789") == std::string::npos;
+        std::int64_t kept = kept_count(b.kept);
+        if (digits && kept > 0 && pending - double(kept) >= 1) {
+            std::int64_t older = std::int64_t(pending) - kept;
+            remove_old(out, b.folder1, rt::zero_pad(std::to_string(older), b.pending_number.size()));
+        }
+        return out;
+    }
+    // The first folder is not set or could not take it (a disk unplugged,
+    // read-only or full): the second still receives the sale's backup, made
+    // there directly and logged under that folder.
+    if (!is_set(b.folder2)) return out;
+    Outcome second;
+    if (make_dat(c, b.folder2, b.pending_number, second)) {
+        out.copies.push_back(second.made);
+        log_in(b.folder2);
+    }
+    for (rt::Error& e : second.errors) out.errors.push_back(std::move(e));
     return out;
 }
 
@@ -233,7 +258,7 @@ Outcome online_backup(db::Connection& c, const ManualBackup& b) {
     if (!make_dat(c, b.folder1, b.stamp, out)) return out;
     log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), b.folder1,
                       kDataFileName, b.username});
-    copy_to_second(out, out.made, b.folder2);
+    if (is_set(b.folder2)) copy_to_second(out, out.made, b.folder2);
     return out;
 }
 

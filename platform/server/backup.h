@@ -57,7 +57,10 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a);
 // (" sell ", " Auto ", the sale's date and time, folder1, pending - 1,
 // user), copied into folder2, and the backup `kept` numbers older (same
 // width as the pending number, "00116" for "00126" and 10) deleted from
-// folder1. The copy in folder2 is never deleted.
+// folder1. The copy in folder2 is never deleted. When folder1 is not set
+// or cannot take the backup, it is made in folder2 directly (listed in
+// `copies`, logged under folder2). A folder not set (empty) is passed over
+// without an error.
 struct InvoiceBackup {
     std::string folder1, folder2;
     std::string kept;             // kept count as stored
@@ -77,17 +80,20 @@ struct ManualBackup {
     rt::DateTime when;
 };
 // Online: <folder1>/<stamp>.dat while the program runs, logged
-// (" Backup ", " Backup2 ", ..., "tavrin_Data.MDF"), copied into folder2.
+// (" Backup ", " Backup2 ", ..., "tavrin_Data.MDF"), copied into folder2
+// when one is set.
 Outcome online_backup(db::Connection& c, const ManualBackup& b);
 // Offline: stops the server, copies the data files into the new folders
 // <folder1>/<stamp> and <folder2>/<stamp>, starts the server again and logs
 // (" Backup ", " Backup1 ", ...). A failed copy does not stop the other copy
-// or the restart. The connection is open again afterwards.
+// or the restart; a folder not set is passed over. The connection is open
+// again afterwards.
 Outcome offline_backup(db::Connection& c, const ManualBackup& b);
 
 // The exit-time copy: stops the server, copies the data files into the new
 // folder <folder>/<stamp> (digits stamp), starts the server again and logs
-// (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user).
+// (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user). With
+// no folder set nothing is made and nothing is reported.
 struct ExitBackup {
     std::string folder;
     std::string stamp;

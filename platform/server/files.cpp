@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/rt/error.h"
 
@@ -46,6 +49,17 @@ bool folder_exists(const std::string& path) {
 
 void check_folder(const std::string& path) {
     if (!folder_exists(path)) throw rt::Error(rt::ErrPathNotFound, "Path not found: " + path, kSource);
+}
+
+std::string folder_trouble(const std::string& folder, std::uintmax_t needed) {
+    if (folder.find_first_not_of(" \t") == std::string::npos) return "is not set";
+    if (!folder_exists(folder)) return "is not there";
+    struct statvfs room {};
+    const bool known = ::statvfs(folder.c_str(), &room) == 0;
+    if ((known && (room.f_flag & ST_RDONLY)) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return "cannot be written";
+    if (known && std::uintmax_t(room.f_bavail) * room.f_frsize < needed) return "is full";
+    return "";
 }
 
 bool valid_folder_name(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 // Folders, names and drives of the backups.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ std::string in_folder(const std::string& folder, const std::string& name);
 bool folder_exists(const std::string& path);
 // Raises 76 "Path not found" when `path` is not an existing folder.
 void check_folder(const std::string& path);
+
+// Why a backup could not go into `folder`, in the shop's words, looked at
+// after it failed there: "is not set" (no folder given), "is not there"
+// (gone, or a disk unplugged), "cannot be written" (a read-only disk, or no
+// right to write there), "is full" (less free room than `needed` bytes); ""
+// when nothing about the folder explains the failure.
+std::string folder_trouble(const std::string& folder, std::uintmax_t needed);
 
 // A name the user may give a new folder: not empty, not "." or "..", no
 // "/" or "\" (it cannot leave the folder it is made in).

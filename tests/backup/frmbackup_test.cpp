@@ -264,6 +264,137 @@ TEST_F(ManualBackup, ExitFromIdleSwitchesTheAutomaticBackupOn) {
     EXPECT_FALSE(ui::program_ended());
 }
 
+// Neither backup folder set: each button says so and nothing starts. BACKUP
+// 2 stays usable; BACKUP 1 does not log the user out, and Exit only closes
+// the window.
+TEST_F(ManualBackup, WithoutABackupFolderEachButtonSaysSoAndNothingStarts) {
+    Options o = options();
+    o.backup1 = "";
+    o.backup2 = "";
+    save_options(o);
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labmessage.Caption(), "No backup folder is set: Settings, Backup");
+    EXPECT_TRUE(f.cmdbackup1.Enabled());
+    EXPECT_FALSE(f.pb2.Visible());
+    EXPECT_TRUE(boxes().empty());
+
+    click(f.CMDBACKUP);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_TRUE(f.CMDBACKUP.Enabled());
+    EXPECT_FALSE(f.pb1.Visible());
+    EXPECT_FALSE(f.tb.Enabled());
+    EXPECT_EQ(count("in_out"), 0);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_TRUE(conn().is_open());
+    click(f.cmdexit);
+    EXPECT_FALSE(ui::program_ended());
+    EXPECT_FALSE(frmbackup_loaded());
+}
+
+// Only the second folder set: both backups go there, are logged under it
+// and complete without a word about the first.
+TEST_F(ManualBackup, WithOnlyTheSecondFolderSetBothBackupsGoThere) {
+    Options o = options();
+    o.backup1 = "";
+    save_options(o);
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labmessage.Caption(), "backup completely");
+    click(f.CMDBACKUP);
+    while (tick(f, "tb")) {
+    }
+    EXPECT_EQ(f.labmessage.Caption(), "Backup completely");
+    EXPECT_EQ(names(bak2_), (std::vector<std::string>{dashed_, digits_ + ".dat"}));
+    EXPECT_EQ(probe_rows(bak2_ + "/" + dashed_ + "/" + server::kDataFileName), probe_);
+    EXPECT_EQ(column("select backup_u || '|' || path from backup_d order by srno"),
+              (std::vector<std::string>{" Backup2 |" + bak2_, " Backup1 |" + bak2_}));
+    EXPECT_TRUE(names(bak1_).empty());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// A BACKUP 2 that was not made leaves its button for another try.
+TEST_F(ManualBackup, AFailedOnlineBackupCanBeTriedAgain) {
+    save_options(options());
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    std::filesystem::remove_all(bak1_);
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labmessage.Caption(), "Backup failed");
+    EXPECT_TRUE(f.cmdbackup1.Enabled());
+    std::filesystem::create_directory(bak1_);  // the disk plugged in again
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labmessage.Caption(), "backup completely");
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{digits_ + ".dat"});
+    EXPECT_FALSE(f.cmdbackup1.Enabled());
+}
+
+// The automatic backup loads the window hidden; folders saved after that
+// are the ones its opening shows and its backups write into.
+TEST_F(ManualBackup, TheOpeningAfterTheAutomaticBackupShowsTheFoldersInForce) {
+    save_options(options());
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {12, 0, 0}});
+    ASSERT_TRUE(tick(main(), "timbackup"));
+    ASSERT_EQ(names(bak1_), std::vector<std::string>{"1.dat"});
+    ASSERT_TRUE(frmbackup_loaded());
+    const std::string new1 = dir_.file("new1"), new2 = dir_.file("new2");
+    std::filesystem::create_directories(new1);
+    std::filesystem::create_directories(new2);
+    Options moved = options();
+    moved.backup1 = new1;
+    moved.backup2 = new2;
+    save_options(moved);
+
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    EXPECT_EQ(f.labbackup1.Caption(), new1);
+    EXPECT_EQ(f.labbackup2.Caption(), new2);
+    EXPECT_EQ(f.Dir.Path(), new1);
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labmessage.Caption(), "backup completely");
+    EXPECT_EQ(names(new1), std::vector<std::string>{"20261212120000.dat"});
+    EXPECT_EQ(names(new2), std::vector<std::string>{"20261212120000.dat"});
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{"1.dat"});
+    EXPECT_TRUE(names(bak2_).empty());
+    EXPECT_EQ(value("select path from backup_d where backup_u = ' Backup2 '"), new1);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// Folders saved while the window is open (at another till) are taken at
+// the press; a folder the user picked in the window stays his.
+TEST_F(ManualBackup, APressTakesTheFoldersSavedSinceTheOpeningButNotOverAPickedOne) {
+    save_options(options());
+    const std::string new1 = dir_.file("new1"), picked = dir_.file("picked");
+    std::filesystem::create_directories(new1);
+    std::filesystem::create_directories(picked);
+    frmbackup().Show();
+    class frmbackup& f = frmbackup();
+    Options moved = options();
+    moved.backup1 = new1;
+    save_options(moved);
+    click(f.cmdbackup1);
+    EXPECT_EQ(f.labbackup1.Caption(), new1);
+    EXPECT_EQ(names(new1), std::vector<std::string>{digits_ + ".dat"});
+    EXPECT_TRUE(names(bak1_).empty());
+    f.Unload();
+    settle();
+
+    save_options(options());
+    frmbackup().Show();
+    class frmbackup& g = frmbackup();
+    g.Dir.setPath(picked);  // the user's own folder for this window
+    save_options(moved);
+    rt::advance_clock(1);
+    click(g.cmdbackup1);
+    EXPECT_EQ(g.labbackup1.Caption(), picked);
+    EXPECT_EQ(names(picked), std::vector<std::string>{"20261212103001.dat"});
+    EXPECT_EQ(names(new1), std::vector<std::string>{digits_ + ".dat"});
+}
+
 // Print previews the backup log through the engine.
 TEST_F(ManualBackup, PrintShowsTheBackupLog) {
     report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");

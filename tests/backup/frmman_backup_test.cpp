@@ -78,4 +78,30 @@ TEST_F(ExitBackup, MissingFolderIsReportedAndTheProgramEnds) {
     EXPECT_TRUE(conn().is_open());
 }
 
+// Neither backup folder set: "YES" says so, makes and logs nothing, and the
+// program ends as after the backup.
+TEST_F(ExitBackup, WithoutABackupFolderYesSaysSoAndTheProgramEnds) {
+    conn().exec("UPDATE setting_backup SET Backup1 = '', backup2 = ''");
+    frmman_backup().Show();
+    EXPECT_THROW(click(frmman_backup().cmdyae), ui::ProgramEnded);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made");
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_TRUE(conn().is_open());
+}
+
+// Only the second folder set: the copy goes there.
+TEST_F(ExitBackup, WithOnlyTheSecondFolderSetTheCopyGoesThere) {
+    conn().exec("UPDATE setting_backup SET Backup1 = ''");
+    frmman_backup().Show();
+    class frmman_backup& f = frmman_backup();
+    click(f.cmdyae);
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(tick(f, "t1"));
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{digits_});
+    EXPECT_EQ(probe_rows(bak2_ + "/" + digits_ + "/" + server::kDataFileName), probe_);
+    EXPECT_EQ(value("select path from backup_d"), bak2_);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_THROW(tick(f, "t1"), ui::ProgramEnded);
+}
+
 }  // namespace backup_tests

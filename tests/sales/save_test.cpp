@@ -3,6 +3,7 @@
 // the hand-off to the cash-tender window and the held sale.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <QApplication>
@@ -817,6 +818,71 @@ TEST_F(SaleSave, TheBackupDeletesTheOldFileAsWideAsThePendingNumber) {
     EXPECT_FALSE(fs::exists(dir_.file("bak1/00995.dat")));
     EXPECT_TRUE(fs::exists(dir_.file("bak1/995.dat")));
     EXPECT_EQ(f.cmbcode.Text(), "00001");  // with the backup option the save resets the customer
+}
+
+// A backup folder that is not there (a USB disk unplugged): each sale is
+// saved whole and its backup lands in the folder that works; the window
+// says which folder got none in one line of its title band at the first
+// such save, not at the sales after it, and again after a backup that
+// reached both folders. No box stops the cashier.
+TEST_F(SaleSave, ABackupFolderThatIsNotThereIsSaidOnceAndAgainAfterABackupThatWorked) {
+    backup_option("0");
+    const std::string bak1 = dir_.file("bak1"), bak2 = dir_.file("bak2");
+    const std::string first_gone =
+        "Backup folder 1 " + bak1 + " is not there: this sale was backed up in folder 2 only";
+    const auto gone = [](const std::string& folder) { return [folder] { fs::remove_all(folder); }; };
+    const auto back = [](const std::string& folder) { return [folder] { fs::create_directories(folder); }; };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        std::string line;        // what the window says, "" for nothing
+        const char* backed_up;   // the folder that holds the sale's backup
+    };
+    const Step steps[] = {
+        {"first folder unplugged", gone(bak1), first_gone, "bak2"},
+        {"still unplugged: said already", [] {}, "", "bak2"},
+        {"plugged in again", back(bak1), "", "bak1"},
+        {"unplugged after a backup that worked", gone(bak1), first_gone, "bak2"},
+        {"both there", back(bak1), "", "bak1"},
+        {"second unplugged", gone(bak2), "Backup folder 2 " + bak2 + " is not there: this sale was backed up in folder 1 only", "bak1"},
+        {"both there again", back(bak2), "", "bak1"},
+        {"both unplugged", [&] { fs::remove_all(bak1); fs::remove_all(bak2); },
+         "Backup folder 1 " + bak1 + " is not there, folder 2 " + bak2 + " is not there: this sale was not backed up",
+         ""},
+    };
+    auto& f = open_sale();
+    int saved = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.before();
+        sell("00120", "1");
+        click(f.cmdsave);
+        EXPECT_EQ(count("sale_invoice"), ++saved);
+        EXPECT_EQ(f.lvseles.Count(), 0);
+        const std::string file = f.labseles_invoice.Caption() + ".dat";  // named by the pending number
+        if (*s.backed_up) EXPECT_TRUE(fs::exists(dir_.file(std::string(s.backed_up) + "/" + file)));
+        EXPECT_EQ(f.labbackup.Visible(), !s.line.empty());
+        EXPECT_EQ(f.labbackup.Caption(), s.line);
+        EXPECT_EQ(box_texts(), Strings{});
+    }
+    // every backup made is logged under the folder that holds it
+    EXPECT_EQ(column("SELECT substr(path, length(path) - 3) FROM backup_d ORDER BY srno"),
+              (Strings{"bak2", "bak2", "bak1", "bak2", "bak1", "bak1", "bak1"}));
+}
+
+// No backup folder set with the option on: the sale is saved and the line
+// says that no folder is set.
+TEST_F(SaleSave, APerInvoiceBackupWithoutAFolderSaysSo) {
+    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+                "auto_time, Auto_file) VALUES ('', '', '', '1 - Yes', '0', '', '', '', '')");
+    auto& f = open_sale();
+    sell("00120", "1");
+    click(f.cmdsave);
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_EQ(f.labbackup.Caption(),
+              "No backup folder is set (Backup Path 1 or Backup Path 2): this sale was not backed up");
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(box_texts(), Strings{});
 }
 
 TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {

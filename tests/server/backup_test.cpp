@@ -1,4 +1,7 @@
 // The backup services on a real temporary data source.
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "backup_fixture.h"
@@ -16,6 +19,17 @@ const rt::DateTime kTick{{2026, 12, 12}, {12, 0, 3}};
 
 server::AutoBackup auto_args(const std::string& folder, const std::string& kept) {
     return {.folder = folder, .kept = kept, .backup_time = "12:00:00", .username = "Admin", .tick = kTick};
+}
+
+// Runs `f` with another user's rights when the test runs as root (whom no
+// folder's mode keeps out), else as it is.
+template <class F>
+auto other_user_if_root(F f) {
+    const bool root = geteuid() == 0;
+    if (root && setresuid(65534, 65534, 0) != 0) ADD_FAILURE() << "cannot take another user's rights";
+    auto result = f();
+    if (root && setresuid(0, 0, 0) != 0) ADD_FAILURE() << "cannot take root's rights back";
+    return result;
 }
 
 }  // namespace
@@ -161,6 +175,83 @@ TEST_F(InvoiceBackupTest, ARepeatedNumberGetsASuffixInBothFolders) {
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.made, bak1_ + "/00126_2.dat");
     EXPECT_EQ(again.copies, (Names{bak2_ + "/00126_2.dat"}));
+}
+
+// A first folder that cannot take the sale's backup (gone, read-only) or is
+// not set: the second folder still receives it, made there directly and
+// logged under that folder; nothing is deleted anywhere. A folder not set
+// is passed over without an error.
+TEST_F(InvoiceBackupTest, TheSecondFolderReceivesTheBackupWhenTheFirstCannot) {
+    const std::string read_only = dir_.file("read-only");
+    fs::create_directory(read_only);
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(bak2_, fs::perms::all);  // writable by the other user too
+    struct Case {
+        const char* what;
+        std::string folder1;
+        bool error;
+    };
+    const Case cases[] = {
+        {"first folder gone", dir_.file("gone"), true},
+        {"first folder read-only", read_only, true},
+        {"first folder not set", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().exec("DELETE FROM backup_d");
+        for (const auto& n : names(bak2_)) fs::remove(bak2_ + "/" + n);
+        touch(bak2_ + "/00116.dat");
+        auto a = args("00126", "10");
+        a.folder1 = c.folder1;
+        const server::Outcome out = other_user_if_root([&] { return server::invoice_backup(conn(), a); });
+        EXPECT_FALSE(out.done);
+        EXPECT_EQ(out.copies, (Names{bak2_ + "/00126.dat"}));
+        EXPECT_EQ(probe_rows(bak2_ + "/00126.dat").size(), 3u);
+        EXPECT_EQ(names(bak2_), (Names{"00116.dat", "00126.dat"}));
+        EXPECT_TRUE(names(read_only).empty());
+        EXPECT_TRUE(out.deleted.empty());
+        EXPECT_EQ(out.errors.size(), c.error ? 1u : 0u);
+        EXPECT_EQ(column("SELECT path || '|' || file_name FROM backup_d"), (Names{bak2_ + "|125"}));
+    }
+
+    // the second folder not set: the backup in the first is all there is
+    auto a = args("00127", "10");
+    a.folder2 = "";
+    auto out = server::invoice_backup(conn(), a);
+    EXPECT_TRUE(out.ok());
+    EXPECT_EQ(out.made, bak1_ + "/00127.dat");
+    EXPECT_TRUE(out.copies.empty());
+}
+
+// What keeps a backup out of a folder, in the words the sale window uses.
+TEST_F(BackupTest, FolderTroubleSaysWhatKeepsTheBackupOut) {
+    const std::string read_only = dir_.file("read-only");
+    fs::create_directory(read_only);
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+    touch(dir_.file("a-file"));
+    struct Case {
+        const char* what;
+        std::string folder;
+        std::uintmax_t needed;
+        const char* trouble;
+        bool other_user = false;  // the folder is another user's
+    };
+    const Case cases[] = {
+        {"nothing given", "", 0, "is not set"},
+        {"blanks", "  ", 0, "is not set"},
+        {"gone", dir_.file("gone"), 0, "is not there"},
+        {"a file", dir_.file("a-file"), 0, "is not there"},
+        {"read-only", read_only, 0, "cannot be written", true},
+        {"more needed than the disk holds", bak1_, UINTMAX_MAX / 2, "is full"},
+        {"room enough", bak1_, 4096, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto trouble = [&] { return server::folder_trouble(c.folder, c.needed); };
+        EXPECT_EQ(c.other_user ? other_user_if_root(trouble) : trouble(), c.trouble);
+    }
 }
 
 class ManualBackupTest : public BackupTest {
