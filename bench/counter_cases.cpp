@@ -212,10 +212,29 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
             auto rs = b.stock.query(db::params(l.code));
             in_hand = rs.field("Qty").currency();
         }
+        // the item's costs the row stores: its last purchase's and its
+        // batches' average, read before the sale takes from them
+        std::string last = "0";
+        {
+            auto rs = b.last.query(db::params(l.code));
+            if (!rs.eof()) last = rs.field("pur_cost").currency().text();
+        }
+        struct Held {
+            db::Param srno;
+            rt::Currency qty, cost;
+        };
+        std::vector<Held> held;
+        rt::Currency units, value;
+        for (auto rs = b.batches.query(db::params(l.code)); !rs.eof(); rs.move_next()) {
+            held.push_back({rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+            units += held.back().qty;
+            value += held.back().qty * held.back().cost;
+        }
+        const std::string avg = units == rt::Currency() ? std::string("0") : (value / units).text();
         rows_sql += rows.empty() ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
         for (const std::string& v : {number, std::string("00001"), l.code, std::string("1"), l.rate.text(), total.text(),
                                      std::string("0"), std::string("0"), total.text(), count.text(), total.text(),
-                                     in_hand.text(), std::string("0.00"), std::string("0.00"), std::string("1"),
+                                     in_hand.text(), avg, last, std::string("1"),
                                      std::string(cash ? "sales1_money_save" : "sales1_save"), date, time,
                                      std::string("Admin")})
             rows.push_back(v);
@@ -224,15 +243,14 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
         stock.push_back(l.code);
         stock.push_back((in_hand - one).text());
         stock_in.push_back(l.code);
-        auto rs = b.batches.query(db::params(l.code));
         rt::Currency rest = one;
-        for (; !rs.eof() && rest > rt::Currency(); rs.move_next()) {
-            const rt::Currency q = rs.field("pur_qty").currency(), c = rs.field("pur_cost").currency();
+        for (auto h = held.begin(); h != held.end() && rest > rt::Currency(); ++h) {
+            const rt::Currency q = h->qty, c = h->cost;
             const rt::Currency take = rest < q ? rest : q;
             cost += take * c;
             last_cost = c;
             taken = true;
-            const db::Param srno = rs.field("srno").integer();
+            const db::Param srno = h->srno;
             batch_sql += " WHEN ? THEN ?";
             batch_keys += batch_in.empty() ? "?" : ",?";
             batch.push_back(srno);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "form/domain/amounts.h"
+#include "form/domain/cost_letters.h"
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/document_figures.h"
@@ -40,6 +41,7 @@ int main(int argc, char**) {
     const void* const every_module[] = {
         reinterpret_cast<const void*>(static_cast<Lenient>(&amounts::lenient)),
         reinterpret_cast<const void*>(&conn),
+        reinterpret_cast<const void*>(&cost_coding::purchase_code),
         reinterpret_cast<const void*>(&docno::take),
         reinterpret_cast<const void*>(&net_differs),
         reinterpret_cast<const void*>(&movements::item_movements),

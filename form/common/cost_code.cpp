@@ -1,5 +1,6 @@
 #include "form/common/cost_code.h"
 
+#include "form/domain/cost_letters.h"
 #include "form/domain/shop.h"
 #include "form/common/Module1.h"
 #include "platform/ui/msgbox.h"
@@ -7,7 +8,7 @@
 #include "platform/rt/number.h"
 
 namespace {
-constexpr std::size_t kCodeWidth = 14;
+constexpr std::size_t kCodeWidth = cost_coding::kCodeWidth;
 
 bool has_digit(std::string_view text) {
     const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
@@ -28,18 +29,9 @@ CostLetters cost_letters() {
 }
 
 std::string cost_code_with(const CostLetters& letters, std::string_view text) {
-    std::string code;
-    const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
-    for (char c : head) {
-        if (c >= '0' && c <= '9') {
-            const auto& letter = letters[c - '0'];
-            if (!letter) rt::raise(rt::ErrInvalidUseOfNull);
-            code += *letter;
-        } else {
-            code += c;
-        }
-    }
-    return code;
+    auto code = cost_coding::coded(letters, text);
+    if (!code) rt::raise(rt::ErrInvalidUseOfNull);
+    return *code;
 }
 
 std::string cost_code_text(std::string_view text) {

@@ -12,9 +12,10 @@
 // The letters of the newest `setting_Charcter` row. No row: error 3021.
 CostLetters cost_letters();
 
-// The code of `text` with the given letters: only the first 14 characters
-// count; each decimal digit becomes its letter, every other character
-// stays. A digit without a letter raises error 94.
+// The code of `text` with the given letters (the domain's rule,
+// cost_coding::coded in form/domain/cost_letters.h): only the first 14
+// characters count; each decimal digit becomes its letter, every other
+// character stays. A digit without a letter raises error 94.
 std::string cost_code_with(const CostLetters& letters, std::string_view text);
 
 // The code of `text` with the newest letters. A text without a digit comes

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "form/domain/refusal.h"
+#include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/rt/text.h"
 
@@ -38,23 +39,51 @@ void require_party(db::Connection& c, Party party, const std::string& code) {
     throw missing_party(party, code);
 }
 
-void require_items(db::Connection& c, const std::vector<std::string>& codes) {
+namespace {
+
+// The codes of `codes` that `table` holds in `column` (compared by key()),
+// read up to kCodesAtOnce at a time.
+void found_in(db::Connection& c, const char* table, const char* column, const std::vector<std::string>& codes,
+              std::set<std::string>& found) {
+    for (std::size_t from = 0; from < codes.size(); from += kCodesAtOnce) {
+        const std::size_t to = std::min(codes.size(), from + kCodesAtOnce);
+        std::string sql = std::string("select ") + column + " from " + table + " where " + column + " IN (";
+        db::Params p;
+        for (std::size_t i = from; i < to; ++i) {
+            sql += i == from ? "?" : ",?";
+            p.push_back(codes[i]);
+        }
+        sql += ")";
+        for (auto rs = c.query(sql, p); !rs.eof(); rs.move_next()) found.insert(key(rs.field(column).text_or("")));
+    }
+}
+
+}  // namespace
+
+void require_items(db::Connection& c, const std::vector<std::string>& codes, ItemList list) {
     std::vector<std::string> distinct;
     std::set<std::string> asked;
     for (const std::string& code : codes)
         if (asked.insert(key(code)).second) distinct.push_back(code);
-    std::set<std::string> found;
-    for (std::size_t from = 0; from < distinct.size(); from += kCodesAtOnce) {
-        const std::size_t to = std::min(distinct.size(), from + kCodesAtOnce);
-        std::string sql = "select Item_code from new_item1 where Item_code IN (";
-        db::Params p;
-        for (std::size_t i = from; i < to; ++i) {
-            sql += i == from ? "?" : ",?";
-            p.push_back(distinct[i]);
-        }
-        sql += ")";
-        for (auto rs = c.query(sql, p); !rs.eof(); rs.move_next()) found.insert(key(rs.field("Item_code").text_or("")));
+    // a non-inventory code the counter took is looked for where it took it
+    const auto counter_code = [list](const std::string& code) {
+        return list == ItemList::Counter && !items::is_stock_code(code);
+    };
+    std::vector<std::string> master, non_items;
+    for (const std::string& code : distinct) {
+        if (counter_code(code)) non_items.push_back(code);
+        else master.push_back(code);
+        if (list == ItemList::Returned && !items::is_stock_code(code)) non_items.push_back(code);
     }
-    for (const std::string& code : distinct)
-        if (!found.count(key(code))) throw missing_row("Item " + code + " is not in the item list");
+    std::set<std::string> in_master, in_non_items;
+    found_in(c, "new_item1", "Item_code", master, in_master);
+    found_in(c, "non_item", "item_code", non_items, in_non_items);
+    for (const std::string& code : distinct) {
+        const std::string k = key(code);
+        if (counter_code(code)) {
+            if (!in_non_items.count(k)) throw missing_row("Item " + code + " is not in the non-inventory items");
+        } else if (!in_master.count(k) && !in_non_items.count(k)) {
+            throw missing_row("Item " + code + " is not in the item list");
+        }
+    }
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 
+#include "form/domain/cost_letters.h"
+#include "form/domain/shop.h"
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
@@ -18,14 +21,6 @@ namespace {
 
 std::string date_text(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 std::string time_text(const rt::Time& t) { return rt::format_time(t, "hh:mm:ss"); }
-
-// A shown figure ("6.50", ".50", "") as the number it stands for; a text
-// that is no number stays as written.
-std::string figure(const std::string& shown) {
-    if (shown.find_first_not_of(' ') == std::string::npos) return "0";
-    if (rt::is_numeric(shown)) return rt::Currency::parse(shown).text();
-    return shown;
-}
 
 }  // namespace
 
@@ -44,9 +39,11 @@ std::optional<rt::Currency> BatchTotals::average() const {
     return value / qty;
 }
 
-BatchTotals batch_totals(const std::string& code) {
+BatchTotals batch_totals(const std::string& code) { return batch_totals(conn(), code); }
+
+BatchTotals batch_totals(db::Connection& c, const std::string& code) {
     BatchTotals t;
-    auto rs = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    auto rs = c.read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
         const db::Value q = rs.field("pur_qty"), c = rs.field("pur_cost");
         ++t.batches;
@@ -66,6 +63,19 @@ BatchTotals batch_totals(const std::string& code) {
     return t;
 }
 
+std::string average_cost(db::Connection& c, const std::string& code) {
+    const auto avg = batch_totals(c, code).average();
+    return avg ? cents(*avg).text() : "0";
+}
+
+std::string last_cost(db::Connection& c, const std::string& code) {
+    // the newest line alone (the driver would hold every purchase of the item)
+    auto rs = c.read("select pur_cost from purchase where item_code = ? ORDER BY srno DESC LIMIT 1", code);
+    if (rs.eof()) return "0";
+    const auto cost = db::figure(rs.field("pur_cost"));
+    return cost ? cost->text() : "0";
+}
+
 std::string like_contains(std::string_view text) {
     std::string p = "%";
     for (char c : text) {
@@ -80,6 +90,24 @@ std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLin
 }
 
 namespace {
+// Item codes compare without case, as the tables' keys do.
+std::string item_key(const std::string& code) {
+    std::string k = code;
+    for (char& ch : k)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return k;
+}
+
+// The averages of the items of `lines` as the document found them, before
+// any of its lines is written (all its lines of an item store the same).
+template <class Line>
+std::map<std::string, std::string> averages(db::Connection& c, const std::vector<Line>& lines) {
+    std::map<std::string, std::string> avg;
+    for (const Line& l : lines)
+        if (!avg.count(item_key(l.code))) avg[item_key(l.code)] = average_cost(c, l.code);
+    return avg;
+}
+
 // The units an item's batches hold, every batch row summed; nothing when a
 // remainder is no usable figure or the sum cannot be held.
 std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& code) {
@@ -107,6 +135,9 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     require_party(c, Party::Supplier, h.supplier);
     require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
+    // the letters in force at this save code every line's cost
+    const std::optional<CostLetters> letters = read_cost_letters(c);
+    const auto avg = averages(c, lines);
     for (const PurchaseLine& l : lines) {
         const bool stock_item = items::is_stock_code(l.code);
         const auto held = stock_in_hand(c, l.code);
@@ -124,8 +155,8 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, h.supplier, l.code, l.cost_code, l.qty.text(), l.cost.text(), l.sell.text(),
-               sums.amount.text(), sums.qty.text(), sih.text(), figure(l.avg), date_text(h.date),
+               number, h.supplier, l.code, cost_coding::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
+               l.sell.text(), sums.amount.text(), sums.qty.text(), sih.text(), avg.at(item_key(l.code)), date_text(h.date),
                time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
                l.sell.text(), l.code);
@@ -231,6 +262,11 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     require_party(c, Party::Supplier, h.supplier);
     require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
+    // each item's costs as the return found them, before any line is written
+    const auto avg = averages(c, lines);
+    std::map<std::string, std::string> last;
+    for (const ReturnLine& l : lines)
+        if (!last.count(item_key(l.code))) last[item_key(l.code)] = last_cost(c, l.code);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
         if (!sih) throw missing_row(no_stock_row(l.code));
@@ -250,8 +286,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
-               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), figure(l.avg),
-               figure(l.last), date_text(h.date), time_text(h.time), h.user);
+               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), avg.at(item_key(l.code)),
+               last.at(item_key(l.code)), date_text(h.date), time_text(h.time), h.user);
         assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
                "a return never takes a batch or the stock below nothing");
         // Only the batch read for the line falls.

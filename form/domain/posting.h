@@ -37,6 +37,14 @@ struct BatchTotals {
     std::optional<rt::Currency> average() const;
 };
 BatchTotals batch_totals(const std::string& code);
+BatchTotals batch_totals(db::Connection& c, const std::string& code);
+
+// What a document's row stores as an item's costs, read through `c`: the
+// average cost of its batches to the cent (0 while they hold no units or a
+// figure of them cannot be used), and the cost of its newest purchase line
+// (0 before its first purchase, or when that figure cannot be used).
+std::string average_cost(db::Connection& c, const std::string& code);
+std::string last_cost(db::Connection& c, const std::string& code);
 
 // A LIKE pattern that finds `text` anywhere, its % _ and \ taken literally;
 // use it with "LIKE ? ESCAPE '\'".
@@ -46,11 +54,11 @@ std::string like_contains(std::string_view text);
 
 struct PurchaseLine {
     std::string code;       // item code as entered
-    std::string cost_code;  // the cost in the shop's letters
+    std::string cost_code;  // the cost in the letters the window showed: for showing only
     rt::Currency qty;
     rt::Currency cost;      // unit cost
     rt::Currency sell;      // sell rate
-    std::string avg;        // the average cost shown when the line was made ("" when none)
+    std::string avg;        // the average cost the window showed: for showing only
 };
 
 struct PurchaseHeader {
@@ -69,7 +77,11 @@ struct PurchaseHeader {
 };
 
 // Writes a purchase: per line, in order, a `purchase` row (its `sih` the
-// stock in hand before the line, 0 for an item without a stock row;
+// stock in hand before the line, 0 for an item without a stock row; its
+// `cost_code` the cost shown "#,###.00" in the cost letters in force at the
+// save, read inside its transaction (empty while the shop has none:
+// cost_coding::purchase_code); its `avg` the average cost of the item's
+// batches before the purchase, to the cent, 0 while they hold nothing;
 // Total_amount and total_qty computed from the lines, each line's quantity
 // x cost to the cent, summed; refused when that total is not the header's
 // shown total: net_differs), the
@@ -97,7 +109,9 @@ std::string post_purchase(const PurchaseHeader& header, const std::vector<Purcha
 // and the user that parked it and comes back only to that till's purchase
 // window (whoever is logged in there). Its rows stay in the table while they are on screen;
 // they are deleted in the transaction that saves the purchase, parks it
-// again or cancels it.
+// again or cancels it. Its cost codes and averages are those shown when it
+// was parked; the purchase saved from it stores the ones in force at its
+// save (post_purchase).
 
 // Rows parked before the shop had tills (no till) become this till's and
 // user's; nothing is written when there are none.
@@ -140,8 +154,10 @@ struct ReturnLine {
     std::string purchase;      // pur_supply: the purchase the goods came from
     rt::Currency qty;          // rtn_qty
     rt::Currency rate;         // Rtn_rate: the unit cost refunded
-    std::string avg;           // the item's average cost shown ("" when none)
-    std::string last;          // the last purchase cost shown ("" when none)
+    // the item's average and last purchase cost the window showed: for
+    // showing only
+    std::string avg;
+    std::string last;
 };
 
 struct ReturnHeader {
@@ -157,7 +173,9 @@ struct ReturnHeader {
 };
 
 // Writes a purchase return: per line, in order, a `puchase_return` row (its
-// `sih` the stock in hand before the line; total_amount, total_qty and
+// `sih` the stock in hand before the line; its `avg` the average cost of the
+// item's batches before the return, to the cent, 0 while they hold
+// nothing, and its `last` the cost of the item's newest purchase line; total_amount, total_qty and
 // net_amount computed from the lines as a purchase's, less the adjustment,
 // refused as "Adjustment Amount Not Vailed" when the adjustment takes the
 // whole return, and when the net is not the header's shown net), the line's cost batch (the

@@ -32,6 +32,9 @@ struct ItemState {
     rt::Currency in_hand;
     bool batches_read = false;
     std::vector<Batch> batches;
+    // what its rows store as its average and last cost: the counter's
+    // figures, read as the save found them (item_costs)
+    std::string avg = "0", last = "0";
 };
 
 // Item codes compare without case, as the tables' keys do.
@@ -103,6 +106,46 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
         taken.set(std::to_string(b.srno), b.srno, b.qty.text());
         break;
     }
+}
+
+// The average cost of the batches as read (units x cost summed, over the
+// units), or none while they hold no units or a sum cannot be held.
+std::optional<rt::Currency> batch_average(const std::vector<Batch>& batches) {
+    rt::Currency units, value;
+    for (const Batch& b : batches) {
+        const auto line = rt::checked_amount(b.qty, b.cost);
+        const auto sum_v = line ? rt::checked_sum(value, *line) : std::nullopt;
+        const auto sum_q = rt::checked_sum(units, b.qty);
+        if (!sum_v || !sum_q) return std::nullopt;
+        value = *sum_v;
+        units = *sum_q;
+    }
+    if (units == rt::Currency()) return std::nullopt;
+    return value / units;
+}
+
+// The cost of the item's newest purchase line as stored (its figure and its
+// code), or none before its first purchase.
+struct LastPurchase {
+    db::Value cost;
+    std::string letters;
+};
+std::optional<LastPurchase> last_purchase(db::Connection& c, const std::string& code) {
+    // the last purchase alone (the driver would hold every purchase of the item)
+    auto rs = c.read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1", code);
+    if (rs.eof()) return std::nullopt;
+    return LastPurchase{rs.field("pur_cost"), rs.field("cost_code").text_or("")};
+}
+
+// The costs a stock item's rows store, as the counter shows them (stock_costs):
+// before its first purchase both are 0; then the last purchase's cost and the
+// batches' average to the cent (0 while they hold no units). A figure that
+// cannot be read is stored as 0, as the counter shows it.
+void item_costs(db::Connection& c, const std::string& code, ItemState& item) {
+    const auto last = last_purchase(c, code);
+    if (!last) return;
+    if (const auto cost = db::figure(last->cost)) item.last = cost->text();
+    if (const auto avg = batch_average(item.batches)) item.avg = cents(*avg).text();
 }
 
 }  // namespace
@@ -257,7 +300,8 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     if (tender && tender->cash < cost.figures.net)
         throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     require_party(c, Party::Customer, d.customer);
-    require_line_items(c, d.lines);
+    // a non-inventory code is checked where the counter looked it up
+    require_line_items(c, d.lines, ItemList::Counter);
     const std::string total = cost.figures.total.text(), disc = cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
@@ -273,12 +317,25 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         auto [at, first] = items.try_emplace(key);
         ItemState& item = at->second;
         if (first) {
-            auto rs = c.read("select Qty from stock where Item_code=?", line.code);
-            if (!rs.eof()) {
-                item.has_stock = true;
-                const auto in_hand = db::figure(rs.field("Qty"));
-                if (!in_hand) throw missing_row(unreadable_stock(line.code));
-                item.in_hand = *in_hand;
+            {
+                auto rs = c.read("select Qty from stock where Item_code=?", line.code);
+                if (!rs.eof()) {
+                    item.has_stock = true;
+                    const auto in_hand = db::figure(rs.field("Qty"));
+                    if (!in_hand) throw missing_row(unreadable_stock(line.code));
+                    item.in_hand = *in_hand;
+                }
+            }
+            // its batches as this save found them: what its lines take from,
+            // and its average cost before it
+            if (items::is_stock_code(line.code) && item.has_stock) {
+                auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno",
+                                 line.code);
+                for (; !rs.eof(); rs.move_next())
+                    item.batches.push_back(
+                        {rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+                item.batches_read = true;
+                item_costs(c, line.code, item);
             }
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
@@ -289,7 +346,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
         for (const std::string* v : Texts{&line.qty, &line.rate, &total, &disc, &tax_amount, &gross, &total_qty,
-                                          &net, &sih, &line.avg, &line.last})
+                                          &net, &sih, &item.avg, &item.last})
             rows.push_back(stored_figure(*v));
         for (const std::string* v : Texts{&d.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
@@ -300,12 +357,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         stock.set(key, line.code, item.in_hand.text());
         cost.stock_line = true;
         cost.qty += qty;
-        if (!item.batches_read) {
-            auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", line.code);
-            for (; !rs.eof(); rs.move_next())
-                item.batches.push_back({rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
-            item.batches_read = true;
-        }
+        assert(item.batches_read && "a stock line's batches are read at its item's first line");
         consume_batches(item.batches, qty, cost, batches);
     }
     insert_rows(c, rows);
@@ -384,13 +436,11 @@ StockCosts stock_costs(const std::string& code) {
         s.qty = qty->text();
     }
     {
-        // the last purchase alone (the driver would hold every purchase of the item)
-        auto last =
-            conn().read("select cost_code, pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1", code);
-        if (last.eof()) return s;
+        const auto last = last_purchase(conn(), code);
+        if (!last) return s;
         s.purchased = true;
-        s.last_letters = last.field("cost_code").text_or("");
-        s.last_cost = last.field("pur_cost").text_or("0");
+        s.last_letters = last->letters;
+        s.last_cost = last->cost.text_or("0");
     }
     rt::Currency amount, qty;
     db::FigureTally unknown;  // a batch figure no reader can use leaves the average unknown

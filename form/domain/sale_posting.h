@@ -19,7 +19,10 @@
 #include "platform/rt/number.h"
 
 struct SaleLine {
-    std::string code, qty, rate, avg, last;  // as listed
+    std::string code, qty, rate;  // as listed
+    // the average and last cost the cart shows for the line: for showing
+    // only (the posting stores the figures it reads itself)
+    std::string avg, last;
 };
 
 // The figures of a sale, computed from its lines, its discount and the
@@ -85,7 +88,12 @@ TaxRule tax_in_force(db::Connection& c);
 // saved it meanwhile; docno::take). Then, inside the transaction, it reads
 // the shop's tax rule (tax_in_force) and computes the sale's figures from its
 // lines, its discount and that rule (sale_figures); every row carries them,
-// stored to the cent. Nothing is written (SaveRefused) when
+// stored to the cent. Each stock line's row stores the item's costs as the
+// counter shows them (stock_costs), read here before the sale takes from
+// its batches: the cost of its newest purchase line (`last_cost`) and the
+// average cost of its batches to the cent (`avg_cost`; 0 before its first
+// purchase or while its batches hold nothing); a non-inventory line stores
+// 0 for both. Nothing is written (SaveRefused) when
 //  - the sale has no lines (Invalid: "The sale has no lines: nothing was
 //    saved");
 //  - a line's figure is no number or too large, or the discount is none or
@@ -95,7 +103,9 @@ TaxRule tax_in_force(db::Connection& c);
 //    changed since the window computed it, or the shown figures were
 //    changed);
 //  - its customer or an item of its lines is not there any more (Missing:
-//    require_party, require_items);
+//    require_party, require_items; a non-inventory code where the counter
+//    looks it up, in `non_item`: "Item 5 is not in the non-inventory
+//    items");
 //  - a stock line's stock in hand, read again here, no longer covers it
 //    (StockShort: "Stock Ziro", "Minimum Stock Qty ='n'").
 // Raises on any other failure (a stock item without its stock row, a

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <map>
 
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
@@ -9,6 +10,7 @@
 #include "form/domain/document_figures.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
+#include "form/domain/posting.h"
 #include "platform/rt/error.h"
 
 namespace sales_return {
@@ -17,20 +19,20 @@ namespace {
 
 using rt::Currency;
 
+// Item codes compare without case, as the tables' keys do.
+std::string key(const std::string& code) {
+    std::string k = code;
+    for (char& ch : k)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return k;
+}
+
 Currency number_of(const db::Value& v) {
     if (v.is_null()) return Currency();
     const std::string t = v.text();
     if (t.find_first_not_of(' ') == std::string::npos) return Currency();
     if (rt::is_numeric(t)) return v.currency();
     return Currency::from_double(rt::val(t));
-}
-
-// A shown figure as it is stored: "" is 0, "6.50" is 6.5; a text that is no
-// number stays as written.
-std::string figure(const std::string& shown) {
-    if (shown.find_first_not_of(' ') == std::string::npos) return "0";
-    if (rt::is_numeric(shown)) return Currency::parse(shown).text();
-    return shown;
 }
 
 // What a purchase brought in of an item less what went back to its
@@ -167,10 +169,17 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     db::Transaction tx(c);
     docno::wait_turn(c);
     require_party(c, Party::Customer, h.customer);
-    require_line_items(c, lines);
+    // a non-inventory item where the return window finds it
+    require_line_items(c, lines, ItemList::Returned);
     const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
+    // each stock item's costs as the return found them, before any line
+    // refills its batches
+    std::map<std::string, std::pair<std::string, std::string>> costs;  // by code: average, last
+    for (const Line& l : lines)
+        if (items::is_stock_code(l.code) && !costs.count(key(l.code)))
+            costs[key(l.code)] = {purchasing::average_cost(c, l.code), purchasing::last_cost(c, l.code)};
     for (const Line& l : lines) {
         const bool stock = items::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
@@ -186,7 +195,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.invoice, l.qty.text(), h.customer, l.rate.text(), h.adjustment.text(),
                net.text(), sums.amount.text(), sums.qty.text(), stock ? sih.text() : "0",
-               stock ? figure(l.avg) : "0", stock ? figure(l.last) : "0", date, time, h.user);
+               stock ? costs.at(key(l.code)).first : "0", stock ? costs.at(key(l.code)).second : "0", date, time,
+               h.user);
         Currency cost;
         if (stock) {
             c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih + l.qty).text(), l.code);

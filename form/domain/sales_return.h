@@ -43,8 +43,9 @@ struct Line {
     std::string invoice;  // Sold_code: the invoice that sold the goods
     rt::Currency qty;     // rtn_qty
     rt::Currency rate;    // ret_rate
-    std::string avg;      // avg12 as shown ("" counts as 0)
-    std::string last;     // last12 as shown ("" counts as 0)
+    // avg12 and last12 as the window showed them: for showing only
+    std::string avg;
+    std::string last;
 };
 
 struct Header {
@@ -79,7 +80,9 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // stock in hand before the line), for stock items the raised `stock1`
 // quantity and the refilled batches, then its `sales_rtn_cost` row. A
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
-// 0. One transaction: any failure rolls every line back and propagates (a
+// 0; a stock line's avg12 and last12 are the item's average cost and last
+// purchase cost as the return found them, before any of its lines
+// (purchasing::average_cost, purchasing::last_cost). One transaction: any failure rolls every line back and propagates (a
 // stock item without a stock row is error 3021). Its first writes take the
 // save's turn and the return number (the header's, or the next free one
 // when another till saved it meanwhile; docno::take), which it returns.
@@ -87,8 +90,9 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // transaction: a line it no longer covers (another till returned the goods)
 // refuses the save with the window's entry message ("SOld Qty    n";
 // SaveRefused). After the turn it checks that the customer and every item
-// of the lines are there (require_party, require_items): one deleted
-// meanwhile refuses the return by name. A return with no lines is refused.
+// of the lines are there (require_party, require_items; a non-inventory
+// item in the item master or in `non_item`, where the return window finds
+// it): one deleted meanwhile refuses the return by name. A return with no lines is refused.
 std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
 
 }  // namespace sales_return

@@ -374,15 +374,25 @@ std::vector<Search> searches() {
                            "(SELECT 1 FROM " + p.parties + " x WHERE x." + p.code + " = d." + col + ") GROUP BY d." +
                            p.key + ", d." + col});
     }
-    for (const auto& [table, key, column] :
-         {std::tuple<std::string, std::string, std::string>{"sale_invoice", "sales_invoice", "item"},
-          {"seles_return", "seles_return_code", "item_code"},
-          {"purchase", "purchse_code", "item_code"},
-          {"puchase_return", "puchase_return_code", "itemcode"}})
+    // a sold or returned non-inventory item may be in `non_item` alone (the
+    // counter sells it from there); goods received name the item master
+    for (const auto& [table, key, column, non_items] :
+         {std::tuple<std::string, std::string, std::string, bool>{"sale_invoice", "sales_invoice", "item", true},
+          {"seles_return", "seles_return_code", "item_code", true},
+          {"purchase", "purchse_code", "item_code", false},
+          {"puchase_return", "puchase_return_code", "itemcode", false}})
         out.push_back({table, key, column,
                        "SELECT d.srno, d." + key + ", d." + column + ", 'no such item' FROM " + table +
                            " d WHERE coalesce(d." + column + ", '') <> '' AND NOT EXISTS "
-                           "(SELECT 1 FROM new_item1 x WHERE x.Item_code = d." + column + ")"});
+                           "(SELECT 1 FROM new_item1 x WHERE x.Item_code = d." + column + ")" +
+                           (non_items ? " AND NOT EXISTS (SELECT 1 FROM non_item n WHERE n.item_code = d." + column + ")"
+                                      : std::string())});
+    // a non-inventory item sells from its `non_item` row, but is received
+    // and listed by its item-master row (the settings write both)
+    out.push_back({"non_item", "item_code", "item_code",
+                   "SELECT n.srno, n.item_code, n.item_code, 'no item-master row: it cannot be received' "
+                   "FROM non_item n WHERE coalesce(n.item_code, '') <> '' AND NOT EXISTS "
+                   "(SELECT 1 FROM new_item1 x WHERE x.Item_code = n.item_code)"});
     return out;
 }
 

@@ -103,9 +103,10 @@ struct UnusableRow {
 // decimals; a negative stock; a stock below what its item's open batches
 // hold, or above it by more than its sales returns brought back (what no
 // batch had room for stays out of the batches); a stock item (a code above
-// 100) without its stock row; a document line whose
+// 100) without its stock row; a non-inventory item (`non_item`) without its
+// item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
-// document).
+// document; a sold or returned non-inventory item in either table).
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

@@ -170,8 +170,8 @@ int check_command(std::ostream& out, std::ostream& err) {
         if (bad.empty() && older) return 1;
         if (bad.empty()) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent, "
-                   "every stock what its batches hold, every stock item its stock row, every document's party and items "
-                   "there\n";
+                   "every stock what its batches hold, every stock item its stock row, every non-inventory item its "
+                   "item-master row, every document's party and items there\n";
             return 0;
         }
         err << "tavrin-setup: " << bad.size() << " stored row(s) the program cannot use; nothing was changed\n";

@@ -48,13 +48,17 @@ protected:
     void exec(const std::string& sql) { conn().execute(sql); }
 
     // An item as the item window saves it: its master row and, for a stock
-    // item, a stock row holding nothing.
+    // item, a stock row holding nothing; a non-inventory item (code 1 to
+    // 100) as the settings save it, in the non-inventory list as well.
     void item(const std::string& code, const std::string& name) {
         conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
         if (rt::val(code) > 100)
             conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, '0', '0', 0, 0)",
                         code, name);
+        else
+            conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)", code,
+                        name);
     }
 
     void purchase(const std::string& number, const std::string& supplier, const rt::Time& at,
@@ -313,6 +317,27 @@ TEST_F(ShopChecks, SetupsCheckFindsNothingAfterSalesAndBothKindsOfReturns) {
         listed += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
     EXPECT_EQ(listed, "");
     EXPECT_EQ(problems(), "");
+}
+
+// The counter sells a non-inventory item from the non-inventory list: a shop
+// whose bag lost its item-master row (older data, a repair) still sells it,
+// and tavrin-setup --check names the one row that lacks its partner, not the
+// sales; a sale line whose item is in neither list is named as before.
+TEST_F(ShopChecks, ABagSoldFromTheNonInventoryListAloneIsNamedOnceByTheCheck) {
+    small_shop();  // the bag, 5, sold on invoice 00001
+    exec("DELETE FROM new_item1 WHERE Item_code = '5'");
+    sale("00003", {14, 0, 0}, {{"5", "2", "20"}});
+    const auto listed = [](const std::string& file) {
+        std::string out;
+        for (const auto& r : db::stored_unusable(file))
+            out += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
+        return out;
+    };
+    EXPECT_EQ(listed(db_file_), "non_item item_code 5 item_code 5 no item-master row: it cannot be received\n");
+    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(listed(spoiled_copy("DELETE FROM non_item WHERE item_code = '5'")),
+              "sale_invoice sales_invoice 00001 item 5 no such item\n"
+              "sale_invoice sales_invoice 00003 item 5 no such item\n");
 }
 
 // The period figures and the gross profit as the real windows show them for

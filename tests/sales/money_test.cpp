@@ -293,6 +293,46 @@ TEST_F(CashTender, NonInventoryOnlyTouchesNoStock) {
     EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"0|0|0"});
 }
 
+// A shop whose bag has its row in the non-inventory list but none in the
+// item master (older data, a repair): the counter finds it and the cash
+// window saves it. A bag taken off that list at another till after it was
+// rung up is refused by name, and the cart keeps it.
+TEST_F(CashTender, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsRefusedByName) {
+    conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+    auto& f = open_sale();
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    EXPECT_EQ(cart_codes(), Strings{"45"});
+    pay(f.cmdsave, "100");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT item || '|' || sale_qty || '|' || sale_rate FROM sale_invoice"), Strings{"45|1|5"});
+    EXPECT_EQ(count("seles_money"), 1);
+    EXPECT_TRUE(cart_codes().empty());
+
+    type(f.txtitemcode, "45");
+    enter(f);
+    enter(f);
+    enter(f);
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        other.exec("DELETE FROM non_item WHERE item_code = '45'");
+        type(m.txtcash, "100");
+        click(m.cmdsave);
+        ASSERT_TRUE(frmmoney_loaded());
+        m.Unload();
+    });
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text + "|" + boxes()[0].title, "Item 45 is not in the non-inventory items|Message");
+    EXPECT_EQ(count("sale_invoice"), 1);
+    EXPECT_EQ(count("seles_money"), 1);
+    EXPECT_EQ(cart_codes(), Strings{"45"});
+}
+
 TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     general("YES", "Thank you", "Come again");
     drawer_set();

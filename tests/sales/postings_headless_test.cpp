@@ -17,6 +17,7 @@
 using namespace testing_support;
 using namespace sale_test;
 using rt::Currency;
+using Strings = std::vector<std::string>;
 
 namespace {
 
@@ -271,6 +272,166 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
         post_sale_now(sale(std::nullopt));
     }
     EXPECT_EQ(value("SELECT tex_amount || '|' || net_sale_amount FROM sale_invoice"), "40|135");
+}
+
+// The cost letters are read by the purchase's own posting: letters saved at
+// another till after the window coded its lines, or after a purchase was
+// parked with the letters of its day, give way to the letters in force at
+// the save; a shop that has none stores no code.
+TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    const auto new_letters = [&other] {  // 0 to 9 become Q to Z
+        other.execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+                      "VALUES ('Q','R','S','T','U','V','W','X','Y','Z','2026/12/12','08:00:00')");
+    };
+    // as the window coded them with the letters of usual_shop (0 to 9: A to J)
+    const std::vector<purchasing::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
+                                                         {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
+    new_letters();
+    EXPECT_EQ(purchasing::post_purchase(conn(), purchase(std::nullopt), lines), "00001");
+    EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
+              (Strings{"101|R,SVQ.QQ", "45|.VQ"}));
+
+    // parked with the letters of its day, brought back after new ones
+    conn().execute("DELETE FROM setting_Charcter WHERE [0] = 'Q'");
+    purchasing::park_purchase(conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
+                              {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
+    new_letters();
+    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), "TILL-1");
+    ASSERT_EQ(parked.lines.size(), 1u);
+    EXPECT_EQ(parked.lines[0].cost_code, "BC.AA");  // as the window parked it
+    purchasing::PurchaseHeader h = purchase(std::nullopt);
+    h.number = "00002";
+    h.parked_rows = parked.rows;
+    const purchasing::ParkedLine& l = parked.lines[0];
+    purchasing::post_purchase(conn(), h, {{l.code, l.cost_code, cur(l.qty.c_str()), cur(l.cost.c_str()),
+                                           cur(l.sell.c_str()), l.avg}});
+    EXPECT_EQ(value("SELECT cost_code FROM purchase WHERE purchse_code = '00002'"), "RS.QQ");
+    EXPECT_EQ(count("temparli_purchse"), 0);
+
+    // letters taken away at another till: the cost is not coded at all
+    other.execute("DELETE FROM setting_Charcter");
+    h.number = "00003";
+    h.parked_rows.clear();
+    purchasing::post_purchase(conn(), h, {{"101", "BC.AA", cur("1"), cur("12"), cur("15"), ""}});
+    EXPECT_EQ(value("SELECT '[' || cost_code || ']' FROM purchase WHERE purchse_code = '00003'"), "[]");
+}
+
+// The average and last costs every document stores are read by its own
+// posting, from the batches and purchase lines as its save finds them:
+// goods received at another till after the windows showed their figures
+// count, and what the windows showed does not.
+TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
+    // soap: 2 at 30 and 3 at 50 in its batches (average 42), last bought at 50
+    conn().execute("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
+                   "VALUES ('00090', '00001', '101', 'DA', 2, 30), ('00091', '00001', '101', 'FA', 3, 50)");
+    conn().execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                   "VALUES ('00090', '101', 2, 30, 100), ('00091', '101', 3, 50, 100)");
+    // what every window showed for soap: average 42.00, last cost 50
+    const std::string shown_avg = "42.00", shown_last = "50";
+    {
+        // another till receives 5 at 20: 10 units, average 31, last cost 20
+        db::Connection other;
+        other.open("DSN=" + dsn_name);
+        other.execute("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
+                      "VALUES ('00092', '00001', '101', 'CA', 5, 20)");
+        other.execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                      "VALUES ('00092', '101', 5, 20, 100)");
+        other.execute("UPDATE stock1 SET Qty = 10 WHERE Item_code = '101'");
+    }
+    // goods received: the averages before its own batches; the bag has none
+    purchasing::post_purchase(conn(), purchase(std::nullopt),
+                              {{"101", "", cur("2"), cur("40"), cur("100"), shown_avg},
+                               {"45", "", cur("1"), cur("2"), cur("5"), "9.99"}});
+    EXPECT_EQ(column("SELECT item_code || '|' || avg FROM purchase WHERE purchse_code = '00001' ORDER BY srno"),
+              (Strings{"101|31", "45|0"}));
+
+    // batches 2@30 3@50 5@20 2@40: 12 units, average 32.50, last cost 40; a
+    // non-inventory line stores no cost whatever it carries
+    SaleDocument d = sale(std::nullopt);
+    d.lines = {{"101", "3", "100", shown_avg, shown_last}, {"45", "1", "5", "9", "9"}};
+    post_sale_now(d);
+    EXPECT_EQ(column("SELECT item || '|' || avg_cost || '|' || last_cost FROM sale_invoice ORDER BY srno"),
+              (Strings{"101|32.5|40", "45|0|0"}));
+
+    // the sale took 2@30 and 1@50: 2@50 5@20 2@40 left, average 280 / 9
+    const auto rate = sales_return::invoice_rate(conn(), "101", "00001");
+    ASSERT_TRUE(rate);
+    sales_return::post(conn(), sales_return(std::nullopt),
+                       {{"101", "00001", cur("1"), *rate, shown_avg, shown_last}, {"45", "00001", cur("1"), cur("5"), "9", "9"}});
+    EXPECT_EQ(column("SELECT item_code || '|' || avg12 || '|' || last12 FROM seles_return ORDER BY srno"),
+              (Strings{"101|31.11|40", "45|0|0"}));
+
+    // the return refilled the batch of 00091: 3@50 5@20 2@40, average 33
+    purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
+                                     {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
+    EXPECT_EQ(value("SELECT avg || '|' || [last] FROM puchase_return"), "33|40");
+}
+
+// A non-inventory item is looked for where the window that took it looks it
+// up: a sale in the counter's list (`non_item`), so a bag that lost its
+// item-master row still sells and one taken off the list after it was rung
+// up is refused by name; a sales return in either list.
+TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
+    conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+    SaleDocument d = sale(std::nullopt);
+    d.lines = {{"45", "2", "5", "0", "0"}};
+    EXPECT_EQ(post_sale_now(d), "00001");
+    d.number = "00002";
+    d.tag = "sales1_money_save";
+    CashTender t;
+    t.cash = cur("20");
+    {
+        db::Transaction tx(conn());
+        EXPECT_EQ(post_cash_sale(conn(), d, t).sale.number, "00002");
+        tx.commit();
+    }
+    EXPECT_EQ(column("SELECT sales_invoice || '|' || item FROM sale_invoice ORDER BY srno"),
+              (Strings{"00001|45", "00002|45"}));
+    sales_return::Header h = sales_return(std::nullopt);
+    EXPECT_EQ(sales_return::post(conn(), h, {{"45", "00001", cur("1"), cur("5"), "", ""}}), "00001");
+
+    // its item-master row back, its row in the counter's list gone
+    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Carrier Bag', 0, 5)");
+    conn().execute("DELETE FROM non_item WHERE item_code = '45'");
+    struct Case {
+        const char* what;
+        const char* words;  // "" when it saves
+        const char* table;
+        std::function<void()> post;
+    };
+    const Case cases[] = {
+        {"sale", "Item 45 is not in the non-inventory items", "sale_invoice",
+         [&] {
+             d.number = "00003";
+             post_sale_now(d);
+         }},
+        {"sales return", "", "seles_return",
+         [&] {
+             h.number = "00002";
+             sales_return::post(conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
+         }},
+        {"sales return, the item in neither list", "Item 45 is not in the item list", "seles_return",
+         [&] {
+             conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+             h.number = "00003";
+             sales_return::post(conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long before = count(c.table);
+        try {
+            c.post();
+            EXPECT_EQ(std::string(c.words), "") << "saved";
+            EXPECT_EQ(count(c.table), before + 1);
+        } catch (const SaveRefused& r) {
+            EXPECT_EQ(r.kind, RefusalKind::Missing);
+            EXPECT_EQ(r.description, c.words);
+            EXPECT_EQ(count(c.table), before);
+        }
+    }
 }
 
 // A cash sale from its lines, the shop and the cash tendered, with no window

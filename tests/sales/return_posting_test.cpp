@@ -83,8 +83,10 @@ TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsWholeUnitCost) {
     EXPECT_EQ(batch("P1", "101"), "7");
     EXPECT_EQ(value("select total_cost || '|' || sel_no || '|' || sel_rtn_no || '|' || total_qty from sales_rtn_cost"),
               "20|00042|00034|2");
+    // the costs as the posting reads them (its one batch and purchase at
+    // 10.5), not the 6.50 the window was handed
     EXPECT_EQ(value("select avg12 || '|' || last12 || '|' || cus_code || '|' || [date] from seles_return"),
-              "6.5|10.5|002|2026/12/12");
+              "10.5|10.5|002|2026/12/12");
 }
 
 TEST_F(ReturnPosting, BeyondTheRoomTheFirstBatchFillsAndEmptiedOlderOnesTakeTheRestNewestFirst) {

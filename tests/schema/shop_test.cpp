@@ -504,6 +504,13 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "purchase\tsrno 1\tpurchse_code 00001\titem_code\t00101\tno such item\n"
          "seles_return\tsrno 1\tseles_return_code 00001\titem_code\t00101\tno such item\n"
          "puchase_return\tsrno 1\tpuchase_return_code 00001\titemcode\t00101\tno such item\n"},
+        // the bag sold on 00001: in neither list; then in the counter's list
+        // alone, where its sales are sound but it cannot be received
+        {"DELETE FROM new_item1 WHERE Item_code = '5'",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\titem\t5\tno such item\n"},
+        {"DELETE FROM new_item1 WHERE Item_code = '5';"
+         "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Bag', 0.1, 0.2)",
+         "non_item\tsrno 1\titem_code 5\titem_code\t5\tno item-master row: it cannot be received\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
