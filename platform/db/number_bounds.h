@@ -105,7 +105,9 @@ struct UnusableRow {
 // batch had room for stays out of the batches); a stock item (a code above
 // 100) without its stock row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
-// document).
+// document); a setting in force with a column left empty (NULL), which the
+// program reads as empty: the newest row of each versioned settings table,
+// the shop's details and every user's row.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db
