@@ -2,6 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
+#include "form/domain/shop.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"
@@ -41,7 +42,16 @@ void timbackup_tick() {
         timbackup.setEnabled(false);
         return;
     }
-    labtime_backup.setCaption(rt::format_time(rs.field("auto_time").datetime().time, "hh:mm:ss"));
+    // the newest options as stored: a column left empty (NULL, as another
+    // tool may write it) is empty, and without a time of its own the
+    // automatic backup has nothing to wait for: the timer stops quietly
+    const std::optional<rt::Time> at = stored_time(rs.field("auto_time"));
+    if (!at) {
+        rs.close();
+        timbackup.setEnabled(false);
+        return;
+    }
+    labtime_backup.setCaption(rt::format_time(*at, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
     // the folder saved last (a folder picked in the backup window is for

@@ -7,6 +7,7 @@
 // places its controls on its own page of `sstab`. See README.md.
 #include <string>
 
+#include "platform/rt/error.h"
 #include "platform/ui/ui.h"
 
 // The window: title, tab control with its eight pages, Exit button.
@@ -35,7 +36,16 @@ public:
     // tab is chosen or the user saves again.
     void say_saved();
     void clear_saved();
+    // A save the shop refused (its words), in the box the tabs' own checks
+    // use: "Message", with the exclamation mark.
+    void say_refused(const rt::Error& refusal);
 };
+
+// A stored value into a pick-only list: the entry of that text (in any
+// case) is chosen and its Click runs; an empty value (NULL read as empty),
+// or one that is no entry, leaves the list without a choice (Click runs
+// too). True when an entry was chosen.
+bool choose_stored(ui::ComboBox& box, const std::string& stored);
 
 // Where Form_Resize puts the save buttons of the tabs: every save button at
 // (`left`, `top`) unless its tab keeps its own left, a cancel button beside
