@@ -2,11 +2,11 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
-#include "form/domain/shop.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"
 #include "platform/server/server.h"
+#include "platform/rt/text.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -43,15 +43,15 @@ void timbackup_tick() {
         return;
     }
     // the newest options as stored: a column left empty (NULL, as another
-    // tool may write it) is empty, and without a time of its own the
-    // automatic backup has nothing to wait for: the timer stops quietly
-    const std::optional<rt::Time> at = stored_time(rs.field("auto_time"));
-    if (!at) {
+    // tool may write it) is empty, and without a time the automatic backup
+    // has nothing to wait for: the timer stops quietly
+    const db::Value& at = rs.field("auto_time");
+    if (at.is_null() || rt::trim(at.raw()).empty()) {
         rs.close();
         timbackup.setEnabled(false);
         return;
     }
-    labtime_backup.setCaption(rt::format_time(*at, "hh:mm:ss"));
+    labtime_backup.setCaption(rt::format_time(at.datetime().time, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
     // the folder saved last (a folder picked in the backup window is for

@@ -53,13 +53,6 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
     return letters;
 }
 
-std::optional<rt::Time> stored_time(const db::Value& v) {
-    if (v.is_null()) return std::nullopt;
-    const auto at = rt::parse_datetime(v.raw());
-    if (!at) return std::nullopt;
-    return at->time;
-}
-
 TaxRule tax_rule(const Shop& shop) {
     return {rt::Currency::from_double(rt::val(shop.tax_total)), shop.tax_mode == "1"};
 }

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "platform/db/connection.h"
-#include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
 // The ten texts standing for the digits 0 to 9 (any length, empty allowed);
@@ -45,10 +44,6 @@ struct TaxRule {
     bool on_top = false;
 };
 TaxRule tax_rule(const Shop& shop);
-
-// A setting's time of day as stored ("hh:mm:ss", or a date and time): none
-// for NULL, blanks or any other text, which a reader takes as no time set.
-std::optional<rt::Time> stored_time(const db::Value& v);
 
 // Reads every part of the shop through `c`. Empty parts while a table has
 // no row yet.

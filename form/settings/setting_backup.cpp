@@ -4,7 +4,6 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/settings_posting.h"
-#include "form/domain/shop.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
 #include "platform/rt/text.h"
@@ -93,9 +92,8 @@ void SettingBackupTab::tab_chosen() {
         cmbbackup_time.setValue(rt::Time{12, 0, 0});
         cmbauto_fileqty.setText("0");
     } else {
-        // a column left empty (NULL, as another tool may write it) or holding
-        // what no list offers leaves its list without a choice; a time that
-        // is none shows the default time
+        // a column left empty (NULL, as another tool may write it) leaves its
+        // list without a choice, an empty time shows the default time
         labbackup1.setCaption(rs.field("Backup1").text_or());
         labbackup2.setCaption(rs.field("backup2").text_or());
         choose_stored(cmbend_ask, rs.field("ens_ask").text_or());
@@ -103,7 +101,8 @@ void SettingBackupTab::tab_chosen() {
         choose_stored(cmbfile_qty, rs.field("file_qty").text_or());
         labdata.setCaption(rs.field("datapath").text_or());
         choose_stored(cmbauto_backup, rs.field("Auto_bak").text_or());
-        cmbbackup_time.setValue(stored_time(rs.field("auto_time")).value_or(rt::Time{12, 0, 0}));
+        const db::Value& at = rs.field("auto_time");
+        cmbbackup_time.setValue(at.is_null() ? rt::Time{12, 0, 0} : at.datetime().time);
         choose_stored(cmbauto_fileqty, rs.field("Auto_file").text_or());
         rs.close();
     }

@@ -1,7 +1,5 @@
 #include "form/settings/setting_frame.h"
 
-#include <cctype>
-
 #include "form/common/permission.h"
 #include "form/domain/rights.h"
 #include "form/domain/session.h"
@@ -47,23 +45,11 @@ bool SettingFrame::save_allowed() {
     return permitted(rights::may_save_settings(session()));
 }
 
-bool choose_stored(ui::ComboBox& box, const std::string& stored) {
-    auto same = [](const std::string& a, const std::string& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    };
-    if (!stored.empty()) {
-        for (int i = 0; i < box.ListCount(); ++i) {
-            if (!same(box.List(i), stored)) continue;
-            box.setListIndex(i);
-            return true;
-        }
-    }
-    box.setListIndex(-1);
-    return false;
+void choose_stored(ui::ComboBox& box, const std::string& stored) {
+    if (stored.empty())
+        box.setListIndex(-1);
+    else
+        box.setText(stored);
 }
 
 SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(frame.sstab.page(page)) {}

@@ -41,11 +41,10 @@ public:
     void say_refused(const rt::Error& refusal);
 };
 
-// A stored value into a pick-only list: the entry of that text (in any
-// case) is chosen and its Click runs; an empty value (NULL read as empty),
-// or one that is no entry, leaves the list without a choice (Click runs
-// too). True when an entry was chosen.
-bool choose_stored(ui::ComboBox& box, const std::string& stored);
+// A stored value into a pick-only list: an empty one (NULL read as empty)
+// leaves the list without a choice (its Click runs); any other is chosen
+// as setText chooses it (a value that is no entry raises the list's error).
+void choose_stored(ui::ComboBox& box, const std::string& stored);
 
 // Where Form_Resize puts the save buttons of the tabs: every save button at
 // (`left`, `top`) unless its tab keeps its own left, a cancel button beside

@@ -35,8 +35,7 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
 }
 
 // Each choice of the page shows the newest stored row, when there is one; a
-// column left empty (NULL) shows empty, a cash-window answer that is
-// neither entry leaves the list without a choice.
+// column left empty (NULL) shows empty (the list without a choice).
 void SettingGeneralTab::tab_chosen() {
     auto rs = conn().read("select * from setting_genaral ORDER BY srno DESC");
     if (!rs.eof()) {

@@ -84,13 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
                  "auto_time, Auto_file) VALUES ('/nowhere', '', '2 - No', '2 - No', '0', '', '1 - Yes', NULL, '1')",
                  {}},
-        EmptyRow{"BackupOnWithALetteredTime",
-                 "INSERT INTO setting_backup (Backup1, Auto_bak, auto_time) VALUES ('/nowhere', '1 - Yes', 'soon')", {}},
         EmptyRow{"BackupAnswersEmptyTimeLater",
                  "INSERT INTO setting_backup (Backup1, auto_time) VALUES ('/nowhere', '23:59:00')", {}},
         EmptyRow{"ShopDetailsAllEmpty", "DELETE FROM Setting_detals; INSERT INTO Setting_detals DEFAULT VALUES", {}},
         EmptyRow{"GeneralAllEmpty", "INSERT INTO setting_genaral DEFAULT VALUES", {}},
-        EmptyRow{"GeneralLetteredAnswer", "INSERT INTO setting_genaral (sele_money) VALUES ('maybe')", {}},
         EmptyRow{"PrintersAllEmpty", "INSERT INTO setting_print DEFAULT VALUES", {kSetPrinter}},
         EmptyRow{"TaxAllEmpty", "INSERT INTO setting_tax DEFAULT VALUES", {}},
         EmptyRow{"LettersAllEmpty", "INSERT INTO setting_Charcter DEFAULT VALUES", {}},

@@ -614,29 +614,34 @@ TEST_F(SettingsTest, GeneralTabShowsTheNewestRowOnEveryChoice) {
     EXPECT_FALSE(f.cmdsave_genaral.Enabled());
 }
 
-// A stored cash-window value the list does not hold (another tool wrote
-// it), or none at all (NULL): the list shows no choice, the lines are
-// loaded, no error; a save still needs YES or NO chosen.
+// A stored cash-window value the list does not hold ends that tab choice
+// with the error reported; the lines are not loaded.
 TEST_F(SettingsTest, GeneralTabWithAStoredValueTheListDoesNotHold) {
-    for (const char* stored : {"'MAYBE'", "NULL"}) {
-        SCOPED_TRACE(stored);
-        exec(std::string("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (") + stored +
-             ", 'Thank you', NULL)");
-        login();
-        auto& f = reopen();
-        choose_tab(SettingFrame::PageGeneral);
-        EXPECT_TRUE(boxes().empty()) << last_box_text();
-        EXPECT_EQ(f.cmbmoney.ListIndex(), -1);
-        EXPECT_EQ(f.txtline1.Text(), "Thank you");
-        EXPECT_EQ(f.txtline2.Text(), "");
-        const long long rows = count("setting_genaral");
-        click(f.cmdsave_genaral);
-        EXPECT_EQ(count("setting_genaral"), rows);
-        pick(f.cmbmoney, "NO");
-        click(f.cmdsave_genaral);
-        EXPECT_EQ(value("SELECT sele_money || '|' || line1 || '|' || line2 FROM setting_genaral ORDER BY srno DESC"),
-                  "NO|Thank you|");
-    }
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('MAYBE', 'Thank you', '')");
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(f.txtline1.Text(), "");
+}
+
+// A stored row another tool left with empty (NULL) columns: the list shows
+// no choice, the lines are loaded, no error; a save still needs YES or NO.
+TEST_F(SettingsTest, GeneralTabWithEmptyStoredColumns) {
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (NULL, 'Thank you', NULL)");
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.cmbmoney.ListIndex(), -1);
+    EXPECT_EQ(f.txtline1.Text(), "Thank you");
+    EXPECT_EQ(f.txtline2.Text(), "");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(count("setting_genaral"), 1);
+    pick(f.cmbmoney, "NO");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(value("SELECT sele_money || '|' || line1 || '|' || line2 FROM setting_genaral ORDER BY srno DESC"),
+              "NO|Thank you|");
 }
 
 // ---- cost-code letters --------------------------------------------------------------
