@@ -9,6 +9,7 @@
 #include "form/common/frmmen_pictures.h"
 #include "form/domain/till.h"
 #include "form/domain/session.h"
+#include "form/domain/session_rows.h"
 #include "platform/db/password.h"
 
 TAVRIN_FORM_DEFINE(FRMLOGIN)
@@ -102,9 +103,7 @@ void FRMLOGIN::cmdlogin_Click() {
     const std::string stored_name = rs.field("username").text();
     rs.close();
     const auto at = rt::parse_time(labtime.Caption());
-    conn().exec("INSERT INTO in_out (username, in_out, [date], [time]) VALUES (?, 'in', ?, ?)",
-                cmbusername.Text(), rt::format_date(load_date_, "yyyy/mm/dd"),
-                rt::format_time(at ? *at : rt::now().time, "hh:mm:ss"));
+    session_rows::log_in(conn(), cmbusername.Text(), rt::DateTime{load_date_, at ? *at : rt::now().time});
     program_session::start(conn(), stored_name, till_name());
     frmmen().Show();
     frmmen().labusername.setCaption(session().user());

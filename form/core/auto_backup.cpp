@@ -6,6 +6,7 @@
 #include "form/settings/frmbackup.h"
 #include "platform/server/backup.h"
 #include "platform/server/server.h"
+#include "platform/rt/text.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -41,7 +42,16 @@ void timbackup_tick() {
         timbackup.setEnabled(false);
         return;
     }
-    labtime_backup.setCaption(rt::format_time(rs.field("auto_time").datetime().time, "hh:mm:ss"));
+    // the newest options as stored: a column left empty (NULL, as another
+    // tool may write it) is empty, and without a time the automatic backup
+    // has nothing to wait for: the timer stops quietly
+    const db::Value& at = rs.field("auto_time");
+    if (at.is_null() || rt::trim(at.raw()).empty()) {
+        rs.close();
+        timbackup.setEnabled(false);
+        return;
+    }
+    labtime_backup.setCaption(rt::format_time(at.datetime().time, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
     // the folder saved last (a folder picked in the backup window is for

@@ -1,7 +1,7 @@
 #include "form/core/frmlog.h"
 
 #include "form/common/Module1.h"
-#include "platform/db/password.h"
+#include "form/domain/settings_posting.h"
 
 TAVRIN_FORM_DEFINE(frmlog)
 
@@ -45,26 +45,21 @@ void frmlog::Form_Load() {
 }
 
 void frmlog::CMDADD_Click() {
-    std::string stored;
-    {
-        auto rs = conn().read("select * from setting_username where username=?", txtusername.Text());
-        stored = rs.field("password").text();  // no such user: 3021; NULL: 94
-    }
-    if (!db::verify_password(stored, txtoldpw.Text())) {
+    using settings_posting::PasswordChange;
+    switch (settings_posting::change_password(conn(), txtusername.Text(), txtoldpw.Text(), TXTPW.Text(),
+                                              TXTPW1.Text())) {
+    case PasswordChange::OldWrong:
         ui::msgbox("Check Your Old Password", ui::OkOnly, "tavrin");
         return;
-    }
-    if (TXTPW.Text().empty()) {
+    case PasswordChange::NewBlank:
         TXTPW.setBackColor(ui::vbRed);
         return;
-    }
-    if (TXTPW1.Text() != TXTPW.Text()) {
+    case PasswordChange::RepeatDiffers:
         ui::msgbox("Check Your Password", ui::OkOnly, "tavrin");
         return;
+    case PasswordChange::Changed:
+        break;
     }
-    const std::string hash = db::hash_password(TXTPW.Text());
-    conn().exec("UPDATE setting_username SET password=?, password1=? WHERE username=?", hash, hash,
-                txtusername.Text());
     TXTPW.setText("");
     TXTPW1.setText("");
     txtoldpw.setText("");

@@ -5,6 +5,7 @@
 #include "form/common/permission.h"
 #include "form/domain/rights.h"
 #include "form/domain/session.h"
+#include "form/domain/session_rows.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "form/settings/frmsetting.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmmen)
 
@@ -304,9 +306,7 @@ void frmmen::labmessage_Click() { labmessage.setVisible(false); }
 
 void frmmen::log_action(const char* action) {
     if (!cmdtotal_value.Visible()) return;
-    const rt::DateTime now = rt::now();
-    conn().exec("INSERT INTO sec_log ([date], [time], name) VALUES (?, ?, ?)", rt::format_date(now.date, "yyyy/mm/dd"),
-                rt::format_time(now.time, "hh:mm:ss"), std::string(action));
+    session_rows::log_action(conn(), action, rt::now());
 }
 
 void frmmen::guarded_open(const char* control) {
@@ -369,22 +369,19 @@ void frmmen::cmdunbalance_Click() { frmunbalance().Show(ui::vbModal); }
 
 void frmmen::cmdabout_Click() { frmdetel_qelm().Show(ui::vbModal); }
 
-void frmmen::log_out() {
-    const rt::DateTime now = rt::now();
-    conn().exec("INSERT INTO in_out (username, in_out, [date], [time]) VALUES (?, 'Out', ?, ?)",
-                session().user(), rt::format_date(now.date, "yyyy/mm/dd"),
-                rt::format_time(now.time, "hh:mm:ss"));
-}
+void frmmen::log_out() { session_rows::log_out(conn(), session().user(), rt::now()); }
 
 // The log-out: its row, then the exit backup when the settings ask for one
 // (it names the user, so his session lasts until the program ends there);
 // otherwise the session is cleared and the program ends.
 void frmmen::cmdexit_Click() {
     log_out();
+    // the newest backup options ask for one by "1 - Yes"; a row without the
+    // answer (NULL, or a text another tool wrote) asks for none
     auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
     const bool backup_asked = !rs.eof() && [&] {
-        const std::string ask = rs.field("ens_ask").text();
-        return rt::cdbl(ask.substr(0, ask.empty() ? 0 : 1)) == 1;
+        const std::string ask = rt::trim(rs.field("ens_ask").text_or());
+        return !ask.empty() && ask[0] == '1';
     }();
     rs.close();
     if (backup_asked) {

@@ -4,6 +4,7 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
+#include "form/domain/session_rows.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
@@ -200,10 +201,7 @@ void frmbackup::CMDBACKUP_Click() {
     cmdexit.setEnabled(false);
     labend.setCaption("1");
     try {
-        const rt::DateTime now = rt::now();
-        conn().exec("INSERT INTO in_out (username, in_out, date, time) VALUES (?, 'Out', ?, ?)",
-                    session().user(), rt::format_date(now.date, "yyyy/mm/dd"),
-                    rt::format_time(now.time, "hh:mm:ss"));
+        session_rows::log_out(conn(), session().user(), rt::now());
     } catch (const rt::Error&) {
         // Nothing has started: the window stays as it was.
         labend.setCaption("");

@@ -199,60 +199,49 @@ void frmpermission::fsrno() {
 }
 
 // Saves the rights shown as one new row in each of the three tables, all
-// three or none. Refused without the settings save right, for "Admin"'s
-// rights unless "Admin" is logged in, for a user's own rights (but
-// "Admin"'s), and while a right box is empty.
+// three or none, under the next save number. Refused without the settings
+// save right, for "Admin"'s rights unless "Admin" is logged in, for a user's
+// own rights (but "Admin"'s), while a right box is empty, and when "Admin"
+// would lose the save right of the settings.
 void frmpermission::cmdsave_Click() {
     const std::string user = cmbuser.Text();
     if (user.empty()) return;
-    const std::string me = session().user();
-    if ((user == "Admin" && me != "Admin") || (user == me && me != "Admin")) {
-        ui::msgbox("No Permission", ui::OkOnly + ui::Exclamation, "Message");
+    using settings_posting::RightsRefusal;
+    const settings_posting::Rights rights = shown_rights();
+    const std::optional<RightsRefusal> refusal = settings_posting::rights_refusal(session().user(), rights);
+    if (refusal == RightsRefusal::NotAllowed) {
+        ui::msgbox(settings_posting::words(*refusal), ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
     if (!frmsetting().save_allowed()) return;
     for (const auto* group : {&display_, &print_, &edit_}) {
         for (const RightBox& rb : *group) {
             if (rb.box->ListIndex() < 0) {
-                ui::msgbox("Choose a right in every box", ui::OkOnly + ui::Exclamation, "Message");
+                ui::msgbox(settings_posting::words(RightsRefusal::Unchosen), ui::OkOnly + ui::Exclamation,
+                           "Message");
                 rb.box->SetFocus();
                 return;
             }
         }
     }
-
-    // The settings can only be saved by a user with "3 - Save" there; Admin
-    // keeps it, so the shop always has someone who can.
-    if (user == "Admin" && cmbsetting.Text().substr(0, 1) != "3") {
-        ui::msgbox("Admin must keep the Save right of Settings", ui::OkOnly + ui::Exclamation, "Message");
-        cmbsetting.SetFocus();
+    if (refusal) {
+        ui::msgbox(settings_posting::words(*refusal), ui::OkOnly + ui::Exclamation, "Message");
+        if (refusal == RightsRefusal::AdminKeepsSaving) cmbsetting.SetFocus();
         return;
     }
-
-    {
-        db::Transaction tr(conn());
-        insert_rights("pre_dis", "Srno", display_);
-        insert_rights("pre_print", "srno", print_);
-        insert_rights("pre_edit", "srno", edit_);
-        tr.commit();
-    }
+    labsr.setCaption(std::to_string(settings_posting::save_rights(conn(), session().user(), rights)));
     cmdsave.setEnabled(false);
     cmdend.setEnabled(true);
 }
 
-void frmpermission::insert_rights(const char* table, const char* srno_column, const std::vector<RightBox>& boxes) {
-    std::string columns = srno_column, marks = "?";
-    db::Params values{db::param(static_cast<long long>(rt::val(labsr.Caption())))};
-    for (const RightBox& rb : boxes) {
-        columns += std::string(", ") + rb.column;
-        marks += ", ?";
-        values.push_back(db::param(rb.box->Text()));
-    }
-    columns += ", [date], username";
-    marks += ", ?, ?";
-    values.push_back(db::param(rt::format_date(opened_, "yyyy/mm/dd")));
-    values.push_back(db::param(cmbuser.Text()));
-    conn().execute(std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")", values);
+settings_posting::Rights frmpermission::shown_rights() const {
+    settings_posting::Rights r;
+    r.user = cmbuser.Text();
+    r.date = opened_;
+    for (const RightBox& rb : display_) r.display.push_back({rb.column, rb.box->Text()});
+    for (const RightBox& rb : print_) r.print.push_back({rb.column, rb.box->Text()});
+    for (const RightBox& rb : edit_) r.edit.push_back({rb.column, rb.box->Text()});
+    return r;
 }
 
 void frmpermission::cmdend_Click() { Unload(); }

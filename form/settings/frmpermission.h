@@ -11,6 +11,7 @@
 #include "platform/db/value.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
+#include "form/domain/settings_posting.h"
 #include "platform/ui/ui.h"
 
 class frmpermission final : public ui::Form {
@@ -124,7 +125,8 @@ private:
     void read_rights(const char* table, const std::vector<RightBox>& boxes,
                      const std::string& no_row_text);
     static void show_right(ui::ComboBox& box, const db::Value& stored);
-    void insert_rights(const char* table, const char* srno_column, const std::vector<RightBox>& boxes);
+    // The rights the boxes show, as a save stores them.
+    settings_posting::Rights shown_rights() const;
 
     rt::Date opened_;  // the day the editor was opened: the date of its rows
     std::optional<rt::Error> bad_value_;  // a stored right no box offers

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "form/common/Module1.h"
+#include "form/domain/settings_posting.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
 #include "platform/rt/text.h"
@@ -91,15 +92,18 @@ void SettingBackupTab::tab_chosen() {
         cmbbackup_time.setValue(rt::Time{12, 0, 0});
         cmbauto_fileqty.setText("0");
     } else {
+        // a column left empty (NULL, as another tool may write it) leaves its
+        // list without a choice, an empty time shows the default time
         labbackup1.setCaption(rs.field("Backup1").text_or());
         labbackup2.setCaption(rs.field("backup2").text_or());
-        cmbend_ask.setText(rs.field("ens_ask").text_or());
-        cmbsell.setText(rs.field("sell_inv").text_or());
-        cmbfile_qty.setText(rs.field("file_qty").text_or());
+        choose_stored(cmbend_ask, rs.field("ens_ask").text_or());
+        choose_stored(cmbsell, rs.field("sell_inv").text_or());
+        choose_stored(cmbfile_qty, rs.field("file_qty").text_or());
         labdata.setCaption(rs.field("datapath").text_or());
-        cmbauto_backup.setText(rs.field("Auto_bak").text_or());
-        cmbbackup_time.setValue(rs.field("auto_time").datetime().time);
-        cmbauto_fileqty.setText(rs.field("Auto_file").text_or());
+        choose_stored(cmbauto_backup, rs.field("Auto_bak").text_or());
+        const db::Value& at = rs.field("auto_time");
+        cmbbackup_time.setValue(at.is_null() ? rt::Time{12, 0, 0} : at.datetime().time);
+        choose_stored(cmbauto_fileqty, rs.field("Auto_file").text_or());
         rs.close();
     }
     // The lists follow the first folder; nothing is copied into the boxes,
@@ -151,11 +155,9 @@ void SettingBackupTab::cmdnew_folder_Click() {
 
 void SettingBackupTab::cmdsave_backup_Click() {
     if (!frame_.save_allowed()) return;
-    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, "
-                "Auto_bak, auto_time, Auto_file) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(), cmbsell.Text(),
-                cmbfile_qty.Text(), labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(),
-                cmbauto_fileqty.Text());
+    settings_posting::save_backup_options(
+        conn(), {labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(), cmbsell.Text(), cmbfile_qty.Text(),
+                 labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(), cmbauto_fileqty.Text()});
     frame_.say_saved();
     // saved all the same (the shop may choose its folders later), but said:
     // every backup writes into these folders

@@ -2,6 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/common/cost_code.h"
+#include "form/domain/refusal.h"
+#include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 #include "platform/rt/datetime.h"
 
@@ -63,7 +65,8 @@ void SettingCostTab::load() {
     auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
     if (!rs.eof()) {
         auto b = boxes();
-        for (int n = 0; n < 10; ++n) b[std::size_t(n)]->setText(rs[std::to_string(n)].text());
+        // a digit without its letter (NULL) shows an empty box
+        for (int n = 0; n < 10; ++n) b[std::size_t(n)]->setText(rs[std::to_string(n)].text_or());
     }
     rs.close();
     for (ui::ComboBox* box : boxes()) lv.Add(box->Text());
@@ -108,20 +111,20 @@ bool is_letter(const std::string& text) {
 void SettingCostTab::cmbsave_charcter_Click() {
     if (!frame_.save_allowed()) return;
     auto b = boxes();
-    for (int n = 0; n < 10; ++n) {
-        if (is_letter(b[std::size_t(n)]->Text())) continue;
-        ui::msgbox("Pick a letter for the digit " + std::to_string(n), ui::OkOnly + ui::Exclamation, "Message");
-        b[std::size_t(n)]->SetFocus();
+    std::array<std::string, 10> letters;
+    for (int n = 0; n < 10; ++n) letters[std::size_t(n)] = b[std::size_t(n)]->Text();
+    try {
+        settings_posting::save_cost_letters(conn(), letters, rt::now());
+    } catch (const SaveRefused& refused) {
+        frame_.say_refused(refused);
+        // the first digit without a letter of its own takes the focus
+        for (int n = 0; n < 10; ++n) {
+            if (is_letter(letters[std::size_t(n)])) continue;
+            b[std::size_t(n)]->SetFocus();
+            break;
+        }
         return;
     }
-    const rt::DateTime now = rt::now();
-    db::Params values;
-    for (ui::ComboBox* box : boxes()) values.push_back(box->Text());
-    values.push_back(rt::format_date(now.date, "yyyy/mm/dd"));
-    values.push_back(rt::format_time(now.time, "hh:mm:ss"));
-    conn().execute("INSERT INTO setting_Charcter([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
-                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
-                   values);
     reread_shop();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);

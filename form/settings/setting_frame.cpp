@@ -37,8 +37,19 @@ void SettingFrame::clear_saved() {
     labsaved.setCaption("");
 }
 
+void SettingFrame::say_refused(const rt::Error& refusal) {
+    ui::msgbox(refusal.description, ui::OkOnly + ui::Exclamation, "Message");
+}
+
 bool SettingFrame::save_allowed() {
     return permitted(rights::may_save_settings(session()));
+}
+
+void choose_stored(ui::ComboBox& box, const std::string& stored) {
+    if (stored.empty())
+        box.setListIndex(-1);
+    else
+        box.setText(stored);
 }
 
 SettingPart::SettingPart(SettingFrame& frame, int page) : frame_(frame), page_(frame.sstab.page(page)) {}

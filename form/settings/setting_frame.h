@@ -7,6 +7,7 @@
 // places its controls on its own page of `sstab`. See README.md.
 #include <string>
 
+#include "platform/rt/error.h"
 #include "platform/ui/ui.h"
 
 // The window: title, tab control with its eight pages, Exit button.
@@ -35,7 +36,15 @@ public:
     // tab is chosen or the user saves again.
     void say_saved();
     void clear_saved();
+    // A save the shop refused (its words), in the box the tabs' own checks
+    // use: "Message", with the exclamation mark.
+    void say_refused(const rt::Error& refusal);
 };
+
+// A stored value into a pick-only list: an empty one (NULL read as empty)
+// leaves the list without a choice (its Click runs); any other is chosen
+// as setText chooses it (a value that is no entry raises the list's error).
+void choose_stored(ui::ComboBox& box, const std::string& stored);
 
 // Where Form_Resize puts the save buttons of the tabs: every save button at
 // (`left`, `top`) unless its tab keeps its own left, a cancel button beside

@@ -1,11 +1,11 @@
 #include "form/settings/setting_general.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 
 namespace {
-// A footer line holds at most this many characters when typed.
-constexpr std::size_t kLineMax = 40;
+constexpr std::size_t kLineMax = settings_posting::kFooterLineMax;
 
 std::size_t characters(const std::string& text) {
     std::size_t n = 0;
@@ -34,13 +34,14 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
     cmdsave_genaral.on_Click(this, &SettingGeneralTab::cmdsave_genaral_Click);
 }
 
-// Each choice of the page shows the newest stored row, when there is one.
+// Each choice of the page shows the newest stored row, when there is one; a
+// column left empty (NULL) shows empty (the list without a choice).
 void SettingGeneralTab::tab_chosen() {
     auto rs = conn().read("select * from setting_genaral ORDER BY srno DESC");
     if (!rs.eof()) {
-        cmbmoney.setText(rs["sele_money"].text());
-        txtline1.setText(rs["line1"].text());
-        txtline2.setText(rs["line2"].text());
+        choose_stored(cmbmoney, rs["sele_money"].text_or());
+        txtline1.setText(rs["line1"].text_or());
+        txtline2.setText(rs["line2"].text_or());
     }
     rs.close();
 }
@@ -59,8 +60,7 @@ void SettingGeneralTab::line_KeyPress(ui::TextBox& box, int& key_ascii) {
 void SettingGeneralTab::cmdsave_genaral_Click() {
     if (cmbmoney.Text().empty()) return;
     if (!frame_.save_allowed()) return;
-    conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", cmbmoney.Text(),
-                txtline1.Text(), txtline2.Text());
+    settings_posting::save_general(conn(), {cmbmoney.Text(), txtline1.Text(), txtline2.Text()});
     reread_shop();
     cmbmoney.setEnabled(false);
     txtline1.setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
+#include "form/domain/settings_posting.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"
@@ -353,14 +354,7 @@ void SettingNonItemTab::sell_entered() {
     }
 
     if (!frame_.save_allowed()) return;
-    {
-        db::Transaction tr(conn());
-        conn().exec("UPDATE non_item SET item=?, cost_price=?, sell_price=? where item_code=?", name, cost,
-                    sell, code);
-        conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?", name, cost,
-                    sell, code);
-        tr.commit();
-    }
+    settings_posting::edit_non_item(conn(), {code, name, cost, sell});
     txtitem.setText("");
     txtitem_code.setText("");
     txtcost_price.setText("0.00");
@@ -396,39 +390,15 @@ void SettingNonItemTab::cmdsave_non_Click() {
             return;
         }
         if (!frame_.save_allowed()) return;
-        const std::string user = session().user();
         const rt::DateTime at = rt::now();
-        const std::string date = rt::format_date(at.date, "yyyy/mm/dd");
-        const std::string time = rt::format_time(at.time, "hh:mm:ss");
-        {
-            db::Transaction tr(conn());
-            for (int i = 1; i <= lvnon_item1.Count(); ++i) {
-                const ui::ListItem row = lvnon_item1.Item(i);
-                const std::string code = row.Text(), name = row.SubItem(1), cost = row.SubItem(2),
-                                  sell = row.SubItem(3);
-                if (!conn().read("select item_code from non_item where item_code=?", code).eof()) {
-                    conn().exec("UPDATE non_item SET item=?, cost_price=?, sell_price=? where item_code=?", name,
-                                cost, sell, code);
-                    conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?",
-                                name, cost, sell, code);
-                    continue;
-                }
-                conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price, [user], [date], [time]) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                            code, name, cost, sell, user, date, time);
-                // A code deleted here and entered again keeps its one
-                // item-master row: that row is updated.
-                if (!conn().read("select Item_code from new_item1 where Item_code=?", code).eof()) {
-                    conn().exec("UPDATE new_item1 SET New_item=?, Cost_rate=?, Sell_rate=? where Item_code=?",
-                                name, cost, sell, code);
-                    continue;
-                }
-                conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, "
-                            "Sell_rate, [user], [Date], [time]) VALUES (?, ?, '0', '0', ?, '0', ?, ?, ?, ?)",
-                            code, name, cost, sell, user, date, time);
-            }
-            tr.commit();
+        std::vector<settings_posting::NonItem> pending;
+        for (int i = 1; i <= lvnon_item1.Count(); ++i) {
+            const ui::ListItem row = lvnon_item1.Item(i);
+            pending.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3)});
         }
+        settings_posting::save_non_items(conn(), pending,
+                                         {session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
+                                          rt::format_time(at.time, "hh:mm:ss")});
         lvnon_item1.Clear();
         fnon();
         labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
@@ -468,7 +438,7 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     if (ui::msgbox("Are You Sure You Want to Delete The Item Code  '" + code + "'",
                    ui::YesNo + ui::Exclamation, "Delete Message") != ui::Yes)
         return;
-    conn().exec("DELETE FROM non_item where item_code=?", code);
+    settings_posting::delete_non_item(conn(), code);
     fnon();
     labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
 }

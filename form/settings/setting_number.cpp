@@ -1,6 +1,7 @@
 #include "form/settings/setting_number.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/settings_posting.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"
@@ -37,13 +38,14 @@ SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, Set
 void SettingNumberTab::load() {
     auto rs = conn().read("select * from setting_numer ORDER BY Srno DESC");
     if (rs.eof()) return;
-    txtsales_invoice.setText(rs["Sales Invoice"].text());
-    txtsales_return.setText(rs["Sales Return"].text());
-    txtpuchesesupply.setText(rs["Purcheses Supply"].text());
-    txtpucheses_retun.setText(rs["Purcheses Return"].text());
-    txtinventry.setText(rs["Inventry Item"].text());
-    txtcustomer_code.setText(rs["Customer Code"].text());
-    txtsupplyer_code.setText(rs["Supplyer Code"].text());
+    // a number left empty (NULL) shows an empty box
+    txtsales_invoice.setText(rs["Sales Invoice"].text_or());
+    txtsales_return.setText(rs["Sales Return"].text_or());
+    txtpuchesesupply.setText(rs["Purcheses Supply"].text_or());
+    txtpucheses_retun.setText(rs["Purcheses Return"].text_or());
+    txtinventry.setText(rs["Inventry Item"].text_or());
+    txtcustomer_code.setText(rs["Customer Code"].text_or());
+    txtsupplyer_code.setText(rs["Supplyer Code"].text_or());
     rs.close();
 }
 
@@ -85,22 +87,14 @@ void SettingNumberTab::cmdsaven_Click() {
         return;
     }
     if (!(*txtinventry.Number() > rt::Currency(100))) {
-        ui::msgbox("Non Inventry item Code ", ui::OkOnly + ui::Exclamation, "Message");
+        ui::msgbox(settings_posting::kItemStartTooLow, ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
     if (!frame_.save_allowed()) return;
-    // The numbers in force are the newest row's, the one every counter
-    // reads: a shop that has one changes it, a new shop gets its first; the
-    // boxes then show what is in force.
-    const bool has_row = !conn().read("select Srno from setting_numer").eof();
-    conn().exec(has_row ? "UPDATE setting_numer SET [Sales Invoice] = ?, [Sales Return] = ?, [Purcheses Supply] = ?, "
-                          "[Purcheses Return] = ?, [Inventry Item] = ?, [Customer Code] = ?, [Supplyer Code] = ? "
-                          "WHERE Srno = (SELECT max(Srno) FROM setting_numer)"
-                        : "INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
-                          "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(),
-                txtpucheses_retun.Text(), txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text());
+    settings_posting::save_start_numbers(
+        conn(), {txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(), txtpucheses_retun.Text(),
+                 txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text()});
+    // the boxes show what is in force
     load();
     frame_.say_saved();
 }

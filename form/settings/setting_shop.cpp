@@ -2,6 +2,7 @@
 
 #include "form/common/main_window.h"
 #include "form/common/Module1.h"
+#include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 
 SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageCompany) {
@@ -21,27 +22,30 @@ SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, Setting
 }
 
 // The shop's row, when there is one: its values, the code locked, and the
-// button turned to updating. A shop without a row starts with empty boxes.
+// button turned to updating. A shop without a row starts with empty boxes;
+// a column left empty (NULL, as another tool may write it) shows empty.
 void SettingShopTab::load() {
     auto rs = conn().read("select * from Setting_detals");
     if (rs.eof()) return;
-    txtcode.setText(rs["Code"].text());
+    txtcode.setText(rs["Code"].text_or());
     txtcode.setEnabled(false);
-    txtNAME.setText(rs["Name"].text());
-    txtadd1.setText(rs["Address1"].text());
-    txtadd2.setText(rs["Address2"].text());
-    txttno.setText(rs["T_No"].text());
-    txtfaxno.setText(rs["Fax"].text());
-    txtemail.setText(rs["Email"].text());
-    txtweb.setText(rs["web"].text());
+    txtNAME.setText(rs["Name"].text_or());
+    txtadd1.setText(rs["Address1"].text_or());
+    txtadd2.setText(rs["Address2"].text_or());
+    txttno.setText(rs["T_No"].text_or());
+    txtfaxno.setText(rs["Fax"].text_or());
+    txtemail.setText(rs["Email"].text_or());
+    txtweb.setText(rs["web"].text_or());
     cmdsave.setCaption("Updata");
     rs.close();
 }
 
 void SettingShopTab::place_buttons(const SaveButtonRow& row) { cmdsave.Move(row.left, row.top); }
 
+// A new row needs its code; a stored row keeps the code it has (even an
+// empty one another tool left: the box is locked then).
 void SettingShopTab::cmdsave_Click() {
-    if (txtcode.Text().empty()) {
+    if (txtcode.Enabled() && txtcode.Text().empty()) {
         txtcode.setBackColor(ui::vbRed);
         return;
     }
@@ -51,21 +55,13 @@ void SettingShopTab::cmdsave_Click() {
     }
     if (!frame_.save_allowed()) return;
 
-    const std::string name = txtNAME.Text();
-    if (cmdsave.Caption() != "Save") {
-        conn().exec("UPDATE Setting_detals SET Name = ?, Address1 = ?, Address2 = ?, T_No = ?, Fax = ?, "
-                    "Email = ?, web = ?",
-                    name, txtadd1.Text(), txtadd2.Text(), txttno.Text(), txtfaxno.Text(), txtemail.Text(),
-                    txtweb.Text());
-    } else {
-        conn().exec("insert into Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                    txtcode.Text(), name, txtadd1.Text(), txtadd2.Text(), txttno.Text(), txtfaxno.Text(),
-                    txtemail.Text(), txtweb.Text());
-        txtcode.setEnabled(false);
-        // The row exists now: a further save updates it.
-        cmdsave.setCaption("Updata");
-    }
+    // the shop's one row: changed in place when it has one (also one made at
+    // another till since this window was opened), else made with the code
+    settings_posting::save_shop_details(conn(), {txtcode.Text(), txtNAME.Text(), txtadd1.Text(), txtadd2.Text(),
+                                                 txttno.Text(), txtfaxno.Text(), txtemail.Text(), txtweb.Text()});
+    // the row exists now: the code is kept, a further save updates it
+    txtcode.setEnabled(false);
+    cmdsave.setCaption("Updata");
     reread_shop();
     show_shop_name_on_main_window();
     // the boxes keep what was saved

@@ -1,9 +1,12 @@
 #include "form/settings/setting_tax.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
+#include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/number.h"
+#include "platform/rt/text.h"
 
 SettingTaxTab::SettingTaxTab(SettingFrame& frame) : SettingPart(frame, SettingFrame::PageTaxPrinter) {
     ftax.Move(600, 600, 6800, 6200);
@@ -37,24 +40,23 @@ SettingTaxTab::SettingTaxTab(SettingFrame& frame) : SettingPart(frame, SettingFr
 }
 
 // The rate lists, the newest tax row, the installed printers and the newest
-// printer row. A stored rate or printer a list cannot show leaves that list
-// and the ones after it empty; the load goes on.
+// printer row. A stored rate the lists cannot show (7.5, or a text another
+// tool wrote) is shown as it is, as an entry of its own, and kept unless the
+// owner picks another; an empty one (NULL) leaves its box without a choice.
+// A stored printer that is not installed leaves that list and the ones after
+// it empty; the load goes on.
 void SettingTaxTab::load() {
     for (ui::ComboBox* box : rates())
         for (int i = 0; i <= 100; ++i) box->AddItem(std::to_string(i));
 
     auto tax = conn().read("select * from setting_tax ORDER BY srno DESC");
     if (!tax.eof()) {
-        if (tax["tax_vaile"].val() == 1)
+        if (rt::val(tax["tax_vaile"].text_or()) == 1)
             opttax_calculate.setValue(true);
         else
             opttax_amount.setValue(true);
-        try {
-            cmbtax1.setText(tax["tax1"].text());
-            cmbtax2.setText(tax["tax2"].text());
-            cmbtax3.setText(tax["tax3"].text());
-        } catch (const rt::Error&) {
-        }
+        const char* columns[] = {"tax1", "tax2", "tax3"};
+        for (std::size_t i = 0; i < 3; ++i) show_rate(*rates()[i], tax[columns[i]].text_or());
     }
     tax.close();
 
@@ -63,12 +65,27 @@ void SettingTaxTab::load() {
 
     auto print = conn().read("select * from setting_print ORDER BY srno DESC");
     try {
-        cmbpos.setText(print["pos"].text());
-        cmbreport.setText(print["report"].text());
-        cmbcash.setText(print["cash"].text());
+        for (auto [box, column] : {std::pair<ui::ComboBox*, const char*>{&cmbpos, "pos"},
+                                   {&cmbreport, "report"}, {&cmbcash, "cash"}}) {
+            const std::string stored = print[column].text_or();
+            if (!stored.empty()) box->setText(stored);
+        }
     } catch (const rt::Error&) {
     }
     print.close();
+}
+
+// A stored rate into its list: the entry of the same whole percentage, else
+// the stored text itself as an entry at the list's end.
+void SettingTaxTab::show_rate(ui::ComboBox& box, const std::string& stored) {
+    const std::string text = rt::trim(stored);
+    if (text.empty()) return;
+    if (const auto rate = settings_posting::tax_rate(text); rate && *rate == rate->round_whole()) {
+        box.setText(rate->text());
+        return;
+    }
+    box.AddItem(text);
+    box.setListIndex(box.ListCount() - 1);
 }
 
 // The two frames meet at the middle of the page.
@@ -77,18 +94,32 @@ void SettingTaxTab::tab_chosen() {
     fprinter.setLeft(ftax.Left() + ftax.Width());
 }
 
+// The total of the rates shown, exact; empty while a rate is no figure.
 void SettingTaxTab::cmbtax_Click() {
-    double total = 0;
-    for (ui::ComboBox* box : rates()) total += rt::val(box->Text());
-    labtax_total.setCaption(rt::num_text(total));
+    const auto total = settings_posting::shown_tax_total({cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()});
+    labtax_total.setCaption(total ? total->text() : "");
 }
 
-// One tax row per opening: the rates are locked after a save.
+// One tax row per opening: the rates are locked after a save. Every rate
+// must be chosen (0 for none) and be a percentage; the total stored is
+// their exact sum.
 void SettingTaxTab::cmdsave_tax_Click() {
     if (!frame_.save_allowed()) return;
-    const int mode = opttax_calculate.Value() ? 1 : 2;
-    conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, ?, ?, ?, ?)", mode,
-                cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text(), labtax_total.Caption());
+    rt::Currency total;
+    try {
+        total = settings_posting::save_tax(conn(),
+                                           {opttax_calculate.Value(), {cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()}});
+    } catch (const SaveRefused& refused) {
+        frame_.say_refused(refused);
+        // the first rate that is not one takes the focus
+        for (ui::ComboBox* box : rates()) {
+            if (settings_posting::tax_rate(box->Text())) continue;
+            box->SetFocus();
+            break;
+        }
+        return;
+    }
+    labtax_total.setCaption(total.text());
     reread_shop();
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
@@ -108,8 +139,7 @@ void SettingTaxTab::cmdsave_print_Click() {
                    ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", cmbpos.Text(), cmbreport.Text(),
-                cmbcash.Text());
+    settings_posting::save_printers(conn(), {cmbpos.Text(), cmbreport.Text(), cmbcash.Text()});
     reread_shop();
     for (ui::ComboBox* box : printers()) box->setEnabled(false);
     frame_.say_saved();

@@ -42,6 +42,7 @@ protected:
 private:
     std::array<ui::ComboBox*, 3> rates() { return {&cmbtax1, &cmbtax2, &cmbtax3}; }
     std::array<ui::ComboBox*, 3> printers() { return {&cmbpos, &cmbreport, &cmbcash}; }
+    void show_rate(ui::ComboBox& box, const std::string& stored);
     void cmbtax_Click();
     void cmdsave_tax_Click();
     void cmdsave_print_Click();

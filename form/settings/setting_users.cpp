@@ -2,8 +2,8 @@
 
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
+#include "form/domain/settings_posting.h"
 #include "form/settings/frmpermission.h"
-#include "platform/db/password.h"
 
 namespace {
 
@@ -103,25 +103,15 @@ void SettingUsersTab::cmdsaves_Click() {
     if (!frame_.save_allowed()) return;
 
     // A user never gets a second row: a save in the create state for a user
-    // who has a row by now (a second save after creating him) changes his
-    // name only.
-    const bool exists = !conn().read("select username from setting_username where username=?", user).eof();
-    if (!create || exists) {
-        conn().exec("UPDATE setting_username SET name=? where username=?", txtusername.Text(), user);
-        txtpassward.setText("");
-        txtpassward1.setText("");
-        txtusername.setText("");
-        frame_.say_saved();
-        return;
-    }
-
-    const std::string hash = db::hash_password(txtpassward.Text());
-    conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user,
-                hash, hash, txtusername.Text());
+    // who has a row by now (a second save after creating him, or one made at
+    // another till) changes his name only.
+    const settings_posting::UserSaved saved =
+        settings_posting::save_user(conn(), user, txtusername.Text(), create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
     txtpassward.setText("");
     txtpassward1.setText("");
     txtusername.setText("");
     frame_.say_saved();
+    if (saved != settings_posting::UserSaved::Created) return;
     cmdPramition.setEnabled(true);
     frmpermission().cmdend.setEnabled(false);  // loads the editor for this user
     frmpermission().Show(ui::vbModal);

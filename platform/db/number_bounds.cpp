@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/rt/error.h"
 
@@ -299,6 +300,32 @@ struct Search {
 
 std::string bracket(const std::string& name) { return "[" + name + "]"; }
 
+// The settings tables and the columns the program reads of them: the
+// versioned ones by their newest row, the others (the shop's details, the
+// users) row by row, named by `key`.
+struct SettingColumns {
+    const char* table;
+    const char* key;  // none: the newest row, "in force"
+    bool versioned;
+    std::vector<const char*> columns;
+};
+const std::vector<SettingColumns>& settings_columns() {
+    static const std::vector<SettingColumns> list = {
+        {"Setting_detals", "Code", false, {"Code", "Name", "Address1", "Address2", "T_No", "Fax", "Email", "web"}},
+        {"setting_tax", nullptr, true, {"tax_vaile", "tax1", "tax2", "tax3", "total_tax"}},
+        {"setting_print", nullptr, true, {"pos", "report", "cash"}},
+        {"setting_genaral", nullptr, true, {"sele_money", "line1", "line2"}},
+        {"setting_backup", nullptr, true,
+         {"Backup1", "backup2", "ens_ask", "sell_inv", "file_qty", "datapath", "Auto_bak", "auto_time", "Auto_file"}},
+        {"setting_Charcter", nullptr, true, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"setting_numer", nullptr, true,
+         {"Sales Invoice", "Sales Return", "Purcheses Supply", "Purcheses Return", "Inventry Item", "Customer Code",
+          "Supplyer Code"}},
+        {"setting_username", "username", false, {"username", "password", "name"}},
+    };
+    return list;
+}
+
 std::vector<Search> searches() {
     std::vector<Search> out;
     // figures the database would refuse today
@@ -393,6 +420,18 @@ std::vector<Search> searches() {
                    "SELECT n.srno, n.item_code, n.item_code, 'no item-master row: it cannot be received' "
                    "FROM non_item n WHERE coalesce(n.item_code, '') <> '' AND NOT EXISTS "
                    "(SELECT 1 FROM new_item1 x WHERE x.Item_code = n.item_code)"});
+    // settings in force with a column left empty (NULL, as another tool may
+    // write it): the program reads it as empty; named so that the owner can
+    // fill it in the settings window
+    for (const SettingColumns& t : settings_columns()) {
+        const std::string in_force = t.versioned ? " AND srno = (SELECT max(srno) FROM " + std::string(t.table) + ")"
+                                                 : std::string();
+        const std::string key = t.key ? std::string("coalesce(") + bracket(t.key) + ", '')" : "'in force'";
+        for (const char* column : t.columns)
+            out.push_back({t.table, t.key ? t.key : "", column,
+                           "SELECT srno, " + key + ", 'NULL', 'empty (NULL): read as empty' FROM " + t.table +
+                               " WHERE " + bracket(column) + " IS NULL" + in_force});
+    }
     return out;
 }
 
@@ -420,7 +459,8 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
                 auto* t = sqlite3_column_text(st, i);
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
             };
-            out.push_back({q.table, sqlite3_column_int64(st, 0), q.key + " " + text(1), q.column, text(2), text(3)});
+            out.push_back({q.table, sqlite3_column_int64(st, 0), q.key.empty() ? text(1) : q.key + " " + text(1),
+                           q.column, text(2), text(3)});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
@@ -432,6 +472,8 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     if (!failure.empty()) throw rt::Error(rt::ErrProviderFailure, failure + ": " + file);
     // table by table in the schema's order, each table's rows in srno order
     std::map<std::string, std::size_t> order;
+    order.emplace("total_cost", 0);
+    for (const auto& t : settings_columns()) order.emplace(t.table, order.size());
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());
     std::stable_sort(out.begin(), out.end(), [&](const UnusableRow& a, const UnusableRow& b) {
         const auto ta = order[a.table], tb = order[b.table];

@@ -106,7 +106,10 @@ struct UnusableRow {
 // 100) without its stock row; a non-inventory item (`non_item`) without its
 // item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
-// document; a sold or returned non-inventory item in either table).
+// document; a sold or returned non-inventory item in either table); a
+// setting in force with a column left empty (NULL), which the program reads
+// as empty: the newest row of each versioned settings table, the shop's
+// details and every user's row.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

@@ -171,7 +171,7 @@ int check_command(std::ostream& out, std::ostream& err) {
         if (bad.empty()) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent, "
                    "every stock what its batches hold, every stock item its stock row, every non-inventory item its "
-                   "item-master row, every document's party and items there\n";
+                   "item-master row, every document's party and items there, every setting in force filled\n";
             return 0;
         }
         err << "tavrin-setup: " << bad.size() << " stored row(s) the program cannot use; nothing was changed\n";
@@ -223,7 +223,8 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
-                   "                batches do not hold, documents without their party or item) with\n"
+                   "                batches do not hold, documents without their party or item, settings\n"
+                   "                in force with an empty (NULL) column, read as empty) with\n"
                    "                table, row, column and value, and changes nothing; exit status 1 when any\n"
                    "  --restore BACKUP  puts a backup back as the shop's database: a .dat file or an offline\n"
                    "                backup folder (holding tavrin_Data.MDF). The backup is checked and brought\n"

@@ -511,6 +511,19 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"DELETE FROM new_item1 WHERE Item_code = '5';"
          "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Bag', 0.1, 0.2)",
          "non_item\tsrno 1\titem_code 5\titem_code\t5\tno item-master row: it cannot be received\n"},
+        // settings in force that another tool left with empty (NULL) columns
+        {"INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Laser', 'Drawer');"
+         "INSERT INTO setting_print (pos) VALUES ('POS-80')",
+         "setting_print\tsrno 2\tin force\treport\tNULL\tempty (NULL): read as empty\n"
+         "setting_print\tsrno 2\tin force\tcash\tNULL\tempty (NULL): read as empty\n"},
+        {"INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, Auto_file) "
+         "VALUES ('/b', '', '2 - No', '2 - No', '0', '', '1 - Yes', '1')",
+         "setting_backup\tsrno 1\tin force\tauto_time\tNULL\tempty (NULL): read as empty\n"},
+        {"UPDATE setting_username SET name = NULL",
+         "setting_username\tsrno 1\tusername Admin\tname\tNULL\tempty (NULL): read as empty\n"},
+        {"INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email) "
+         "VALUES ('S01', 'Corner Shop', '', '', '', '', '')",
+         "Setting_detals\tsrno 1\tCode S01\tweb\tNULL\tempty (NULL): read as empty\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -519,6 +532,12 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         EXPECT_EQ(run({"--check"}), 1);
         EXPECT_EQ(out_.str(), c.listed);
     }
+    // an empty column of a settings row no longer in force is history: the
+    // program reads the newest row only
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "INSERT INTO setting_genaral DEFAULT VALUES;"
+                                 "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', '', '')");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // a sales return whose units no batch had room for: the stock is above
     // the batches by no more than what came back, as the return leaves it
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);

@@ -39,6 +39,8 @@ TEST_F(SettingsAccessibility, TheTaxModeToggledByItsActionIsTheOneSaved) {
         act_on_tab(f.sstab, SettingFrame::PageTaxPrinter);
         ASSERT_EQ(f.sstab.Tab(), SettingFrame::PageTaxPrinter);
         pick(f.cmbtax1, "5");
+        pick(f.cmbtax2, "0");
+        pick(f.cmbtax3, "0");
         // the other mode first, so that the action changes it
         click(c.stored == 1 ? f.opttax_amount : f.opttax_calculate);
         act(*f.control(c.option), "Toggle");

@@ -173,19 +173,50 @@ TEST_F(SettingsTest, EmptyTablesDoNotStopTheLoad) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
-// A stored rate that is no whole percentage cannot be shown: that box and
-// the ones after it stay empty, the option and the printers still load.
-TEST_F(SettingsTest, StoredTaxRateNotInTheList) {
+// A stored rate that is no whole percentage (7.5) is shown as it is, with
+// its total, and a save that changes only the mode keeps it: the shop's
+// rate stays 17.5, never 0. The owner may still pick a whole rate instead.
+TEST_F(SettingsTest, AStoredRateTheListsCannotShowIsShownAndKept) {
     exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, '7.5', '5', '5', '17.5')");
     exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
     login();
     auto& f = reopen();
 
     EXPECT_TRUE(f.opttax_amount.Value());
-    EXPECT_EQ((Strings{f.cmbtax1.Text(), f.cmbtax2.Text(), f.cmbtax3.Text()}), (Strings{"", "", ""}));
-    EXPECT_EQ(f.labtax_total.Caption(), "");
+    EXPECT_EQ((Strings{f.cmbtax1.Text(), f.cmbtax2.Text(), f.cmbtax3.Text()}), (Strings{"7.5", "5", "5"}));
+    EXPECT_EQ(f.labtax_total.Caption(), "17.5");
     EXPECT_EQ(f.cmbpos.Text(), "POS-58");
     EXPECT_EQ(f.cmbcash.Text(), "Drawer");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+
+    choose_tab(SettingFrame::PageTaxPrinter);
+    click(f.opttax_calculate);
+    click(f.cmdsave_tax);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
+                    "from setting_tax ORDER BY srno DESC"),
+              "1|7.5|5|5|17.5");
+    EXPECT_EQ(read_tax_rule(conn()).rate.text(), "17.5");
+    EXPECT_TRUE(read_tax_rule(conn()).on_top);
+
+    auto& again = reopen();
+    choose_tab(SettingFrame::PageTaxPrinter);
+    EXPECT_EQ(again.cmbtax1.Text(), "7.5");
+    pick(again.cmbtax1, "8");
+    EXPECT_EQ(again.labtax_total.Caption(), "18");
+    click(again.cmdsave_tax);
+    EXPECT_EQ(value("select tax1 || '|' || total_tax from setting_tax ORDER BY srno DESC"), "8|18");
+}
+
+// A stored tax row with empty (NULL) columns, as another tool may leave it:
+// the mode "included", no rate chosen, no error.
+TEST_F(SettingsTest, AStoredTaxRowWithEmptyColumnsShowsNothingChosen) {
+    exec("INSERT INTO setting_tax DEFAULT VALUES");
+    login();
+    auto& f = reopen();
+    EXPECT_TRUE(f.opttax_amount.Value());
+    EXPECT_EQ((Strings{f.cmbtax1.Text(), f.cmbtax2.Text(), f.cmbtax3.Text(), f.labtax_total.Caption()}),
+              (Strings{"", "", "", ""}));
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
@@ -451,15 +482,32 @@ TEST_F(SettingsTest, TaxTotalFollowsEachRateAndSaveStoresOneRow) {
     EXPECT_TRUE(again.cmdsave_tax.Enabled());
 }
 
-// Nothing chosen: the mode is 2 and the empty rates are stored as 0.
-TEST_F(SettingsTest, TaxSaveWithNothingChosen) {
+// A rate not chosen is no 0: the save names it and writes nothing, and the
+// tab stays open for the choice; 0 chosen is a rate.
+TEST_F(SettingsTest, ATaxSaveWithARateNotChosenIsRefused) {
     login();
     auto& f = reopen();
     choose_tab(SettingFrame::PageTaxPrinter);
     click(f.cmdsave_tax);
+    EXPECT_EQ(box_texts(), Strings{"Choose the rate of Tax 1 : GST (0 when the shop charges none)"});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(count("setting_tax"), 0);
+    EXPECT_TRUE(f.cmdsave_tax.Enabled());
+    EXPECT_TRUE(f.cmbtax1.Enabled());
+    EXPECT_FALSE(f.labsaved.Visible());
+
+    ui::clear_shown_boxes();
+    pick(f.cmbtax1, "5");
+    click(f.cmdsave_tax);
+    EXPECT_EQ(box_texts(), Strings{"Choose the rate of Tax 2 : NDT (0 when the shop charges none)"});
+    pick(f.cmbtax2, "0");
+    pick(f.cmbtax3, "0");
+    ui::clear_shown_boxes();
+    click(f.cmdsave_tax);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
                      "from setting_tax"),
-              Strings{"2|0|0|0|0"});
+              Strings{"2|5|0|0|5"});
 }
 
 TEST_F(SettingsTest, ThePrinterRowHoldsTheThreePrinters) {
@@ -575,6 +623,25 @@ TEST_F(SettingsTest, GeneralTabWithAStoredValueTheListDoesNotHold) {
     choose_tab(SettingFrame::PageGeneral);
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(f.txtline1.Text(), "");
+}
+
+// A stored row another tool left with empty (NULL) columns: the list shows
+// no choice, the lines are loaded, no error; a save still needs YES or NO.
+TEST_F(SettingsTest, GeneralTabWithEmptyStoredColumns) {
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (NULL, 'Thank you', NULL)");
+    login();
+    auto& f = reopen();
+    choose_tab(SettingFrame::PageGeneral);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.cmbmoney.ListIndex(), -1);
+    EXPECT_EQ(f.txtline1.Text(), "Thank you");
+    EXPECT_EQ(f.txtline2.Text(), "");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(count("setting_genaral"), 1);
+    pick(f.cmbmoney, "NO");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(value("SELECT sele_money || '|' || line1 || '|' || line2 FROM setting_genaral ORDER BY srno DESC"),
+              "NO|Thank you|");
 }
 
 // ---- cost-code letters --------------------------------------------------------------

@@ -1,0 +1,363 @@
+// The settings saves and the session's rows run with no window loaded:
+// each checks what it stores, whatever a box let through, writes it whole
+// or refuses with words, and a save at another till is seen at the save.
+#include <functional>
+
+#include "form/domain/database.h"
+#include "form/domain/refusal.h"
+#include "form/domain/session_rows.h"
+#include "form/domain/settings_posting.h"
+#include "form/domain/shop.h"
+#include "platform/db/password.h"
+#include "platform/ui/form.h"
+#include "support/fixture.h"
+
+using namespace testing_support;
+namespace sp = settings_posting;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class SettingsPosting : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        connect();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(ui::loaded_forms().empty());
+        DbTest::TearDown();
+    }
+    // The words of the refusal `save` raised; "" when it went through.
+    static std::string refusal(const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const SaveRefused& r) {
+            return r.description;
+        }
+        return "";
+    }
+    // A second program on the shop: another till.
+    struct OtherTill {
+        db::Connection c;
+        OtherTill() { c.open("DSN=tavrin"); }
+    };
+};
+
+// ---- tax --------------------------------------------------------------------
+
+// The rates as the tab shows them, a kept 7.5 included: stored as figures
+// with their exact total, which is the rule every sale then reads.
+TEST_F(SettingsPosting, TaxStoresTheThreeRatesAndTheirExactTotal) {
+    struct Case {
+        bool on_top;
+        std::array<std::string, 3> rates;
+        const char* stored;  // mode|tax1|tax2|tax3|total
+        const char* total;
+    };
+    const Case cases[] = {
+        {true, {"5", "0", "10"}, "1|5|0|10|15", "15"},
+        {false, {"7.5", "5", "5"}, "2|7.5|5|5|17.5", "17.5"},
+        {true, {" 0.1", "0.2 ", "0"}, "1|0.1|0.2|0|0.3", "0.3"},
+        {false, {"33.3333", "33.3333", "33.3334"}, "2|33.3333|33.3333|33.3334|100", "100"},
+        {true, {"100", "100", "100"}, "1|100|100|100|300", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(sp::save_tax(conn(), {c.on_top, c.rates}).text(), c.total);
+        EXPECT_EQ(value("SELECT tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
+                        "FROM setting_tax ORDER BY srno DESC"),
+                  c.stored);
+        const TaxRule rule = read_tax_rule(conn());
+        EXPECT_EQ(rule.rate.text(), c.total);
+        EXPECT_EQ(rule.on_top, c.on_top);
+    }
+}
+
+// A blank rate is no 0 and a text is no rate: refused naming the rate, and
+// nothing is written.
+TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRate) {
+    struct Case {
+        std::array<std::string, 3> rates;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, "Choose the rate of Tax 1 : GST (0 when the shop charges none)"},
+        {{"5", " ", "0"}, "Choose the rate of Tax 2 : NDT (0 when the shop charges none)"},
+        {{"5", "0", "abc"}, "The rate of Tax 3 : BTT, \"abc\", is not a percentage from 0 to 100"},
+        {{"7,5", "0", "0"}, "The rate of Tax 1 : GST, \"7,5\", is not a percentage from 0 to 100"},
+        {{"5", "101", "0"}, "The rate of Tax 2 : NDT, \"101\", is not a percentage from 0 to 100"},
+        {{"-5", "0", "0"}, "The rate of Tax 1 : GST, \"-5\", is not a percentage from 0 to 100"},
+        {{"1e1", "0", "0"}, "The rate of Tax 1 : GST, \"1e1\", is not a percentage from 0 to 100"},
+        {{"7.12345", "0", "0"}, "The rate of Tax 1 : GST, \"7.12345\", is not a percentage from 0 to 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(refusal([&] { sp::save_tax(conn(), {true, c.rates}); }), c.words);
+    }
+    EXPECT_EQ(count("setting_tax"), 0);
+    // what the tab shows meanwhile: blanks count 0, a text leaves it empty
+    EXPECT_EQ(sp::shown_tax_total({"7.5", "", "2.25"})->text(), "9.75");
+    EXPECT_FALSE(sp::shown_tax_total({"7.5", "abc", ""}));
+}
+
+// ---- the shop's details, options, printers, letters, numbers -----------------
+
+// The one row is changed in place and keeps its code; a row another till
+// made since the window was opened is changed, never doubled.
+TEST_F(SettingsPosting, ShopDetailsKeepOneRowAndItsCode) {
+    EXPECT_EQ(refusal([&] { sp::save_shop_details(conn(), {"", "Corner Shop", "", "", "", "", "", ""}); }),
+              "The shop's code is blank: type it, then save");
+    EXPECT_EQ(refusal([&] { sp::save_shop_details(conn(), {"S01", " ", "", "", "", "", "", ""}); }),
+              "The shop's name is blank: type it, then save");
+    EXPECT_EQ(count("Setting_detals"), 0);
+
+    OtherTill other;
+    EXPECT_TRUE(sp::save_shop_details(other.c, {"S01", "Corner Shop", "1 Main St", "", "", "", "", ""}));
+    // this till still showed "Save" with a code of its own
+    EXPECT_FALSE(sp::save_shop_details(conn(), {"X99", "Corner Shop Ltd", "2 Main St", "Town", "0123", "", "", ""}));
+    EXPECT_EQ(column("SELECT Code || '|' || Name || '|' || Address1 || '|' || Address2 || '|' || T_No "
+                     "FROM Setting_detals"),
+              Strings{"S01|Corner Shop Ltd|2 Main St|Town|0123"});
+    EXPECT_EQ(reread_shop()->name, "Corner Shop Ltd");
+}
+
+TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
+    const std::string line40(40, 'x'), line41(41, 'x');
+    const std::array<std::string, 10> profitable = {"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"};
+    auto with = [&](std::size_t digit, const std::string& letter) {
+        auto l = profitable;
+        l[digit] = letter;
+        return l;
+    };
+    const rt::DateTime at{{2026, 12, 12}, {10, 30, 0}};
+    struct Case {
+        const char* table;
+        std::function<void()> save;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"setting_genaral", [&] { sp::save_general(conn(), {"", "a", "b"}); },
+         "Choose YES or NO for the cash window, then save"},
+        {"setting_genaral", [&] { sp::save_general(conn(), {"YES", line41, ""}); },
+         "A footer line holds at most 40 characters"},
+        {"setting_genaral", [&] { sp::save_general(conn(), {"NO", "", line41}); },
+         "A footer line holds at most 40 characters"},
+        {"setting_print", [&] { sp::save_printers(conn(), {"", "Office Laser", "Drawer"}); },
+         "Choose the POS printer, then press Save Print"},
+        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), with(4, ""), at); }, "Pick a letter for the digit 4"},
+        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), with(9, "XY"), at); },
+         "Pick a letter for the digit 9"},
+        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), with(7, "7"), at); },
+         "Pick a letter for the digit 7"},
+        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), with(9, "p"), at); },
+         "The letter p stands for the digits 0 and 9: pick another letter for one of them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(refusal(c.save), c.words);
+        EXPECT_EQ(count(c.table), 0);
+    }
+    sp::save_general(conn(), {"YES", line40, "Thank you"});  // 40 letters, a multi-byte one counted once
+    sp::save_general(conn(), {"NO", std::string(39, 'x') + "\xC3\xA9", ""});
+    sp::save_printers(conn(), {"POS-58", "", ""});
+    sp::save_cost_letters(conn(), profitable, at);
+    const auto shop = reread_shop();
+    EXPECT_FALSE(shop->sales_through_cash_window);
+    EXPECT_EQ(shop->pos_printer, "POS-58");
+    ASSERT_TRUE(shop->cost_letters);
+    EXPECT_EQ((*shop->cost_letters)[9].value_or(""), "E");
+    EXPECT_EQ(value("SELECT [date] || ' ' || [time] FROM setting_Charcter"), "2026/12/12 10:30:00");
+}
+
+// Every start number 1 to 9 digits, the stock items' above 100; a shop's
+// one row is changed, a new shop gets its first.
+TEST_F(SettingsPosting, StartNumbersAreDigitsAndTheItemsStartAbove100) {
+    conn().execute("DELETE FROM setting_numer");
+    const sp::StartNumbers good{"00050", "7", "8", "9", "00500", "11", "12"};
+    auto with_item = [&](const std::string& item) {
+        auto n = good;
+        n.item = item;
+        return n;
+    };
+    auto with_invoice = [&](const std::string& invoice) {
+        auto n = good;
+        n.sales_invoice = invoice;
+        return n;
+    };
+    struct Case {
+        sp::StartNumbers numbers;
+        std::string words;
+    };
+    const Case cases[] = {
+        {with_item("100"), sp::kItemStartTooLow},
+        {with_item("00099"), sp::kItemStartTooLow},
+        {with_invoice(""), "The start number of Sales Invoice, \"\", must be 1 to 9 digits"},
+        {with_invoice("12a"), "The start number of Sales Invoice, \"12a\", must be 1 to 9 digits"},
+        {with_invoice("1234567890"), "The start number of Sales Invoice, \"1234567890\", must be 1 to 9 digits"},
+        {with_invoice("-1"), "The start number of Sales Invoice, \"-1\", must be 1 to 9 digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(refusal([&] { sp::save_start_numbers(conn(), c.numbers); }), c.words);
+    }
+    EXPECT_EQ(count("setting_numer"), 0);
+    sp::save_start_numbers(conn(), good);
+    sp::save_start_numbers(conn(), with_item("00101"));
+    EXPECT_EQ(column("SELECT [Sales Invoice] || '|' || [Inventry Item] FROM setting_numer"), Strings{"00050|00101"});
+}
+
+// ---- users and passwords ------------------------------------------------------
+
+TEST_F(SettingsPosting, AUserGetsOneRowAndAChangeOfNameKeepsHisPassword) {
+    EXPECT_EQ(refusal([&] { sp::save_user(conn(), "User3", "Bob", std::nullopt); }),
+              "User User3 is not in the user list");
+    EXPECT_EQ(refusal([&] { sp::save_user(conn(), "User3", "", std::string("pw")); }),
+              "Type the user's name, then save");
+    EXPECT_EQ(sp::save_user(conn(), "User3", "Bob", std::string("p@ss 'x")), sp::UserSaved::Created);
+    // a second "create" (from another till's window) changes the name only
+    OtherTill other;
+    EXPECT_EQ(sp::save_user(other.c, "User3", "Bob O'Hara", std::string("other")), sp::UserSaved::Renamed);
+    EXPECT_EQ(column("SELECT name FROM setting_username WHERE username = 'User3'"), Strings{"Bob O'Hara"});
+    const std::string stored = value("SELECT password FROM setting_username WHERE username = 'User3'");
+    EXPECT_TRUE(db::verify_password(stored, "p@ss 'x"));
+    EXPECT_EQ(stored.find("p@ss"), std::string::npos);
+}
+
+// The old password first, then the new one and its repetition; a stored
+// password that is NULL never matches (and raises nothing), a user without
+// a row is "no data".
+TEST_F(SettingsPosting, AChangeOfPasswordNeedsTheOldOne) {
+    sp::save_user(conn(), "User1", "Ann", std::string("Old1"));
+    conn().exec("INSERT INTO setting_username (username) VALUES ('User2')");
+    using PC = sp::PasswordChange;
+    struct Case {
+        const char *user, *old_pw, *pw, *again;
+        PC result;
+    };
+    const Case cases[] = {
+        {"User1", "old1", "New2", "New2", PC::OldWrong}, {"User1", "old1", "", "", PC::OldWrong},
+        {"User1", "Old1", "", "", PC::NewBlank},         {"User1", "Old1", "New2", "new2", PC::RepeatDiffers},
+        {"User2", "", "New2", "New2", PC::OldWrong},
+    };
+    const std::string before = value("SELECT group_concat(coalesce(password, '-')) FROM setting_username");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.old_pw + " " + c.pw + " " + c.again);
+        EXPECT_EQ(sp::change_password(conn(), c.user, c.old_pw, c.pw, c.again), c.result);
+    }
+    EXPECT_EQ(value("SELECT group_concat(coalesce(password, '-')) FROM setting_username"), before);
+    try {
+        sp::change_password(conn(), "User9", "a", "b", "b");
+        ADD_FAILURE() << "no row, no change";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, 3021);
+    }
+    EXPECT_EQ(sp::change_password(conn(), "User1", "Old1", "New2", "New2"), PC::Changed);
+    for (const char* column : {"password", "password1"})
+        EXPECT_TRUE(db::verify_password(value(std::string("SELECT ") + column +
+                                              " FROM setting_username WHERE username = 'User1'"),
+                                        "New2"))
+            << column;
+}
+
+// ---- rights -------------------------------------------------------------------
+
+sp::Rights rights_of(const std::string& user, const std::string& sett) {
+    sp::Rights r;
+    r.user = user;
+    r.date = {2026, 12, 12};
+    r.display = {{"se", "3 - Save"}, {"sett", sett}, {"back", "2 - Display"}};
+    r.print = {{"se", "1 - Yes"}};
+    r.edit = {{"ri", "2 - No"}};
+    return r;
+}
+
+TEST_F(SettingsPosting, WhoMayChangeWhoseRights) {
+    using RR = sp::RightsRefusal;
+    const long long before[] = {count("pre_dis"), count("pre_print"), count("pre_edit")};
+    struct Case {
+        const char *by, *user, *sett;
+        std::optional<RR> refused;
+    };
+    const Case cases[] = {
+        {"Admin", "Admin", "3 - Save", std::nullopt},  {"Admin", "User1", "1 - No Display", std::nullopt},
+        {"Master", "User1", "2 - Display", std::nullopt}, {"Master", "Admin", "3 - Save", RR::NotAllowed},
+        {"User1", "User1", "3 - Save", RR::NotAllowed},   {"Admin", "Admin", "2 - Display", RR::AdminKeepsSaving},
+        {"Admin", "Admin", "", RR::Unchosen},             {"Admin", "User2", "", RR::Unchosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.by) + " -> " + c.user + " " + c.sett);
+        EXPECT_EQ(sp::rights_refusal(c.by, rights_of(c.user, c.sett)), c.refused);
+        EXPECT_EQ(refusal([&] { sp::save_rights(conn(), c.by, rights_of(c.user, c.sett)); }),
+                  c.refused ? sp::words(*c.refused) : "");
+    }
+    EXPECT_EQ(count("pre_dis"), before[0] + 3);
+    EXPECT_EQ(count("pre_print"), before[1] + 3);
+    EXPECT_EQ(count("pre_edit"), before[2] + 3);
+}
+
+// The save number is taken at the save: two tills whose editors proposed
+// the same number save under two, the three rows of a save under one.
+TEST_F(SettingsPosting, RightsSavesAtTwoTillsTakeTwoNumbers) {
+    const long long start = std::stoll(value("SELECT coalesce(max(Srno), 0) FROM pre_dis"));
+    OtherTill other;
+    EXPECT_EQ(sp::save_rights(other.c, "Admin", rights_of("User1", "2 - Display")), start + 1);
+    EXPECT_EQ(sp::save_rights(conn(), "Admin", rights_of("User2", "3 - Save")), start + 2);
+    EXPECT_EQ(column("SELECT username || '|' || Srno || '|' || sett || '|' || [date] FROM pre_dis "
+                     "WHERE Srno > " + std::to_string(start) + " ORDER BY Srno"),
+              (Strings{"User1|" + std::to_string(start + 1) + "|2 - Display|2026/12/12",
+                       "User2|" + std::to_string(start + 2) + "|3 - Save|2026/12/12"}));
+    EXPECT_EQ(value("SELECT group_concat(srno) FROM pre_print WHERE username = 'User2'"), std::to_string(start + 2));
+    EXPECT_EQ(value("SELECT group_concat(srno) FROM pre_edit WHERE username = 'User2'"), std::to_string(start + 2));
+}
+
+// ---- non-inventory items --------------------------------------------------------
+
+TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
+    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    // the item row of a code deleted here and entered again
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
+    struct Case {
+        sp::NonItem bad;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{"0", "Bag", "1", "2"}, "The code \"0\" is no non-inventory code (1 to 100)"},
+        {{"101", "Bag", "1", "2"}, "The code \"101\" is no non-inventory code (1 to 100)"},
+        {{"5", " ", "1", "2"}, "Item 5 has no name"},
+        {{"5", "Bag", "1,5", "2"}, "A price of item 5 is no money figure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(refusal([&] { sp::save_non_items(conn(), {{"6", "Box", "1.00", "2.00"}, c.bad}, stamp); }), c.words);
+    }
+    EXPECT_EQ(count("non_item"), 0);
+
+    OtherTill other;
+    sp::save_non_items(other.c, {{"6", "Box", "1.00", "2.00"}}, stamp);  // saved meanwhile at another till
+    sp::save_non_items(conn(), {{"6", "Big box", "1.50", "3.00"}, {"7", "Bag", ".50", "1.00"}}, stamp);
+    EXPECT_EQ(column("SELECT item_code || '|' || item || '|' || cost_price || '|' || sell_price FROM non_item "
+                     "ORDER BY srno"),
+              (Strings{"6|Big box|1.5|3", "7|Bag|0.5|1"}));
+    EXPECT_EQ(column("SELECT Item_code || '|' || New_item || '|' || Sell_rate FROM new_item1 ORDER BY Item_code"),
+              (Strings{"6|Big box|3", "7|Bag|1"}));
+
+    sp::edit_non_item(conn(), {"7", "Paper bag", "0.60", "1.20"});
+    sp::delete_non_item(conn(), "6");
+    EXPECT_EQ(column("SELECT item_code || '|' || item FROM non_item"), Strings{"7|Paper bag"});
+    EXPECT_EQ(column("SELECT New_item FROM new_item1 ORDER BY Item_code"), (Strings{"Big box", "Paper bag"}));
+}
+
+// ---- the session's rows -----------------------------------------------------------
+
+TEST_F(SettingsPosting, TheSessionLeavesItsInOutAndActionRows) {
+    session_rows::log_in(conn(), "admin", {{2026, 12, 12}, {0, 5, 9}});
+    session_rows::log_action(conn(), "Sales Invoice", {{2026, 12, 12}, {9, 0, 0}});
+    session_rows::log_out(conn(), "O'Brien", {{2026, 12, 13}, {18, 0, 1}});
+    EXPECT_EQ(column("SELECT username || '|' || in_out || '|' || [date] || '|' || [time] FROM in_out ORDER BY srno"),
+              (Strings{"admin|in|2026/12/12|00:05:09", "O'Brien|Out|2026/12/13|18:00:01"}));
+    EXPECT_EQ(column("SELECT name || '|' || [date] || '|' || [time] FROM sec_log"),
+              Strings{"Sales Invoice|2026/12/12|09:00:00"});
+}
+
+}  // namespace
