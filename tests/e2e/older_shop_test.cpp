@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "form/common/Module1.h"
@@ -130,7 +131,15 @@ protected:
 
 TEST_F(OlderShop, IsBroughtUpToDateAtTheStartSayingSoOnceAndASaleSaves) {
     make_version_10(db_file_);
+    // what an upgrade killed while it copied left: removed at this start
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string partial = db_file_ + ".version-10.partial-" + std::to_string(gone);
+    std::ofstream(partial) << "half a database";
     ASSERT_TRUE(start());
+    EXPECT_FALSE(fs::exists(partial));
     const std::string said = "The shop's database was brought from version 10 to " + std::to_string(newest_);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text.substr(0, said.size()), said) << boxes()[0].text;
