@@ -437,7 +437,8 @@ void remove_interrupted_copies(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(kRestoreWork, 0) == 0) {
+        std::error_code kind;
+        if (name.rfind(kRestoreWork, 0) == 0 && it->symlink_status(kind).type() == fs::file_type::directory) {
             // .restore.<process>.XXXXXX; one without its process (an older
             // program's) was left all the same
             const std::string rest = name.substr(std::strlen(kRestoreWork));

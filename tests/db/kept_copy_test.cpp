@@ -140,6 +140,7 @@ TEST(KeptCopy, WhatAnInterruptedCopyOrRestoreLeftIsRemovedUnlessItsProcessRuns) 
         {"notes.partial-x1", false, false},
         {"notes.partial-12x", false, false},
         {"notes.partial-", false, false},
+        {".restore.notes", false, false},  // a file: no restore's work folder
     };
     for (const Left& l : left) {
         if (l.folder) {
