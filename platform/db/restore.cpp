@@ -79,15 +79,16 @@ private:
 
 // The process (other than none) that has one of `files` open, 0 when none.
 long holder_of(const std::vector<fs::path>& files) {
+    // (a process that ends while it is looked at is skipped, not an error)
     std::error_code ec;
-    for (const auto& proc : fs::directory_iterator("/proc", ec)) {
-        const std::string pid = proc.path().filename().string();
+    for (fs::directory_iterator proc("/proc", ec), end; !ec && proc != end; proc.increment(ec)) {
+        const std::string pid = proc->path().filename().string();
         if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
         std::error_code fd_ec;
-        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", fd_ec)) {
+        for (fs::directory_iterator fd(proc->path() / "fd", fd_ec); !fd_ec && fd != end; fd.increment(fd_ec)) {
             std::error_code link_ec;
-            const fs::path target = fs::read_symlink(fd.path(), link_ec);
+            const fs::path target = fs::read_symlink(fd->path(), link_ec);
             if (!link_ec && std::find(files.begin(), files.end(), target) != files.end()) return std::atol(pid.c_str());
         }
     }
