@@ -239,9 +239,10 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                 }
                 const std::string why = unusable_why(file_, err);
                 if (::unlink(file_.c_str()) == 0) {
+                    // (made anew here, or by a program starting meanwhile)
                     const int made = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-                    if (made >= 0) {
-                        ::close(made);
+                    if (made >= 0 || errno == EEXIST) {
+                        if (made >= 0) ::close(made);
                         continue;  // opened and locked as any other
                     }
                 }

@@ -68,8 +68,9 @@ constexpr char kPartial[] = ".partial-";
 // Whether process `pid` of this computer still runs.
 bool alive(long pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
 
-// The process number a leftover's name ends in after `key` ("" left after
-// it, or one of `ends`), 0 when it has none.
+// The process number a leftover copy's name ends in after `key`, followed
+// by nothing or by the ending of a log beside it (-wal, -shm, -journal); 0
+// when it has none.
 long process_in(const std::string& name, const std::string& key) {
     const std::size_t at = name.rfind(key);
     if (at == std::string::npos) return 0;
@@ -141,8 +142,9 @@ std::vector<SchemaFile> schema_files(const std::string& dir) {
     const int listing = errno;
     ::closedir(folder);
     if (listing != 0) refuse_schema(75, folder_said(dir) + " " + cannot_open(listing), give_access(dir));
-    std::sort(files.begin(), files.end(),
-              [](const SchemaFile& a, const SchemaFile& b) { return a.number < b.number || (a.number == b.number && a.path < b.path); });
+    std::sort(files.begin(), files.end(), [](const SchemaFile& a, const SchemaFile& b) {
+        return a.number < b.number || (a.number == b.number && a.path < b.path);
+    });
     if (files.empty()) refuse_schema(rt::ErrPathNotFound, folder_said(dir) + " holds no schema files", reinstall());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0 && files[i].number == files[i - 1].number)
@@ -499,7 +501,9 @@ bool has_table(Connection& c, const std::string& name) {
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(c.native_handle()), &h)))
         throw rt::Error(rt::ErrProviderFailure, "The database's tables could not be listed", "tavrin");
-    std::string pattern = name;  // '_' and '%' are patterns to the catalog: a name is taken as it is
+    // ('_' and '%' are patterns to the catalog: what it lists is compared
+    // by name below)
+    std::string pattern = name;
     const SQLRETURN listed = SQLTables(h, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(pattern.data()), SQL_NTS,
                                        nullptr, 0);
     bool found = false;
