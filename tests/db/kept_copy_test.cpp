@@ -75,17 +75,27 @@ TEST(KeptCopy, IsWholeOrAbsentWheneverItsWritingIsKilled) {
     const std::set<std::string> before = names_in(dir.path());
     const std::string to = dir.file("tavrin.db.version-11");
     int caught_writing = 0, whole = 0;
-    for (int delay_us : {0, 300, 1000, 2000, 3000, 5000, 8000, 12000, 20000, 30000, 50000, 80000, 150000, 400000}) {
-        SCOPED_TRACE(delay_us);
+    // killed when its file under its own name holds that many bytes (0: as
+    // soon as it is there), or not killed at all (-1)
+    for (const long at_bytes : {0L, 1L << 20, 12L << 20, 22L << 20, -1L}) {
+        SCOPED_TRACE(at_bytes);
         const pid_t copying = fork();
         if (copying == 0) {
             db::copy_database(from, to);
             _exit(0);
         }
         ASSERT_GT(copying, 0);
-        usleep(useconds_t(delay_us));
-        kill(copying, SIGKILL);
-        ASSERT_EQ(waitpid(copying, nullptr, 0), copying);
+        const std::string partial = to + ".partial-" + std::to_string(copying);
+        if (at_bytes >= 0) {
+            for (int waited = 0; waited < 600000; ++waited) {
+                std::error_code ec;
+                const auto size = fs::file_size(partial, ec);
+                if ((!ec && long(size) >= at_bytes) || waitpid(copying, nullptr, WNOHANG) == copying) break;
+                usleep(50);
+            }
+            kill(copying, SIGKILL);
+        }
+        waitpid(copying, nullptr, 0);
         if (fs::exists(to)) {
             ++whole;
             EXPECT_EQ(read_value(to, "PRAGMA quick_check"), "ok");
@@ -99,7 +109,7 @@ TEST(KeptCopy, IsWholeOrAbsentWheneverItsWritingIsKilled) {
         std::error_code ec;
         fs::remove(to, ec);
     }
-    // the kills came both during a copy and after one
+    // the kills came during a copy, and the copy let alone is whole
     EXPECT_GT(caught_writing, 0);
     EXPECT_GT(whole, 0);
 }
