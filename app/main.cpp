@@ -127,15 +127,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     // a second program of this till would share its held sales and parked
-    // purchases: it is refused. The till is held until the program ends,
-    // however it ends.
+    // purchases: it is refused, and so is a till whose lock cannot be had.
+    // The till is held until the program ends, however it ends.
     const std::string till = till_name();
     TillClaim claim(db::data_dir(), till);
     if (!claim.held()) {
-        ui::msgbox(till_taken_message(till, claim.file(), claim.holder()), ui::OkOnly + ui::Critical, "tavrin");
+        ui::msgbox(claim.taken() ? till_taken_message(till, claim.file(), claim.holder()) : claim.refusal(),
+                   ui::OkOnly + ui::Critical, "tavrin");
         return 1;
     }
-    if (!claim.problem().empty()) ui::msgbox(claim.problem(), ui::OkOnly + ui::Exclamation, "tavrin");
     EndAtLogin end_at_login;
     if (argc == 2 && std::strcmp(argv[1], "--until-login") == 0) app.installEventFilter(&end_at_login);
     end_at_login.splash_starts();

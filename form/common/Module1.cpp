@@ -62,20 +62,26 @@ void end_on_damaged_database(std::string why) {
 }
 
 void bring_database_up_to_date(const std::function<void()>& before_box) {
-    const std::string file = source_database_file();
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+    // Asked through the program's own connection, as every window opens it:
+    // a data source the PC defines (/etc/odbc.ini) is checked like the
+    // user's own. One that does not open is left to the open's own message.
+    db_connect();
+    if (!conn().is_open()) return;
     try {
-        db::schema_version(file);
-    } catch (const rt::Error&) {
-        return;  // a file this program may not read: the open says so
-    }
-    try {
-        const db::SchemaUpgrade done = db::upgrade_database(file);
+        const std::optional<db::ConnectedDatabase> open = db::connected_database(conn());
+        if (!open || open->file.empty()) return;  // the shop's own server keeps its own schema
+        // the schema this program ships, readable, or no work at all
+        const int newest = db::newest_schema_version();
+        db::remove_interrupted_copies(std::filesystem::path(open->file).parent_path().string());
+        if (open->version == newest) return;
+        // the file itself is brought up (or refused); the connection opens it again after
+        conn().close();
+        const db::SchemaUpgrade done = db::upgrade_database(open->file);
         if (!done.changed()) return;
         if (before_box) before_box();
         ui::msgbox(db::upgraded_message(done), ui::OkOnly + ui::Information, "Message");
     } catch (const rt::Error& e) {
+        conn().close();
         if (before_box) before_box();
         if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
         ui::msgbox(e.description, ui::OkOnly + ui::Critical, "Message");

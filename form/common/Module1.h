@@ -38,12 +38,16 @@ std::string source_database_file();
 // back (a backup put back), with a non-zero exit status; `why` is what is
 // wrong, "" to look at the file.
 [[noreturn]] void end_on_damaged_database(std::string why);
-// Before the data source opens: the SQLite database it names is brought to
-// the schema this program ships (db::upgrade_database, after a copy of it),
-// saying so once in a box. A database newer than the program, or one that
-// cannot be brought up, is said plainly and the program ends with a
-// non-zero status. A source of another driver, or a file that is not there,
-// is left to the open. `before_box` runs before any box shows.
+// At the start, before any window reads: opens the data source and asks
+// through the connection which SQLite database it works on and its version;
+// that database is brought to the schema this program ships
+// (db::upgrade_database, after a copy of it), saying so once in a box, and
+// what an interrupted copy left beside it is removed. A schema folder the
+// program cannot read, a database newer than the program or without a
+// schema version, or one that cannot be brought up, is said plainly and the
+// program ends with a non-zero status. A source of another driver is left
+// as it is; one that does not open is left to the open's own message.
+// `before_box` runs before any box shows.
 void bring_database_up_to_date(const std::function<void()>& before_box = {});
 
 // ---- small window helpers ----

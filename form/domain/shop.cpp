@@ -1,5 +1,6 @@
 #include "form/domain/shop.h"
 
+#include "platform/db/database.h"
 #include "platform/rt/action.h"
 #include "platform/rt/error.h"
 
@@ -102,14 +103,22 @@ std::optional<std::int64_t> read_settings_version(db::Connection& c) {
 namespace {
 // The version through the program's connection; none (and none asked again
 // until the connection is opened anew, db_connect) where the data source
-// keeps none, and none while the connection is closed.
+// keeps none, and none while the connection is closed. A read that fails
+// on a database that has the table is the failure of the action that asked
+// (raised): the next action asks again.
 std::optional<std::int64_t> program_settings_version(db::Connection& c) {
     if (g_kept.without_version || !c.is_open()) return std::nullopt;
     try {
         if (auto v = read_settings_version(c)) return v;
     } catch (const rt::Error&) {
-        // no such table (a database of the shop's own server): the shop
-        // is read at every use; what else is wrong the read of the shop says
+        // no such table (a database of the shop's own server): the shop is
+        // read at every use
+        bool without_table = false;
+        try {
+            without_table = !db::has_table(c, "settings_version");
+        } catch (const rt::Error&) {
+        }
+        if (!without_table) throw;
     }
     g_kept.without_version = true;
     return std::nullopt;

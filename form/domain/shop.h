@@ -61,7 +61,9 @@ TaxRule read_tax_rule(db::Connection& c);
 // user (the handlers of one key or click, rt::ActionScope), whatever the
 // action takes, and at every use outside any action (start-up, headless
 // work): one keyed read of a statement kept compiled. Where the data source
-// keeps no settings version the shop is read at every use.
+// keeps no settings version (no such table) the shop is read at every use;
+// a read of the version that fails otherwise (a busy or damaged database)
+// raises: that action fails, and the next one asks again.
 //
 // Each reading is a snapshot of its own, handed out by value: a holder keeps
 // the shop it was given, whole, however often the shop is read again or the

@@ -1,8 +1,10 @@
 #include "form/domain/till.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -37,11 +42,48 @@ std::string host_name() {
     return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
 }
 
-// Who holds the till, from what its program wrote in the lock file ("" when
-// the file says nothing this program wrote: any other text is no one).
+// Whether process `pid` of this computer runs.
+bool alive(long pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+
+std::string process_words(long pid, const std::string& host) {
+    return "process " + std::to_string(pid) + " on the computer \"" + host + "\"";
+}
+
+// The process of this computer that holds a lock (flock) on the file
+// `dev`/`ino`, from the system's list of locks: its number, -1 when one is
+// held by a process this one cannot see, 0 when none is held, none when the
+// list cannot be read.
+std::optional<long> lock_holder(dev_t dev, ino_t ino) {
+    std::ifstream in("/proc/locks");
+    if (!in) return std::nullopt;
+    std::string line;
+    while (std::getline(in, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 4711 fe:00:10954414 0 EOF"; a waiter's
+        // line has "->" after the number
+        std::istringstream words(line);
+        std::string number, kind, mode, access, pid, file;
+        if (!(words >> number >> kind) || kind != "FLOCK" || !(words >> mode >> access >> pid >> file)) continue;
+        unsigned major_no = 0, minor_no = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major_no, &minor_no, &inode) != 3) continue;
+        if (major_no != major(dev) || minor_no != minor(dev) || inode != ino) continue;
+        const long n = std::atol(pid.c_str());
+        return n > 0 ? n : -1;
+    }
+    return 0L;
+}
+
+// Who holds the till whose lock file `fd` is open and locked by another:
+// the process the system names as holding the lock, else the one the file
+// names when it is on another computer, or on this one and running ("" when
+// neither is known: a process that has ended is nobody).
 std::string holder_in(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    if (::fstat(fd, &st) != 0) return "";
+    const std::string here = host_name();
+    const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino);
+    if (locker && *locker > 0 && alive(*locker)) return process_words(*locker, here);
+    if (!S_ISREG(st.st_mode)) return "";
     char buf[1024];
     const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
     if (n <= 0) return "";
@@ -58,7 +100,10 @@ std::string holder_in(int fd) {
     if (host.empty() || host.size() > 255 ||
         std::any_of(host.begin(), host.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '"'; }))
         return "";
-    return "process " + pid + " on the computer \"" + host + "\"";
+    // a process of this computer is named only while it runs, and only when
+    // the system's list of locks cannot say who holds the lock
+    if (host == here && (locker || !alive(std::atol(pid.c_str())))) return "";
+    return process_words(std::atol(pid.c_str()), host);
 }
 
 // Says in the lock file which process on which computer holds the till.
@@ -70,6 +115,66 @@ void write_holder(int fd) {
     if (::ftruncate(fd, 0) != 0) return;
     [[maybe_unused]] const ssize_t n = ::pwrite(fd, text.data(), text.size(), 0);
 }
+
+// Whether `path` still names the file open as `fd` (not removed or replaced
+// since it was opened).
+bool still_named(int fd, const std::string& path) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// A lock file this program can write: a file, not a link, open for
+// reading and writing (-1 and errno else).
+int open_usable(const std::string& path, int create) {
+    const int fd = ::open(path.c_str(), O_RDWR | create | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = ENODEV;  // something that is no file
+        return -1;
+    }
+    return fd;
+}
+
+// What is wrong with a lock file that cannot be used, in the shop's words.
+std::string unusable_why(const std::string& path, int err) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            struct stat target {};
+            return ::stat(path.c_str(), &target) == 0 ? "it is a link to another file" : "it is a link that leads nowhere";
+        }
+        if (!S_ISREG(st.st_mode)) return "it is not a file";
+        if (st.st_uid != ::geteuid()) return "it belongs to another user, and the shop's user may not open it";
+    }
+    if (err == EACCES || err == EPERM) return "the shop's user may not open it";
+    return "it cannot be opened";
+}
+
+// One program at a time replaces a till's lock file: a lock on the data
+// folder itself, held for the moment of the replacement.
+class FolderGuard {
+public:
+    explicit FolderGuard(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderGuard() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderGuard(const FolderGuard&) = delete;
+    FolderGuard& operator=(const FolderGuard&) = delete;
+
+private:
+    int fd_;
+};
+
+std::string again() { return " Until then tavrin does not start as this till."; }
+
 }  // namespace
 
 std::string till_name() {
@@ -81,47 +186,111 @@ std::string till_name() {
 }
 
 TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_(folder + "/" + file_name_of(till)) {
-    held_ = true;
-    // Opened to write what holds it; never through a link (the lock's text
-    // must not go into another file), and never waiting on a pipe.
-    bool writable = true;
-    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        const int first = errno;
-        // A folder in its place, a link, another user's file this user may
-        // read: locked all the same, only not written.
-        writable = false;
-        fd_ = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) {
-            struct stat st {};
-            // No lock file, and none can be made (no data folder yet, a folder
-            // made read-only): the open of the database says what is wrong.
-            if (::lstat(file_.c_str(), &st) != 0) return;
-            const int err = errno == EACCES || errno == EPERM ? errno : first;
-            const std::string why = S_ISLNK(st.st_mode)                ? "it is a link that leads nowhere"
-                                    : err == EACCES || err == EPERM ? "the shop's user may not open it"
-                                                                    : std::strerror(err);
-            problem_ = "The till \"" + till + "\" cannot use its lock file " + file_ + " (" + why +
-                       "): remove it, or give the shop's user write access to it. Until then a second program "
-                       "of this till is not held back.";
+    const std::string named = "The till \"" + till + "\"";
+    // The data folder, owner-only as the set-up makes it, when it is not
+    // there yet: a data source may name a database elsewhere.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (std::filesystem::create_directories(folder, ec))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+        if (!std::filesystem::is_directory(folder, ec)) {
+            refusal_ = named + " has no folder for its lock file: " + folder +
+                       " cannot be made. Give the shop's user a folder of its own there (or name one in "
+                       "TAVRIN_ROOT), then start the program again." + again();
             return;
         }
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        if (err == EWOULDBLOCK) {
-            held_ = false;
-            holder_ = holder_in(fd_);
-        } else {
-            problem_ = "The till \"" + till + "\" cannot lock its lock file " + file_ + " (" + std::strerror(err) +
-                       "): keep the shop's folder on this PC's own disk, or remove the file. Until then a second "
-                       "program of this till is not held back.";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        bool writable = true;
+        int fd = open_usable(file_, O_CREAT);
+        if (fd < 0) {
+            const int err = errno;
+            struct stat st {};
+            const bool there = ::lstat(file_.c_str(), &st) == 0;
+            if (!there) continue;  // removed meanwhile: made anew
+            if (S_ISDIR(st.st_mode)) {
+                // a folder in its place may hold the shop's own files: it is
+                // locked as it is, and says nothing of its holder
+                fd = ::open(file_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                writable = false;
+                if (fd < 0) {
+                    refusal_ = named + " cannot use its lock file " + file_ +
+                               " (it is a folder the shop's user may not open): remove it as its owner, then start "
+                               "the program again." + again();
+                    return;
+                }
+            } else {
+                // Replaced, one program at a time. A file that is usable by
+                // now was replaced by another program meanwhile; one that a
+                // running program holds a lock on (a program of another
+                // user) holds the till.
+                FolderGuard guard(folder);
+                if (const int now = open_usable(file_, 0); now >= 0) {
+                    ::close(now);
+                    continue;
+                }
+                if (::lstat(file_.c_str(), &st) != 0) continue;
+                if (S_ISREG(st.st_mode)) {
+                    if (const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino); locker && *locker != 0) {
+                        if (*locker > 0 && alive(*locker)) holder_ = process_words(*locker, host_name());
+                        return;
+                    }
+                }
+                const std::string why = unusable_why(file_, err);
+                if (::unlink(file_.c_str()) == 0) {
+                    // (made anew here, or by a program starting meanwhile)
+                    const int made = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                    if (made >= 0 || errno == EEXIST) {
+                        if (made >= 0) ::close(made);
+                        continue;  // opened and locked as any other
+                    }
+                }
+                // Not to be replaced (a folder the shop's user may not write):
+                // a file it may read is locked all the same, only not written.
+                fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                struct stat opened {};
+                if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+                    ::close(fd);
+                    fd = -1;
+                }
+                writable = false;
+                if (fd < 0) {
+                    refusal_ = named + " cannot use its lock file " + file_ + " (" + why +
+                               ") and cannot make it anew: the shop's user may not write the folder " + folder +
+                               ". Remove the file as its owner (sudo rm " + file_ +
+                               "), or give the shop's user write access to the folder, then start the program "
+                               "again." + again();
+                    return;
+                }
+            }
         }
-        ::close(fd_);
-        fd_ = -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            if (err == EWOULDBLOCK) {
+                holder_ = holder_in(fd);
+            } else {
+                refusal_ = named + " cannot lock its lock file " + file_ + ": the disk of the folder " + folder +
+                           " keeps no locks (a network folder?). Keep the shop's folder on this PC's own disk, "
+                           "then start the program again." + again();
+            }
+            ::close(fd);
+            return;
+        }
+        // the file that is named so now: another program may have replaced
+        // it between the open and the lock
+        if (!still_named(fd, file_)) {
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
+        held_ = true;
+        if (writable) write_holder(fd_);
         return;
     }
-    if (writable) write_holder(fd_);
+    refusal_ = named + " cannot use its lock file " + file_ +
+               ": it is replaced again and again by another program. Close the other tavrin programs of this "
+               "till, then start the program again." + again();
 }
 
 TillClaim::~TillClaim() {

@@ -13,33 +13,42 @@ std::string till_name();
 // an advisory lock (flock) that the operating system keeps on a file named
 // after the till in the shop's data folder. The lock ends with the claim, and
 // with the process however it ends (a crash, a kill, a power cut): the file
-// stays and nobody has to remove it. What the file holds, who owns it or its
-// mode never stands for a running program: only the lock does. The file says
-// which process on which computer holds the till, for the message of a
-// second program.
+// stays and nobody has to remove it. What the file holds never stands for a
+// running program: only the lock does. The file says which process on which
+// computer holds the till, for the message of a second program.
+//
+// No till runs unguarded. A lock file this program cannot use (another
+// user's, one it may not read or write, a link, something that is no file)
+// is replaced: removed and made anew, never through a link, unless a running
+// program holds a lock on it (that program holds the till). A folder in its
+// place is locked as it is. A data folder that is not there yet is made.
+// Where the lock cannot be had at all (a folder the shop's user may not
+// write, a file system without locks) the till is refused: refusal() says
+// what is wrong and how to mend it, and the program does not start as
+// that till.
 class TillClaim {
 public:
     TillClaim(const std::string& folder, const std::string& till);
     ~TillClaim();
     TillClaim(const TillClaim&) = delete;
     TillClaim& operator=(const TillClaim&) = delete;
-    // False only when another running program holds the till.
+    // True while this claim holds the till.
     bool held() const { return held_; }
+    // Not held, and refusal() empty: another running program holds the till.
+    bool taken() const { return !held_ && refusal_.empty(); }
     // The lock file.
     const std::string& file() const { return file_; }
-    // When not held: who holds the till, as its program wrote it in the file
-    // ("process 4711 on the computer \"counter-pc\""), "" when that is not known.
+    // When taken: who holds the till ("process 4711 on the computer
+    // \"counter-pc\""), "" when that is not known. A process of this computer
+    // is named only while it runs.
     const std::string& holder() const { return holder_; }
-    // A lock file that could not be opened or locked (not readable by this
-    // user, a folder where none can be made): what is wrong and how to mend
-    // it. The program still starts (held() is true) but holds nobody back.
-    // "" when the till is locked, and when there is no data folder yet.
-    const std::string& problem() const { return problem_; }
+    // When the till is refused: what is wrong and how to mend it; "" else.
+    const std::string& refusal() const { return refusal_; }
 
 private:
     std::string file_;
     std::string holder_;
-    std::string problem_;
+    std::string refusal_;
     int fd_ = -1;
     bool held_ = false;
 };

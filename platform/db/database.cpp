@@ -1,9 +1,13 @@
 #include "platform/db/database.h"
 
+#include <sql.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <cstring>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -13,10 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/db/connection.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -55,6 +62,134 @@ std::string schema_dir() {
 
 namespace {
 
+// What a copy is called while it is written: <name>.partial-<process>.
+constexpr char kPartial[] = ".partial-";
+
+// Whether process `pid` of this computer still runs.
+bool alive(long pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+
+// The process number a leftover copy's name ends in after `key`, followed
+// by nothing or by the ending of a log beside it (-wal, -shm, -journal); 0
+// when it has none.
+long process_in(const std::string& name, const std::string& key) {
+    const std::size_t at = name.rfind(key);
+    if (at == std::string::npos) return 0;
+    const std::size_t from = at + key.size();
+    const std::size_t to = std::min(name.find_first_not_of("0123456789", from), name.size());
+    if (to == from || to - from > 9) return 0;
+    const std::string rest = name.substr(to);
+    if (!rest.empty() && rest != "-wal" && rest != "-shm" && rest != "-journal") return 0;
+    return std::atol(name.substr(from, to - from).c_str());
+}
+
+// The schema folder cannot be used: said for the shop, with the fix.
+[[noreturn]] void refuse_schema(int number, const std::string& what, const std::string& fix) {
+    throw rt::Error(number,
+                    what + ": the program cannot tell whether the shop's database is up to date, and does not "
+                           "work on it. " + fix,
+                    "tavrin");
+}
+std::string reinstall() { return "Install the program again."; }
+std::string give_access(const std::string& dir) {
+    return "Give the shop's user read access to the folder and its files (sudo chmod -R a+rX " + dir +
+           "), or install the program again.";
+}
+
+std::string folder_said(const std::string& dir) { return "The program's schema folder " + dir; }
+
+// Why a file or folder could not be opened, in the shop's words.
+std::string cannot_open(int err) {
+    switch (err) {
+    case ENOENT:
+        return "is not there";
+    case ENOTDIR:
+        return "is not a folder";
+    case ELOOP:
+        return "is a link that leads nowhere";
+    case EACCES:
+    case EPERM:
+        return "cannot be read by this user";
+    default:
+        return "cannot be read";
+    }
+}
+
+}  // namespace
+
+std::vector<SchemaFile> schema_files(const std::string& dir) {
+    if (dir.empty()) refuse_schema(rt::ErrPathNotFound, "The program has no schema folder", reinstall());
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            refuse_schema(rt::ErrPathNotFound, folder_said(dir) + " " + cannot_open(err), reinstall());
+        refuse_schema(75, folder_said(dir) + " " + cannot_open(err), give_access(dir));
+    }
+    std::vector<SchemaFile> files;
+    errno = 0;
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string name = e->d_name;
+        // NNN_name.sql: the number first, above 0
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".sql") != 0 ||
+            !std::isdigit(static_cast<unsigned char>(name[0])))
+            continue;
+        const std::size_t digits = name.find_first_not_of("0123456789");
+        if (digits > 9) continue;  // a number no schema reaches
+        const int number = std::atoi(name.substr(0, digits).c_str());
+        if (number > 0) files.push_back({number, dir + "/" + name});
+        errno = 0;
+    }
+    const int listing = errno;
+    ::closedir(folder);
+    if (listing != 0) refuse_schema(75, folder_said(dir) + " " + cannot_open(listing), give_access(dir));
+    std::sort(files.begin(), files.end(), [](const SchemaFile& a, const SchemaFile& b) {
+        return a.number < b.number || (a.number == b.number && a.path < b.path);
+    });
+    if (files.empty()) refuse_schema(rt::ErrPathNotFound, folder_said(dir) + " holds no schema files", reinstall());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0 && files[i].number == files[i - 1].number)
+            refuse_schema(75,
+                          folder_said(dir) + " holds two schema files numbered " + std::to_string(files[i].number) +
+                              " (" + fs::path(files[i - 1].path).filename().string() + ", " +
+                              fs::path(files[i].path).filename().string() + ")",
+                          reinstall());
+        // each one readable now: a file found unreadable halfway through an
+        // upgrade would end it after its copy was made
+        const int fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EISDIR;
+        if (fd >= 0) ::close(fd);
+        if (err == ENOENT && ::lstat(files[i].path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) err = ELOOP;
+        if (err != 0)
+            refuse_schema(75,
+                          "The schema file " + files[i].path + " " +
+                              (err == EISDIR ? std::string("is not a file") : cannot_open(err)),
+                          give_access(dir));
+    }
+    return files;
+}
+
+std::string schema_text(const SchemaFile& file) {
+    const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        refuse_schema(75, "The schema file " + file.path + " " + cannot_open(err),
+                      give_access(fs::path(file.path).parent_path().string()));
+    }
+    std::string text;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, std::size_t(n));
+    const int err = n < 0 ? errno : 0;
+    ::close(fd);
+    if (n < 0)
+        refuse_schema(75, "The schema file " + file.path + " " + cannot_open(err),
+                      give_access(fs::path(file.path).parent_path().string()));
+    return text;
+}
+
+namespace {
+
 struct Db {
     sqlite3* h = nullptr;
     explicit Db(const std::string& file, bool create) {
@@ -86,56 +221,61 @@ struct Db {
     }
 };
 
-std::map<int, fs::path> schema_files(const std::string& dir) {
-    std::map<int, fs::path> files;
-    if (dir.empty() || !fs::is_directory(dir))
-        throw rt::Error(rt::ErrPathNotFound, "Schema folder not found: " + dir, "tavrin");
-    for (auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".sql") continue;
-        std::string name = e.path().filename().string();
-        int n = std::atoi(name.c_str());
-        if (n > 0) files[n] = e.path();
-    }
-    return files;
-}
-
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-int apply(Db& db, const std::string& dir, int from) {
+int apply(Db& db, const std::vector<SchemaFile>& files, int from) {
     int applied = 0;
-    for (auto& [n, path] : schema_files(dir)) {
-        if (n <= from) continue;
+    for (const SchemaFile& f : files) {
+        if (f.number <= from) continue;
+        const std::string sql = schema_text(f);
         db.exec("BEGIN");
         try {
-            db.exec(read_file(path));
-            db.exec("PRAGMA user_version = " + std::to_string(n));
+            db.exec(sql);
+            db.exec("PRAGMA user_version = " + std::to_string(f.number));
             db.exec("COMMIT");
         } catch (rt::Error& e) {
             db.exec("ROLLBACK");
-            throw rt::Error(e.number, path.filename().string() + ": " + e.description, e.source);
+            throw rt::Error(e.number, fs::path(f.path).filename().string() + ": " + e.description, e.source);
         }
         ++applied;
     }
     return applied;
 }
 
-// Copies the open database `from` whole into the new file `to` (see
-// copy_database).
-void copy_open_database(sqlite3* from, const std::string& to) {
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST) throw rt::Error(58, "File already exists: " + to, "tavrin");
-        throw rt::Error(75, "Path/File access error: " + to, "tavrin");
+// A name for the copy being written to `to`: beside it, naming the process
+// that writes it (remove_interrupted_copies keeps a live one's).
+std::string partial_name(const std::string& to) { return to + kPartial + std::to_string(::getpid()); }
+
+// Gives the whole copy `from` the name `to`, never over a file of that name.
+bool rename_unless_taken(const std::string& from, const std::string& to, int& err) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    err = errno;
+    if (err != EINVAL && err != ENOSYS) return false;
+    // a file system without that rename: a second name, then the first one gone
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        err = errno;
+        return false;
     }
+    ::unlink(from.c_str());
+    return true;
+}
+
+// Copies the open database `from` whole into the new file `to` (see
+// copy_database): written under a name of its own, on the disk, then
+// renamed, so that `to` is either the whole copy or not there.
+void copy_open_database(sqlite3* from, const std::string& to) {
+    std::error_code ec;
+    if (fs::exists(to, ec) || fs::is_symlink(to, ec)) throw rt::Error(58, "File already exists: " + to, "tavrin");
+    const std::string partial = partial_name(to);
+    const auto remove_partial = [&partial] {
+        std::error_code ignored;
+        for (const char* end : {"", "-wal", "-shm", "-journal"}) fs::remove(partial + end, ignored);
+    };
+    remove_partial();  // a copy a process of the same number left
+    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw rt::Error(75, "Path/File access error: " + partial, "tavrin");
     ::close(fd);
     std::string failed;
     {
-        Db copy(to, false);
+        Db copy(partial, false);
         sqlite3_backup* b = sqlite3_backup_init(copy.h, "main", from, "main");
         if (!b) {
             failed = sqlite3_errmsg(copy.h);
@@ -153,10 +293,23 @@ void copy_open_database(sqlite3* from, const std::string& to) {
             }
         }
     }
-    if (failed.empty() && !sync_path(to)) failed = "it could not be written to the disk";
+    if (failed.empty() && !sync_path(partial)) failed = "it could not be written to the disk";
+    int err = 0;
+    if (failed.empty() && !rename_unless_taken(partial, to, err)) {
+        if (err == EEXIST) {
+            remove_partial();
+            throw rt::Error(58, "File already exists: " + to, "tavrin");
+        }
+        failed = "it could not be given its name";
+    }
+    if (failed.empty()) {
+        // the name on the disk too
+        const std::string folder = fs::path(to).parent_path().string();
+        if (!sync_path(folder.empty() ? "." : folder)) failed = "it could not be written to the disk";
+        if (!failed.empty()) fs::remove(to, ec);
+    }
     if (!failed.empty()) {
-        std::error_code ec;
-        for (const char* end : {"", "-wal", "-shm", "-journal"}) fs::remove(to + end, ec);
+        remove_partial();
         throw rt::Error(75, "Could not copy the database into " + to + ": " + failed, "tavrin");
     }
 }
@@ -164,8 +317,10 @@ void copy_open_database(sqlite3* from, const std::string& to) {
 }  // namespace
 
 void create_database(const std::string& file, const std::string& schema) {
-    if (fs::exists(file))
+    std::error_code seen;
+    if (fs::exists(file, seen))
         throw rt::Error(58, "File already exists: " + file, "tavrin");
+    const std::vector<SchemaFile> files = schema_files(schema);
     const fs::path folder = fs::path(file).parent_path();
     if (!folder.empty()) {
         // the shop's data is its owner's alone
@@ -181,7 +336,7 @@ void create_database(const std::string& file, const std::string& schema) {
     try {
         Db db(file, true);
         db.exec("PRAGMA journal_mode = WAL");
-        apply(db, schema, 0);
+        apply(db, files, 0);
     } catch (...) {
         std::error_code ec;
         fs::remove(file, ec);
@@ -191,14 +346,11 @@ void create_database(const std::string& file, const std::string& schema) {
     }
 }
 
-int newest_schema_version(const std::string& schema) {
-    const auto files = schema_files(schema);
-    return files.empty() ? 0 : files.rbegin()->first;
-}
+int newest_schema_version(const std::string& schema) { return schema_files(schema).back().number; }
 
 SchemaUpgrade upgrade_database(const std::string& file, const std::string& schema, CopyFirst copy) {
-    const auto files = schema_files(schema);
-    const int newest = files.empty() ? 0 : files.rbegin()->first;
+    const std::vector<SchemaFile> files = schema_files(schema);
+    const int newest = files.back().number;
     Db db(file, false);
     SchemaUpgrade done;
     done.from = done.to = db.user_version();
@@ -216,6 +368,11 @@ SchemaUpgrade upgrade_database(const std::string& file, const std::string& schem
     };
     refuse_unknown(done.from);
     if (done.from == newest) return done;
+    // Every file to apply read before anything is copied or begun: a file
+    // that cannot be read refuses the upgrade as the folder does.
+    std::vector<std::pair<const SchemaFile*, std::string>> steps;
+    for (const SchemaFile& f : files)
+        if (f.number > done.from) steps.emplace_back(&f, schema_text(f));
     // The version is read again under the write lock: another program may
     // have brought it up meanwhile.
     const int from = done.from;
@@ -235,12 +392,13 @@ SchemaUpgrade upgrade_database(const std::string& file, const std::string& schem
             copy_database(file, copy_to);
             done.copy = copy_to;
         }
-        for (const auto& [n, path] : files) {
-            if (n <= done.from) continue;
+        for (const auto& [f, sql] : steps) {
+            if (f->number <= done.from) continue;
             try {
-                db.exec(read_file(path));
+                db.exec(sql);
             } catch (const rt::Error& e) {
-                throw rt::Error(e.number, "the schema file " + path.filename().string() + " failed: " + e.description,
+                throw rt::Error(e.number,
+                                "the schema file " + fs::path(f->path).filename().string() + " failed: " + e.description,
                                 e.source);
             }
         }
@@ -277,6 +435,31 @@ void copy_database(const std::string& from, const std::string& to) {
     copy_open_database(db.h, to);
 }
 
+void remove_interrupted_copies(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.rfind(kRestoreWork, 0) == 0 && it->symlink_status(kind).type() == fs::file_type::directory) {
+            // .restore.<process>.XXXXXX; one without its process (an older
+            // program's) was left all the same
+            const std::string rest = name.substr(std::strlen(kRestoreWork));
+            const std::size_t dot = rest.find('.');
+            const bool numbered = dot != std::string::npos && dot > 0 && dot <= 9 &&
+                                  rest.find_first_not_of("0123456789") == dot;
+            if (numbered && alive(std::atol(rest.substr(0, dot).c_str()))) continue;
+            std::error_code gone;
+            fs::remove_all(it->path(), gone);
+            continue;
+        }
+        const long pid = process_in(name, kPartial);
+        if (pid > 0 && !alive(pid)) {
+            std::error_code gone;
+            fs::remove(it->path(), gone);
+        }
+    }
+}
+
 std::string unused_name(const std::string& base) {
     std::error_code ec;
     std::string name = base;
@@ -295,6 +478,50 @@ bool sync_path(const std::string& path) {
 int schema_version(const std::string& file) {
     Db db(file, false);
     return db.user_version();
+}
+
+std::optional<ConnectedDatabase> connected_database(Connection& c) {
+    if (!c.is_open()) return std::nullopt;
+    SQLCHAR driver[128] = {0};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(static_cast<SQLHDBC>(c.native_handle()), SQL_DRIVER_NAME, driver, sizeof driver,
+                                  &length)))
+        return std::nullopt;
+    std::string name = reinterpret_cast<const char*>(driver);
+    for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (name.find("sqlite") == std::string::npos) return std::nullopt;
+    ConnectedDatabase seen;
+    seen.file = c.scalar("SELECT file FROM pragma_database_list WHERE name = 'main'").text_or("");
+    seen.version = int(c.scalar("SELECT user_version FROM pragma_user_version").integer());
+    return seen;
+}
+
+bool has_table(Connection& c, const std::string& name) {
+    if (!c.is_open()) throw rt::Error(3704, "Operation is not allowed when the object is closed.", "tavrin");
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(c.native_handle()), &h)))
+        throw rt::Error(rt::ErrProviderFailure, "The database's tables could not be listed", "tavrin");
+    // ('_' and '%' are patterns to the catalog: what it lists is compared
+    // by name below)
+    std::string pattern = name;
+    const SQLRETURN listed = SQLTables(h, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(pattern.data()), SQL_NTS,
+                                       nullptr, 0);
+    bool found = false;
+    SQLRETURN r = listed;
+    while (SQL_SUCCEEDED(r) && SQL_SUCCEEDED(r = SQLFetch(h))) {
+        char table[512] = {0};
+        SQLLEN length = 0;
+        if (SQL_SUCCEEDED(SQLGetData(h, 3, SQL_C_CHAR, table, sizeof table, &length)) && length != SQL_NULL_DATA) {
+            std::string a = table, b = name;
+            for (char& ch : a) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : b) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            if (a == b) found = true;
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, h);
+    if (!SQL_SUCCEEDED(listed) || (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)))
+        throw rt::Error(rt::ErrProviderFailure, "The database's tables could not be listed", "tavrin");
+    return found;
 }
 
 void exec_file_sql(const std::string& file, const std::string& sql) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where the shop's data lives, how a new database file is built from the
 // schema folder, and how the ODBC data source is registered.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace db {
 
@@ -18,8 +20,25 @@ std::string shipped_dir();
 // The schema folder: $TAVRIN_SCHEMA_DIR, else the one shipped with the program.
 std::string schema_dir();
 
+// One numbered file of the schema folder.
+struct SchemaFile {
+    int number = 0;
+    std::string path;
+};
+// The schema folder's numbered files, in number order: every file whose
+// name starts with its number (above 0) and ends in ".sql"
+// (014_settings_version.sql), the one list that building, upgrading and
+// restoring a database apply. Each of them can be read. Refuses (an
+// rt::Error whose description names the folder or file and the fix, for the
+// shop) a folder that is not there, cannot be read or holds no such file, a
+// file that cannot be read, and two files of one number: what the program
+// cannot read, it does not work on.
+std::vector<SchemaFile> schema_files(const std::string& schema = schema_dir());
+// A schema file's text; refused like schema_files when it cannot be read.
+std::string schema_text(const SchemaFile& file);
+
 // Build a new database from the schema folder's numbered SQL files
-// (NNN_name.sql, applied in number order; the database's user_version is the
+// (schema_files, applied in number order; the database's user_version is the
 // highest number applied). The file is created owner-only (0600), and so is
 // its folder (0700) when this makes it. Refuses (error 58, "File already exists") when the
 // file exists: existing data is never replaced.
@@ -51,6 +70,22 @@ SchemaUpgrade upgrade_database(const std::string& file, const std::string& schem
                                CopyFirst copy = CopyFirst::Yes);
 int schema_version(const std::string& file);
 
+class Connection;
+// The SQLite database an open connection works on, as the connection itself
+// sees it: its file and its schema version (user_version), whichever
+// odbc.ini defines the data source (the user's own, or the PC's,
+// /etc/odbc.ini). None for a data source of another driver (the shop's own
+// database server). A failed read raises: a check that could not be made is
+// not passed.
+struct ConnectedDatabase {
+    std::string file;
+    int version = 0;
+};
+std::optional<ConnectedDatabase> connected_database(Connection& c);
+// Whether the database of an open connection has a table of that name, as
+// its driver's catalog lists it (any driver). A failed ask raises.
+bool has_table(Connection& c, const std::string& name);
+
 // What the shop is told when its database was brought up to date ("The
 // shop's database was brought from version 10 to 13", with the copy).
 std::string upgraded_message(const SchemaUpgrade& done);
@@ -58,8 +93,20 @@ std::string upgraded_message(const SchemaUpgrade& done);
 // Copies the SQLite database `from` (what its log holds included) whole into
 // the new file `to`: one file with no log beside it, owner-only, on the disk
 // when this returns. Refuses (error 58) when `to` exists; a failure leaves no
+// `to`. The copy is written under a name of its own beside `to`
+// (<to>.partial-<process>), put on the disk and only then renamed `to`: an
+// interrupted copy (a kill, a power cut) never leaves half a file under
 // `to`.
 void copy_database(const std::string& from, const std::string& to);
+
+// The start of the name of a restore's work folder beside the database
+// (.restore.<process>.XXXXXX).
+inline constexpr char kRestoreWork[] = ".restore.";
+// Removes from `folder` what an interrupted copy or restore left: a copy's
+// file under its temporary name (with its log), a restore's work folder;
+// not those of a process still running on this computer. Called at every
+// start, restore and `tavrin-setup --if-missing`.
+void remove_interrupted_copies(const std::string& folder);
 
 // `base` when neither it nor a log of it exists, else base.2, base.3 ...
 std::string unused_name(const std::string& base);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,39 +79,20 @@ private:
 
 // The process (other than none) that has one of `files` open, 0 when none.
 long holder_of(const std::vector<fs::path>& files) {
+    // (a process that ends while it is looked at is skipped, not an error)
     std::error_code ec;
-    for (const auto& proc : fs::directory_iterator("/proc", ec)) {
-        const std::string pid = proc.path().filename().string();
+    for (fs::directory_iterator proc("/proc", ec), end; !ec && proc != end; proc.increment(ec)) {
+        const std::string pid = proc->path().filename().string();
         if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
         std::error_code fd_ec;
-        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", fd_ec)) {
+        for (fs::directory_iterator fd(proc->path() / "fd", fd_ec); !fd_ec && fd != end; fd.increment(fd_ec)) {
             std::error_code link_ec;
-            const fs::path target = fs::read_symlink(fd.path(), link_ec);
+            const fs::path target = fs::read_symlink(fd->path(), link_ec);
             if (!link_ec && std::find(files.begin(), files.end(), target) != files.end()) return std::atol(pid.c_str());
         }
     }
     return 0;
-}
-
-// The schema files of the folder by their number.
-std::map<int, fs::path> numbered_sql(const std::string& dir) {
-    std::map<int, fs::path> files;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        const std::string name = e.path().filename().string();
-        if (e.path().extension() != ".sql" || name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])))
-            continue;
-        if (const int n = std::atoi(name.c_str()); n > 0) files[n] = e.path();
-    }
-    return files;
-}
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // The tables and views of a database, in lower case.
@@ -126,7 +108,9 @@ std::set<std::string> tables_of(Sqlite& db) {
 class WorkFolder {
 public:
     explicit WorkFolder(const fs::path& beside) {
-        std::string pattern = (beside / ".restore.XXXXXX").string();
+        // named after this process: a later start or restore removes it
+        // once the process is gone (remove_interrupted_copies)
+        std::string pattern = (beside / (kRestoreWork + std::to_string(::getpid()) + ".XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw Refused{"cannot make a work folder in " + beside.string()};
         path_ = pattern;
     }
@@ -148,6 +132,10 @@ void copy_owner_only(const fs::path& from, const fs::path& to) {
 }
 
 void restore(const std::string& backup, std::ostream& out, const std::string& schema) {
+    // the schema this program brings a backup up to, readable, before
+    // anything is touched
+    const std::vector<SchemaFile> steps = schema_files(schema);
+    const int newest = steps.back().number;
     std::error_code ec;
     fs::path main, log;
     if (fs::is_directory(backup, ec)) {
@@ -168,6 +156,8 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
 
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
+    // what an interrupted copy or restore left beside the database
+    remove_interrupted_copies(data.string());
 
     // put the backup together beside the database, and check it before
     // anything is replaced
@@ -190,18 +180,15 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         int version = 0;
         if (file.rows("PRAGMA user_version", rows, error) && !rows.empty()) version = std::atoi(rows[0].c_str());
         if (version < 1) throw Refused{backup + " is not a shop database (it has no schema version)"};
-        const auto steps = numbered_sql(schema);
-        if (steps.empty()) throw Refused{"the schema folder " + schema + " holds no schema files"};
-        const int newest = steps.rbegin()->first;
         if (version > newest)
             throw Refused{backup + " is a shop database of a newer tavrin program (version " +
                           std::to_string(version) + "; this program knows versions up to " + std::to_string(newest) +
                           "): put it back with the newer program"};
         Sqlite reference(":memory:");
-        for (const auto& [n, path] : steps) {
-            if (n > version) break;
-            if (!reference.exec(read_all(path), error))
-                throw Refused{"could not read the schema file " + path.string() + ": " + error};
+        for (const SchemaFile& f : steps) {
+            if (f.number > version) break;
+            if (!reference.exec(schema_text(f), error))
+                throw Refused{"could not read the schema file " + f.path + ": " + error};
         }
         std::string missing;
         const auto have = tables_of(file);
@@ -214,7 +201,7 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     try {
         const SchemaUpgrade done = upgrade_database(restored.string(), schema, CopyFirst::No);
         if (done.changed())
-            out << "brought the backup from version " << done.from << " to " << done.to << "\n";
+            out << "tavrin-setup: brought the backup from version " << done.from << " to " << done.to << "\n";
     } catch (const rt::Error& e) {
         throw Refused{"the backup could not be brought up to this program's schema; nothing was replaced. " +
                       e.description};
@@ -237,14 +224,14 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         const fs::path kept = unused_name(sibling(".before-restore").string());
         try {
             copy_database(db.string(), kept.string());
-            out << "kept the replaced database as " << kept.string() << "\n";
+            out << "tavrin-setup: kept the replaced database as " << kept.string() << "\n";
         } catch (const rt::Error&) {
             // a file SQLite cannot read (a damaged one) is kept as it is,
             // with its log
             fs::rename(db, kept, ec);
             if (ec) throw Refused{"cannot keep the database as " + kept.string() + ": " + ec.message()};
             if (fs::exists(sibling("-wal"), ec)) fs::rename(sibling("-wal"), kept.string() + "-wal", ec);
-            out << "kept the replaced database, which cannot be read as a database, as it was: " << kept.string()
+            out << "tavrin-setup: kept the replaced database, which cannot be read as a database, as it was: " << kept.string()
                 << (fs::exists(kept.string() + "-wal", ec) ? " with its log " + kept.string() + "-wal" : "") << "\n";
         }
         // its log and index would be taken as the restored file's own
@@ -256,7 +243,7 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     fs::rename(restored, db, ec);
     if (ec) throw Refused{"cannot put the restored database in place: " + ec.message()};
     if (!sync_path(data.string())) throw Refused{"the restored database is in place, but the folder " + data.string() + " could not be written to the disk"};
-    out << "restored " << backup << " into " << db.string() << "\n";
+    out << "tavrin-setup: restored " << backup << " into " << db.string() << "\n";
 }
 
 }  // namespace

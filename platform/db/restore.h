@@ -12,8 +12,11 @@ namespace db {
 // folder of an offline backup (the manual "BACKUP 1" or the one at exit)
 // holding tavrin_Data.MDF and, when there is one, its log tavrin_Log.LDF.
 //
-// Refused (status 2) while any process of this user has the database or its
-// log open. The backup is put together in a folder beside the database and
+// Refused (status 1) before anything is touched when the `schema` folder
+// cannot be read (schema_files). Refused (status 2) while any process of
+// this user has the database or its log open. What an interrupted copy or
+// restore left beside the database is removed (remove_interrupted_copies).
+// The backup is put together in a folder beside the database and
 // checked before anything is replaced: it must open as a sound SQLite
 // database (quick_check), carry a schema version from 1 up to the newest of
 // the `schema` folder and have every table and view the schema files up to
@@ -26,7 +29,8 @@ namespace db {
 // held written in), as tavrin.db.before-restore (.2, .3 ... when that name is
 // taken); a file SQLite cannot read at all is kept as it is, with its log as
 // <that name>-wal.
-// Says what it did on `out`, why it refused on `err`; returns the status.
+// Says what it did on `out`, why it refused on `err`, every line starting
+// "tavrin-setup: "; returns the status.
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
                     const std::string& schema = schema_dir());
 

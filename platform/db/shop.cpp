@@ -146,6 +146,11 @@ int check_command(std::ostream& out, std::ostream& err) {
     bool older = false;
     try {
         const int version = schema_version(file), newest = newest_schema_version();
+        if (version < 1) {
+            err << "tavrin-setup: the file " << file << " has no schema version: it is not a shop database, and "
+                << "the program refuses to work on it\n";
+            return 2;
+        }
         if (version > newest) {
             err << "tavrin-setup: the database is at version " << version << ", newer than this program's "
                 << newest << ": this program cannot check it; the newer program can\n";
@@ -245,6 +250,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                     << "; nothing was changed.\n";
                 return 1;
             }
+            remove_interrupted_copies(fs::path(file).parent_path().string());
             const SchemaUpgrade done = upgrade_database(file);
             out << "tavrin-setup: database exists: " << file << "\n";
             if (done.changed()) {

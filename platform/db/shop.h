@@ -29,8 +29,10 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // "tavrin-setup --check": lists on `out` every row of the existing database
 // the program cannot use (stored_unusable: table, srno, key, column, value,
 // and what is wrong unless it is a figure out of bounds), one a line,
-// changing nothing. Returns 0 when there is none, 1 when there is any, 2
-// when the database cannot be read.
+// changing nothing. Returns 0 when there is none, 1 when there is any (or
+// the database is older than the schema), 2 when the database cannot be
+// read, has no schema version or is newer than the schema, or the schema
+// folder cannot be read (schema_files).
 int check_command(std::ostream& out, std::ostream& err);
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

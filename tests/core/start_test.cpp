@@ -2,6 +2,7 @@
 // boxes, driven as a user drives them.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <csignal>
@@ -22,6 +23,9 @@
 #include "platform/db/database.h"
 #include "platform/db/password.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,46 +70,68 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("till-crashed.lock")));
     EXPECT_TRUE(TillClaim(dir.path(), "crashed").held());
 
-    // no data folder yet: nobody is held back
-    EXPECT_TRUE(TillClaim(dir.file("missing"), "counter").held());
-
-    // a lock left by a crash in a folder this program may not write (a shop
-    // made read-only): nobody is held back, the open says what is wrong
-    // (root, whom modes do not stop, tries it with another user's rights)
-    ASSERT_TRUE(crash_holding("crashed"));
+    // no data folder yet: it is made, owner-only, and the till held in it
     namespace fs = std::filesystem;
+    {
+        TillClaim made(dir.file("missing"), "counter");
+        EXPECT_TRUE(made.held());
+        EXPECT_EQ(fs::status(dir.file("missing")).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+
+    // A lock file left by a crash in a folder this program may not write (a
+    // shop made read-only), which it may not open either: it can neither be
+    // used nor replaced, and the till is refused with the fix; so is a data
+    // folder that cannot be made. (Root, whom modes do not stop, tries it with
+    // another user's rights.)
+    ASSERT_TRUE(crash_holding("crashed"));
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(dir.file("till-crashed.lock"), fs::perms::owner_read | fs::perms::owner_write);
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(setresuid(65534, 65534, 0), 0);
     }
-    const bool held = TillClaim(dir.path(), "crashed").held();
+    auto unusable = std::make_unique<TillClaim>(dir.path(), "crashed");
+    auto no_folder = std::make_unique<TillClaim>(dir.file("not-made"), "counter");
     if (root) {
         ASSERT_EQ(setresuid(0, 0, 0), 0);
     }
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_TRUE(held);
+    EXPECT_FALSE(unusable->held());
+    EXPECT_FALSE(unusable->taken());
+    for (const std::string& piece : {dir.file("till-crashed.lock"), std::string("may not write the folder ") + dir.path(),
+                                    std::string("sudo rm ") + dir.file("till-crashed.lock"),
+                                    std::string("does not start as this till")})
+        EXPECT_NE(unusable->refusal().find(piece), std::string::npos) << piece << " in " << unusable->refusal();
+    EXPECT_FALSE(no_folder->held());
+    EXPECT_FALSE(no_folder->taken());
+    EXPECT_NE(no_folder->refusal().find(dir.file("not-made") + " cannot be made"), std::string::npos)
+        << no_folder->refusal();
+    EXPECT_TRUE(fs::exists(dir.file("till-crashed.lock")));  // left as it was
 }
 
 // What is in the till's lock file, who owns it or its mode never stands for
 // a running program: a till whose lock file is empty, garbage, a lock of a
-// program gone or on another computer, a folder, a link or a file of
-// another user still starts. Where the file can be opened at all the till is
-// still locked by the system (a second claim is refused, and a link's file
-// is left as it was); a file the shop's user may not open is named with the
-// fix, and the program starts without holding anybody back. Modes do not
-// stop root: run as root, the claims of the cases "not writable" and "not
-// readable" are made with another user's rights over a file root owns.
+// program gone or on another computer, a folder, a link, a pipe or a file of
+// another user still starts, and is locked by the system: a second claim is
+// refused. A lock file the shop's user cannot open (another user's, mode
+// 000, a link) is replaced by one of its own in its own folder, a link's
+// file left as it was; where the folder is not the shop's user's to write,
+// a file it may read is locked as it is, and one it may not is refused with
+// the fix. Modes do not stop root: run as root, the claims of the cases of
+// another user's files are made with another user's rights (65534) over
+// files root owns.
+enum class Outcome { Locked, Replaced, Refused };
 struct LockFileCase {
     const char* what;
     std::function<void(const std::string& file, const TempDir& dir)> make;
     bool as_other_user;  // the file is another user's (root's, when root runs the test)
-    bool locked;         // a second claim is refused
+    bool users_folder;   // the folder is the claiming user's own (else it may only enter it)
+    Outcome outcome;
 };
 
-TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
+TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
     namespace fs = std::filesystem;
     const std::string host = QSysInfo::machineHostName().toStdString();
     const auto write = [](const std::string& file, const std::string& text) {
@@ -117,11 +143,15 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
     const bool root = geteuid() == 0;
-    // another user's file (root's, when root runs the test), or this
-    // user's own without the rights
-    const auto others = [](const std::string& file, fs::perms mode) { fs::permissions(file, mode); };
+    const uid_t other = 65534;
+    const auto note = "tavrin till lock\nprocess 1\ncomputer " + host + "\n";
+    const auto others = [&](const std::string& file, fs::perms mode) {
+        write(file, note);
+        fs::permissions(file, mode);
+    };
+    const auto dangling = [](const std::string& f, const TempDir& dir) { fs::create_symlink(dir.file("nowhere"), f); };
     const LockFileCase cases[] = {
-        {"empty", [&](const std::string& f, const TempDir&) { write(f, ""); }, false, true},
+        {"empty", [&](const std::string& f, const TempDir&) { write(f, ""); }, false, true, Outcome::Locked},
         {"300 random bytes",
          [&](const std::string& f, const TempDir&) {
              std::string bytes;
@@ -129,79 +159,94 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
              for (int i = 0; i < 300; ++i) bytes += char((x = x * 1103515245u + 12345u) >> 16);
              write(f, bytes);
          },
-         false, true},
+         false, true, Outcome::Locked},
         {"three garbage lines naming this PC",
          [&](const std::string& f, const TempDir&) { write(f, "%%garbage\n" + host + "\n\x01\x02 more\n"); }, false,
-         true},
+         true, Outcome::Locked},
         {"the lock of a program gone",
          [&](const std::string& f, const TempDir&) {
              write(f, std::to_string(gone) + "\ntavrin\n" + host + "\n" + QSysInfo::machineUniqueId().toStdString() +
                           "\n" + QSysInfo::bootUniqueId().toStdString() + "\n");
          },
-         false, true},
+         false, true, Outcome::Locked},
         {"a running program's words from another computer",
          [&](const std::string& f, const TempDir&) {
              write(f, "tavrin till lock\nprocess " + std::to_string(getpid()) + "\ncomputer old-shop-pc\n");
          },
-         false, true},
+         false, true, Outcome::Locked},
         {"a folder in its place, with a file in it",
          [&](const std::string& f, const TempDir&) {
              fs::create_directory(f);
              write(f + "/left.txt", "x");
          },
-         false, true},
+         false, true, Outcome::Locked},
         {"a link to another file (left as it is)",
          [&](const std::string& f, const TempDir& dir) {
              write(dir.file("precious"), "the shop's own words");
              fs::create_symlink(dir.file("precious"), f);
          },
-         false, true},
-        {"a link that leads nowhere",
-         [&](const std::string& f, const TempDir& dir) { fs::create_symlink(dir.file("nowhere"), f); }, false, false},
-        {"not writable by the shop's user",
+         false, true, Outcome::Replaced},
+        {"a link that leads nowhere", dangling, false, true, Outcome::Replaced},
+        {"a pipe in its place", [](const std::string& f, const TempDir&) { mkfifo(f.c_str(), 0600); }, false, true,
+         Outcome::Replaced},
+        {"another user's, mode 000 (a program once started with sudo)",
+         [&](const std::string& f, const TempDir&) { others(f, fs::perms::none); }, true, true, Outcome::Replaced},
+        {"another user's, read-only", [&](const std::string& f, const TempDir&) { others(f, fs::perms::owner_read); },
+         true, true, Outcome::Replaced},
+        {"a link that leads nowhere, in the user's own folder", dangling, true, true, Outcome::Replaced},
+        {"not writable by the shop's user, in a folder it may not write",
          [&](const std::string& f, const TempDir&) {
-             write(f, "tavrin till lock\nprocess 1\ncomputer " + host + "\n");
              others(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
-         true, true},
-        {"not readable by the shop's user",
-         [&](const std::string& f, const TempDir&) {
-             write(f, "tavrin till lock\nprocess 1\ncomputer " + host + "\n");
-             others(f, fs::perms::none);
-         },
-         true, false},
+         true, false, Outcome::Locked},
+        {"not readable by the shop's user, in a folder it may not write",
+         [&](const std::string& f, const TempDir&) { others(f, fs::perms::none); }, true, false, Outcome::Refused},
     };
     for (const LockFileCase& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.as_other_user && !root) continue;  // another user's file needs root to make
         TempDir dir;
-        // a folder the other user may enter but not write, like a shop's
+        // a folder the other user may enter (and write when it is its own)
         fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);
         const std::string file = dir.file("till-t1.lock");
         c.make(file, dir);
         const bool switch_user = c.as_other_user && root;
+        if (switch_user && c.users_folder) {
+            ASSERT_EQ(chown(dir.path().c_str(), other, other), 0);
+        }
         if (switch_user) {
-            ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+            ASSERT_EQ(setresuid(other, other, 0), 0);
         }
         auto first = std::make_unique<TillClaim>(dir.path(), "t1");
         auto second = std::make_unique<TillClaim>(dir.path(), "t1");
         if (switch_user) {
             ASSERT_EQ(setresuid(0, 0, 0), 0);
         }
-        EXPECT_TRUE(first->held());
         EXPECT_EQ(first->file(), file);
-        EXPECT_EQ(second->held(), !c.locked);
-        if (c.locked) {
-            EXPECT_EQ(first->problem(), "");
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_FALSE(first->held());
+            EXPECT_FALSE(second->held());
+            for (const std::string& piece : {file, std::string("sudo rm"), std::string("may not write the folder")})
+                EXPECT_NE(first->refusal().find(piece), std::string::npos) << first->refusal();
+            EXPECT_EQ(first->refusal().find("running"), std::string::npos) << first->refusal();
         } else {
-            // named with the fix, never as a running program
-            for (const std::string& piece : {file, std::string("remove it, or give the shop's user write access")})
-                EXPECT_NE(first->problem().find(piece), std::string::npos) << first->problem();
-            EXPECT_EQ(first->problem().find("running"), std::string::npos) << first->problem();
+            EXPECT_TRUE(first->held());
+            EXPECT_EQ(first->refusal(), "");
+            // a second program is refused as long as the first runs
+            EXPECT_FALSE(second->held());
+            EXPECT_TRUE(second->taken());
         }
-        // what a second program is told names this one where the file
-        // could take its words
-        if (c.locked && !c.as_other_user && fs::is_regular_file(file) && !fs::is_symlink(file)) {
+        struct stat st {};
+        ASSERT_EQ(lstat(file.c_str(), &st), 0);
+        if (c.outcome == Outcome::Replaced) {
+            // a file of the claiming user's own, owner-only, saying who holds it
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_uid, switch_user ? other : geteuid());
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+        }
+        // what a second program is told names the first: this process
+        if (c.outcome != Outcome::Refused) {
             EXPECT_EQ(second->holder(), "process " + std::to_string(getpid()) + " on the computer \"" + host + "\"");
         }
         if (fs::exists(dir.file("precious"))) {
@@ -211,9 +256,140 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOut) {
         // the till is free again once the first lets go
         first.reset();
         second.reset();
-        EXPECT_TRUE(TillClaim(dir.path(), "t1").held());
+        if (switch_user) {
+            ASSERT_EQ(setresuid(other, other, 0), 0);
+        }
+        const bool free_again = TillClaim(dir.path(), "t1").held();
+        if (switch_user) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0);
+        }
+        EXPECT_EQ(free_again, c.outcome != Outcome::Refused);
+        if (switch_user && c.users_folder) {
+            ASSERT_EQ(chown(dir.path().c_str(), 0, 0), 0);
+        }
         fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
     }
+}
+
+// A lock file another user's running program holds (one started with sudo,
+// whose file the shop's user may not open) is not replaced: that program
+// holds the till, and a second program is refused naming it. Run as root.
+TEST(TillClaim, AnotherUsersRunningProgramKeepsItsTill) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "another user's program needs root to start";
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    const std::string file = dir.file("till-t1.lock");
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        // root's program, as an older one left its file: root's, mode 000
+        const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0);
+        const char held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        (void)!write(ready[1], &held, 1);
+        char end = 0;
+        (void)!read(go[0], &end, 1);
+        _exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    close(ready[1]);
+    close(go[0]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+    auto second = std::make_unique<TillClaim>(dir.path(), "t1");
+    ASSERT_EQ(setresuid(0, 0, 0), 0);
+    EXPECT_FALSE(second->held());
+    EXPECT_TRUE(second->taken()) << second->refusal();
+    EXPECT_EQ(second->holder(), "process " + std::to_string(holder) + " on the computer \"" +
+                                    QSysInfo::machineHostName().toStdString() + "\"");
+    struct stat st {};
+    ASSERT_EQ(lstat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);  // root's file left as it is
+    second.reset();
+    (void)!write(go[1], "e", 1);
+    close(go[1]);
+    ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
+    // once it ends, the shop's user replaces the file and holds the till
+    ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+    const bool after = TillClaim(dir.path(), "t1").held();
+    ASSERT_EQ(setresuid(0, 0, 0), 0);
+    EXPECT_TRUE(after);
+}
+
+// Programs of one till starting at the same moment over an unusable lock
+// file (a link that leads nowhere, made anew each round): each replaces it
+// or finds it replaced, and exactly one of them holds the till.
+TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string file = dir.file("till-t1.lock");
+    constexpr int kPrograms = 6;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::error_code ec;
+        fs::remove(file, ec);
+        fs::create_symlink(dir.file("nowhere"), file);
+        int start[2], answers[2], end[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(answers), 0);
+        ASSERT_EQ(pipe(end), 0);
+        std::vector<pid_t> programs;
+        for (int i = 0; i < kPrograms; ++i) {
+            const pid_t p = fork();
+            if (p == 0) {
+                close(start[1]);
+                close(end[1]);
+                char go = 0;
+                (void)!read(start[0], &go, 1);  // all at once
+                TillClaim claim(dir.path(), "t1");
+                const char said = claim.held() ? 'h' : claim.taken() ? 't' : 'r';
+                (void)!write(answers[1], &said, 1);
+                (void)!read(end[0], &go, 1);  // held until every one has answered
+                _exit(0);
+            }
+            ASSERT_GT(p, 0);
+            programs.push_back(p);
+        }
+        close(start[0]);
+        close(answers[1]);
+        close(end[0]);
+        close(start[1]);  // every program reads the end of the pipe: they start together
+        std::string said;
+        char c = 0;
+        while (said.size() < std::size_t(kPrograms) && read(answers[0], &c, 1) == 1) said += c;
+        close(answers[0]);
+        close(end[1]);
+        for (pid_t p : programs) waitpid(p, nullptr, 0);
+        EXPECT_EQ(std::count(said.begin(), said.end(), 'h'), 1) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), 't'), kPrograms - 1) << said;
+    }
+}
+
+// The program a second one is told of is one that runs: the lock's holder
+// as the system knows it, never a process the file names that has ended.
+TEST(TillClaim, ASecondProgramIsNeverToldOfAProcessThatHasEnded) {
+    TempDir dir;
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    TillClaim first(dir.path(), "t1");
+    ASSERT_TRUE(first.held());
+    // the file's words overwritten to name the ended process of this PC
+    std::ofstream(dir.file("till-t1.lock"), std::ios::binary)
+        << "tavrin till lock\nprocess " << gone << "\ncomputer " << host << "\n";
+    TillClaim second(dir.path(), "t1");
+    EXPECT_TRUE(second.taken());
+    EXPECT_EQ(second.holder(), "process " + std::to_string(getpid()) + " on the computer \"" + host + "\"");
+    const std::string said = till_taken_message("t1", second.file(), second.holder());
+    EXPECT_EQ(said.find(std::to_string(gone)), std::string::npos) << said;
 }
 
 // A second program on the same till, running: refused, and told which
@@ -260,7 +436,7 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
         {
             TillClaim second(dir.path(), "t1");
             EXPECT_FALSE(second.held());
-            EXPECT_EQ(second.problem(), "");
+            EXPECT_TRUE(second.taken());
             const std::string holder = "process " + std::to_string(other) + " on the computer \"" + host + "\"";
             EXPECT_EQ(second.holder(), holder);
             const std::string said = till_taken_message("t1", second.file(), second.holder());

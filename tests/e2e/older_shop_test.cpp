@@ -10,6 +10,9 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "form/common/Module1.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
@@ -128,7 +131,15 @@ protected:
 
 TEST_F(OlderShop, IsBroughtUpToDateAtTheStartSayingSoOnceAndASaleSaves) {
     make_version_10(db_file_);
+    // what an upgrade killed while it copied left: removed at this start
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string partial = db_file_ + ".version-10.partial-" + std::to_string(gone);
+    std::ofstream(partial) << "half a database";
     ASSERT_TRUE(start());
+    EXPECT_FALSE(fs::exists(partial));
     const std::string said = "The shop's database was brought from version 10 to " + std::to_string(newest_);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text.substr(0, said.size()), said) << boxes()[0].text;
@@ -174,6 +185,86 @@ TEST_F(OlderShop, AnUpgradeThatFailsEndsTheStartPlainlyAndChangesNothing) {
     EXPECT_EQ(db::schema_version(db_file_), 10);
     EXPECT_THROW(db::exec_file_sql(db_file_, "SELECT * FROM save_turn"), rt::Error);  // 011's table
     EXPECT_TRUE(copies().empty());
+}
+
+// A schema folder the program cannot read, or a file of it: it cannot tell
+// what its shop's database lacks, so the start says so in plain words,
+// naming the folder and the fix, and ends with a failing status before the
+// login, the older database left as it was, no copy made. Modes do not stop
+// root: run as root, the shop is given to another user (65534) whose rights
+// start the program, the schema folder stays root's.
+TEST_F(OlderShop, AnUnreadableSchemaFolderEndsTheStartBeforeTheLoginAndChangesNothing) {
+    make_version_10(db_file_);
+    const std::string before = [&] {
+        std::ifstream in(db_file_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const bool root = geteuid() == 0;
+    struct Case {
+        const char* what;
+        bool made;
+        fs::perms folder, newest_file;
+        bool as_other_user;
+        const char* said;
+        std::string fix;
+    };
+    TempDir place;
+    const std::string schema = place.file("schema");
+    const std::string give = "Give the shop's user read access to the folder and its files (sudo chmod -R a+rX " + schema;
+    const auto all = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+    const Case cases[] = {
+        {"not there", false, fs::perms::none, fs::perms::none, false, "is not there", "Install the program again."},
+        {"a folder the user may not read", true, fs::perms::none, fs::perms::owner_read, true,
+         "cannot be read by this user", give},
+        {"its newest file the user may not read", true, all, fs::perms::none, true, "cannot be read by this user",
+         give},
+    };
+    fs::permissions(place.path(), all);
+    setenv("TAVRIN_SCHEMA_DIR", schema.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.as_other_user && !root) continue;
+        ui::clear_shown_boxes();
+        ui::reset_program_ended();
+        std::error_code ec;
+        fs::remove_all(schema, ec);
+        if (c.made) {
+            fs::create_directory(schema);
+            copy_schema(schema);
+            fs::permissions(schema, c.folder);
+            fs::permissions(schema + "/" + fs::path(db::schema_files(kSchema.string()).back().path).filename().string(),
+                            c.newest_file);
+        }
+        const bool switch_user = c.as_other_user && root;
+        if (switch_user) {
+            // the shop, its data source and its folder the other user's own
+            for (const auto& e : fs::recursive_directory_iterator(dir_.path())) {
+                ASSERT_EQ(lchown(e.path().c_str(), 65534, 65534), 0);
+            }
+            ASSERT_EQ(chown(dir_.path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(std::getenv("ODBCINI"), 65534, 65534), 0);
+            ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+        }
+        const bool went_on = start();
+        if (switch_user) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0);
+        }
+        EXPECT_FALSE(went_on);
+        EXPECT_EQ(ui::program_end_status(), 1);
+        EXPECT_FALSE(FRMLOGIN_loaded());
+        EXPECT_FALSE(conn().is_open());
+        ASSERT_EQ(boxes().size(), 1u);
+        const std::string text = boxes()[0].text;
+        for (const std::string& piece : {schema, std::string(c.said), c.fix,
+                                        std::string("cannot tell whether the shop's database is up to date")})
+            EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
+        EXPECT_EQ(db::schema_version(db_file_), 10);
+        EXPECT_TRUE(copies().empty());
+        fs::permissions(schema, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    // the shop as it was, byte for byte (its log copied in by no one)
+    std::ifstream in(db_file_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
 // An older program on a newer shop: refused in plain words before any window

@@ -84,4 +84,58 @@ sqlite3 "$db" 'INSERT INTO installed_marker VALUES (1)'
 [ "$(sqlite3 "$db.before-restore" 'SELECT count(*) FROM installed_marker')" = 1 ] ||
   fail "--restore did not keep the replaced database"
 "${hide[@]}" "$p/bin/tavrin-setup" --help | grep -q -- '--restore BACKUP' || fail "--help does not list --restore"
+
+# a data source the PC defines (/etc/odbc.ini; here the folder ODBCSYSINI
+# names), none in the user's own file: the older shop it names is brought
+# up to date at the start as the user's own would be
+mkdir -p "$tmp/old-schema" "$tmp/sys"
+cp "$p"/share/tavrin/schema/00[1-9]_*.sql "$p"/share/tavrin/schema/010_*.sql "$tmp/old-schema/"
+TAVRIN_ROOT="$tmp/old" ODBCINI="$tmp/sys/odbc.ini" TAVRIN_SCHEMA_DIR="$tmp/old-schema" \
+  "$p/bin/tavrin-setup" > old-setup.out 2>&1 || { cat old-setup.out; fail "the older shop was not made"; }
+old_db=$tmp/old/data/tavrin.db
+[ "$(sqlite3 "$old_db" 'PRAGMA user_version')" = 10 ] || fail "the older shop is not at version 10"
+cp /etc/odbcinst.ini "$tmp/sys/odbcinst.ini"
+: > "$tmp/user-without-source.ini"
+TAVRIN_ROOT="$tmp/old" ODBCINI="$tmp/user-without-source.ini" ODBCSYSINI="$tmp/sys" \
+  "$p/bin/tavrin" --until-login > system-source.out 2>&1 &
+started=$!
+# the upgrade comes before its box, which waits for a click no one gives
+for _ in $(seq 1 150); do
+  [ "$(sqlite3 "$old_db" 'PRAGMA user_version' 2>/dev/null)" = 999 ] && break
+  kill -0 "$started" 2>/dev/null || break
+  sleep 0.2
+done
+kill "$started" 2>/dev/null || true
+wait "$started" 2>/dev/null || true
+[ "$(sqlite3 "$old_db" 'PRAGMA user_version')" = 999 ] ||
+  { cat system-source.out; fail "a shop of a data source of the PC was not brought up to date"; }
+[ "$(sqlite3 "$old_db.version-10" 'PRAGMA user_version')" = 10 ] || fail "no copy was kept before the upgrade"
+
+# a schema folder the shop's user may not read: each command that needs it
+# says so in plain words and fails, without an abort (run as another user,
+# where this runs as root)
+if [ "$(id -u)" = 0 ]; then
+  chmod 755 "$tmp"
+  export TAVRIN_ROOT="$tmp/user" ODBCINI="$tmp/user/odbc.ini"
+  mkdir -p "$TAVRIN_ROOT"
+  "$p/bin/tavrin-setup" > user-setup.out 2>&1 || { cat user-setup.out; fail "the user's shop was not made"; }
+  cp "$tmp/backup.dat" "$tmp/user/backup.dat"
+  chown -R 65534:65534 "$tmp/user"
+  chmod 000 "$p/share/tavrin/schema"
+  for command in --check --if-missing --restore; do
+    set +e
+    if [ "$command" = --restore ]; then
+      said=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$p/bin/tavrin-setup" --restore "$tmp/user/backup.dat" 2>&1)
+    else
+      said=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$p/bin/tavrin-setup" "$command" 2>&1)
+    fi
+    status=$?
+    set -e
+    { [ "$status" = 1 ] || [ "$status" = 2 ]; } || { echo "$said"; fail "tavrin-setup $command ended with status $status"; }
+    echo "$said" | grep -q "^tavrin-setup: The program's schema folder $p/share/tavrin/schema cannot be read by this user" ||
+      { echo "$said"; fail "tavrin-setup $command did not say the schema folder cannot be read"; }
+    if echo "$said" | grep -q -e terminate -e 'filesystem error'; then echo "$said"; fail "tavrin-setup $command aborted"; fi
+  done
+  chmod 755 "$p/share/tavrin/schema"
+fi
 echo "installed-run: ok"

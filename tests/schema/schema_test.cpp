@@ -9,6 +9,7 @@
 #include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/db/sqlite_dialect.h"
+#include "platform/rt/action.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"
 #include "tables.h"
@@ -166,6 +167,31 @@ TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
     }
     // the one row cannot be doubled
     EXPECT_THROW(conn().exec("INSERT INTO settings_version (srno, version) VALUES (2, 0)"), rt::Error);
+}
+
+// A read of the settings version that fails on a database that keeps it
+// fails the action that asked, and the next action asks again: the shop is
+// still read again only when the version moved. Only a database without the
+// table keeps no version, and its shop is read at every use.
+TEST_F(Schema, AFailedReadOfTheSettingsVersionFailsThatActionAlone) {
+    forget_shop();
+    const auto held = current_shop();
+    const auto in_action = [] {
+        const rt::ActionScope key;
+        return current_shop();
+    };
+    EXPECT_EQ(in_action(), held);
+    // the version's column renamed under the program: its read fails
+    conn().exec("ALTER TABLE settings_version RENAME COLUMN version TO moved");
+    EXPECT_THROW(in_action(), rt::Error);
+    conn().exec("ALTER TABLE settings_version RENAME COLUMN moved TO version");
+    EXPECT_EQ(in_action(), held);
+    EXPECT_EQ(in_action(), held);
+
+    conn().exec("DROP TABLE settings_version");
+    const auto first = in_action();
+    EXPECT_NE(first, held);
+    EXPECT_NE(in_action(), first);
 }
 
 TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {

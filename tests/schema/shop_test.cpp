@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
@@ -544,3 +545,92 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
     db::exec_file_sql(db_file(), "UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 9");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
 }
+
+namespace {
+
+// Every set-up command that works on the shop's database refuses, with the
+// same plain words and a failing status, to work with a schema folder it
+// cannot read (never a run-time library's abort), and changes nothing: the
+// database, older than the schema, is left as it was, no copy is made, no
+// backup put back. Modes do not stop root: run as root, the shop is given to
+// another user (65534), whose rights ask.
+TEST_F(SetupCommand, EveryCommandRefusesASchemaFolderItCannotReadAndChangesNothing) {
+    TempDir old_schema;
+    for (auto& e : fs::directory_iterator(kSchema)) {
+        auto name = e.path().filename().string();
+        if (name.rfind("001_", 0) == 0 || name.rfind("002_", 0) == 0) fs::copy_file(e.path(), old_schema.file(name));
+    }
+    db::create_database(db_file(), old_schema.path());
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    const std::string before = read_file(db_file());
+    const bool root = geteuid() == 0;
+    struct Case {
+        const char* what;
+        fs::perms folder, newest_file;
+        bool as_other_user;
+        std::string said;
+    };
+    const std::string schema = dir_.file("schema");
+    const Case cases[] = {
+        {"not there", fs::perms::none, fs::perms::none, false, "The program's schema folder " + schema + " is not there"},
+        {"a folder the user may not read", fs::perms::none, fs::perms::owner_read, true,
+         "The program's schema folder " + schema + " cannot be read by this user"},
+        {"its newest file the user may not read", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+         fs::perms::none, true, "cannot be read by this user"},
+    };
+    ScopedEnv schema_env("TAVRIN_SCHEMA_DIR", schema);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.as_other_user && !root) continue;
+        std::error_code ec;
+        fs::remove_all(schema, ec);
+        if (std::string(c.what) != "not there") {
+            fs::copy(kSchema, schema);
+            fs::permissions(schema, c.folder);
+            fs::permissions(schema + "/" + fs::path(db::schema_files(kSchema).back().path).filename().string(),
+                            c.newest_file);
+        }
+        const bool switch_user = c.as_other_user && root;
+        if (switch_user) {
+            // the shop the other user's own; the schema folder root's
+            for (const auto& e : fs::recursive_directory_iterator(dir_.path())) {
+                if (e.path().string().rfind(schema, 0) == 0) continue;
+                ASSERT_EQ(lchown(e.path().c_str(), 65534, 65534), 0);
+            }
+            ASSERT_EQ(chown(dir_.path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+        }
+        const std::vector<std::vector<std::string>> commands = {{"--check"}, {"--if-missing"}, {"--restore", backup}};
+        std::vector<std::pair<int, std::string>> said;
+        for (const auto& args : commands) {
+            const int status = run(args);
+            said.emplace_back(status, out_.str() + err_.str());
+        }
+        if (switch_user) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0);
+        }
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            SCOPED_TRACE(commands[i][0]);
+            EXPECT_NE(said[i].first, 0);
+            EXPECT_EQ(said[i].second.rfind("tavrin-setup: ", 0), 0u) << said[i].second;
+            EXPECT_NE(said[i].second.find(c.said), std::string::npos) << said[i].second;
+            EXPECT_NE(said[i].second.find("cannot tell whether the shop's database is up to date"), std::string::npos)
+                << said[i].second;
+        }
+        EXPECT_EQ(read_file(db_file()), before);
+        EXPECT_EQ(db::schema_version(db_file()), 2);
+        for (const auto& e : fs::directory_iterator(fs::path(db_file()).parent_path()))
+            EXPECT_EQ(e.path().filename().string().rfind("tavrin.db.", 0), std::string::npos) << e.path();
+        fs::permissions(schema, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    // a file without a schema version: the check says the program refuses it
+    ScopedEnv back("TAVRIN_SCHEMA_DIR", kSchema);
+    db::exec_file_sql(db_file(), "PRAGMA user_version = 0");
+    EXPECT_EQ(run({"--check"}), 2);
+    EXPECT_NE(err_.str().find("has no schema version: it is not a shop database, and the program refuses to work on it"),
+              std::string::npos)
+        << err_.str();
+}
+
+}  // namespace

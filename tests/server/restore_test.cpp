@@ -166,3 +166,36 @@ TEST_F(RestoreTest, ADamagedDatabaseIsKeptAsItWas) {
     EXPECT_EQ(read(db_file_ + ".before-restore"), damaged);
     EXPECT_EQ(probe_rows(db_file_), (Names{"apple", "O'Brien", "pear"}));
 }
+
+// What a killed restore or copy left beside the database (its work folder
+// holding a whole database, a kept copy under its temporary name) is removed
+// by the next restore, whose kept copy then takes its plain name; every line
+// the restore prints carries the set-up command's prefix.
+TEST_F(RestoreTest, WhatAKilledRestoreLeftIsRemovedAndEveryLineSaysWhoSaysIt) {
+    conn().close();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file_, backup);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const fs::path data = fs::path(db_file_).parent_path();
+    const fs::path work = data / ".restore.Ab12Cd";
+    fs::create_directory(work);
+    fs::copy_file(db_file_, work / "tavrin.db");
+    const std::string partial = db_file_ + ".before-restore.partial-" + std::to_string(gone);
+    std::ofstream(partial) << "half a database";
+
+    ASSERT_EQ(restore(backup), 0) << output_;
+    EXPECT_FALSE(exists(work.string()));
+    EXPECT_FALSE(exists(partial));
+    EXPECT_TRUE(exists(db_file_ + ".before-restore"));
+    EXPECT_FALSE(exists(db_file_ + ".before-restore.2"));
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().rfind(".restore.", 0), std::string::npos) << e.path();
+    std::istringstream lines(output_);
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n)
+        EXPECT_EQ(line.rfind("tavrin-setup: ", 0), 0u) << line;
+    EXPECT_GE(n, 2);  // the kept copy and the restore
+}
