@@ -1,5 +1,7 @@
 #include "form/core/auto_backup.h"
 
+#include <optional>
+
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/core/frmmen.h"
@@ -51,7 +53,24 @@ void timbackup_tick() {
         timbackup.setEnabled(false);
         return;
     }
-    labtime_backup.setCaption(rt::format_time(at.datetime().time, "hh:mm:ss"));
+    // a time it cannot read (another tool wrote "noon") is said once and the
+    // timer stops, as with no time: a box every second would block the till
+    std::optional<rt::Time> when;
+    try {
+        when = at.datetime().time;
+    } catch (const rt::Error&) {
+    }
+    if (!when) {
+        const std::string stored = at.raw();
+        rs.close();
+        timbackup.setEnabled(false);
+        ui::msgbox("The automatic backup time \"" + stored +
+                       "\" cannot be read as a time: no automatic backup is made until a time is saved "
+                       "(Settings, Backup)",
+                   ui::OkOnly + ui::Exclamation, "Backup");
+        return;
+    }
+    labtime_backup.setCaption(rt::format_time(*when, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
     // the folder saved last (a folder picked in the backup window is for

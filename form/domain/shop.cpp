@@ -1,5 +1,9 @@
 #include "form/domain/shop.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/db/database.h"
 #include "platform/rt/action.h"
 #include "platform/rt/error.h"
@@ -25,6 +29,13 @@ Kept g_kept;
 // end, so that it holds no read of the database open afterwards.
 constexpr const char* kVersionSql = "SELECT version FROM settings_version WHERE srno = ?";
 
+// The settings tables the shop is read from, each named once: a write of one
+// moves the settings version (schema/014_settings_version.sql).
+enum ShopTable { kDetails, kGeneral, kPrinters, kTax, kLetters };
+constexpr std::array<const char*, 5> kShopTables = {"Setting_detals", "setting_genaral", "setting_print",
+                                                    "setting_tax", "setting_Charcter"};
+std::string from(ShopTable t) { return std::string(" from ") + kShopTables[t]; }
+
 // The newest row of a settings history (the first row of `Setting_detals`).
 template <class Fill>
 void newest(db::Connection& c, const std::string& sql, Fill fill) {
@@ -35,7 +46,8 @@ void newest(db::Connection& c, const std::string& sql, Fill fill) {
 // The tax part of the shop: the newest `setting_tax` row (a read kept
 // compiled: every sale's posting makes it).
 void read_tax(db::Connection& c, Shop& s) {
-    auto rs = c.read_first("select total_tax, tax_vaile from setting_tax ORDER BY srno DESC");
+    static const std::string sql = "select total_tax, tax_vaile" + from(kTax) + " ORDER BY srno DESC";
+    auto rs = c.read_first(sql);
     if (rs.eof()) return;
     s.tax_total = rs.field("total_tax").text_or("");
     s.tax_mode = rs.field("tax_vaile").text_or("");
@@ -44,7 +56,7 @@ void read_tax(db::Connection& c, Shop& s) {
 }  // namespace
 
 std::optional<CostLetters> read_cost_letters(db::Connection& c) {
-    auto rs = c.read("select * from setting_Charcter ORDER BY srno DESC");
+    auto rs = c.read("select *" + from(kLetters) + " ORDER BY srno DESC");
     if (rs.eof()) return std::nullopt;
     CostLetters letters;
     for (int d = 0; d < 10; ++d) {
@@ -54,13 +66,15 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
     return letters;
 }
 
+std::vector<std::string> shop_tables() { return {kShopTables.begin(), kShopTables.end()}; }
+
 TaxRule tax_rule(const Shop& shop) {
     return {rt::Currency::from_double(rt::val(shop.tax_total)), shop.tax_mode == "1"};
 }
 
 Shop read_shop(db::Connection& c) {
     Shop s;
-    newest(c, "select * from Setting_detals", [&](db::Recordset& rs) {
+    newest(c, "select *" + from(kDetails), [&](db::Recordset& rs) {
         s.code = rs.field("Code").text_or("");
         s.name = rs.field("Name").text_or("");
         s.address1 = rs.field("Address1").text_or("");
@@ -70,12 +84,12 @@ Shop read_shop(db::Connection& c) {
         s.email = rs.field("Email").text_or("");
         s.web = rs.field("web").text_or("");
     });
-    newest(c, "select sele_money, line1, line2 from setting_genaral ORDER BY srno DESC", [&](db::Recordset& rs) {
+    newest(c, "select sele_money, line1, line2" + from(kGeneral) + " ORDER BY srno DESC", [&](db::Recordset& rs) {
         s.sales_through_cash_window = rs.field("sele_money").text_or("") == "YES";
         s.footer1 = rs.field("line1").text_or("");
         s.footer2 = rs.field("line2").text_or("");
     });
-    newest(c, "select pos, report, cash from setting_print ORDER BY srno DESC", [&](db::Recordset& rs) {
+    newest(c, "select pos, report, cash" + from(kPrinters) + " ORDER BY srno DESC", [&](db::Recordset& rs) {
         s.pos_printer = rs.field("pos").text_or("");
         s.report_printer = rs.field("report").text_or("");
         s.cash_printer = rs.field("cash").text_or("");

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
@@ -48,6 +49,9 @@ TaxRule tax_rule(const Shop& shop);
 // Reads every part of the shop through `c`. Empty parts while a table has
 // no row yet.
 Shop read_shop(db::Connection& c);
+// The settings tables read_shop reads: a write of any of them (and of no
+// other table) moves the settings version.
+std::vector<std::string> shop_tables();
 // The letters of the newest `setting_Charcter` row, if any.
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
 // The tax rule of the newest `setting_tax` row, as read_shop reads it.

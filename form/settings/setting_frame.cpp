@@ -46,7 +46,11 @@ bool SettingFrame::save_allowed() {
 }
 
 void choose_stored(ui::ComboBox& box, const std::string& stored) {
-    if (stored.empty())
+    bool offered = box.Style() != ui::vbComboDropdownList;
+    for (int i = 0; !offered && i < box.ListCount(); ++i) offered = box.List(i) == stored;
+    // a stored answer the pick-list does not offer (another tool wrote it) is
+    // shown as none chosen, like an empty one: the owner picks one to save
+    if (stored.empty() || !offered)
         box.setListIndex(-1);
     else
         box.setText(stored);

@@ -42,8 +42,9 @@ public:
 };
 
 // A stored value into a pick-only list: an empty one (NULL read as empty)
-// leaves the list without a choice (its Click runs); any other is chosen
-// as setText chooses it (a value that is no entry raises the list's error).
+// or one the list does not offer (another tool wrote it) leaves the list
+// without a choice (its Click runs), with no error; an offered one is chosen
+// as setText chooses it.
 void choose_stored(ui::ComboBox& box, const std::string& stored);
 
 // Where Form_Resize puts the save buttons of the tabs: every save button at

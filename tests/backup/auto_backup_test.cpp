@@ -205,16 +205,20 @@ TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
     EXPECT_TRUE(main().timbackup.Enabled());
 }
 
-// A stored time the clock cannot read is reported; the timer stays on and
-// nothing is written.
-TEST_F(AutoBackup, UnreadableTimeIsReportedAndTheTimerGoesOn) {
+// A stored time the clock cannot read (another tool wrote it) is said once
+// in plain words and the clock stops, as with no time: no box at every tick,
+// nothing written.
+TEST_F(AutoBackup, UnreadableTimeIsSaidOnceAndTheClockStops) {
     Options o = options();
     o.auto_time = "noon";
     save_options(o);
     tick_at(12, 0, 0);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].title, "Show Error");
-    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_EQ(boxes()[0].title, "Backup");
+    EXPECT_NE(boxes()[0].text.find("\"noon\" cannot be read as a time"), std::string::npos) << boxes()[0].text;
+    EXPECT_FALSE(main().timbackup.Enabled());
+    EXPECT_FALSE(tick_at(12, 0, 1));  // no tick, no second box
+    EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(count("backup_coun"), 0);
 }
 

@@ -136,15 +136,17 @@ TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
     EXPECT_EQ(boxes().size(), 1u);
 }
 
-// A stored value the lists cannot show is reported; the page stops there.
-TEST_F(BackupTab, StoredValueThatIsNoEntryIsReported) {
+// A stored answer the list does not offer (another tool wrote it) is shown
+// as none chosen, with no error box; the rest of the page is filled.
+TEST_F(BackupTab, StoredValueThatIsNoEntryIsShownAsNoneChosen) {
     Options o = options();
     o.ens_ask = "maybe";
     save_options(o);
     class frmsetting& f = open_tab();
-    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
     EXPECT_EQ(f.labbackup1.Caption(), bak1_);
-    EXPECT_EQ(f.cmbsell.Text(), "");
+    EXPECT_EQ(f.cmbend_ask.Text(), "");
+    EXPECT_EQ(f.cmbsell.Text(), o.sell_inv);
 }
 
 // Saving needs the settings right.

@@ -13,6 +13,7 @@
 #include <QSysInfo>
 
 #include "core_support.h"
+#include "support/children.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
 #include "form/core/frmdetel_qelm.h"
@@ -57,14 +58,16 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
 
     // a program that ends without letting go of its till
-    const auto crash_holding = [&dir](const char* till) {
-        const pid_t child = fork();
+    Children children;
+    const auto crash_holding = [&dir, &children](const char* till) {
+        const pid_t child = children.fork();
         if (child == 0) {
             auto* kept = new TillClaim(dir.path(), till);
             _exit(kept->held() ? 0 : 1);
         }
-        int status = 0;
-        return child > 0 && waitpid(child, &status, 0) == child && WEXITSTATUS(status) == 0;
+        if (child < 0) return false;
+        const int status = children.wait(child);
+        return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
     ASSERT_TRUE(crash_holding("crashed"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("till-crashed.lock")));
@@ -138,10 +141,11 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
         std::ofstream(file, std::ios::binary) << text;
     };
     // a process that has ended
-    const pid_t gone = fork();
+    Children children;
+    const pid_t gone = children.fork();
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
-    waitpid(gone, nullptr, 0);
+    children.wait(gone);
     const bool root = geteuid() == 0;
     const uid_t other = 65534;
     const auto note = "tavrin till lock\nprocess 1\ncomputer " + host + "\n";
@@ -284,7 +288,8 @@ TEST(TillClaim, AnotherUsersRunningProgramKeepsItsTill) {
     int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(go), 0);
-    const pid_t holder = fork();
+    Children children;
+    const pid_t holder = children.fork();
     if (holder == 0) {
         // root's program, as an older one left its file: root's, mode 000
         const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0);
@@ -314,7 +319,7 @@ TEST(TillClaim, AnotherUsersRunningProgramKeepsItsTill) {
     second.reset();
     (void)!write(go[1], "e", 1);
     close(go[1]);
-    ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
+    ASSERT_NE(children.wait(holder), -1);
     // once it ends, the shop's user replaces the file and holds the till
     ASSERT_EQ(setresuid(65534, 65534, 0), 0);
     const bool after = TillClaim(dir.path(), "t1").held();
@@ -339,9 +344,9 @@ TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
         ASSERT_EQ(pipe(start), 0);
         ASSERT_EQ(pipe(answers), 0);
         ASSERT_EQ(pipe(end), 0);
-        std::vector<pid_t> programs;
+        Children programs;
         for (int i = 0; i < kPrograms; ++i) {
-            const pid_t p = fork();
+            const pid_t p = programs.fork();
             if (p == 0) {
                 close(start[1]);
                 close(end[1]);
@@ -354,7 +359,6 @@ TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
                 _exit(0);
             }
             ASSERT_GT(p, 0);
-            programs.push_back(p);
         }
         close(start[0]);
         close(answers[1]);
@@ -365,7 +369,7 @@ TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
         while (said.size() < std::size_t(kPrograms) && read(answers[0], &c, 1) == 1) said += c;
         close(answers[0]);
         close(end[1]);
-        for (pid_t p : programs) waitpid(p, nullptr, 0);
+        programs.end_all();  // each has answered and read the end
         EXPECT_EQ(std::count(said.begin(), said.end(), 'h'), 1) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), 't'), kPrograms - 1) << said;
     }
@@ -376,10 +380,11 @@ TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
 TEST(TillClaim, ASecondProgramIsNeverToldOfAProcessThatHasEnded) {
     TempDir dir;
     const std::string host = QSysInfo::machineHostName().toStdString();
-    const pid_t gone = fork();
+    Children children;
+    const pid_t gone = children.fork();
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
-    waitpid(gone, nullptr, 0);
+    children.wait(gone);
     TillClaim first(dir.path(), "t1");
     ASSERT_TRUE(first.held());
     // the file's words overwritten to name the ended process of this PC
@@ -399,10 +404,11 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
     TempDir dir;
     const std::string host = QSysInfo::machineHostName().toStdString();
     // a program holding till "t1" until it is told to end
-    const auto start_program = [&dir](int* tell) {
+    Children children;
+    const auto start_program = [&dir, &children](int* tell) {
         int ready[2], go[2];
         if (pipe(ready) != 0 || pipe(go) != 0) return pid_t(-1);
-        const pid_t child = fork();
+        const pid_t child = children.fork();
         if (child == 0) {
             ui::set_test_mode(false);
             TillClaim claim(dir.path(), "t1");
@@ -451,8 +457,8 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
         else
             (void)!write(tell, &e.how, 1);
         close(tell);
-        int status = 0;
-        ASSERT_EQ(waitpid(other, &status, 0), other);
+        const int status = children.wait(other);
+        ASSERT_NE(status, -1);
         if (e.signalled) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == e.status);
         } else {

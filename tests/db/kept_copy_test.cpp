@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include "platform/db/database.h"
+#include "support/children.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;
+using testing_support::Children;
 using testing_support::TempDir;
 
 namespace {
@@ -79,7 +81,8 @@ TEST(KeptCopy, IsWholeOrAbsentWheneverItsWritingIsKilled) {
     // soon as it is there), or not killed at all (-1)
     for (const long at_bytes : {0L, 1L << 20, 12L << 20, 22L << 20, -1L}) {
         SCOPED_TRACE(at_bytes);
-        const pid_t copying = fork();
+        Children children;
+        const pid_t copying = children.fork();
         if (copying == 0) {
             db::copy_database(from, to);
             _exit(0);
@@ -95,7 +98,7 @@ TEST(KeptCopy, IsWholeOrAbsentWheneverItsWritingIsKilled) {
             }
             kill(copying, SIGKILL);
         }
-        waitpid(copying, nullptr, 0);
+        children.wait(copying);
         if (fs::exists(to)) {
             ++whole;
             EXPECT_EQ(read_value(to, "PRAGMA quick_check"), "ok");
@@ -121,7 +124,8 @@ TEST(KeptCopy, IsWholeOrAbsentWheneverItsWritingIsKilled) {
 TEST(KeptCopy, WhatAnInterruptedCopyOrRestoreLeftIsRemovedUnlessItsProcessRuns) {
     TempDir dir;
     const std::string ended = std::to_string(ended_process());
-    const pid_t running = fork();
+    Children children;  // the running one is killed at the end, however the test ends
+    const pid_t running = children.fork();
     if (running == 0) {
         pause();
         _exit(0);
@@ -162,8 +166,7 @@ TEST(KeptCopy, WhatAnInterruptedCopyOrRestoreLeftIsRemovedUnlessItsProcessRuns) 
     }
     db::remove_interrupted_copies(dir.path());
     for (const Left& l : left) EXPECT_EQ(fs::exists(dir.file(l.name)), !l.removed) << l.name;
-    kill(running, SIGKILL);
-    waitpid(running, nullptr, 0);
+    children.end_all();
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
 TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
     const auto version = [&] { return read_settings_version(conn()).value_or(-1); };
     EXPECT_EQ(version(), 0);
-    const std::vector<std::string> kept = {"Setting_detals", "setting_genaral", "setting_print", "setting_tax",
-                                           "setting_Charcter"};
+    const std::vector<std::string> kept = shop_tables();
+    ASSERT_FALSE(kept.empty());
+    std::size_t kept_seen = 0;
     for (auto& t : tables()) {
         auto cols = written_columns(t);
         db::Params values;
@@ -152,6 +153,7 @@ TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
             }
         }
         const bool moves = std::find(kept.begin(), kept.end(), std::string(t.name)) != kept.end();
+        kept_seen += moves;
         const std::string first = bracket(cols.front()->name);
         const std::pair<const char*, std::string> writes[] = {
             {"insert", insert_sql(t, cols)},
@@ -165,6 +167,7 @@ TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
             else EXPECT_EQ(version(), before) << t.name << ": " << what;
         }
     }
+    EXPECT_EQ(kept_seen, kept.size()) << "a table the shop reads is not among the written tables";
     // the one row cannot be doubled
     EXPECT_THROW(conn().exec("INSERT INTO settings_version (srno, version) VALUES (2, 0)"), rt::Error);
 }
