@@ -411,9 +411,11 @@ bool frmmoney::write_sale(const CashSale& what) {
     SaleWindow& source = *from;
     source.lvseles.Clear();
     if (from == &main) main.forget_held_rows();
-    // the receipt and the source window name the invoice as saved
-    if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);
+    // the receipt names the invoice as saved and shows the figures stored
+    labseles_invoice.setCaption(saved);
     labseles_no.setCaption(saved);
+    labrepor_cc1.setCaption(posted.sale.layout);
+    source.labrepor_cc1.setCaption(posted.sale.layout);
     // the sale window shows the line, also for a sale of the second window
     show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     if (what.print) {

@@ -576,10 +576,10 @@ std::optional<CartTotals> SaleWindow::show_totals() {
 }
 
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
-    std::string saved;
+    SaleCost saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d);
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
@@ -588,7 +588,9 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
-    return saved;
+    // the receipt is printed with the layout of the figures stored
+    labrepor_cc1.setCaption(saved.layout);
+    return saved.number;
 }
 
 void SaleWindow::layout_number() {
