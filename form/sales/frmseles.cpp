@@ -190,8 +190,12 @@ void frmseles::read_rights() {
 }
 
 // A right granted or taken away while the window is open counts from its
-// next activation (a press reads it again all the same).
-void frmseles::Form_Activated() { read_rights(); }
+// next activation (a press reads it again all the same); the number shown is
+// the one a save takes now, also after another till saved.
+void frmseles::Form_Activated() {
+    read_rights();
+    refresh_number();
+}
 
 // No start number in the settings and no invoice yet: nothing to count
 // from ("no data"); the window opens all the same and cannot save.
@@ -628,10 +632,15 @@ void frmseles::save(bool print) {
     show_saved_as(*this, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
+    // the drawer and the receipt, then one word on what was not done, after
+    // the word on a number shown that another till took
+    std::vector<NotDone> not_done;
     if (print) {
-        OpenCash_Drawer();
-        show_not_printed(docno::document_name(docno::Kind::SalesInvoice, saved), report_all());
+        if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
+        if (auto e = report_all()) not_done.push_back({"the receipt was not printed", *e});
     }
+    show_number_taken(docno::Kind::SalesInvoice, number, saved);
+    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
         next = next_invoice_number();
