@@ -180,6 +180,11 @@ void show_saved_as(ui::Form& window, const std::string& line) {
     }
 }
 
+void show_number_taken(docno::Kind kind, const std::string& shown, const std::string& saved) {
+    const std::string line = docno::number_taken(kind, shown, saved);
+    if (!line.empty()) ui::msgbox(line, ui::OkOnly + ui::Exclamation, "Saved");
+}
+
 std::string failure_reason(const rt::Error& e) {
     if (e.number == report::ErrNoPrinter) return "no printer is set (Settings, Tax and Printer Set)";
     return e.description.empty() ? rt::standard_description(e.number) : e.description;

@@ -2,12 +2,16 @@
 #include "form/common/invoice_reprint.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/receipt_layout.h"
 #include "platform/rt/error.h"
 
 namespace masters {
 
-void reprint_invoice(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+void reprint_invoice(report::ReportEngine& engine, const Shop& shop, const std::string& stored_layout,
                      const std::string& number, report::ReceiptFamily family) {
+    // the Tax and Discount lines of the figures the invoice stores, also for
+    // an invoice stored with another layout's
+    const std::string layout = stored_receipt_layout(conn(), number, stored_layout);
     const auto file = report::receipt_template(layout, family);
     if (!file) {
         // never the previous reprint's template

@@ -5,7 +5,9 @@
 // own template family). Shared by the customer history and the invoice
 // history.
 //
-// The request: the template of `layout` ("1".."32" exactly), the invoice
+// The request: the template of `layout` ("1".."32" exactly) with the tax
+// and discount parts of the figures the invoice stores (a reprint shows a
+// Tax line exactly when the invoice carries a tax), the invoice
 // selected by `{sale_invoice.sales_invoice} ="<number>"`, the shop's name,
 // address lines and telephone (formulas 0 to 3) and the newest footer lines
 // as formulas com_name, com_add, con_cite, com_tel, fgr1, fgr2, to the

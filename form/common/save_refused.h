@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
 #include "platform/rt/error.h"
 
@@ -37,6 +38,11 @@ struct NotDone {
 // (Settings, Tax and Printer Set)" on a machine without a printer, else the
 // error's own description.
 std::string failure_reason(const rt::Error& e);
+
+// After a save under another number than the window showed (another till
+// took the one shown), one box says so: "Saved as invoice 00007: 00006 was
+// taken at another till" (docno::number_taken). Nothing when they agree.
+void show_number_taken(docno::Kind kind, const std::string& shown, const std::string& saved);
 
 // One box that names the document as saved and says what was not done, so
 // that nobody rings it up again: "Invoice 00004 is saved; the receipt was not

@@ -269,4 +269,10 @@ std::string saved_as(Kind kind, const std::string& shown, const std::string& sav
     return std::string("Saved as ") + kind_name(kind) + " " + saved;
 }
 
+std::string number_taken(Kind kind, const std::string& shown, const std::string& saved) {
+    if (shown == saved) return {};
+    if (shown.empty()) return saved_as(kind, shown, saved);  // no number was shown
+    return saved_as(kind, shown, saved) + ": " + shown + " was taken at another till";
+}
+
 }  // namespace docno

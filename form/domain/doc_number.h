@@ -132,5 +132,9 @@ std::string document_name(Kind kind, const std::string& number);
 // "Saved as invoice 00007" when the saved number is not the one the window
 // showed, "" when it is.
 std::string saved_as(Kind kind, const std::string& shown, const std::string& saved);
+// The same with the number that was shown: "Saved as invoice 00007: 00006
+// was taken at another till"; "" when the numbers agree, the first part
+// alone when no number was shown.
+std::string number_taken(Kind kind, const std::string& shown, const std::string& saved);
 
 }  // namespace docno

@@ -11,6 +11,7 @@
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
+#include "form/domain/receipt_layout.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
@@ -299,6 +300,8 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                     figures->qty};
     if (tender && tender->cash < cost.figures.net)
         throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
+    // the receipt shows the tax and the discount the rows store
+    cost.layout = receipt_layout(d.layout, cost.figures.tax, cents(*discount));
     require_party(c, Party::Customer, d.customer);
     // a non-inventory code is checked where the counter looked it up
     require_line_items(c, d.lines, ItemList::Counter);
@@ -348,7 +351,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         for (const std::string* v : Texts{&line.qty, &line.rate, &total, &disc, &tax_amount, &gross, &total_qty,
                                           &net, &sih, &item.avg, &item.last})
             rows.push_back(stored_figure(*v));
-        for (const std::string* v : Texts{&d.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
+        for (const std::string* v : Texts{&cost.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!items::is_stock_code(line.code)) continue;
         if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown

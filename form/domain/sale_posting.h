@@ -52,7 +52,10 @@ struct SaleDocument {
     // tax saved at another till meanwhile). None when no window computed
     // any (a sale posted from code takes the rule in force).
     std::optional<TaxRule> shown_tax;
-    std::string layout;    // receipt layout number "1".."32"
+    // The receipt layout number "1".."32" the window worked out: its address
+    // and footer-line parts are stored; the tax and discount parts are those
+    // of the sale's stored figures (receipt_layout).
+    std::string layout;
     std::string tag;       // wfrom: "sales1_save", "sales1_money_print" ...
     std::string user;
     rt::Date date;
@@ -76,6 +79,7 @@ struct SaleCost {
     std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
     SaleFigures figures;       // the sale's figures as its rows store them (to the cent)
+    std::string layout;        // the receipt layout its rows store, the receipt's to print with
 };
 
 // The shop's tax rule as it is stored now, read through `c` (inside a

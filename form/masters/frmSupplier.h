@@ -42,9 +42,12 @@ public:
 private:
     static const masters::PartyEntry::Face& face();
     void Form_Load() override;
-    // Another till may have saved meanwhile: the code proposed is read again.
-    void Form_Activate() override { entry_.refresh_code(); }
-    void Form_Activated() override { entry_.follow_save_right(face()); }
+    // Each activation: Save by the save right in force, and the code
+    // proposed read again (another till may have saved meanwhile).
+    void Form_Activated() override {
+        entry_.follow_save_right(face());
+        entry_.refresh_code();
+    }
     void cmdsave_Click();
     void cmdexit_Click();
     void hand_back(ui::Form& purchase);

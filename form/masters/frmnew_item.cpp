@@ -207,11 +207,13 @@ void frmnew_item::refresh_code() {
     else txtitem_code.setText(next);
 }
 
-void frmnew_item::Form_Activate() { refresh_code(); }
-
 // Save follows the save right in force at each activation (off after a
-// save until the next item is begun, as ever).
-void frmnew_item::Form_Activated() { cmdsave.setEnabled(save_right() && !off_after_save_); }
+// save until the next item is begun, as ever), and the code proposed is
+// read again.
+void frmnew_item::Form_Activated() {
+    cmdsave.setEnabled(save_right() && !off_after_save_);
+    refresh_code();
+}
 
 void frmnew_item::Form_Load() {
     layout();
@@ -512,4 +514,8 @@ void frmnew_item::cmdtra_Click() {
     set_alpha(*this, win_alpha);
 }
 
-void frmnew_item::time1_Timer() { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); }
+// The clock; after another till saved, the code proposed is read again.
+void frmnew_item::time1_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    if (other_saves_.since_last_ask(conn())) refresh_code();
+}

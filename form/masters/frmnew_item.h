@@ -4,6 +4,7 @@
 // and written together by Save (one `new_item1` and one `stock1` row each,
 // the whole batch in one transaction). The stored stock items stand above
 // in `lvitem`.
+#include "form/domain/database.h"
 #include "form/masters/entry_top.h"
 #include "platform/ui/ui.h"
 
@@ -60,7 +61,6 @@ private:
     void propose_code();
     void refresh_code();
     std::vector<std::string> pending_codes() const;
-    void Form_Activate() override;
     void Form_Activated() override;
     bool off_after_save_ = false;  // Save off from a save until the next item is begun
     void open_item_search();
@@ -86,5 +86,6 @@ private:
     void time1_Timer();
 
     ui::ListItem editing_;  // the pending row taken back into the boxes
+    OtherSaves other_saves_;  // the clock's ask whether another till saved
 };
 TAVRIN_FORM(frmnew_item)

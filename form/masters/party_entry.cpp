@@ -311,7 +311,11 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
         undim_main();
         set_alpha(form, win_alpha);
     });
-    clock.on_Timer([this] { parts.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
+    // the clock; after another till saved, the code proposed is read again
+    clock.on_Timer([this] {
+        parts.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+        if (other_saves.since_last_ask(conn())) refresh_code();
+    });
 
     save.setToolTipText("Save");
     l.search->setToolTipText(face.search_title);

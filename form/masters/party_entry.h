@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/master_posting.h"
 #include "platform/ui/ui.h"
@@ -145,8 +146,10 @@ struct PartyEntry {
     // The proposal read again (the one parked while a row is edited, or the
     // one shown): the next code free in the shop and in the pending list. One
     // that cannot be read leaves the code shown (the save still takes a free
-    // code and says so).
+    // code and says so). The window reads it at each activation, and its
+    // clock after another till saved.
     void refresh_code();
+    OtherSaves other_saves;
     // Who saves and when: the user, and the date and time the window shows
     // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
     // now when it reads as none).

@@ -411,19 +411,23 @@ bool frmmoney::write_sale(const CashSale& what) {
     SaleWindow& source = *from;
     source.lvseles.Clear();
     if (from == &main) main.forget_held_rows();
-    // the receipt and the source window name the invoice as saved
-    if (labseles_invoice.Caption() == number) labseles_invoice.setCaption(saved);
+    // the receipt names the invoice as saved and shows the figures stored
+    labseles_invoice.setCaption(saved);
     labseles_no.setCaption(saved);
+    labrepor_cc1.setCaption(posted.sale.layout);
+    source.labrepor_cc1.setCaption(posted.sale.layout);
     // the sale window shows the line, also for a sale of the second window
     show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    // what fails now is told in one box naming the sale as saved, after the
+    // word on a number shown that another till took
+    std::vector<NotDone> not_done;
     if (what.print) {
-        // what fails now is told in one box naming the sale as saved
-        std::vector<NotDone> not_done;
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (sale_rights(session()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
-        show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     }
+    show_number_taken(docno::Kind::SalesInvoice, number, saved);
+    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     reset_customer(source);
     try {
         main.labseles_invoice.setCaption(next_invoice_number());

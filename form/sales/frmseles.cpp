@@ -14,6 +14,7 @@
 #include "form/common/menu.h"
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/held_sale.h"
 #include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
@@ -191,8 +192,12 @@ void frmseles::read_rights() {
 }
 
 // A right granted or taken away while the window is open counts from its
-// next activation (a press reads it again all the same).
-void frmseles::Form_Activated() { read_rights(); }
+// next activation (a press reads it again all the same); the number shown is
+// the one a save takes now, also after another till saved.
+void frmseles::Form_Activated() {
+    read_rights();
+    refresh_number();
+}
 
 // No start number in the settings and no invoice yet: nothing to count
 // from ("no data"); the window opens all the same and cannot save.
@@ -216,25 +221,14 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const std::string till = session().till(), user = user_name();
-    claim_unowned_held(conn(), till, user);
-    auto rs = read_held(conn(), till);
-    if (rs.eof()) return;
-    for (; !rs.eof(); rs.move_next()) {
-        held_rows_.push_back(rs.field("srno").integer());
-        cmbcode.setText(rs.field("code").text_or(""));
-        cmbcustomer.setText(rs.field("custem").text_or(""));
-        LABADDRESS.setCaption(rs.field("addere").text_or(""));
-        ui::ListItem line = lvseles.Add(rs.field("Item_code").text_or(""));
-        line.setSubItem(1, rs.field("item_name").text_or(""));
-        line.setSubItem(2, rs.field("seles_qty").text_or(""));
-        line.setSubItem(3, rs.field("seles_rate").text_or(""));
-        line.setSubItem(4, rs.field("amount").text_or(""));
-        line.setSubItem(5, rs.field("avrg").text_or(""));
-        line.setSubItem(6, rs.field("last_cost").text_or(""));
-        lablass_discount.setText(rs.field("discoun").text_or(""));
-    }
-    rs.close();
+    const auto held = held_sale(conn(), session().till(), user_name());
+    if (!held) return;
+    held_rows_ = held->rows;
+    cmbcode.setText(held->sale.customer);
+    cmbcustomer.setText(held->sale.name);
+    LABADDRESS.setCaption(held->sale.address);
+    for (const HeldLine& l : held->sale.lines) lvseles.Add(l.code, {l.name, l.qty, l.rate, l.amount, l.avg, l.last});
+    lablass_discount.setText(held->sale.discount);
     show_totals();
     cart_final_formatting(*this);
     rebuild_con_qty();
@@ -245,9 +239,7 @@ void frmseles::restore_held_sale() {
 bool frmseles::discard_held_rows() {
     if (held_rows_.empty()) return true;
     try {
-        db::Transaction t(conn());
-        delete_held(conn(), held_rows_);
-        t.commit();
+        cancel_held(conn(), session().till(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;
@@ -646,10 +638,15 @@ void frmseles::save(bool print) {
     show_saved_as(*this, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
+    // the drawer and the receipt, then one word on what was not done, after
+    // the word on a number shown that another till took
+    std::vector<NotDone> not_done;
     if (print) {
-        OpenCash_Drawer();
-        show_not_printed(docno::document_name(docno::Kind::SalesInvoice, saved), report_all());
+        if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
+        if (auto e = report_all()) not_done.push_back({"the receipt was not printed", *e});
     }
+    show_number_taken(docno::Kind::SalesInvoice, number, saved);
+    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
         next = next_invoice_number();
@@ -691,23 +688,16 @@ void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
     if (!permitted(sale_rights(session()).save)) return;
     if (!sale_figures_ok(*this)) return;
+    HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
+                  lablass_discount.Text(), {}};
+    for (int i = 1; i <= lvseles.Count(); ++i) {
+        ui::ListItem line = lvseles.Item(i);
+        sale.lines.push_back({line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
+                              line.SubItem(5), line.SubItem(6)});
+    }
     try {
-        db::Transaction t(conn());
-        delete_held(conn(), held_rows_);  // a cart brought back and held again
-        auto insert = conn().prepare(
-            "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
-            "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount, till, user_name) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        const std::string till = session().till(), user = user_name();
-        for (int i = 1; i <= lvseles.Count(); ++i) {
-            ui::ListItem line = lvseles.Item(i);
-            insert.run(labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
-                       line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                       line.SubItem(5), line.SubItem(6), labtotal_sale_amount.Caption(), current_shop()->tax_total,
-                       labgross_sale_amount.Caption(), lablass_discount.Text(), labnet_sale_amount.Caption(), till,
-                       user);
-        }
-        t.commit();
+        // a cart brought back and held again takes the place of its rows
+        hold_sale(conn(), sale, session().till(), user_name(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return;

@@ -108,8 +108,11 @@ void frmseles_copy::read_rights(bool say_missing) {
 }
 
 // A right granted or taken away while the window is open counts from its
-// next activation.
-void frmseles_copy::Form_Activated() { read_rights(false); }
+// next activation; the number shown is the one a save takes now.
+void frmseles_copy::Form_Activated() {
+    read_rights(false);
+    refresh_number();
+}
 
 // ---- item entry --------------------------------------------------------------
 
@@ -327,10 +330,13 @@ void frmseles_copy::save(bool print) {
     if (frmseles_loaded()) show_saved_as(frmseles(), docno::saved_as(docno::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
+    std::vector<NotDone> not_done;
     if (print) {
-        OpenCash_Drawer();
-        show_not_printed(docno::document_name(docno::Kind::SalesInvoice, saved), report_all1());
+        if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
+        if (auto e = report_all1()) not_done.push_back({"the receipt was not printed", *e});
     }
+    show_number_taken(docno::Kind::SalesInvoice, number, saved);
+    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     try {
         labseles_invoice.setCaption(next_invoice_number());
     } catch (const rt::Error& e) {

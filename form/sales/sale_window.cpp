@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "form/domain/doc_number.h"
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
@@ -561,10 +562,22 @@ void SaleWindow::open_customer_history() {
 }
 
 // The clock, and the shop asked after: a name saved at another till heads
-// the window within a tick, whether or not the cashier is busy.
+// the window within a tick, whether or not the cashier is busy; so does the
+// next free number when another till took the one shown.
 void SaleWindow::tt_Timer() {
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
     ask_for_the_shop();
+    if (other_saves_.since_last_ask(conn())) refresh_number();
+}
+
+void SaleWindow::refresh_number() {
+    std::string next;
+    try {
+        next = docno::next_free(conn(), docno::Kind::SalesInvoice, labseles_invoice.Caption());
+    } catch (const rt::Error&) {
+        return;  // the save still takes a free number and says so
+    }
+    if (next != labseles_invoice.Caption()) labseles_invoice.setCaption(next);
 }
 
 // ---- receipt layout and the cash-tender window -------------------------------
@@ -576,10 +589,10 @@ std::optional<CartTotals> SaleWindow::show_totals() {
 }
 
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
-    std::string saved;
+    SaleCost saved;
     try {
         db::Transaction t(conn());
-        saved = post_sale(conn(), d).number;
+        saved = post_sale(conn(), d);
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
@@ -588,7 +601,9 @@ std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
     }
-    return saved;
+    // the receipt is printed with the layout of the figures stored
+    labrepor_cc1.setCaption(saved.layout);
+    return saved.number;
 }
 
 void SaleWindow::layout_number() {
@@ -618,8 +633,13 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     return std::nullopt;
 }
 
-void SaleWindow::OpenCash_Drawer() {
-    if (cash_drawer_set(*current_shop())) devices::OpenCash_Drawer(devices::OnFailure::Ignore);
+std::optional<rt::Error> SaleWindow::OpenCash_Drawer() {
+    try {
+        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+    } catch (const rt::Error&) {
+        return std::nullopt;  // settings that cannot be read name no drawer
+    }
+    return devices::kick_cash_drawer();
 }
 
 class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {

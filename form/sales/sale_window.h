@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/common/cost_code.h"
+#include "form/domain/database.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "platform/report/engine.h"
@@ -135,8 +136,9 @@ public:
     // discount trimmed ("0.00" when empty).
     void tex_z();
     // The drawer pulse when the shop's printer settings name a cash drawer
-    // (none is sent otherwise); a failure is ignored.
-    void OpenCash_Drawer();
+    // (none is sent otherwise, and nothing said); the error when the drawer
+    // could not be opened.
+    std::optional<rt::Error> OpenCash_Drawer();
 
     // The totals computed again from the cart by the shop in force
     // (cart_totals), as the posting computes them, and shown; the rule they
@@ -206,7 +208,12 @@ protected:
 
     // commands
     void open_customer_history();
+    // The clock; after another till saved, the number shown is read again.
     void tt_Timer();
+    // The number shown read again: the first invoice number free in the
+    // shop from the one shown on (the proposal when none is shown), the one a
+    // save would take now. One that cannot be read leaves the number shown.
+    void refresh_number();
 
     // saves
     // Writes the sale in one go: the number it was saved under, or none
@@ -238,6 +245,7 @@ protected:
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
     std::optional<TaxRule> shown_tax_;
+    OtherSaves other_saves_;  // the clock's ask whether another till saved
 };
 
 // Helpers the two windows share.

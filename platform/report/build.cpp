@@ -558,8 +558,9 @@ private:
 
     // Lines a flag of this template switches off are not part of its layout.
     bool switched_off(const BandLine& l) const {
-        return !l.when.empty() && t_.flags.count(lower(l.when)) &&
-               (t_.flags_on.count(lower(l.when)) > 0) == l.when_not;
+        return std::any_of(l.when.begin(), l.when.end(), [this](const BandLine::Condition& c) {
+            return t_.flags.count(lower(c.name)) && (t_.flags_on.count(lower(c.name)) > 0) == c.negated;
+        });
     }
 
     void check_fields() const {
@@ -569,8 +570,8 @@ private:
                 for (const Picture* p : {&l.left, &l.right})
                     for (const auto& piece : *p)
                         if (piece.is_field && !known(piece.field.name)) unknown_field(piece.field.name, t_, l.source_line);
-                if (!l.when.empty() && !t_.flags.count(lower(l.when)) && !known(l.when))
-                    unknown_field(l.when, t_, l.source_line);
+                for (const auto& c : l.when)
+                    if (!t_.flags.count(lower(c.name)) && !known(c.name)) unknown_field(c.name, t_, l.source_line);
             }
         for (const auto& g : t_.groups)
             if (!position(g)) unknown_field(g, t_);
@@ -749,10 +750,17 @@ private:
     // The widest a page may grow to fit its figures (its font shrinks).
     std::size_t max_cols() const { return std::size_t(t_.page.columns) * 2; }
 
+    // A line shows when each of its conditions holds: a switch that is on,
+    // a calc that is not zero, a formula or field whose text is not empty.
     bool shown(const BandLine& l) const {
-        if (l.when.empty()) return true;
-        bool on = t_.flags.count(lower(l.when)) ? t_.flags_on.count(lower(l.when)) > 0 : !show(cell(l.when), "").empty();
-        return on != l.when_not;
+        return std::all_of(l.when.begin(), l.when.end(), [this](const BandLine::Condition& c) {
+            const std::string n = lower(c.name);
+            bool on;
+            if (t_.flags.count(n)) on = t_.flags_on.count(n) > 0;
+            else if (calc(n)) on = cell(c.name).money != rt::Currency();
+            else on = !show(cell(c.name), "").empty();
+            return on != c.negated;
+        });
     }
 
     std::vector<Line> band_lines(const Band* b) const {

@@ -146,14 +146,16 @@ struct Parser {
         if (!body.empty() && body[0] == ' ') body.erase(0, 1);
         auto w = words(head);
         std::size_t i = 0;
-        if (i < w.size() && lower(w[i]) == "when") {
+        while (i < w.size() && lower(w[i]) == "when") {
             ++i;
+            BandLine::Condition c;
             if (i < w.size() && lower(w[i]) == "not") {
-                l.when_not = true;
+                c.negated = true;
                 ++i;
             }
             if (i >= w.size()) fail("'when' without a name");
-            l.when = w[i++];
+            c.name = w[i++];
+            l.when.push_back(std::move(c));
         }
         if (i >= w.size()) fail("expected left, center, right, split, rule or blank");
         std::string kind = lower(w[i++]);

@@ -43,8 +43,14 @@ struct BandLine {
     enum class Kind { Left, Center, Right, Split, Rule, Blank } kind = Kind::Left;
     bool bold = false;
     bool large = false;
-    std::string when;  // "" always; else a flag, formula or field that must be non-empty
-    bool when_not = false;
+    // The conditions the line is shown under, all of them ("when A when not
+    // B"): a switch that is on, a formula or field whose text is not empty,
+    // a calc that is not zero; `negated` turns one round. None: always.
+    struct Condition {
+        std::string name;
+        bool negated = false;
+    };
+    std::vector<Condition> when;
     Picture left, right;  // right: the right-hand part of a split line
     char rule_char = '-';
     int source_line = 0;

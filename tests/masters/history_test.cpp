@@ -1,5 +1,7 @@
 // The customer history: its listings, the returns against each invoice, the
 // customer search from its code box, and the reprint of an invoice.
+#include <cstdlib>
+
 #include "form/core/frmmen.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/masters/frmcustmer_histry.h"
@@ -30,13 +32,18 @@ protected:
         conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, ?, 'Admin')", se);
     }
     // One invoice line.
+    // A row as a sale posts it: a layout with a tax part stores a tax (10 on
+    // top), one with a discount part a discount (5).
     void line(const std::string& number, const std::string& customer, const std::string& date,
               const std::string& time = "09:00:00", const std::string& report = "1",
               const std::string& wfrom = "sales1_print") {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
+        const int n = std::atoi(report.c_str());
+        const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
+        const int gross = tax ? 110 : 100, less = discount ? 5 : 0;
+        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, amount, gross_sell, tex_amount, "
                     "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
-                    "VALUES (?, ?, '00101', 1, 100, 0, 0, 100, ?, ?, ?, ?)",
-                    number, customer, report, wfrom, date, time);
+                    "VALUES (?, ?, '00101', 1, 100, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    number, customer, gross, tax ? 10 : 0, less, gross - less, report, wfrom, date, time);
     }
     void return_line(const std::string& number, const std::string& invoice, const std::string& net) {
         conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "

@@ -312,6 +312,38 @@ TEST_F(TwoTills, EachWindowProposesAgainWhenActivated) {
     }
 }
 
+// The window's clock reads the proposal again once another till has saved:
+// the code shown moves on at the next tick (not before), and a tick with no
+// save elsewhere leaves it; this till saving itself needs no tick.
+TEST_F(TwoTills, TheClockShowsTheNextFreeCodeOnceAnotherTillSaved) {
+    struct Case {
+        Window w;
+        const char* clock;
+    };
+    for (const Case& c : {Case{items(), "time1"}, Case{customers(), "tt1"}, Case{suppliers(), "tt"}}) {
+        Till b;
+        ui::Form& f = c.w.open();
+        const std::string p = c.w.shown();
+        ASSERT_TRUE(tick(f, c.clock)) << c.w.label;
+        EXPECT_EQ(c.w.shown(), p) << c.w.label;
+        other_saves(b, c.w.kind, {p}, {"B1"});
+        EXPECT_EQ(c.w.shown(), p) << c.w.label << ": nothing read yet";
+        tick(f, c.clock);
+        EXPECT_EQ(c.w.shown(), plus(p, 1)) << c.w.label;
+        tick(f, c.clock);
+        EXPECT_EQ(c.w.shown(), plus(p, 1)) << c.w.label;
+        // while a row is pending here, the code after it
+        c.w.enter_row("A1");
+        other_saves(b, c.w.kind, {plus(p, 2)}, {"B2"});
+        tick(f, c.clock);
+        EXPECT_EQ(c.w.pending(), Strings{plus(p, 1)}) << c.w.label;
+        EXPECT_EQ(c.w.shown(), plus(p, 3)) << c.w.label;
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        f.Unload();
+        settle();
+    }
+}
+
 // Codes outgrow their width without a zero too many: 99999 is followed by
 // 100000 in the window, in the pending list and in a save moved on.
 TEST_F(TwoTills, CodesOutgrowTheirWidthBare) {

@@ -2,6 +2,7 @@
 // their listings and filters, and the reprint of a clicked document.
 #include <QLabel>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "form/core/frmmen.h"
@@ -35,13 +36,25 @@ protected:
         const long long srno = std::stoll(value("select count(*) from pre_print")) + 1;
         conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se, sr);
     }
+    // Rows as a sale posts them: a layout with a tax part stores a tax (125
+    // on top), one with a discount part a discount (50).
     void invoice(const std::string& no, const std::string& customer, const std::string& date, int lines = 1,
                  const std::string& layout = "1", const std::string& wfrom = "sales1_print") {
+        const int n = std::atoi(layout.c_str());
+        const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
+        const int gross = tax ? 1375 : 1250, less = discount ? 50 : 0;
         for (int i = 0; i < lines; ++i)
             conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
                         "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
-                        "[time]) VALUES (?, ?, '101', 1, 1250, 1250, 0, 1250, 0, 1250, ?, ?, ?, ?, '10:05:00')",
-                        no, customer, lines, layout, wfrom, date);
+                        "[time]) VALUES (?, ?, '101', 1, 1250, 1250, ?, ?, ?, ?, ?, ?, ?, ?, '10:05:00')",
+                        no, customer, tax ? 125 : 0, gross, less, gross - less, lines, layout, wfrom, date);
+    }
+    // The invoice's stored tax and discount made those of a layout's parts.
+    void figures_of_layout(const std::string& no, const std::string& layout) {
+        const int n = std::atoi(layout.c_str());
+        const bool tax = (n - 1) & 2, discount = (n - 1) & 1;
+        conn().exec("UPDATE sale_invoice SET tex_amount = ?, gross_sell = ?, less_discount = ? WHERE sales_invoice = ?",
+                    tax ? 125 : 0, tax ? 1375 : 1250, discount ? 50 : 0, no);
     }
     void sales_return(const std::string& no, const std::string& customer, const std::string& sold,
                       const std::string& net, const std::string& date = "2026/12/05", int lines = 1) {
@@ -130,6 +143,7 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
         {"16", "seles.rpt", "selesm16.rpt"}, {"17", "selesa1.rpt", "selesma1.rpt"},
         {"32", "selesa16.rpt", "selesma16.rpt"}, {"1", "seles1.rpt", "selesm1.rpt"}};
     for (auto [layout, counter, cash] : cases) {
+        figures_of_layout("00042", layout);  // a reprint shows the tax and discount stored
         masters::sel_prport(e, *current_shop(), layout, "00042");
         EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + counter);
         masters::mon_report(e, *current_shop(), layout, "00042");

@@ -1,0 +1,215 @@
+// The number a sale window shows is the number its save takes, or the
+// cashier is told: after another till saved, the windows show the next free
+// invoice number again at their clock's tick and whenever they become active;
+// a save stored under another number than shown says so in a box, in both
+// sale windows, saved directly or through the cash window. And after either
+// window's Save And Print, a drawer that cannot be opened is said the same
+// way as after the cash window's.
+#include <fstream>
+
+#include "form/domain/database.h"
+#include "form/domain/doc_number.h"
+#include "form/domain/sale_posting.h"
+#include "form/domain/shop.h"
+#include "form/sales/frmmoney.h"
+#include "form/sales/frmseles.h"
+#include "form/sales/frmseles_copy.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set)";
+
+// Another till on the same shop: its own connection, saving what its sale
+// window saves.
+struct Till {
+    db::Connection c;
+    Till() { c.open("DSN=" + dsn_name); }
+    std::string sells(const std::string& number) {
+        SaleDocument d;
+        d.number = number;
+        d.customer = "00001";
+        d.discount = "0";
+        d.layout = "17";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = {9, 0, 0};
+        d.lines = {{"45", "1", "5", "", ""}};
+        db::Transaction t(c);
+        const std::string saved = post_sale(c, d).number;
+        t.commit();
+        return saved;
+    }
+};
+
+class InvoiceNumber : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();
+        drawer_ = dir_.file("lpt1");
+        std::ofstream(drawer_).flush();
+        setenv("TAVRIN_LPT1", drawer_.c_str(), 1);
+        login();
+    }
+    void TearDown() override {
+        unsetenv("TAVRIN_LPT1");
+        SaleTest::TearDown();
+    }
+    // The second sale window over the sale window (one line waiting there),
+    // under the sale window's pending number, as its second-sale button opens it.
+    class ::frmseles_copy& open_second() {
+        auto& main = open_sale();
+        sell("101", "1");
+        auto& f = frmseles_copy();
+        f.labseles_invoice.setCaption(main.labseles_invoice.Caption());
+        f.Show();
+        settle();
+        return f;
+    }
+    void sell2(const std::string& code, const std::string& qty) {
+        auto& f = frmseles_copy();
+        type(f.txtitemcode, code);
+        enter(f);
+        type(f.txtsell_qty, qty);
+        enter(f);
+    }
+    std::string drawer_;
+};
+
+// Each sale window: another till's save is seen at the next tick of the
+// clock (not before), a tick with no save elsewhere leaves the number, and
+// coming back to the window from another one reads it again.
+TEST_F(InvoiceNumber, TheNumberShownMovesOnAtTheClockAndAtActivationAfterAnotherTillSaved) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second sale window" : "sale window");
+        conn().execute("DELETE FROM sale_invoice");
+        conn().execute("DELETE FROM doc_number");
+        Till b;
+        SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        ASSERT_EQ(f.labseles_invoice.Caption(), "00001");
+        ASSERT_TRUE(tick(f, "tt"));
+        EXPECT_EQ(b.sells("00001"), "00001");
+        EXPECT_EQ(f.labseles_invoice.Caption(), "00001") << "nothing read yet";
+        tick(f, "tt");
+        EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+        tick(f, "tt");
+        EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+        // another till saves while a window is open over this one
+        when_modal("frmseles_invoice_histry", [&](ui::Form& history) {
+            EXPECT_EQ(b.sells("00002"), "00002");
+            history.Unload();
+        });
+        click(f.cmdsales_invoice_history);
+        EXPECT_EQ(f.labseles_invoice.Caption(), "00003");
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        if (second) frmseles_copy().Unload();
+        frmseles().Unload();
+        settle();
+    }
+}
+
+// Both windows, saved directly and through the cash window: the other till
+// takes the number shown between the window's last look and the save. The
+// sale is stored under the next free number and one box says so.
+TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
+    struct Case {
+        const char* what;
+        bool second;
+        bool cash_window;
+    };
+    const Case cases[] = {{"sale window, Save", false, false},
+                          {"sale window, through the cash window", false, true},
+                          {"second sale window, Save", true, false},
+                          {"second sale window, through the cash window", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        general(c.cash_window ? "YES" : "NO");
+        ui::clear_shown_boxes();
+        Till b;
+        SaleWindow& f = c.second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        if (c.second) {
+            sell2("00120", "1");
+        } else {
+            sell("00120", "1");
+        }
+        const std::string shown = f.labseles_invoice.Caption();
+        const std::string next = docno::document_successor(shown);
+        if (c.cash_window) {
+            when_modal("frmmoney", [&](ui::Form&) {
+                EXPECT_EQ(b.sells(shown), shown);
+                type(frmmoney().txtcash, "1000");
+                click(frmmoney().cmdsave);
+            });
+        } else {
+            EXPECT_EQ(b.sells(shown), shown);
+        }
+        click(f.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + next + ": " + shown + " was taken at another till"});
+        if (!boxes().empty()) {
+            EXPECT_EQ(boxes()[0].title, "Saved");
+        }
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin' "
+                        "AND wfrom LIKE '" + std::string(c.second ? "sales2" : "sales1") + "%'"),
+                  "1");
+        // the sale window, where the cashier goes on, names it too and shows
+        // the number after it
+        EXPECT_EQ(frmseles().labsaved.Caption(), "Saved as invoice " + next);
+        EXPECT_EQ(frmseles().labseles_invoice.Caption(), docno::document_successor(next));
+        frmseles().Unload();
+        settle();
+    }
+}
+
+// A cash drawer set in the settings that cannot be opened (its port is a
+// path nothing can open): after Save And Print of the sale window, of the
+// second sale window and of the cash window, one box names the invoice as
+// saved and says the drawer was not opened, in the same words.
+TEST_F(InvoiceNumber, ADrawerThatCannotBeOpenedIsSaidAfterEverySaveAndPrint) {
+    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+    reread_shop();
+    const std::string port = dir_.file("no-such-folder/lpt1");
+    setenv("TAVRIN_LPT1", port.c_str(), 1);
+    struct Case {
+        const char* what;
+        bool second;
+        bool cash_window;
+    };
+    const Case cases[] = {{"sale window", false, false},
+                          {"second sale window", true, false},
+                          {"cash window", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        general(c.cash_window ? "YES" : "NO");
+        ui::clear_shown_boxes();
+        SaleWindow& f = c.second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        if (c.second) {
+            sell2("00120", "1");
+        } else {
+            sell("00120", "1");
+        }
+        const std::string number = f.labseles_invoice.Caption();
+        if (c.cash_window) {
+            when_modal("frmmoney", [](ui::Form&) {
+                type(frmmoney().txtcash, "1000");
+                click(frmmoney().cmdsave);
+            });
+        }
+        click(f.cmdsave_print);
+        ASSERT_EQ(boxes().size(), 1u) << last_box_text();
+        const std::string said = boxes()[0].text;
+        EXPECT_EQ(said.rfind("Invoice " + number + " is saved; the cash drawer was not opened: ", 0), 0u) << said;
+        EXPECT_NE(said.find(port), std::string::npos) << said;
+        EXPECT_NE(said.find("; the receipt was not printed: " + kNoPrinter), std::string::npos) << said;
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + number + "'"), "1");
+        frmseles().Unload();
+        settle();
+    }
+}
+
+}  // namespace
