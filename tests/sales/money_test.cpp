@@ -17,6 +17,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
 #include "sale_support.h"
+#include "support/full_disk.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -623,6 +624,44 @@ TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
     click(m.cmdsave);
     EXPECT_FALSE(frmmoney_loaded());
     EXPECT_EQ(count("seles_money"), 0);
+}
+
+// The disk fills as the cashier saves a cash sale: "The disk is full",
+// nothing written, the cash window stays with the cart behind it; with room
+// again the same Save stores the sale and its cash record once and clears
+// the cart, and the next cash sale saves plainly, without a restart.
+TEST_F(CashTender, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
+    FullDisk disk;
+    auto& f = open_sale();
+    sell("101", "3");
+    sell("00120", "2");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        disk.fill();
+        answers({ui::Ok});
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
+        EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        disk.make_room();
+        ui::clear_shown_boxes();
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{});
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+    sell("101", "1");
+    pay(f.cmdsave, "500");
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("SELECT sales_invoice || ' ' || item || ' ' || sale_qty FROM sale_invoice ORDER BY srno"),
+              (Strings{"00001 101 3", "00001 00120 2", "00002 101 1"}));
+    EXPECT_EQ(column("SELECT seles_invoice || ' ' || cash FROM seles_money ORDER BY srno"),
+              (Strings{"00001 1000", "00002 500"}));
 }
 
 }  // namespace
