@@ -183,8 +183,9 @@ public:
     // cannot be made sure, the connection is closed and opened again (as
     // close() does: the reads open then are ended, the prepared statements
     // prepare themselves again); a connection that cannot be opened again
-    // raises -2147467259 then and at every later use. A commit that returns
-    // has stored the whole transaction; one that raises has stored none.
+    // raises -2147467259 then (but for a commit that stored its
+    // transaction) and at every later use. A commit that returns has stored
+    // the whole transaction; one that raises has stored none.
     void begin();
     void commit();
     void rollback();

@@ -1,5 +1,6 @@
-// Transactions (nested; a part that fails dooms the whole) and the copy of
-// the log into the database file after writes.
+// Transactions (nested; a part that fails dooms the whole), the connection
+// made sure of after a fault in one, and the copy of the log into the
+// database file after writes.
 #include <sql.h>
 #include <sqlext.h>
 
@@ -85,8 +86,14 @@ void Connection::commit() {
         throw e;
     }
     // stored; back to autocommit (a driver that refuses that is made sure
-    // of as after a fault, and the commit stands)
-    if (!autocommit(impl_->dbc, true) && !rolled_back_for_sure()) reopen();
+    // of as after a fault, and the commit stands: a connection that cannot
+    // be opened again says so at its next use, not here)
+    if (!autocommit(impl_->dbc, true) && !rolled_back_for_sure()) {
+        try {
+            reopen();
+        } catch (const rt::Error&) {
+        }
+    }
     written();
 }
 
@@ -116,9 +123,9 @@ void Connection::statement_failed(const std::string& why) {
     // there and then: each statement after would commit on its own).
     if (!sqlite_) return;  // a server keeps its transaction until it is ended
     // A BEGIN finds the transaction open (the engine kept it), or starts
-    // one: the engine had ended it, the driver still takes it for open
-    // (below) and holds the rest in the new one, which a second BEGIN must
-    // then find open.
+    // one: the engine had ended it while the driver still takes it for open
+    // (rolled_back_for_sure() says why), and the rest is held in the new
+    // one, which a second BEGIN must then find open.
     const Outcome first = run_direct(impl_->dbc, "BEGIN");
     if (says_open(first)) return;
     if (first.ok && says_open(run_direct(impl_->dbc, "BEGIN"))) return;
