@@ -397,6 +397,18 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
     r.qty = posted.sale.figures.qty;
     r.counts = tender.counts;
     assert(!(r.balance < rt::Currency()) && "the cash covers the net");
+    // the balance the cashier hands back is the one stored
+    if (tender.shown_balance) {
+        const auto shown = listed(*tender.shown_balance);
+        if (!shown || *shown != r.balance) {
+            const std::string was = rt::trim(*tender.shown_balance);
+            throw SaveRefused(RefusalKind::Changed,
+                              "The balance shown (" + (was.empty() ? std::string("none") : was) +
+                                  ") is not this sale's balance by its cash and net (" +
+                                  rt::format_number(r.balance, "#,##0.00") +
+                                  "): nothing was saved; check the figures and save again.");
+        }
+    }
     db::Params row = {posted.sale.number, r.cash.text(), r.balance.text(), std::to_string(r.items), r.qty.text()};
     for (const rt::Currency& n : r.counts) row.push_back(n.text());
     c.execute("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "

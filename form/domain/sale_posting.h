@@ -137,10 +137,13 @@ inline constexpr std::array<const char*, 12> kCashFaces = {"5000", "2000", "1000
                                                            "20",   "10",   "5",    "2",   "1",   "0.5"};
 
 // What the cashier hands over: the cash, and how many of each note and coin
-// (kCashFaces' order; whole numbers, none below 0).
+// (kCashFaces' order; whole numbers, none below 0). The balance the window
+// showed him: the posting refuses a sale whose balance, computed from the
+// cash and the sale's net, differs from it; none when no window showed one.
 struct CashTender {
     rt::Currency cash;
     std::array<rt::Currency, 12> counts{};
+    std::optional<std::string> shown_balance;
 };
 
 // The cash record of a sale: the cash tendered, the balance handed back
@@ -165,8 +168,9 @@ struct CashSalePosted {
 // computed here from the sale's lines and the cash tendered, in the
 // caller's transaction. Refused besides as post_sale refuses, with nothing
 // written: a cash or a count that is no figure the record can hold
-// (Invalid), and a cash below the sale's net ("Cash Is Less Than The Net
-// Amount"; CashShort).
+// (Invalid), a cash below the sale's net ("Cash Is Less Than The Net
+// Amount"; CashShort), and a shown balance that is not the computed one
+// (Changed).
 CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender);
 
 // ---- held sales ------------------------------------------------------------

@@ -130,11 +130,12 @@ frmmoney::frmmoney() : Form("frmmoney") {
     txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
     txtcash.on_LostFocus(this, &frmmoney::txtcash_LostFocus);
+    // the balance shown as the net is, thousands separated
     labbalance.on_Change([this] {
         if (clearing_) return;
         const std::string t = labbalance.Caption();
         if (rt::is_numeric(t)) {
-            const std::string f = rt::format_number(rt::Currency::parse(t), "#.00");
+            const std::string f = rt::format_number(rt::Currency::parse(t), "#,###.00");
             if (f != t) labbalance.setCaption(f);
         }
     });
@@ -312,58 +313,79 @@ std::optional<rt::Error> frmmoney::mprint_all() {
 }
 
 void frmmoney::cmdsave_Click() {
-    // whatever refuses the save, the window then shows the sale as it is now
+    // whatever refuses the save, the window then shows the sale as it is now:
+    // read once the save has given up, not while its error is on its way
+    // (a failure of that read is reported as any other, the first one first)
+    std::optional<rt::Error> refused;
     bool saved = false;
-    struct Refresh {
-        frmmoney& f;
-        bool& saved;
-        ~Refresh() {
-            if (!saved && !f.IsUnloaded()) f.show_sale();
+    try {
+        saved = save_sale();
+    } catch (const rt::Error& e) {
+        refused = e;
+    }
+    if (!saved && !IsUnloaded()) {
+        try {
+            show_sale();
+        } catch (const rt::Error&) {
+            if (!refused) throw;
         }
-    } refresh{*this, saved};
-    if (ui::refused_entry(*this)) return;
+    }
+    if (refused) throw *refused;
+}
+
+bool frmmoney::save_sale() {
+    if (ui::refused_entry(*this)) return false;
     // a cash or count box that holds no figure within its bounds: nothing is
     // written, the box is red
     const auto cash = txtcash.Number();
     if (!cash && !txtcash.Text().empty()) {
         txtcash.setBackColor(ui::vbRed);
         txtcash.SetFocus();
-        return;
+        return false;
     }
     for (const Denomination& d : denominations()) {
         if (!d.box->Number() && !d.box->Text().empty()) {
             d.box->setBackColor(ui::vbRed);
-            return;
+            return false;
         }
     }
     if (tender_ && source().lvseles.Count() == 0) {
         // nothing to sell: refused, and the sale window has its cart back
         ui::msgbox("The sale has no lines: nothing was saved", ui::OkOnly, "Message");
         Unload();
-        return;
+        return false;
     }
     // short cash: nothing is written, the cashier is told why and the
     // window stays for more cash (or Cancel / Escape back to the cart)
     if (shown(labNet.Caption()) > cash.value_or(rt::Currency())) {
         ui::msgbox("Cash Is Less Than The Net Amount", ui::OkOnly + ui::Exclamation, "Message");
         if (!IsUnloaded() && Visible()) txtcash.SetFocus();
-        return;
+        return false;
     }
     if (!tender_) {
-        saved = true;
         Unload();  // no sale to write
-        return;
+        return true;
     }
     // the rights as they are now: the sale stays in its cart when they fail
     const SaleRights r = sale_rights(session());
-    if (!permitted(r.save && (!tender_->print || r.print))) return;
+    if (!permitted(r.save && (!tender_->print || r.print))) return false;
+    // where the cashier was (Save, pressed there): back there when the sale
+    // is refused ("The database is busy" ...), so that the same key tries again
+    ui::Control* was_in = ActiveControl();
     cmdsave.setEnabled(false);
     if (!write_sale(*tender_)) {
-        if (!IsUnloaded()) cmdsave.setEnabled(true);
-        return;
+        if (IsUnloaded()) return false;
+        cmdsave.setEnabled(true);
+        if (was_in && Visible() && was_in->Visible() && was_in->Enabled()) {
+            try {
+                was_in->SetFocus();
+            } catch (const rt::Error&) {
+            }
+        }
+        return false;
     }
-    saved = true;
     Unload();
+    return true;
 }
 
 // The sale with its cash record in one go; then drawer and receipt (when
@@ -394,18 +416,24 @@ bool frmmoney::write_sale(const CashSale& what) {
         d.shown_net = labNet.Caption();  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
-        posted = post_cash_sale(conn(), d, tendered());
+        CashTender tender = tendered();
+        tender.shown_balance = labbalance.Caption();  // the balance the cashier hands back
+        posted = post_cash_sale(conn(), d, tender);
         t.commit();
     } catch (const rt::Error& e) {
         // the figures changed under the window (another till saved the
-        // shop): the shop is read again for the figures shown next
-        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
+        // shop): the shop is read again for the figures shown next (a read
+        // that fails is tried again, and told, by the window's refresh)
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) {
+            try {
+                reread_shop();
+            } catch (const rt::Error&) {
+            }
+        }
         show_error(e);  // nothing is written; the cart stays in its window
         return false;
     }
     const std::string saved = posted.sale.number;
-    // what the cashier was shown is what was stored
-    assert(shown(labbalance.Caption()) == posted.cash.balance);
     // The sale is saved. Its cart goes first, so that it cannot be saved
     // twice whatever fails from here on.
     SaleWindow& source = *from;

@@ -118,6 +118,9 @@ private:
     void lablag_Click();
     void cmdcancel_Click();
     void cmdsave_Click();
+    // Save's checks and the write; true when the window is done (the sale
+    // saved, or nothing to save), false when it stays.
+    bool save_sale();
     bool write_sale(const CashSale& what);
     // The sale window whose sale this window settles.
     SaleWindow& source() const;

@@ -169,6 +169,8 @@ void Connection::open(const std::string& cs) {
     impl_->open = true;
     failed_ = false;
     depth_ = 0;
+    lost_.clear();
+    opened_with_ = cs;
     SQLCHAR driver[128] = {0};
     SQLSMALLINT driver_len = 0;
     const bool sqlite = SQL_SUCCEEDED(SQLGetInfo(impl_->dbc, SQL_DRIVER_NAME, driver, sizeof driver, &driver_len)) &&

@@ -173,6 +173,19 @@ public:
     // one that is rolled back (or left without commit) dooms the outermost:
     // its commit then rolls everything back and raises
     // ErrTransactionAborted, naming what failed.
+    //
+    // A fault inside a transaction leaves the connection as it was before
+    // the transaction: a statement that fails in it dooms it, and the
+    // engine is made to hold a transaction for the rest of it (the engine
+    // may have ended it by itself: a full disk, an I/O error); a commit that
+    // fails, and every rollback, end it with the engine in autocommit and
+    // no transaction open, as checked with the engine itself. Where that
+    // cannot be made sure, the connection is closed and opened again (as
+    // close() does: the reads open then are ended, the prepared statements
+    // prepare themselves again); a connection that cannot be opened again
+    // raises -2147467259 then (but for a commit that stored its
+    // transaction) and at every later use. A commit that returns has stored
+    // the whole transaction; one that raises has stored none.
     void begin();
     void commit();
     void rollback();
@@ -215,6 +228,18 @@ private:
     std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
                                          StatementHandle* reuse = nullptr);
     void written();
+    // A statement of the open transaction failed (its error is being raised).
+    void statement_failed(const std::string& why);
+    // The outermost transaction's end by a rollback, made sure of.
+    void end_by_rollback();
+    // Rolls back whatever the engine holds; whether the engine and the
+    // driver then agree on no transaction open and autocommit on.
+    bool rolled_back_for_sure();
+    // Closed and opened again with the same connection string, the depth of
+    // its transaction kept (a doomed one goes on in manual commit); raises
+    // -2147467259 when it cannot be opened again.
+    void reopen();
+    [[noreturn]] void raise_lost() const;
     // Before a write: every open read takes its rest and closes its statement.
     void close_open_reads();
     // At a close: every open read is ended (and raises when it is used).
@@ -227,6 +252,8 @@ private:
     std::string failure_;  // why the open transaction cannot commit
     std::int64_t last_rows_ = 0;
     std::string dsn_;
+    std::string opened_with_;  // the connection string of the last open
+    std::string lost_;         // why it could not be opened again after a fault ("" while it is sound)
     bool sqlite_ = false;
     std::function<void()> after_write_;
     bool checkpoint_due_ = false;  // written since the last checkpoint, idle work asked for

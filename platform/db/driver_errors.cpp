@@ -66,39 +66,41 @@ std::string with_field(const std::string& words, const std::string& field) {
 
 }  // namespace
 
-[[noreturn]] void raise_diag(SQLSMALLINT type, SQLHANDLE h, const char* what) {
+rt::Error diag_error(SQLSMALLINT type, SQLHANDLE h, const char* what) {
     Diag d = read_diag(type, h);
     std::string msg = d.message.empty() ? std::string(what) + " failed" : d.message;
     std::string lm = lower(msg);
     if (lm.find("check constraint failed: length(") != std::string::npos ||
         lm.find("too_long") != std::string::npos || lm.find("too long") != std::string::npos ||
         lm.find("would be truncated") != std::string::npos || d.state == "22001")
-        throw rt::Error(rt::ErrTextTooLong,
-                        with_field(rt::standard_description(rt::ErrTextTooLong), named_field(msg)), kSource);
+        return rt::Error(rt::ErrTextTooLong,
+                         with_field(rt::standard_description(rt::ErrTextTooLong), named_field(msg)), kSource);
     // a money or quantity column refusing text, an infinity or a figure past
     // its bound (schema/010_number_checks.sql, in their lean form in 012)
     if (lm.find("not a number the shop can hold") != std::string::npos)
-        throw rt::Error(rt::ErrDbBadNumber,
-                        with_field(rt::standard_description(rt::ErrDbBadNumber), named_field(msg)), kSource);
+        return rt::Error(rt::ErrDbBadNumber,
+                         with_field(rt::standard_description(rt::ErrDbBadNumber), named_field(msg)), kSource);
     if (d.state.rfind("08", 0) == 0 || d.state == "IM002" || d.state == "IM003" ||
         d.state == "HYT00" || d.state == "HYT01" || lm.find("unable to open database") != std::string::npos ||
         lm.find("disk i/o error") != std::string::npos)
-        throw rt::Error(rt::ErrProviderFailure, msg, kSource);
+        return rt::Error(rt::ErrProviderFailure, msg, kSource);
     // The driver's own codes (SQLite's result codes) never reach a window as
     // they are: they would read as the run time's numbers (5, 13 ...).
     const int code = int(d.native) & 0xff;  // the primary code of an extended one
     if (code == 5 || code == 6 || lm.find("database is locked") != std::string::npos ||
         lm.find("database table is locked") != std::string::npos)
-        throw rt::Error(rt::ErrDbBusy, rt::standard_description(rt::ErrDbBusy), kSource);
+        return rt::Error(rt::ErrDbBusy, rt::standard_description(rt::ErrDbBusy), kSource);
     if (code == 8 || lm.find("readonly database") != std::string::npos ||
         lm.find("read-only") != std::string::npos)
-        throw rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource);
+        return rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource);
     if (code == 13 || lm.find("disk is full") != std::string::npos)
-        throw rt::Error(rt::ErrDbDiskFull, rt::standard_description(rt::ErrDbDiskFull), kSource);
+        return rt::Error(rt::ErrDbDiskFull, rt::standard_description(rt::ErrDbDiskFull), kSource);
     if (code == 19 || lm.find("constraint failed") != std::string::npos)
-        throw rt::Error(rt::ErrDbRule, with_field(rt::standard_description(rt::ErrDbRule), named_field(msg)),
-                        kSource);
-    throw rt::Error(d.native ? rt::ErrDbCommand : rt::ErrProviderFailure, msg, kSource);
+        return rt::Error(rt::ErrDbRule, with_field(rt::standard_description(rt::ErrDbRule), named_field(msg)),
+                         kSource);
+    return rt::Error(d.native ? rt::ErrDbCommand : rt::ErrProviderFailure, msg, kSource);
 }
+
+[[noreturn]] void raise_diag(SQLSMALLINT type, SQLHANDLE h, const char* what) { throw diag_error(type, h, what); }
 
 }  // namespace db::detail

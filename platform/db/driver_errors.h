@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rt/error.h"
+
 namespace db::detail {
 
 inline const char* const kSource = "Microsoft OLE DB Provider for ODBC Drivers";
@@ -20,7 +22,8 @@ Diag read_diag(SQLSMALLINT type, SQLHANDLE h);
 
 std::string lower(std::string_view s);
 
-// Turn a driver failure into the error numbers the windows act on.
+// A driver failure as the error numbers the windows act on: built, or raised.
+rt::Error diag_error(SQLSMALLINT type, SQLHANDLE h, const char* what);
 [[noreturn]] void raise_diag(SQLSMALLINT type, SQLHANDLE h, const char* what);
 
 }  // namespace db::detail

@@ -126,7 +126,12 @@ bool Recordset::fetch_row(std::vector<Value>& into) {
     if (cols == 0) return false;
     SQLRETURN r = SQLFetch(s.h);
     if (r == SQL_NO_DATA) return false;
-    if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_STMT, s.h, "fetch");
+    if (!SQL_SUCCEEDED(r)) {
+        // (the driver runs a read without values at its first fetch)
+        const rt::Error e = detail::diag_error(SQL_HANDLE_STMT, s.h, "fetch");
+        if (conn_) conn_->statement_failed(e.description);
+        throw e;
+    }
     into.reserve(cols);
     for (std::size_t c = 0; c < cols; ++c) {
         const SQLLEN len = s.column_lens[c];

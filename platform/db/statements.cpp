@@ -105,6 +105,7 @@ void StatementCache::keep(std::unique_ptr<StatementHandle> s) {
 
 std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Params& p,
                                                  StatementHandle* reuse) {
+    if (!impl_->open && !lost_.empty()) raise_lost();
     if (!impl_->open)
         throw rt::Error(3709,
                         "The connection cannot be used to perform this operation. It is either "
@@ -170,10 +171,7 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
         try {
             raise_diag(SQL_HANDLE_STMT, s->h, "execute");
         } catch (const rt::Error& e) {
-            if (depth_ > 0 && !failed_) {
-                failed_ = true;
-                failure_ = e.description;
-            }
+            statement_failed(e.description);  // dooms the transaction it ran in
             throw;
         }
     }

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -19,6 +23,7 @@
 #include "platform/db/value.h"
 #include "platform/rt/number.h"
 #include "platform/ui/program.h"
+#include "support/full_disk.h"
 
 using testing_support::DbTest;
 
@@ -843,4 +848,153 @@ TEST_F(Data, TheDataVersionMovesOnlyForAnotherConnectionsCommit) {
     sqlite3_close(other);
     conn().close();
     EXPECT_FALSE(conn().data_version().has_value());
+}
+
+// ---- a fault inside a transaction --------------------------------------------
+
+namespace {
+std::string fault_of(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const rt::Error& e) {
+        return std::to_string(e.number) + " " + e.description;
+    }
+    return "none";
+}
+const std::string kDiskFull = std::to_string(rt::ErrDbDiskFull) + " The disk is full";
+}  // namespace
+
+// The disk fills during a save: the save is refused in plain words and
+// stores nothing, and with room again every save is whole as before: what
+// it writes is seen by no other connection until its commit, the commit
+// returns, a save that fails half way leaves nothing. The engine ends a
+// transaction by itself on a full disk (at a commit; at a row written with
+// no rule of its table); the connection must not go on as though it were
+// still open, or each statement after it would be stored on its own.
+TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
+    connect();
+    testing_support::FullDisk disk;
+    conn().exec("CREATE TABLE plain (x TEXT)");
+    const std::string big(6000, 'b');  // a row on pages of its own
+    // what another connection sees stored
+    const auto rows = [this] {
+        return committed_value("SELECT group_concat(CASE WHEN length(x) > 100 THEN 'big' ELSE x END, ',') FROM plain");
+    };
+    struct Case {
+        const char* where;
+        std::function<void()> fill, make_room;
+        std::string statement_fault, commit_fault;  // what the save's big row and its commit raise
+    };
+    const Case cases[] = {
+        {"at a statement",
+         // (the pragma answers with a row: it runs when its row is read)
+         [&] { value("PRAGMA max_page_count = " + value("PRAGMA page_count")); },
+         [&] { value("PRAGMA max_page_count = 1000000"); }, kDiskFull,
+         std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: The disk is full"},
+        {"at the commit", [&] { disk.fill(); }, [&] { disk.make_room(); }, "none", kDiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        conn().exec("DELETE FROM plain");
+        c.fill();
+        {
+            db::Transaction save(conn());
+            conn().exec("INSERT INTO plain VALUES (?)", "first");
+            EXPECT_EQ(fault_of([&] { conn().exec("INSERT INTO plain VALUES (?)", big); }), c.statement_fault);
+            conn().exec("INSERT INTO plain VALUES (?)", "last");
+            EXPECT_EQ(rows(), "NULL");
+            EXPECT_EQ(fault_of([&] { save.commit(); }), c.commit_fault);
+        }
+        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_EQ(rows(), "NULL");
+        c.make_room();
+        {
+            db::Transaction save(conn());
+            conn().exec("INSERT INTO plain VALUES (?)", "one");
+            conn().exec("INSERT INTO plain VALUES (?)", big);
+            EXPECT_EQ(rows(), "NULL");
+            EXPECT_EQ(fault_of([&] { save.commit(); }), "none");
+        }
+        EXPECT_EQ(value("SELECT count(*) FROM plain"), "2");
+        EXPECT_EQ(fault_of([&] {
+                      db::Transaction save(conn());
+                      conn().exec("INSERT INTO plain VALUES (?)", "half");
+                      conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x'));
+                      save.commit();
+                  }),
+                  std::to_string(rt::ErrTextTooLong) + " The value is too long: name");
+        EXPECT_EQ(rows(), "one,big");
+        conn().exec("INSERT INTO plain VALUES (?)", "alone");  // and a write of its own is stored at once
+        EXPECT_EQ(value("SELECT count(*) FROM plain"), "3");
+    }
+}
+
+// A save after a full disk that is killed before its commit (a crash, a
+// power cut) leaves nothing of itself.
+TEST_F(Data, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) {
+    connect();
+    testing_support::FullDisk disk;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        // a program of its own on the shop
+        db::Connection c;
+        c.open("DSN=tavrin");
+        disk.fill();
+        try {
+            db::Transaction t(c);
+            c.exec("INSERT INTO schema_probe(name) VALUES (?)", "refused");
+            t.commit();
+            _exit(3);
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrDbDiskFull) _exit(4);
+        }
+        disk.make_room();
+        db::Transaction t(c);
+        for (const char* name : {"half 1", "half 2", "half 3"}) c.exec("INSERT INTO schema_probe(name) VALUES (?)", name);
+        if (write(ready[1], "w", 1) != 1) _exit(5);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char got = 0;
+    const bool written = read(ready[0], &got, 1) == 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_TRUE(written) << "the child ended " << status;
+    EXPECT_EQ(committed_value("SELECT count(*) FROM schema_probe"), "0");
+}
+
+// Where the connection cannot be made sure of in place (here the engine
+// holds a transaction that neither this layer nor the driver began), it is
+// opened again: the save refused meanwhile leaves nothing, a prepared
+// statement prepares itself again, every open's settings are made, and the
+// next save is whole.
+TEST_F(Data, AConnectionThatCannotBeMadeSureOfIsOpenedAgain) {
+    connect();
+    db::Statement add = conn().prepare("insert into schema_probe(name) values(?)");
+    add.run("before");
+    conn().execute("BEGIN");
+    EXPECT_NE(fault_of([&] {
+                  db::Transaction save(conn());
+                  add.run("refused");
+                  save.commit();
+              }),
+              "none");
+    EXPECT_FALSE(conn().in_transaction());
+    ASSERT_TRUE(conn().is_open());
+    EXPECT_EQ(value("PRAGMA synchronous"), "2");
+    {
+        db::Transaction save(conn());
+        add.run("after");
+        conn().exec("insert into schema_probe(name) values(?)", "after too");
+        EXPECT_EQ(committed_value("select count(*) from schema_probe"), "1");
+        save.commit();
+    }
+    EXPECT_EQ(column("select name from schema_probe order by srno"),
+              (std::vector<std::string>{"before", "after", "after too"}));
 }

@@ -6,6 +6,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/domain/posting.h"
 #include "purchasing_support.h"
+#include "support/full_disk.h"
 #include "support/typed_pasted.h"
 
 using namespace testing_support;
@@ -875,6 +876,35 @@ TEST_F(PurchaseSupply, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
         EXPECT_EQ(f.lvpuchase.Count(), 1);
     }
     EXPECT_EQ(count("purchase") + count("temparli_purchse"), 0);
+}
+
+// The disk fills as the clerk saves the goods received: "The disk is full",
+// nothing written, the lines kept; with room again the same Save stores the
+// purchase once and empties the list, and the next purchase saves plainly,
+// without a restart.
+TEST_F(PurchaseSupply, AfterAFullDiskTheSameSaveStoresThePurchaseOnce) {
+    FullDisk disk;
+    auto& f = open();
+    add_line(f, "101", "2", "5", "8");
+    add_line(f, "102", "3", "40", "50");
+    disk.fill();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    EXPECT_EQ(count("purchase") + count("stock_replas"), 0);
+    EXPECT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
+    disk.make_room();
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(f.lvpuchase.Count(), 0);
+    EXPECT_EQ(f.labpuchase_supplier.Caption(), "00002");
+    add_line(f, "101", "1", "5", "8");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("select purchse_code || ' ' || item_code || ' ' || pur_qty from purchase ORDER BY srno"),
+              (Strings{"00001 101 2", "00001 102 3", "00002 101 1"}));
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "15");
 }
 
 }  // namespace

@@ -174,11 +174,11 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
     struct Case { const char* input; bool pasted; const char* held; const char* balance; };
     const Case cases[] = {
         {"100abc", false, "100", "89.00"}, {"100abc", true, "", "-11.00"},
-        {"12345678901234567890", false, "123456789", "123456778.00"},
+        {"12345678901234567890", false, "123456789", "123,456,778.00"},
         {"12345678901234567890", true, "", "-11.00"},
         {"1e308", false, "1", "-10.00"}, {"1e308", true, "", "-11.00"},
         {"12,50", false, "12.50", "1.50"}, {"12,50", true, "12.50", "1.50"},
-        {"1,234.50", true, "1234.50", "1223.50"},
+        {"1,234.50", true, "1234.50", "1,223.50"},
     };
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();

@@ -7,6 +7,7 @@
 #include "platform/report/document.h"
 #include "platform/rt/number_rule.h"
 #include "return_support.h"
+#include "support/full_disk.h"
 #include "support/typed_pasted.h"
 
 using namespace testing_support;
@@ -468,6 +469,37 @@ TEST_F(SalesReturn, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
     EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
     EXPECT_EQ(count("seles_return"), 0);
     EXPECT_EQ(f.lvseles_return.Count(), 1);
+}
+
+// The disk fills as the clerk saves a return: "The disk is full", nothing
+// written, the lines kept; with room again the same Save stores the return
+// once and empties the list, and the next return saves plainly, without a
+// restart.
+TEST_F(SalesReturn, AfterAFullDiskTheSameSaveStoresTheReturnOnce) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    bought("P1", "101", "10", "10.5", "5");
+    FullDisk disk;
+    auto& f = open();
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    disk.fill();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    EXPECT_EQ(count("seles_return") + count("sales_rtn_cost"), 0);
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+    EXPECT_EQ(f.labsell_return.Caption(), "00001");
+    disk.make_room();
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(f.lvseles_return.Count(), 0);
+    EXPECT_EQ(f.labsell_return.Caption(), "00002");
+    add_line(f, "101", "1");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("select seles_return_code || ' ' || item_code || ' ' || rtn_qty from seles_return ORDER BY srno"),
+              (Strings{"00001 101 2", "00002 101 1"}));
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "10");
 }
 
 }  // namespace

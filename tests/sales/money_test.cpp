@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QWidget>
 
 #include "form/core/frmmen.h"
@@ -16,7 +17,9 @@
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
+#include "platform/rt/action.h"
 #include "sale_support.h"
+#include "support/full_disk.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -84,7 +87,7 @@ TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
         EXPECT_EQ(m.labNet.Caption(), "1,250.00");
         EXPECT_EQ(m.txtcash.Text(), "");
         EXPECT_EQ(m.ActiveControl(), &m.txtcash);
-        EXPECT_EQ(m.labbalance.Caption(), "-1250.00");
+        EXPECT_EQ(m.labbalance.Caption(), "-1,250.00");
         EXPECT_EQ(m.labto_item.Caption(), "1");
         EXPECT_EQ(m.labto_qty.Caption(), "10");
         EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);
@@ -100,10 +103,13 @@ TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
         m.txtcash.setText("1,250");
         m.cmdsave.SetFocus();
         EXPECT_EQ(m.labbalance.Caption(), ".00");
+        // thousands separated, as the net is
+        m.txtcash.setText("592593845.30");
+        EXPECT_EQ(m.labbalance.Caption(), "592,592,595.30");
         m.Unload();
     });
     click(f.cmdsave);
-    EXPECT_EQ(balances, (Strings{"-1249.00", "-1235.00", "-1100.00", "250.00"}));
+    EXPECT_EQ(balances, (Strings{"-1,249.00", "-1,235.00", "-1,100.00", "250.00"}));
 }
 
 TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
@@ -663,6 +669,140 @@ TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
     click(m.cmdsave);
     EXPECT_FALSE(frmmoney_loaded());
     EXPECT_EQ(count("seles_money"), 0);
+}
+
+// The disk fills as the cashier saves a cash sale: "The disk is full",
+// nothing written, the cash window stays with the cart behind it; with room
+// again the same Save stores the sale and its cash record once and clears
+// the cart, and the next cash sale saves plainly, without a restart.
+TEST_F(CashTender, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
+    FullDisk disk;
+    auto& f = open_sale();
+    sell("101", "3");
+    sell("00120", "2");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        disk.fill();
+        answers({ui::Ok});
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
+        EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        disk.make_room();
+        ui::clear_shown_boxes();
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{});
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+    sell("101", "1");
+    pay(f.cmdsave, "500");
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("SELECT sales_invoice || ' ' || item || ' ' || sale_qty FROM sale_invoice ORDER BY srno"),
+              (Strings{"00001 101 3", "00001 00120 2", "00002 101 1"}));
+    EXPECT_EQ(column("SELECT seles_invoice || ' ' || cash FROM seles_money ORDER BY srno"),
+              (Strings{"00001 1000", "00002 500"}));
+}
+
+// A save refused while another program writes ("The database is busy, try
+// again") leaves the cashier where he was: the focus on Save, in the window
+// and in the toolkit, so that the same key tries again once the other
+// program is done; nothing is written meanwhile.
+TEST_F(CashTender, AfterABusySaveTheFocusIsBackOnSaveAndTheSameKeySaves) {
+    auto& f = open_sale();
+    sell("101", "3");
+    sell("00120", "2");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        m.window()->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), m.window());
+        type(m.txtcash, "1000");
+        enter(m);
+        ASSERT_EQ(m.ActiveControl(), &m.cmdsave);
+        {
+            WriteLock other(db_file_);
+            answers({ui::Ok});
+            enter(m);
+        }
+        EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
+        EXPECT_EQ(m.ActiveControl(), &m.cmdsave) << (m.ActiveControl() ? m.ActiveControl()->Name() : "none");
+        EXPECT_EQ(QApplication::focusWidget(), m.cmdsave.widget());
+        EXPECT_TRUE(m.cmdsave.Enabled());
+        enter(m);
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT seles_invoice || ' ' || cash || ' ' || balance FROM seles_money"),
+              Strings{"00001 1000 648"});
+    EXPECT_TRUE(cart_codes().empty());
+}
+
+// The balance the cashier hands back is the one stored: a balance shown
+// that is not the sale's (cash less net) refuses the save before its
+// commit, in words naming both; the window then shows the right one and
+// the next Save stores it.
+TEST_F(CashTender, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit) {
+    auto& f = open_sale();
+    sell("101", "3");
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        ASSERT_EQ(m.labbalance.Caption(), "670.00");  // 330.00 with the tax
+        focus(m.cmdsave);
+        m.labbalance.setCaption("1,670.00");
+        answers({ui::Ok});
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"The balance shown (1,670.00) is not this sale's balance by its cash and net "
+                                       "(670.00): nothing was saved; check the figures and save again."});
+        ASSERT_TRUE(frmmoney_loaded());
+        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
+        EXPECT_EQ(m.labbalance.Caption(), "670.00");
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT cash || ' ' || balance FROM seles_money"), Strings{"1000 670"});
+}
+
+// After a refusal the window shows the sale as it is now; when that read
+// fails too (the shop's tax gone at another till), the cashier is told and
+// the program goes on: nothing is written, the cart stays, the window can
+// be closed.
+TEST_F(CashTender, ARefreshThatFailsAfterARefusalIsToldAndTheProgramGoesOn) {
+    auto& f = open_sale();
+    sell("101", "1");
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        type(m.txtcash, "1000");
+        other.exec("ALTER TABLE setting_tax RENAME TO setting_tax_gone");
+        other.exec("UPDATE settings_version SET version = version + 1");
+        {
+            // Save pressed as at the till: an action of its own in the
+            // window's own loop, which asks after the shop again
+            const rt::NestedLoopScope in_the_window;
+            click(m.cmdsave);
+        }
+        EXPECT_FALSE(ui::program_ended());
+        EXPECT_FALSE(boxes().empty());
+        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
+        EXPECT_EQ(cart_codes(), Strings{"101"});
+        other.exec("ALTER TABLE setting_tax_gone RENAME TO setting_tax");
+        other.exec("UPDATE settings_version SET version = version + 1");
+        if (frmmoney_loaded()) m.Unload();
+    });
+    click(f.cmdsave);
+    EXPECT_FALSE(ui::program_ended());
+    EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
 }  // namespace

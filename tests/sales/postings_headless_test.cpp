@@ -2,8 +2,12 @@
 // figures from its lines (and, for a sale, the shop's tax rule), writes it,
 // and hands back its number; a shown net or total that is not the computed
 // one is refused with nothing written.
+#include <csignal>
 #include <functional>
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "form/domain/database.h"
 #include "form/domain/posting.h"
@@ -13,6 +17,7 @@
 #include "form/domain/shop.h"
 #include "platform/rt/action.h"
 #include "sale_support.h"
+#include "support/full_disk.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -500,6 +505,52 @@ TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
               "1");
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "4");
     EXPECT_TRUE(ui::loaded_forms().empty());
+}
+
+// A program whose save found the disk full goes on saving once there is
+// room; killed in the middle of its next save (a crash, a power cut) it
+// leaves nothing of it: no sale, no purchase, no return, no stock moved.
+TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) {
+    FullDisk disk;
+    const std::string stock = value("SELECT Qty FROM stock1 WHERE Item_code = '101'");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        // the other program, on a connection of its own
+        db::Connection c;
+        c.open("DSN=" + dsn_name);
+        disk.fill();
+        try {
+            db::Transaction t(c);
+            post_sale(c, sale("105.00"));
+            t.commit();
+            _exit(3);
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrDbDiskFull) _exit(4);
+        }
+        disk.make_room();
+        db::Transaction save(c);
+        post_sale(c, sale("105.00"));
+        purchasing::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+        sales_return::post(c, sales_return(cur("105")), {{"101", "00001", cur("1"), cur("105"), "", ""}});
+        if (write(ready[1], "w", 1) != 1) _exit(5);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char got = 0;
+    const bool saving = read(ready[0], &got, 1) == 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_TRUE(saving) << "the other program ended " << status;
+    EXPECT_EQ(committed_value("SELECT (SELECT count(*) FROM sale_invoice) + (SELECT count(*) FROM cost_total) + "
+                              "(SELECT count(*) FROM purchase) + (SELECT count(*) FROM seles_return)"),
+              "0");
+    EXPECT_EQ(committed_value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), stock);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/devices/printers.h"
 #include "platform/rt/action.h"
 #include "sale_support.h"
+#include "support/full_disk.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
 
@@ -1134,5 +1135,36 @@ TEST_F(SaleSave, AfterABusySaveTheFocusIsOnSaveAndNoEarlierSaleIsNamed) {
     press(f, ui::vbKeyReturn);
     EXPECT_EQ(count("sale_invoice"), 1);
     EXPECT_TRUE(cart_codes().empty());
+}
+}  // namespace
+
+namespace {
+// The disk fills as the cashier saves: "The disk is full", nothing written,
+// the cart kept; with room again the same Save stores the sale once and
+// clears the cart, and the next sale saves plainly, without a restart.
+TEST_F(SaleSave, AfterAFullDiskTheSameSaveStoresTheSaleOnce) {
+    FullDisk disk;
+    auto& f = open_sale();
+    sell("101", "3");
+    sell("00120", "2");
+    disk.fill();
+    answers({ui::Ok});
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    EXPECT_EQ(count("sale_invoice") + count("cost_total"), 0);
+    EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00001");
+    disk.make_room();
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
+    sell("101", "1");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("SELECT sales_invoice || ' ' || item || ' ' || sale_qty FROM sale_invoice ORDER BY srno"),
+              (Strings{"00001 101 3", "00001 00120 2", "00002 101 1"}));
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "1");
 }
 }  // namespace
