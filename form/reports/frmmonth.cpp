@@ -491,4 +491,9 @@ void frmmonth::cmdprint_Click() {
 
 void frmmonth::cmdexit_Click() { Unload(); }
 
-void frmmonth::t_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }
+// The clock, and the shop asked after: a name saved at another till heads
+// the window within a tick.
+void frmmonth::t_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time));
+    ask_for_the_shop();
+}
