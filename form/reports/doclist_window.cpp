@@ -80,10 +80,12 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
 
     // the totals: amounts right-aligned, quantities centred
     labtotal.setLook(ui::Look{}.centred().on(kFigures));
-    for (std::size_t i = 0; i < figures.size(); ++i)
+    for (std::size_t i = 0; i < figures.size(); ++i) {
         figures[i]->setLook(ui::look::Figure.sized(face.figure_font)
                                 .with_align(*spec.totals[i].format ? ui::vbRightJustify : ui::vbCenter)
                                 .on(kFigures));
+        figures[i]->setOneLine(true);  // a figure wider than its place shrinks, never breaks at its commas
+    }
 
     // the filter row
     const ui::Look filter_caption = ui::Look{}.centred().on(face.pink_captions ? kPink : -1);

@@ -1181,6 +1181,20 @@ float ListView::ColumnLeft(int c) const {
     for (int i = 0; i < c - 1; ++i) left += std::max(0.0f, widths_[std::size_t(i)]);
     return left;
 }
+float ListView::CellWidth(const std::string& text) const {
+    auto* t = tree(widget());
+    QStyleOptionViewItem o;
+    o.initFrom(t);
+    o.font = t->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = qs(text);
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    o.textElideMode = t->textElideMode();
+    o.widget = t;
+    const QSize cell = t->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), t);
+    return tw(cell.width() + 1);  // and the grid line between cells
+}
 int ListView::ColumnAlignment(int c) const {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
     return aligns_[std::size_t(c - 1)];
