@@ -30,6 +30,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/sanitizers.h"
 #include "platform/ui/ui.h"
 
@@ -104,6 +105,9 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("tavrin");
+    // which separator before three decimals a quantity box takes as the
+    // point: the desktop's own (the toolkit set the locale from the desktop)
+    rt::follow_desktop_decimal_mark();
     install_error_reporter();
     // the shipped report and receipt templates, for a shop that has none yet
     const std::string shipped = db::shipped_dir() + "/report";

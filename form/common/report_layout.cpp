@@ -7,6 +7,7 @@
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
+#include "form/common/shop_print.h"
 #include "form/domain/rights.h"
 
 namespace report_layout {
@@ -16,7 +17,12 @@ void size_clock(const Clock& c, ui::Timer& timer) {
     c.time_caption.Move(0, 0, 800, 315);
     c.date.Move(0, 0, 1300, 315);
     c.time.Move(0, 0, 1300, 315);
-    timer.on_Timer([&time = c.time] { time.setCaption(rt::format_time(rt::now().time)); });
+    // the clock, and the shop asked after: a name saved at another till
+    // heads the window within a tick
+    timer.on_Timer([&time = c.time] {
+        time.setCaption(rt::format_time(rt::now().time));
+        ask_for_the_shop();
+    });
 }
 
 void show_clock(const Clock& c) {

@@ -4,6 +4,7 @@
 #include "form/common/permission.h"
 #include "form/common/masters_common.h"
 #include "form/domain/session.h"
+#include "form/domain/shop.h"
 #include "platform/report/scratch.h"
 
 #include <cctype>
@@ -620,7 +621,7 @@ void print_list(const Spec& s, const Window& w) {
     }
     report::ReportEngine& cr = *w.cr2;
     cr.report_file = report_path(s.templates[m - 1]);
-    cr.formulas[0] = report::formula("fname", w.shop->Caption());
+    cr.formulas[0] = report::formula("fname", current_shop()->name);  // the shop in force, not the heading
     cr.formulas[1] = report::formula(s.formula_names[m - 1], value);
     cr.destination = report::Destination::Window;
     cr.window_maximized = true;

@@ -204,7 +204,6 @@ struct Window {
     ui::TextBox* party;         // txtcustem / txtsupplier
     ui::Label* to_range;        // labto_i
     ui::Label* to_dates;        // labto
-    ui::Label* shop;            // labname
     ui::CommandButton* print;   // cmdprint
     report::ReportEngine* cr1;  // one document
     report::ReportEngine* cr2;  // the list

@@ -50,6 +50,7 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
 
     // the title row; its places follow the window's width (layout)
     labname.Place(200, 200, 9135, 615, ui::look::Title.sized(18).centred());
+    labname.setOneLine(true);  // a long name whole on its one line, smaller, never wrapped and cut
     title.Place(9800, 200, 9135, 615, ui::Look{}.sized(18).centred().on(face.title_back));
     image.Move(9800, 200, face.image.width, face.image.height);
     corner.Move(17635, 0, face.corner.width, face.corner.height);
@@ -79,10 +80,12 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
 
     // the totals: amounts right-aligned, quantities centred
     labtotal.setLook(ui::Look{}.centred().on(kFigures));
-    for (std::size_t i = 0; i < figures.size(); ++i)
+    for (std::size_t i = 0; i < figures.size(); ++i) {
         figures[i]->setLook(ui::look::Figure.sized(face.figure_font)
                                 .with_align(*spec.totals[i].format ? ui::vbRightJustify : ui::vbCenter)
                                 .on(kFigures));
+        figures[i]->setOneLine(true);  // a figure wider than its place shrinks, never breaks at its commas
+    }
 
     // the filter row
     const ui::Look filter_caption = ui::Look{}.centred().on(face.pink_captions ? kPink : -1);
@@ -142,7 +145,12 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     range.on_Click([this] { range_command(spec_, family()); });
     lablrange.on_Change([this] { last_range_changed(spec_, family()); });
     cmdtra.on_Click([this] { report_layout::restore(*this); });
-    timer.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time)); });
+    // the clock, and the shop asked after: a name saved at another till
+    // heads the list within a tick
+    timer.on_Timer([this] {
+        labtime.setCaption(rt::format_time(rt::now().time));
+        ask_for_the_shop();
+    });
     cmdexit.on_Click([this] { Unload(); });
     cmdprint.on_Click([this] { print_list(spec_, family()); });
     list_view.on_DblClick([this] { preview_document(spec_, family()); });
@@ -166,7 +174,6 @@ Window ListWindow::family() {
         .party = &party,
         .to_range = &labto_i,
         .to_dates = &labto,
-        .shop = &labname,
         .print = &cmdprint,
         .cr1 = &cr1,
         .cr2 = &cr2,

@@ -200,6 +200,18 @@ void frmitem_trance_report::layout() {
 
     const float top = row + labdate1.Height() + 100;
     lvtitm_trancection.Move(200, top, W - 400, std::max(0.0f, labtotal.Top() - 100 - top));
+    // each column of figures wide enough for the widest figure it shows
+    // whole, in the list's font: a rate, cost or stock value of ten digits
+    // (a stored rate may be past what a price box takes), a quantity
+    for (int c = 0; c < movements::ColumnCount; ++c) {
+        const char* widest = c == movements::SihCostValue ? "-9,999,999,999.99"
+                             : movements::money_column(c) ? "9,999,999,999.99"
+                             : movements::quantity_column(c) || c == movements::BalSih ? "-9999999.999"
+                                                                                      : nullptr;
+        if (widest && columns[c].width > 0)
+            lvtitm_trancection.setColumnWidth(
+                c + 1, std::max(columns[c].width, std::ceil(lvtitm_trancection.CellWidth(widest))));
+    }
 }
 
 char frmitem_trance_report::print_right() const {

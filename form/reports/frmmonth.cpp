@@ -3,6 +3,7 @@
 #include "form/common/date_range.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "form/common/permission.h"
 #include "form/common/Module1.h"
@@ -29,6 +30,17 @@ constexpr ui::Look kPeriod = ui::look::Caption.sized(12).in(ui::RGB(22, 52, 112)
 constexpr ui::Look kAmount = ui::Look{}.right(), kCount = ui::Look{}.centred();
 
 std::string money(const rt::Currency& c) { return rt::format_number(c, "#,###.00"); }
+
+// The widest figures the list's columns are made wide enough for: a day's
+// or the period's amount of ten digits, with the blank the totals put after
+// it (the actual sales and purchases may be negative; the stock value's
+// total has four blanks), a quantity of ten digits, a date (counts are
+// narrower).
+constexpr const char* kWidestAmount = "9,999,999,999.99 ";
+constexpr const char* kWidestNet = "-9,999,999,999.99 ";
+constexpr const char* kWidestValue = "9,999,999,999.99    ";
+constexpr const char* kWidestQuantity = "9999999999.999";
+constexpr const char* kWidestDate = "99/99/9999";
 
 // Empties the month report table when the print ends, however it ends.
 struct EmptiedAfter {
@@ -171,10 +183,28 @@ void frmmonth::Form_Load() {
         }
     }
     hs.Move(labname.Left(), labrenge.Top() - hs.Height() - 100, W - 400, hs.Height());
-    lvmonth.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100, 25900, lvmonth.Height());
-    // 2. sideways scrolling
+    // each column of figures wide enough for the widest figure it shows
+    // whole, in the list's font (the totals under them too); the list as
+    // wide as its columns
+    {
+        float columns = 0;
+        for (int c = 2; c <= 19; ++c) {
+            const char* widest = kWidestDate;
+            if (c == 17 || c == 18) widest = kWidestNet;
+            else if (c == 19) widest = kWidestValue;
+            else if ((c >= 3 && c <= 6) || c >= 15) widest = kWidestAmount;
+            else if (c >= 11 && c <= 14) widest = kWidestQuantity;
+            const float designed = c == 19 ? 1850 : 1400;
+            lvmonth.setColumnWidth(c, std::max(designed, std::ceil(lvmonth.CellWidth(widest))));
+            columns += lvmonth.ColumnWidth(c);
+        }
+        lvmonth.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100, std::max(25900.0f, columns + 250),
+                     lvmonth.Height());
+    }
+    // 2. sideways scrolling: steps of 5600 twips (hs_Change), as many as
+    // bring the list's end into view with the window's margin of 200
     if (lvmonth.Width() > W - 400) {
-        hs.setMax(int(rt::round_even((lvmonth.Left() + lvmonth.Width() - W) / 6000.0)));
+        hs.setMax(int(std::ceil((lvmonth.Left() + lvmonth.Width() - (W - 200)) / 5600.0)));
         fra.setTop(hs.Top() - fra.Height());
     } else {
         hs.setVisible(false);
@@ -187,12 +217,13 @@ void frmmonth::Form_Load() {
     labcc.setCaption(rt::num_text(double(lvmonth.Left())));
     // 3. the totals row under the list's columns, the header, the progress bar
     {
-        float left = lvmonth.Left() - fra.Left();
+        const float left = lvmonth.Left() - fra.Left();
+        int c = 2;
         for (ui::Label* l : {&labtotal, &labs,   &labsr, &labp,  &labpr,  &labns, &labnsr, &labnp, &labnpr,
                              &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg,  &labas, &labap, &labscv}) {
-            const float w = l == &labscv ? 2100 : 1400;
-            l->Move(left, 20, w, 375);
-            left += w;
+            const float w = l == &labscv ? std::max(2100.0f, lvmonth.ColumnWidth(c)) : lvmonth.ColumnWidth(c);
+            l->Move(left + lvmonth.ColumnLeft(c), 20, w, 375);
+            ++c;
         }
     }
     labtos.Move(labmonth.Left() + labmonth.Width() / 2 - labtos.Width() / 2, labmonth.Top() + labmonth.Height() + 40);
@@ -491,4 +522,9 @@ void frmmonth::cmdprint_Click() {
 
 void frmmonth::cmdexit_Click() { Unload(); }
 
-void frmmonth::t_Timer() { labtime.setCaption(rt::format_time(rt::now().time)); }
+// The clock, and the shop asked after: a name saved at another till heads
+// the window within a tick.
+void frmmonth::t_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time));
+    ask_for_the_shop();
+}

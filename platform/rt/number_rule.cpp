@@ -3,6 +3,7 @@
 #include "platform/rt/number_keys.h"
 
 #include <algorithm>
+#include <clocale>
 #include <string>
 
 namespace rt {
@@ -142,7 +143,27 @@ std::size_t blank_at(std::string_view t, std::size_t i) {
 
 }  // namespace
 
-std::string rule_words(const NumberRule& rule) {
+std::string rule_words(const NumberRule& rule, int max_chars) {
+    // a box of fewer characters than the kind's longest entry holds less
+    const int longest = rule.digits + (rule.decimals > 0 ? rule.decimals + 1 : 0) + (rule.sign ? 1 : 0);
+    if (max_chars > 0 && max_chars < longest) {
+        const int digits = std::min(rule.digits, max_chars);
+        if (rule.kind == NumberKind::Code) return "digits only, at most " + std::to_string(digits);
+        const Currency largest = std::min(Currency::from_raw((pow10(digits) - 1) * 10000), rule.max);
+        const std::string most = "of at most " + std::to_string(max_chars) + " characters, up to " +
+                                 format_number(largest, "#,##0");
+        switch (rule.kind) {
+        case NumberKind::Money: return "a figure " + most + ", with at most two decimals";
+        case NumberKind::Quantity: return "a quantity " + most + ", with at most three decimals";
+        case NumberKind::SignedQuantity:
+            return "a quantity " + most + ", with at most three decimals, a leading minus allowed";
+        case NumberKind::Count:
+            return "a whole number of at most " + std::to_string(max_chars) + " digits, up to " +
+                   format_number(largest, "#,##0");
+        case NumberKind::Percent: return "a per cent figure " + most + ", with at most two decimals";
+        case NumberKind::Code: break;
+        }
+    }
     switch (rule.kind) {
     case NumberKind::Money:
         return "a figure up to " + format_number(rule.max, "#,##0.00") + " with at most two decimals";
@@ -161,6 +182,17 @@ std::string rule_words(const NumberRule& rule) {
     return "a figure";
 }
 
+namespace {
+char g_desktop_mark = '.';
+}  // namespace
+
+char desktop_decimal_mark() { return g_desktop_mark; }
+void set_desktop_decimal_mark(char mark) { g_desktop_mark = mark == ',' ? ',' : '.'; }
+void follow_desktop_decimal_mark() {
+    const char* point = std::localeconv()->decimal_point;
+    set_desktop_decimal_mark(point && point[0] == ',' && point[1] == '\0' ? ',' : '.');
+}
+
 std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {
     if (rule.kind == NumberKind::Code) return "";
     std::size_t i = 0;
@@ -173,10 +205,13 @@ std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {
     if (at == std::string_view::npos || at == i || text.size() - at - 1 != 3) return "";
     const std::string_view whole = text.substr(i, at - i), frac = text.substr(at + 1);
     if (!std::all_of(whole.begin(), whole.end(), digit) || !std::all_of(frac.begin(), frac.end(), digit)) return "";
-    if (text[at] == '.' && rule.decimals >= 3) return "";
-    const std::string advice = rule.decimals >= 3   ? "write it without the separator, or with a point for the decimals"
-                               : rule.decimals > 0 ? "write it without the separator or with two decimals"
-                                                   : "write it without the separator";
+    const char mark = desktop_decimal_mark();
+    if (text[at] == mark && rule.decimals >= 3) return "";  // the desktop's decimal point, as typed there
+    const std::string advice =
+        rule.decimals >= 3 ? std::string("write it without the separator, or with a ") +
+                                 (mark == ',' ? "comma" : "point") + " for the decimals"
+        : rule.decimals > 0 ? "write it without the separator or with two decimals"
+                            : "write it without the separator";
     return named(text) + " is refused: it could be " + sign + std::string(whole) + std::string(frac) + " or " + sign +
            std::string(whole) + "." + std::string(frac) + "; " + advice;
 }

@@ -73,18 +73,34 @@ Pasted read_paste(std::string_view text, const NumberRule& rule);
 // A figure whose one separator is followed by exactly three digits
 // ("1,234", "-12,500", "1.234") reads as digits grouped by three on some
 // desktops and as a decimal point on others. Such a text is refused, typed
-// or pasted, with the same words, in every box but a code box: with a comma
-// always (a quantity box would otherwise take "1,234" as 1.234 and a money
-// box refuse it); with a point where the box has fewer than three decimals
-// (there it can only have been meant as grouping). A point before three
-// decimals in a quantity box is the decimal point, as typed. Gives the
+// or pasted, with the same words, in every box but a code box, unless the
+// box has three decimals and the separator is the desktop's own decimal
+// mark (desktop_decimal_mark): on a point desktop "1.234" in a quantity box
+// is 1.234 and "1,234" is refused everywhere (a quantity box would
+// otherwise take it as 1.234 and a money box refuse it); on a comma desktop
+// the other way round, "1,234" is 1.234 and "1.234", which its user writes
+// for 1234, is refused. In a box with fewer than three decimals both are
+// refused (there they can only have been meant as grouping). Gives the
 // refusal naming the text as given ("\"1,234\" is refused: it could be 1234
 // or 1.234; ..."), or "" when the text is no such figure.
 std::string ambiguous_refusal(std::string_view text, const NumberRule& rule);
 
-// What a box of the rule takes, in words for a refusal: "a figure of at
-// most 999,999,999.99 with two decimals".
-std::string rule_words(const NumberRule& rule);
+// The decimal mark of the desktop the program runs on, '.' or ',': which
+// separator before three decimals a quantity box takes as the decimal point
+// (ambiguous_refusal). Only that: no figure is read or written by it.
+// '.' until the program takes the desktop's (follow_desktop_decimal_mark).
+char desktop_decimal_mark();
+void set_desktop_decimal_mark(char mark);  // ',' or, for anything else, '.'
+// Takes the mark from the process locale (LC_NUMERIC as the toolkit set it
+// from the desktop at start).
+void follow_desktop_decimal_mark();
+
+// What a box of the rule takes, in words for a refusal: "a figure up to
+// 999,999,999.99 with at most two decimals". A box that holds fewer
+// characters (`max_chars` > 0) than the kind's longest entry says so and
+// names the largest figure it holds: "a quantity of at most 6 characters,
+// up to 999,999, with at most three decimals".
+std::string rule_words(const NumberRule& rule, int max_chars = 0);
 
 // The largest line amount or document total a document can hold:
 // 999,999,999,999.99.

@@ -225,6 +225,11 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
         }
         if (shift & vbCtrlMask) {  // copy and the like stay Qt's
             ctl->fire(ctl->ev_KeyDown, code, shift);
+            // a selection made or the caret moved (Ctrl+A, Ctrl+Left...) is
+            // an edit of the user's own: what is typed next replaces it
+            if (NumberEntry* n = number_entry(*ctl);
+                n && (k->matches(QKeySequence::SelectAll) || (code >= vbKeyPageUp && code <= vbKeyDelete)))
+                n->end_refusal();
             return false;
         }
         ctl->deliver_key(code, ascii_of(k), shift);
@@ -488,19 +493,13 @@ void Control::deliver_key(int key_code, int ascii, int shift) {
     } else if (code) {
         // a key that moves the caret or deletes ends a refusal (Shift and
         // the like alone do not)
-        if (auto* n = number_entry(*this); n && code >= vbKeyPageUp && code <= vbKeyDelete) n->end_refusal();
+        auto* n = number_entry(*this);
+        if (n && code >= vbKeyPageUp && code <= vbKeyDelete) n->end_refusal();
         key_edit(code, 0, shift);
+        // Delete that leaves the box empty leaves no refused figure in it
+        if (n && code == vbKeyDelete && n->marked() && !n->read_only() && n->line()->text().trimmed().isEmpty())
+            n->unmark();
     }
-}
-
-std::string key_refusal(int ascii, const rt::NumberRule& rule) {
-    // appended in order: GCC 12 warns (falsely) of an overflow when a
-    // literal is put in front of a temporary string with operator+
-    std::string words = "\"";
-    words += ss(char_text(ascii));
-    words += "\" was refused: the box takes ";
-    words += rt::rule_words(rule);
-    return words;
 }
 
 void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shift) {
@@ -528,7 +527,9 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
     if (a) ctl.key_edit(key_code, a, shift);
     // the window's own filter refused it (a key that sent the focus on is
     // no refusal); a paste into a box without the focus is refused alike
-    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(key_refusal(ascii, n->rule));
+    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(n->key_words(ascii));
+    // a key that leaves the box empty leaves no refused figure in it
+    if (n && ascii == vbKeyBack && n->marked() && n->line()->text().trimmed().isEmpty()) n->unmark();
     // a read-only box takes no typing and says why, with its tip, beside it
     if (ascii >= 32 && ctl.has_focus_ == had_focus)
         if (auto* box = dynamic_cast<TextBox*>(&ctl); box && box->Locked() && !box->ToolTipText().empty())
@@ -581,7 +582,11 @@ void say_refused(Control& box) {
     if (!n || !n->marked()) return;
     const std::string what = n->figure_name.empty() ? std::string("This box") : n->figure_name;
     const std::string reason = n->reason();
-    msgbox(what + ": " + reason + ".\nNothing is added or saved while the box is red: correct the figure.",
+    // a box the refusal left empty shows nothing to correct: say how the red goes
+    const std::string how = n->line()->text().trimmed().isEmpty()
+                                ? "type the figure, or press Backspace to leave the box empty."
+                                : "correct the figure.";
+    msgbox(what + ": " + reason + ".\nNothing is added or saved while the box is red: " + how,
            OkOnly | Exclamation, "message");
     if (!box.form().IsUnloaded() && box.form().Visible() && box.Visible() && box.Enabled() && !box.HasFocus()) {
         try {

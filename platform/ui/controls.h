@@ -343,6 +343,10 @@ public:
     void setColumnWidth(int column, float width);
     float ColumnLeft(int column) const;             // offset from the list's left
     int ColumnAlignment(int column) const;
+    // The width (twips) a column needs to show `text` whole in a cell, in
+    // the list's font between the cell's margins: what a window gives a
+    // column of figures for the widest figure it shows.
+    float CellWidth(const std::string& text) const;
 
     ListItem Add(const std::string& text);
     // A row with its sub-items (sub_items[0] is SubItem(1)); empty ones stay

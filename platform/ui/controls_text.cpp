@@ -231,17 +231,38 @@ bool NumberEntry::key_ok(int ascii) const {
 }
 
 std::string NumberEntry::key_refusal_of(int ascii) const {
-    if (comma_point_ && ascii >= '0' && ascii <= '9') {
-        // the text the key makes, its point written as the comma it was
-        // typed as: "1,234" is refused for what it could be, whatever
-        // decimals the box takes
+    if (!pasting && ascii >= '0' && ascii <= '9' && le_->text().contains('.') &&
+        (comma_point_ || rule.decimals >= 3 || rt::desktop_decimal_mark() == ',')) {
+        // the text the key makes, its point written as the key it was
+        // typed as: a separator before three digits that is not the
+        // desktop's decimal mark ("1,234", and on a comma desktop "1.234")
+        // is refused for what it could be
         QString t = le_->text();
         const int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
         t.replace(start, le_->hasSelectedText() ? int(le_->selectedText().size()) : 0, char_text(ascii));
-        t.replace('.', ',');
+        if (comma_point_) t.replace('.', ',');
         if (std::string why = rt::ambiguous_refusal(ss(t), rule); !why.empty()) return why;
     }
-    return key_ok(ascii) ? std::string() : key_refusal(ascii, rule);
+    return key_ok(ascii) ? std::string() : key_words(ascii);
+}
+
+std::string NumberEntry::words() const {
+    return rt::rule_words(rule, le_->maxLength() < 32767 ? le_->maxLength() : 0);
+}
+
+std::string NumberEntry::key_words(int ascii) const {
+    // a comma typed into a box with decimals comes as its point: named as typed
+    const bool comma = ascii == '.' && key_was_comma;
+    std::string words = "\"";  // appended: GCC 12 warns (falsely) of literal + temporary
+    words += comma ? std::string(",") : ss(char_text(ascii));
+    words += "\" was refused: ";
+    if (ascii == '.' && rule.decimals > 0 && le_->text().contains('.')) {
+        words += "the figure has its decimal point already";
+        return words;
+    }
+    words += "the box takes ";
+    words += this->words();
+    return words;
 }
 
 void NumberEntry::took_key(int ascii) {
@@ -294,11 +315,18 @@ void paste_number(Control& c, NumberEntry& n, const std::string& text) {
     made.replace(start, length, qs(p.entry));
     const std::string& named = p.name;
     if (!rt::number_entry_ok(ss(made), n.rule) || made.size() > le->maxLength())
-        return refuse(named + " is refused: with what the box holds it would not be " + rt::rule_words(n.rule));
-    for (char ch : p.entry) {
-        ControlBridge::deliver_char(c, 0, int(static_cast<unsigned char>(ch)), 0);
-        if (c.form().IsUnloaded()) return;
-        if (n.refused()) break;
+        return refuse(named + " is refused: with what the box holds it would not be " + n.words());
+    {
+        struct Pasting {
+            NumberEntry& n;
+            explicit Pasting(NumberEntry& n) : n(n) { n.pasting = true; }
+            ~Pasting() { n.pasting = false; }
+        } pasting(n);
+        for (char ch : p.entry) {
+            ControlBridge::deliver_char(c, 0, int(static_cast<unsigned char>(ch)), 0);
+            if (c.form().IsUnloaded()) return;
+            if (n.refused()) break;
+        }
     }
     if (!n.refused() && le->text() == made) return;
     // a character was refused on the way (the window takes no such figure

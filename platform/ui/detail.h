@@ -111,16 +111,28 @@ public:
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
     // Why a typed character is refused, "" when it is taken: not an entry
-    // of the kind (key_refusal), or a third digit after a point typed as a
-    // comma ("1,234" could be 1234 or 1.234: rt::ambiguous_refusal).
+    // of the kind (key_words), or a third digit after a separator that is
+    // not the desktop's decimal mark ("1,234" could be 1234 or 1.234:
+    // rt::ambiguous_refusal).
     std::string key_refusal_of(int ascii) const;
     // The character being typed came as a comma (the point of a box with
     // decimals); set for each character before the box takes it.
     bool key_was_comma = false;
+    // The characters being delivered are a paste's figure, which
+    // rt::read_paste has read whole: no separator of it is in doubt.
+    bool pasting = false;
     // The box took a typed character: a point remembers whether it came as
     // a comma.
     void took_key(int ascii);
     std::optional<rt::Currency> number() const;
+    // What the box takes, in words for a refusal: its kind's words, or,
+    // where the box holds fewer characters than the kind's longest entry,
+    // what those characters hold.
+    std::string words() const;
+    // Why the typed character (as the box takes it: a comma typed into a
+    // box with decimals comes as its point) is refused: "\"e\" was refused:
+    // the box takes ...", naming the key as typed.
+    std::string key_words(int ascii) const;
     bool read_only() const { return le_->isReadOnly(); }
     QLineEdit* line() const { return le_; }
 
@@ -152,10 +164,6 @@ private:
     bool comma_point_ = false;  // the point in the text was typed as a comma
     std::string reason_;
 };
-
-// Why a typed character is refused: "\"e\" was refused: the box takes
-// a figure up to ...".
-std::string key_refusal(int ascii, const rt::NumberRule& rule);
 
 // The number rule of a text box or editable combo that declared a kind;
 // none for any other control.

@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
-#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -20,15 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <list>
 #include <memory>
 #include <new>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/detail.h"
+#include "platform/ui/list_cells.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 
@@ -543,244 +540,14 @@ private:
 
 namespace {
 
+using cells::CellDelegate;
+using cells::CheckOnlyDelegate;
+using cells::Header;
+
 // The width a header needs to show its whole text.
 struct HeaderSize : QHeaderView {
     static int of(const QHeaderView* h, int section) {
         return (h->*(&HeaderSize::sectionSizeFromContents))(section).width();
-    }
-};
-
-// Sizes measured once for what they depend on. Laying a list out again
-// (after every row added to a cart) measures the first row's cells and
-// every header, each a text layout, though the texts are seldom new: a
-// size found before is taken again. The key holds everything the style
-// measures by, so a size taken again is the size the style would give.
-template <class Key>
-class SizeMemo {
-public:
-    std::optional<QSize> find(const Key& k) const {
-        for (const auto& [key, size] : kept_)
-            if (key == k) return size;
-        return std::nullopt;
-    }
-    QSize keep(const Key& k, QSize size) {
-        if (kept_.size() >= kMost) kept_.erase(kept_.begin());
-        kept_.emplace_back(k, size);
-        return size;
-    }
-    void clear() { kept_.clear(); }
-
-private:
-    static constexpr std::size_t kMost = 64;
-    std::vector<std::pair<Key, QSize>> kept_;
-};
-
-// What a cell's size depends on: its dressed style option and the style.
-struct CellKey {
-    QString text;
-    QFont font;
-    QStyleOptionViewItem::ViewItemFeatures features;
-    QStyle::State state;
-    QSize rect, decoration;
-    Qt::Alignment display_align, decoration_align;
-    QStyleOptionViewItem::Position decoration_position;
-    QStyleOptionViewItem::ViewItemPosition item_position;
-    Qt::TextElideMode elide;
-    Qt::CheckState check;
-    Qt::LayoutDirection direction;
-    qint64 icon;
-    const QStyle* style;
-    bool operator==(const CellKey&) const = default;
-};
-
-CellKey cell_key(const QStyleOptionViewItem& o, const QStyle* style) {
-    return {o.text, o.font, o.features, o.state, o.rect.size(), o.decorationSize, o.displayAlignment,
-            o.decorationAlignment, o.decorationPosition, o.viewItemPosition, o.textElideMode, o.checkState,
-            o.direction, o.icon.cacheKey(), style};
-}
-
-// What a painted cell looks like depends on: what its size does, its
-// colours and background, and the pen, brush and font the view's painter
-// hands over; its place does not (a row moved up the list looks the same).
-struct PaintKey {
-    CellKey cell;
-    QPalette palette;
-    QBrush background;
-    bool decoration_selected;
-    qreal ratio;  // device pixels a pixel
-    QPen pen;
-    QBrush brush;
-    QFont painter_font;
-    bool operator==(const PaintKey&) const = default;
-};
-
-std::size_t hash_of(const PaintKey& k) {
-    // (a palette given a cell's own colour is a new one each time: compared, not hashed)
-    return qHashMulti(0, k.cell.text, int(k.cell.state), int(k.cell.features), k.cell.rect.width(),
-                      k.cell.rect.height(), int(k.cell.check), int(k.cell.display_align));
-}
-
-// The cells a list painted, as images: a list repainted whole (Qt's views
-// repaint every row shown when a row is added or removed, and when they
-// scroll) copies the cells that did not change from their images instead
-// of laying their texts out and drawing them again. The images kept cover
-// the list's visible area (and a row more at its top and foot): the cells
-// painted last are kept, those not painted for longest go first; when the
-// cells of one paint alone fill that (columns wider than the list), the
-// first ones painted stay and the rest are drawn as they come. A list
-// hidden lets them go.
-class CellImages {
-public:
-    // A new paint of the list begins.
-    void next_paint() { ++paint_; }
-    const QImage* find(const PaintKey& k, std::size_t hash) {
-        auto [from, to] = by_hash_.equal_range(hash);
-        for (auto it = from; it != to; ++it) {
-            if (!(it->second->key == k)) continue;
-            lru_.splice(lru_.begin(), lru_, it->second);  // used last
-            it->second->paint = paint_;
-            return &it->second->image;
-        }
-        return nullptr;
-    }
-    void keep(PaintKey k, std::size_t hash, QImage image, qsizetype budget) {
-        const qsizetype size = image.sizeInBytes();
-        while (bytes_ + size > budget && !lru_.empty() && lru_.back().paint != paint_) drop_last();
-        if (bytes_ + size > budget) return;
-        lru_.push_front({std::move(k), hash, std::move(image), paint_});
-        by_hash_.emplace(hash, lru_.begin());
-        bytes_ += size;
-    }
-    void clear() {
-        lru_.clear();
-        by_hash_.clear();
-        bytes_ = 0;
-    }
-    std::size_t count() const { return lru_.size(); }
-
-private:
-    struct Entry {
-        PaintKey key;
-        std::size_t hash;
-        QImage image;
-        unsigned paint;  // the paint that used it last
-    };
-    void drop_last() {
-        auto last = std::prev(lru_.end());
-        auto [from, to] = by_hash_.equal_range(last->hash);
-        for (auto it = from; it != to; ++it)
-            if (it->second == last) {
-                by_hash_.erase(it);
-                break;
-            }
-        bytes_ -= last->image.sizeInBytes();
-        lru_.erase(last);
-    }
-    std::list<Entry> lru_;  // the cell painted last first
-    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> by_hash_;
-    qsizetype bytes_ = 0;
-    unsigned paint_ = 0;
-};
-
-// The delegate of a list's cells; its sizes and painted cells are kept.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        const QWidget* w = o.widget;
-        const CellKey k = cell_key(o, w ? w->style() : QApplication::style());
-        if (auto size = sizes.find(k)) return *size;
-        return sizes.keep(k, QStyledItemDelegate::sizeHint(option, index));
-    }
-    // As QStyledItemDelegate paints a cell (the style draws the dressed
-    // option), through the cell's kept image.
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        // whether more rows follow is for a tree's branch lines, which a
-        // list has none of: the last row looks as the others (and the row
-        // above a new one is not drawn again)
-        o.state &= ~QStyle::State_Sibling;
-        const QWidget* w = o.widget;
-        QStyle* style = w ? w->style() : QApplication::style();
-        const auto* view = qobject_cast<const QAbstractScrollArea*>(w);
-        // an image drawn scaled or turned would not be the cell drawn so
-        if (!keep_images || !view || o.rect.isEmpty() || p->worldTransform().type() > QTransform::TxTranslate ||
-            !p->device()) {
-            style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
-            return;
-        }
-        const qreal ratio = p->device()->devicePixelRatio();
-        PaintKey k{cell_key(o, style), o.palette, o.backgroundBrush, o.showDecorationSelected, ratio,
-                   p->pen(),           p->brush(), p->font()};
-        const std::size_t hash = hash_of(k);
-        if (const QImage* kept = painted.find(k, hash)) {
-            p->drawImage(o.rect.topLeft(), *kept);
-            return;
-        }
-        QImage image(o.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter ip(&image);
-            ip.setPen(p->pen());
-            ip.setBrush(p->brush());
-            ip.setFont(p->font());
-            ip.setRenderHints(p->renderHints());
-            ip.setLayoutDirection(p->layoutDirection());
-            ip.translate(-o.rect.topLeft());
-            style->drawControl(QStyle::CE_ItemViewItem, &o, &ip, w);
-        }
-        p->drawImage(o.rect.topLeft(), image);
-        // room for the cells of the rows shown, the part-shown ones at the top and foot too
-        const QSize shown = view->viewport()->size() * ratio;
-        const qsizetype rows_high = shown.height() + 2 * image.height();
-        painted.keep(std::move(k), hash, std::move(image), qsizetype(shown.width()) * rows_high * 4);
-    }
-    mutable SizeMemo<CellKey> sizes;
-    mutable CellImages painted;
-    // whether the images of painted cells are kept (the list's
-    // KeepsCellImages); a list that does not draws each cell as it is shown
-    bool keep_images = false;
-};
-
-// What a header's size depends on.
-struct HeaderKey {
-    QString text;
-    QFont font;
-    QStyle::State state;
-    Qt::LayoutDirection direction;
-    bool sort_indicator;
-    const QStyle* style;
-    bool operator==(const HeaderKey&) const = default;
-};
-
-// The header of a list; its sections' sizes are kept (its model gives a
-// section a text and an alignment, nothing else it is measured by).
-class Header : public QHeaderView {
-public:
-    explicit Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-    mutable SizeMemo<HeaderKey> sizes;
-protected:
-    QSize sectionSizeFromContents(int logical) const override {
-        const QAbstractItemModel* m = model();
-        if (!m || m->headerData(logical, orientation(), Qt::SizeHintRole).isValid() ||
-            m->headerData(logical, orientation(), Qt::FontRole).isValid() ||
-            m->headerData(logical, orientation(), Qt::DecorationRole).isValid())
-            return QHeaderView::sectionSizeFromContents(logical);
-        QStyleOptionHeader o;
-        initStyleOption(&o);
-        HeaderKey k{m->headerData(logical, orientation(), Qt::DisplayRole).toString(), font(), o.state, o.direction,
-                    isSortIndicatorShown(), style()};
-        if (auto size = sizes.find(k)) return *size;
-        return sizes.keep(k, QHeaderView::sectionSizeFromContents(logical));
-    }
-    void changeEvent(QEvent* e) override {
-        sizes.clear();  // a new style or font: measured again
-        QHeaderView::changeEvent(e);
     }
 };
 
@@ -859,18 +626,6 @@ void wrap_header(QTreeView* t, ListModel* m, int column) {
                                     : header_lines(m->column_text(column), h->fontMetrics(), room));
 }
 
-// The first column of a list with check boxes whose width is 0: the boxes
-// stay, the text is not drawn.
-class CheckOnlyDelegate : public CellDelegate {
-public:
-    using CellDelegate::CellDelegate;
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
-        CellDelegate::initStyleOption(o, i);
-        o->text.clear();
-        o->features &= ~QStyleOptionViewItem::HasDisplay;
-    }
-};
 }  // namespace
 
 // ---- ListItem ----------------------------------------------------------------------
@@ -1180,6 +935,20 @@ float ListView::ColumnLeft(int c) const {
     float left = 0;
     for (int i = 0; i < c - 1; ++i) left += std::max(0.0f, widths_[std::size_t(i)]);
     return left;
+}
+float ListView::CellWidth(const std::string& text) const {
+    auto* t = tree(widget());
+    QStyleOptionViewItem o;
+    o.initFrom(t);
+    o.font = t->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = qs(text);
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    o.textElideMode = t->textElideMode();
+    o.widget = t;
+    const QSize cell = t->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), t);
+    return tw(cell.width() + 1);  // and the grid line between cells
 }
 int ListView::ColumnAlignment(int c) const {
     if (c < 1 || c > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);

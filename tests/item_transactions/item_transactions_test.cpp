@@ -201,6 +201,27 @@ TEST_F(ItemTrans, WindowListsTotalsAndHeaderClicks) {
     EXPECT_EQ(cells(f.lvtitm_trancection, 3), before);
 }
 
+// Rates and costs of nine and ten digits, quantities of seven digits and
+// stock values of ten: every cell drawn whole, none cut short with an
+// ellipsis.
+TEST_F(ItemTrans, NineAndTenDigitFiguresAreShownWhole) {
+    purchase("00007", "2024/03/02", "09:00:00", "987654321.5", "1234567.5", "10", "987654321.5");
+    sale_return("00003", "2024/03/10", "17:59:59", "999,999,999.99", "1", "9", "999999999.99");
+    sale("00042", "2024/03/10", "18:00:00", "1234567890.12", "9999999.999", "9999999.999", "999.99");
+    pur_return("00002", "2024/03/31", "14:05:09", "999999999.99", "1.50", "11", "6.5");
+    login();
+    auto& f = frmitem_trance_report();
+    f.Show();
+    settle();
+    type(f.txtcode, "00101");
+    enter(f);
+    ASSERT_EQ(f.lvtitm_trancection.Count(), 4);
+    EXPECT_EQ(f.lvtitm_trancection.Item(3).SubItem(6), "1,234,567,890.12");
+    EXPECT_EQ(f.lvtitm_trancection.Item(2).SubItem(17), "8,999,999,999.91");
+    EXPECT_EQ(cut_cells(f.lvtitm_trancection), std::vector<std::string>{});
+    EXPECT_EQ(f.lvtitm_trancection.ColumnWidth(9), 0);  // the key stays hidden
+}
+
 TEST_F(ItemTrans, PrintRightAndTheStaleList) {
     month();
     login("1 - Yes");

@@ -544,6 +544,53 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
     EXPECT_EQ(count("stock_replas"), 0);
 }
 
+// A paste refused into the empty sell rate: the save stops at the red box
+// and says how its red goes; Backspace there ends it and the purchase of
+// the lines listed saves.
+TEST_F(PurchaseSupply, AnEmptyPriceBoxThatRefusedAPasteIsClearedByBackspace) {
+    auto& f = open();
+    add_line(f, "101", "2", "5", "8");
+    ASSERT_EQ(f.lvpuchase.Count(), 1);
+    focus(f.txtsell_rate);
+    ASSERT_EQ(f.txtsell_rate.Text(), "");
+    paste(f.txtsell_rate, "abc");
+    EXPECT_TRUE(ui::refused(f.txtsell_rate));
+    EXPECT_EQ(f.txtsell_rate.Text(), "");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Sell Rate: \"abc\" is refused: it is not a figure up to 999,999,999.99 with "
+                                   "at most two decimals.\nNothing is added or saved while the box is red: type "
+                                   "the figure, or press Backspace to leave the box empty."});
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.txtsell_rate);
+    key(f.txtsell_rate, ui::vbKeyBack);
+    EXPECT_FALSE(ui::refused(f.txtsell_rate));
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts().size(), 1u) << last_box_text();
+    EXPECT_EQ(column("select item_code || '|' || pur_qty from purchase ORDER BY srno"), Strings{"101|2"});
+}
+
+// The quantity box holds six characters and says so when a seventh is
+// refused; the refused figure selected and typed over is replaced.
+TEST_F(PurchaseSupply, TheQuantityBoxSaysWhatItsSixCharactersTakeAndTypingOverReplacesIt) {
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ASSERT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+    type(f, "1234567");
+    EXPECT_EQ(f.txtpurchese_qty.Text(), "123456");
+    EXPECT_EQ(ui::refusal_reason(f.txtpurchese_qty),
+              "\"7\" was refused: the box takes a quantity of at most 6 characters, up to 999,999, with at most "
+              "three decimals, a leading minus allowed");
+    key(f.txtpurchese_qty, 'A', ui::vbCtrlMask);
+    type(f, "5");
+    EXPECT_EQ(f.txtpurchese_qty.Text(), "5");
+    EXPECT_FALSE(ui::refused(f.txtpurchese_qty));
+    enter(f);
+    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_cost);
+    EXPECT_EQ(box_texts(), Strings{});
+}
+
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
     auto& f = open();
     focus(f.txtitemcode);

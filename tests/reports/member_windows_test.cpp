@@ -4,10 +4,12 @@
 #include "doclist_support.h"
 #include "form/common/Misc.h"
 #include "form/core/frmmen.h"
+#include "form/domain/shop.h"
 #include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmpur_rtn_report.h"
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invo_range.h"
+#include "platform/report/engine.h"
 #include "platform/report/preview.h"
 #include "probe.h"
 
@@ -468,4 +470,48 @@ TEST_F(Members, StepButtonsShowTheWayTheyStep) {
         click(ctl<ui::CommandButton>(f, "cmdexit"));
     }
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The four lists open while the shop is renamed at another till: the
+// heading shows the new name at the clock's next tick, and the print names
+// it whatever the heading shows. A long name stands whole in the heading
+// on a 1366 x 768 screen, on one line.
+TEST_F(Members, TheHeadingAndThePrintFollowTheShopInForce) {
+    print_right("Admin", "rsel", "1 - Yes");
+    ui::set_screen_size(1366, 768);
+    const std::string renamed = "The Corner Shop And General Stores Of Main Street Townsv";  // 56 characters
+    ASSERT_EQ(renamed.size(), 56u);
+    for (const doclist::Spec* s : {&doclist::invoices(), &doclist::sales_returns(), &doclist::purchases(),
+                                   &doclist::purchase_returns()}) {
+        SCOPED_TRACE(s->window);
+        const std::string party = std::string("P") + s->window;
+        add_party(*s, party, "Ann");
+        add(*s, Line{.number = "N1", .party = party});
+        conn().exec("UPDATE Setting_detals SET Name = 'Joe''s Corner'");
+        reread_shop();
+        ui::Form& f = ui::form_by_name(s->window);
+        f.Show();
+        settle();
+        auto& heading = ctl<ui::Label>(f, "labname");
+        ASSERT_EQ(heading.Caption(), "Joe's Corner");
+        // saved elsewhere: nothing here read the shop since
+        conn().exec("UPDATE Setting_detals SET Name = ?", renamed);
+        ui::Timer* clock = nullptr;
+        for (ui::Control* c : f.controls())
+            if (auto* t = dynamic_cast<ui::Timer*>(c)) clock = t;
+        ASSERT_NE(clock, nullptr);
+        tick(f, clock->Name());
+        EXPECT_EQ(heading.Caption(), renamed);
+        EXPECT_EQ(drawn_whole_on_one_line(heading), "");
+        // the print takes the shop in force, not what the heading shows
+        conn().exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
+        click(ctl<ui::CommandButton>(f, "cmdprint"));
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        ASSERT_FALSE(report::printed_jobs().empty());
+        const report::PrintJob& job = report::printed_jobs().back();
+        EXPECT_EQ(job.formulas.at(0), "fname='Ann''s Store'");
+        EXPECT_NE(job.text.find("Ann's Store"), std::string::npos) << job.text;
+        EXPECT_EQ(heading.Caption(), "Ann's Store");  // and the heading follows at the end of the press
+        click(ctl<ui::CommandButton>(f, "cmdexit"));
+    }
 }

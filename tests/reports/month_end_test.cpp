@@ -175,6 +175,35 @@ TEST_F(MonthEnd, TotalsOfTenDigitFiguresAreDrawnWholeOnOneLine) {
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
+// Nine- and ten-digit figures in the list and in its totals: every cell
+// drawn whole (none cut short with an ellipsis), every total in the list's
+// own font, not a smaller one, standing under its column.
+TEST_F(MonthEnd, NineAndTenDigitFiguresAreWholeInTheListAndItsTotals) {
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "123456789.5", "1234567890.12", "123456789.01", "98765432.10");
+    sale("00002", "2026/12/04", "09:00:00", "1", "987654321");
+    sales_return("00001", d, "10:00:00", "12345678.5", "234567890.12");
+    purchase("00001", d, "08:00:00", "1234567.5", "1234567890.12");
+    purchase_return("00001", d, "15:00:00", "12345678.5", "123456789.5", "234567890.12");
+    snapshot(d, "9876543210.12");
+    auto& f = shown(frmmonth());
+    ASSERT_EQ(row("04/12/2026")[2], "987,654,321.00");
+    EXPECT_EQ(f.labs.Caption(), "2,222,222,211.12 ");
+    EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
+    int column = 2;
+    for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
+                         &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+        EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
+        ++column;
+    }
+    // the list is as wide as its columns: its last scrolls into view
+    EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
 TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
     sale("00001", "2026/11/30", "09:00:00", "1", "20");
     sale("00002", "2026/12/01", "09:00:00", "1", "30");
@@ -216,18 +245,44 @@ TEST_F(MonthEnd, AFailingQueryIsReported) {
 TEST_F(MonthEnd, TheSidewaysScrollBarFollowsTheWindowWidth) {
     auto& f = frmmonth();
     f.Show();
-    // 1366 pixels: 20490 twips wide, so the list (25900) slides by one step
+    // 1366 pixels: 20490 twips wide, so the list, its columns wide enough
+    // for ten-digit figures, slides by two steps of 5600 twips, the last
+    // bringing its last column into view
     EXPECT_TRUE(f.hs.Visible());
-    EXPECT_EQ(f.hs.Max(), 1);
+    EXPECT_EQ(f.hs.Max(), 2);
     const float left = f.lvmonth.Left();
-    f.hs.setValue(1);
-    EXPECT_EQ(f.lvmonth.Left(), left - 5600);
-    EXPECT_EQ(f.fra.Left(), -5600);
+    for (int step : {1, 2}) {
+        f.hs.setValue(step);
+        EXPECT_EQ(f.lvmonth.Left(), left - 5600 * step);
+        EXPECT_EQ(f.fra.Left(), -5600 * step);
+    }
+    EXPECT_LE(f.lvmonth.Left() + f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19), f.Width());
     mouse_move(f.lvmonth, 100, 100);
     EXPECT_EQ(f.hs.Value(), 0);
     EXPECT_EQ(f.lvmonth.Left(), left);
-    mouse_move(f.lvmonth, 16000, 100);  // beyond the maximum: nothing
-    EXPECT_EQ(f.hs.Value(), 0);
+    mouse_move(f.lvmonth, 16000, 100);
+    EXPECT_EQ(f.hs.Value(), 2);
+    // on wider screens the list slides by fewer steps, always far enough
+    // to bring its last column into view, and the mouse past the last step
+    // does nothing
+    f.Unload();
+    settle();
+    for (auto [pixels, steps] : {std::pair{1800, 1}, {1920, 1}}) {
+        SCOPED_TRACE(pixels);
+        ui::set_screen_size(pixels, 1080);
+        log_in();
+        auto& g = frmmonth();
+        g.Show();
+        ASSERT_TRUE(g.hs.Visible()) << g.lvmonth.Width() << " in " << g.Width();
+        EXPECT_EQ(g.hs.Max(), steps) << g.lvmonth.Width() << " in " << g.Width();
+        g.hs.setValue(g.hs.Max());
+        EXPECT_LE(g.lvmonth.Left() + g.lvmonth.ColumnLeft(19) + g.lvmonth.ColumnWidth(19), g.Width());
+        g.hs.setValue(0);
+        mouse_move(g.lvmonth, 16000, 100);
+        EXPECT_EQ(g.hs.Value(), 0);
+        g.Unload();
+        settle();
+    }
 }
 
 // Print rights: only "1" allows; "2", NULL or no row disable Print, and no

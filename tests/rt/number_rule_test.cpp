@@ -2,6 +2,9 @@
 // the amount of a line and the sum of a document without overflow.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "platform/rt/number_keys.h"
 #include "platform/rt/number_rule.h"
 
@@ -156,6 +159,49 @@ TEST(NumberRule, APasteIsTakenWholeOrRefusedWhole) {
     }
     EXPECT_TRUE(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).taken());
     EXPECT_EQ(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).entry, "");
+}
+
+// A box that holds fewer characters than its kind's longest entry is
+// described by what those characters hold.
+TEST(NumberRule, TheWordsOfABoxOfFewerCharactersSayWhatItHolds) {
+    struct Case { NumberKind kind; int chars; const char* words; };
+    const Case cases[] = {
+        {NumberKind::SignedQuantity, 6,
+         "a quantity of at most 6 characters, up to 999,999, with at most three decimals, a leading minus allowed"},
+        {NumberKind::Money, 5, "a figure of at most 5 characters, up to 99,999, with at most two decimals"},
+        {NumberKind::Count, 3, "a whole number of at most 3 digits, up to 999"},
+        {NumberKind::Percent, 4, "a per cent figure of at most 4 characters, up to 100, with at most two decimals"},
+        {NumberKind::Code, 3, "digits only, at most 3"},
+        // as long as the kind's longest entry, or no length: the kind's words
+        {NumberKind::SignedQuantity, 12, "a quantity up to 9,999,999.999 with at most three decimals, a leading "
+                                         "minus allowed"},
+        {NumberKind::Money, 0, "a figure up to 999,999,999.99 with at most two decimals"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::rule_words(rt::number_rule(c.kind, 5), c.chars), c.words) << int(c.kind) << " " << c.chars;
+}
+
+// The desktop's decimal mark is the one of the locale the desktop gave.
+TEST(NumberRule, TheDesktopsDecimalMarkFollowsItsLocale) {
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    struct Back {
+        std::string locale;
+        ~Back() {
+            std::setlocale(LC_NUMERIC, locale.c_str());
+            rt::set_desktop_decimal_mark('.');
+        }
+    } back{was};
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    rt::follow_desktop_decimal_mark();
+    EXPECT_EQ(rt::desktop_decimal_mark(), ',');
+    std::setlocale(LC_NUMERIC, "C");
+    rt::follow_desktop_decimal_mark();
+    EXPECT_EQ(rt::desktop_decimal_mark(), '.');
+    // on a comma desktop a comma before three decimals is a quantity's point
+    rt::set_desktop_decimal_mark(',');
+    EXPECT_EQ(rt::read_paste("1,234", rt::number_rule(NumberKind::Quantity)).entry, "1.234");
+    EXPECT_NE(rt::read_paste("1.234", rt::number_rule(NumberKind::Quantity)).refusal.find("could be 1234 or 1.234"),
+              std::string::npos);
 }
 
 TEST(NumberRule, ALineOrTotalPastTheLargestAmountIsNoneNotAnOverflow) {

@@ -9,6 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QHeaderView>
 #include <QImage>
@@ -309,6 +312,27 @@ std::string drawn_whole_on_one_line(ui::Label& l) {
         ink.bottom() == picture.height() - 1)
         return what + ": cut at the label's side";
     return "";
+}
+std::vector<std::string> cut_cells(ui::ListView& lv) {
+    auto* t = static_cast<QTreeView*>(lv.widget());
+    // the room a cell's text has: its width less the style's margin on each side
+    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const QFontMetricsF fm(t->font());
+    std::vector<std::string> cut;
+    for (int i = 1; i <= lv.Count(); ++i) {
+        ui::ListItem row = lv.Item(i);
+        for (int c = 0; c < lv.ColumnCount(); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) == 0) continue;
+            const std::string text = c == 0 ? row.Text() : row.SubItem(c);
+            if (fm.horizontalAdvance(QString::fromStdString(text)) > t->columnWidth(c) - 2 * margin)
+                cut.push_back("row " + std::to_string(i) + ", " + lv.ColumnText(c + 1) + ": " + text);
+        }
+    }
+    return cut;
+}
+bool drawn_in_own_font(ui::Label& l) {
+    auto* w = static_cast<QLabel*>(l.widget());
+    return QFontMetricsF(w->font()).horizontalAdvance(w->text()) <= w->contentsRect().width();
 }
 void click_column(ui::ListView& lv, int column) {
     if (!can_use(lv, "click_column")) return;

@@ -72,6 +72,13 @@ QRect row_rect(ui::ListView& lv, int index);
 // clear of the sides it could overflow (the left of a right-aligned
 // caption), so nothing of it is cut; else what is wrong.
 std::string drawn_whole_on_one_line(ui::Label& l);
+// The cells of a list whose text its column cuts (draws with an ellipsis):
+// wider, in the list's font, than the column less the cell's margins; each
+// as "row 3, Sales: 987,654,321.00". Empty when every cell is whole.
+std::vector<std::string> cut_cells(ui::ListView& lv);
+// Whether a label draws its caption in its own font (a one-line label
+// shrinks a caption wider than itself).
+bool drawn_in_own_font(ui::Label& l);
 // A double click as the window system sends it (press, release, press,
 // release) at a point of a Qt widget; Qt makes the double click itself.
 void real_dbl_click(QWidget* w, QPoint at);

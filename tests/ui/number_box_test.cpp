@@ -181,6 +181,160 @@ TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
     EXPECT_FALSE(ui::refused(f.txtqty));
 }
 
+// On a desktop whose decimal mark is the comma "1.234" is one thousand two
+// hundred and thirty-four: a quantity box refuses it, typed or pasted, as
+// it refuses "1,234" on a point desktop, and takes the desktop's own comma
+// before three decimals as the point. Boxes of fewer decimals refuse both
+// as everywhere; grouped figures and short decimals are taken as anywhere.
+TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBox) {
+    struct MarkBack {
+        ~MarkBack() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    rt::set_desktop_decimal_mark(',');
+    struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; };
+    const Case cases[] = {
+        {&frmnumtest::txtqty, {"1.234", "1.23", true},
+         "\"1.234\" is refused: it could be 1234 or 1.234; write it without the separator, or with a comma for "
+         "the decimals"},
+        {&frmnumtest::txtsigned, {"-12.500", "-12.50", true}, "it could be -12500 or -12.500"},
+        {&frmnumtest::txtqty, {"1,234", "1.234", false, "1.234"}, ""},
+        {&frmnumtest::txtqty, {"1.5", "1.5", false, "1.5"}, ""},
+        {&frmnumtest::txtqty, {"1.234,5", "1.23", true, "1234.5"}, ""},  // typed, "1.234" is refused at its 4
+        {&frmnumtest::txtmoney, {"1.234", "1.23", true}, "\"1.234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtmoney, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtmoney, {"12,50", "12.50", false, "12.50"}, ""},
+    };
+    auto& f = frmnumtest();
+    for (const Case& c : cases) {
+        ui::TextBox& box = f.*c.box;
+        enter_both_ways(box, c.entry);
+        if (!*c.reason) continue;
+        for (bool pasting : {false, true}) {
+            box.setText("");
+            if (pasting) paste(box, c.entry.input);
+            else type(box, c.entry.input);
+            EXPECT_NE(ui::refusal_reason(box).find(c.reason), std::string::npos)
+                << (pasting ? "pasted " : "typed ") << box.Name() << " '" << c.entry.input << "': "
+                << ui::refusal_reason(box);
+        }
+    }
+    // on a point desktop the same quantity box takes "1.234" and refuses "1,234"
+    rt::set_desktop_decimal_mark('.');
+    enter_both_ways(f.txtqty, {"1.234", "1.234", false, "1.234"});
+    enter_both_ways(f.txtqty, {"1,234", "1.23", true});
+}
+
+// A second decimal mark typed is named as the key typed, and why.
+TEST_F(NumberBoxes, ASecondDecimalMarkIsNamedAsTyped) {
+    auto& f = frmnumtest();
+    for (const char* second : {",", "."}) {
+        for (ui::TextBox* box : {&f.txtqty, &f.txtmoney}) {
+            box->setText("");
+            type(*box, std::string("1.5") + second + "2");
+            EXPECT_EQ(box->Text(), "1.5");
+            EXPECT_EQ(ui::refusal_reason(*box),
+                      std::string("\"") + second + "\" was refused: the figure has its decimal point already")
+                << box->Name();
+        }
+    }
+    // in a whole-number box a comma is no point, and refused as itself
+    f.txtcount.setText("");
+    type(f.txtcount, "12,");
+    EXPECT_EQ(ui::refusal_reason(f.txtcount), "\",\" was refused: the box takes a whole number up to 999,999");
+}
+
+// A refused entry that left the box empty: Backspace or Delete, which
+// leave it empty, end its red, and the box takes keys again; until then
+// Enter and the saves stop at it and say how the red goes.
+TEST_F(NumberBoxes, TheRedOfARefusalThatLeftTheBoxEmptyGoesWithBackspaceOrDelete) {
+    auto& f = frmnumtest();
+    ui::setFigureName(f.txtmoney, "Sell Rate");
+    const std::pair<const char*, std::function<void()>> clears[] = {
+        {"Backspace", [&] { key(f.txtmoney, ui::vbKeyBack); }},
+        {"Delete", [&] { key(f.txtmoney, ui::vbKeyDelete); }},
+        {"Ctrl+A, Backspace",
+         [&] {
+             key(f.txtmoney, 'A', ui::vbCtrlMask);
+             key(f.txtmoney, ui::vbKeyBack);
+         }},
+    };
+    for (const auto& [what, clear] : clears) {
+        for (bool pasting : {true, false}) {
+            SCOPED_TRACE(std::string(pasting ? "pasted, then " : "typed, then ") + what);
+            f.txtmoney.setText("");
+            if (pasting) paste(f.txtmoney, "abc");
+            else type(f.txtmoney, "-5");
+            ASSERT_TRUE(ui::refused(f.txtmoney));
+            ASSERT_EQ(f.txtmoney.Text(), "");
+            clear();
+            EXPECT_FALSE(ui::refused(f.txtmoney));
+            EXPECT_FALSE(ui::refused_entry(f));
+            type(f.txtmoney, "7");  // and it takes keys again
+            EXPECT_EQ(f.txtmoney.Text(), "7");
+        }
+    }
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    // until then the save stops at it, saying how the red goes
+    f.txtmoney.setText("");
+    paste(f.txtmoney, "abc");
+    EXPECT_TRUE(ui::refused_entry(f));
+    key(f.txtmoney, ui::vbKeyReturn);
+    const std::string said = "Sell Rate: \"abc\" is refused: it is not a figure up to 999,999,999.99 with at most "
+                             "two decimals.\nNothing is added or saved while the box is red: ";
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{
+                               said + "type the figure, or press Backspace to leave the box empty.",
+                               said + "type the figure, or press Backspace to leave the box empty."}));
+    // over a figure it asks for the figure corrected
+    ui::clear_shown_boxes();
+    f.txtmoney.setText("12");
+    focus(f.txtmoney);
+    paste(f.txtmoney, "abc");
+    EXPECT_EQ(f.txtmoney.Text(), "12");
+    EXPECT_TRUE(ui::refused_entry(f));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{said + "correct the figure."});
+    key(f.txtmoney, ui::vbKeyDelete);  // deletes nothing after the caret: the refusal stands
+    EXPECT_TRUE(ui::refused(f.txtmoney));
+}
+
+// Keys typed over a selection replace it, also in a box that refused a key:
+// selecting all (Ctrl+A) is an edit of the user's own, as a caret move is.
+TEST_F(NumberBoxes, TypingOverASelectionReplacesARefusedFigure) {
+    auto& f = frmnumtest();
+    f.txtqty.setMaxLength(6);
+    for (const char* over : {"5", "\b"}) {
+        f.txtqty.setText("");
+        type(f.txtqty, "1234567");
+        ASSERT_EQ(f.txtqty.Text(), "123456");
+        ASSERT_TRUE(ui::refused(f.txtqty));
+        key(f.txtqty, 'A', ui::vbCtrlMask);
+        if (*over == '\b') key(f.txtqty, ui::vbKeyBack);
+        else type(f.txtqty, over);
+        EXPECT_EQ(f.txtqty.Text(), *over == '\b' ? "" : over);
+        EXPECT_FALSE(ui::refused(f.txtqty));
+    }
+    // without a new selection the block stands: no digit after a refused one
+    f.txtqty.setText("");
+    type(f.txtqty, "12345678");
+    EXPECT_EQ(f.txtqty.Text(), "123456");
+}
+
+// A box that holds fewer characters than its kind's longest entry says
+// what it holds, not what its kind could.
+TEST_F(NumberBoxes, AShortBoxSaysWhatItsCharactersHold) {
+    auto& f = frmnumtest();
+    f.txtsigned.setMaxLength(6);
+    for (bool pasting : {false, true}) {
+        f.txtsigned.setText("");
+        if (pasting) paste(f.txtsigned, "1234567");
+        else type(f.txtsigned, "1234567");
+        EXPECT_NE(ui::refusal_reason(f.txtsigned)
+                      .find("a quantity of at most 6 characters, up to 999,999, with at most three decimals, a "
+                            "leading minus allowed"),
+                  std::string::npos)
+            << ui::refusal_reason(f.txtsigned);
+    }
+}
+
 TEST_F(NumberBoxes, APasteGoesInAtTheCursorWholeOrNotAtAll) {
     auto& f = frmnumtest();
     f.txtmoney.setText("12");
