@@ -614,15 +614,19 @@ TEST_F(SettingsTest, GeneralTabShowsTheNewestRowOnEveryChoice) {
     EXPECT_FALSE(f.cmdsave_genaral.Enabled());
 }
 
-// A stored cash-window value the list does not hold ends that tab choice
-// with the error reported; the lines are not loaded.
+// A stored cash-window value the list does not hold (another tool wrote it)
+// shows as no choice, like an empty one: no error, the lines are loaded, and
+// a save still needs YES or NO.
 TEST_F(SettingsTest, GeneralTabWithAStoredValueTheListDoesNotHold) {
     exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('MAYBE', 'Thank you', '')");
     login();
     auto& f = reopen();
     choose_tab(SettingFrame::PageGeneral);
-    EXPECT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(f.txtline1.Text(), "");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.cmbmoney.ListIndex(), -1);
+    EXPECT_EQ(f.txtline1.Text(), "Thank you");
+    click(f.cmdsave_genaral);
+    EXPECT_EQ(count("setting_genaral"), 1);
 }
 
 // A stored row another tool left with empty (NULL) columns: the list shows
