@@ -3,6 +3,10 @@
 // the backup windows say when no backup folder is set.
 #include <string>
 
+namespace rt {
+class Error;
+}
+
 namespace ui {
 class DriveListBox;
 }
@@ -17,3 +21,11 @@ bool backup_folder_set(const std::string& folder);
 // A backup asked for while neither backup folder is set: nothing was made.
 inline constexpr const char* kNoBackupFolder =
     "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made";
+
+// A backup's failure in words: a folder that is not there is named ("Backup
+// folder /media/usb is not there: no backup was made in it"); "" for any
+// other failure, which is reported as it stands.
+std::string backup_failure_words(const rt::Error& e);
+
+// Reports one failure of a backup: the words above in a box, or the error.
+void say_backup_failure(const rt::Error& e);

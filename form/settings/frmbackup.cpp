@@ -243,7 +243,7 @@ void frmbackup::offline_copies() {
     const bool made = out.done || (!backup_folder_set(job.folder1) && !out.copies.empty());
     offline_result_ = !made ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
     labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
-    for (const rt::Error& e : out.errors) show_error(e);
+    for (const rt::Error& e : out.errors) say_backup_failure(e);
 }
 
 // "BACKUP 2": the online backup into <first folder>/<digits stamp>.dat and
@@ -277,13 +277,15 @@ void frmbackup::cmdbackup1_Click() {
     }
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
     if (!out.done) {
-        labmessage.setCaption("Backup failed");
+        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.front());
+        labmessage.setCaption(why.empty() ? "Backup failed" : why);
         cmdbackup1.setBackColor(colour);
         cmdbackup1.setEnabled(true);
     } else if (!out.logged) {
         labmessage.setCaption("backup failed to log");
     } else if (out.copies.empty() && backup_folder_set(folder2)) {
-        labmessage.setCaption("backup Path 2 failed");
+        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.back());
+        labmessage.setCaption(why.empty() ? "backup Path 2 failed" : why);
     } else {
         labmessage.setCaption("backup completely");
     }

@@ -77,6 +77,6 @@ void frmman_backup::t1_Timer() {
     if (pb1.Value() == 80) {
         server::ExitBackup job{labpath.Caption(), labnow.Caption(), session().user(), rt::now()};
         const server::Outcome out = server::exit_backup(conn(), job);
-        for (const rt::Error& e : out.errors) show_error(e);
+        for (const rt::Error& e : out.errors) say_backup_failure(e);
     }
 }

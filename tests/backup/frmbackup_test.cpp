@@ -110,13 +110,14 @@ TEST_F(ManualBackup, OnlineBackupNeverOverwrites) {
 }
 
 // A first folder that went away after the load: no file, no log row, and
-// the message says the backup failed.
+// the message names the folder.
 TEST_F(ManualBackup, FailedOnlineBackupSaysSoAndLogsNothing) {
     save_options(options());
     frmbackup().Show();
     std::filesystem::remove_all(bak1_);
     click(frmbackup().cmdbackup1);
-    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup failed");
+    EXPECT_EQ(frmbackup().labmessage.Caption(),
+              "Backup folder " + bak1_ + " is not there: no backup was made in it");
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_TRUE(names(bak2_).empty());
 }
@@ -173,8 +174,7 @@ TEST_F(ManualBackup, OfflineBackupReportsAFailedSecondCopy) {
     EXPECT_EQ(names(bak1_), std::vector<std::string>{dashed_});
     EXPECT_EQ(count("backup_d"), 1);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].title, "Show Error");
-    EXPECT_NE(boxes()[0].text.find("76"), std::string::npos);
+    EXPECT_EQ(boxes()[0].text, "Backup folder " + dir_.file("gone") + " is not there: no backup was made in it");
     EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(conn().is_open());
 }
@@ -324,7 +324,7 @@ TEST_F(ManualBackup, AFailedOnlineBackupCanBeTriedAgain) {
     class frmbackup& f = frmbackup();
     std::filesystem::remove_all(bak1_);
     click(f.cmdbackup1);
-    EXPECT_EQ(f.labmessage.Caption(), "Backup failed");
+    EXPECT_EQ(f.labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made in it");
     EXPECT_TRUE(f.cmdbackup1.Enabled());
     std::filesystem::create_directory(bak1_);  // the disk plugged in again
     click(f.cmdbackup1);

@@ -71,7 +71,7 @@ TEST_F(ExitBackup, MissingFolderIsReportedAndTheProgramEnds) {
     click(frmman_backup().cmdyae);
     for (int i = 0; i < 9; ++i) tick(frmman_backup(), "t1");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_NE(boxes()[0].text.find("76"), std::string::npos);
+    EXPECT_EQ(boxes()[0].text, "Backup folder " + dir_.file("gone") + " is not there: no backup was made in it");
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_FALSE(exists(dir_.file("gone")));
     EXPECT_THROW(tick(frmman_backup(), "t1"), ui::ProgramEnded);
