@@ -47,12 +47,7 @@ std::int16_t db_connect() {
 
 std::int32_t db_connect_failure() { return g_connect_failure; }
 
-std::string source_database_file() {
-    const std::string ini = db::user_odbc_ini();
-    std::string driver = db::dsn_driver(ini, g_dsn);
-    for (char& c : driver) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return driver.find("sqlite") == std::string::npos ? std::string() : db::dsn_database(ini, g_dsn);
-}
+std::string source_database_file() { return db::sqlite_source_file(g_dsn); }
 
 void end_on_damaged_database(std::string why) {
     const std::string file = source_database_file();

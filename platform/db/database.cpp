@@ -536,6 +536,21 @@ std::string user_odbc_ini() {
     return "/tmp/.odbc.ini";
 }
 
+std::string system_odbc_ini() {
+    if (const char* p = std::getenv("ODBCSYSINI"); p && *p) return std::string(p) + "/odbc.ini";
+    return "/etc/odbc.ini";
+}
+
+std::string sqlite_source_file(const std::string& dsn) {
+    for (const std::string& ini : {user_odbc_ini(), system_odbc_ini()}) {
+        std::string driver = dsn_driver(ini, dsn);
+        if (driver.empty()) continue;  // not defined here: the next file
+        for (char& c : driver) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return driver.find("sqlite") == std::string::npos ? std::string() : dsn_database(ini, dsn);
+    }
+    return "";
+}
+
 void use_user_odbc_ini() {
     // The driver manager finds the user's file through ODBCINI, else through
     // the account's home in the password database, which is not $HOME when

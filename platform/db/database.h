@@ -138,6 +138,13 @@ std::string dsn_database(const std::string& ini_file, const std::string& dsn);
 // The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
 // when HOME is unset).
 std::string user_odbc_ini();
+// The PC's odbc.ini: $ODBCSYSINI/odbc.ini, else /etc/odbc.ini.
+std::string system_odbc_ini();
+// The SQLite file a data source names, as the driver manager finds it: in
+// the user's odbc.ini, else in the PC's; "" for a source of another driver
+// or one neither file defines. Read from the files alone, so it also names
+// the file of a database that no longer opens.
+std::string sqlite_source_file(const std::string& dsn);
 // Sets ODBCINI to user_odbc_ini() when it is unset, so the driver manager
 // reads the file the set-up command wrote even with HOME set elsewhere.
 // Every connection does this before it opens.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -784,6 +785,39 @@ TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
         c.open("DSN=tavrin");
         EXPECT_EQ(c.scalar("PRAGMA synchronous").text(), "2") << "with '" << sync_line << "'";
     }
+}
+
+// The file a data source names is found where the driver manager finds the
+// source: the user's odbc.ini first, else the PC's (ODBCSYSINI here).
+TEST_F(Data, TheSourcesFileIsFoundInTheUsersOrThePCsOdbcIni) {
+    const std::string user_ini = dir_.file("user.ini"), sys = dir_.file("sys");
+    std::filesystem::create_directories(sys);
+    const char* sys_was = std::getenv("ODBCSYSINI");
+    const std::optional<std::string> kept_sys = sys_was ? std::optional<std::string>(sys_was) : std::nullopt;
+    const std::string kept_user = std::getenv("ODBCINI");
+    setenv("ODBCINI", user_ini.c_str(), 1);
+    setenv("ODBCSYSINI", sys.c_str(), 1);
+    struct Case {
+        const char* what;
+        const char* user;
+        const char* pc;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"only the PC's", "", "[shop]\nDriver=SQLite3\nDatabase=/srv/pc.db\n", "/srv/pc.db"},
+        {"the user's first", "[shop]\nDriver=SQLite3\nDatabase=/home/u.db\n",
+         "[shop]\nDriver=SQLite3\nDatabase=/srv/pc.db\n", "/home/u.db"},
+        {"another driver", "[shop]\nDriver=Shop Server\nDatabase=shop\n", "", ""},
+        {"neither", "[other]\nDriver=SQLite3\nDatabase=/x.db\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(user_ini, std::ios::trunc) << c.user;
+        std::ofstream(sys + "/odbc.ini", std::ios::trunc) << c.pc;
+        EXPECT_EQ(db::sqlite_source_file("shop"), c.file);
+    }
+    setenv("ODBCINI", kept_user.c_str(), 1);
+    if (kept_sys) setenv("ODBCSYSINI", kept_sys->c_str(), 1); else unsetenv("ODBCSYSINI");
 }
 
 // The engine's temporary files this process holds open: deleted as they are
