@@ -617,6 +617,9 @@ void frmseles::save(bool print) {
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
             if (!print) backup_after_save(when);
+            // the next sale starts at the item code, its totals empty, as
+            // after a save without the cash window
+            if (txtitemcode.Visible() && txtitemcode.Enabled()) txtitemcode.SetFocus();
         }
         return;
     }

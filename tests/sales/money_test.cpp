@@ -260,6 +260,11 @@ TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
     EXPECT_EQ(f.LABADDRESS.Caption(), "    ");
     EXPECT_EQ(f.labseles_invoice.Caption(), "00043");
     EXPECT_EQ(f.labcon_qty.Caption(), "0");
+    // the next sale starts at the item code, no total of this one left shown
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    for (ui::Label* total :
+         {&f.labtotal_sale_amount, &f.labtax_amount, &f.labgross_sale_amount, &f.labnet_sale_amount})
+        EXPECT_EQ(total->Caption(), "") << total->Name();
     EXPECT_EQ(drawer_bytes(), "");  // code 1: no drawer, no receipt
     EXPECT_FALSE(frmmoney_loaded());
 
