@@ -565,8 +565,14 @@ void frmPurchase_Supply::enter_line() {
         return;
     }
     if (check.fault == LineFault::QtyUnderOne) {
-        txtpurchese_qty.setBackColor(ui::vbRed);
+        // said in words: the box then proposes 1 again (red after taking
+        // the focus, whose "1" would clear the colour)
+        ui::msgbox("Pur Qty: " + txtpurchese_qty.Text() +
+                       " is refused: a line received takes a quantity of at least 1 (goods sent back to the "
+                       "supplier are a purchase return)",
+                   ui::OkOnly + ui::Exclamation, "Message");
         txtpurchese_qty.SetFocus();
+        txtpurchese_qty.setBackColor(ui::vbRed);
         return;
     }
     ui::ListItem line = lvpuchase.Add(code);

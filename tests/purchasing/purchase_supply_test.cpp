@@ -375,12 +375,22 @@ TEST_F(PurchaseSupply, ASellRateBelowTheCostTurnsBothRed) {
     EXPECT_EQ(f.txtsell_rate.BackColor(), ui::RGB(175, 248, 135));
 }
 
-TEST_F(PurchaseSupply, AQuantityBelowOneIsRefused) {
-    auto& f = open();
-    add_line(f, "101", "0.5", "5", "6");
-    EXPECT_EQ(f.lvpuchase.Count(), 0);
-    EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
-    EXPECT_EQ(f.txtpurchese_qty.Text(), "1");
+TEST_F(PurchaseSupply, AQuantityBelowOneIsRefusedInWords) {
+    for (const char* qty : {"0.5", "-5"}) {
+        SCOPED_TRACE(qty);
+        ui::clear_shown_boxes();
+        auto& f = open();
+        add_line(f, "101", qty, "5", "6");
+        EXPECT_EQ(f.lvpuchase.Count(), 0);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, std::string("Pur Qty: ") + qty +
+                                       " is refused: a line received takes a quantity of at least 1 (goods sent "
+                                       "back to the supplier are a purchase return)");
+        EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_qty);
+        EXPECT_EQ(f.txtpurchese_qty.Text(), "1");
+        EXPECT_EQ(f.txtpurchese_qty.BackColor(), ui::vbRed);
+        f.Unload();
+    }
 }
 
 TEST_F(PurchaseSupply, AnUnknownCodeIsRefusedWithAMessage) {
