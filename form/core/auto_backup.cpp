@@ -64,6 +64,10 @@ void timbackup_tick() {
         const std::string stored = at.raw();
         rs.close();
         timbackup.setEnabled(false);
+        // once for each time stored: the clock starts again after the
+        // settings window, which need not have changed it
+        if (stored == main_window.unreadable_backup_time_said) return;
+        main_window.unreadable_backup_time_said = stored;
         ui::msgbox("The automatic backup time \"" + stored +
                        "\" cannot be read as a time: no automatic backup is made until a time is saved "
                        "(Settings, Backup)",

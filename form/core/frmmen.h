@@ -93,6 +93,8 @@ public:
     // After a failed automatic backup: the moment from which the timer may
     // try it again (none while no backup has failed in this run).
     std::optional<rt::DateTime> backup_retry_at;
+    // an automatic backup time that cannot be read, once it was said
+    std::string unreadable_backup_time_said;
 
 private:
     void Form_Load() override;

@@ -93,7 +93,8 @@ void SettingBackupTab::tab_chosen() {
         cmbauto_fileqty.setText("0");
     } else {
         // a column left empty (NULL, as another tool may write it) leaves its
-        // list without a choice, an empty time shows the default time
+        // list without a choice; an empty time, or one that cannot be read
+        // as a time ("noon"), shows the default time
         labbackup1.setCaption(rs.field("Backup1").text_or());
         labbackup2.setCaption(rs.field("backup2").text_or());
         choose_stored(cmbend_ask, rs.field("ens_ask").text_or());
@@ -102,7 +103,14 @@ void SettingBackupTab::tab_chosen() {
         labdata.setCaption(rs.field("datapath").text_or());
         choose_stored(cmbauto_backup, rs.field("Auto_bak").text_or());
         const db::Value& at = rs.field("auto_time");
-        cmbbackup_time.setValue(at.is_null() ? rt::Time{12, 0, 0} : at.datetime().time);
+        rt::Time shown{12, 0, 0};
+        if (!at.is_null() && !rt::trim(at.raw()).empty()) {
+            try {
+                shown = at.datetime().time;
+            } catch (const rt::Error&) {
+            }
+        }
+        cmbbackup_time.setValue(shown);
         choose_stored(cmbauto_fileqty, rs.field("Auto_file").text_or());
         rs.close();
     }

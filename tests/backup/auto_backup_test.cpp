@@ -219,6 +219,17 @@ TEST_F(AutoBackup, UnreadableTimeIsSaidOnceAndTheClockStops) {
     EXPECT_FALSE(main().timbackup.Enabled());
     EXPECT_FALSE(tick_at(12, 0, 1));  // no tick, no second box
     EXPECT_EQ(boxes().size(), 1u);
+    // the clock started again (as after the settings window): the same
+    // time is not said again, another one is
+    main().timbackup.setEnabled(true);
+    tick_at(12, 0, 2);
+    EXPECT_EQ(boxes().size(), 1u);
+    o.auto_time = "half past";
+    save_options(o);
+    main().timbackup.setEnabled(true);
+    tick_at(12, 0, 3);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_NE(boxes()[1].text.find("\"half past\""), std::string::npos) << boxes()[1].text;
     EXPECT_EQ(count("backup_coun"), 0);
 }
 

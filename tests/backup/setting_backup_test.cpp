@@ -149,6 +149,19 @@ TEST_F(BackupTab, StoredValueThatIsNoEntryIsShownAsNoneChosen) {
     EXPECT_EQ(f.cmbsell.Text(), o.sell_inv);
 }
 
+// A stored backup time that is no time ("noon") shows the default time,
+// the rest of the page filled, no error box.
+TEST_F(BackupTab, StoredTimeThatIsNoTimeShowsTheDefaultTime) {
+    Options o = options();
+    o.auto_time = "noon";
+    o.auto_file = "3";
+    save_options(o);
+    class frmsetting& f = open_tab();
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    EXPECT_EQ(rt::format_time(f.cmbbackup_time.Value().time, "hh:mm:ss"), "12:00:00");
+    EXPECT_EQ(f.cmbauto_fileqty.Text(), "3");
+}
+
 // Saving needs the settings right.
 TEST_F(BackupTab, SaveNeedsTheRight) {
     conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (1, '2 - Display', 'User1')");
