@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/value.h"
 #include "platform/rt/error.h"
 
 namespace db {
@@ -466,6 +467,28 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
         if (rc != SQLITE_DONE) {
             failure = sqlite3_errmsg(h);
             break;
+        }
+    }
+    // the automatic backup time in force, read as the program reads it
+    if (failure.empty()) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h,
+                               "SELECT srno, auto_time FROM setting_backup WHERE trim(coalesce(auto_time, '')) <> '' "
+                               "AND srno = (SELECT max(srno) FROM setting_backup)",
+                               -1, &st, nullptr) != SQLITE_OK) {
+            failure = sqlite3_errmsg(h);
+        } else {
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                auto* t = sqlite3_column_text(st, 1);
+                const std::string stored = t ? reinterpret_cast<const char*>(t) : "";
+                try {
+                    (void)Value::of_text(stored).datetime();
+                } catch (const rt::Error&) {
+                    out.push_back({"setting_backup", sqlite3_column_int64(st, 0), "in force", "auto_time", stored,
+                                   "not a time: no automatic backup is made"});
+                }
+            }
+            sqlite3_finalize(st);
         }
     }
     sqlite3_close(h);

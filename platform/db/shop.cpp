@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <set>
+#include <utility>
 
 #include "platform/db/damage.h"
 #include "platform/db/number_bounds.h"
@@ -179,7 +181,11 @@ int check_command(std::ostream& out, std::ostream& err) {
                    "item-master row, every document's party and items there, every setting in force filled\n";
             return 0;
         }
-        err << "tavrin-setup: " << bad.size() << " stored row(s) the program cannot use; nothing was changed\n";
+        std::set<std::pair<std::string, long long>> rows;
+        for (const auto& b : bad) rows.emplace(b.table, b.srno);
+        err << "tavrin-setup: " << bad.size() << " value(s) in " << rows.size()
+            << " stored row(s) listed above: the program cannot use them, or reads them as empty; nothing was "
+               "changed\n";
         return 1;
     } catch (const rt::Error& e) {
         if (says_damaged(e.description))
@@ -229,8 +235,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
                    "                batches do not hold, documents without their party or item, settings\n"
-                   "                in force with an empty (NULL) column, read as empty) with\n"
-                   "                table, row, column and value, and changes nothing; exit status 1 when any\n"
+                   "                in force with an empty (NULL) column, read as empty, an automatic\n"
+                   "                backup time that is no time) with table, row, column and value,\n"
+                   "                and changes nothing; exit status 1 when any\n"
                    "  --restore BACKUP  puts a backup back as the shop's database: a .dat file or an offline\n"
                    "                backup folder (holding tavrin_Data.MDF). The backup is checked and brought\n"
                    "                up to this program's schema first; the database it replaces is kept\n"

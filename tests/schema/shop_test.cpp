@@ -426,7 +426,7 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
               "stock1\tsrno 1\tItem_code 00101\tQty\t-4\topen batches hold 0\n"
               "sale_invoice\tsrno 1\tsales_invoice 00007\tless_discount\tInf\n"
               "seles_money\tsrno 1\tseles_invoice 00007\tcash\t100abc\n");
-    EXPECT_NE(err_.str().find("6 stored row(s) the program cannot use"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("6 value(s) in 4 stored row(s) listed above"), std::string::npos) << err_.str();
     EXPECT_EQ(read_file(db_file()), before);
 
     // the upgraded shop refuses new ones, and once mended the check is content
@@ -520,6 +520,9 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, Auto_file) "
          "VALUES ('/b', '', '2 - No', '2 - No', '0', '', '1 - Yes', '1')",
          "setting_backup\tsrno 1\tin force\tauto_time\tNULL\tempty (NULL): read as empty\n"},
+        {"INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, auto_time, "
+         "Auto_file) VALUES ('/b', '', '2 - No', '2 - No', '0', '', '1 - Yes', 'noon', '1')",
+         "setting_backup\tsrno 1\tin force\tauto_time\tnoon\tnot a time: no automatic backup is made\n"},
         {"UPDATE setting_username SET name = NULL",
          "setting_username\tsrno 1\tusername Admin\tname\tNULL\tempty (NULL): read as empty\n"},
         {"INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email) "
