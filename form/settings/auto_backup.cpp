@@ -20,10 +20,11 @@ std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path
 
 bool backup_folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
 
-std::string backup_failure_words(const rt::Error& e) {
+std::string backup_failure_words(const rt::Error& e, bool none_made) {
     static const std::string kLead = "Path not found: ";
     if (e.number != rt::ErrPathNotFound || e.description.compare(0, kLead.size(), kLead) != 0) return "";
-    return "Backup folder " + e.description.substr(kLead.size()) + " is not there: no backup was made in it";
+    return "Backup folder " + e.description.substr(kLead.size()) + " is not there: no backup was made" +
+           (none_made ? "" : " in it");
 }
 
 void say_backup_failure(const rt::Error& e) {

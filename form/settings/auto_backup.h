@@ -23,9 +23,10 @@ inline constexpr const char* kNoBackupFolder =
     "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made";
 
 // A backup's failure in words: a folder that is not there is named ("Backup
-// folder /media/usb is not there: no backup was made in it"); "" for any
-// other failure, which is reported as it stands.
-std::string backup_failure_words(const rt::Error& e);
+// folder /media/usb is not there: no backup was made in it", or "... no
+// backup was made" when `none_made`, no other folder having one); "" for
+// any other failure, which is reported as it stands.
+std::string backup_failure_words(const rt::Error& e, bool none_made = false);
 
 // Reports one failure of a backup: the words above in a box, or the error.
 void say_backup_failure(const rt::Error& e);

@@ -1,5 +1,6 @@
 #include "form/settings/frmbackup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "form/common/Module1.h"
@@ -183,7 +184,10 @@ void frmbackup::Form_Activate() {
     optbp2.Move(optbp1.Left() + optbp1.Width() + 200, optbp1.Top());
     img.Move(w - img.Width() - 2000, labname.Top());
     labmessage1.Move(labname.Left(), h - labmessage1.Height() - 200);
-    labmessage.Move(labmessage1.Left() + labmessage1.Width() + 50, labmessage1.Top());
+    // the message as wide as the row leaves it: a folder's name fits on it
+    labmessage.Move(labmessage1.Left() + labmessage1.Width() + 50, labmessage1.Top(),
+                    std::max(labmessage.Width(), cndprint.Left() - 200 - (labmessage1.Left() + labmessage1.Width() + 50)),
+                    labmessage.Height());
 }
 
 // "BACKUP 1": the user is logged out first (the data source is stopped for
@@ -277,7 +281,7 @@ void frmbackup::cmdbackup1_Click() {
     }
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
     if (!out.done) {
-        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.front());
+        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.front(), true);
         labmessage.setCaption(why.empty() ? "Backup failed" : why);
         cmdbackup1.setBackColor(colour);
         cmdbackup1.setEnabled(true);

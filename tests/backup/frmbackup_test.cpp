@@ -116,8 +116,7 @@ TEST_F(ManualBackup, FailedOnlineBackupSaysSoAndLogsNothing) {
     frmbackup().Show();
     std::filesystem::remove_all(bak1_);
     click(frmbackup().cmdbackup1);
-    EXPECT_EQ(frmbackup().labmessage.Caption(),
-              "Backup folder " + bak1_ + " is not there: no backup was made in it");
+    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made");
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_TRUE(names(bak2_).empty());
 }
@@ -324,7 +323,7 @@ TEST_F(ManualBackup, AFailedOnlineBackupCanBeTriedAgain) {
     class frmbackup& f = frmbackup();
     std::filesystem::remove_all(bak1_);
     click(f.cmdbackup1);
-    EXPECT_EQ(f.labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made in it");
+    EXPECT_EQ(f.labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made");
     EXPECT_TRUE(f.cmdbackup1.Enabled());
     std::filesystem::create_directory(bak1_);  // the disk plugged in again
     click(f.cmdbackup1);
