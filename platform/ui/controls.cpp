@@ -417,7 +417,14 @@ void Control::apply_colours() {
 
 void Control::setBackColor(int c) {
     if (c == back_colour_) return;  // the palette has it already
+    const bool to_default = c < 0 && back_colour_ >= 0;
     back_colour_ = c;
+    if (QWidget* w = widget(); w && to_default) {
+        // the colour given earlier goes: the control takes its window's
+        // colours again, as before any was given
+        w->setPalette(QPalette());
+        w->setAutoFillBackground(false);
+    }
     apply_colours();
 }
 int Control::ForeColor() const { return fore_colour_ < 0 ? vbBlack : fore_colour_; }

@@ -2,6 +2,7 @@
 // and the containers frames and picture boxes, and images.
 #include "platform/ui/controls.h"
 
+#include <QPalette>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -144,8 +145,16 @@ void CommandButton::key_edit(int, int ascii, int) {
     if (ascii == 13 || ascii == 32) fire(ev_Click);
 }
 void CommandButton::apply_colours() {
+    auto* w = widget();
+    if (w && back_colour_ < 0 && !w->styleSheet().isEmpty()) {
+        // a colour taken back: the style's face again. The sheet goes first,
+        // as its going puts back the palette the button had under it.
+        w->setStyleSheet(QString());
+        w->setPalette(QPalette());
+        w->setAutoFillBackground(false);
+    }
     Control::apply_colours();
-    if (auto* w = widget(); w && back_colour_ >= 0) {
+    if (w && back_colour_ >= 0) {
         auto c = qcolour(back_colour_);
         w->setStyleSheet(QString("QPushButton { background-color: %1; }").arg(c.name()));
     }

@@ -568,6 +568,22 @@ TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
     EXPECT_EQ(f.sstab.Tab(), 0);
 }
 
+// A colour given and then taken back (-1, "none") leaves the control as it
+// was before: a button red while it worked looks as before it again.
+TEST_F(Controls, ABackColourTakenBackLeavesTheControlAsBefore) {
+    auto& f = frmtest();
+    const QColor before = f.cmdsave.widget()->palette().color(QPalette::Button);
+    const int none = f.cmdsave.BackColor();
+    ASSERT_EQ(none, -1);
+    f.cmdsave.setBackColor(ui::vbRed);
+    EXPECT_EQ(f.cmdsave.widget()->palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_FALSE(f.cmdsave.widget()->styleSheet().isEmpty());
+    f.cmdsave.setBackColor(none);
+    EXPECT_EQ(f.cmdsave.widget()->palette().color(QPalette::Button), before);
+    EXPECT_TRUE(f.cmdsave.widget()->styleSheet().isEmpty());  // the button face is the style's again
+    EXPECT_EQ(f.cmdsave.BackColor(), -1);
+}
+
 TEST_F(Controls, ANamedLookSetsPlaceColoursAndFontInOneCall) {
     auto& f = frmtest();
     f.labstatus.Place(200, 300, 4000, 495, ui::look::Title.centred());
