@@ -1,9 +1,21 @@
 #include "form/domain/document_figures.h"
 
+#include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 
 rt::Currency cents(rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); }
+
+std::optional<rt::Currency> listed_figure(const std::string& text) {
+    const std::string t = rt::trim(text);
+    if (t.empty()) return rt::Currency();
+    if (!rt::is_numeric(t)) return std::nullopt;
+    try {
+        return rt::Currency::parse(t);
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+}
 
 bool LineSums::add(rt::Currency q, rt::Currency rate) {
     const auto line = rt::checked_amount(q, rate);

@@ -12,6 +12,10 @@
 // document's rows store of its totals.
 rt::Currency cents(rt::Currency v);
 
+// A figure as a window lists or the cashier typed it ("1,250.00 ", blank:
+// 0), or none when it is no number.
+std::optional<rt::Currency> listed_figure(const std::string& text);
+
 // The sum of a document's lines: each line's quantity x rate to the cent
 // (as the line shows it) and the quantities. add() is false, leaving the
 // sums as they were, when a figure would pass the largest amount a document

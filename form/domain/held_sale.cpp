@@ -1,5 +1,6 @@
 #include "form/domain/held_sale.h"
 
+#include "form/domain/document_figures.h"
 #include "form/domain/refusal.h"
 #include "form/domain/sale_posting.h"
 #include "form/domain/shop.h"
@@ -13,17 +14,6 @@ std::string shown(rt::Currency v) { return rt::format_number(v, "#,###.00") + " 
 
 SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
 
-// The discount as typed ("" or blanks: none), or none when it is no figure.
-std::optional<rt::Currency> typed_discount(const std::string& text) {
-    const std::string t = rt::trim(text);
-    if (t.empty()) return rt::Currency();
-    if (!rt::is_numeric(t)) return std::nullopt;
-    try {
-        return rt::Currency::parse(t);
-    } catch (const rt::Error&) {
-        return std::nullopt;
-    }
-}
 
 void delete_rows(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM tempry_save_sales WHERE srno = ? AND till = ?", srno, till);
@@ -34,7 +24,7 @@ void delete_rows(db::Connection& c, const std::string& till, const std::vector<s
 void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till, const std::string& user,
                const std::vector<std::int64_t>& replacing) {
     if (sale.lines.empty()) throw refused("The sale has no lines: nothing was held");
-    const auto discount = typed_discount(sale.discount);
+    const auto discount = listed_figure(sale.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
     std::vector<SaleLine> lines;
     for (const HeldLine& l : sale.lines) lines.push_back({l.code, l.qty, l.rate, l.avg, l.last});

@@ -206,18 +206,6 @@ void insert_rows(db::Connection& c, db::Params& values) {
 
 namespace {
 
-// A figure as listed or typed ("1,250.00 ", blank: 0), or none when it is no
-// number.
-std::optional<rt::Currency> listed(const std::string& text) {
-    const std::string t = rt::trim(text);
-    if (t.empty()) return rt::Currency();
-    if (!rt::is_numeric(t)) return std::nullopt;
-    try {
-        return rt::Currency::parse(t);
-    } catch (const rt::Error&) {
-        return std::nullopt;
-    }
-}
 
 SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
 
@@ -234,7 +222,7 @@ std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::
                                         const TaxRule& rule) {
     SaleFigures f;
     for (const SaleLine& line : lines) {
-        const auto qty = listed(line.qty), rate = listed(line.rate);
+        const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
         if (!qty || !rate) return std::nullopt;
         const auto amount = rt::checked_amount(*qty, *rate);
         const auto total = amount ? rt::checked_sum(f.total, *amount) : std::nullopt;
@@ -277,7 +265,7 @@ namespace {
 // the sale's figures before anything of the sale is written.
 SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender) {
     if (d.lines.empty()) throw refused("The sale has no lines: nothing was saved");
-    const auto discount = listed(d.discount);
+    const auto discount = listed_figure(d.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
@@ -291,7 +279,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // a net that changed says the new net; a rule that changed and left the
     // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
-        const auto shown = listed(*d.shown_net);
+        const auto shown = listed_figure(*d.shown_net);
         if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
     }
     if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
@@ -399,7 +387,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
     assert(!(r.balance < rt::Currency()) && "the cash covers the net");
     // the balance the cashier hands back is the one stored
     if (tender.shown_balance) {
-        const auto shown = listed(*tender.shown_balance);
+        const auto shown = listed_figure(*tender.shown_balance);
         if (!shown || *shown != r.balance) {
             const std::string was = rt::trim(*tender.shown_balance);
             throw SaveRefused(RefusalKind::Changed,
