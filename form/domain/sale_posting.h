@@ -26,18 +26,28 @@ struct SaleLine {
 };
 
 // The figures of a sale, computed from its lines, its discount and the
-// shop's tax rule, exactly (four decimals; shown and stored to the cent):
-// the total of the lines' quantity x rate, the tax by the rule (added on
-// top: total x rate / 100; included: total - total x 100 / (100 + rate)),
-// the gross (the total, and the tax when it is added), the net (gross less
-// discount) and the quantity of all lines.
+// shop's tax rule, each to the cent, so that they add up as they are shown,
+// stored and printed: the total is the sum of the lines' amounts (each
+// line's quantity x rate to the cent, line_amount); the tax is computed
+// exactly from that total and rounded once, half away from zero (added on
+// top: total x rate / 100; included: total - total x 100 / (100 + rate));
+// the gross is total + tax when the tax is added on top, else the total;
+// the net is the gross less the discount (to the cent). `qty` is the
+// quantity of all lines.
 struct SaleFigures {
     rt::Currency total, tax, gross, net, qty;
 };
 // None when a line's quantity or rate is no number, or a figure is past the
-// largest amount a document holds (rt::max_amount).
+// largest amount a document holds (rt::max_amount). The net may come out
+// below nothing (a discount past the gross): the caller refuses it.
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
                                         const TaxRule& tax);
+// The same figures from lines already summed: `total` their amounts (to
+// the cent), `qty` their quantities.
+std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
+                                       const TaxRule& tax);
+// The tax a sale of `total` carries by the rule, to the cent.
+rt::Currency sale_tax(rt::Currency total, const TaxRule& tax);
 
 struct SaleDocument {
     std::string number;    // the pending invoice number
