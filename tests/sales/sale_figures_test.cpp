@@ -1,6 +1,8 @@
 // A sale's figures add up: each line's amount is its quantity x rate to the
 // cent, the total their sum, the tax computed from that total and rounded
-// once, gross = total + tax (on top), net = gross - discount.
+// once, gross = total + tax (on top), net = gross - discount. The tax rate
+// is read exactly (a stored rate that is no rate refuses the sale, naming
+// the setting).
 #include <functional>
 
 #include "form/domain/database.h"
@@ -59,6 +61,101 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
     }
     EXPECT_EQ(line_amount(cur("1.234"), cur("2.50")), cur("3.09"));
     EXPECT_EQ(line_amount(cur("999999999.999"), cur("999999999.99")), std::nullopt);  // past the largest amount
+}
+
+class SaleFiguresStored : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        usual_shop();  // tax 10 % on top; items 101 (5 in stock) and 00120 (20)
+    }
+    SaleDocument sale() {
+        SaleDocument d;
+        d.number = "00001";
+        d.customer = "00001";
+        d.discount = "1.25";
+        d.layout = "16";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = {10, 0, 0};
+        d.lines = {{"101", "1.234", "2.50", "", ""}, {"00120", "1.5", "25", "", ""}};
+        return d;
+    }
+    // What a sale leaves in the shop's tables it writes.
+    std::string written() {
+        return value("SELECT (SELECT count(*) FROM sale_invoice) || '|' || (SELECT count(*) FROM cost_total) || '|' || "
+                     "(SELECT count(*) FROM seles_money) || '|' || (SELECT group_concat(Qty) FROM "
+                     "(SELECT Qty FROM stock1 WHERE Item_code IN ('101', '00120') ORDER BY Item_code))");
+    }
+};
+
+// A stored total tax is read as the settings read a rate: text that a
+// lenient reader would cut ("17,5" as 17) or take as 0 ("abc"), an empty
+// total, one past the three rates' 300 or below 0 refuses the sale in words
+// naming the setting; nothing is written, and once the tax is saved again
+// the same sale goes through.
+TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
+    // a server's database keeps no such triggers: any text can stand there
+    conn().execute("DROP TRIGGER setting_tax_number_bounds_insert");
+    conn().execute("DROP TRIGGER setting_tax_numbers_insert");
+    struct Case {
+        const char* stored;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"17,5", "is \"17,5\", which is no rate"},
+        {"abc", "is \"abc\", which is no rate"},
+        {"", "is empty"},
+        {"300.5", "is \"300.5\", which is no rate"},
+        {"-10", "is \"-10\", which is no rate"},
+        {"12.34567", "is \"12.34567\", which is no rate"},
+    };
+    const std::string before = written();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                    std::string(c.stored));
+        const std::string words =
+            std::string("The shop's tax rate in the settings (Total Tax) ") + c.words +
+            ": save the tax again in the settings; no sale can be saved until then";
+        for (const auto& attempt : std::vector<std::function<void()>>{
+                 [&] { post_sale(conn(), sale()); },
+                 [&] {
+                     CashTender t;
+                     t.cash = cur("100");
+                     post_cash_sale(conn(), sale(), t);
+                 },
+                 [&] {
+                     const HeldSale held{"00001", "00001", "Cash Customer", "", "0",
+                                         {{"101", "Soap", "1", "100", "100.00", "", ""}}};
+                     hold_sale(conn(), held, "T1", "Admin", {});
+                 },
+                 [&] { tax_rule(*reread_shop()); }}) {
+            try {
+                attempt();
+                ADD_FAILURE() << "charged a rate of " << c.stored;
+            } catch (const SaveRefused& e) {
+                EXPECT_EQ(e.kind, RefusalKind::Missing);
+                EXPECT_EQ(e.description, words);
+            }
+        }
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(count("tempry_save_sales"), 0);
+        EXPECT_FALSE(conn().in_transaction());
+    }
+    // the tax saved again as the settings store it: the same sale goes through
+    conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
+    EXPECT_EQ(figures_text(post_sale(conn(), sale()).figures), "40.59|4.06|44.65|43.4");
+    // as stored by this shop's own tables (a numeric total, trailing zeros)
+    for (const char* stored : {"17.5", "17.5000", " 7.25 ", "300", "0"}) {
+        Shop s;
+        s.tax_stored = true;
+        s.tax_total = stored;
+        s.tax_mode = "1";
+        EXPECT_EQ(tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
+    }
+    EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
 }
 
 }  // namespace
