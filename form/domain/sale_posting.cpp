@@ -374,7 +374,12 @@ bool whole_count(rt::Currency n) { return !(n < rt::Currency()) && n.round_whole
 
 }  // namespace
 
-SaleCost post_sale(db::Connection& c, const SaleDocument& d) { return write_sale(c, d, nullptr); }
+SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
+    db::Transaction t(c);  // the caller's, when it opened one
+    SaleCost cost = write_sale(c, d, nullptr);
+    t.commit();
+    return cost;
+}
 
 rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - cents(net); }
 
@@ -385,6 +390,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
         if (!whole_count(tender.counts[i]))
             throw refused(std::string("The count of ") + kCashFaces[i] + " is no whole number the shop can hold");
     CashSalePosted posted;
+    db::Transaction t(c);  // the caller's, when it opened one
     posted.sale = write_sale(c, d, &tender);
     CashRecord& r = posted.cash;
     r.cash = tender.cash;
@@ -411,6 +417,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
               "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
               row);
+    t.commit();
     return posted;
 }
 

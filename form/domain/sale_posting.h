@@ -4,7 +4,9 @@
 // sale_counter.h reads a sale window into a SaleDocument). Posting writes, in one go, one
 // `sale_invoice` row per cart line in cart order, the stock row and the cost
 // batches (oldest first, fixed point) of each stock line, and the invoice's
-// `cost_total` row; the caller owns the transaction.
+// `cost_total` row; in a transaction of its own, nested in the caller's
+// when the caller opened one (a refusal or fault then dooms the caller's
+// whole transaction).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -96,8 +98,8 @@ struct SaleCost {
 // save's transaction: what that save commits with).
 TaxRule tax_in_force(db::Connection& c);
 
-// Writes the invoice: rows, stock, batches, cost row; the caller owns the
-// transaction. Its first writes take the save's turn and the invoice
+// Writes the invoice: rows, stock, batches, cost row, in one transaction
+// (nested in the caller's, if any: db::Transaction). Its first writes take the save's turn and the invoice
 // number (the pending number, or the next free one when another till has
 // saved it meanwhile; docno::take). Then, inside the transaction, it reads
 // the shop's tax rule (tax_in_force) and computes the sale's figures from its
@@ -123,8 +125,8 @@ TaxRule tax_in_force(db::Connection& c);
 //  - a stock line's stock in hand, read again here, no longer covers it
 //    (StockShort: "Stock Ziro", "Minimum Stock Qty ='n'").
 // Raises on any other failure (a stock item without its stock row, a
-// quantity that is no number: 13); the caller's transaction then rolls
-// everything back.
+// quantity that is no number: 13); its transaction, and the caller's it
+// is nested in, then roll everything back.
 SaleCost post_sale(db::Connection& c, const SaleDocument& d);
 
 // The words of the refusal of a sale whose shown net is not its net.
@@ -175,8 +177,8 @@ struct CashSalePosted {
 };
 
 // Posts the sale (post_sale) and its cash record, whose figures are
-// computed here from the sale's lines and the cash tendered, in the
-// caller's transaction. Refused besides as post_sale refuses, with nothing
+// computed here from the sale's lines and the cash tendered, in one
+// transaction (nested in the caller's, if any). Refused besides as post_sale refuses, with nothing
 // written: a cash or a count that is no figure the record can hold
 // (Invalid), a cash below the sale's net ("Cash Is Less Than The Net
 // Amount"; CashShort), and a shown balance that is not the computed one

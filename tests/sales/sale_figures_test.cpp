@@ -2,7 +2,7 @@
 // cent, the total their sum, the tax computed from that total and rounded
 // once, gross = total + tax (on top), net = gross - discount. The tax rate
 // is read exactly (a stored rate that is no rate refuses the sale, naming
-// the setting).
+// the setting), and a sale's posting is whole in a transaction of its own.
 #include <functional>
 
 #include "form/domain/database.h"
@@ -156,6 +156,48 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         EXPECT_EQ(tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
     }
     EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
+}
+
+// The sale postings open their own transaction: called with none open, a
+// cash sale whose cash record cannot be written leaves no invoice, no stock
+// taken and no number used; the next sale is whole. Called inside a
+// caller's transaction, its refusal dooms the caller's (nothing of either
+// is kept), and a caller that commits keeps the sale.
+TEST_F(SaleFiguresStored, ASalesPostingIsWholeInItsOwnTransaction) {
+    conn().execute("CREATE TRIGGER cash_record_fails BEFORE INSERT ON seles_money "
+                   "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    const std::string before = written();
+    CashTender tender;
+    tender.cash = cur("50");
+    EXPECT_THROW(post_cash_sale(conn(), sale(), tender), rt::Error);
+    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_EQ(written(), before);
+    conn().execute("DROP TRIGGER cash_record_fails");
+    const CashSalePosted posted = post_cash_sale(conn(), sale(), tender);
+    EXPECT_EQ(posted.sale.number, "00001");  // the failed sale took no number
+    EXPECT_EQ(posted.cash.balance, cur("6.6"));
+    EXPECT_EQ(written(), "2|1|1|18.5,3.766");
+
+    // inside a caller's transaction: a refused sale dooms it
+    conn().execute("DELETE FROM seles_money");
+    const std::string now = written();
+    {
+        db::Transaction outer(conn());
+        conn().exec("DELETE FROM sale_invoice");
+        SaleDocument too_much = sale();
+        too_much.discount = "1000";
+        EXPECT_THROW(post_sale(conn(), too_much), SaveRefused);
+        EXPECT_THROW(outer.commit(), rt::Error);
+    }
+    EXPECT_EQ(written(), now);
+    {
+        db::Transaction outer(conn());
+        SaleDocument next = sale();
+        next.number = "00002";
+        EXPECT_EQ(post_sale(conn(), next).number, "00002");
+        outer.commit();
+    }
+    EXPECT_EQ(count("sale_invoice"), 4);
 }
 
 }  // namespace
