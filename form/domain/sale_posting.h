@@ -118,6 +118,8 @@ TaxRule tax_in_force(db::Connection& c);
 //    shown net that is not the computed one (Changed: the tax in force
 //    changed since the window computed it, or the shown figures were
 //    changed);
+//  - the shop's stored tax rate is empty or no rate (Missing: tax_rule,
+//    "The shop's tax rate in the settings (Total Tax) is ...");
 //  - its customer or an item of its lines is not there any more (Missing:
 //    require_party, require_items; a non-inventory code where the counter
 //    looks it up, in `non_item`: "Item 5 is not in the non-inventory
