@@ -6,6 +6,7 @@
 #include "form/common/Misc.h"
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
+#include "form/domain/document_figures.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -244,10 +245,9 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
                                                        const std::string& rate_text,
                                                        const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto line_amount = rt::checked_amount(qty, rate);
-    const auto total = line_amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()),
-                                                     *line_amount)
-                                   : std::nullopt;
+    const auto amount = line_amount(qty, rate);  // to the cent, as the return stores it
+    const auto total = amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()), *amount)
+                              : std::nullopt;
     if (!total) return std::nullopt;
     show_saved_as(*this, "");  // the line of the last save does not speak for this cart
     ui::ListItem line = lvlines.Add(txtitemcode.Text());
@@ -255,7 +255,7 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
     line.setSubItem(2, txtdocument.Text());
     line.setSubItem(3, qty_text);
     line.setSubItem(4, rate_text);
-    line.setSubItem(5, money(*line_amount));
+    line.setSubItem(5, money(*amount));
     line.setSubItem(6, costs[0]);
     line.setSubItem(7, costs[1]);
     labtotal_return_qty.setCaption((return_window::amount(labtotal_return_qty.Caption()) + qty).text());

@@ -1,10 +1,27 @@
 #include "form/domain/document_figures.h"
 
+#include <cstdint>
+
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 
-rt::Currency cents(rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); }
+rt::Currency cents(rt::Currency v) { return cents_of(v.raw(), 1); }
+
+rt::Currency cents_of(__int128 numerator, __int128 denominator) {
+    // in cents: numerator / (denominator x 100), the half away from zero
+    const __int128 d = denominator * 100;
+    const __int128 magnitude = numerator < 0 ? -numerator : numerator;
+    const __int128 whole = (2 * magnitude + d) / (2 * d) * 100;
+    if (whole > INT64_MAX) rt::raise(rt::ErrOverflow);  // past what a figure holds
+    return rt::Currency::from_raw(std::int64_t(numerator < 0 ? -whole : whole));
+}
+
+std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate) {
+    const auto product = rt::checked_amount(qty, rate);
+    if (!product) return std::nullopt;
+    return cents(*product);  // within max_amount, a figure to the cent itself
+}
 
 std::optional<rt::Currency> listed_figure(const std::string& text) {
     const std::string t = rt::trim(text);
@@ -18,8 +35,8 @@ std::optional<rt::Currency> listed_figure(const std::string& text) {
 }
 
 bool LineSums::add(rt::Currency q, rt::Currency rate) {
-    const auto line = rt::checked_amount(q, rate);
-    const auto sum = line ? rt::checked_sum(amount, cents(*line)) : std::nullopt;
+    const auto line = line_amount(q, rate);
+    const auto sum = line ? rt::checked_sum(amount, *line) : std::nullopt;
     const auto all = rt::checked_sum(qty, q);
     if (!sum || !all) return false;
     amount = *sum;

@@ -12,12 +12,22 @@
 // document's rows store of its totals.
 rt::Currency cents(rt::Currency v);
 
+// The amount of a document's line: its quantity x rate (the money product,
+// rt::checked_amount) to the cent, half away from zero, as the line is
+// listed, stored and printed; a document's total is the sum of these. None
+// past the largest amount a document holds (rt::max_amount).
+std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
+
+// numerator / denominator (denominator above 0) in ten-thousandths to the
+// cent, half away from zero: a figure computed exactly and rounded once.
+rt::Currency cents_of(__int128 numerator, __int128 denominator);
+
 // A figure as a window lists or the cashier typed it ("1,250.00 ", blank:
 // 0), or none when it is no number.
 std::optional<rt::Currency> listed_figure(const std::string& text);
 
-// The sum of a document's lines: each line's quantity x rate to the cent
-// (as the line shows it) and the quantities. add() is false, leaving the
+// The sum of a document's lines: each line's amount (line_amount) and the
+// quantities. add() is false, leaving the
 // sums as they were, when a figure would pass the largest amount a document
 // holds (rt::max_amount).
 struct LineSums {

@@ -218,33 +218,42 @@ std::string rule_text(const TaxRule& r) {
 
 }  // namespace
 
-std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
-                                        const TaxRule& rule) {
+rt::Currency sale_tax(rt::Currency total, const TaxRule& rule) {
+    // in ten-thousandths: total x rate / 100 = total x rate / 10^6 added on
+    // top; total - total x 100 / (100 + rate) = total x rate / (10^6 + rate)
+    // included
+    const __int128 product = __int128(total.raw()) * rule.rate.raw();
+    if (rule.on_top) return cents_of(product, 1'000'000);
+    const __int128 base = __int128(1'000'000) + rule.rate.raw();
+    return base <= 0 ? rt::Currency() : cents_of(product, base);
+}
+
+std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
+                                       const TaxRule& rule) {
+    if (total > rt::max_amount || total < -rt::max_amount) return std::nullopt;
     SaleFigures f;
-    for (const SaleLine& line : lines) {
-        const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
-        if (!qty || !rate) return std::nullopt;
-        const auto amount = rt::checked_amount(*qty, *rate);
-        const auto total = amount ? rt::checked_sum(f.total, *amount) : std::nullopt;
-        const auto all = rt::checked_sum(f.qty, *qty);
-        if (!total || !all) return std::nullopt;
-        f.total = *total;
-        f.qty = *all;
-    }
+    f.total = cents(total);
+    f.qty = qty;
+    f.tax = sale_tax(f.total, rule);
     if (rule.on_top) {
-        const auto tax = rt::checked_amount(f.total, rule.rate);
-        if (!tax) return std::nullopt;
-        f.tax = *tax / rt::Currency(100);
         const auto gross = rt::checked_sum(f.total, f.tax);
         if (!gross) return std::nullopt;
         f.gross = *gross;
     } else {
-        const rt::Currency base = rule.rate + rt::Currency(100);
-        f.tax = base == rt::Currency() ? rt::Currency() : f.total - f.total * rt::Currency(100) / base;
         f.gross = f.total;
     }
-    f.net = f.gross - discount;
+    f.net = f.gross - cents(discount);
     return f;
+}
+
+std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
+                                        const TaxRule& rule) {
+    LineSums sums;
+    for (const SaleLine& line : lines) {
+        const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
+        if (!qty || !rate || !sums.add(*qty, *rate)) return std::nullopt;
+    }
+    return sale_totals(sums.amount, sums.qty, discount, rule);
 }
 
 std::string net_changed_message(const std::string& shown, rt::Currency net) {
@@ -280,12 +289,11 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
         const auto shown = listed_figure(*d.shown_net);
-        if (!shown || *shown != cents(figures->net)) throw net_differs("sale", *d.shown_net, figures->net);
+        if (!shown || *shown != figures->net) throw net_differs("sale", *d.shown_net, figures->net);
     }
     if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
-    // the rows store every figure to the cent, as the window showed them
-    cost.figures = {cents(figures->total), cents(figures->tax), cents(figures->gross), cents(figures->net),
-                    figures->qty};
+    // the rows store the figures as the window showed them, each to the cent
+    cost.figures = *figures;
     if (tender && tender->cash < cost.figures.net)
         throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     // the receipt shows the tax and the discount the rows store
@@ -366,7 +374,12 @@ bool whole_count(rt::Currency n) { return !(n < rt::Currency()) && n.round_whole
 
 }  // namespace
 
-SaleCost post_sale(db::Connection& c, const SaleDocument& d) { return write_sale(c, d, nullptr); }
+SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
+    db::Transaction t(c);  // the caller's, when it opened one
+    SaleCost cost = write_sale(c, d, nullptr);
+    t.commit();
+    return cost;
+}
 
 rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - cents(net); }
 
@@ -377,6 +390,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
         if (!whole_count(tender.counts[i]))
             throw refused(std::string("The count of ") + kCashFaces[i] + " is no whole number the shop can hold");
     CashSalePosted posted;
+    db::Transaction t(c);  // the caller's, when it opened one
     posted.sale = write_sale(c, d, &tender);
     CashRecord& r = posted.cash;
     r.cash = tender.cash;
@@ -403,6 +417,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
               "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
               row);
+    t.commit();
     return posted;
 }
 

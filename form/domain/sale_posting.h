@@ -4,7 +4,9 @@
 // sale_counter.h reads a sale window into a SaleDocument). Posting writes, in one go, one
 // `sale_invoice` row per cart line in cart order, the stock row and the cost
 // batches (oldest first, fixed point) of each stock line, and the invoice's
-// `cost_total` row; the caller owns the transaction.
+// `cost_total` row; in a transaction of its own, nested in the caller's
+// when the caller opened one (a refusal or fault then dooms the caller's
+// whole transaction).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,18 +28,28 @@ struct SaleLine {
 };
 
 // The figures of a sale, computed from its lines, its discount and the
-// shop's tax rule, exactly (four decimals; shown and stored to the cent):
-// the total of the lines' quantity x rate, the tax by the rule (added on
-// top: total x rate / 100; included: total - total x 100 / (100 + rate)),
-// the gross (the total, and the tax when it is added), the net (gross less
-// discount) and the quantity of all lines.
+// shop's tax rule, each to the cent, so that they add up as they are shown,
+// stored and printed: the total is the sum of the lines' amounts (each
+// line's quantity x rate to the cent, line_amount); the tax is computed
+// exactly from that total and rounded once, half away from zero (added on
+// top: total x rate / 100; included: total - total x 100 / (100 + rate));
+// the gross is total + tax when the tax is added on top, else the total;
+// the net is the gross less the discount (to the cent). `qty` is the
+// quantity of all lines.
 struct SaleFigures {
     rt::Currency total, tax, gross, net, qty;
 };
 // None when a line's quantity or rate is no number, or a figure is past the
-// largest amount a document holds (rt::max_amount).
+// largest amount a document holds (rt::max_amount). The net may come out
+// below nothing (a discount past the gross): the caller refuses it.
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
                                         const TaxRule& tax);
+// The same figures from lines already summed: `total` their amounts (to
+// the cent), `qty` their quantities.
+std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
+                                       const TaxRule& tax);
+// The tax a sale of `total` carries by the rule, to the cent.
+rt::Currency sale_tax(rt::Currency total, const TaxRule& tax);
 
 struct SaleDocument {
     std::string number;    // the pending invoice number
@@ -86,8 +98,8 @@ struct SaleCost {
 // save's transaction: what that save commits with).
 TaxRule tax_in_force(db::Connection& c);
 
-// Writes the invoice: rows, stock, batches, cost row; the caller owns the
-// transaction. Its first writes take the save's turn and the invoice
+// Writes the invoice: rows, stock, batches, cost row, in one transaction
+// (nested in the caller's, if any: db::Transaction). Its first writes take the save's turn and the invoice
 // number (the pending number, or the next free one when another till has
 // saved it meanwhile; docno::take). Then, inside the transaction, it reads
 // the shop's tax rule (tax_in_force) and computes the sale's figures from its
@@ -106,6 +118,8 @@ TaxRule tax_in_force(db::Connection& c);
 //    shown net that is not the computed one (Changed: the tax in force
 //    changed since the window computed it, or the shown figures were
 //    changed);
+//  - the shop's stored tax rate is empty or no rate (Missing: tax_rule,
+//    "The shop's tax rate in the settings (Total Tax) is ...");
 //  - its customer or an item of its lines is not there any more (Missing:
 //    require_party, require_items; a non-inventory code where the counter
 //    looks it up, in `non_item`: "Item 5 is not in the non-inventory
@@ -113,8 +127,8 @@ TaxRule tax_in_force(db::Connection& c);
 //  - a stock line's stock in hand, read again here, no longer covers it
 //    (StockShort: "Stock Ziro", "Minimum Stock Qty ='n'").
 // Raises on any other failure (a stock item without its stock row, a
-// quantity that is no number: 13); the caller's transaction then rolls
-// everything back.
+// quantity that is no number: 13); its transaction, and the caller's it
+// is nested in, then roll everything back.
 SaleCost post_sale(db::Connection& c, const SaleDocument& d);
 
 // The words of the refusal of a sale whose shown net is not its net.
@@ -165,8 +179,8 @@ struct CashSalePosted {
 };
 
 // Posts the sale (post_sale) and its cash record, whose figures are
-// computed here from the sale's lines and the cash tendered, in the
-// caller's transaction. Refused besides as post_sale refuses, with nothing
+// computed here from the sale's lines and the cash tendered, in one
+// transaction (nested in the caller's, if any). Refused besides as post_sale refuses, with nothing
 // written: a cash or a count that is no figure the record can hold
 // (Invalid), a cash below the sale's net ("Cash Is Less Than The Net
 // Amount"; CashShort), and a shown balance that is not the computed one

@@ -86,6 +86,17 @@ std::optional<rt::Currency> tax_rate(const std::string& text) {
     return rt::read_number(t, rate_rule());
 }
 
+std::optional<rt::Currency> tax_total_rate(const std::string& text) {
+    static const rt::NumberRule rule = [] {
+        rt::NumberRule r = rate_rule();
+        r.max = rt::Currency(300);  // three rates of 0 to 100
+        return r;
+    }();
+    const std::string t = rt::trim(text);
+    if (t.empty()) return std::nullopt;
+    return rt::read_number(t, rule);
+}
+
 std::optional<rt::Currency> shown_tax_total(const std::array<std::string, 3>& rates) {
     rt::Currency total;
     for (const std::string& r : rates) {

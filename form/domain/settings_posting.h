@@ -56,6 +56,10 @@ inline constexpr std::array<const char*, 3> kTaxNames = {"Tax 1 : GST", "Tax 2 :
 // A rate as a figure: a percentage from 0 to 100 with at most four
 // decimals ("7.5", " 10 "); none for a blank or any other text.
 std::optional<rt::Currency> tax_rate(const std::string& text);
+// The stored total of the three rates as a figure: 0 to 300 with at most
+// four decimals, read as tax_rate reads a rate; none for a blank or any
+// other text ("17,5", "abc").
+std::optional<rt::Currency> tax_total_rate(const std::string& text);
 // The total the tab shows while the rates are chosen: the exact sum, a
 // blank rate counting 0; none while a rate is no figure.
 std::optional<rt::Currency> shown_tax_total(const std::array<std::string, 3>& rates);

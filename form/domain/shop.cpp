@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "form/domain/refusal.h"
+#include "form/domain/settings_posting.h"
 #include "platform/db/database.h"
 #include "platform/rt/action.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ void read_tax(db::Connection& c, Shop& s) {
     static const std::string sql = "select total_tax, tax_vaile" + from(kTax) + " ORDER BY srno DESC";
     auto rs = c.read_first(sql);
     if (rs.eof()) return;
+    s.tax_stored = true;
     s.tax_total = rs.field("total_tax").text_or("");
     s.tax_mode = rs.field("tax_vaile").text_or("");
 }
@@ -69,7 +73,16 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
 std::vector<std::string> shop_tables() { return {kShopTables.begin(), kShopTables.end()}; }
 
 TaxRule tax_rule(const Shop& shop) {
-    return {rt::Currency::from_double(rt::val(shop.tax_total)), shop.tax_mode == "1"};
+    if (!shop.tax_stored) return {};
+    const auto rate = settings_posting::tax_total_rate(shop.tax_total);
+    if (!rate) {
+        const std::string stored = rt::trim(shop.tax_total);
+        throw SaveRefused(RefusalKind::Missing,
+                          "The shop's tax rate in the settings (Total Tax) is " +
+                              (stored.empty() ? std::string("empty") : "\"" + stored + "\", which is no rate") +
+                              ": save the tax again in the settings; no sale can be saved until then");
+    }
+    return {*rate, shop.tax_mode == "1"};
 }
 
 Shop read_shop(db::Connection& c) {

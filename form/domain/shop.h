@@ -30,8 +30,10 @@ struct Shop {
     bool sales_through_cash_window = false;
     // `setting_print`, newest row: the printers as stored (queue names)
     std::string pos_printer, report_printer, cash_printer;
-    // `setting_tax`, newest row, as stored: the total rate and the mode
+    // `setting_tax`, newest row, as stored: the total rate and the mode;
+    // whether the shop has such a row
     std::string tax_total, tax_mode;
+    bool tax_stored = false;
     // `setting_Charcter`, newest row; none while the shop has saved none
     std::optional<CostLetters> cost_letters;
 };
@@ -44,6 +46,12 @@ struct TaxRule {
     rt::Currency rate;
     bool on_top = false;
 };
+// The rule of the shop's newest tax row, its total rate read exactly as the
+// settings read a rate (settings_posting::tax_total_rate: "17.5", not
+// "17,5" or "abc"); no tax while the shop has stored none. A stored total
+// that is empty or no rate is never charged as 0 % or a cut rate: it is
+// refused in words naming the setting (SaveRefused, Missing: "The shop's
+// tax rate in the settings (Total Tax) is "17,5", which is no rate: ...").
 TaxRule tax_rule(const Shop& shop);
 
 // Reads every part of the shop through `c`. Empty parts while a table has
@@ -54,7 +62,8 @@ Shop read_shop(db::Connection& c);
 std::vector<std::string> shop_tables();
 // The letters of the newest `setting_Charcter` row, if any.
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
-// The tax rule of the newest `setting_tax` row, as read_shop reads it.
+// The tax rule of the newest `setting_tax` row, as read_shop reads it and
+// tax_rule reads its rate (refused as tax_rule refuses).
 TaxRule read_tax_rule(db::Connection& c);
 
 // The program's shop as it is in force: read through the program's

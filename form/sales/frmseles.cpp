@@ -332,23 +332,22 @@ void frmseles::labnet_sale_amount_Change() {
 
 void frmseles::lablass_discount_LostFocus() {
     const std::string d = lablass_discount.Text();
-    const std::string g = labgross_sale_amount.Caption();
-    const auto shown_gross = db::figure(g);
-    if (d.empty() || lvseles.Count() == 0 || rt::trim(g).empty() || !shown_gross) return;
+    if (d.empty() || lvseles.Count() == 0 || rt::trim(labgross_sale_amount.Caption()).empty()) return;
     if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
+    const auto figures = cart_figures(*this);  // the gross the discount is taken from
+    if (!figures) return;
     const auto discount = lablass_discount.Number();
-    const rt::Currency gross = *shown_gross;
     if (!discount) {  // "." alone is no figure: no discount, and the box says so
         lablass_discount.setText("");
-        labnet_sale_amount.setCaption(total_text(gross));
+        show_totals();
         return;
     }
-    if (!discount_within_sale(*discount, gross)) {
+    if (!discount_within_sale(*discount, figures->gross)) {
         lablass_discount.setText("");
-        labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off
+        show_totals();  // the emptied box takes nothing off
         return;
     }
-    labnet_sale_amount.setCaption(total_text(gross - *discount));
+    show_totals();  // the net as the sale computes it
     lablass_discount.setText(total_text(*discount));
 }
 

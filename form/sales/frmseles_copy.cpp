@@ -196,13 +196,15 @@ void frmseles_copy::txtsell_qty_KeyPress(int& key) {
 void frmseles_copy::lablass_discount_LostFocus() {
     if (ui::refused(lablass_discount)) return;  // a refused entry is left as it shows, red, for the save to name
     const rt::Currency discount = lablass_discount.Number().value_or(rt::Currency());
-    const rt::Currency gross = shown_amount(labgross_sale_amount.Caption());
+    const auto figures = cart_figures(*this, discount);  // as the sale computes them
+    if (!figures) return;  // a cart the entry rules let through never gets here
+    const rt::Currency gross = figures->gross;
     if (!discount_within_sale(discount, gross)) {
         lablass_discount.setText("");
         labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off
         return;
     }
-    labnet_sale_amount.setCaption(total_text(gross - discount));
+    labnet_sale_amount.setCaption(total_text(figures->net));
     if (!labgross_sale_amount.Caption().empty()) labgross_sale_amount.setCaption(total_text(gross));
     lablass_discount.setText(discount == rt::Currency() ? std::string() : total_text(discount));
 }

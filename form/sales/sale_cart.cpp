@@ -52,29 +52,11 @@ std::vector<SaleLine> cart_lines(ui::Form& w) {
     return lines;
 }
 
-// The gross of a total by the shop's tax rule in force; none past the
-// largest amount.
-std::optional<rt::Currency> gross_of(rt::Currency total) {
-    const TaxRule rule = tax_rule(*current_shop());
-    if (!rule.on_top) return total;
-    auto tax = rt::checked_amount(total, rule.rate);
-    if (!tax) return std::nullopt;
-    return rt::checked_sum(total, *tax / rt::Currency(100));
-}
-
-// The cart's total, line by line; none past the largest amount.
-std::optional<rt::Currency> cart_total(ui::Form& w) {
-    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
-    std::optional<rt::Currency> total = rt::Currency();
-    for (int i = 1; i <= cart.Count() && total; ++i) {
-        const std::string amount = rt::trim(cart.Item(i).SubItem(4));
-        if (!amount.empty() && !rt::is_numeric(amount)) return std::nullopt;
-        total = rt::checked_sum(*total, shown_amount(amount));
-    }
-    return total;
-}
-
 }  // namespace
+
+std::optional<SaleFigures> cart_figures(ui::Form& w, rt::Currency discount) {
+    return sale_figures(cart_lines(w), discount, tax_rule(*current_shop()));
+}
 
 std::optional<CartTotals> cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
@@ -91,9 +73,10 @@ std::optional<CartTotals> cart_totals(ui::Form& w) {
 }
 
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
-    auto total = cart_total(w);
-    if (total) total = rt::checked_sum(*total, amount - replaced);
-    return total && gross_of(*total);
+    const TaxRule rule = tax_rule(*current_shop());  // refused first when it is no rule
+    const auto f = cart_figures(w);
+    const auto total = f ? rt::checked_sum(f->total, amount - replaced) : std::nullopt;
+    return total && sale_totals(*total, f->qty, rt::Currency(), rule);
 }
 
 bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
@@ -110,13 +93,12 @@ bool sale_figures_ok(ui::Form& w) {
         ui::msgbox("Discount Amount Not Vailed", ui::OkOnly, "Message");
         return false;
     }
-    const auto total = cart_total(w);
-    const auto gross = total ? gross_of(*total) : std::nullopt;
-    if (!gross) {
+    const auto f = cart_figures(w);
+    if (!f) {
         ui::msgbox("The sale is too large to be saved", ui::OkOnly, "Message");
         return false;
     }
-    return discount_within_sale(discount.value_or(rt::Currency()), *gross);
+    return discount_within_sale(discount.value_or(rt::Currency()), f->gross);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The totals of a sale window's cart, shared by the sale window and the
 // second sale window. Both read the window by its control names: the cart
-// `lvseles` (quantity in column 2, rate in column 3, amount in column 4),
+// `lvseles` (quantity in column 2, rate in column 3, amount in column 4:
+// quantity x rate to the cent, line_amount, as the sale adds it),
 // the discount box `lablass_discount`, and the amount labels
 // `labtotal_sale_amount`, `labtax_amount`, `labgross_sale_amount`,
 // `labnet_sale_amount`. The tax follows the shop's tax rule in force
@@ -41,6 +42,11 @@ struct CartTotals {
     SaleFigures figures;
 };
 std::optional<CartTotals> cart_totals(ui::Form& window);
+
+// The cart's figures by the shop's tax rule in force with `discount` (not
+// the box's; its gross is what a discount may take off), none as
+// cart_totals; shown nowhere.
+std::optional<SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "form/domain/doc_number.h"
+#include "form/domain/document_figures.h"
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
@@ -428,7 +429,7 @@ void SaleWindow::add_stock_line() {
         return;
     }
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? rt::checked_amount(qty, *rate) : std::nullopt;
+    const auto amount = rate ? line_amount(qty, *rate) : std::nullopt;  // to the cent
     if (!amount || !cart_takes(*this, *amount)) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
         return;
@@ -465,7 +466,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     }
     const rt::Currency new_qty = old_qty + qty;
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? rt::checked_amount(new_qty, *rate) : std::nullopt;
+    const auto amount = rate ? line_amount(new_qty, *rate) : std::nullopt;  // to the cent
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
     if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4)))) {
@@ -518,7 +519,7 @@ void SaleWindow::add_non_item_line() {
         return;
     }
     const rt::Currency qty = *entered;
-    const auto amount = rt::checked_amount(rate, qty);
+    const auto amount = line_amount(qty, rate);  // to the cent
     if (!amount || !cart_takes(*this, *amount)) {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
         return;

@@ -7,10 +7,14 @@
 // AMOUNT, the tax named as included).
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
 
 #include "form/common/invoice_reprint.h"
+#include "form/domain/document_figures.h"
+#include "form/domain/held_sale.h"
 #include "form/domain/receipt_layout.h"
 #include "form/domain/sale_posting.h"
 #include "form/domain/shop.h"
@@ -89,6 +93,22 @@ std::string judge(const std::string& text, Currency total, Currency tax, Currenc
     if (f.at("NET AMOUNT") != net) p.push_back("NET AMOUNT, stored " + net.text());
     std::string out;
     for (const std::string& s : p) out += s + "\n";
+    return out;
+}
+
+// The amounts a receipt prints for its lines ("1.234 x 2.50 ... 3.09"), in
+// their order.
+std::vector<Currency> printed_line_amounts(const std::string& text) {
+    std::vector<Currency> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = rt::trim(text.substr(from, end - from));
+        from = end + 1;
+        const std::string last = line.substr(line.rfind(' ') + 1);
+        if (line.find(" x ") == std::string::npos || !rt::is_numeric(last)) continue;  // the heading
+        out.push_back(Currency::parse(last));
+    }
     return out;
 }
 
@@ -336,5 +356,173 @@ TEST_F(Receipts, TheSaleWindowPrintsTheLayoutOfItsStoredFigures) {
     EXPECT_EQ(judge_stored("00001", report::printed_jobs()[0].text), "") << report::printed_jobs()[0].text;
     EXPECT_NE(report::printed_jobs()[0].text.find("Tax included"), std::string::npos);
 }
+
+// Many carts, made at random but the same at every run: quantities of three
+// decimals, rates of cents and of four decimals (a price with its tax in
+// it), large and small, tax on top and in the prices at several rates,
+// discounts up to the whole gross. Every sale stores figures to the cent
+// that add up (Total + Tax = Gross on top, Gross = Total when the prices
+// hold the tax, Gross - Discount = Net), its tax within half a cent of
+// the exact tax, its lines' amounts as the receipt prints them summing to
+// its Total; its receipt prints the stored figures, adding up; the same cart
+// held shows the same figures.
+TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
+    const Strings codes = {"00301", "00302", "00303", "00304", "00305", "00306"};
+    for (const std::string& code : codes) stock_item(code, "Item " + code, "1", "9999999");
+    const Rule rules[] = {{"", "1", "0"},     {"", "1", "10"},    {"", "1", "7.5"},      {"", "1", "17.5"},
+                          {"", "1", "12.3456"}, {"", "1", "100"},   {"", "1", "250"},      {"", "2", "10"},
+                          {"", "2", "17.5"},  {"", "2", "0.01"},  {"", "2", "33.3333"}, {"", "2", "300"}};
+    std::mt19937_64 random(20260412);
+    const auto pick = [&random](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    for (int sale = 1; sale <= 120; ++sale) {
+        const Rule& rule = rules[pick(0, std::int64_t(std::size(rules)) - 1)];
+        tax(rule.mode, rule.rate);
+        const TaxRule in_force = tax_rule(*current_shop());
+        SaleDocument d;
+        char number_text[16];
+        std::snprintf(number_text, sizeof number_text, "%05d", sale);
+        d.number = number_text;
+        d.customer = "00120";
+        d.layout = "13";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = {10, sale % 60, 0};
+        const int lines = int(pick(1, int(codes.size())));
+        for (int i = 0; i < lines; ++i) {
+            // now and then a nine-digit rate, on a quantity under ten
+            const bool large = pick(0, 9) == 0;
+            const Currency qty = Currency::from_raw(pick(1, large ? 9'999 : 99'999) * 10);
+            const Currency rate = large            ? Currency::from_raw(pick(1, 99'999'999'999) * 100)
+                                  : pick(0, 1) == 0 ? Currency::from_raw(pick(1, 9'999'999) * 100)
+                                                    : Currency::from_raw(pick(1, 9'999'999));
+            d.lines.push_back({codes[std::size_t(i)], qty.text(), rate.text(), "", ""});
+        }
+        const auto before_discount = sale_figures(d.lines, Currency(), in_force);
+        ASSERT_TRUE(before_discount);
+        const Currency discount =
+            pick(0, 2) == 0 ? Currency() : Currency::from_raw(pick(0, before_discount->gross.raw() / 100) * 100);
+        d.discount = discount.text();
+        const bool cash = sale % 2 == 0;
+        SCOPED_TRACE("sale " + d.number + " at " + rule.rate + (*rule.mode == '1' ? " % on top" : " % included") +
+                     ", discount " + d.discount + (cash ? ", cash" : ""));
+        SaleCost posted;
+        if (cash) {
+            CashTender t;
+            t.cash = before_discount->gross - discount + Currency::from_raw(pick(0, 1'000'000));
+            posted = post_cash_sale(conn(), d, t).sale;
+        } else {
+            posted = post_sale(conn(), d);
+        }
+        const auto stored = [&](const char* name) {
+            const Strings v = column("SELECT DISTINCT " + std::string(name) +
+                                        " FROM sale_invoice WHERE sales_invoice = '" + d.number + "'");
+            return v.size() == 1 ? Currency::parse(v[0]) : Currency::from_raw(-1);
+        };
+        const Currency total = stored("amount"), tax_amount = stored("tex_amount"), gross = stored("gross_sell"),
+                       net = stored("net_sale_amount");
+        EXPECT_EQ(stored("less_discount"), discount);
+        for (const Currency f : {total, tax_amount, gross, net}) EXPECT_EQ(f.raw() % 100, 0) << f.text();
+        EXPECT_EQ(in_force.on_top ? total + tax_amount : total, gross);
+        EXPECT_EQ(gross - discount, net);
+        EXPECT_FALSE(net < Currency());
+        // the tax within half a cent of total x rate / 100 (on top) or
+        // total x rate / (100 + rate) (in the prices)
+        const __int128 exact_times = __int128(total.raw()) * in_force.rate.raw();
+        const __int128 base = in_force.on_top ? 1'000'000 : 1'000'000 + in_force.rate.raw();
+        const __int128 off = __int128(tax_amount.raw()) * base - exact_times;
+        EXPECT_LE(off < 0 ? -off : off, 50 * base) << "tax " << tax_amount.text() << " on " << total.text();
+        EXPECT_EQ(posted.figures.net, net);
+
+        // the lines, as the cart shows them and the receipt prints them
+        report::clear_printed_jobs();
+        report::ReportEngine engine;
+        print_receipt(engine, *current_shop(), posted.layout, d.number,
+                      cash ? report::ReceiptFamily::CashTender : report::ReceiptFamily::Counter);
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        const std::string& text = report::printed_jobs()[0].text;
+        EXPECT_EQ(judge_stored(d.number, text), "") << text;
+        const std::vector<Currency> printed = printed_line_amounts(text);
+        ASSERT_EQ(printed.size(), d.lines.size()) << text;
+        Currency sum;
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            const auto shown = line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
+            EXPECT_EQ(shown, printed[i]) << d.lines[i].qty << " x " << d.lines[i].rate;
+            sum += printed[i];
+        }
+        EXPECT_EQ(sum, total) << text;
+
+        // the same cart held: the figures it stores are the sale's
+        HeldSale held{d.number, d.customer, "Alice", "", d.discount, {}};
+        for (const SaleLine& l : d.lines) held.lines.push_back({l.code, "", l.qty, l.rate, "", "", ""});
+        hold_sale(conn(), held, "T1", "Admin", {});
+        const auto shown = [](Currency v) { return rt::format_number(v, "#,###.00") + " "; };
+        EXPECT_EQ(column("SELECT DISTINCT tota_sele_amt || '|' || gorss || '|' || net_amount FROM tempry_save_sales"),
+                  Strings{shown(total) + "|" + shown(gross) + "|" + shown(net)});
+        conn().execute("DELETE FROM tempry_save_sales");
+        if (HasFailure()) break;  // the first cart that does not add up is the one to read
+    }
+}
+
+// The weighed bag: Bag 1.234 at 2.50 (its line shows 3.09), Soap 1.5 at 25,
+// a discount of 1.25 and 10 % on top, sold through the sale window and
+// through the cash window. The window shows, the rows store and the receipt
+// prints Total 40.59, Tax 4.06, Gross 44.65, NET AMOUNT 43.40.
+class WeighedBag : public Receipts, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WeighedBag, AddsUpInTheWindowTheRowsAndOnTheReceipt) {
+    const bool through_cash_window = GetParam();
+    general(through_cash_window ? "YES" : "NO", "Thank you", "Come again");
+    tax("1", "10");
+    customer("00001", "Cash Customer");
+    stock_item("00201", "Bag", "2.50", "100");
+    stock_item("00202", "Soap", "25", "100");
+    login();
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("00201", "1.234");
+    sell("00202", "1.5");
+    ASSERT_EQ(f.lvseles.Count(), 2) << last_box_text();
+    EXPECT_EQ((Strings{cart(1, 4), cart(2, 4)}), (Strings{"3.09", "37.50"}));
+    type(f.lablass_discount, "1.25");
+    focus(f.cmdsave_print);
+    EXPECT_EQ((Strings{f.labtotal_sale_amount.Caption(), f.labtax_amount.Caption(), f.labgross_sale_amount.Caption(),
+                       f.lablass_discount.Text(), f.labnet_sale_amount.Caption()}),
+              (Strings{"40.59 ", "4.06 ", "44.65 ", "1.25 ", "43.40 "}));
+    Strings cash_window;
+    if (through_cash_window)
+        when_modal("frmmoney", [&cash_window](ui::Form&) {
+            auto& m = frmmoney();
+            type(m.txtcash, "50");
+            cash_window = {m.labNet.Caption(), m.labbalance.Caption()};
+            click(m.cmdsave);
+        });
+    click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), Strings{});
+    if (through_cash_window) {
+        EXPECT_EQ(cash_window, (Strings{"43.40", "6.60"}));
+    }
+    EXPECT_EQ(column("SELECT DISTINCT amount || '|' || tex_amount || '|' || gross_sell || '|' || less_discount || '|' || "
+                     "net_sale_amount FROM sale_invoice"),
+              Strings{"40.59|4.06|44.65|1.25|43.4"});
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string text = report::printed_jobs()[0].text;
+    EXPECT_EQ(judge_stored("00001", text), "") << text;
+    const Foot printed = foot_of(text);
+    EXPECT_EQ((Strings{printed.at("Total").text(), printed.at("Tax").text(), printed.at("Gross").text(),
+                       printed.at("Discount").text(), printed.at("NET AMOUNT").text()}),
+              (Strings{"40.59", "4.06", "44.65", "1.25", "43.4"}));
+    EXPECT_EQ(printed_line_amounts(text), (std::vector<Currency>{Currency::parse("3.09"), Currency::parse("37.5")}));
+    if (through_cash_window) {
+        EXPECT_EQ(printed.at("Balance"), Currency::parse("6.6")) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleWindowAndCashWindow, WeighedBag, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ThroughTheCashWindow" : "ThroughTheSaleWindow");
+                         });
 
 }  // namespace

@@ -289,7 +289,7 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
 // ---- the sale's figures, computed from its lines and the shop in force ------------
 
 // The posting's figures from lines, discount and tax rule: the tax on top
-// of the total or included in the rates, to four decimals.
+// of the total or included in the rates, each figure to the cent.
 TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
     struct Case {
         const char* what;
@@ -303,7 +303,7 @@ TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
          {rt::Currency(10), true}, "1250|125|1375|1325|3"},
         {"tax included in the rates", {{"101", "1", "110", "", ""}}, "0", {rt::Currency(10), false},
          "110|10|110|110|1"},
-        {"no rate", {{"101", "0.5", "9.99", "", ""}}, "", {rt::Currency(), false}, "4.995|0|4.995|4.995|0.5"},
+        {"no rate", {{"101", "0.5", "9.99", "", ""}}, "", {rt::Currency(), false}, "5|0|5|5|0.5"},  // the line shows 5.00
         {"no lines", {}, "0", {rt::Currency(10), true}, "0|0|0|0|0"},
     };
     for (const Case& c : cases) {
