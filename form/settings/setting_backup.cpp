@@ -135,9 +135,17 @@ void SettingBackupTab::Dir1_Change() {
     if (!positioning_) folder_chosen();
 }
 
+// A drive that is not there any more (unplugged since the list was filled)
+// is named; the lists stay where they were.
 void SettingBackupTab::dri1_Change() {
     if (positioning_) return;
-    Dir1.setPath(dri1.Drive());
+    try {
+        Dir1.setPath(dri1.Drive());
+    } catch (const rt::Error&) {
+        if (server::folder_exists(dri1.Drive())) throw;
+        ui::msgbox(folder_gone(dri1.Drive()), ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     folder_chosen();
 }
 
@@ -149,13 +157,22 @@ void SettingBackupTab::folder_chosen() {
 }
 
 // A new folder inside the folder list's folder; the typed name cannot
-// leave it.
+// leave it. A folder that cannot be made is said in words: which folder,
+// and why (see new_folder_trouble); the name stays in the box.
 void SettingBackupTab::cmdnew_folder_Click() {
     if (txtnew_balder.Text().empty()) {
         txtnew_balder.setBackColor(ui::vbRed);
         return;
     }
-    server::make_folder(Dir1.Path(), txtnew_balder.Text());
+    const std::string parent = Dir1.Path(), name = txtnew_balder.Text();
+    try {
+        server::make_folder(parent, name);
+    } catch (const rt::Error& e) {
+        const std::string words = new_folder_trouble(parent, name);
+        if (words.empty()) throw;
+        ui::msgbox(words, ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     txtnew_balder.setText("");
     Dir1.Refresh();
 }
