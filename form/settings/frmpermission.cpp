@@ -229,9 +229,15 @@ void frmpermission::cmdsave_Click() {
                                              settings_posting::edited(stored_, shown_, rights));
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        ui::msgbox(refused.description, ui::OkOnly + ui::Exclamation, "Message");
         fsrno();
-        show_rights(settings_posting::read_rights(conn(), rights));
+        std::optional<rt::Error> unknown;  // a stored right no box offers
+        try {
+            show_rights(settings_posting::read_rights(conn(), rights));
+        } catch (const rt::Error& e) {
+            unknown = e;
+        }
+        ui::msgbox(refused.description, ui::OkOnly + ui::Exclamation, "Message");
+        if (unknown) throw *unknown;
         return;
     }
     labsr.setCaption(std::to_string(srno));

@@ -188,8 +188,8 @@ void SettingBackupTab::cmdsave_backup_Click() {
                                                       settings_posting::edited(stored_, shown_, boxes()));
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show(settings_posting::read_backup_options(conn()));
+        frame_.say_refused(refused);
         return;
     }
     show(saved);

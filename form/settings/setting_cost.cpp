@@ -131,12 +131,13 @@ void SettingCostTab::cmbsave_charcter_Click() {
         saved = settings_posting::save_cost_letters(conn(), stored_, settings_posting::edited(stored_, shown_, letters),
                                                     rt::now());
     } catch (const SaveRefused& refused) {
-        frame_.say_refused(refused);
         if (refused.kind == RefusalKind::Changed) {
             show(settings_posting::read_cost_letters(conn()));
             reread_shop();
+            frame_.say_refused(refused);
             return;
         }
+        frame_.say_refused(refused);
         // the first digit without a letter of its own takes the focus
         auto b = boxes();
         for (int n = 0; n < 10; ++n) {

@@ -72,9 +72,9 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
         show(settings_posting::save_general(conn(), stored_, settings_posting::edited(stored_, shown_, boxes())));
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show(settings_posting::read_general(conn()));
         reread_shop();
+        frame_.say_refused(refused);
         return;
     }
     reread_shop();

@@ -370,8 +370,8 @@ void SettingNonItemTab::sell_entered() {
             conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, cost, sell});
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show_as_now();
+        frame_.say_refused(refused);
         return;
     }
     txtitem.setText("");
@@ -421,8 +421,8 @@ void SettingNonItemTab::cmdsave_non_Click() {
                                               rt::format_time(at.time, "hh:mm:ss")});
         } catch (const SaveRefused& refused) {
             if (refused.kind != RefusalKind::Changed) throw;
-            frame_.say_refused(refused);
             show_as_now();
+            frame_.say_refused(refused);
             return;
         }
         lvnon_item1.Clear();
@@ -479,8 +479,8 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
         settings_posting::delete_non_item(conn(), {code, it.SubItem(1), it.SubItem(2), it.SubItem(3)});
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show_as_now();
+        frame_.say_refused(refused);
         return;
     }
     fnon();

@@ -105,8 +105,8 @@ void SettingNumberTab::cmdsaven_Click() {
                                                   settings_posting::edited(stored_, shown_, boxes())));
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show(settings_posting::read_start_numbers(conn()));
+        frame_.say_refused(refused);
         return;
     }
     // the boxes show what is in force

@@ -73,10 +73,10 @@ void SettingShopTab::cmdsave_Click() {
         saved = settings_posting::save_shop_details(conn(), stored_, now);
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show(settings_posting::read_shop_details(conn()));
         reread_shop();
         show_shop_name_on_main_window();
+        frame_.say_refused(refused);
         return;
     }
     // the row exists now: the code is kept, a further save updates it; the

@@ -151,12 +151,13 @@ void SettingTaxTab::cmdsave_tax_Click() {
         saved = settings_posting::save_tax(conn(), tax_stored_,
                                            settings_posting::edited(tax_stored_, tax_shown_, tax_boxes()));
     } catch (const SaveRefused& refused) {
-        frame_.say_refused(refused);
         if (refused.kind == RefusalKind::Changed) {
             show_tax(settings_posting::read_tax(conn()));
             reread_shop();
+            frame_.say_refused(refused);
             return;
         }
+        frame_.say_refused(refused);
         // the first rate that is not one takes the focus, else the way of
         // charging
         for (ui::ComboBox* box : rates()) {
@@ -193,9 +194,9 @@ void SettingTaxTab::cmdsave_print_Click() {
             conn(), printers_stored_, settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show_printers(settings_posting::read_printers(conn()));
         reread_shop();
+        frame_.say_refused(refused);
         return;
     }
     reread_shop();

@@ -119,8 +119,8 @@ void SettingUsersTab::cmdsaves_Click() {
                                             create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
-        frame_.say_refused(refused);
         show_user(user);
+        frame_.say_refused(refused);
         return;
     }
     shown_name_ = txtusername.Text();
