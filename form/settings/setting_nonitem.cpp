@@ -442,9 +442,12 @@ void SettingNonItemTab::show_as_now() {
     for (int i = lvnon_item1.Count(); i >= 1; --i)
         if (row_of(LVNON_ITEM, lvnon_item1.Item(i).Text())) lvnon_item1.Remove(i);
     labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
+    // the entry row: the item of its code as it is now; one it showed that
+    // was taken off the list empties it, a new code's entry stays
     const std::string code = txtitem_code.Text();
+    const bool showed_item = entry_shown_.has_value();
     if (code.empty() || !rt::is_numeric(code)) return;
-    if (!load_entry(code)) txtitem_code.setText("");  // taken off the list: the entry row empties
+    if (!load_entry(code) && showed_item) txtitem_code.setText("");
 }
 
 void SettingNonItemTab::cmdcancel_Click() {

@@ -397,6 +397,7 @@ TEST_F(NonItemTest, AnotherTillsChangesAreKeptOrTheItemNamed) {
     EXPECT_EQ(s().labnew_counter.Caption(), "1");
     EXPECT_EQ(s().LVNON_ITEM.Count(), 3);
     EXPECT_EQ(s().labcu1.Caption(), "3");
+    EXPECT_EQ(s().txtitem_code.Text(), "9");  // the code proposed stays
     ui::clear_shown_boxes();
     click(s().cmdsave_non);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
