@@ -1,7 +1,14 @@
 #include "form/settings/auto_backup.h"
 
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "form/common/Module1.h"
 #include "platform/rt/error.h"
+#include "platform/server/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/msgbox.h"
 
@@ -34,4 +41,24 @@ void say_backup_failure(const rt::Error& e) {
         return;
     }
     ui::msgbox(words, ui::OkOnly + ui::Exclamation, "Message");
+}
+
+std::string folder_gone(const std::string& folder) { return "Folder " + folder + " is not there"; }
+
+std::string new_folder_trouble(const std::string& parent, const std::string& name) {
+    if (!server::valid_folder_name(name))
+        return "\"" + name + "\" cannot be the name of a folder: type a name without / or \\, other than . or ..";
+    if (!server::folder_exists(parent)) return folder_gone(parent) + ": no folder was made in it";
+    const std::string path = server::in_folder(parent, name);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return "Folder " + path + " was not made: " + parent + " holds a folder or file of that name already";
+    const std::string not_made = "Folder " + path + " was not made: ";
+    struct statvfs room {};
+    const bool known = ::statvfs(parent.c_str(), &room) == 0;
+    if (known && (room.f_flag & ST_RDONLY)) return not_made + parent + " is on a read-only disk";
+    if (::faccessat(AT_FDCWD, parent.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return not_made + "you are not allowed to write in " + parent;
+    if (known && room.f_bavail == 0) return not_made + "the disk of " + parent + " is full";
+    return "";
 }

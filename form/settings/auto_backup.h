@@ -1,6 +1,7 @@
 #pragma once
 // Where a backup folder lies: the drive list entry that holds it; and what
-// the backup windows say when no backup folder is set.
+// the backup windows say when no backup folder is set, or a folder cannot
+// be used.
 #include <string>
 
 namespace rt {
@@ -30,3 +31,13 @@ std::string backup_failure_words(const rt::Error& e, bool none_made = false);
 
 // Reports one failure of a backup: the words above in a box, or the error.
 void say_backup_failure(const rt::Error& e);
+
+// The folder picker's words for a folder that is not there: "Folder
+// /media/usb is not there".
+std::string folder_gone(const std::string& folder);
+// Why the folder `name` could not be made inside `parent`, looked at after
+// the attempt failed, naming the folder: a name that would leave `parent`,
+// `parent` not there, the folder there already, `parent` on a read-only
+// disk, the user not allowed to write in `parent`, its disk full; "" when
+// none of these explains it.
+std::string new_folder_trouble(const std::string& parent, const std::string& name);

@@ -1,6 +1,7 @@
 #include "form/settings/frmpermission.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -14,10 +15,9 @@ namespace {
 const char* const kUsers[] = {"Admin", "Master", "User1", "User2", "User3", "User4",
                               "User5", "User6", "User7", "User8", "User9"};
 
-const char* const kNoDisplay = "1 - No Display";
 const char* const kDisplay = "2 - Display";
 const char* const kSave = "3 - Save";
-const char* const kNo = "2 - No";
+using settings_posting::kNoDisplay;
 
 constexpr float kRowTop = 2000;
 constexpr float kRowPitch = 360;
@@ -136,43 +136,34 @@ void frmpermission::Form_Load() {
     show_shop_name(labname);
     fsrno();
 
-    read_rights("pre_dis", display_, kNoDisplay);
-    read_rights("pre_print", print_, kNo);
-    read_rights("pre_edit", edit_, kNo);
-
     cmdend.setPicture(button_pictures().ListImages("exitb"));
     cmdsave.setPicture(button_pictures().ListImages("saveb"));
-    if (bad_value_) throw *bad_value_;
+    show_rights(settings_posting::read_rights(conn(), shown_rights()));
 }
 
-void frmpermission::read_rights(const char* table, const std::vector<RightBox>& boxes,
-                                const std::string& no_row_text) {
-    auto rs = conn().read(std::string("select * from ") + table + " where username=? ORDER BY Srno DESC",
-                          cmbuser.Text());
-    if (rs.eof()) {
-        for (const RightBox& rb : boxes) rb.box->setText(no_row_text);
-        if (&boxes == &display_) cmbbackup.setText(kDisplay);
-        return;
-    }
+void frmpermission::show_rights(const settings_posting::Rights& stored) {
+    stored_ = stored;
     // Every box is filled; a value no box offers leaves its box unchosen and
     // is reported once the rest is shown.
     std::optional<rt::Error> unknown;
-    for (const RightBox& rb : boxes) {
-        try {
-            show_right(*rb.box, rs.field(rb.column));
-        } catch (const rt::Error& e) {
-            if (!unknown) unknown = e;
+    for (const auto& [boxes, values] : {std::pair{&display_, &stored.display}, std::pair{&print_, &stored.print},
+                                        std::pair{&edit_, &stored.edit}}) {
+        for (std::size_t i = 0; i < boxes->size() && i < values->size(); ++i) {
+            try {
+                show_right(*(*boxes)[i].box, (*values)[i].value);
+            } catch (const rt::Error& e) {
+                if (!unknown) unknown = e;
+            }
         }
     }
-    rs.close();
-    if (unknown && !bad_value_) bad_value_ = unknown;
+    shown_ = shown_rights();
+    if (unknown) throw *unknown;
 }
 
 // A stored right into its box: the item of the same text, else the item
 // with the same first character (the one that carries the right, as "1 - Yes"
 // for "1 - Yes "); an empty or unknown value leaves the box unchosen.
-void frmpermission::show_right(ui::ComboBox& box, const db::Value& stored) {
-    const std::string text = stored.is_null() ? std::string() : stored.text();
+void frmpermission::show_right(ui::ComboBox& box, const std::string& text) {
     int found = -1;
     for (int i = 0; i < box.ListCount() && found < 0; ++i)
         if (box.List(i) == text) found = i;
@@ -229,7 +220,27 @@ void frmpermission::cmdsave_Click() {
         if (refusal == RightsRefusal::AdminKeepsSaving) cmbsetting.SetFocus();
         return;
     }
-    labsr.setCaption(std::to_string(settings_posting::save_rights(conn(), session().user(), rights)));
+    // only the rights changed here are written, over the rights in force;
+    // one another till changed since the editor showed it refuses the save,
+    // and the editor shows the rights as they are now
+    long long srno = 0;
+    try {
+        srno = settings_posting::save_rights(conn(), session().user(), stored_,
+                                             settings_posting::edited(stored_, shown_, rights));
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        fsrno();
+        std::optional<rt::Error> unknown;  // a stored right no box offers
+        try {
+            show_rights(settings_posting::read_rights(conn(), rights));
+        } catch (const rt::Error& e) {
+            unknown = e;
+        }
+        ui::msgbox(refused.description, ui::OkOnly + ui::Exclamation, "Message");
+        if (unknown) throw *unknown;
+        return;
+    }
+    labsr.setCaption(std::to_string(srno));
     cmdsave.setEnabled(false);
     cmdend.setEnabled(true);
 }

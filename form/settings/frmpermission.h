@@ -122,13 +122,15 @@ private:
         const char* column;
     };
     std::vector<RightBox> display_, print_, edit_;
-    void read_rights(const char* table, const std::vector<RightBox>& boxes,
-                     const std::string& no_row_text);
-    static void show_right(ui::ComboBox& box, const db::Value& stored);
+    // The rights of the chosen user in force into the boxes; what a save
+    // compares with. A stored value no box offers leaves its box unchosen
+    // and is raised once every box is filled.
+    void show_rights(const settings_posting::Rights& stored);
+    static void show_right(ui::ComboBox& box, const std::string& stored);
     // The rights the boxes show, as a save stores them.
     settings_posting::Rights shown_rights() const;
 
     rt::Date opened_;  // the day the editor was opened: the date of its rows
-    std::optional<rt::Error> bad_value_;  // a stored right no box offers
+    settings_posting::Rights stored_, shown_;
 };
 TAVRIN_FORM(frmpermission)

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
+#include "platform/db/value.h"
 #include "platform/rt/text.h"
 #include "platform/server/files.h"
 
@@ -80,40 +82,7 @@ void SettingBackupTab::load() {
 // Each choice of the page shows the newest stored row (or the defaults),
 // then points the drive and folder lists at the first backup folder.
 void SettingBackupTab::tab_chosen() {
-    auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
-    if (rs.eof()) {
-        rs.close();
-        labbackup1.setCaption(default_backup_folder());
-        labbackup2.setCaption(default_backup_folder());
-        cmbend_ask.setText("2 - No");
-        cmbsell.setText("2 - No");
-        cmbfile_qty.setText("0");
-        cmbauto_backup.setText("2 - No");
-        cmbbackup_time.setValue(rt::Time{12, 0, 0});
-        cmbauto_fileqty.setText("0");
-    } else {
-        // a column left empty (NULL, as another tool may write it) leaves its
-        // list without a choice; an empty time, or one that cannot be read
-        // as a time ("noon"), shows the default time
-        labbackup1.setCaption(rs.field("Backup1").text_or());
-        labbackup2.setCaption(rs.field("backup2").text_or());
-        choose_stored(cmbend_ask, rs.field("ens_ask").text_or());
-        choose_stored(cmbsell, rs.field("sell_inv").text_or());
-        choose_stored(cmbfile_qty, rs.field("file_qty").text_or());
-        labdata.setCaption(rs.field("datapath").text_or());
-        choose_stored(cmbauto_backup, rs.field("Auto_bak").text_or());
-        const db::Value& at = rs.field("auto_time");
-        rt::Time shown{12, 0, 0};
-        if (!at.is_null() && !rt::trim(at.raw()).empty()) {
-            try {
-                shown = at.datetime().time;
-            } catch (const rt::Error&) {
-            }
-        }
-        cmbbackup_time.setValue(shown);
-        choose_stored(cmbauto_fileqty, rs.field("Auto_file").text_or());
-        rs.close();
-    }
+    show(settings_posting::read_backup_options(conn()));
     // The lists follow the first folder; nothing is copied into the boxes,
     // and a folder or drive that is not there leaves the lists as they are.
     positioning_ = true;
@@ -128,6 +97,36 @@ void SettingBackupTab::tab_chosen() {
     positioning_ = false;
 }
 
+// A column left empty (NULL, as another tool may write it) leaves its list
+// without a choice; an empty time, or one that cannot be read as a time
+// ("noon"), shows the default time.
+void SettingBackupTab::show(const settings_posting::BackupOptions& o) {
+    stored_ = o;
+    labbackup1.setCaption(o.folder1);
+    labbackup2.setCaption(o.folder2);
+    choose_stored(cmbend_ask, o.exit_backup);
+    choose_stored(cmbsell, o.invoice_backup);
+    choose_stored(cmbfile_qty, o.invoice_kept);
+    labdata.setCaption(o.data_folder);
+    choose_stored(cmbauto_backup, o.auto_backup);
+    rt::Time shown{12, 0, 0};
+    if (!rt::trim(o.auto_time).empty()) {
+        try {
+            shown = db::Value::from_stored(o.auto_time, db::Value::Kind::Time).datetime().time;
+        } catch (const rt::Error&) {
+        }
+    }
+    cmbbackup_time.setValue(shown);
+    choose_stored(cmbauto_fileqty, o.auto_kept);
+    shown_ = boxes();
+}
+
+settings_posting::BackupOptions SettingBackupTab::boxes() const {
+    return {labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(),     cmbsell.Text(),
+            cmbfile_qty.Text(),   labdata.Caption(),    cmbauto_backup.Text(), cmbbackup_time.Text(),
+            cmbauto_fileqty.Text()};
+}
+
 void SettingBackupTab::place_buttons(const SaveButtonRow& row) { cmdsave_backup.setTop(row.top); }
 
 void SettingBackupTab::cmbsell_Click() { fra1.setVisible(cmbsell.Text() == "1 - Yes"); }
@@ -136,9 +135,17 @@ void SettingBackupTab::Dir1_Change() {
     if (!positioning_) folder_chosen();
 }
 
+// A drive that is not there any more (unplugged since the list was filled)
+// is named; the lists stay where they were.
 void SettingBackupTab::dri1_Change() {
     if (positioning_) return;
-    Dir1.setPath(dri1.Drive());
+    try {
+        Dir1.setPath(dri1.Drive());
+    } catch (const rt::Error&) {
+        if (server::folder_exists(dri1.Drive())) throw;
+        ui::msgbox(folder_gone(dri1.Drive()), ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     folder_chosen();
 }
 
@@ -150,26 +157,46 @@ void SettingBackupTab::folder_chosen() {
 }
 
 // A new folder inside the folder list's folder; the typed name cannot
-// leave it.
+// leave it. A folder that cannot be made is said in words: which folder,
+// and why (see new_folder_trouble); the name stays in the box.
 void SettingBackupTab::cmdnew_folder_Click() {
     if (txtnew_balder.Text().empty()) {
         txtnew_balder.setBackColor(ui::vbRed);
         return;
     }
-    server::make_folder(Dir1.Path(), txtnew_balder.Text());
+    const std::string parent = Dir1.Path(), name = txtnew_balder.Text();
+    try {
+        server::make_folder(parent, name);
+    } catch (const rt::Error& e) {
+        const std::string words = new_folder_trouble(parent, name);
+        if (words.empty()) throw;
+        ui::msgbox(words, ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     txtnew_balder.setText("");
     Dir1.Refresh();
 }
 
+// Only the options the user changed are written; one another till changed
+// since it was shown refuses the save, and the page shows the options as
+// they are now.
 void SettingBackupTab::cmdsave_backup_Click() {
     if (!frame_.save_allowed()) return;
-    settings_posting::save_backup_options(
-        conn(), {labbackup1.Caption(), labbackup2.Caption(), cmbend_ask.Text(), cmbsell.Text(), cmbfile_qty.Text(),
-                 labdata.Caption(), cmbauto_backup.Text(), cmbbackup_time.Text(), cmbauto_fileqty.Text()});
+    settings_posting::BackupOptions saved;
+    try {
+        saved = settings_posting::save_backup_options(conn(), stored_,
+                                                      settings_posting::edited(stored_, shown_, boxes()));
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show(settings_posting::read_backup_options(conn()));
+        frame_.say_refused(refused);
+        return;
+    }
+    show(saved);
     frame_.say_saved();
     // saved all the same (the shop may choose its folders later), but said:
     // every backup writes into these folders
-    if (rt::trim(labbackup1.Caption()).empty() && rt::trim(labbackup2.Caption()).empty())
+    if (rt::trim(saved.folder1).empty() && rt::trim(saved.folder2).empty())
         ui::msgbox("Saved without a backup folder: no backup will be made until a folder is set (Backup Path 1 "
                    "or Backup Path 2).",
                    ui::OkOnly + ui::Exclamation, "Message");

@@ -3,9 +3,11 @@
 // (two folders), where the data files lie, whether the exit asks for a
 // backup, the backup after each invoice with its kept count, and the daily
 // automatic backup (on or off, its time, its kept count). Stored in
-// `setting_backup`, one complete row per save, the newest in force.
+// `setting_backup`, one row per save, the newest in force: a save puts the
+// options the user changed into the row in force.
 #include <string>
 
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingBackupTab : public SettingPart {
@@ -62,6 +64,11 @@ private:
     void cmdnew_folder_Click();
     void cmdsave_backup_Click();
     void folder_chosen();
+
+    // The options into the boxes; what a save compares with.
+    void show(const settings_posting::BackupOptions& o);
+    settings_posting::BackupOptions boxes() const;
+    settings_posting::BackupOptions stored_, shown_;
 
     bool positioning_ = false;  // the page sets the lists to the first folder
 };

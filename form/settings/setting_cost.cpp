@@ -62,14 +62,26 @@ void SettingCostTab::c9() { refill(cmb9); }
 // with the boxes.
 void SettingCostTab::load() {
     cart();
-    auto rs = conn().read("select * from setting_Charcter ORDER BY srno DESC");
-    if (!rs.eof()) {
-        auto b = boxes();
-        // a digit without its letter (NULL) shows an empty box
-        for (int n = 0; n < 10; ++n) b[std::size_t(n)]->setText(rs[std::to_string(n)].text_or());
+    for (int n = 0; n < 10; ++n) lv.Add("");
+    show(settings_posting::read_cost_letters(conn()));
+}
+
+// A digit without its letter (NULL) shows an empty box.
+void SettingCostTab::show(const settings_posting::Letters& letters) {
+    stored_ = letters;
+    auto b = boxes();
+    for (std::size_t n = 0; n < 10; ++n) {
+        b[n]->setText(letters[n]);
+        lv.Item(int(n) + 1).setText(b[n]->Text());
     }
-    rs.close();
-    for (ui::ComboBox* box : boxes()) lv.Add(box->Text());
+    shown_ = shown_letters();
+}
+
+settings_posting::Letters SettingCostTab::shown_letters() {
+    settings_posting::Letters out;
+    auto b = boxes();
+    for (std::size_t n = 0; n < 10; ++n) out[n] = b[n]->Text();
+    return out;
 }
 
 // The letters start at the middle of the page, the digits end there.
@@ -107,17 +119,27 @@ bool is_letter(const std::string& text) {
 }  // namespace
 
 // Every digit needs its letter: a box left empty (its letter moved to
-// another digit) or never picked would code that digit as nothing.
+// another digit) or never picked would code that digit as nothing. Only
+// the letters the user changed are written; a digit whose letter another
+// till changed since it was shown refuses the save, and the tab shows the
+// letters as they are now.
 void SettingCostTab::cmbsave_charcter_Click() {
     if (!frame_.save_allowed()) return;
-    auto b = boxes();
-    std::array<std::string, 10> letters;
-    for (int n = 0; n < 10; ++n) letters[std::size_t(n)] = b[std::size_t(n)]->Text();
+    const settings_posting::Letters letters = shown_letters();
+    settings_posting::Letters saved;
     try {
-        settings_posting::save_cost_letters(conn(), letters, rt::now());
+        saved = settings_posting::save_cost_letters(conn(), stored_, settings_posting::edited(stored_, shown_, letters),
+                                                    rt::now());
     } catch (const SaveRefused& refused) {
+        if (refused.kind == RefusalKind::Changed) {
+            show(settings_posting::read_cost_letters(conn()));
+            reread_shop();
+            frame_.say_refused(refused);
+            return;
+        }
         frame_.say_refused(refused);
         // the first digit without a letter of its own takes the focus
+        auto b = boxes();
         for (int n = 0; n < 10; ++n) {
             if (is_letter(letters[std::size_t(n)])) continue;
             b[std::size_t(n)]->SetFocus();
@@ -125,6 +147,7 @@ void SettingCostTab::cmbsave_charcter_Click() {
         }
         return;
     }
+    show(saved);
     reread_shop();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);

@@ -4,6 +4,7 @@
 // Kept as a history in `setting_Charcter` (newest row wins).
 #include <array>
 
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingCostTab : public SettingPart {
@@ -43,4 +44,10 @@ private:
     void refill(ui::ComboBox& box);
     void letter_picked(int digit);
     void cmbsave_charcter_Click();
+
+    // The letters into the boxes and the hidden list; what a save compares
+    // with.
+    void show(const settings_posting::Letters& letters);
+    settings_posting::Letters shown_letters();
+    settings_posting::Letters stored_, shown_;
 };

@@ -1,6 +1,7 @@
 #include "form/settings/setting_general.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 
@@ -36,14 +37,18 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
 
 // Each choice of the page shows the newest stored row, when there is one; a
 // column left empty (NULL) shows empty (the list without a choice).
-void SettingGeneralTab::tab_chosen() {
-    auto rs = conn().read("select * from setting_genaral ORDER BY srno DESC");
-    if (!rs.eof()) {
-        choose_stored(cmbmoney, rs["sele_money"].text_or());
-        txtline1.setText(rs["line1"].text_or());
-        txtline2.setText(rs["line2"].text_or());
-    }
-    rs.close();
+void SettingGeneralTab::tab_chosen() { show(settings_posting::read_general(conn())); }
+
+void SettingGeneralTab::show(const settings_posting::GeneralOptions& g) {
+    stored_ = g;
+    choose_stored(cmbmoney, g.cash_window);
+    txtline1.setText(g.footer1);
+    txtline2.setText(g.footer2);
+    shown_ = boxes();
+}
+
+settings_posting::GeneralOptions SettingGeneralTab::boxes() const {
+    return {cmbmoney.Text(), txtline1.Text(), txtline2.Text()};
 }
 
 void SettingGeneralTab::place_buttons(const SaveButtonRow& row) { cmdsave_genaral.setTop(row.top); }
@@ -55,12 +60,23 @@ void SettingGeneralTab::line_KeyPress(ui::TextBox& box, int& key_ascii) {
     if (characters(box.Text()) == kLineMax && key_ascii != 8) key_ascii = 0;
 }
 
-// Without a choice of the cash window nothing is saved. After a save the
-// page is read-only until the window is loaded again.
+// Without a choice of the cash window nothing is saved. Only what the user
+// changed is written; an option another till changed since it was shown
+// refuses the save, and the page shows the options as they are now. After
+// a save the page shows what is stored, read-only until the window is
+// loaded again.
 void SettingGeneralTab::cmdsave_genaral_Click() {
     if (cmbmoney.Text().empty()) return;
     if (!frame_.save_allowed()) return;
-    settings_posting::save_general(conn(), {cmbmoney.Text(), txtline1.Text(), txtline2.Text()});
+    try {
+        show(settings_posting::save_general(conn(), stored_, settings_posting::edited(stored_, shown_, boxes())));
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show(settings_posting::read_general(conn()));
+        reread_shop();
+        frame_.say_refused(refused);
+        return;
+    }
     reread_shop();
     cmbmoney.setEnabled(false);
     txtline1.setEnabled(false);

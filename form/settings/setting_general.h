@@ -3,6 +3,7 @@
 // the two footer lines of the receipt, kept as a history in
 // `setting_genaral` (newest row wins). The page is filled each time it is
 // chosen, not by the window's load.
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingGeneralTab : public SettingPart {
@@ -29,4 +30,9 @@ protected:
 private:
     void line_KeyPress(ui::TextBox& box, int& key_ascii);
     void cmdsave_genaral_Click();
+
+    // The options into the boxes; what a save compares with.
+    void show(const settings_posting::GeneralOptions& g);
+    settings_posting::GeneralOptions boxes() const;
+    settings_posting::GeneralOptions stored_, shown_;
 };

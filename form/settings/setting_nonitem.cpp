@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
 #include "platform/rt/number.h"
@@ -225,6 +226,7 @@ void SettingNonItemTab::txtitem_code_KeyPress(int& key_ascii) {
 }
 
 void SettingNonItemTab::txtitem_code_Change() {
+    entry_shown_.reset();
     txtitem_code.setBackColor(ui::vbWhite);
     txtitem.setText("");
     txtcost_price.setText("0.00");
@@ -245,15 +247,22 @@ void SettingNonItemTab::txtitem_code_LostFocus() {
         txtitem_code.SetFocus();
         return;
     }
-    auto rs = conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno", code);
-    if (rs.eof()) {
+    if (!load_entry(code)) {
         txtitem.SetFocus();
         return;
     }
     if (int row = row_of(LVNON_ITEM, code)) highlight(LVNON_ITEM, row);
+}
+
+bool SettingNonItemTab::load_entry(const std::string& code) {
+    auto rs = conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno", code);
+    if (rs.eof()) return false;
     txtitem.setText(rs.field("item").text_or());
     txtcost_price.setText(price_text(rs.field("cost_price")));
     txtsell_price.setText(price_text(rs.field("sell_price")));
+    rs.close();
+    entry_shown_ = settings_posting::NonItem{code, txtitem.Text(), txtcost_price.Text(), txtsell_price.Text()};
+    return true;
 }
 
 void SettingNonItemTab::txtitem_KeyPress(int& key_ascii) {
@@ -354,7 +363,17 @@ void SettingNonItemTab::sell_entered() {
     }
 
     if (!frame_.save_allowed()) return;
-    settings_posting::edit_non_item(conn(), {code, name, cost, sell});
+    // only what was changed from what the entry row showed is written; an
+    // item changed at another till since is refused and shown as it is now
+    try {
+        settings_posting::edit_non_item(
+            conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, cost, sell});
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show_as_now();
+        frame_.say_refused(refused);
+        return;
+    }
     txtitem.setText("");
     txtitem_code.setText("");
     txtcost_price.setText("0.00");
@@ -396,9 +415,16 @@ void SettingNonItemTab::cmdsave_non_Click() {
             const ui::ListItem row = lvnon_item1.Item(i);
             pending.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3)});
         }
-        settings_posting::save_non_items(conn(), pending,
-                                         {session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
-                                          rt::format_time(at.time, "hh:mm:ss")});
+        try {
+            settings_posting::save_non_items(conn(), pending,
+                                             {session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
+                                              rt::format_time(at.time, "hh:mm:ss")});
+        } catch (const SaveRefused& refused) {
+            if (refused.kind != RefusalKind::Changed) throw;
+            show_as_now();
+            frame_.say_refused(refused);
+            return;
+        }
         lvnon_item1.Clear();
         fnon();
         labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
@@ -410,6 +436,20 @@ void SettingNonItemTab::cmdsave_non_Click() {
     propose_next_code(LVNON_ITEM);
 }
 
+void SettingNonItemTab::show_as_now() {
+    fnon();
+    labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
+    for (int i = lvnon_item1.Count(); i >= 1; --i)
+        if (row_of(LVNON_ITEM, lvnon_item1.Item(i).Text())) lvnon_item1.Remove(i);
+    labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
+    // the entry row: the item of its code as it is now; one it showed that
+    // was taken off the list empties it, a new code's entry stays
+    const std::string code = txtitem_code.Text();
+    const bool showed_item = entry_shown_.has_value();
+    if (code.empty() || !rt::is_numeric(code)) return;
+    if (!load_entry(code) && showed_item) txtitem_code.setText("");
+}
+
 void SettingNonItemTab::cmdcancel_Click() {
     lvnon_item1.Clear();
     labnew_counter.setCaption("0");
@@ -419,12 +459,10 @@ void SettingNonItemTab::cmdcancel_Click() {
 void SettingNonItemTab::LVNON_ITEM_DblClick() {
     const ui::ListItem it = LVNON_ITEM.SelectedItem();
     if (!it) return;
-    auto rs = conn().read("select * from non_item where item_code=? ORDER BY srno", it.Text());
-    if (rs.eof()) return;
-    txtitem_code.setText(rs.field("item_code").text_or());
-    txtitem.setText(rs.field("item").text_or());
-    txtcost_price.setText(price_text(rs.field("cost_price")));
-    txtsell_price.setText(price_text(rs.field("sell_price")));
+    const std::string code = it.Text();
+    if (!settings_posting::read_non_item(conn(), code)) return;
+    txtitem_code.setText(code);
+    load_entry(code);
 }
 
 // Delete removes the highlighted saved item from `non_item` after a
@@ -438,7 +476,16 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     if (ui::msgbox("Are You Sure You Want to Delete The Item Code  '" + code + "'",
                    ui::YesNo + ui::Exclamation, "Delete Message") != ui::Yes)
         return;
-    settings_posting::delete_non_item(conn(), code);
+    // the item as the list shows it: one changed at another till since is
+    // not deleted, and the list shows it as it is now
+    try {
+        settings_posting::delete_non_item(conn(), {code, it.SubItem(1), it.SubItem(2), it.SubItem(3)});
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show_as_now();
+        frame_.say_refused(refused);
+        return;
+    }
     fnon();
     labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
 }

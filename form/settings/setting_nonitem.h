@@ -5,6 +5,9 @@
 // pending list; "Save Npn Item" writes them into `non_item` and, as item
 // master rows, into `new_item1`. A saved item is edited by typing its code
 // again (or double-clicking its row) and deleted with the Delete key.
+#include <optional>
+
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingNonItemTab : public SettingPart {
@@ -60,7 +63,18 @@ private:
     void labcu1_Change();
 
     void sell_entered();          // Enter in the sell box
+    // The saved item of `code` into the entry row, for an edit; false (the
+    // row as it was) when the code has none.
+    bool load_entry(const std::string& code);
+    // After a refusal for another till's change: the lists as they are now,
+    // the pending items that were saved there since taken off the pending
+    // list, and the entry row's item as it is now.
+    void show_as_now();
     void propose_next_code(const ui::ListView& list);
     void show_columns(ui::ListView& list);
     void layout();  // the page laid out from the window's width
+
+    // The saved item the entry row showed, as it showed it; none while it
+    // shows none (a new code).
+    std::optional<settings_posting::NonItem> entry_shown_;
 };

@@ -1,6 +1,7 @@
 #include "form/settings/setting_number.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
@@ -34,19 +35,25 @@ SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, Set
     cmdsaven.on_Click(this, &SettingNumberTab::cmdsaven_Click);
 }
 
-// The newest start numbers; nothing stored leaves the boxes empty.
-void SettingNumberTab::load() {
-    auto rs = conn().read("select * from setting_numer ORDER BY Srno DESC");
-    if (rs.eof()) return;
-    // a number left empty (NULL) shows an empty box
-    txtsales_invoice.setText(rs["Sales Invoice"].text_or());
-    txtsales_return.setText(rs["Sales Return"].text_or());
-    txtpuchesesupply.setText(rs["Purcheses Supply"].text_or());
-    txtpucheses_retun.setText(rs["Purcheses Return"].text_or());
-    txtinventry.setText(rs["Inventry Item"].text_or());
-    txtcustomer_code.setText(rs["Customer Code"].text_or());
-    txtsupplyer_code.setText(rs["Supplyer Code"].text_or());
-    rs.close();
+// The newest start numbers; nothing stored leaves the boxes empty, a number
+// left empty (NULL) shows an empty box.
+void SettingNumberTab::load() { show(settings_posting::read_start_numbers(conn())); }
+
+void SettingNumberTab::show(const settings_posting::StartNumbers& n) {
+    stored_ = n;
+    txtsales_invoice.setText(n.sales_invoice);
+    txtsales_return.setText(n.sales_return);
+    txtpuchesesupply.setText(n.purchase);
+    txtpucheses_retun.setText(n.purchase_return);
+    txtinventry.setText(n.item);
+    txtcustomer_code.setText(n.customer);
+    txtsupplyer_code.setText(n.supplier);
+    shown_ = boxes();
+}
+
+settings_posting::StartNumbers SettingNumberTab::boxes() const {
+    return {txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(), txtpucheses_retun.Text(),
+            txtinventry.Text(),      txtcustomer_code.Text(), txtsupplyer_code.Text()};
 }
 
 void SettingNumberTab::place_buttons(const SaveButtonRow& row) { cmdsaven.Move(row.left, row.top); }
@@ -91,10 +98,17 @@ void SettingNumberTab::cmdsaven_Click() {
         return;
     }
     if (!frame_.save_allowed()) return;
-    settings_posting::save_start_numbers(
-        conn(), {txtsales_invoice.Text(), txtsales_return.Text(), txtpuchesesupply.Text(), txtpucheses_retun.Text(),
-                 txtinventry.Text(), txtcustomer_code.Text(), txtsupplyer_code.Text()});
+    // only the numbers the user changed are written; one another till
+    // changed since it was shown refuses the save
+    try {
+        show(settings_posting::save_start_numbers(conn(), stored_,
+                                                  settings_posting::edited(stored_, shown_, boxes())));
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show(settings_posting::read_start_numbers(conn()));
+        frame_.say_refused(refused);
+        return;
+    }
     // the boxes show what is in force
-    load();
     frame_.say_saved();
 }

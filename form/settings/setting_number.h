@@ -2,6 +2,7 @@
 // Settings window: next document numbers tab (page 2). The start numbers of
 // invoices, returns, purchases, purchase returns, stock-item, customer and
 // supplier codes, kept as a history in `setting_numer` (newest row wins).
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingNumberTab : public SettingPart {
@@ -32,4 +33,9 @@ private:
     void digits_only(int& key_ascii);  // the key filter of six boxes
     void txtinventry_KeyPress(int& key_ascii);
     void cmdsaven_Click();
+
+    // The numbers into the boxes; what a save compares with.
+    void show(const settings_posting::StartNumbers& n);
+    settings_posting::StartNumbers boxes() const;
+    settings_posting::StartNumbers stored_, shown_;
 };

@@ -2,6 +2,7 @@
 
 #include "form/common/main_window.h"
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 
@@ -24,26 +25,36 @@ SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, Setting
 // The shop's row, when there is one: its values, the code locked, and the
 // button turned to updating. A shop without a row starts with empty boxes;
 // a column left empty (NULL, as another tool may write it) shows empty.
-void SettingShopTab::load() {
-    auto rs = conn().read("select * from Setting_detals");
-    if (rs.eof()) return;
-    txtcode.setText(rs["Code"].text_or());
-    txtcode.setEnabled(false);
-    txtNAME.setText(rs["Name"].text_or());
-    txtadd1.setText(rs["Address1"].text_or());
-    txtadd2.setText(rs["Address2"].text_or());
-    txttno.setText(rs["T_No"].text_or());
-    txtfaxno.setText(rs["Fax"].text_or());
-    txtemail.setText(rs["Email"].text_or());
-    txtweb.setText(rs["web"].text_or());
-    cmdsave.setCaption("Updata");
-    rs.close();
+void SettingShopTab::load() { show(settings_posting::read_shop_details(conn())); }
+
+void SettingShopTab::show(const std::optional<settings_posting::ShopDetails>& row) {
+    stored_ = row;
+    if (row) {
+        txtcode.setText(row->code);
+        txtcode.setEnabled(false);
+        txtNAME.setText(row->name);
+        txtadd1.setText(row->address1);
+        txtadd2.setText(row->address2);
+        txttno.setText(row->phone);
+        txtfaxno.setText(row->fax);
+        txtemail.setText(row->email);
+        txtweb.setText(row->web);
+        cmdsave.setCaption("Updata");
+    }
+    shown_ = boxes();
+}
+
+settings_posting::ShopDetails SettingShopTab::boxes() const {
+    return {txtcode.Text(), txtNAME.Text(), txtadd1.Text(),  txtadd2.Text(),
+            txttno.Text(),  txtfaxno.Text(), txtemail.Text(), txtweb.Text()};
 }
 
 void SettingShopTab::place_buttons(const SaveButtonRow& row) { cmdsave.Move(row.left, row.top); }
 
 // A new row needs its code; a stored row keeps the code it has (even an
-// empty one another tool left: the box is locked then).
+// empty one another tool left: the box is locked then). Only what the user
+// changed is written; a field another till changed since it was shown
+// refuses the save, and the boxes show the shop as it is now.
 void SettingShopTab::cmdsave_Click() {
     if (txtcode.Enabled() && txtcode.Text().empty()) {
         txtcode.setBackColor(ui::vbRed);
@@ -55,16 +66,25 @@ void SettingShopTab::cmdsave_Click() {
     }
     if (!frame_.save_allowed()) return;
 
-    // the shop's one row: changed in place when it has one (also one made at
-    // another till since this window was opened), else made with the code
-    settings_posting::save_shop_details(conn(), {txtcode.Text(), txtNAME.Text(), txtadd1.Text(), txtadd2.Text(),
-                                                 txttno.Text(), txtfaxno.Text(), txtemail.Text(), txtweb.Text()});
-    // the row exists now: the code is kept, a further save updates it
-    txtcode.setEnabled(false);
-    cmdsave.setCaption("Updata");
+    const settings_posting::ShopDetails now =
+        stored_ ? settings_posting::edited(*stored_, shown_, boxes()) : boxes();
+    settings_posting::ShopDetails saved;
+    try {
+        saved = settings_posting::save_shop_details(conn(), stored_, now);
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show(settings_posting::read_shop_details(conn()));
+        reread_shop();
+        show_shop_name_on_main_window();
+        frame_.say_refused(refused);
+        return;
+    }
+    // the row exists now: the code is kept, a further save updates it; the
+    // boxes show the row as saved (what was typed, and what another till
+    // saved meanwhile in the other boxes)
+    show(saved);
     reread_shop();
     show_shop_name_on_main_window();
-    // the boxes keep what was saved
     frame_.say_saved();
 }
 

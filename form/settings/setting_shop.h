@@ -1,6 +1,9 @@
 #pragma once
 // Settings window: shop details tab (page 0). The shop's one row of
 // `Setting_detals`: code, name, address, telephone, fax, e-mail, web.
+#include <optional>
+
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingShopTab : public SettingPart {
@@ -35,4 +38,11 @@ private:
     void cmdsave_Click();
     void txtNAME_Change();
     void txtcode_Change();
+
+    // The shop's row into the boxes (none: empty boxes, the code open);
+    // what a save compares with.
+    void show(const std::optional<settings_posting::ShopDetails>& row);
+    settings_posting::ShopDetails boxes() const;
+    std::optional<settings_posting::ShopDetails> stored_;  // the row shown, as read
+    settings_posting::ShopDetails shown_;                  // the boxes as they showed it
 };

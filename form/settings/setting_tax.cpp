@@ -40,48 +40,87 @@ SettingTaxTab::SettingTaxTab(SettingFrame& frame) : SettingPart(frame, SettingFr
 }
 
 // The rate lists, the newest tax row, the installed printers and the newest
-// printer row. A stored rate the lists cannot show (7.5, or a text another
-// tool wrote) is shown as it is, as an entry of its own, and kept unless the
-// owner picks another; an empty one (NULL) leaves its box without a choice.
-// A stored printer that is not installed leaves that list and the ones after
-// it empty; the load goes on.
+// printer row.
 void SettingTaxTab::load() {
     for (ui::ComboBox* box : rates())
         for (int i = 0; i <= 100; ++i) box->AddItem(std::to_string(i));
-
-    auto tax = conn().read("select * from setting_tax ORDER BY srno DESC");
-    if (!tax.eof()) {
-        if (rt::val(tax["tax_vaile"].text_or()) == 1)
-            opttax_calculate.setValue(true);
-        else
-            opttax_amount.setValue(true);
-        const char* columns[] = {"tax1", "tax2", "tax3"};
-        for (std::size_t i = 0; i < 3; ++i) show_rate(*rates()[i], tax[columns[i]].text_or());
-    }
-    tax.close();
-
+    show_tax(settings_posting::read_tax(conn()));
     for (const devices::Printer& p : devices::installed_printers())
         for (ui::ComboBox* box : printers()) box->AddItem(p.device);
+    show_printers(settings_posting::read_printers(conn()));
+}
 
-    auto print = conn().read("select * from setting_print ORDER BY srno DESC");
-    try {
-        for (auto [box, column] : {std::pair<ui::ComboBox*, const char*>{&cmbpos, "pos"},
-                                   {&cmbreport, "report"}, {&cmbcash, "cash"}}) {
-            const std::string stored = print[column].text_or();
-            if (!stored.empty()) box->setText(stored);
-        }
-    } catch (const rt::Error&) {
+// A stored rate the lists cannot show (7.5, or a text another tool wrote) is
+// shown as it is, as an entry of its own, and kept unless the owner picks
+// another; an empty one (NULL) leaves its box without a choice.
+void SettingTaxTab::show_tax(const settings_posting::Tax& t) {
+    tax_stored_ = t;
+    using settings_posting::TaxMode;
+    if (t.mode == TaxMode::OnTop)
+        opttax_calculate.setValue(true);
+    else if (t.mode == TaxMode::Included)
+        opttax_amount.setValue(true);
+    bool none = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        show_rate(*rates()[i], t.rates[i]);
+        none = none && rates()[i]->Text().empty();
     }
-    print.close();
+    // no rate shown, no total
+    if (none)
+        labtax_total.setCaption("");
+    else
+        cmbtax_Click();
+    tax_shown_ = tax_boxes();
+}
+
+// A stored printer that is not installed leaves that list and the ones after
+// it empty; the load goes on.
+void SettingTaxTab::show_printers(const settings_posting::Printers& p) {
+    printers_stored_ = p;
+    bool gone = false;
+    for (auto [box, stored] : {std::pair<ui::ComboBox*, const std::string*>{&cmbpos, &p.pos},
+                               {&cmbreport, &p.report}, {&cmbcash, &p.cash}}) {
+        if (gone || stored->empty()) {
+            box->setListIndex(-1);
+            continue;
+        }
+        try {
+            box->setText(*stored);
+        } catch (const rt::Error&) {
+            gone = true;
+            box->setListIndex(-1);
+        }
+    }
+    printers_shown_ = printer_boxes();
+}
+
+settings_posting::Tax SettingTaxTab::tax_boxes() const {
+    using settings_posting::TaxMode;
+    const TaxMode mode = opttax_calculate.Value() ? TaxMode::OnTop
+                         : opttax_amount.Value()  ? TaxMode::Included
+                                                  : TaxMode::Unchosen;
+    return {mode, {cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()}};
+}
+
+settings_posting::Printers SettingTaxTab::printer_boxes() const {
+    return {cmbpos.Text(), cmbreport.Text(), cmbcash.Text()};
 }
 
 // A stored rate into its list: the entry of the same whole percentage, else
-// the stored text itself as an entry at the list's end.
+// the stored text itself as an entry at the list's end (once).
 void SettingTaxTab::show_rate(ui::ComboBox& box, const std::string& stored) {
     const std::string text = rt::trim(stored);
-    if (text.empty()) return;
+    if (text.empty()) {
+        box.setListIndex(-1);
+        return;
+    }
     if (const auto rate = settings_posting::tax_rate(text); rate && *rate == rate->round_whole()) {
         box.setText(rate->text());
+        return;
+    }
+    for (int i = 0; i < box.ListCount(); ++i) {
+        if (box.List(i) != text) continue;
+        box.setListIndex(i);
         return;
     }
     box.AddItem(text);
@@ -101,25 +140,35 @@ void SettingTaxTab::cmbtax_Click() {
 }
 
 // One tax row per opening: the rates are locked after a save. Every rate
-// must be chosen (0 for none) and be a percentage; the total stored is
-// their exact sum.
+// must be chosen (0 for none) and be a percentage, and the way the tax is
+// charged chosen; the total stored is their exact sum. Only what the user
+// changed is written; a part another till changed since it was shown
+// refuses the save, and the tab shows the tax as it is now.
 void SettingTaxTab::cmdsave_tax_Click() {
     if (!frame_.save_allowed()) return;
-    rt::Currency total;
+    settings_posting::Tax saved;
     try {
-        total = settings_posting::save_tax(conn(),
-                                           {opttax_calculate.Value(), {cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()}});
+        saved = settings_posting::save_tax(conn(), tax_stored_,
+                                           settings_posting::edited(tax_stored_, tax_shown_, tax_boxes()));
     } catch (const SaveRefused& refused) {
+        if (refused.kind == RefusalKind::Changed) {
+            show_tax(settings_posting::read_tax(conn()));
+            reread_shop();
+            frame_.say_refused(refused);
+            return;
+        }
         frame_.say_refused(refused);
-        // the first rate that is not one takes the focus
+        // the first rate that is not one takes the focus, else the way of
+        // charging
         for (ui::ComboBox* box : rates()) {
             if (settings_posting::tax_rate(box->Text())) continue;
             box->SetFocus();
-            break;
+            return;
         }
+        opttax_calculate.SetFocus();
         return;
     }
-    labtax_total.setCaption(total.text());
+    show_tax(saved);
     reread_shop();
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
@@ -128,7 +177,8 @@ void SettingTaxTab::cmdsave_tax_Click() {
 }
 
 // Without a POS printer chosen nothing is stored: the login would go on
-// asking for one, and on a machine without printers it says where they come from.
+// asking for one, and on a machine without printers it says where they come
+// from. Only the printers the user changed are written.
 void SettingTaxTab::cmdsave_print_Click() {
     if (!frame_.save_allowed()) return;
     if (cmbpos.Text().empty()) {
@@ -139,7 +189,16 @@ void SettingTaxTab::cmdsave_print_Click() {
                    ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    settings_posting::save_printers(conn(), {cmbpos.Text(), cmbreport.Text(), cmbcash.Text()});
+    try {
+        show_printers(settings_posting::save_printers(
+            conn(), printers_stored_, settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show_printers(settings_posting::read_printers(conn()));
+        reread_shop();
+        frame_.say_refused(refused);
+        return;
+    }
     reread_shop();
     for (ui::ComboBox* box : printers()) box->setEnabled(false);
     frame_.say_saved();

@@ -5,6 +5,7 @@
 // `setting_print`, newest row wins).
 #include <array>
 
+#include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
 
 class SettingTaxTab : public SettingPart {
@@ -46,4 +47,12 @@ private:
     void cmbtax_Click();
     void cmdsave_tax_Click();
     void cmdsave_print_Click();
+
+    // The tax and the printers into the boxes; what a save compares with.
+    void show_tax(const settings_posting::Tax& t);
+    void show_printers(const settings_posting::Printers& p);
+    settings_posting::Tax tax_boxes() const;
+    settings_posting::Printers printer_boxes() const;
+    settings_posting::Tax tax_stored_, tax_shown_;
+    settings_posting::Printers printers_stored_, printers_shown_;
 };

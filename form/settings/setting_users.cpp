@@ -1,6 +1,7 @@
 #include "form/settings/setting_users.h"
 
 #include "form/common/Module1.h"
+#include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
 #include "form/settings/frmpermission.h"
@@ -54,7 +55,11 @@ void SettingUsersTab::cmbusername_Click() {
         return;
     }
 
-    auto rs = conn().read("select username, name from setting_username where username=?", chosen);
+    show_user(chosen);
+}
+
+void SettingUsersTab::show_user(const std::string& user) {
+    auto rs = conn().read("select username, name from setting_username where username=?", user);
     if (rs.eof()) {
         create_state();
         return;
@@ -64,6 +69,7 @@ void SettingUsersTab::cmbusername_Click() {
 }
 
 void SettingUsersTab::change_state(const std::string& name) {
+    shown_name_ = name;
     txtpassward.setText(kPasswordMask);
     txtpassward1.setText(kPasswordMask);
     txtusername.setText(name);
@@ -74,6 +80,7 @@ void SettingUsersTab::change_state(const std::string& name) {
 }
 
 void SettingUsersTab::create_state() {
+    shown_name_.reset();
     txtpassward.setEnabled(true);
     txtpassward1.setEnabled(true);
     txtpassward.setText("");
@@ -102,11 +109,21 @@ void SettingUsersTab::cmdsaves_Click() {
     }
     if (!frame_.save_allowed()) return;
 
-    // A user never gets a second row: a save in the create state for a user
-    // who has a row by now (a second save after creating him, or one made at
-    // another till) changes his name only.
-    const settings_posting::UserSaved saved =
-        settings_posting::save_user(conn(), user, txtusername.Text(), create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
+    // A user never gets a second row: a second save after creating him
+    // changes his name only. One made, or whose name was changed, at another
+    // till since the tab showed him is refused, and the tab shows him as he
+    // is now.
+    settings_posting::UserSaved saved;
+    try {
+        saved = settings_posting::save_user(conn(), user, shown_name_, txtusername.Text(),
+                                            create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
+    } catch (const SaveRefused& refused) {
+        if (refused.kind != RefusalKind::Changed) throw;
+        show_user(user);
+        frame_.say_refused(refused);
+        return;
+    }
+    shown_name_ = txtusername.Text();
     txtpassward.setText("");
     txtpassward1.setText("");
     txtusername.setText("");

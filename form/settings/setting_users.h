@@ -5,6 +5,9 @@
 // with a row shows his name for a change; choosing one without a row creates
 // him (password typed twice) and leads straight into the rights editor.
 // Passwords are kept only as hashes and never shown.
+#include <optional>
+#include <string>
+
 #include "form/settings/setting_frame.h"
 
 class SettingUsersTab : public SettingPart {
@@ -41,4 +44,10 @@ private:
 
     void change_state(const std::string& name);
     void create_state();
+    // The chosen user's row: his name for a change, or the create state.
+    void show_user(const std::string& user);
+
+    // The person's name shown for the chosen user; none while the tab shows
+    // him without a row.
+    std::optional<std::string> shown_name_;
 };

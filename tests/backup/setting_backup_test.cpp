@@ -1,9 +1,13 @@
 // The Backup tab of the settings window.
 #include "backup_support.h"
+
+#include <unistd.h>
+
 #include "form/settings/frmbackup.h"
 #include "form/settings/frmsetting.h"
 
 using namespace testing_support;
+namespace fs = std::filesystem;
 
 namespace backup_tests {
 
@@ -124,7 +128,9 @@ TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
         ui::clear_shown_boxes();
         f.txtnew_balder.setText(bad);
         click(f.cmdnew_folder);
-        EXPECT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{"\"" + std::string(bad) +
+                                                        "\" cannot be the name of a folder: type a name without / or "
+                                                        "\\, other than . or .."});
         EXPECT_EQ(f.txtnew_balder.Text(), bad);
     }
     EXPECT_EQ(names(dir_.path()), (std::vector<std::string>{"bak1", "bak2", "data", "odbc.ini"}));
@@ -133,7 +139,54 @@ TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
     ui::clear_shown_boxes();
     f.txtnew_balder.setText("daily");  // exists already
     click(f.cmdnew_folder);
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Folder " + bak1_ + "/daily was not made: " + bak1_ +
+                                                    " holds a folder or file of that name already"});
+}
+
+// A folder New Folder cannot make is named, with why, in words: a folder the
+// user may not write in (as another user when the test runs as root, whom
+// no folder's mode keeps out), the folder the list shows gone since it was
+// opened. The name stays in its box, nothing is made, and the next folder
+// is made where it can be.
+TEST_F(BackupTab, NewFolderSaysInWordsWhyAFolderCannotBeMade) {
+    save_options(options());
+    const std::string locked = dir_.file("locked"), gone = dir_.file("gone");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(gone);
+    class frmsetting& f = open_tab();
+    struct Case {
+        const char* what;
+        std::string folder;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"not allowed", locked, "Folder " + locked + "/usbx was not made: you are not allowed to write in " + locked},
+        {"gone", gone, "Folder " + gone + " is not there: no folder was made in it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Dir1.setPath(c.folder);  // the user opens the folder
+        if (c.folder == gone) fs::remove(gone);
+        f.txtnew_balder.setText("usbx");
+        ui::clear_shown_boxes();
+        const bool root = geteuid() == 0;
+        if (root) ASSERT_EQ(setresuid(65534, 65534, 0), 0) << "another user's rights";
+        click(f.cmdnew_folder);
+        if (root) ASSERT_EQ(setresuid(0, 0, 0), 0) << "root's rights back";
+        EXPECT_EQ(box_texts(), std::vector<std::string>{c.words});
+        EXPECT_EQ(boxes()[0].title, "Message");
+        EXPECT_EQ(f.txtnew_balder.Text(), "usbx");
+    }
+    EXPECT_TRUE(names(locked).empty());
+    EXPECT_FALSE(exists(gone));
+
+    ui::clear_shown_boxes();
+    f.Dir1.setPath(bak1_);
+    click(f.cmdnew_folder);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(names(bak1_), std::vector<std::string>{"usbx"});
 }
 
 // A stored answer the list does not offer (another tool wrote it) is shown

@@ -13,6 +13,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 #include "form/common/save_refused.h"
 #include "form/sales/sale_counter.h"
@@ -482,9 +483,10 @@ TEST_F(SettingsTest, TaxTotalFollowsEachRateAndSaveStoresOneRow) {
     EXPECT_TRUE(again.cmdsave_tax.Enabled());
 }
 
-// A rate not chosen is no 0: the save names it and writes nothing, and the
-// tab stays open for the choice; 0 chosen is a rate.
-TEST_F(SettingsTest, ATaxSaveWithARateNotChosenIsRefused) {
+// A rate not chosen is no 0, and neither way of charging ticked is no
+// choice: the save names what is missing and writes nothing, and the tab
+// stays open for the choice; 0 chosen is a rate.
+TEST_F(SettingsTest, ATaxSaveWithARateOrTheWayOfChargingNotChosenIsRefused) {
     login();
     auto& f = reopen();
     choose_tab(SettingFrame::PageTaxPrinter);
@@ -503,6 +505,16 @@ TEST_F(SettingsTest, ATaxSaveWithARateNotChosenIsRefused) {
     pick(f.cmbtax2, "0");
     pick(f.cmbtax3, "0");
     ui::clear_shown_boxes();
+    click(f.cmdsave_tax);
+    EXPECT_EQ(box_texts(), Strings{settings_posting::kTaxModeUnchosen});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(count("setting_tax"), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.opttax_calculate);
+    EXPECT_TRUE(f.cmdsave_tax.Enabled());
+    EXPECT_FALSE(f.labsaved.Visible());
+
+    ui::clear_shown_boxes();
+    click(f.opttax_amount);
     click(f.cmdsave_tax);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
@@ -532,6 +544,232 @@ TEST_F(SettingsTest, ThePrinterRowHoldsTheThreePrinters) {
     EXPECT_FALSE(frmsetting_loaded());
     EXPECT_EQ(frmsetting().cmbpos.Text(), "POS-58");
     EXPECT_EQ(frmsetting().cmbreport.Text(), "Office Laser");
+}
+
+// ---- two tills ------------------------------------------------------------------
+
+namespace sp = settings_posting;
+
+// A box's text replaced as the user replaces it: selected whole, typed over.
+void retype(ui::TextBox& box, const std::string& text) {
+    focus(box);
+    key(box, ui::vbKeyHome);
+    key(box, ui::vbKeyEnd, ui::vbShiftMask);
+    type(box, text);
+}
+
+// Each tab, read before another till saved one of its settings: this till's
+// change of another setting goes into the row in force, beside the other
+// till's change. Read before another till changed a setting again, this
+// till's change of that same setting is refused naming it, nothing is
+// written, and the tab shows the setting as it is now; made again, it is
+// stored.
+TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    exec("INSERT INTO Setting_detals (Code, Name, Address1) VALUES ('S01', 'Corner Shop', '1 Main St')");
+    exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], [Purcheses Return], "
+         "[Inventry Item], [Customer Code], [Supplyer Code]) VALUES ('00001', '1', '1', '1', '00101', '1', '1')");
+    store_letters({"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"});
+    exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, 5, 0, 10, 15)");
+    exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
+    exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thanks', '')");
+    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+                "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '2 - No', '12:00:00', '0')",
+                folder);
+    db::Connection other;  // another till
+    other.open("DSN=tavrin");
+    using Till = std::function<void(db::Connection&)>;
+    using Tab = std::function<void(class frmsetting&)>;
+    auto shop = [](const std::string& name) -> Till {
+        return [name](db::Connection& c) {
+            const auto was = sp::read_shop_details(c);
+            auto now = *was;
+            now.name = name;
+            sp::save_shop_details(c, was, now);
+        };
+    };
+    auto invoice = [](const std::string& number) -> Till {
+        return [number](db::Connection& c) {
+            const auto was = sp::read_start_numbers(c);
+            auto now = was;
+            now.sales_invoice = number;
+            sp::save_start_numbers(c, was, now);
+        };
+    };
+    auto letter0 = [](const std::string& letter) -> Till {
+        return [letter](db::Connection& c) {
+            const auto was = sp::read_cost_letters(c);
+            auto now = was;
+            now[0] = letter;
+            sp::save_cost_letters(c, was, now, rt::now());
+        };
+    };
+    auto tax1 = [](const std::string& rate) -> Till {
+        return [rate](db::Connection& c) {
+            const auto was = sp::read_tax(c);
+            auto now = was;
+            now.rates[0] = rate;
+            sp::save_tax(c, was, now);
+        };
+    };
+    auto report_printer = [](const std::string& printer) -> Till {
+        return [printer](db::Connection& c) {
+            const auto was = sp::read_printers(c);
+            auto now = was;
+            now.report = printer;
+            sp::save_printers(c, was, now);
+        };
+    };
+    auto footer1 = [](const std::string& line) -> Till {
+        return [line](db::Connection& c) {
+            const auto was = sp::read_general(c);
+            auto now = was;
+            now.footer1 = line;
+            sp::save_general(c, was, now);
+        };
+    };
+    auto backup = [](const std::string& exit_backup, const std::string& time) -> Till {
+        return [exit_backup, time](db::Connection& c) {
+            const auto was = sp::read_backup_options(c);
+            auto now = was;
+            if (!exit_backup.empty()) now.exit_backup = exit_backup;
+            if (!time.empty()) now.auto_time = time;
+            sp::save_backup_options(c, was, now);
+        };
+    };
+    struct Case {
+        const char* tab;
+        int page;
+        const char* sql;  // the settings the case looks at, as stored in force
+        Till theirs;      // another till changes one setting
+        Tab mine;         // this till changes another one and saves
+        std::string both;
+        Till theirs_again;  // another till changes that setting again
+        Tab mine_too;       // this till changes it too and saves
+        std::string refused;
+        std::function<std::string(class frmsetting&)> shown;  // what the tab shows of it then
+        std::string shown_now, kept, mine_made_again;
+    };
+    const Case cases[] = {
+        {"shop's details", SettingFrame::PageCompany, "SELECT Name || '|' || Address1 FROM Setting_detals",
+         shop("Ann's Store"),
+         [](class frmsetting& f) {
+             retype(f.txtadd1, "2 High St");
+             click(f.cmdsave);
+         },
+         "Ann's Store|2 High St", shop("Ann's Corner"),
+         [](class frmsetting& f) {
+             retype(f.txtNAME, "Bob's Shop");
+             click(f.cmdsave);
+         },
+         sp::changed_elsewhere("The shop's name"), [](class frmsetting& f) { return f.txtNAME.Text(); }, "Ann's Corner",
+         "Ann's Corner|2 High St", "Bob's Shop|2 High St"},
+        {"start numbers", SettingFrame::PageNumbers,
+         "SELECT [Sales Invoice] || '|' || [Inventry Item] FROM setting_numer ORDER BY Srno DESC", invoice("00100"),
+         [](class frmsetting& f) {
+             retype(f.txtinventry, "00500");
+             click(f.cmdsaven);
+         },
+         "00100|00500", invoice("00200"),
+         [](class frmsetting& f) {
+             retype(f.txtsales_invoice, "00300");
+             click(f.cmdsaven);
+         },
+         sp::changed_elsewhere("The start number of Sales Invoice"),
+         [](class frmsetting& f) { return f.txtsales_invoice.Text(); }, "00200", "00200|00500", "00300|00500"},
+        {"cost letters", SettingFrame::PageCostCode, "SELECT [0] || [9] FROM setting_Charcter ORDER BY srno DESC",
+         letter0("X"),
+         [](class frmsetting& f) {
+             pick(f.cmb9, "Z");
+             click(f.cmbsave_charcter);
+         },
+         "XZ", letter0("Y"),
+         [](class frmsetting& f) {
+             pick(f.cmb0, "W");
+             click(f.cmbsave_charcter);
+         },
+         sp::changed_elsewhere("The letter of the digit 0"), [](class frmsetting& f) { return f.cmb0.Text(); }, "Y", "YZ",
+         "WZ"},
+        {"tax", SettingFrame::PageTaxPrinter,
+         "SELECT tax_vaile || '|' || tax1 || '|' || total_tax FROM setting_tax ORDER BY srno DESC", tax1("8"),
+         [](class frmsetting& f) {
+             click(f.opttax_calculate);
+             click(f.cmdsave_tax);
+         },
+         "1|8|18", tax1("9"),
+         [](class frmsetting& f) {
+             pick(f.cmbtax1, "7");
+             click(f.cmdsave_tax);
+         },
+         sp::changed_elsewhere("Tax 1 : GST"),
+         [](class frmsetting& f) { return f.cmbtax1.Text() + "|" + f.labtax_total.Caption(); }, "9|19", "1|9|19",
+         "1|7|17"},
+        {"printers", SettingFrame::PageTaxPrinter,
+         "SELECT pos || '|' || report || '|' || cash FROM setting_print ORDER BY srno DESC", report_printer("Drawer"),
+         [](class frmsetting& f) {
+             pick(f.cmbcash, "Office Laser");
+             click(f.cmdsave_print);
+         },
+         "POS-58|Drawer|Office Laser", report_printer("POS-58"),
+         [](class frmsetting& f) {
+             pick(f.cmbreport, "Office Laser");
+             click(f.cmdsave_print);
+         },
+         sp::changed_elsewhere("The report printer"), [](class frmsetting& f) { return f.cmbreport.Text(); }, "POS-58",
+         "POS-58|POS-58|Office Laser", "POS-58|Office Laser|Office Laser"},
+        {"general options", SettingFrame::PageGeneral,
+         "SELECT sele_money || '|' || line1 FROM setting_genaral ORDER BY srno DESC", footer1("Thank you"),
+         [](class frmsetting& f) {
+             pick(f.cmbmoney, "NO");
+             click(f.cmdsave_genaral);
+         },
+         "NO|Thank you", footer1("Welcome"),
+         [](class frmsetting& f) {
+             retype(f.txtline1, "Come again");
+             click(f.cmdsave_genaral);
+         },
+         sp::changed_elsewhere("Footer line 1"), [](class frmsetting& f) { return f.txtline1.Text(); }, "Welcome",
+         "NO|Welcome", "NO|Come again"},
+        {"backup options", SettingFrame::PageBackup,
+         "SELECT ens_ask || '|' || Auto_file || '|' || auto_time FROM setting_backup ORDER BY Srno DESC",
+         backup("1 - Yes", ""),
+         [](class frmsetting& f) {
+             pick(f.cmbauto_fileqty, "5");
+             click(f.cmdsave_backup);
+         },
+         "1 - Yes|5|12:00:00", backup("", "18:00:00"),
+         [](class frmsetting& f) {
+             f.cmbbackup_time.setValue(rt::Time{13, 0, 0});
+             click(f.cmdsave_backup);
+         },
+         sp::changed_elsewhere("The time of the automatic backup"),
+         [](class frmsetting& f) { return f.cmbbackup_time.Text(); }, "18:00:00", "1 - Yes|5|18:00:00",
+         "1 - Yes|5|13:00:00"},
+    };
+    login();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        auto& f = reopen();
+        choose_tab(c.page);
+        c.theirs(other);
+        c.mine(f);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(value(c.sql), c.both);
+
+        auto& again = reopen();
+        choose_tab(c.page);
+        c.theirs_again(other);
+        c.mine_too(again);
+        EXPECT_EQ(box_texts(), Strings{c.refused});
+        EXPECT_EQ(value(c.sql), c.kept);
+        EXPECT_EQ(c.shown(again), c.shown_now);
+        EXPECT_FALSE(again.labsaved.Visible());
+        ui::clear_shown_boxes();
+        c.mine_too(again);  // the change made again, over what is shown now
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(value(c.sql), c.mine_made_again);
+    }
+    EXPECT_EQ(current_shop()->name, "Bob's Shop");
 }
 
 // ---- general options and tab switching ---------------------------------------------

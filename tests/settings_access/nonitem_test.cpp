@@ -3,6 +3,8 @@
 #include "platform/ui/number_box.h"
 #include "access_fixture.h"
 
+#include "form/domain/settings_posting.h"
+
 using namespace testing_support;
 using namespace access_tests;
 
@@ -324,6 +326,82 @@ TEST_F(NonItemTest, DeleteKeyAsksThenRemovesTheItem) {
     EXPECT_EQ(count("new_item1"), 2);
     EXPECT_EQ(s().LVNON_ITEM.Count(), 1);
     EXPECT_EQ(s().labcu1.Caption(), "1");
+}
+
+// ---- two tills -------------------------------------------------------------------
+
+namespace sp = settings_posting;
+
+// The entry row's edit writes what was changed from what it showed, so
+// another till's new name stays under this till's new price. A price
+// another till changed since it was shown, an item it changed before this
+// till deleted it, a code it saved while it was pending here: each refuses
+// the save naming the item, nothing is written, and the lists and the entry
+// row show the items as they are now; the change made again is saved.
+TEST_F(NonItemTest, AnotherTillsChangesAreKeptOrTheItemNamed) {
+    store("5", "Bag", "1", "2");
+    store("6", "Box", "3", "4");
+    db::Connection other;
+    other.open("DSN=tavrin");
+    auto at_other = [&](const sp::NonItem& now) { sp::edit_non_item(other, sp::read_non_item(other, now.code), now); };
+    open();
+    enter_code("5");
+    at_other({"5", "Paper bag", "1", "2"});
+    focus(s().txtsell_price);
+    type(s().txtsell_price, "2.5");
+    enter(s());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT item || '|' || cost_price || '|' || sell_price FROM non_item WHERE item_code = '5'"),
+              Strings{"Paper bag|1|2.5"});
+    EXPECT_EQ(row(s().LVNON_ITEM, 1), (Strings{"5", "Paper bag", "1.00", "2.50"}));
+
+    enter_code("5");
+    at_other({"5", "Paper bag", "1", "3"});
+    focus(s().txtsell_price);
+    type(s().txtsell_price, "2.75");
+    enter(s());
+    EXPECT_EQ(box_texts(), Strings{sp::non_item_changed_elsewhere("5")});
+    EXPECT_EQ(rows("SELECT sell_price FROM non_item WHERE item_code = '5'"), Strings{"3"});
+    EXPECT_EQ(rows("SELECT Sell_rate FROM new_item1 WHERE Item_code = '5'"), Strings{"3"});
+    EXPECT_EQ((Strings{s().txtitem_code.Text(), s().txtitem.Text(), s().txtsell_price.Text()}),
+              (Strings{"5", "Paper bag", "3.00"}));
+    EXPECT_EQ(row(s().LVNON_ITEM, 1), (Strings{"5", "Paper bag", "1.00", "3.00"}));
+    ui::clear_shown_boxes();
+    key(s().txtsell_price, ui::vbKeyHome);  // the focus stayed: the shown price typed over
+    key(s().txtsell_price, ui::vbKeyEnd, ui::vbShiftMask);
+    type(s().txtsell_price, "2.75");
+    enter(s());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT sell_price FROM non_item WHERE item_code = '5'"), Strings{"2.75"});
+
+    // deleted as the list showed it before another till renamed it
+    at_other({"6", "Tin box", "3", "4"});
+    click_item(s().LVNON_ITEM, 2);
+    answers({ui::Yes});
+    key(s().LVNON_ITEM, ui::vbKeyDelete);
+    EXPECT_EQ(box_texts(), (Strings{"Are You Sure You Want to Delete The Item Code  '6'",
+                                    sp::non_item_changed_elsewhere("6")}));
+    EXPECT_EQ(count("non_item"), 2);
+    EXPECT_EQ(row(s().LVNON_ITEM, 2), (Strings{"6", "Tin box", "3.00", "4.00"}));
+
+    // a pending code saved at another till: the rest stays pending
+    ui::clear_shown_boxes();
+    add_item("7", "Cup", "1", "1");
+    add_item("8", "Mug", "2", "2");
+    sp::save_non_items(other, {{"7", "Glass", "5.00", "5.00"}}, {"Master", "2026/12/12", "10:00:00"});
+    click(s().cmdsave_non);
+    EXPECT_EQ(box_texts(), Strings{sp::non_item_changed_elsewhere("7")});
+    EXPECT_EQ(rows("SELECT item FROM non_item WHERE item_code IN ('7', '8')"), Strings{"Glass"});
+    ASSERT_EQ(s().lvnon_item1.Count(), 1);
+    EXPECT_EQ(row(s().lvnon_item1, 1), (Strings{"8", "Mug", "2.00", "2.00"}));
+    EXPECT_EQ(s().labnew_counter.Caption(), "1");
+    EXPECT_EQ(s().LVNON_ITEM.Count(), 3);
+    EXPECT_EQ(s().labcu1.Caption(), "3");
+    EXPECT_EQ(s().txtitem_code.Text(), "9");  // the code proposed stays
+    ui::clear_shown_boxes();
+    click(s().cmdsave_non);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT item FROM non_item WHERE item_code = '8'"), Strings{"Mug"});
 }
 
 // ---- load and gauge --------------------------------------------------------------

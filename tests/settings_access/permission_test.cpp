@@ -2,6 +2,8 @@
 // of a save with one number, the numbering, and who may save.
 #include "access_fixture.h"
 
+#include "form/domain/settings_posting.h"
+
 using namespace testing_support;
 using namespace access_tests;
 
@@ -55,10 +57,33 @@ protected:
         conn().exec("INSERT INTO pre_edit (srno,ri,rc,rs,date,username) VALUES (?,?,?,?,'2026/01/01',?)", srno, prn,
                     prn, prn, user);
     }
+    // Another till's rights editor: `user`'s rights read there, the display
+    // right `column` set to `value`, saved.
+    static void other_till_sets(db::Connection& other, const std::string& user, const std::string& column,
+                                const std::string& value) {
+        namespace sp = settings_posting;
+        sp::Rights columns;
+        columns.user = user;
+        columns.date = {2026, 12, 12};
+        for (const char* c : {"se", "sr", "pur", "purr", "ni", "nc", "ns", "rde", "rme", "ri", "rc", "rs", "rsel",
+                              "rsr", "rpur", "rpr", "rroi", "rit", "rgp", "sett", "back"})
+            columns.display.push_back({c, ""});
+        for (const char* c : {"se", "sr", "pur", "pr", "rde", "rme", "ri", "rc", "rs", "rsel", "rse", "rpur", "rpr",
+                              "rroi", "rit", "rgp"})
+            columns.print.push_back({c, ""});
+        for (const char* c : {"ri", "rc", "rs"}) columns.edit.push_back({c, ""});
+        const sp::Rights was = sp::read_rights(other, columns);
+        sp::Rights now = was;
+        for (sp::Right& r : now.display)
+            if (r.column == column) r.value = value;
+        sp::save_rights(other, "Admin", was, now);
+    }
 };
 
 // A user without rights rows: nothing but the backup window, no print, no
-// edit; a save stores the exact texts of the chosen items.
+// edit; a save stores the exact texts of the chosen items, and a right left
+// as shown keeps the value in force ("2 - No" for no print, which two boxes
+// list as "2 - NO").
 TEST_F(PermissionTest, UserWithoutRowsAndTheFirstSave) {
     open_for("User2");
     Strings dis(20, "1 - No Display");
@@ -90,7 +115,7 @@ TEST_F(PermissionTest, UserWithoutRowsAndTheFirstSave) {
               Strings{"1|3 - Save|1 - No Display|1 - No Display|2 - Display|2026/12/12|User2"});
     EXPECT_EQ(rows("SELECT srno || '|' || se || '|' || rsel || '|' || rgp || '|' || pr || '|' || rse || '|' || "
                    "username FROM pre_print"),
-              Strings{"1|1 - Yes |1 - Yes|2 - NO|2 - No|2 - No|User2"});
+              Strings{"1|1 - Yes |1 - Yes|2 - No|2 - No|2 - No|User2"});
     EXPECT_EQ(rows("SELECT srno || '|' || ri || '|' || rc || '|' || rs || '|' || username FROM pre_edit"),
               Strings{"1|2 - No|1 - Yes|2 - No|User2"});
 
@@ -198,6 +223,47 @@ TEST_F(PermissionTest, ClockAndShopName) {
     EXPECT_EQ(p().labtime.Caption(), "10:31:05");
     EXPECT_FALSE(p().cmdsave.picture().empty());
     EXPECT_FALSE(p().cmdend.picture().empty());
+}
+
+// Two tills: the editor writes the rights changed in it over the rights in
+// force, so another till's change of another right stays; a right another
+// till changed since the editor showed it refuses the save naming the user,
+// nothing is written, and the editor shows the rights as they are now; the
+// change made again is saved.
+TEST_F(PermissionTest, RightsChangedAtAnotherTillAreKeptOrTheUserNamed) {
+    store("User2", 1, "2 - Display", "1 - Yes");
+    db::Connection other;
+    other.open("DSN=tavrin");
+    open_for("User2");
+    other_till_sets(other, "User2", "sett", "3 - Save");
+    p().cmbse.setText("3 - Save");
+    click(p().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT Srno || '|' || se || '|' || sett FROM pre_dis WHERE username = 'User2' ORDER BY Srno"),
+              (Strings{"1|2 - Display|2 - Display", "2|2 - Display|3 - Save", "3|3 - Save|3 - Save"}));
+    EXPECT_EQ(rows("SELECT se FROM pre_print WHERE srno = 3"), Strings{"1 - Yes"});
+    click(p().cmdend);
+
+    open_for("User2");
+    EXPECT_EQ(p().cmbsetting.Text(), "3 - Save");
+    other_till_sets(other, "User2", "sett", "2 - Display");
+    p().cmbsetting.setText("1 - No Display");
+    click(p().cmdsave);
+    EXPECT_EQ(box_texts(), Strings{settings_posting::rights_changed_elsewhere("User2")});
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(count("pre_dis"), 4);
+    EXPECT_EQ(count("pre_print"), 4);
+    EXPECT_EQ(p().cmbsetting.Text(), "2 - Display");
+    EXPECT_EQ(p().cmbse.Text(), "3 - Save");
+    EXPECT_EQ(p().labsr.Caption(), "5");
+    EXPECT_TRUE(p().cmdsave.Enabled());
+
+    ui::clear_shown_boxes();
+    p().cmbsetting.setText("1 - No Display");
+    click(p().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT Srno || '|' || se || '|' || sett FROM pre_dis WHERE Srno = 5"),
+              Strings{"5|3 - Save|1 - No Display"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // hashed, straight into the rights editor), changing a person's name.
 #include "access_fixture.h"
 
+#include "form/domain/settings_posting.h"
 #include "platform/db/password.h"
 
 using namespace testing_support;
@@ -206,6 +207,41 @@ TEST_F(UsersTest, PermissionOpensTheRightsEditorOfTheChosenUser) {
     EXPECT_EQ(ui::modal_log(), Strings{"frmpermission"});
     EXPECT_FALSE(frmpermission_loaded());
     EXPECT_EQ(count("pre_dis"), 0);
+}
+
+// Two tills: a name changed at another till since the tab showed it, or a
+// user made there while the tab offered to make him, refuses the save
+// naming the user; nothing is written, the tab shows him as he is now, and
+// a change made again is saved.
+TEST_F(UsersTest, AUserChangedAtAnotherTillIsNamed) {
+    add_user("User1", "pw1", "Ann");
+    db::Connection other;
+    other.open("DSN=tavrin");
+    open();
+    pick(s().cmbusername, "User1");
+    settings_posting::save_user(other, "User1", "Ann", "Ann Lee", std::nullopt);
+    s().txtusername.setText("Annie");
+    click(s().cmdsaves);
+    EXPECT_EQ(box_texts(), Strings{settings_posting::changed_elsewhere("User User1")});
+    EXPECT_EQ(rows("SELECT name FROM setting_username WHERE username = 'User1'"), Strings{"Ann Lee"});
+    EXPECT_EQ(shown(), (Strings{kMask, kMask, "Ann Lee", "updata"}));
+    EXPECT_FALSE(s().labsaved.Visible());
+    ui::clear_shown_boxes();
+    s().txtusername.setText("Annie");
+    click(s().cmdsaves);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT name FROM setting_username WHERE username = 'User1'"), Strings{"Annie"});
+
+    pick(s().cmbusername, "User2");  // no row: the tab offers to make him
+    settings_posting::save_user(other, "User2", std::nullopt, "Bob", std::string("pw2"));
+    fill("mine", "mine", "Robert");
+    click(s().cmdsaves);
+    EXPECT_EQ(box_texts(), Strings{settings_posting::changed_elsewhere("User User2")});
+    EXPECT_FALSE(frmpermission_loaded());
+    EXPECT_EQ(rows("SELECT name FROM setting_username WHERE username = 'User2'"), Strings{"Bob"});
+    EXPECT_TRUE(db::verify_password(
+        rows("SELECT password FROM setting_username WHERE username = 'User2'").at(0), "pw2"));
+    EXPECT_EQ(shown(), (Strings{kMask, kMask, "Bob", "updata"}));
 }
 
 }  // namespace
