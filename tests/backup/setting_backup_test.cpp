@@ -172,9 +172,13 @@ TEST_F(BackupTab, NewFolderSaysInWordsWhyAFolderCannotBeMade) {
         f.txtnew_balder.setText("usbx");
         ui::clear_shown_boxes();
         const bool root = geteuid() == 0;
-        if (root) ASSERT_EQ(setresuid(65534, 65534, 0), 0) << "another user's rights";
+        if (root) {
+            ASSERT_EQ(setresuid(65534, 65534, 0), 0) << "another user's rights";
+        }
         click(f.cmdnew_folder);
-        if (root) ASSERT_EQ(setresuid(0, 0, 0), 0) << "root's rights back";
+        if (root) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0) << "root's rights back";
+        }
         EXPECT_EQ(box_texts(), std::vector<std::string>{c.words});
         EXPECT_EQ(boxes()[0].title, "Message");
         EXPECT_EQ(f.txtnew_balder.Text(), "usbx");
