@@ -32,7 +32,8 @@ struct Shop {
     std::string pos_printer, report_printer, cash_printer;
     // `setting_tax`, newest row, as stored: the total rate and the mode
     std::string tax_total, tax_mode;
-    // `setting_Charcter`, newest row; none while the shop has saved none
+    // `setting_Charcter`, newest row; none while the shop has saved none,
+    // or its newest row has no letter at all
     std::optional<CostLetters> cost_letters;
 };
 
@@ -52,7 +53,8 @@ Shop read_shop(db::Connection& c);
 // The settings tables read_shop reads: a write of any of them (and of no
 // other table) moves the settings version.
 std::vector<std::string> shop_tables();
-// The letters of the newest `setting_Charcter` row, if any.
+// The letters of the newest `setting_Charcter` row, a letter left NULL read
+// as empty; none without a row, or when the row has no letter at all.
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
 // The tax rule of the newest `setting_tax` row, as read_shop reads it.
 TaxRule read_tax_rule(db::Connection& c);
