@@ -332,7 +332,9 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                         if (*locker > 0 && alive(*locker)) holder_ = process_words(*locker, host_name());
                         return;
                     }
-                    const LockList list = locker ? lock_list_in(folder, scratch_err) : LockList::Blind;
+                    // (a folder where no file can be made has the file
+                    // locked as it is below, if at all: nothing is replaced)
+                    const LockList list = lock_list_in(folder, scratch_err);
                     if (list == LockList::Blind) {
                         refusal_ = named + " cannot use its lock file " + file_ + " (" + why +
                                    "), and this computer cannot tell whether a running program holds it: the "

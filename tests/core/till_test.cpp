@@ -190,27 +190,35 @@ TEST(TillClaim, ALockFileIsReplacedOnlyWhereTheListOfLocksIsSeenToWork) {
         const char* list_is;
         std::function<std::optional<std::string>()> list;  // nullptr: the system's own
         bool running;                                      // a program holds the file
-        const char* outcome;                               // held, taken or refused
-        const char* says;                                  // in the refusal
+        bool users_folder;  // else the folder is not the user's to write, and the file is readable to it
+        const char* outcome;  // held, taken or refused
+        bool replaced;
+        const char* says;  // in the refusal
     };
     const std::function<std::optional<std::string>()> hidden = [] { return std::string(); };
     const std::function<std::optional<std::string>()> unreadable = [] { return std::nullopt; };
+    const char* const unseen = "does not show the locks taken in the folder ";
     const Case cases[] = {
-        {"the system's, nobody holding", nullptr, false, "held", ""},
-        {"the system's, a program holding", nullptr, true, "taken", ""},
-        {"naming another device (btrfs), a program holding", list_on_another_device, true, "refused",
-         "does not show the locks taken in the folder "},
-        {"naming another device (btrfs), nobody holding", list_on_another_device, false, "refused",
-         "does not show the locks taken in the folder "},
-        {"hidden (a sandbox), a program holding", hidden, true, "refused", "does not show the locks taken in the folder "},
-        {"unreadable, a program holding", unreadable, true, "refused", "(/proc/locks) cannot be read"},
+        {"the system's, nobody holding", nullptr, false, true, "held", true, ""},
+        {"the system's, a program holding", nullptr, true, true, "taken", false, ""},
+        {"naming another device (btrfs), a program holding", list_on_another_device, true, true, "refused", false,
+         unseen},
+        {"naming another device (btrfs), nobody holding", list_on_another_device, false, true, "refused", false,
+         unseen},
+        {"hidden (a sandbox), a program holding", hidden, true, true, "refused", false, unseen},
+        {"unreadable, a program holding", unreadable, true, true, "refused", false, "(/proc/locks) cannot be read"},
+        // where nothing can be replaced, the file is locked as it is
+        {"unreadable, nobody holding a file the user may read", unreadable, false, false, "held", false, ""},
+        {"hidden, a program holding a file the user may read", hidden, true, false, "taken", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list_is);
         const Seams seams;
         TempDir dir;
-        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-        if (root()) {
+        // (the test's group is root's as well when root runs it)
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        if (root() && c.users_folder) {
             ASSERT_EQ(chown(dir.path().c_str(), kOther, kOther), 0);
         }
         const std::string file = dir.file("till-t1.lock");
@@ -222,18 +230,21 @@ TEST(TillClaim, ALockFileIsReplacedOnlyWhereTheListOfLocksIsSeenToWork) {
         } else {
             std::ofstream(file) << "tavrin till lock\n";
         }
-        fs::permissions(file, fs::perms::none);
+        fs::permissions(file, c.users_folder ? fs::perms::none
+                                             : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (!root() && !c.users_folder) fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
         struct stat before {};
         ASSERT_EQ(stat(file.c_str(), &before), 0);
         till_seams::lock_list = c.list;
         auto claim = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
         auto second = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
+        fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
         const std::string outcome = claim->held() ? "held" : claim->taken() ? "taken" : "refused";
         EXPECT_EQ(outcome, c.outcome) << claim->refusal();
         EXPECT_FALSE(second->held());  // never two
         struct stat after {};
         ASSERT_EQ(stat(file.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino == before.st_ino, outcome != "held");  // replaced only when held
+        EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
         if (outcome == "refused") {
             expect_in(claim->refusal(), {"The till \"t1\" cannot use its lock file " + file,
                                          "this computer cannot tell whether a running program holds it", c.says,
