@@ -132,9 +132,11 @@ int main(int argc, char** argv) {
     }
     // a second program of this till would share its held sales and parked
     // purchases: it is refused, and so is a till whose lock cannot be had.
-    // The till is held until the program ends, however it ends.
+    // The till is held until the program ends, however it ends, by a lock
+    // beside the database file the data source names: every program on that
+    // file shares it, whichever account runs it.
     const std::string till = till_name();
-    TillClaim claim(db::data_dir(), till);
+    TillClaim claim(till_lock_folder(source_database_file(), db::data_dir()), till);
     if (!claim.held()) {
         ui::msgbox(claim.taken() ? till_taken_message(till, claim.file(), claim.holder()) : claim.refusal(),
                    ui::OkOnly + ui::Critical, "tavrin");

@@ -9,7 +9,8 @@
 
 #include "form/domain/shop.h"
 
-// The letters of the newest `setting_Charcter` row. No row: error 3021.
+// The letters of the newest `setting_Charcter` row (read_cost_letters). No
+// letters (no row, or a row without any letter): error 3021.
 CostLetters cost_letters();
 
 // The code of `text` with the given letters (the domain's rule,
@@ -35,7 +36,7 @@ extern const char* const kNoCostLetters;
 // ones).
 class KeptCostLetters {
 public:
-    // As cost_code_text, with the kept letters (no letter row: error 3021).
+    // As cost_code_text, with the kept letters (no letters: error 3021).
     std::string code_text(std::string_view text);
     // As cost_code_display, with the kept letters.
     std::string code_display(std::string_view text);

@@ -16,6 +16,9 @@ namespace {
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
 
+// The first number of a document kind whose start is left empty.
+constexpr char kFirstDocument[] = "00001";
+
 // An optional sign followed by digits only: parsed exactly in 64 bits
 // (doubles lose digits above 2^53). Beyond the range: error 6.
 std::optional<std::int64_t> exact_digits(std::string_view s) {
@@ -202,8 +205,11 @@ std::string next_number(db::Connection& c, Kind kind) {
     const auto start = start_number(c, kind);
     if (!start && !k.fallback) rt::raise(rt::ErrNoCurrentRecord);
     // without a `setting_numer` row the kind's default start counts, so the
-    // codes already stored are never proposed again
-    const std::string from = start ? *start : std::string(k.fallback);
+    // codes already stored are never proposed again; a row that leaves the
+    // kind's start empty (or NULL, as another tool may write it) starts it
+    // at its default, a document at 00001
+    std::string from = start ? *start : std::string(k.fallback);
+    if (std::all_of(from.begin(), from.end(), is_blank)) from = k.fallback ? k.fallback : kFirstDocument;
     const auto newest = newest_code(c, kind);
     if (k.document_form) return propose_document(from, newest);
     return k.master_code ? propose_code(from, newest) : propose(from, newest);

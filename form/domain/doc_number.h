@@ -54,6 +54,9 @@
 // `setting_numer` row the stock item starts from "00101", customers and
 // suppliers from "00001" (then counting on from the newest stored code as
 // with a start number); the document kinds have no default and raise 3021.
+// A row whose start of the kind is empty (NULL, as another tool may leave
+// it, or blank) gives the kind's default start: "00101" for stock items,
+// "00001" for every other kind, documents included.
 // `newest_code(conn, kind)` alone gives the newest stored code (nullopt for
 // an empty table), for the re-proposals after a save.
 //
@@ -104,7 +107,7 @@ struct KindInfo {
 const KindInfo& info(Kind kind);
 
 // The kind's start number from the newest `setting_numer` row (nullopt when
-// the table has no row).
+// the table has no row; "" when it is NULL).
 std::optional<std::string> start_number(db::Connection& c, Kind kind);
 // The code of the kind's newest stored row (nullopt when there is none).
 std::optional<std::string> newest_code(db::Connection& c, Kind kind);

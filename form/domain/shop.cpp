@@ -63,10 +63,15 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
     auto rs = c.read("select *" + from(kLetters) + " ORDER BY srno DESC");
     if (rs.eof()) return std::nullopt;
     CostLetters letters;
+    bool any = false;
     for (int d = 0; d < 10; ++d) {
+        // a letter left empty (NULL, as another tool may write it) is empty
         const db::Value v = rs.field(std::to_string(d));
-        if (!v.is_null()) letters[std::size_t(d)] = v.raw();
+        letters[std::size_t(d)] = v.is_null() ? std::string() : v.raw();
+        any = any || !letters[std::size_t(d)]->empty();
     }
+    // a row without any letter sets no cost code
+    if (!any) return std::nullopt;
     return letters;
 }
 

@@ -34,7 +34,8 @@ struct Shop {
     // whether the shop has such a row
     std::string tax_total, tax_mode;
     bool tax_stored = false;
-    // `setting_Charcter`, newest row; none while the shop has saved none
+    // `setting_Charcter`, newest row; none while the shop has saved none,
+    // or its newest row has no letter at all
     std::optional<CostLetters> cost_letters;
 };
 
@@ -60,7 +61,8 @@ Shop read_shop(db::Connection& c);
 // The settings tables read_shop reads: a write of any of them (and of no
 // other table) moves the settings version.
 std::vector<std::string> shop_tables();
-// The letters of the newest `setting_Charcter` row, if any.
+// The letters of the newest `setting_Charcter` row, a letter left NULL read
+// as empty; none without a row, or when the row has no letter at all.
 std::optional<CostLetters> read_cost_letters(db::Connection& c);
 // The tax rule of the newest `setting_tax` row, as read_shop reads it and
 // tax_rule reads its rate (refused as tax_rule refuses).

@@ -1,6 +1,7 @@
 #include "form/domain/till.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,8 +15,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <vector>
+
+namespace till_seams {
+std::function<std::optional<std::string>()> lock_list;
+std::function<void()> between_open_and_lock;
+}  // namespace till_seams
 
 namespace {
 // The till's name as a file name: letters, digits, '-', '_' and '.' as they
@@ -54,8 +62,18 @@ std::string process_words(long pid, const std::string& host) {
 // held by a process this one cannot see, 0 when none is held, none when the
 // list cannot be read.
 std::optional<long> lock_holder(dev_t dev, ino_t ino) {
-    std::ifstream in("/proc/locks");
-    if (!in) return std::nullopt;
+    std::string text;
+    if (till_seams::lock_list) {
+        const std::optional<std::string> seen = till_seams::lock_list();
+        if (!seen) return std::nullopt;
+        text = *seen;
+    } else {
+        std::ifstream list("/proc/locks");
+        if (!list) return std::nullopt;
+        text.assign(std::istreambuf_iterator<char>(list), {});
+        if (list.bad()) return std::nullopt;
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         // "1: FLOCK  ADVISORY  WRITE 4711 fe:00:10954414 0 EOF"; a waiter's
@@ -124,6 +142,42 @@ bool still_named(int fd, const std::string& path) {
            open.st_ino == named.st_ino;
 }
 
+// Whether "not in the system's list of locks" means that nobody holds a
+// lock on a file of `folder`: a lock this program takes on a scratch file
+// there (nameless, or named only for the moment of its making) is found in
+// the list by the matching the real check uses (lock_holder).
+enum class LockList { Works, Blind, NoScratchFile };
+LockList lock_list_in(const std::string& folder, int& err) {
+    int fd = ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::string name = folder + "/.till-probe.XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
+            err = errno;
+            return LockList::NoScratchFile;
+        }
+        ::unlink(name.c_str());
+    }
+    struct stat st {};
+    LockList seen = LockList::Blind;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0) {
+        const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino);
+        if (locker && *locker != 0) seen = LockList::Works;
+    }
+    ::close(fd);
+    return seen;
+}
+
+// The name of a user of this computer ("uid 1234" when it has none).
+std::string user_name(uid_t uid) {
+    std::vector<char> buf(16384);
+    passwd pw {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_name && *found->pw_name)
+        return found->pw_name;
+    return "uid " + std::to_string(uid);
+}
+
 // A lock file this program can write: a file, not a link, open for
 // reading and writing (-1 and errno else).
 int open_usable(const std::string& path, int create) {
@@ -175,7 +229,32 @@ private:
 
 std::string again() { return " Until then tavrin does not start as this till."; }
 
+// "The shop's folder /srv/shop/data cannot be written by user "anna"", and
+// why when it is not the folder's mode.
+std::string unwritable_folder(const std::string& folder, int err) {
+    return "The shop's folder " + folder + " cannot be written by user \"" + user_name(::geteuid()) + "\"" +
+           (err == EROFS ? " (its disk is mounted read-only)" : "");
+}
+
+// ", \"root\"": the owner of `folder` as the fix names it ("" when unknown).
+std::string owner_of(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return "";
+    return ", \"" + user_name(st.st_uid) + "\"";
+}
+
 }  // namespace
+
+std::string till_lock_folder(const std::string& database_file, const std::string& otherwise) {
+    if (database_file.empty()) return otherwise;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file = fs::absolute(database_file, ec);
+    if (ec) file = database_file;
+    // the same file named through a link is the same file
+    if (fs::path seen = fs::weakly_canonical(file, ec); !ec) file = seen;
+    return file.lexically_normal().parent_path().string();
+}
 
 std::string till_name() {
     std::string name;
@@ -208,6 +287,17 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
             const int err = errno;
             struct stat st {};
             const bool there = ::lstat(file_.c_str(), &st) == 0;
+            if (!there && (err == EACCES || err == EPERM || err == EROFS)) {
+                // no file, and none can be made: the folder is not the
+                // shop's user's to write
+                refusal_ = unwritable_folder(folder, err) + ": the till \"" + till + "\" keeps its lock file " +
+                           file_ + " there. " +
+                           (err == EROFS ? std::string("Mount that disk for writing")
+                                         : "Give that user the right to write it (or run the program as its owner" +
+                                               owner_of(folder) + ")") +
+                           ", then start the program again." + again();
+                return;
+            }
             if (!there) continue;  // removed meanwhile: made anew
             if (S_ISDIR(st.st_mode)) {
                 // a folder in its place may hold the shop's own files: it is
@@ -231,14 +321,34 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                     continue;
                 }
                 if (::lstat(file_.c_str(), &st) != 0) continue;
+                const std::string why = unusable_why(file_, err);
+                // a file (another user's) may be held by a running program:
+                // replaced only when the list of locks shows that none is
+                bool replace = true;
+                int scratch_err = 0;
                 if (S_ISREG(st.st_mode)) {
-                    if (const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino); locker && *locker != 0) {
+                    const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino);
+                    if (locker && *locker != 0) {
                         if (*locker > 0 && alive(*locker)) holder_ = process_words(*locker, host_name());
                         return;
                     }
+                    // (a folder where no file can be made has the file
+                    // locked as it is below, if at all: nothing is replaced)
+                    const LockList list = lock_list_in(folder, scratch_err);
+                    if (list == LockList::Blind) {
+                        refusal_ = named + " cannot use its lock file " + file_ + " (" + why +
+                                   "), and this computer cannot tell whether a running program holds it: the "
+                                   "system's list of locks (/proc/locks) " +
+                                   (locker ? "does not show the locks taken in the folder " + folder
+                                           : std::string("cannot be read")) +
+                                   ". Make sure no tavrin program runs as this till, remove the file as its owner "
+                                   "(sudo rm " + file_ + "), then start the program again." + again();
+                        return;
+                    }
+                    // no scratch file there: neither is a new lock file
+                    replace = list == LockList::Works;
                 }
-                const std::string why = unusable_why(file_, err);
-                if (::unlink(file_.c_str()) == 0) {
+                if (replace && ::unlink(file_.c_str()) == 0) {
                     // (made anew here, or by a program starting meanwhile)
                     const int made = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
                     if (made >= 0 || errno == EEXIST) {
@@ -256,8 +366,11 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                 }
                 writable = false;
                 if (fd < 0) {
-                    refusal_ = named + " cannot use its lock file " + file_ + " (" + why +
-                               ") and cannot make it anew: the shop's user may not write the folder " + folder +
+                    const int cause = scratch_err ? scratch_err : errno;
+                    refusal_ = named + " cannot use its lock file " + file_ + " (" + why + ") and cannot make it anew: " +
+                               (cause == EROFS ? "the disk of the folder " + folder + " is mounted read-only"
+                                               : "the shop's user \"" + user_name(::geteuid()) +
+                                                     "\" may not write the folder " + folder) +
                                ". Remove the file as its owner (sudo rm " + file_ +
                                "), or give the shop's user write access to the folder, then start the program "
                                "again." + again();
@@ -265,6 +378,7 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                 }
             }
         }
+        if (till_seams::between_open_and_lock) till_seams::between_open_and_lock();
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             if (err == EWOULDBLOCK) {

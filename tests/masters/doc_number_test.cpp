@@ -150,6 +150,42 @@ TEST_F(DocNumberDb, DefaultsCountOnFromStoredCodesWithoutSettingsRow) {
     EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00008");
 }
 
+// A settings row that leaves the starts empty (NULL, as another tool may
+// write them, or blank) starts each kind at its default: documents at
+// 00001, stock items at 00101, and each counts on from its stored codes.
+TEST_F(DocNumberDb, AnEmptyStartGivesTheKindsDefault) {
+    struct Case {
+        Kind kind;
+        const char* first;
+        const char* stored;  // a row of the kind stored
+        const char* next;
+    };
+    const Case cases[] = {
+        {Kind::SalesInvoice, "00001", "INSERT INTO sale_invoice (sales_invoice) VALUES ('00041')", "00042"},
+        {Kind::SalesReturn, "00001", "INSERT INTO seles_return (seles_return_code) VALUES ('00009')", "00010"},
+        {Kind::Purchase, "00001", "INSERT INTO purchase (purchse_code) VALUES ('00099')", "00100"},
+        {Kind::PurchaseReturn, "00001", "INSERT INTO puchase_return (puchase_return_code) VALUES ('7')", "8"},
+        {Kind::StockItem, "00101", "INSERT INTO new_item1 (Item_code, New_item) VALUES ('00150', 'x')", "00151"},
+        {Kind::Customer, "00001", "INSERT INTO new_custem1 (custem_code) VALUES ('00003')", "00004"},
+        {Kind::Supplier, "00001", "INSERT INTO supplier1 (supplier_code) VALUES ('00012')", "00013"},
+    };
+    for (const char* row : {"INSERT INTO setting_numer DEFAULT VALUES",
+                            "INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+                            "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
+                            "VALUES ('', ' ', '', '', '', '', '')"}) {
+        SCOPED_TRACE(row);
+        for (const char* t : {"setting_numer", "sale_invoice", "seles_return", "purchase", "puchase_return",
+                              "new_item1", "new_custem1", "supplier1"})
+            conn().execute(std::string("DELETE FROM ") + t);
+        conn().execute(row);
+        for (const Case& c : cases) EXPECT_EQ(docno::next_number(conn(), c.kind), c.first) << docno::kind_name(c.kind);
+        for (const Case& c : cases) {
+            conn().execute(c.stored);
+            EXPECT_EQ(docno::next_number(conn(), c.kind), c.next) << docno::kind_name(c.kind);
+        }
+    }
+}
+
 TEST_F(DocNumberDb, StockItemsCountOnlyAbove100AndFollowTheNewestRow) {
     starts("00001", "00101", "00001");
     EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");

@@ -101,4 +101,24 @@ TEST_F(CostCode, WithoutLettersAWindowShowsItsStandInAndSaysSoOnce) {
     EXPECT_EQ(boxes().size(), 1u);
 }
 
+// Letters another tool left empty (NULL) are read as empty letters: a row
+// with none at all sets no cost code (the window's stand-in, said once), one
+// with some drops the digits whose letter is empty, as a stored empty letter
+// does; never "Invalid use of Null".
+TEST_F(CostCode, LettersLeftNullAreReadAsEmpty) {
+    KeptCostLetters kept;
+    conn().execute("INSERT INTO setting_Charcter DEFAULT VALUES");
+    EXPECT_FALSE(read_cost_letters(conn()));
+    EXPECT_EQ(kept.code_or("12.50", "-"), "-");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, kNoCostLetters);
+    conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
+                   "VALUES ('', '', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    EXPECT_FALSE(read_cost_letters(conn()));  // empty and NULL alike: no letter at all
+    conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
+                   "VALUES ('A', NULL, 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J')");
+    EXPECT_EQ(cost_code_text("120"), "CA");
+    EXPECT_EQ(cost_code_display("12.50"), "C.FA");
+}
+
 }  // namespace
