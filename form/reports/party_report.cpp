@@ -488,7 +488,7 @@ void PartyReportWindow::cmdsave_Click() {
     } catch (const SaveRefused&) {
         full_list();
         lock_boxes::tick_again(list, kFlagColumn, locks);
-        if (ui::ListItem row = list.FindItem(code_label.Caption()); row && !code_label.Caption().empty())
+        if (ui::ListItem row = code_label.Caption().empty() ? ui::ListItem() : list.FindItem(code_label.Caption()))
             if (!(listed(row) == edit_shown)) edit_row(row);
         throw;
     }

@@ -357,7 +357,7 @@ void frmitem_inventry::cmdsave_Click() {
     } catch (const SaveRefused&) {
         cc();
         lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
-        if (ui::ListItem row = lvitem_i.FindItem(labitem_c.Caption()); row && !labitem_c.Caption().empty()) {
+        if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {
             const masters::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
             if (now.name != edit_shown.name || now.sell != edit_shown.sell || now.rol != edit_shown.rol) edit_row(row);
         }
