@@ -68,6 +68,14 @@ void frmchack::Form_Activate() {
 
 void frmchack::tt_Timer() { dttime.setValue(rt::now().time); }
 
+namespace {
+
+SnapshotRow listed(const ui::ListItem& item) {
+    return {item.SubItem(1), item.SubItem(2), item.SubItem(3), item.SubItem(4), item.SubItem(5)};
+}
+
+}  // namespace
+
 void frmchack::cmdcancel_Click() {
     ui::ListItem item = lv.SelectedItem();
     if (!item) return;  // nothing listed, nothing selected: nothing to delete
@@ -75,15 +83,22 @@ void frmchack::cmdcancel_Click() {
     if (ui::msgbox("Are You Sure You Want To Delete The Record?", ui::YesNo + ui::Exclamation, "Delete") != ui::Yes)
         return;
     // a record already gone (deleted at another till) leaves the list too,
-    // and the box says so
+    // and the box says so; one changed at another till is shown as it now
+    // stands, and the box says so
     auto drop = [&] {
         lv.Remove(item.Index());
         if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
     };
     try {
-        delete_snapshot(conn(), srno);
-    } catch (const SaveRefused&) {
-        drop();
+        delete_snapshot(conn(), srno, listed(item));
+    } catch (const SaveRefused& r) {
+        if (r.kind != RefusalKind::Changed) {
+            drop();
+        } else if (const auto now = snapshot_row(conn(), srno)) {
+            int i = 1;
+            for (const std::string* v : {&now->date, &now->qty, &now->cost, &now->sell, &now->value})
+                item.setSubItem(i++, *v);
+        }
         throw;
     }
     drop();

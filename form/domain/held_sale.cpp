@@ -1,5 +1,6 @@
 #include "form/domain/held_sale.h"
 
+#include "form/domain/doc_number.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/refusal.h"
 #include "form/domain/sale_posting.h"
@@ -29,6 +30,10 @@ void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till,
     std::vector<SaleLine> lines;
     for (const HeldLine& l : sale.lines) lines.push_back({l.code, l.qty, l.rate, l.avg, l.last});
     db::Transaction t(c);
+    // the turn first, as a document save takes it: the rule is then read as
+    // the save before this one left it, and another till's short write is
+    // waited for, never met half-way as a busy database
+    docno::wait_turn(c);
     // the figures by the rule in force when the sale is held
     const TaxRule rule = read_tax_rule(c);
     const auto figures = sale_figures(lines, *discount, rule);
@@ -69,6 +74,7 @@ std::optional<Held> held_sale(db::Connection& c, const std::string& till, const 
 
 void cancel_held(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {
     db::Transaction t(c);
+    docno::wait_turn(c);
     delete_rows(c, till, rows);
     t.commit();
 }

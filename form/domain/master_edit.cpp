@@ -1,35 +1,118 @@
 #include "form/domain/master_edit.h"
 
+#include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
 #include "platform/db/connection.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"
 
 namespace masters {
 
+namespace {
+
+// Whether two stored texts of a figure column say the same figure ("12.5"
+// and "12.50"); texts that are no figure are compared as they are.
+bool same_figure(const std::string& a, const std::string& b) {
+    const auto x = db::figure(a), y = db::figure(b);
+    if (x && y) return *x == *y;
+    return a == b;
+}
+
+// The same for a 0/1 flag ("" and "0" both read 0).
+bool same_flag(const std::string& a, const std::string& b) {
+    const auto x = db::flag(a), y = db::flag(b);
+    if (x && y) return *x == *y;
+    return a == b;
+}
+
+// Whether a figure the user left in a box is the one the list showed.
+bool kept(const std::string& shown, rt::Currency now) {
+    const auto was = db::figure(shown);
+    return was && *was == now;
+}
+
+// The columns an UPDATE of one row sets, and their values.
+struct Assignments {
+    std::string sql;
+    db::Params values;
+    void set(const char* column, const std::string& value) {
+        sql += (sql.empty() ? "" : ", ") + std::string(column) + " = ?";
+        values.push_back(db::param(value));
+    }
+    // Sets them on every row of `table` whose `key` is `code` (nothing when
+    // none is set).
+    void write(db::Connection& c, const char* table, const char* key, const std::string& code) {
+        if (sql.empty()) return;
+        db::Params p = values;
+        p.push_back(db::param(code));
+        c.execute(std::string("UPDATE ") + table + " SET " + sql + " WHERE " + key + " = ?", p);
+    }
+};
+
+// A row's stored texts of `columns`, read inside the save (none when the
+// row is gone).
+std::optional<std::vector<std::string>> stored(db::Connection& c, const std::string& table, const std::string& key,
+                                               const std::string& code, const std::vector<const char*>& columns) {
+    std::string list;
+    for (const char* column : columns) list += (list.empty() ? "" : ", ") + std::string(column);
+    auto rs = c.read_first("SELECT " + list + " FROM " + table + " WHERE " + key + " = ? ORDER BY srno", code);
+    if (rs.eof()) return std::nullopt;
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < columns.size(); ++i) out.push_back(rs.field(i).text_or());
+    return out;
+}
+
+}  // namespace
+
+bool Lock::changed() const { return locked != db::flag(shown).value_or(false); }
+
 void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const std::optional<ItemEdit>& edit) {
     if (edit && rt::trim(edit->name).empty())
         throw SaveRefused(RefusalKind::Invalid, "Item " + edit->code + " needs a name: nothing was saved");
-    // Every statement writes the rows it names, and the number it wrote
-    // is the check that they are there: from the first write on, no other
-    // till writes until the commit.
     db::Transaction tx(c);
+    // the turn first: every row is then read as the save before this one
+    // left it, and stays so until the commit
+    docno::wait_turn(c);
     auto lock = c.prepare("UPDATE new_item1 SET lock = ? WHERE Item_code = ?");
     auto lochs = c.prepare("UPDATE stock1 SET lochs = ? WHERE Item_code = ?");
     for (const Lock& l : locks) {
+        if (!l.changed()) continue;
+        const auto now = stored(c, "new_item1", "Item_code", l.code, {"lock"});
+        if (!now) throw missing_row("Item " + l.code + " is not in the item list");
+        if (!same_flag((*now)[0], l.shown)) throw changed_row("Item " + l.code);
         const char* flag = l.locked ? "1" : "0";
         lock.run(flag, l.code);
-        if (c.rows_affected() == 0) throw missing_row("Item " + l.code + " is not in the item list");
         // an item whose stock row is gone has none to flag; its next
         // purchase brings the row back with the item master's flag
         lochs.run(flag, l.code);
     }
     if (edit) {
-        const std::string sell = edit->sell.text();
-        c.exec("UPDATE new_item1 SET New_item = ?, Sell_rate = ?, ROL_Qty = ? WHERE Item_code = ?", edit->name, sell,
-               edit->rol.text(), edit->code);
-        if (c.rows_affected() == 0) throw missing_row("Item " + edit->code + " is not in the item list");
-        c.exec("UPDATE stock1 SET new_item = ?, sell_price = ? WHERE Item_code = ?", edit->name, sell, edit->code);
-        c.exec("UPDATE non_item SET item = ?, sell_price = ? WHERE item_code = ?", edit->name, sell, edit->code);
+        const ItemShown& was = edit->shown;
+        const bool name = edit->name != was.name, sell = !kept(was.sell, edit->sell),
+                   rol = !kept(was.rol, edit->rol);
+        if (name || sell || rol) {
+            const auto now = stored(c, "new_item1", "Item_code", edit->code, {"New_item", "Sell_rate", "ROL_Qty"});
+            if (!now) throw missing_row("Item " + edit->code + " is not in the item list");
+            if ((name && (*now)[0] != was.name) || (sell && !same_figure((*now)[1], was.sell)) ||
+                (rol && !same_figure((*now)[2], was.rol)))
+                throw changed_row("Item " + edit->code);
+            const std::string rate = edit->sell.text();
+            Assignments item, stock, non_item;
+            if (name) {
+                item.set("New_item", edit->name);
+                stock.set("new_item", edit->name);
+                non_item.set("item", edit->name);
+            }
+            if (sell) {
+                item.set("Sell_rate", rate);
+                stock.set("sell_price", rate);
+                non_item.set("sell_price", rate);
+            }
+            if (rol) item.set("ROL_Qty", edit->rol.text());
+            item.write(c, "new_item1", "Item_code", edit->code);
+            stock.write(c, "stock1", "Item_code", edit->code);
+            non_item.write(c, "non_item", "item_code", edit->code);
+        }
     }
     tx.commit();
 }
@@ -48,25 +131,56 @@ PartyColumns columns(Party party) {
 
 void save_party_changes(db::Connection& c, Party party, const std::vector<Lock>& locks,
                         const std::optional<PartyEdit>& edit) {
-    const bool customer = party == Party::Customer;
-    if (edit && rt::trim(edit->name).empty())
-        throw SaveRefused(RefusalKind::Invalid, std::string(customer ? "Customer " : "Supplier ") + edit->code +
-                                                    " needs a name: nothing was saved");
+    const std::string who = party == Party::Customer ? "Customer " : "Supplier ";
+    if (edit && rt::trim(edit->now.name).empty())
+        throw SaveRefused(RefusalKind::Invalid, who + edit->code + " needs a name: nothing was saved");
     const PartyColumns t = columns(party);
-    const std::string table = t.table, code = t.code;
     db::Transaction tx(c);
-    auto flag = c.prepare("UPDATE " + table + " SET chack = ? WHERE " + code + " = ?");
+    // the turn first, as every save of the shop takes it
+    docno::wait_turn(c);
+    auto flag = c.prepare("UPDATE " + std::string(t.table) + " SET chack = ? WHERE " + t.code + " = ?");
     for (const Lock& l : locks) {
+        if (!l.changed()) continue;
+        const auto now = stored(c, t.table, t.code, l.code, {"chack"});
+        if (!now) throw missing_party(party, l.code);
+        if (!same_flag((*now)[0], l.shown)) throw changed_row(who + l.code);
         flag.run(l.locked ? "1" : "0", l.code);
-        if (c.rows_affected() == 0) throw missing_party(party, l.code);
     }
     if (edit) {
-        c.exec("UPDATE " + table + " SET " + t.name + " = ?, address = ?, cite = ?, " + t.telephone + " = ? WHERE " +
-                   code + " = ?",
-               edit->name, edit->address, edit->city, edit->telephone, edit->code);
-        if (c.rows_affected() == 0) throw missing_party(party, edit->code);
+        const PartyFields &was = edit->shown, &is = edit->now;
+        struct Field {
+            const char* column;
+            const std::string &shown, &now;
+        };
+        const Field fields[] = {{t.name, was.name, is.name},
+                                {"address", was.address, is.address},
+                                {"cite", was.city, is.city},
+                                {t.telephone, was.telephone, is.telephone}};
+        std::vector<const char*> names;
+        for (const Field& f : fields) names.push_back(f.column);
+        std::optional<std::vector<std::string>> now;  // read at the first changed field
+        Assignments changes;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            const Field& f = fields[i];
+            if (f.now == f.shown) continue;
+            if (!now) {
+                now = stored(c, t.table, t.code, edit->code, names);
+                if (!now) throw missing_party(party, edit->code);
+            }
+            if ((*now)[i] != f.shown) throw changed_row(who + edit->code);
+            changes.set(f.column, f.now);
+        }
+        changes.write(c, t.table, t.code, edit->code);
     }
-    c.exec("UPDATE " + table + " SET chack = '0' WHERE srno = (SELECT MIN(srno) FROM " + table + ")");
+    // the first party is kept unlocked, and written only when it is not
+    {
+        auto first = c.read_first("SELECT srno, chack FROM " + std::string(t.table) + " ORDER BY srno");
+        if (!first.eof() && db::flag(first.field("chack").text_or()) != std::optional<bool>(false)) {
+            const std::int64_t srno = first.field("srno").integer();
+            first.close();
+            c.exec("UPDATE " + std::string(t.table) + " SET chack = '0' WHERE srno = ?", srno);
+        }
+    }
     tx.commit();
 }
 

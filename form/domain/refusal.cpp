@@ -9,6 +9,11 @@ SaveRefused::SaveRefused(RefusalKind k, std::string words)
 
 SaveRefused missing_row(std::string what) { return SaveRefused(RefusalKind::Missing, std::move(what)); }
 
+SaveRefused changed_row(const std::string& what) {
+    return SaveRefused(RefusalKind::Changed,
+                       what + " was changed at another till: it is shown as it is now; make your change again");
+}
+
 std::string no_stock_row(const std::string& code) { return "Item " + code + " has no stock row"; }
 
 std::string unreadable_stock(const std::string& code) {

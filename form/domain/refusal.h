@@ -14,7 +14,8 @@ enum class RefusalKind {
     // stock row", "Supplier 00100 is not in the supplier list").
     Missing,
     // The document is not what its window showed: its net or total by its
-    // lines, or the tax rule it was computed with, changed since.
+    // lines, or the tax rule it was computed with, changed since; or a row an
+    // edit changes was changed at another till since its window listed it.
     Changed,
     // A figure the document cannot hold, or a document that holds nothing:
     // too large, a discount or adjustment past the whole, no lines.
@@ -44,6 +45,10 @@ struct SaveRefused : rt::Error {
 // A write that needs a row the shop no longer has (deleted, or never
 // imported): refused in plain words naming what is missing.
 SaveRefused missing_row(std::string what);
+// An edit of a row that another till changed since the window showed it:
+// "Item 00102 was changed at another till: it is shown as it is now; make
+// your change again" (`what`: "Item 00102").
+SaveRefused changed_row(const std::string& what);
 // Its words for an item whose stock row is gone: "Item 101 has no stock
 // row" (its stock in hand is unknown, so nothing may move it).
 std::string no_stock_row(const std::string& code);

@@ -1,6 +1,7 @@
 #include "form/domain/stock_snapshot.h"
 
 #include "form/domain/database.h"
+#include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
@@ -45,41 +46,80 @@ std::optional<rt::Currency> stock_value() {
     return t->exact_value;
 }
 
+namespace {
+
+std::string yesterday_of(const rt::DateTime& now) {
+    return rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
+}
+
+bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
+    auto last = c.read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday_of(now));
+    return !last.eof() && last.field("date").date() == now.date.add_days(-1);
+}
+
+}  // namespace
+
 // Every log-in after the first of the day reads no more than the stock rows
 // with a figure missing: the totals are summed only when they are written.
 void stock_snapshot() {
     const rt::DateTime now = rt::now();
-    const std::string yesterday = rt::format_date(now.date.add_days(-1), "yyyy/mm/dd");
-    auto last = conn().read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday);
-    const bool have_yesterday = !last.eof() && last.field("date").date() == now.date.add_days(-1);
-    last.close();
-    if (have_yesterday) {
+    auto& c = conn();
+    if (have_yesterday(c, now)) {
         // a stock row without a quantity or price is still told at every
         // log-in (error 94), as the sums tell it
-        auto missing = conn().read(
+        auto missing = c.read(
             "select qty, cost_price, sell_price from stock where qty IS NULL OR cost_price IS NULL OR sell_price IS NULL");
         if (!missing.eof())
             for (const char* col : {"qty", "cost_price", "sell_price"}) read(missing.field(col));
         return;
     }
-    const auto totals = stock_totals();
-    if (!totals) return;
-    const rt::Currency q = totals->qty, c = totals->cost, s = totals->sell, v = totals->value;
-    try {
-        conn().exec(
-            "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            yesterday, rt::format_time(now.time, "hh:mm:ss"), q.text(), c.text(), s.text(), v.text());
-    } catch (const rt::Error& e) {
-        // totals past what the snapshot holds: no snapshot that day, and the
-        // log-in goes on
-        if (e.number != rt::ErrDbBadNumber) throw;
+    db::Transaction tx(c);
+    // the turn first: another till logging in at the same moment has
+    // recorded the day by now, or records it after this one
+    docno::wait_turn(c);
+    if (have_yesterday(c, now)) {
+        tx.commit();
+        return;
     }
+    const auto totals = stock_totals();
+    if (!totals) {
+        tx.commit();
+        return;
+    }
+    const rt::Currency q = totals->qty, cost = totals->cost, s = totals->sell, v = totals->value;
+    try {
+        c.exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+               "VALUES (?, ?, ?, ?, ?, ?)",
+               yesterday_of(now), rt::format_time(now.time, "hh:mm:ss"), q.text(), cost.text(), s.text(), v.text());
+    } catch (const rt::Error& e) {
+        // totals past what the snapshot holds: no snapshot that day (the
+        // transaction is rolled back), and the log-in goes on
+        if (e.number != rt::ErrDbBadNumber) throw;
+        return;
+    }
+    tx.commit();
 }
 
-void delete_snapshot(db::Connection& c, const std::string& srno) {
+std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& srno) {
+    auto rs = c.read_first(
+        "SELECT [date], total_qty, tatal_cost1, total_sel_cost, total_balan_volus FROM total_cost WHERE srno = ?", srno);
+    if (rs.eof()) return std::nullopt;
+    auto text = [&rs](std::size_t i) { return rs.field(i).text_or(""); };
+    return SnapshotRow{text(0), text(1), text(2), text(3), text(4)};
+}
+
+void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown) {
     db::Transaction tx(c);
+    docno::wait_turn(c);
+    const auto now = snapshot_row(c, srno);
+    if (!now) throw missing_row("Stock-value record " + srno + " is no longer there");
+    auto same = [](const std::string& a, const std::string& b) {
+        const auto x = db::figure(a), y = db::figure(b);
+        return x && y ? *x == *y : a == b;
+    };
+    if (now->date != shown.date || !same(now->qty, shown.qty) || !same(now->cost, shown.cost) ||
+        !same(now->sell, shown.sell) || !same(now->value, shown.value))
+        throw changed_row("Stock-value record " + srno);
     c.exec("DELETE FROM total_cost WHERE srno = ?", srno);
-    if (c.rows_affected() == 0) throw missing_row("Stock-value record " + srno + " is no longer there");
     tx.commit();
 }

@@ -10,7 +10,9 @@ namespace db { class Connection; }
 
 // Records the totals of the whole stock in `total_cost`, dated yesterday,
 // unless the newest row up to yesterday is dated yesterday already. Nothing
-// is written when there is no stock row.
+// is written when there is no stock row. The write takes the save's turn
+// and looks again for yesterday's row after it, so two tills logging in at
+// once record one row between them.
 void stock_snapshot();
 
 // The live stock value at cost: quantity times cost of every stock row,
@@ -18,8 +20,20 @@ void stock_snapshot();
 // is no stock row.
 std::optional<rt::Currency> stock_value();
 
+// A snapshot row as the audit window lists it: its date and figures as
+// stored.
+struct SnapshotRow {
+    std::string date, qty, cost, sell, value;
+};
+
+// The snapshot row numbered `srno` as it now stands (none when it is gone).
+std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& srno);
+
 // Deletes the snapshot row numbered `srno` (one the audit window lists: a
 // row dated today or later, which only a clock set back leaves), in its own
-// transaction. Refuses (Missing) "Stock-value record 12 is no longer there"
-// when no such row is left.
-void delete_snapshot(db::Connection& c, const std::string& srno);
+// transaction after taking the save's turn, when it still holds what the
+// window showed (`shown`). Refuses (Missing) "Stock-value record 12 is no
+// longer there" when no such row is left, and (Changed) "Stock-value record
+// 12 was changed at another till: it is shown as it is now; make your change
+// again" when it no longer holds what was shown; nothing is deleted then.
+void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown);

@@ -13,6 +13,7 @@
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
+#include "form/common/lock_boxes.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
 #include "form/domain/rights.h"
@@ -433,42 +434,62 @@ void PartyReportWindow::repeat_Timer() {
     else rt::raise(rt::ErrInvalidPropertyValue);
 }
 
+namespace {
+
+// The hidden column holding the lock flag a row was listed with.
+constexpr int kFlagColumn = 8;
+
+masters::PartyFields listed(const ui::ListItem& row) {
+    return {row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4)};
+}
+
+bool operator==(const masters::PartyFields& a, const masters::PartyFields& b) {
+    return a.name == b.name && a.address == b.address && a.city == b.city && a.telephone == b.telephone;
+}
+
+}  // namespace
+
 void PartyReportWindow::list_DblClick() {
     ui::ListItem row = list.SelectedItem();
     if (!row) return;
-    code_label.setCaption(row.Text());
-    name_box.setText(row.SubItem(1));
-    txtaddrest.setText(row.SubItem(2));
-    txtcite.setText(row.SubItem(3));
-    txttele.setText(row.SubItem(4));
+    edit_row(row);
 }
 
-// Lock flags of the listed parties, the quick edit and the unlock of the
-// table's first party, saved together; then the full list again. A party
-// gone since the list was read refuses the save: the box names it over the
-// list as the shop now holds it, and the quick edit keeps its boxes.
+void PartyReportWindow::edit_row(ui::ListItem row) {
+    code_label.setCaption(row.Text());
+    edit_shown = listed(row);
+    name_box.setText(edit_shown.name);
+    txtaddrest.setText(edit_shown.address);
+    txtcite.setText(edit_shown.city);
+    txttele.setText(edit_shown.telephone);
+}
+
+// The lock boxes the user changed, the quick edit and the unlock of the
+// table's first party, saved together, each over what the list showed; then
+// the full list again. A refused save (a party gone, or changed at another
+// till since the list was read) shows its box over the list as the shop now
+// holds it: the boxes the user changed on other rows stay as he left them,
+// and the quick edit keeps its boxes unless its party changed meanwhile,
+// which it then shows as it now stands.
 void PartyReportWindow::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
-    std::vector<masters::Lock> locks;
-    const int n = list.Count();
-    locks.reserve(std::size_t(std::max(n, 0)));
-    for (int i = 1; i <= n; ++i) {
-        ui::ListItem row = list.Item(i);
-        locks.push_back({row.Text(), row.Checked()});
-    }
+    const std::vector<masters::Lock> locks = lock_boxes::changed(list, kFlagColumn);
     std::optional<masters::PartyEdit> edit;
     bool empty_name = false;
     if (!code_label.Caption().empty()) {
         if (name_box.Text().empty()) empty_name = true;
         else
-            edit = masters::PartyEdit{code_label.Caption(), name_box.Text(), txtaddrest.Text(), txtcite.Text(),
-                                      txttele.Text()};
+            edit = masters::PartyEdit{
+                code_label.Caption(), edit_shown, {name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text()}};
     }
     const Party party = std::string(twin.party_table) == "supplier1" ? Party::Supplier : Party::Customer;
     try {
         masters::save_party_changes(conn(), party, locks, edit);
     } catch (const SaveRefused&) {
         full_list();
+        lock_boxes::tick_again(list, kFlagColumn, locks);
+        if (ui::ListItem row = code_label.Caption().empty() ? ui::ListItem() : list.FindItem(code_label.Caption()))
+            if (!(listed(row) == edit_shown)) edit_row(row);
         throw;
     }
     if (edit) {
@@ -477,6 +498,7 @@ void PartyReportWindow::cmdsave_Click() {
         txtcite.setText("");
         code_label.setCaption("");
         txttele.setText("");
+        edit_shown = {};
     }
     if (empty_name) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
     full_list();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "form/common/report_layout.h"
+#include "form/domain/master_edit.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -160,6 +161,9 @@ public:
     ui::Timer clock{this, twin.clock_timer, 1000, true};
     ui::Timer repeat{this, twin.repeat_timer, 500, false};
     report::ReportEngine cr2;
+    // The name, address, city and telephone of the party in the quick edit
+    // as the list showed them when it was double-clicked.
+    masters::PartyFields edit_shown;
 
     // The full list over the range (ccv / cvv).
     void full_list();
@@ -183,6 +187,9 @@ private:
     void release();
     void repeat_Timer();
     void list_DblClick();
+    // The quick edit of a listed party: its code, its fields in the boxes
+    // and what the list showed of it (kept for the save to compare).
+    void edit_row(ui::ListItem row);
     void cmdsave_Click();
     void cmdprint_Click();
     void history_Click();

@@ -10,6 +10,7 @@
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "form/stock/frmpb.h"
+#include "form/common/lock_boxes.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
 #include "form/domain/rights.h"
@@ -323,20 +324,24 @@ void frmitem_inventry::item_renge() {
     fill.totals(t);
 }
 
-// The lock flags of every listed item and a quick edit, saved together;
-// then the full list again (the code box keeps its text). An item gone since
-// the list was read refuses the save: the box names it over the list as the
-// shop now holds it, and the quick edit keeps its boxes.
+namespace {
+
+// The column holding the lock flag a row was listed with.
+constexpr int kFlagColumn = 9;
+
+}  // namespace
+
+// The lock boxes the user changed and a quick edit, saved together, each
+// over what the list showed; then the full list again (the code box keeps
+// its text). A refused save (an item gone, or changed at another till since
+// the list was read) shows its box over the list as the shop now holds it:
+// the boxes the user changed on other rows stay as he left them, and the
+// quick edit keeps its boxes unless its item changed meanwhile, which it
+// then shows as it now stands.
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     if (ui::refused_entry(*this)) return;
-    std::vector<masters::Lock> locks;
-    const int n = lvitem_i.Count();
-    locks.reserve(std::size_t(std::max(n, 0)));
-    for (int i = 1; i <= n; ++i) {
-        ui::ListItem row = lvitem_i.Item(i);
-        locks.push_back({row.Text(), row.Checked()});
-    }
+    const std::vector<masters::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
     std::optional<masters::ItemEdit> edit;
     bool refused = false;
     if (!labitem_c.Caption().empty()) {
@@ -345,12 +350,17 @@ void frmitem_inventry::cmdsave_Click() {
         // whatever the boxes were given from code
         const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
         if (name.empty() || !sell || !rol) refused = true;
-        else edit = masters::ItemEdit{labitem_c.Caption(), name, *sell, *rol};
+        else edit = masters::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
     }
     try {
         masters::save_item_changes(conn(), locks, edit);
     } catch (const SaveRefused&) {
         cc();
+        lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
+        if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {
+            const masters::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
+            if (now.name != edit_shown.name || now.sell != edit_shown.sell || now.rol != edit_shown.rol) edit_row(row);
+        }
         throw;
     }
     if (refused) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
@@ -359,6 +369,7 @@ void frmitem_inventry::cmdsave_Click() {
         txtsell_rete.setText("");
         txtsih.setText("");
         labitem_c.setCaption("");
+        edit_shown = {};
     }
     cc();
 }
@@ -366,10 +377,15 @@ void frmitem_inventry::cmdsave_Click() {
 void frmitem_inventry::lvitem_i_DblClick() {
     ui::ListItem row = lvitem_i.SelectedItem();
     if (!row) return;
+    edit_row(row);
+}
+
+void frmitem_inventry::edit_row(ui::ListItem row) {
     labitem_c.setCaption(row.Text());
-    txtitem_name.setText(row.SubItem(1));
-    txtsell_rete.setText(row.SubItem(3));
-    txtsih.setText(row.SubItem(11));
+    edit_shown = {row.SubItem(1), row.SubItem(3), row.SubItem(11)};
+    txtitem_name.setText(edit_shown.name);
+    txtsell_rete.setText(edit_shown.sell);
+    txtsih.setText(edit_shown.rol);
 }
 
 // The list as shown into report_inventy_item, the preview, and the table

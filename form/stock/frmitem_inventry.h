@@ -3,6 +3,7 @@
 // costs, last purchase and sale, stock value and reorder level; locks and
 // quick edits, a code filter, a code range and the printed list.
 #include "form/common/report_layout.h"
+#include "form/domain/master_edit.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -54,6 +55,9 @@ public:
     ui::Label labre{this, "labre"};
     ui::Timer tt{this, "tt", 1000};
     report::ReportEngine cr1;
+    // The name, sell rate and reorder level of the row in the quick edit as
+    // the list showed them when it was double-clicked.
+    masters::ItemShown edit_shown;
 
     // Every stock item; the items whose code holds the filter text; the
     // items from labfrange to lablrange.
@@ -75,6 +79,9 @@ private:
     void cmditem_history_Click();
     void cmdtra_Click();
     bool allowed(const char* table) const;
+    // The quick edit of a listed row: its code, its figures in the boxes and
+    // what the list showed of it (kept for the save to compare).
+    void edit_row(ui::ListItem row);
     report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmitem_inventry)

@@ -1,11 +1,14 @@
 // The daily stock-value snapshot, the audit window that deletes rows dated
 // today or later, and the stock-unbalance list.
+#include <map>
+
 #include "core_support.h"
 #include "form/core/frmchack.h"
 #include "form/core/frmmen.h"
 #include "form/domain/refusal.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/stock/frmunbalance.h"
+#include "support/short_write.h"
 
 using namespace testing_support;
 using core_test::CoreTest;
@@ -225,6 +228,33 @@ TEST_F(AuditTest, ARecordGoneSinceTheListWasReadIsNamedAndLeavesTheList) {
     EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
 }
 
+// A record changed at another till after the list was read: the box says
+// so, nothing is deleted, and the list shows the record as it now stands;
+// a second Delete over what is shown now deletes it.
+TEST_F(AuditTest, ARecordChangedSinceTheListWasReadIsShownAsItNowStands) {
+    auto& w = shown();
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("UPDATE total_cost SET total_balan_volus = 33 WHERE srno = 2");
+    click_item(w.lv, 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text,
+              "Stock-value record 2 was changed at another till: it is shown as it is now; make your change again");
+    EXPECT_EQ(boxes()[1].title, "Message");
+    EXPECT_EQ(count("total_cost"), 2);
+    ASSERT_EQ(w.lv.Count(), 2);
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "33");
+    EXPECT_EQ(w.lv.Item(1).SubItem(5), "11");
+    click_item(w.lv, 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    EXPECT_EQ(boxes().size(), 3u) << last_box_text();
+    EXPECT_EQ(column("select total_balan_volus from total_cost"), (std::vector<std::string>{"11"}));
+    EXPECT_EQ(w.lv.Count(), 1);
+}
+
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
     click(shown().cmdexit);
     EXPECT_FALSE(frmchack_loaded());
@@ -232,8 +262,9 @@ TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
     EXPECT_EQ(frmchack().lv.Count(), 1);
 }
 
-// With no window: a record is deleted once, in a transaction of its own;
-// one that is gone is named.
+// With no window: a record is deleted once, in a transaction of its own,
+// when it still holds what the window listed; one that is gone, or changed
+// at another till since it was listed, is named and kept as it is.
 class SnapshotDelete : public DbTest {
 protected:
     void SetUp() override {
@@ -242,29 +273,84 @@ protected:
     }
 };
 
-TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceAndThenNamedAsGone) {
-    for (const char* d : {"2026/12/01", "2026/12/30", "2026/12/31"})
+TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
+    for (const char* d : {"2026/12/01", "2026/12/30", "2026/12/31", "2027/01/02"})
         conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
                     "total_balan_volus) VALUES (?, '10:00:00', 1, 1, 1, 1)",
                     d);
-    delete_snapshot(conn(), "2");
+    // the rows as the audit window lists them
+    std::map<std::string, SnapshotRow> listed;
+    for (const char* srno : {"2", "3", "4"}) listed[srno] = snapshot_row(conn(), srno).value();
+    EXPECT_EQ(listed["2"].value, "1");
+    EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
+    delete_snapshot(conn(), "2", listed["2"]);
     EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
-              (std::vector<std::string>{"1 2026/12/01", "3 2026/12/31"}));
+              (std::vector<std::string>{"1 2026/12/01", "3 2026/12/31", "4 2027/01/02"}));
     db::Connection other;
     other.open("DSN=" + dsn_name);
     other.exec("DELETE FROM total_cost WHERE srno = 3");
-    for (const char* srno : {"2", "3"}) {
+    other.exec("UPDATE total_cost SET total_balan_volus = 9 WHERE srno = 4");
+    struct Case {
+        const char* srno;
+        SnapshotRow shown;
+        RefusalKind kind;
+        const char* words;
+    } cases[] = {
+        {"2", listed["2"], RefusalKind::Missing, "Stock-value record 2 is no longer there"},
+        {"3", listed["3"], RefusalKind::Missing, "Stock-value record 3 is no longer there"},
+        {"4", listed["4"], RefusalKind::Changed,
+         "Stock-value record 4 was changed at another till: it is shown as it is now; make your change again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.srno);
         try {
-            delete_snapshot(conn(), srno);
-            ADD_FAILURE() << "deleted " << srno;
+            delete_snapshot(conn(), c.srno, c.shown);
+            ADD_FAILURE() << "deleted";
         } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Missing);
-            EXPECT_EQ(r.description, std::string("Stock-value record ") + srno + " is no longer there");
+            EXPECT_EQ(r.kind, c.kind);
+            EXPECT_EQ(r.description, c.words);
         }
+        EXPECT_EQ(count("total_cost"), 2);
+        EXPECT_FALSE(conn().in_transaction());
     }
+    // the same figure written another way is no change
+    other.exec("UPDATE total_cost SET total_balan_volus = '9.00' WHERE srno = 4");
+    SnapshotRow now = listed["4"];
+    now.value = "9";
+    delete_snapshot(conn(), "4", now);
     EXPECT_EQ(count("total_cost"), 1);
-    EXPECT_FALSE(conn().in_transaction());
     EXPECT_TRUE(ui::loaded_forms().empty());
+}
+
+// Another till writes at the moment this one deletes a record or records
+// yesterday's stock value: this till waits for that write, and two tills
+// logging in at once record one row for the day between them.
+TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
+    conn().close();
+    watch_waits([&] { connect(); });
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
+    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('101', 'Tea', '0')");
+    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+                "VALUES ('101', 'Tea', 2, '0', 3, 1)");
+    conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+                "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
+    {
+        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        delete_snapshot(conn(), "1", snapshot_row(conn(), "1").value());
+        EXPECT_TRUE(other.met());
+    }
+    EXPECT_EQ(count("total_cost"), 0);
+    EXPECT_EQ(count("sec_log"), 1);
+    {
+        // the other till records the day as this one logs in
+        ShortWrite other(db_file_, "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
+                                   "total_balan_volus) VALUES ('2026/12/11', '09:59:59', 2, 1, 3, 2)");
+        stock_snapshot();
+        EXPECT_TRUE(other.met());
+    }
+    EXPECT_EQ(column("select [date] || '|' || [time] from total_cost"),
+              (std::vector<std::string>{"2026/12/11|09:59:59"}));
+    EXPECT_FALSE(conn().in_transaction());
 }
 
 // ---- the stock-unbalance list ---------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "form/common/Misc.h"
+#include "form/domain/master_edit.h"
 #include "form/core/frmmen.h"
 #include "form/stock/frmpb.h"
 #include "form/stock/frmitem_inventry.h"
@@ -446,11 +447,13 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
         EXPECT_TRUE(boxes().empty()) << last_box_text();
         EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/2.5");
         conn().execute("UPDATE new_item1 SET Sell_rate = 1");
+        f.cc();  // listed again, as it stands now
     }
 }
 
-// An item removed at another till after the list was read: the save names
-// it and writes nothing, the list shows the items as they now are, and the
+// An item removed at another till after the list was read, whose box the
+// user changed: the save names it and writes nothing, the list shows the
+// items as they now are with the user's other boxes as he left them, and the
 // quick edit keeps its boxes for another try.
 TEST_F(Inventory, AnItemGoneSinceTheListWasReadRefusesTheSave) {
     item("00101", "Soap");
@@ -459,6 +462,7 @@ TEST_F(Inventory, AnItemGoneSinceTheListWasReadRefusesTheSave) {
     login();
     auto& f = shown(frmitem_inventry());
     check(f.lvitem_i, 1);
+    check(f.lvitem_i, 3);
     dbl_click_item(f.lvitem_i, 2);
     f.txtsell_rete.setText("15");
     db::Connection other;
@@ -470,12 +474,68 @@ TEST_F(Inventory, AnItemGoneSinceTheListWasReadRefusesTheSave) {
     EXPECT_EQ(boxes()[0].title, "Message");
     EXPECT_EQ(column("select lock || '/' || Sell_rate from new_item1 order by srno"), (Strings{"0/12.5", "0/12.5"}));
     EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
+    EXPECT_TRUE(f.lvitem_i.Item(1).Checked());
     EXPECT_EQ(f.labitem_c.Caption(), "00102");
     EXPECT_EQ(f.txtsell_rete.Text(), "15");
     click(f.cmdsave);
     EXPECT_EQ(boxes().size(), 1u) << last_box_text();
-    EXPECT_EQ(column("select Item_code || '/' || sell_price from stock1 order by srno"),
-              (Strings{"00101/12.5", "00102/15", "00103/12.5"}));
+    EXPECT_EQ(column("select Item_code || '/' || sell_price || '/' || lochs from stock1 order by srno"),
+              (Strings{"00101/12.5/1", "00102/15/0", "00103/12.5/0"}));
+}
+
+// Two tills on one shop, both with the list read: the other till reprices
+// Rice and locks Soap; this till renames Rice. Both changes are kept, and
+// the lock stays. Then both reprice Rice: this till's save is refused by
+// name, nothing is written, and the quick edit shows Rice as it now
+// stands, for the user to make his change again; his tick on another row
+// stays as he left it.
+TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
+    item("00101", "Soap");
+    item("00102", "Rice", "10", "120");
+    item("00103", "Tea");
+    login();
+    auto& f = shown(frmitem_inventry());
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    auto other_saves = [&](const std::string& sell) {
+        const std::string was = value("select Sell_rate from new_item1 where Item_code = '00102'");
+        masters::save_item_changes(other, {{"00101", "0", true}},
+                                   masters::ItemEdit{"00102", {"Rice", was, "5"}, "Rice", rt::Currency::parse(sell),
+                                                     rt::Currency::parse("5")});
+    };
+    dbl_click_item(f.lvitem_i, 2);
+    other_saves("130");
+    f.txtitem_name.setText("Rice 2kg");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select Item_code || '/' || New_item || '/' || Sell_rate || '/' || lock from new_item1 order by srno"),
+              (Strings{"00101/Soap/12.5/1", "00102/Rice 2kg/130/0", "00103/Tea/12.5/0"}));
+    EXPECT_EQ(column("select new_item || '/' || sell_price || '/' || lochs from stock1 order by srno"),
+              (Strings{"Soap/12.5/1", "Rice 2kg/130/0", "Tea/12.5/0"}));
+    EXPECT_EQ(f.lvitem_i.Item(2).SubItem(3), "130");
+    EXPECT_TRUE(f.lvitem_i.Item(1).Checked());
+
+    dbl_click_item(f.lvitem_i, 2);
+    check(f.lvitem_i, 3);
+    f.txtsell_rete.setText("125");
+    conn().exec("UPDATE new_item1 SET Sell_rate = 140 WHERE Item_code = '00102'");  // the other till again
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Item 00102 was changed at another till: it is shown as it is now; make your change again");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(column("select Sell_rate || '/' || lock from new_item1 order by srno"),
+              (Strings{"12.5/1", "140/0", "12.5/0"}));
+    EXPECT_EQ(f.lvitem_i.Item(2).SubItem(3), "140");
+    EXPECT_EQ(f.labitem_c.Caption(), "00102");
+    EXPECT_EQ(f.txtsell_rete.Text(), "140");
+    EXPECT_EQ(f.txtitem_name.Text(), "Rice 2kg");
+    EXPECT_TRUE(f.lvitem_i.Item(3).Checked());
+    // the change made again, over what is shown now
+    f.txtsell_rete.setText("125");
+    click(f.cmdsave);
+    EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+    EXPECT_EQ(column("select Sell_rate || '/' || lock from new_item1 order by srno"),
+              (Strings{"12.5/1", "125/0", "12.5/1"}));
 }
 
 TEST_F(Inventory, AFailedSaveWritesNothing) {
@@ -486,6 +546,7 @@ TEST_F(Inventory, AFailedSaveWritesNothing) {
     login();
     auto& f = shown(frmitem_inventry());
     check(f.lvitem_i, 1);
+    check(f.lvitem_i, 2);
     click(f.cmdsave);
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "0"}));

@@ -1,6 +1,8 @@
 // The lock flags and quick edits of items, customers and suppliers, saved
 // with no window loaded: every table that holds what an edit changes agrees
-// afterwards, and a row removed at another till after it was listed refuses
+// afterwards; a save writes only what its user changed, over what the list
+// showed, so another till's changes to other fields and rows stay; a row
+// removed, or a field changed, at another till after it was listed refuses
 // the whole save with words, writing nothing.
 #include "form/domain/database.h"
 #include "form/domain/master_edit.h"
@@ -9,6 +11,9 @@
 #include "platform/db/connection.h"
 #include "platform/ui/form.h"
 #include "support/fixture.h"
+#include "support/short_write.h"
+
+#include <map>
 
 using namespace testing_support;
 using Strings = std::vector<std::string>;
@@ -76,9 +81,11 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
         // a non-inventory code: the row the counter sells it from follows
         {"5", "Paper Bag", "2.25", "0", "Paper Bag/2.25/0/0 | - | Paper Bag/2.25"},
     };
+    const std::map<std::string, masters::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        masters::save_item_changes(conn(), {}, masters::ItemEdit{c.code, c.name, cur(c.sell), cur(c.rol)});
+        masters::save_item_changes(conn(), {},
+                                   masters::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
         EXPECT_EQ(item_rows(c.code), c.after);
     }
     EXPECT_EQ(item_rows("00101"), "Soap/12.5/5/0 | Soap/12.5/0 | -");  // no other item changed
@@ -94,11 +101,11 @@ TEST_F(Edits, LocksAreWrittenForTheListedItemsInBothTables) {
     item("00103", "Tea", "9");
     conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
     conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
-    masters::save_item_changes(conn(), {{"00101", true}, {"00102", true}}, std::nullopt);
+    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
     EXPECT_EQ(column("select Item_code || ':' || lock from new_item1 order by srno"),
               (Strings{"00101:1", "00102:1", "00103:1"}));  // 00103 not listed: kept
     EXPECT_EQ(column("select Item_code || ':' || lochs from stock1 order by srno"), (Strings{"00101:1", "00103:1"}));
-    masters::save_item_changes(conn(), {{"00101", false}, {"00103", false}}, std::nullopt);
+    masters::save_item_changes(conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "1", "0"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"0", "0"}));
 }
@@ -117,12 +124,14 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         RefusalKind kind;
         const char* words;
     } cases[] = {
-        {"a listed item", {{"00101", true}, {"00103", true}}, masters::ItemEdit{"00102", "Rice", cur("90"), cur("5")},
+        {"a listed item", {{"00101", "0", true}, {"00103", "0", true}},
+         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, RefusalKind::Missing,
+         "Item 00103 is not in the item list"},
+        {"the edited item", {{"00101", "0", true}}, masters::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
          RefusalKind::Missing, "Item 00103 is not in the item list"},
-        {"the edited item", {{"00101", true}}, masters::ItemEdit{"00103", "Tea", cur("10"), cur("5")},
-         RefusalKind::Missing, "Item 00103 is not in the item list"},
-        {"an edit without a name", {{"00101", true}}, masters::ItemEdit{"00102", "  ", cur("90"), cur("5")},
-         RefusalKind::Invalid, "Item 00102 needs a name: nothing was saved"},
+        {"an edit without a name", {{"00101", "0", true}},
+         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, RefusalKind::Invalid,
+         "Item 00102 needs a name: nothing was saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,13 +174,14 @@ TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
         SCOPED_TRACE(t.gone);
         for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
-        masters::save_party_changes(conn(), t.party, {{"00001", true}, {"00002", true}},
-                                    masters::PartyEdit{"00003", "Bob's Bakery", "", "Port", "0112"});
+        masters::save_party_changes(
+            conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
+            masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
         // a party not listed keeps its flag
-        masters::save_party_changes(conn(), t.party, {{"00003", true}}, std::nullopt);
+        masters::save_party_changes(conn(), t.party, {{"00003", "0", true}}, std::nullopt);
         EXPECT_EQ(column(t.rows)[1].substr(0, 8), "00002:1:");
         EXPECT_EQ(column(t.rows)[2].substr(0, 8), "00003:1:");
     }
@@ -192,10 +202,11 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
             std::optional<masters::PartyEdit> edit;
             std::string words;
         } cases[] = {
-            {{{"00002", false}, {"00003", false}}, std::nullopt, t.gone},
-            {{{"00002", false}}, masters::PartyEdit{"00003", "Cleo", "", "", ""}, t.gone},
-            {{{"00002", false}},
-             masters::PartyEdit{"00002", "", "", "", ""},
+            {{{"00002", "1", false}, {"00003", "1", false}}, std::nullopt, t.gone},
+            {{{"00002", "1", false}}, masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
+             t.gone},
+            {{{"00002", "1", false}},
+             masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
              std::string(t.party == Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
         };
         for (const Case& c : cases) {
@@ -208,6 +219,196 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
             EXPECT_EQ(column(t.rows), before);  // the first party's unlock not written either
         }
     }
+}
+
+// ---- two tills editing the same rows -----------------------------------------
+
+// Both tills listed the items (00101 Soap 12.5, reorder 5, unlocked; 00102
+// Rice 120, reorder 5, unlocked); the other till saves first, then this
+// one, over what its list showed. A field only one of them changed keeps
+// that change; a field both changed refuses this till's whole save, naming
+// the row, and leaves the other till's value.
+TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
+    const masters::ItemShown rice{"Rice", "120", "5"};
+    const std::string changed_words =
+        "Item 00102 was changed at another till: it is shown as it is now; make your change again";
+    struct Save {
+        std::vector<Lock> locks;
+        std::optional<masters::ItemEdit> edit;
+    };
+    struct Case {
+        const char* what;
+        Save other, mine;
+        const char* refused;  // "" saved
+        const char* after;    // 00101 | 00102 in the item master and the stock row
+    } cases[] = {
+        {"a price there, a name here",
+         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         "",
+         "Soap/12.5/5/0 | Soap/12.5/0 || Rice 2kg/130/5/0 | Rice 2kg/130/0"},
+        {"a name there, a price and reorder level here",
+         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("125"), cur("8")}},
+         "",
+         "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/125/8/0 | Rice 5kg/125/0"},
+        {"a lock there, an edit of another item here",
+         {{{"00101", "0", true}}, std::nullopt},
+         {{{"00102", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         "",
+         "Soap/12.5/5/1 | Soap/12.5/1 || Rice 2kg/120/5/1 | Rice 2kg/120/1"},
+        {"a price both there and here",
+         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{{"00101", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
+         changed_words.c_str(),
+         "Soap/12.5/5/0 | Soap/12.5/0 || Rice/130/5/0 | Rice/130/0"},
+        {"a name both there and here",
+         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         changed_words.c_str(),
+         "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/120/5/0 | Rice 5kg/120/0"},
+        {"a lock both there and here",
+         {{{"00102", "0", true}}, std::nullopt},
+         {{{"00102", "0", true}}, std::nullopt},
+         changed_words.c_str(),
+         "Soap/12.5/5/0 | Soap/12.5/0 || Rice/120/5/1 | Rice/120/1"},
+    };
+    Till other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        conn().exec("DELETE FROM new_item1");
+        conn().exec("DELETE FROM stock1");
+        item("00101", "Soap", "12.5");
+        item("00102", "Rice", "120");
+        masters::save_item_changes(other.c, c.other.locks, c.other.edit);
+        try {
+            masters::save_item_changes(conn(), c.mine.locks, c.mine.edit);
+            EXPECT_STREQ(c.refused, "");
+        } catch (const SaveRefused& r) {
+            EXPECT_EQ(r.kind, RefusalKind::Changed);
+            EXPECT_EQ(r.description, c.refused);
+        }
+        auto stock_item = [&](const std::string& code) {
+            const std::string rows = item_rows(code);
+            return rows.substr(0, rows.size() - std::string(" | -").size());
+        };
+        EXPECT_EQ(stock_item("00101") + " || " + stock_item("00102"), c.after);
+        EXPECT_FALSE(conn().in_transaction());
+    }
+}
+
+// The same for customers and suppliers: each field compared alone, another
+// till's lock on a party kept, a field both changed refused by name.
+TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
+    Till other;
+    for (const PartyTable& t : party_tables) {
+        const std::string who = t.party == Party::Customer ? "Customer" : "Supplier";
+        SCOPED_TRACE(who);
+        const masters::PartyFields listed{"P00003", "Main St", "Town", "0771"};
+        auto edit = [&](const char* name, const char* address, const char* telephone) {
+            return masters::PartyEdit{"00003", listed, {name, address, "Town", telephone}};
+        };
+        struct Save {
+            std::vector<Lock> locks;
+            std::optional<masters::PartyEdit> edit;
+        };
+        struct Case {
+            const char* what;
+            Save other, mine;
+            std::string refused;
+            Strings after;  // flag:name/address/city/telephone, rows 00002 and 00003
+        } cases[] = {
+            {"a telephone there, an address here",
+             {{}, edit("P00003", "Main St", "0999")},
+             {{}, edit("P00003", "Quay 1", "0771")},
+             "",
+             {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:P00003/Quay 1/Town/0999/Admin"}},
+            {"a lock there, another party's lock and edit here",
+             {{{"00003", "0", true}}, std::nullopt},
+             {{{"00002", "0", true}}, masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
+                                                         {"Bob", "Main St", "Town", "0771"}}},
+             "",
+             {"00002:1:Bob/Main St/Town/0771/Admin", "00003:1:P00003/Main St/Town/0771/Admin"}},
+            {"a name both there and here",
+             {{}, edit("Cleo", "Main St", "0771")},
+             {{{"00002", "0", true}}, edit("Clea", "Main St", "0771")},
+             who + " 00003 was changed at another till: it is shown as it is now; make your change again",
+             {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:Cleo/Main St/Town/0771/Admin"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            conn().exec(std::string("DELETE FROM ") + (t.party == Party::Customer ? "new_custem1" : "supplier1"));
+            for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
+            masters::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
+            try {
+                masters::save_party_changes(conn(), t.party, c.mine.locks, c.mine.edit);
+                EXPECT_EQ(c.refused, "");
+            } catch (const SaveRefused& r) {
+                EXPECT_EQ(r.kind, RefusalKind::Changed);
+                EXPECT_EQ(r.description, c.refused);
+            }
+            const Strings rows = column(t.rows);
+            EXPECT_EQ(Strings(rows.begin() + 1, rows.end()), c.after);
+        }
+    }
+}
+
+// A save writes the rows and fields its user changed and no other: the
+// rows it left alone, and the first party when it is unlocked already, are
+// never written (another till's write there is never undone).
+TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
+    item("00101", "Soap", "12.5");
+    item("00102", "Rice", "120");
+    item("00103", "Tea", "9");
+    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
+                "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
+    conn().exec("CREATE TABLE written (what TEXT)");
+    const struct {
+        const char* table;
+        const char* says;
+    } watched[] = {
+        {"new_item1", "'item ' || NEW.Item_code || ' ' || (OLD.New_item IS NOT NEW.New_item) || "
+                      "(OLD.Sell_rate IS NOT NEW.Sell_rate) || (OLD.ROL_Qty IS NOT NEW.ROL_Qty) || (OLD.lock IS NOT NEW.lock)"},
+        {"stock1", "'stock ' || NEW.Item_code"},
+        {"new_custem1", "'customer ' || NEW.custem_code"},
+    };
+    for (const auto& w : watched)
+        conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
+                    " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
+    // the list as read: every box as it was but Soap's, ticked; Rice's name changed
+    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
+                               masters::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
+    EXPECT_EQ(column("select what from written order by rowid"),
+              (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
+    conn().exec("DELETE FROM written");
+    // Cleo unlocked; the walk-in customer is unlocked already
+    masters::save_party_changes(conn(), Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
+}
+
+// Another till writes at the moment this till saves its edits: this till
+// waits for that write, as a document save does, and its own is stored.
+TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
+    db::Connection till;
+    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    item("00101", "Soap", "12.5");
+    conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
+    {
+        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        masters::save_item_changes(till, {{"00101", "0", true}},
+                                   masters::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
+        EXPECT_TRUE(other.met());
+    }
+    {
+        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        masters::save_party_changes(
+            till, Party::Customer, {},
+            masters::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
+        EXPECT_TRUE(other.met());
+    }
+    EXPECT_EQ(item_rows("00101"), "Soap/13/5/1 | Soap/13/1 | -");
+    EXPECT_EQ(value("select telephone from new_custem1"), "0772");
+    EXPECT_EQ(count("sec_log"), 2);
 }
 
 }  // namespace

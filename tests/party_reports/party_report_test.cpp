@@ -1,6 +1,7 @@
 // The customers and suppliers reports: turnover figures, the range and its
 // steps, locks and quick edits, rights and the printed list.
 #include <filesystem>
+#include <functional>
 
 #include "form/core/frmmen.h"
 #include "form/reports/frmCustomers_Report.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/number_box.h"
 
 using namespace testing_support;
+using Strings = std::vector<std::string>;
 
 namespace {
 
@@ -401,9 +403,10 @@ TEST_F(PartyTest, QuickEdit) {
     EXPECT_EQ(f.labcus_cod.Caption(), "00002");
 }
 
-// A party removed at another till after the list was read: the save names
-// it and writes nothing (not even the first party's unlock), the list shows
-// the parties as they now are, and the quick edit keeps its boxes.
+// A party removed at another till after the list was read, whose box the
+// user changed: the save names it and writes nothing (not even the first
+// party's unlock), the list shows the parties as they now are with the
+// user's other boxes as he left them, and the quick edit keeps its boxes.
 TEST_F(PartyTest, APartyGoneSinceTheListWasReadRefusesTheSave) {
     customer("00001", "Anne", "1");
     customer("00002", "Bob");
@@ -411,6 +414,7 @@ TEST_F(PartyTest, APartyGoneSinceTheListWasReadRefusesTheSave) {
     login();
     auto& f = shown(frmCustomers_Report());
     check(f.lvcustam, 2);
+    check(f.lvcustam, 3);
     dbl_click_item(f.lvcustam, 2);
     f.txtcustam_name.setText("Bob's Bakery");
     db::Connection other;
@@ -423,12 +427,82 @@ TEST_F(PartyTest, APartyGoneSinceTheListWasReadRefusesTheSave) {
     EXPECT_EQ(flags(), (std::vector<std::string>{"00001:1", "00002:0"}));
     EXPECT_EQ(value("select newcustem from new_custem1 where custem_code = '00002'"), "Bob");
     EXPECT_EQ(f.lvcustam.Count(), 2);
+    EXPECT_TRUE(f.lvcustam.Item(2).Checked());
     EXPECT_EQ(f.labcus_cod.Caption(), "00002");
     EXPECT_EQ(f.txtcustam_name.Text(), "Bob's Bakery");
     click(f.cmdsave);
     EXPECT_EQ(boxes().size(), 1u) << last_box_text();
-    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:0"}));
+    EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:1"}));
     EXPECT_EQ(value("select newcustem from new_custem1 where custem_code = '00002'"), "Bob's Bakery");
+}
+
+// Two tills with the list read: a lock another till puts on a customer or
+// supplier stays after this till saves a change to another one, and its
+// change to a field this till left alone stays too; a field both changed
+// refuses this till's save by name, writes nothing, and the quick edit
+// shows the party as it now stands.
+TEST_F(PartyTest, TwoTillsEditingPartiesKeepEachOthersChanges) {
+    struct Twin {
+        const char* who;
+        std::function<ui::Form&()> open;
+        const char* table;
+        const char* code;
+        const char* name;
+    };
+    const Twin twins[] = {
+        {"Customer", [&]() -> ui::Form& { return shown(frmCustomers_Report()); }, "new_custem1", "custem_code",
+         "newcustem"},
+        {"Supplier", [&]() -> ui::Form& { return shown(frmsupply_report()); }, "supplier1", "supplier_code",
+         "supplier_name"},
+    };
+    login();
+    conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
+    conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
+    for (const Twin& t : twins) {
+        SCOPED_TRACE(t.who);
+        for (const char* code : {"00001", "00002", "00003"}) {
+            if (std::string(t.who) == "Customer") customer(code, std::string("P") + code);
+            else supplier(code, std::string("P") + code);
+        }
+        auto& w = static_cast<party::PartyReportWindow&>(t.open());
+        auto rows = [&] {
+            return column(std::string("select chack || ':' || ") + t.name + " from " + t.table + " order by srno");
+        };
+        db::Connection other;
+        other.open("DSN=" + dsn_name);
+        const std::string where = std::string(" WHERE ") + t.code + " = '00003'";
+        dbl_click_item(w.list, 2);
+        other.exec(std::string("UPDATE ") + t.table + " SET chack = '1'" + where);
+        other.exec(std::string("UPDATE ") + t.table + " SET cite = 'Quay' WHERE " + t.code + " = '00002'");
+        w.name_box.setText("Bob");
+        click(w.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(rows(), (Strings{"0:P00001", "0:Bob", "1:P00003"}));
+        EXPECT_EQ(value(std::string("select cite from ") + t.table + " WHERE " + t.code + " = '00002'"), "Quay");
+        EXPECT_TRUE(w.list.Item(3).Checked());
+
+        dbl_click_item(w.list, 3);
+        check(w.list, 2);
+        w.name_box.setText("Cleo");
+        other.exec(std::string("UPDATE ") + t.table + " SET " + t.name + " = 'Clea'" + where);
+        click(w.cmdsave);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, std::string(t.who) +
+                                       " 00003 was changed at another till: it is shown as it is now; make your "
+                                       "change again");
+        EXPECT_EQ(boxes()[0].title, "Message");
+        EXPECT_EQ(rows(), (Strings{"0:P00001", "0:Bob", "1:Clea"}));
+        EXPECT_EQ(w.code_label.Caption(), "00003");
+        EXPECT_EQ(w.name_box.Text(), "Clea");
+        EXPECT_TRUE(w.list.Item(2).Checked());
+        w.name_box.setText("Cleo");
+        click(w.cmdsave);
+        EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+        EXPECT_EQ(rows(), (Strings{"0:P00001", "1:Bob", "1:Cleo"}));
+        w.Unload();
+        settle();
+        ui::clear_shown_boxes();
+    }
 }
 
 TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
@@ -440,10 +514,12 @@ TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
     login();
     auto& f = shown(frmCustomers_Report());
     check(f.lvcustam, 2);
+    check(f.lvcustam, 3);
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(flags(), (std::vector<std::string>{"00001:0", "00002:0", "00003:0"}));
     EXPECT_TRUE(f.lvcustam.Item(2).Checked());  // the list is kept as it was
+    EXPECT_TRUE(f.lvcustam.Item(3).Checked());
 }
 
 TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {

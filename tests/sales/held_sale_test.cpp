@@ -2,13 +2,16 @@
 // lines by the tax in force, brought back to that till alone (rows held
 // before the shop had tills to the first till that looks), held again in
 // place of the rows it came from, cancelled by its own till only; a hold that
-// cannot be written whole writes nothing.
+// cannot be written whole writes nothing; a hold or cancel pressed while
+// another till writes waits for that write and is stored.
 #include <functional>
 
 #include "form/domain/held_sale.h"
 #include "form/domain/refusal.h"
 #include "form/domain/shop.h"
+#include "platform/rt/error.h"
 #include "sale_support.h"
+#include "support/short_write.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -140,6 +143,45 @@ TEST_F(HeldSales, AHoldThatCannotBeWrittenWholeWritesNothing) {
         EXPECT_EQ(held_rows(), before);
         EXPECT_FALSE(conn().in_transaction());
     }
+}
+
+// Another till writes at the moment this till holds, holds again or cancels:
+// this till waits for that write, as a document save does, and its own is
+// stored; it is never told the database is busy.
+TEST_F(HeldSales, HoldsAndCancelsWaitForAnotherTillsShortWrite) {
+    db::Connection till;
+    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    std::vector<std::int64_t> rows;
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        long long held;  // rows held after it
+    };
+    const Case cases[] = {
+        {"hold", [&] { hold_sale(till, basket(), "till-a", "Clerk", {}); }, 2},
+        {"hold again in place of the rows brought back", [&] {
+             HeldSale one = basket();
+             one.lines.pop_back();
+             hold_sale(till, one, "till-a", "Clerk", rows);
+         }, 1},
+        {"cancel", [&] { cancel_held(till, "till-a", rows); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+            try {
+                c.press();
+            } catch (const rt::Error& e) {
+                ADD_FAILURE() << e.number << " " << e.description;
+            }
+            EXPECT_TRUE(other.met());
+        }
+        EXPECT_EQ(count("tempry_save_sales"), c.held);
+        EXPECT_FALSE(till.in_transaction());
+        if (const auto back = held_sale(till, "till-a", "Clerk")) rows = back->rows;
+    }
+    EXPECT_EQ(count("sec_log"), 3);  // the other till's writes, each stored
 }
 
 }  // namespace

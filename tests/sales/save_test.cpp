@@ -23,6 +23,7 @@
 #include "platform/rt/action.h"
 #include "sale_support.h"
 #include "support/full_disk.h"
+#include "support/short_write.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
 
@@ -1062,6 +1063,26 @@ TEST_F(SaleSave, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
         EXPECT_EQ(cart_codes(), Strings{"101"});
     }
     EXPECT_EQ(count("sale_invoice") + count("tempry_save_sales"), 0);
+}
+
+// Hold pressed while another till writes for a moment (its write commits
+// while this till waits): the sale is held, and no box says the database
+// is busy.
+TEST_F(SaleSave, AHoldPressedDuringAnotherTillsShortWriteIsStored) {
+    conn().close();
+    watch_waits([&] { connect(); });
+    auto& f = open_sale();
+    sell("101", "2");
+    ui::clear_shown_boxes();
+    {
+        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        click(f.cmdtemparly);
+        EXPECT_TRUE(other.met());
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT item_code || '|' || seles_qty FROM tempry_save_sales"), Strings{"101|2"});
+    EXPECT_TRUE(cart_codes().empty());
+    EXPECT_EQ(count("sec_log"), 1);
 }
 
 // A save button pressed from the keyboard while another program writes

@@ -16,6 +16,7 @@
 #include "platform/db/password.h"
 #include "platform/ui/form.h"
 #include "support/fixture.h"
+#include "support/short_write.h"
 
 using namespace testing_support;
 namespace sp = settings_posting;
@@ -599,6 +600,26 @@ TEST_F(SettingsPosting, TheSessionLeavesItsInOutAndActionRows) {
               (Strings{"admin|in|2026/12/12|00:05:09", "O'Brien|Out|2026/12/13|18:00:01"}));
     EXPECT_EQ(column("SELECT name || '|' || [date] || '|' || [time] FROM sec_log"),
               Strings{"Sales Invoice|2026/12/12|09:00:00"});
+}
+
+// Another till writes at the moment a session row is written: the row
+// waits for that write and is stored.
+TEST_F(SettingsPosting, TheSessionsRowsWaitForAnotherTillsShortWrite) {
+    db::Connection till;
+    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    const rt::DateTime at{{2026, 12, 12}, {9, 0, 0}};
+    const std::function<void()> rows[] = {
+        [&] { session_rows::log_in(till, "admin", at); },
+        [&] { session_rows::log_action(till, "Sales Invoice", at); },
+        [&] { session_rows::log_out(till, "admin", at); },
+    };
+    for (const auto& write : rows) {
+        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        write();
+        EXPECT_TRUE(other.met());
+    }
+    EXPECT_EQ(count("in_out"), 2);
+    EXPECT_EQ(count("sec_log"), 4);
 }
 
 }  // namespace
