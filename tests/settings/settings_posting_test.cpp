@@ -614,7 +614,7 @@ TEST_F(SettingsPosting, TheSessionsRowsWaitForAnotherTillsShortWrite) {
         [&] { session_rows::log_out(till, "admin", at); },
     };
     for (const auto& write : rows) {
-        ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
+        testing_support::ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
         write();
         EXPECT_TRUE(other.met());
     }
