@@ -78,14 +78,15 @@ std::optional<CostLetters> read_cost_letters(db::Connection& c) {
 std::vector<std::string> shop_tables() { return {kShopTables.begin(), kShopTables.end()}; }
 
 TaxRule tax_rule(const Shop& shop) {
-    if (!shop.tax_stored) return {};
+    // no row, or a rate left empty (NULL, as another tool may write it):
+    // the shop charges no tax
+    if (!shop.tax_stored || rt::trim(shop.tax_total).empty()) return {};
     const auto rate = settings_posting::tax_total_rate(shop.tax_total);
     if (!rate) {
         const std::string stored = rt::trim(shop.tax_total);
         throw SaveRefused(RefusalKind::Missing,
-                          "The shop's tax rate in the settings (Total Tax) is " +
-                              (stored.empty() ? std::string("empty") : "\"" + stored + "\", which is no rate") +
-                              ": save the tax again in the settings; no sale can be saved until then");
+                          "The shop's tax rate in the settings (Total Tax) is \"" + stored +
+                              "\", which is no rate: save the tax again in the settings; no sale can be saved until then");
     }
     return {*rate, shop.tax_mode == "1"};
 }

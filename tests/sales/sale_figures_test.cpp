@@ -91,8 +91,7 @@ protected:
 };
 
 // A stored total tax is read as the settings read a rate: text that a
-// lenient reader would cut ("17,5" as 17) or take as 0 ("abc"), an empty
-// total, one past the three rates' 300 or below 0 refuses the sale in words
+// lenient reader would cut ("17,5" as 17) or take as 0 ("abc"), one past the three rates' 300 or below 0 refuses the sale in words
 // naming the setting; nothing is written, and once the tax is saved again
 // the same sale goes through.
 TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
@@ -106,7 +105,6 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     const Case cases[] = {
         {"17,5", "is \"17,5\", which is no rate"},
         {"abc", "is \"abc\", which is no rate"},
-        {"", "is empty"},
         {"300.5", "is \"300.5\", which is no rate"},
         {"-10", "is \"-10\", which is no rate"},
         {"12.34567", "is \"12.34567\", which is no rate"},
@@ -156,6 +154,15 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         EXPECT_EQ(tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
     }
     EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
+    // a total left empty (NULL, as another tool may write it) is no tax, as
+    // no row is
+    for (const char* stored : {"", "  "}) {
+        Shop s;
+        s.tax_stored = true;
+        s.tax_total = stored;
+        s.tax_mode = "1";
+        EXPECT_EQ(tax_rule(s).rate, Currency()) << '"' << stored << '"';
+    }
 }
 
 // The sale postings open their own transaction: called with none open, a
