@@ -670,18 +670,18 @@ void frmseles::save(bool print) {
     }
 }
 
-// The per-invoice backup after a save (when the option is on). A backup
-// folder that did not receive it is said in the title band at the first
-// such save, and again only after a backup that reached every folder: never
-// a box, the cashier goes on. The sale is saved either way.
+// The per-invoice backup after a save (when the option is on). Every save
+// whose backup missed a folder says so in the title band, naming each such
+// folder and why, until a backup reaches every folder; a sale of which no
+// copy was made anywhere is said in a box as well. The sale is saved either
+// way.
 bool frmseles::backup_after_save(const rt::DateTime& when) {
     const InvoiceBackupRun run = invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
-    const bool say = run.on && !run.trouble.empty() && !backup_trouble_said_;
-    if (!run.on || run.trouble.empty()) backup_trouble_said_ = false;
-    if (say) backup_trouble_said_ = true;
-    labbackup.setCaption(say ? run.trouble : "");
-    labbackup.setToolTipText(say ? run.trouble : "");
-    labbackup.setVisible(say);
+    const std::string line = run.on ? run.trouble : "";
+    labbackup.setCaption(line);
+    labbackup.setToolTipText(line);
+    labbackup.setVisible(!line.empty());
+    if (run.on && !run.no_copy.empty()) ui::msgbox(run.no_copy, ui::OkOnly + ui::Exclamation, "Backup");
     return run.on;
 }
 
