@@ -221,11 +221,14 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     labavrg_cost.on_MouseMove([this](int, int, float, float) { labavrg_cost.setToolTipText(labavrg_cost.Caption()); });
 
     // the rights are read again when a save is pressed, also from code
+    // (the number compared with the one stored is the one seen at the press)
     cmdsave.on_Click([this] {
-        if (cmdsave.Enabled() && permitted(rights_now().save)) save(false);
+        const std::string shown = number_at_press_.take();
+        if (cmdsave.Enabled() && permitted(rights_now().save)) save(false, shown);
     });
     cmdsave_print.on_Click([this] {
-        if (cmdsave_print.Enabled() && permitted(rights_now().print)) save(true);
+        const std::string shown = number_at_press_.take();
+        if (cmdsave_print.Enabled() && permitted(rights_now().print)) save(true, shown);
     });
     cmdTemporary_save.on_Click(this, &frmPurchase_Supply::cmdTemporary_save_Click);
     cmdcancel.on_Click(this, &frmPurchase_Supply::cmdcancel_Click);
@@ -634,7 +637,7 @@ void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
 
 // ---- saving ------------------------------------------------------------------------------
 
-void frmPurchase_Supply::save(bool print) {
+void frmPurchase_Supply::save(bool print, const std::string& shown) {
     if (ui::refused_entry(*this)) return;
     if (lvpuchase.Count() == 0) {
         txtitemcode.SetFocus();
@@ -648,7 +651,7 @@ void frmPurchase_Supply::save(bool print) {
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
     // the total shown is checked by the posting, which computes the figures
-    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(), cmbcode.Text(), figure(labtotal_puchase.Caption()),
+    const purchasing::PurchaseHeader h{shown, cmbcode.Text(), figure(labtotal_puchase.Caption()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
     // Every line's figures are read again: a line whose quantity, cost or
     // sell rate is none (or a cost of 0) is selected, the list turns red and
@@ -688,6 +691,7 @@ void frmPurchase_Supply::save(bool print) {
         labpuchase_supplier.setCaption(docno::document_successor(*newest));
     first_supplier();
     txtitemcode.SetFocus();
+    show_number_taken(docno::Kind::Purchase, h.number, saved);
     show_not_printed(docno::document_name(docno::Kind::Purchase, saved), print_failure);
 }
 

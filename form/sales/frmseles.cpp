@@ -570,6 +570,8 @@ void frmseles::hand_to_cash_window(bool print) {
 }
 
 void frmseles::save(bool print) {
+    // the number the cashier saw when pressing, whatever the clock showed since
+    const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     button.setEnabled(false);
     // A sale the posting did not write (the database busy, a refusal; or
@@ -625,7 +627,7 @@ void frmseles::save(bool print) {
     }
 
     tex_z();
-    const std::string number = labseles_invoice.Caption();
+    const std::string number = shown.empty() ? labseles_invoice.Caption() : shown;
     SaleDocument d =
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;

@@ -280,6 +280,8 @@ void frmseles_copy::hand_to_cash_window(bool print) {
 }
 
 void frmseles_copy::save(bool print) {
+    // the number the cashier saw when pressing, whatever the clock showed since
+    const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
     const SaleRights r = sale_rights(session());
@@ -317,7 +319,7 @@ void frmseles_copy::save(bool print) {
         return;
     }
 
-    const std::string number = labseles_invoice.Caption();
+    const std::string number = shown;
     SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
                                       rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/common/cost_code.h"
+#include "form/common/number_at_press.h"
 #include "form/domain/database.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
@@ -246,6 +247,9 @@ protected:
     rt::Date sale_date_;
     std::optional<TaxRule> shown_tax_;
     OtherSaves other_saves_;  // the clock's ask whether another till saved
+    // the invoice number on the screen when Save or Save And Print was
+    // pressed: what the save compares with the number it was stored under
+    NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};
 };
 
 // Helpers the two windows share.
