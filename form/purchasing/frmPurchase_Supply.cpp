@@ -222,14 +222,8 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
 
     // the rights are read again when a save is pressed, also from code
     // (the number compared with the one stored is the one seen at the press)
-    cmdsave.on_Click([this] {
-        const std::string shown = number_at_press_.take();
-        if (cmdsave.Enabled() && permitted(rights_now().save)) save(false, shown);
-    });
-    cmdsave_print.on_Click([this] {
-        const std::string shown = number_at_press_.take();
-        if (cmdsave_print.Enabled() && permitted(rights_now().print)) save(true, shown);
-    });
+    cmdsave.on_Click([this] { press_save(cmdsave, false); });
+    cmdsave_print.on_Click([this] { press_save(cmdsave_print, true); });
     cmdTemporary_save.on_Click(this, &frmPurchase_Supply::cmdTemporary_save_Click);
     cmdcancel.on_Click(this, &frmPurchase_Supply::cmdcancel_Click);
     cmdexit.on_Click(this, &frmPurchase_Supply::cmdexit_Click);
@@ -636,6 +630,29 @@ void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
 }
 
 // ---- saving ------------------------------------------------------------------------------
+
+void frmPurchase_Supply::press_save(ui::CommandButton& button, bool print) {
+    const std::string shown = number_at_press_.take();
+    // A purchase that was not written (the database busy, a refusal) leaves
+    // the clerk where he pressed Save, so that the same key tries again.
+    struct Back {
+        frmPurchase_Supply& f;
+        ui::CommandButton& pressed;
+        ui::Control* was_in;
+        ~Back() {
+            if (f.IsUnloaded() || !f.Visible() || f.lvpuchase.Count() == 0 || f.parked_) return;
+            for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
+                if (!c || !c->focusable() || !c->usable()) continue;
+                try {
+                    c->SetFocus();
+                    return;
+                } catch (const rt::Error&) {
+                }
+            }
+        }
+    } back{*this, button, ActiveControl()};
+    if (button.Enabled() && permitted(print ? rights_now().print : rights_now().save)) save(print, shown);
+}
 
 void frmPurchase_Supply::save(bool print, const std::string& shown) {
     if (ui::refused_entry(*this)) return;

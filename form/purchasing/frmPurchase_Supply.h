@@ -122,6 +122,8 @@ private:
     ui::ListItem line_of(const std::string& code) const;
 
     // saving, parking, commands
+    // Save or Save And Print pressed: the rights read now, then the save.
+    void press_save(ui::CommandButton& button, bool print);
     // `shown`: the purchase number on the screen when the button was pressed.
     void save(bool print, const std::string& shown);
     void cmdTemporary_save_Click();

@@ -573,25 +573,21 @@ void frmseles::save(bool print) {
     // the number the cashier saw when pressing, whatever the clock showed since
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
-    button.setEnabled(false);
-    // A sale the posting did not write (the database busy, a refusal; or
-    // left in the cash window) leaves the cashier where he goes on: the
-    // focus on the button pressed, so the same key tries again.
+    // A sale that was not written (the database busy, a refusal, an error
+    // on the way; or left in the cash window) leaves the cashier where he
+    // goes on: the focus where he pressed Save, so the same key tries again.
     struct Done {
         frmseles& f;
         ui::CommandButton& pressed;
-        bool not_written = false;
+        ui::Control* was_in;
         ~Done() {
             if (f.IsUnloaded()) return;
             f.cmdsave.setEnabled(f.may_save_ && !f.held_);
             f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
-            if (!not_written || f.lvseles.Count() == 0 || !f.Visible() || !pressed.Enabled()) return;
-            try {
-                pressed.SetFocus();
-            } catch (const rt::Error&) {
-            }
+            if (!f.held_) f.back_where_pressed(was_in, pressed);
         }
-    } done{*this, button};
+    } done{*this, button, ActiveControl()};
+    button.setEnabled(false);
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");
@@ -615,7 +611,6 @@ void frmseles::save(bool print) {
     if (current_shop()->sales_through_cash_window) {
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
-        done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
             if (!print) backup_after_save(when);
@@ -632,10 +627,7 @@ void frmseles::save(bool print) {
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
-    if (!written) {
-        done.not_written = true;
-        return;
-    }
+    if (!written) return;
     const std::string saved = *written;
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved

@@ -286,14 +286,18 @@ void frmseles_copy::save(bool print) {
     // the rights as they are now: the window may have been open for long
     const SaleRights r = sale_rights(session());
     if (!permitted(r.save && (!print || r.print))) return;
-    button.setEnabled(false);
+    // a sale not written leaves the focus where Save was pressed
     struct Done {
         frmseles_copy& f;
         ui::CommandButton& b;
+        ui::Control* was_in;
         ~Done() {
-            if (!f.IsUnloaded()) b.setEnabled(true);
+            if (f.IsUnloaded()) return;
+            b.setEnabled(true);
+            f.back_where_pressed(was_in, b);
         }
-    } done{*this, button};
+    } done{*this, button, ActiveControl()};
+    button.setEnabled(false);
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");

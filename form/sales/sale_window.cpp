@@ -656,6 +656,18 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
     return &money;
 }
 
+void SaleWindow::back_where_pressed(ui::Control* was_in, ui::CommandButton& pressed) {
+    if (IsUnloaded() || !Visible() || lvseles.Count() == 0) return;
+    for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
+        if (!c || !c->focusable() || !c->usable()) continue;
+        try {
+            c->SetFocus();
+            return;
+        } catch (const rt::Error&) {
+        }
+    }
+}
+
 void SaleWindow::make_cash_window_ahead() {
     if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);

@@ -232,6 +232,11 @@ protected:
     // With the sales going through the cash-tender window, its first window
     // is made once the till is idle (each one makes the next as it closes).
     void make_cash_window_ahead();
+    // After a save that left the sale in the cart (refused, "The database is
+    // busy", left in the cash window): the focus back on the control the
+    // cashier pressed Save from (`was_in`, else the button `pressed`), in the
+    // window and in the toolkit, so that the same key tries again.
+    void back_where_pressed(ui::Control* was_in, ui::CommandButton& pressed);
 
     // layout
     void Form_Resize() override;
