@@ -609,6 +609,7 @@ void frmseles::save(bool print) {
 
     const rt::DateTime when{sale_date_, rt::now().time};
     if (current_shop()->sales_through_cash_window) {
+        if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
         if (lvseles.Count() == 0) {

@@ -313,6 +313,7 @@ void frmseles_copy::save(bool print) {
     tex_z();
 
     if (current_shop()->sales_through_cash_window) {
+        if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {

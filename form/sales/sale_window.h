@@ -200,6 +200,16 @@ protected:
     void ask_quantity_again();
     std::string line_name() const;
     void add_non_item_line();
+    // With the sales settled in the cash-tender window, whose Cash box takes
+    // a money figure (at most 999,999,999.99), a sale's net must stay within
+    // it, or the sale could not be paid there. The cart with `line` added
+    // (or, with `row` > 0, in place of that row) is checked, with the
+    // discount shown; a net past it is refused in words and false returned.
+    // True whenever the sales are not settled there.
+    bool cash_window_takes(const SaleLine& line, int row = 0);
+    // The same for the cart as it is, before it is handed to the cash-tender
+    // window ("nothing was saved").
+    bool cash_window_can_settle();
     void lablass_discount_GotFocus();
     void lablass_discount_KeyPress(int& key_ascii);
     virtual void lablass_discount_LostFocus() = 0;
