@@ -1,6 +1,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 
 #include <algorithm>
+#include <exception>
 #include <tuple>
 
 #include "form/common/permission.h"
@@ -633,13 +634,17 @@ void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
 
 void frmPurchase_Supply::press_save(ui::CommandButton& button, bool print) {
     const std::string shown = number_at_press_.take();
-    // A purchase that was not written (the database busy, a refusal) leaves
-    // the clerk where he pressed Save, so that the same key tries again.
+    // A purchase that was not written (the posting refused it, the database
+    // busy) leaves the clerk where he pressed Save, so that the same key
+    // tries again. (A box that refused its entry keeps the focus the refusal
+    // gave it.)
     struct Back {
         frmPurchase_Supply& f;
         ui::CommandButton& pressed;
         ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
         ~Back() {
+            if (std::uncaught_exceptions() <= errors_before) return;
             if (f.IsUnloaded() || !f.Visible() || f.lvpuchase.Count() == 0 || f.parked_) return;
             for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
                 if (!c || !c->focusable() || !c->usable()) continue;

@@ -2,6 +2,7 @@
 #include "platform/ui/number_box.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
@@ -573,18 +574,23 @@ void frmseles::save(bool print) {
     // the number the cashier saw when pressing, whatever the clock showed since
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
-    // A sale that was not written (the database busy, a refusal, an error
-    // on the way; or left in the cash window) leaves the cashier where he
-    // goes on: the focus where he pressed Save, so the same key tries again.
+    // A sale that was not written (the posting refused it, the database
+    // busy, an error on the way; or left in the cash window) leaves the
+    // cashier where he goes on: the focus where he pressed Save, so the same
+    // key tries again. (A box that refused its entry keeps the focus the
+    // refusal gave it.)
     struct Done {
         frmseles& f;
         ui::CommandButton& pressed;
         ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
+        bool not_written = false;
         ~Done() {
             if (f.IsUnloaded()) return;
             f.cmdsave.setEnabled(f.may_save_ && !f.held_);
             f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
-            if (!f.held_) f.back_where_pressed(was_in, pressed);
+            if ((not_written || std::uncaught_exceptions() > errors_before) && !f.held_)
+                f.back_where_pressed(was_in, pressed);
         }
     } done{*this, button, ActiveControl()};
     button.setEnabled(false);
@@ -612,6 +618,7 @@ void frmseles::save(bool print) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
+        done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {
             labcon_qty.setCaption("0");
             if (!print) backup_after_save(when);
@@ -628,7 +635,10 @@ void frmseles::save(bool print) {
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
-    if (!written) return;
+    if (!written) {
+        done.not_written = true;
+        return;
+    }
     const std::string saved = *written;
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved

@@ -1,6 +1,8 @@
 #include "form/sales/frmseles_copy.h"
 #include "platform/ui/number_box.h"
 
+#include <exception>
+
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
@@ -286,15 +288,18 @@ void frmseles_copy::save(bool print) {
     // the rights as they are now: the window may have been open for long
     const SaleRights r = sale_rights(session());
     if (!permitted(r.save && (!print || r.print))) return;
-    // a sale not written leaves the focus where Save was pressed
+    // a sale the posting did not write (or an error on the way) leaves the
+    // focus where Save was pressed
     struct Done {
         frmseles_copy& f;
         ui::CommandButton& b;
         ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
+        bool not_written = false;
         ~Done() {
             if (f.IsUnloaded()) return;
             b.setEnabled(true);
-            f.back_where_pressed(was_in, b);
+            if (not_written || std::uncaught_exceptions() > errors_before) f.back_where_pressed(was_in, b);
         }
     } done{*this, button, ActiveControl()};
     button.setEnabled(false);
@@ -329,7 +334,10 @@ void frmseles_copy::save(bool print) {
                                       rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
     const auto written = write_sale(d);
-    if (!written) return;
+    if (!written) {
+        done.not_written = true;
+        return;
+    }
     const std::string saved = *written;
     // the receipt names the invoice as saved; the sale window, where the
     // cashier goes back to, says so when it is not the number shown here
