@@ -308,11 +308,13 @@ void ReturnWindow::apply_rights(bool say_missing) {
 void ReturnWindow::Form_Activated() { apply_rights(false); }
 
 void ReturnWindow::cmdsave_Click() {
-    if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this)) save(false);
+    const std::string shown = number_at_press_.take();
+    if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this)) save(false, shown);
 }
 
 void ReturnWindow::cmdsave_print_Click() {
-    if (cmdsave_print.Enabled() && permitted(rights().print) && !ui::refused_entry(*this)) save(true);
+    const std::string shown = number_at_press_.take();
+    if (cmdsave_print.Enabled() && permitted(rights().print) && !ui::refused_entry(*this)) save(true, shown);
 }
 
 purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }
@@ -323,6 +325,7 @@ std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, c
     lvlines.Clear();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
     if (const auto newest = docno::newest_code(conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
+    show_number_taken(design_.kind, proposed, saved);
     return print_failure;
 }
 

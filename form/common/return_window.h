@@ -13,6 +13,7 @@
 
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
+#include "form/common/number_at_press.h"
 #include "form/common/windows.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
@@ -200,7 +201,8 @@ protected:
     void Form_Activated() override;
     void cmdsave_Click();
     void cmdsave_print_Click();
-    virtual void save(bool print) = 0;
+    // `shown`: the return's number on the screen when the button was pressed.
+    virtual void save(bool print, const std::string& shown) = 0;
     // The return's date, time and user as the window shows them.
     template <class Header>
     void stamp(Header& h) const {
@@ -220,8 +222,8 @@ protected:
         }
         return lines;
     }
-    // After the post: the number it was saved under shown (and said when it
-    // moved), the lines gone, the return printed with `print`, then the next
+    // After the post: the number it was saved under shown (and said, with the
+    // number `proposed` that another till took, when it moved), the lines gone, the return printed with `print`, then the next
     // number whatever the printer did, so that no number is used twice. A
     // print failure is handed back to be shown last.
     std::optional<rt::Error> show_saved(const std::string& proposed, const std::string& saved, bool print);
@@ -231,4 +233,5 @@ protected:
 
 private:
     purchasing_windows::Stamp stamp_now() const;
+    NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
 };

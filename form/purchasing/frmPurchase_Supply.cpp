@@ -1,6 +1,7 @@
 #include "form/purchasing/frmPurchase_Supply.h"
 
 #include <algorithm>
+#include <exception>
 #include <tuple>
 
 #include "form/common/permission.h"
@@ -221,12 +222,9 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     labavrg_cost.on_MouseMove([this](int, int, float, float) { labavrg_cost.setToolTipText(labavrg_cost.Caption()); });
 
     // the rights are read again when a save is pressed, also from code
-    cmdsave.on_Click([this] {
-        if (cmdsave.Enabled() && permitted(rights_now().save)) save(false);
-    });
-    cmdsave_print.on_Click([this] {
-        if (cmdsave_print.Enabled() && permitted(rights_now().print)) save(true);
-    });
+    // (the number compared with the one stored is the one seen at the press)
+    cmdsave.on_Click([this] { press_save(cmdsave, false); });
+    cmdsave_print.on_Click([this] { press_save(cmdsave_print, true); });
     cmdTemporary_save.on_Click(this, &frmPurchase_Supply::cmdTemporary_save_Click);
     cmdcancel.on_Click(this, &frmPurchase_Supply::cmdcancel_Click);
     cmdexit.on_Click(this, &frmPurchase_Supply::cmdexit_Click);
@@ -634,7 +632,34 @@ void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
 
 // ---- saving ------------------------------------------------------------------------------
 
-void frmPurchase_Supply::save(bool print) {
+void frmPurchase_Supply::press_save(ui::CommandButton& button, bool print) {
+    const std::string shown = number_at_press_.take();
+    // A purchase that was not written (the posting refused it, the database
+    // busy) leaves the clerk where he pressed Save, so that the same key
+    // tries again. (A box that refused its entry keeps the focus the refusal
+    // gave it.)
+    struct Back {
+        frmPurchase_Supply& f;
+        ui::CommandButton& pressed;
+        ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
+        ~Back() {
+            if (std::uncaught_exceptions() <= errors_before) return;
+            if (f.IsUnloaded() || !f.Visible() || f.lvpuchase.Count() == 0 || f.parked_) return;
+            for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
+                if (!c || !c->focusable() || !c->usable()) continue;
+                try {
+                    c->SetFocus();
+                    return;
+                } catch (const rt::Error&) {
+                }
+            }
+        }
+    } back{*this, button, ActiveControl()};
+    if (button.Enabled() && permitted(print ? rights_now().print : rights_now().save)) save(print, shown);
+}
+
+void frmPurchase_Supply::save(bool print, const std::string& shown) {
     if (ui::refused_entry(*this)) return;
     if (lvpuchase.Count() == 0) {
         txtitemcode.SetFocus();
@@ -648,7 +673,7 @@ void frmPurchase_Supply::save(bool print) {
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
     // the total shown is checked by the posting, which computes the figures
-    const purchasing::PurchaseHeader h{labpuchase_supplier.Caption(), cmbcode.Text(), figure(labtotal_puchase.Caption()),
+    const purchasing::PurchaseHeader h{shown, cmbcode.Text(), figure(labtotal_puchase.Caption()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
     // Every line's figures are read again: a line whose quantity, cost or
     // sell rate is none (or a cost of 0) is selected, the list turns red and
@@ -688,6 +713,7 @@ void frmPurchase_Supply::save(bool print) {
         labpuchase_supplier.setCaption(docno::document_successor(*newest));
     first_supplier();
     txtitemcode.SetFocus();
+    show_number_taken(docno::Kind::Purchase, h.number, saved);
     show_not_printed(docno::document_name(docno::Kind::Purchase, saved), print_failure);
 }
 

@@ -8,6 +8,7 @@
 
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
+#include "form/common/number_at_press.h"
 #include "form/domain/rights.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -121,7 +122,10 @@ private:
     ui::ListItem line_of(const std::string& code) const;
 
     // saving, parking, commands
-    void save(bool print);
+    // Save or Save And Print pressed: the rights read now, then the save.
+    void press_save(ui::CommandButton& button, bool print);
+    // `shown`: the purchase number on the screen when the button was pressed.
+    void save(bool print, const std::string& shown);
     void cmdTemporary_save_Click();
     void cmdcancel_Click();
     void cmdexit_Click();
@@ -135,5 +139,6 @@ private:
     bool discard_parked_rows();
     KeptCostLetters kept_letters_;  // the cost letters, kept between lines
     SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, labse, txtitemcode};
+    NumberAtPress number_at_press_{[this] { return labpuchase_supplier.Caption(); }, {&cmdsave, &cmdsave_print}};
 };
 TAVRIN_FORM(frmPurchase_Supply)

@@ -456,13 +456,13 @@ void frmpuchase_return::refuse_adjustment(rt::Currency total) {
 
 // ---- saving -----------------------------------------------------------------------------------
 
-void frmpuchase_return::save(bool print) {
+void frmpuchase_return::save(bool print, const std::string& shown) {
     if (lvpuchase_return.Count() == 0) return;
     show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     lvpuchase_return.Item(1).setSelected(true);
 
     purchasing::ReturnHeader h;
-    h.number = labpuchase_return.Caption();
+    h.number = shown;
     h.supplier = rt::trim(labcode.Caption());
     const rt::Currency total = amount(lavtotal_return_amount.Caption());
     // the adjustment is read again: one that is no figure, or takes the whole

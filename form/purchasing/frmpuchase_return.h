@@ -59,7 +59,7 @@ private:
     void refuse_adjustment(rt::Currency total);
 
     // saving and commands
-    void save(bool print) override;
+    void save(bool print, const std::string& shown) override;
     void cmdcancel_Click();
 };
 TAVRIN_FORM(frmpuchase_return)

@@ -478,7 +478,7 @@ void frmsell_return::labreturn_LostFocus() {
 
 // ---- saving -------------------------------------------------------------------------------------
 
-void frmsell_return::save(bool print) {
+void frmsell_return::save(bool print, const std::string& shown) {
     if (lvseles_return.Count() == 0) return;
     show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     if (rt::trim(labsell_return.Caption()).empty()) propose_number();
@@ -488,7 +488,7 @@ void frmsell_return::save(bool print) {
     lvseles_return.Item(1).setSelected(true);
 
     sales_return::Header h;
-    h.number = labsell_return.Caption();
+    h.number = rt::trim(shown).empty() ? labsell_return.Caption() : shown;
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = amount(labreturn.Text());

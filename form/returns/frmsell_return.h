@@ -68,7 +68,7 @@ private:
     void show_net();
 
     // saving and commands
-    void save(bool print) override;
+    void save(bool print, const std::string& shown) override;
     void default_customer();
     void cmdcancel_Click();
     void cmdcustemr_history_Click();

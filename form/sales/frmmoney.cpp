@@ -164,6 +164,7 @@ void frmmoney::clear_as_new() {
     clearing_ = true;
     try {
         tender_.reset();
+        number_at_press_.take();  // a press of the last sale's window speaks for no other
         focus_cash = focus_share = rt::Currency();
         static_cast<report::ReportRequest&>(crsele) = report::ReportRequest{};
         place_window();
@@ -209,6 +210,8 @@ SaleWindow& frmmoney::source() const {
         return dynamic_cast<SaleWindow&>(ui::form_by_name("frmseles_copy"));
     return frmseles();
 }
+
+std::string frmmoney::number_shown() const { return tender_ ? source().labseles_invoice.Caption() : std::string(); }
 
 bool frmmoney::show_sale() {
     if (!tender_ || IsUnloaded()) return true;
@@ -319,7 +322,7 @@ void frmmoney::cmdsave_Click() {
     std::optional<rt::Error> refused;
     bool saved = false;
     try {
-        saved = save_sale();
+        saved = save_sale(number_at_press_.take());
     } catch (const rt::Error& e) {
         refused = e;
     }
@@ -333,7 +336,7 @@ void frmmoney::cmdsave_Click() {
     if (refused) throw *refused;
 }
 
-bool frmmoney::save_sale() {
+bool frmmoney::save_sale(const std::string& pressed_number) {
     if (ui::refused_entry(*this)) return false;
     // a cash or count box that holds no figure within its bounds: nothing is
     // written, the box is red
@@ -373,7 +376,7 @@ bool frmmoney::save_sale() {
     // is refused ("The database is busy" ...), so that the same key tries again
     ui::Control* was_in = ActiveControl();
     cmdsave.setEnabled(false);
-    if (!write_sale(*tender_)) {
+    if (!write_sale(*tender_, pressed_number)) {
         if (IsUnloaded()) return false;
         cmdsave.setEnabled(true);
         if (was_in && Visible() && was_in->Visible() && was_in->Enabled()) {
@@ -393,7 +396,7 @@ bool frmmoney::save_sale() {
 // number in the main sale window. False when nothing was written.
 // The commit is the last step of the write: what follows it runs outside,
 // so that no failure after it can be taken for an unsaved sale.
-bool frmmoney::write_sale(const CashSale& what) {
+bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_number) {
     const bool second = what.from == CashSale::From::SecondSaleWindow;
     const std::string tag = std::string(second ? "sales2" : "sales1") + (what.print ? "_money_print" : "_money_save");
     auto& main = frmseles();
@@ -411,7 +414,7 @@ bool frmmoney::write_sale(const CashSale& what) {
             date = date_of(sale.labdate.Caption(), now.date);
             time = time_of(sale.labtime.Caption(), now.time);
         }
-        number = sale.labseles_invoice.Caption();
+        number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
         SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
         d.shown_net = labNet.Caption();  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it

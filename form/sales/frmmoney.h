@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "form/common/number_at_press.h"
 #include "form/domain/sale_posting.h"
 #include "platform/report/engine.h"
 #include "platform/rt/error.h"
@@ -120,8 +121,9 @@ private:
     void cmdsave_Click();
     // Save's checks and the write; true when the window is done (the sale
     // saved, or nothing to save), false when it stays.
-    bool save_sale();
-    bool write_sale(const CashSale& what);
+    // `pressed_number`: the invoice number on the screen when Save was pressed.
+    bool save_sale(const std::string& pressed_number);
+    bool write_sale(const CashSale& what, const std::string& pressed_number);
     // The sale window whose sale this window settles.
     SaleWindow& source() const;
     // The sale's figures as its posting computes them now (by the shop in
@@ -138,6 +140,10 @@ private:
     int cash_back_ = 0, box_back_ = 0;  // the boxes' colours as made
     rt::Currency focus_cash;   // the cash when a denomination box took the focus
     rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
+    // the invoice number on the screen (the sale window's) when Save was
+    // pressed: what the save compares with the number it was stored under
+    std::string number_shown() const;
+    NumberAtPress number_at_press_{[this] { return number_shown(); }, {&cmdsave}};
 };
 TAVRIN_FORM(frmmoney)
 // Makes the next cash-tender window now (not loaded; the next frmmoney()

@@ -2,6 +2,7 @@
 #include "platform/ui/number_box.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
@@ -569,26 +570,29 @@ void frmseles::hand_to_cash_window(bool print) {
 }
 
 void frmseles::save(bool print) {
+    // the number the cashier saw when pressing, whatever the clock showed since
+    const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
-    button.setEnabled(false);
-    // A sale the posting did not write (the database busy, a refusal; or
-    // left in the cash window) leaves the cashier where he goes on: the
-    // focus on the button pressed, so the same key tries again.
+    // A sale that was not written (the posting refused it, the database
+    // busy, an error on the way; or left in the cash window) leaves the
+    // cashier where he goes on: the focus where he pressed Save, so the same
+    // key tries again. (A box that refused its entry keeps the focus the
+    // refusal gave it.)
     struct Done {
         frmseles& f;
         ui::CommandButton& pressed;
+        ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
         bool not_written = false;
         ~Done() {
             if (f.IsUnloaded()) return;
             f.cmdsave.setEnabled(f.may_save_ && !f.held_);
             f.cmdsave_print.setEnabled(f.may_print_ && !f.held_);
-            if (!not_written || f.lvseles.Count() == 0 || !f.Visible() || !pressed.Enabled()) return;
-            try {
-                pressed.SetFocus();
-            } catch (const rt::Error&) {
-            }
+            if ((not_written || std::uncaught_exceptions() > errors_before) && !f.held_)
+                f.back_where_pressed(was_in, pressed);
         }
-    } done{*this, button};
+    } done{*this, button, ActiveControl()};
+    button.setEnabled(false);
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");
@@ -610,6 +614,7 @@ void frmseles::save(bool print) {
 
     const rt::DateTime when{sale_date_, rt::now().time};
     if (current_shop()->sales_through_cash_window) {
+        if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
         done.not_written = lvseles.Count() > 0;
@@ -624,7 +629,7 @@ void frmseles::save(bool print) {
     }
 
     tex_z();
-    const std::string number = labseles_invoice.Caption();
+    const std::string number = shown.empty() ? labseles_invoice.Caption() : shown;
     SaleDocument d =
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
@@ -669,18 +674,18 @@ void frmseles::save(bool print) {
     }
 }
 
-// The per-invoice backup after a save (when the option is on). A backup
-// folder that did not receive it is said in the title band at the first
-// such save, and again only after a backup that reached every folder: never
-// a box, the cashier goes on. The sale is saved either way.
+// The per-invoice backup after a save (when the option is on). Every save
+// whose backup missed a folder says so in the title band, naming each such
+// folder and why, until a backup reaches every folder; a sale of which no
+// copy was made anywhere is said in a box as well. The sale is saved either
+// way.
 bool frmseles::backup_after_save(const rt::DateTime& when) {
     const InvoiceBackupRun run = invoice_backup_if_on(labseles_invoice.Caption(), when, user_name());
-    const bool say = run.on && !run.trouble.empty() && !backup_trouble_said_;
-    if (!run.on || run.trouble.empty()) backup_trouble_said_ = false;
-    if (say) backup_trouble_said_ = true;
-    labbackup.setCaption(say ? run.trouble : "");
-    labbackup.setToolTipText(say ? run.trouble : "");
-    labbackup.setVisible(say);
+    const std::string line = run.on ? run.trouble : "";
+    labbackup.setCaption(line);
+    labbackup.setToolTipText(line);
+    labbackup.setVisible(!line.empty());
+    if (run.on && !run.no_copy.empty()) ui::msgbox(run.no_copy, ui::OkOnly + ui::Exclamation, "Backup");
     return run.on;
 }
 

@@ -18,7 +18,7 @@ public:
     // "Saved as invoice 00007" after a save that took another number
     ui::Label labsaved{this, "labsaved"};
     // in the title band: a per-invoice backup that did not reach a backup
-    // folder (said at the first such save, and again after one that worked)
+    // folder (said after every such save, until one reaches every folder)
     ui::Label labbackup{this, "labbackup"};
     ui::Label labnew_c{this, "labnew_c", "New"};
     // the boxes behind the cost figures
@@ -106,6 +106,5 @@ private:
     bool held_restored_ = false;
     bool held_ = false;       // the sale was put aside: no more saves
     std::vector<std::int64_t> held_rows_;
-    bool backup_trouble_said_ = false;  // since the last backup that reached every folder
 };
 TAVRIN_FORM(frmseles)

@@ -1,6 +1,8 @@
 #include "form/sales/frmseles_copy.h"
 #include "platform/ui/number_box.h"
 
+#include <exception>
+
 #include "form/common/Misc.h"
 #include "form/common/Module1.h"
 #include "form/common/permission.h"
@@ -282,18 +284,27 @@ void frmseles_copy::hand_to_cash_window(bool print) {
 }
 
 void frmseles_copy::save(bool print) {
+    // the number the cashier saw when pressing, whatever the clock showed since
+    const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
     const SaleRights r = sale_rights(session());
     if (!permitted(r.save && (!print || r.print))) return;
-    button.setEnabled(false);
+    // a sale the posting did not write (or an error on the way) leaves the
+    // focus where Save was pressed
     struct Done {
         frmseles_copy& f;
         ui::CommandButton& b;
+        ui::Control* was_in;
+        int errors_before = std::uncaught_exceptions();
+        bool not_written = false;
         ~Done() {
-            if (!f.IsUnloaded()) b.setEnabled(true);
+            if (f.IsUnloaded()) return;
+            b.setEnabled(true);
+            if (not_written || std::uncaught_exceptions() > errors_before) f.back_where_pressed(was_in, b);
         }
-    } done{*this, button};
+    } done{*this, button, ActiveControl()};
+    button.setEnabled(false);
 
     if (lvseles.Count() == 0) {
         labcon_qty.setCaption("0");
@@ -309,6 +320,7 @@ void frmseles_copy::save(bool print) {
     tex_z();
 
     if (current_shop()->sales_through_cash_window) {
+        if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {
@@ -319,12 +331,15 @@ void frmseles_copy::save(bool print) {
         return;
     }
 
-    const std::string number = labseles_invoice.Caption();
+    const std::string number = shown;
     SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
                                       rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
     const auto written = write_sale(d);
-    if (!written) return;
+    if (!written) {
+        done.not_written = true;
+        return;
+    }
     const std::string saved = *written;
     // the receipt names the invoice as saved; the sale window, where the
     // cashier goes back to, says so when it is not the number shown here

@@ -46,6 +46,8 @@ SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::
 
 namespace {
 
+constexpr const char* kSaleSaved = "The sale itself is saved.";
+
 bool folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
 
 // What a whole backup of the database needs in a folder: about the size of
@@ -61,9 +63,13 @@ std::uintmax_t backup_size() {
 }
 
 // One folder that did not receive the sale's backup: "folder 1 /media/usb
-// is not there".
-std::string folder_failure(int n, const std::string& folder) {
-    std::string why = server::folder_trouble(folder, backup_size());
+// is full". Why is read from the system's error of the failure there; a
+// failure that names none is explained by a look at the folder.
+std::string folder_failure(int n, const std::string& folder, const server::Outcome& out) {
+    std::string why;
+    for (const auto& f : out.failed)
+        if (f.folder == folder && why.empty()) why = server::folder_fault_words(f.os_error);
+    if (why.empty()) why = server::folder_trouble(folder, backup_size());
     if (why.empty()) why = "did not take the backup";
     return "folder " + std::to_string(n) + " " + folder + " " + why;
 }
@@ -97,13 +103,19 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
         }
         const bool in1 = out.done, in2 = !out.copies.empty();
         std::string failed;
-        if (set1 && !in1) failed = folder_failure(1, b.folder1);
-        if (set2 && !in2) failed += (failed.empty() ? "" : ", ") + folder_failure(2, b.folder2);
+        if (set1 && !in1) failed = folder_failure(1, b.folder1, out);
+        if (set2 && !in2) failed += (failed.empty() ? "" : ", ") + folder_failure(2, b.folder2, out);
         if (failed.empty()) return run;
         run.trouble = "Backup " + failed + ": this sale was " +
                       (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "not backed up");
+        if (!in1 && !in2) run.no_copy = "No copy of this sale was made: backup " + failed + ". " + kSaleSaved;
+    } catch (const rt::Error& e) {
+        run.trouble = "This sale was not backed up";
+        const std::string why = e.description.empty() ? rt::standard_description(e.number) : e.description;
+        run.no_copy = "No copy of this sale was made: " + why + ". " + kSaleSaved;
     } catch (...) {
         run.trouble = "This sale was not backed up";
+        run.no_copy = "No copy of this sale was made. " + std::string(kSaleSaved);
     }
     return run;
 }

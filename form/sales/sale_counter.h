@@ -28,10 +28,17 @@ SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const 
 // backup's row names `user`. Nothing is shown here. What it did:
 struct InvoiceBackupRun {
     bool on = false;      // the option is on: a backup was tried
-    // A backup folder set that did not receive the sale's backup, in one
-    // line for the cashier ("Backup folder 1 /media/usb is not there: this
-    // sale was backed up in folder 2 only"); "" when every folder set did.
+    // Each backup folder set that did not receive the sale's backup, and
+    // why (from the system's error of the failure there: "is not there",
+    // "is full", "is read-only", "may not be written by this user"), in one
+    // line for the cashier ("Backup folder 1 /media/usb is full: this sale
+    // was backed up in folder 2 only"); "" when every folder set did.
     std::string trouble;
+    // When no copy of the sale was made in any folder set, what a box says
+    // ("No copy of this sale was made: backup folder 1 /media/usb is full,
+    // folder 2 /mnt/b is read-only. The sale itself is saved."); "" when a
+    // copy was made (or no folder is set: `trouble` says so).
+    std::string no_copy;
 };
 InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when,
                                       const std::string& user);

@@ -23,6 +23,7 @@
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 #include "platform/ui/figures.h"
 #include "platform/ui/number_box.h"
@@ -430,7 +431,8 @@ void SaleWindow::add_stock_line() {
     }
     const auto rate = txtsell_rate.Number();
     const auto amount = rate ? line_amount(qty, *rate) : std::nullopt;  // to the cent
-    if (!amount || !cart_takes(*this, *amount)) {
+    if (!amount || !cart_takes(*this, *amount) ||
+        !cash_window_takes({txtitemcode.Text(), qty_text, rate->text(), "", ""})) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
         return;
     }
@@ -469,7 +471,8 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     const auto amount = rate ? line_amount(new_qty, *rate) : std::nullopt;  // to the cent
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
-    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4)))) {
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4))) ||
+        !cash_window_takes({line.Text(), new_qty.text(), rate->text(), "", ""}, line.Index())) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
         return;
     }
@@ -520,7 +523,8 @@ void SaleWindow::add_non_item_line() {
     }
     const rt::Currency qty = *entered;
     const auto amount = line_amount(qty, rate);  // to the cent
-    if (!amount || !cart_takes(*this, *amount)) {
+    if (!amount || !cart_takes(*this, *amount) ||
+        !cash_window_takes({txtitemcode.Text(), qty_text, rate.text(), "", ""})) {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
         return;
     }
@@ -533,6 +537,42 @@ void SaleWindow::add_non_item_line() {
     clear_entry_row();
     txtitemcode.SetFocus();
     cart_final_formatting(*this);
+}
+
+namespace {
+
+// What the cash-tender window's Cash box takes.
+rt::Currency cash_box_max() { return rt::number_rule(rt::NumberKind::Money).max; }
+
+std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
+
+}  // namespace
+
+bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
+    if (!current_shop()->sales_through_cash_window) return true;
+    std::vector<SaleLine> lines;
+    for (int i = 1; i <= lvseles.Count(); ++i) {
+        ui::ListItem it = lvseles.Item(i);
+        lines.push_back(i == row ? line : SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
+    }
+    if (row <= 0) lines.push_back(line);
+    const auto discount = lablass_discount.Number();
+    const auto f = sale_figures(lines, discount.value_or(rt::Currency()), tax_rule(*current_shop()));
+    if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
+    ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
+                   figure_words(cash_box_max()) + "): the line is not added",
+               ui::OkOnly + ui::Exclamation, "Message");
+    return false;
+}
+
+bool SaleWindow::cash_window_can_settle() {
+    if (!current_shop()->sales_through_cash_window) return true;
+    const auto totals = show_totals();
+    if (!totals || totals->figures.net <= cash_box_max()) return true;
+    ui::msgbox("The sale's net of " + figure_words(totals->figures.net) + " is more than the cash window takes (" +
+                   figure_words(cash_box_max()) + "): nothing was saved",
+               ui::OkOnly + ui::Exclamation, "Message");
+    return false;
 }
 
 void SaleWindow::lablass_discount_GotFocus() {
@@ -655,6 +695,18 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");
     money.tender({from, print});  // shows the sale's figures
     return &money;
+}
+
+void SaleWindow::back_where_pressed(ui::Control* was_in, ui::CommandButton& pressed) {
+    if (IsUnloaded() || !Visible() || lvseles.Count() == 0) return;
+    for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
+        if (!c || !c->focusable() || !c->usable()) continue;
+        try {
+            c->SetFocus();
+            return;
+        } catch (const rt::Error&) {
+        }
+    }
 }
 
 void SaleWindow::make_cash_window_ahead() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/common/cost_code.h"
+#include "form/common/number_at_press.h"
 #include "form/domain/database.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
@@ -199,6 +200,16 @@ protected:
     void ask_quantity_again();
     std::string line_name() const;
     void add_non_item_line();
+    // With the sales settled in the cash-tender window, whose Cash box takes
+    // a money figure (at most 999,999,999.99), a sale's net must stay within
+    // it, or the sale could not be paid there. The cart with `line` added
+    // (or, with `row` > 0, in place of that row) is checked, with the
+    // discount shown; a net past it is refused in words and false returned.
+    // True whenever the sales are not settled there.
+    bool cash_window_takes(const SaleLine& line, int row = 0);
+    // The same for the cart as it is, before it is handed to the cash-tender
+    // window ("nothing was saved").
+    bool cash_window_can_settle();
     void lablass_discount_GotFocus();
     void lablass_discount_KeyPress(int& key_ascii);
     virtual void lablass_discount_LostFocus() = 0;
@@ -231,6 +242,11 @@ protected:
     // With the sales going through the cash-tender window, its first window
     // is made once the till is idle (each one makes the next as it closes).
     void make_cash_window_ahead();
+    // After a save that left the sale in the cart (refused, "The database is
+    // busy", left in the cash window): the focus back on the control the
+    // cashier pressed Save from (`was_in`, else the button `pressed`), in the
+    // window and in the toolkit, so that the same key tries again.
+    void back_where_pressed(ui::Control* was_in, ui::CommandButton& pressed);
 
     // layout
     void Form_Resize() override;
@@ -246,6 +262,9 @@ protected:
     rt::Date sale_date_;
     std::optional<TaxRule> shown_tax_;
     OtherSaves other_saves_;  // the clock's ask whether another till saved
+    // the invoice number on the screen when Save or Save And Print was
+    // pressed: what the save compares with the number it was stored under
+    NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};
 };
 
 // Helpers the two windows share.

@@ -64,10 +64,13 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
         // copied under a hidden name, checked, then given its name
         const std::string temp = temp_path_for(copy);
         std::error_code ec;
-        fs::copy_file(file, temp, fs::copy_options::none, ec);
+        if (const int injected = injected_write_fault(folder2))
+            ec = std::error_code(injected, std::generic_category());
+        else
+            fs::copy_file(file, temp, fs::copy_options::none, ec);
         if (ec) {
             remove_unfinished(temp);
-            throw rt::Error(75, "Path/File access error: " + copy + " (" + ec.message() + ")", kSource);
+            throw FolderError(75, "Path/File access error: " + copy + " (" + ec.message() + ")", ec.value());
         }
         fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
         try {
@@ -79,6 +82,7 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
         }
         out.copies.push_back(copy);
     } catch (const rt::Error& e) {
+        out.failed.push_back({folder2, os_error_of(e)});
         out.errors.push_back(e);
     }
 }
@@ -205,6 +209,7 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
         out.done = true;
         return true;
     } catch (const rt::Error& e) {
+        out.failed.push_back({folder, os_error_of(e)});
         out.errors.push_back(e);
         return false;
     }
@@ -249,6 +254,7 @@ Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
         log_in(b.folder2);
     }
     for (rt::Error& e : second.errors) out.errors.push_back(std::move(e));
+    for (auto& f : second.failed) out.failed.push_back(std::move(f));
     return out;
 }
 

@@ -28,6 +28,14 @@ struct Outcome {
     std::vector<std::string> copies;    // copies made in the second backup folder
     std::vector<std::string> deleted;   // old backups removed
     std::vector<rt::Error> errors;      // every failure, in the order met
+    // Each folder that did not take the backup or its copy, with the
+    // system's error number of the failure there (os_error_of, files.h; 0
+    // when none is known), in the order met.
+    struct FolderFailure {
+        std::string folder;
+        int os_error = 0;
+    };
+    std::vector<FolderFailure> failed;
     bool ok() const { return done && errors.empty(); }
 };
 

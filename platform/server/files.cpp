@@ -3,7 +3,9 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -48,7 +50,60 @@ bool folder_exists(const std::string& path) {
 }
 
 void check_folder(const std::string& path) {
-    if (!folder_exists(path)) throw rt::Error(rt::ErrPathNotFound, "Path not found: " + path, kSource);
+    if (folder_exists(path)) return;
+    struct stat st {};
+    int err = ENOENT;
+    if (!path.empty()) err = ::stat(path.c_str(), &st) != 0 ? errno : ENOTDIR;
+    throw FolderError(rt::ErrPathNotFound, "Path not found: " + path, err);
+}
+
+FolderError::FolderError(std::int32_t number, std::string description, int err)
+    : rt::Error(number, std::move(description), kSource), os_error(err) {}
+
+int os_error_of(const rt::Error& e) {
+    if (auto* f = dynamic_cast<const FolderError*>(&e)) return f->os_error;
+    if (e.number == rt::ErrDbDiskFull) return ENOSPC;
+    if (e.number == rt::ErrDbReadOnly) return EROFS;
+    return 0;
+}
+
+std::string folder_fault_words(int os_error) {
+    switch (os_error) {
+    case ENOENT: case ENOTDIR: case ENODEV: case ENXIO: return "is not there";
+    case ENOSPC: case EDQUOT: return "is full";
+    case EROFS: return "is read-only";
+    case EACCES: case EPERM: return "may not be written by this user";
+    default: return "";
+    }
+}
+
+namespace {
+
+// The folders whose backup files fail (fail_writes_in), by their path as
+// written without a trailing separator.
+std::map<std::string, int>& injected_faults() {
+    static std::map<std::string, int> faults;
+    return faults;
+}
+
+std::string folder_key(const std::string& folder) {
+    std::string key = fs::path(folder).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+}  // namespace
+
+void fail_writes_in(const std::string& folder, int os_error) {
+    if (os_error == 0) injected_faults().erase(folder_key(folder));
+    else injected_faults()[folder_key(folder)] = os_error;
+}
+
+int injected_write_fault(const std::string& folder) {
+    const auto& faults = injected_faults();
+    if (faults.empty()) return 0;
+    const auto it = faults.find(folder_key(folder));
+    return it == faults.end() ? 0 : it->second;
 }
 
 std::string folder_trouble(const std::string& folder, std::uintmax_t needed) {

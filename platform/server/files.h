@@ -5,8 +5,35 @@
 #include <vector>
 
 #include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
 
 namespace server {
+
+// A backup that failed in a folder, with the system's error number of the
+// step that failed there (ENOENT or ENOTDIR for a folder that is not there,
+// ENOSPC for a full disk, EROFS for a read-only one, EACCES or EPERM for no
+// right to write; 0 when no such number is known).
+struct FolderError : rt::Error {
+    int os_error = 0;
+    FolderError(std::int32_t number, std::string description, int os_error);
+};
+// The system's error number a failure carries: a FolderError's, ENOSPC for
+// the data layer's "The disk is full", EROFS for its "The database is
+// read-only"; 0 for any other.
+int os_error_of(const rt::Error& e);
+// Why a folder did not take a backup, in the shop's words, from the
+// system's error number of the failure there: "is not there", "is full",
+// "is read-only", "may not be written by this user"; "" for any other
+// number (and for 0).
+std::string folder_fault_words(int os_error);
+
+// For tests: from now on every backup file this program starts to write in
+// `folder` fails there as the system fails it with `os_error` (ENOSPC, EROFS,
+// EACCES ...), until it is called again for that folder with 0. A full or
+// read-only disk cannot be made for a test that may run as root.
+void fail_writes_in(const std::string& folder, int os_error);
+// The error a backup file started in `folder` fails with now (0: none).
+int injected_write_fault(const std::string& folder);
 
 // The time stamps of a backup: year, month, day, hour, minute and second,
 // each but the year in two digits, joined by "-" (dashed:
@@ -23,7 +50,8 @@ Stamps stamps(const rt::DateTime& when);
 std::string in_folder(const std::string& folder, const std::string& name);
 
 bool folder_exists(const std::string& path);
-// Raises 76 "Path not found" when `path` is not an existing folder.
+// Raises 76 "Path not found" when `path` is not an existing folder (a
+// FolderError carrying why: ENOENT, ENOTDIR for a file in its place ...).
 void check_folder(const std::string& path);
 
 // Why a backup could not go into `folder`, in the shop's words, looked at

@@ -16,6 +16,7 @@
 
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
+#include "platform/server/files.h"
 
 namespace fs = std::filesystem;
 
@@ -135,7 +136,7 @@ void publish(const std::string& temp, const std::string& final_path) {
         err = errno;
     }
     if (err == EEXIST || err == ENOTEMPTY) throw rt::Error(58, "File already exists: " + final_path, kSource);
-    throw rt::Error(75, "Path/File access error: " + final_path + " (" + std::strerror(err) + ")", kSource);
+    throw FolderError(75, "Path/File access error: " + final_path + " (" + std::strerror(err) + ")", err);
 }
 
 void remove_unfinished(const std::string& temp) {
@@ -257,8 +258,7 @@ void full_backup(db::Connection& c, const std::string& file) {
     fs::path target(file);
     std::error_code ec;
     fs::path folder = target.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, ec))
-        throw rt::Error(rt::ErrPathNotFound, "Path not found: " + folder.string(), kSource);
+    if (!folder.empty()) check_folder(folder.string());
     if (fs::exists(fs::symlink_status(target, ec)))
         throw rt::Error(58, "File already exists: " + file, kSource);
     // The copy is made under a hidden name in the same folder and takes the
@@ -276,14 +276,23 @@ void full_backup(db::Connection& c, const std::string& file) {
 void backup_into_temp(db::Connection& c, const std::string& temp) {
     // owner-only from its first byte, its journal too
     OwnerOnlyFiles owner_only;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw rt::Error(75, "Path/File access error: " + temp + " (" + std::strerror(errno) + ")", kSource);
+    const int injected = injected_write_fault(fs::path(temp).parent_path().string());
+    const int fd = injected ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int err = injected ? injected : errno;
+        throw FolderError(75, "Path/File access error: " + temp + " (" + std::strerror(err) + ")", err);
+    }
     ::close(fd);
     try {
         c.exec("VACUUM INTO ?", temp);
         if (!opens_as_database(temp))
             throw rt::Error(75, "The backup file does not open as a database: " + temp, kSource);
+    } catch (const rt::Error& e) {
+        remove_unfinished(temp);
+        // a disk that filled up or turned read-only under the copy is said as such
+        if (const int err = os_error_of(e); err && !dynamic_cast<const FolderError*>(&e))
+            throw FolderError(e.number, e.description, err);
+        throw;
     } catch (...) {
         remove_unfinished(temp);
         throw;

@@ -251,8 +251,14 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusIn: {
         auto r = static_cast<QFocusEvent*>(e)->reason();
         if (!g_following_focus && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason &&
-            ctl->focusable())
+            ctl->focusable()) {
             FormAccess::move_focus(ctl->form(), ctl);
+            // A LostFocus handler that sent the focus elsewhere wins over a
+            // click too: the box clicked does not take the focus the toolkit
+            // was giving it (no caret of its own while another box takes
+            // the keys).
+            if (!ctl->form().IsUnloaded() && ctl->form().ActiveControl() != ctl) return true;
+        }
         return false;
     }
     case QEvent::MouseButtonPress: {

@@ -1,5 +1,6 @@
 // The goods-received window: opening (rights, numbers, parked purchase),
 // supplier choice, line entry, saving, parking, exit and layout.
+#include <QApplication>
 #include <QWidget>
 
 #include "form/core/frmmen.h"
@@ -933,6 +934,52 @@ TEST_F(PurchaseSupply, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
         EXPECT_EQ(f.lvpuchase.Count(), 1);
     }
     EXPECT_EQ(count("purchase") + count("temparli_purchse"), 0);
+}
+
+// Save pressed while another program writes, by a click or by Enter from
+// the empty code box (Enter there goes to Save And Print, Enter again
+// presses it): after "The database is busy, try again" the focus is where
+// the clerk pressed, in the window and in the toolkit, and the same key,
+// once the other program is done, saves the purchase.
+TEST_F(PurchaseSupply, AfterABusySaveTheFocusIsWhereSaveWasPressed) {
+    struct Case {
+        const char* what;
+        bool keys;
+    };
+    const Case cases[] = {{"Save clicked", false}, {"Enter on Save And Print", true}};
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = open();
+        f.window()->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), f.window());
+        add_line(f, "101", "2", "5", "8");
+        add_line(f, "102", "1", "40", "50");
+        ui::CommandButton& button = c.keys ? f.cmdsave_print : f.cmdsave;
+        ui::clear_shown_boxes();
+        {
+            WriteLock other(db_file_);
+            if (c.keys) {
+                enter(f);  // from the empty code box to Save And Print
+                ASSERT_EQ(f.ActiveControl(), &button);
+                enter(f);
+            } else {
+                click(button);
+            }
+        }
+        EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+        EXPECT_EQ(f.lvpuchase.Count(), 2);
+        EXPECT_EQ(f.ActiveControl(), &button) << (f.ActiveControl() ? f.ActiveControl()->Name() : "none");
+        EXPECT_EQ(QApplication::focusWidget(), button.widget());
+        ui::clear_shown_boxes();
+        if (c.keys) enter(f);
+        else click(button);
+        EXPECT_EQ(count("purchase"), saved += 2);
+        EXPECT_EQ(f.lvpuchase.Count(), 0);
+        f.Unload();
+        settle();
+    }
 }
 
 // The disk fills as the clerk saves the goods received: "The disk is full",

@@ -164,6 +164,98 @@ TEST_F(CounterFigures, ALineTooLargeToComputeNeverJoinsTheCart) {
     EXPECT_EQ(column("SELECT sale_qty || '|' || amount FROM sale_invoice"), Strings{"1000|999999999990"});
 }
 
+// With the sales settled in the cash window, whose Cash box takes at most
+// 999,999,999.99, the cart takes no line that would take the net past it:
+// said in words, the line not added (or left as it was), so that every sale
+// on screen can be paid; one that reaches it exactly is paid and stored.
+TEST_F(CounterFigures, WithTheCashWindowNoLineTakesTheNetPastWhatItsCashBoxTakes) {
+    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: net = total
+    reread_shop();
+    general("YES");
+    stock_item("00130", "Gold bar", "500000000", "10");  // sold at 550,000,000.00 with its tax
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    const std::string refused = "This line would take the sale's net to ";
+    const std::string past = ", more than the cash window takes (999,999,999.99): the line is not added";
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* qty;
+        const char* rate;  // typed for a non-inventory item, "" for a stock item
+        Strings cart;      // the codes and quantities after the line
+        std::string said;  // "" for nothing
+    };
+    const Case cases[] = {
+        {"a stock line within", "00130", "1", "", {"00130|1"}, ""},
+        {"the same item again, past it", "00130", "1", "", {"00130|1"}, refused + "1,100,000,000.00" + past},
+        {"a line reaching it exactly", "45", "1", "449999999.99", {"00130|1", "45|1"}, ""},
+        {"a cent more", "45", "1", "0.01", {"00130|1", "45|1"}, refused + "1,000,000,000.00" + past},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::clear_shown_boxes();
+        if (c.code == std::string("00130") && f.lvseles.Count() > 0) answers({ui::Yes});  // Re Enter
+        select_all(f.txtitemcode);
+        type(f.txtitemcode, c.code);
+        enter(f);
+        type(f.txtsell_qty, c.qty);
+        enter(f);
+        if (*c.rate) {
+            select_all(f.txtsell_rate);
+            type(f.txtsell_rate, c.rate);
+            enter(f);
+        }
+        Strings cart;
+        for (int i = 1; i <= f.lvseles.Count(); ++i)
+            cart.push_back(f.lvseles.Item(i).Text() + "|" + f.lvseles.Item(i).SubItem(2));
+        EXPECT_EQ(cart, c.cart);
+        Strings said;
+        for (const auto& b : boxes())
+            if (b.text != "Do You Want To Re Enter") said.push_back(b.text);
+        EXPECT_EQ(said, c.said.empty() ? Strings{} : Strings{c.said});
+        EXPECT_EQ(f.txtitemcode.BackColor() == ui::vbRed, !c.said.empty());
+        EXPECT_EQ(error_boxes(), Strings{});
+    }
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "999,999,999.99 ");
+    when_modal("frmmoney", [&](ui::Form&) {
+        type(frmmoney().txtcash, "999999999.99");
+        click(frmmoney().cmdsave);
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(error_boxes(), Strings{});
+    EXPECT_EQ(value("SELECT DISTINCT net_sale_amount FROM sale_invoice"), "999999999.99");
+    EXPECT_EQ(column("SELECT cash || '|' || balance FROM seles_money"), Strings{"999999999.99|0"});
+}
+
+// A cart built while the sales were saved directly (its net past what the
+// cash window takes), saved once they go through the cash window: said in
+// words, nothing saved, the cart kept, no cash window opened.
+TEST_F(CounterFigures, ASaleTheCashBoxCannotTakeIsNotHandedToTheCashWindow) {
+    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");
+    reread_shop();
+    auto& f = open_sale();
+    pick(f.cmbcode, "00001");
+    for (const char* rate : {"999999.99", "999999.99"}) {
+        select_all(f.txtitemcode);
+        type(f.txtitemcode, "45");
+        enter(f);
+        type(f.txtsell_qty, "1000");
+        enter(f);
+        select_all(f.txtsell_rate);
+        type(f.txtsell_rate, rate);
+        enter(f);
+    }
+    ASSERT_EQ(f.lvseles.Count(), 2);
+    general("YES");
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The sale's net of 1,999,999,980.00 is more than the cash window takes "
+                                   "(999,999,999.99): nothing was saved"});
+    EXPECT_FALSE(frmmoney_loaded());
+    EXPECT_EQ(f.lvseles.Count(), 2);
+    EXPECT_EQ(count("sale_invoice"), 0);
+}
+
 TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
     general("YES");
     auto& f = open_sale();

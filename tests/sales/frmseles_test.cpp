@@ -1,5 +1,9 @@
 // The sale window: opening, item lookup, cart and totals, cost codes,
 // customer choice, commands and layout.
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
 #include "form/core/frmmen.h"
 #include "form/masters/frmcustmer_histry.h"
 #include "form/masters/frmitem_search.h"
@@ -255,6 +259,43 @@ TEST_F(SaleWindow, UnknownCodesAndMissingStockRowsAreRefused) {
     EXPECT_EQ(titles(), (Strings{"Item 102 has no stock row: its stock cannot be read|Message"}));
     EXPECT_EQ(f.txtitemcode.Text(), "");
     EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+}
+
+// The code of an item whose stock row is gone, left by a click into the
+// quantity box: one message, the entry row empty and the focus back in the
+// code box, where the keys go; the quantity box clicked shows no caret of
+// its own, so the quantity the cashier types next is not taken for a code
+// he did not mean ("Incorrect Item Code").
+TEST_F(SaleWindow, AnItemWithoutStockLeftByAClickSaysOneMessageAndTheCaretIsWhereTheKeysGo) {
+    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('00102', 'No Stock', 1)");
+    auto& f = open_sale();
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), f.window());
+    // the dark pixels of the quantity box as drawn: its caret, when it shows one
+    const auto caret_pixels = [&f] {
+        const QImage drawn = f.txtsell_qty.widget()->grab().toImage();
+        int dark = 0;
+        for (int y = 3; y < drawn.height() - 3; ++y)
+            for (int x = 3; x < drawn.width() - 3; ++x)
+                if (qGray(drawn.pixel(x, y)) < 80) ++dark;
+        return dark;
+    };
+    type(f.txtitemcode, "00102");
+    real_click(f.txtsell_qty.widget(), f.txtsell_qty.widget()->rect().center());
+    settle();
+    EXPECT_EQ(titles(), (Strings{"Item 00102 has no stock row: its stock cannot be read|Message"}));
+    EXPECT_EQ(f.txtitemcode.Text(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtitemcode.widget());
+    EXPECT_EQ(caret_pixels(), 0);
+    // an item with its stock is sold from there as usual, with no other message
+    type(f, "101");
+    enter(f);
+    type(f, "1");
+    enter(f);
+    EXPECT_EQ(titles(), (Strings{"Item 00102 has no stock row: its stock cannot be read|Message"}));
+    EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
 TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {

@@ -1,6 +1,8 @@
 // The sales-return window: load (numbers, rights), item lookup and sold
 // invoice, quantity, rate and totals, saving and printing.
 #include "form/core/frmmen.h"
+#include "form/domain/database.h"
+#include "form/domain/doc_number.h"
 #include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/returns/frmsell_return.h"
@@ -365,6 +367,26 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     EXPECT_EQ(f.labnet_amount.Caption(), "");
     EXPECT_EQ(f.labtotal_return_qty.Caption(), "");
     EXPECT_EQ(f.lvseles_return.Count(), 0);
+}
+
+// Another till takes the number shown while the clerk presses Save, its
+// clock ticking before the press is handled: the return is stored under the
+// next number, and one box says so with the number that was taken.
+TEST_F(SalesReturn, AReturnSavedUnderAnotherNumberNamesTheOneTaken) {
+    sold("00042", "002", "101", "5", "250", "1000");
+    auto& f = open();
+    add_line(f, "101", "2");
+    const std::string shown = f.labsell_return.Caption();
+    db::Connection other;
+    other.open("DSN=" + dsn_name);
+    other.exec("INSERT INTO doc_number (kind, number) VALUES ('sales return', ?)", shown);
+    mouse_down(f.cmdsave);
+    tick(f, "tt");
+    click(f.cmdsave);
+    const std::string next = docno::successor(shown);
+    EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
+    EXPECT_EQ(value("select rtn_qty from seles_return where seles_return_code = '" + next + "'"), "2");
+    EXPECT_EQ(f.labsaved.Caption(), "Saved as sales return " + next);
 }
 
 // An invoice whose customer row was deleted: the return still goes to that

@@ -166,6 +166,81 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
     }
 }
 
+// Two tills press Save at the same moment: the other till commits first,
+// and this window's clock ticks (showing the next free number) before the
+// press is handled. The number compared is the one on the screen when the
+// button went down: the sale is stored under the next number and the box
+// names the number the cashier saw as taken, in both sale windows, saved
+// directly or through the cash window (whose Save compares the sale
+// window's number on the screen at its own press).
+TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
+    struct Case {
+        const char* what;
+        bool second;
+        bool cash_window;
+    };
+    const Case cases[] = {{"sale window, Save", false, false},
+                          {"sale window, through the cash window", false, true},
+                          {"second sale window, Save", true, false},
+                          {"second sale window, through the cash window", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        general(c.cash_window ? "YES" : "NO");
+        ui::clear_shown_boxes();
+        Till b;
+        SaleWindow& f = c.second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        if (c.second) sell2("00120", "1");
+        else sell("00120", "1");
+        ASSERT_TRUE(tick(f, "tt"));  // the clock has looked once
+        const std::string shown = f.labseles_invoice.Caption();
+        const std::string next = docno::document_successor(shown);
+        const auto press_with_a_tick_before_its_handling = [&](ui::CommandButton& save) {
+            EXPECT_EQ(b.sells(shown), shown);  // the other till's commit
+            mouse_down(save);                  // the press
+            tick(f, "tt");
+            EXPECT_EQ(f.labseles_invoice.Caption(), next);  // the screen moved on meanwhile
+            click(save);                       // the press handled
+        };
+        if (c.cash_window) {
+            when_modal("frmmoney", [&](ui::Form&) {
+                type(frmmoney().txtcash, "1000");
+                press_with_a_tick_before_its_handling(frmmoney().cmdsave);
+            });
+            click(f.cmdsave);
+        } else {
+            press_with_a_tick_before_its_handling(f.cmdsave);
+        }
+        EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + next + ": " + shown + " was taken at another till"});
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
+                  "1");
+        frmseles().Unload();
+        settle();
+    }
+}
+
+// A press let go off the button saves nothing, and the number seen then
+// speaks for no later save: Enter on Save after the clock moved the number
+// on compares the number shown at that key.
+TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
+    Till b;
+    auto& f = open_sale();
+    sell("00120", "1");
+    ASSERT_TRUE(tick(f, "tt"));
+    const std::string shown = f.labseles_invoice.Caption();
+    mouse_down(f.cmdsave);
+    mouse_up(f.cmdsave, ui::vbLeftButton, f.cmdsave.Width() + 300, 0);  // let go beside it: no click
+    EXPECT_EQ(count("sale_invoice"), 0);
+    EXPECT_EQ(b.sells(shown), shown);
+    tick(f, "tt");
+    const std::string next = f.labseles_invoice.Caption();
+    ASSERT_EQ(next, docno::document_successor(shown));
+    focus(f.cmdsave);
+    press(f, ui::vbKeyReturn);
+    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
+              "1");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 // A cash drawer set in the settings that cannot be opened (its port is a
 // path nothing can open): after Save And Print of the sale window, of the
 // second sale window and of the cash window, one box names the invoice as

@@ -1,6 +1,7 @@
 // The sale window's saves: the invoice written whole or not at all, the
 // drawer and the receipt after it, the next number, the per-invoice backup,
 // the hand-off to the cash-tender window and the held sale.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/action.h"
+#include "platform/server/files.h"
 #include "sale_support.h"
 #include "support/full_disk.h"
 #include "support/short_write.h"
@@ -822,54 +824,91 @@ TEST_F(SaleSave, TheBackupDeletesTheOldFileAsWideAsThePendingNumber) {
     EXPECT_EQ(f.cmbcode.Text(), "00001");  // with the backup option the save resets the customer
 }
 
-// A backup folder that is not there (a USB disk unplugged): each sale is
-// saved whole and its backup lands in the folder that works; the window
-// says which folder got none in one line of its title band at the first
-// such save, not at the sales after it, and again after a backup that
-// reached both folders. No box stops the cashier.
-TEST_F(SaleSave, ABackupFolderThatIsNotThereIsSaidOnceAndAgainAfterABackupThatWorked) {
+// A backup folder that does not take the sale's backup (a USB disk
+// unplugged, full, read-only, or not the shop user's to write): each sale is
+// saved whole and its backup lands in the folder that works; after every
+// such sale the title band names each folder that got no copy and why, until
+// a backup reaches both folders again. A sale of which no copy was made at
+// all is said in a box too. The full, read-only and forbidden folders are
+// made by the backup's own failure (they cannot be made for a test that runs
+// as root); the missing ones are real.
+TEST_F(SaleSave, EveryBackupFolderThatTookNoCopyIsSaidAfterEachSale) {
     backup_option("0");
     const std::string bak1 = dir_.file("bak1"), bak2 = dir_.file("bak2");
-    const std::string first_gone =
-        "Backup folder 1 " + bak1 + " is not there: this sale was backed up in folder 2 only";
     const auto gone = [](const std::string& folder) { return [folder] { fs::remove_all(folder); }; };
-    const auto back = [](const std::string& folder) { return [folder] { fs::create_directories(folder); }; };
+    const auto back = [](const std::string& folder) {
+        return [folder] {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            server::fail_writes_in(folder, 0);
+        };
+    };
+    const auto failing = [](const std::string& folder, int os_error) {
+        return [folder, os_error] { server::fail_writes_in(folder, os_error); };
+    };
+    const std::string only2 = ": this sale was backed up in folder 2 only";
+    const std::string only1 = ": this sale was backed up in folder 1 only";
     struct Step {
         const char* what;
         std::function<void()> before;
-        std::string line;        // what the window says, "" for nothing
-        const char* backed_up;   // the folder that holds the sale's backup
+        std::string line;        // what the title band says, "" for nothing
+        std::string box;         // the box after the save, "" for none
+        std::string backed_up;   // the folders that hold the sale's backup
     };
     const Step steps[] = {
-        {"first folder unplugged", gone(bak1), first_gone, "bak2"},
-        {"still unplugged: said already", [] {}, "", "bak2"},
-        {"plugged in again", back(bak1), "", "bak1"},
-        {"unplugged after a backup that worked", gone(bak1), first_gone, "bak2"},
-        {"both there", back(bak1), "", "bak1"},
-        {"second unplugged", gone(bak2), "Backup folder 2 " + bak2 + " is not there: this sale was backed up in folder 1 only", "bak1"},
-        {"both there again", back(bak2), "", "bak1"},
-        {"both unplugged", [&] { fs::remove_all(bak1); fs::remove_all(bak2); },
-         "Backup folder 1 " + bak1 + " is not there, folder 2 " + bak2 + " is not there: this sale was not backed up",
+        {"first folder unplugged", gone(bak1), "Backup folder 1 " + bak1 + " is not there" + only2, "", "bak2"},
+        {"still unplugged: said again", [] {}, "Backup folder 1 " + bak1 + " is not there" + only2, "", "bak2"},
+        {"plugged in again", back(bak1), "", "", "bak1 bak2"},
+        {"a file where the first folder was", [&] { fs::remove_all(bak1); std::ofstream(bak1) << "x"; },
+         "Backup folder 1 " + bak1 + " is not there" + only2, "", "bak2"},
+        {"the first disk full", [&] { back(bak1)(); failing(bak1, ENOSPC)(); },
+         "Backup folder 1 " + bak1 + " is full" + only2, "", "bak2"},
+        {"the first disk read-only", failing(bak1, EROFS), "Backup folder 1 " + bak1 + " is read-only" + only2, "",
+         "bak2"},
+        {"the first folder not the shop user's", failing(bak1, EACCES),
+         "Backup folder 1 " + bak1 + " may not be written by this user" + only2, "", "bak2"},
+        {"both there", back(bak1), "", "", "bak1 bak2"},
+        {"second unplugged", gone(bak2), "Backup folder 2 " + bak2 + " is not there" + only1, "", "bak1"},
+        {"the second disk full", [&] { back(bak2)(); failing(bak2, ENOSPC)(); },
+         "Backup folder 2 " + bak2 + " is full" + only1, "", "bak1"},
+        {"the first full and the second read-only", [&] { failing(bak1, ENOSPC)(); failing(bak2, EROFS)(); },
+         "Backup folder 1 " + bak1 + " is full, folder 2 " + bak2 + " is read-only: this sale was not backed up",
+         "No copy of this sale was made: backup folder 1 " + bak1 + " is full, folder 2 " + bak2 +
+             " is read-only. The sale itself is saved.",
          ""},
+        {"both unplugged", [&] { back(bak1)(); back(bak2)(); fs::remove_all(bak1); fs::remove_all(bak2); },
+         "Backup folder 1 " + bak1 + " is not there, folder 2 " + bak2 + " is not there: this sale was not backed up",
+         "No copy of this sale was made: backup folder 1 " + bak1 + " is not there, folder 2 " + bak2 +
+             " is not there. The sale itself is saved.",
+         ""},
+        {"both there again", [&] { back(bak1)(); back(bak2)(); }, "", "", "bak1 bak2"},
     };
     auto& f = open_sale();
     int saved = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.before();
+        ui::clear_shown_boxes();
+        if (!s.box.empty()) answers({ui::Ok});
         sell("00120", "1");
         click(f.cmdsave);
         EXPECT_EQ(count("sale_invoice"), ++saved);
         EXPECT_EQ(f.lvseles.Count(), 0);
         const std::string file = f.labseles_invoice.Caption() + ".dat";  // named by the pending number
-        if (*s.backed_up) EXPECT_TRUE(fs::exists(dir_.file(std::string(s.backed_up) + "/" + file)));
+        for (const std::string folder : {"bak1", "bak2"})
+            EXPECT_EQ(fs::exists(dir_.file(folder + "/" + file)), s.backed_up.find(folder) != std::string::npos)
+                << folder;
         EXPECT_EQ(f.labbackup.Visible(), !s.line.empty());
         EXPECT_EQ(f.labbackup.Caption(), s.line);
-        EXPECT_EQ(box_texts(), Strings{});
+        EXPECT_EQ(box_texts(), s.box.empty() ? Strings{} : Strings{s.box});
+        // the next sale goes on at the item code
+        EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
     }
+    server::fail_writes_in(bak1, 0);
+    server::fail_writes_in(bak2, 0);
     // every backup made is logged under the folder that holds it
     EXPECT_EQ(column("SELECT substr(path, length(path) - 3) FROM backup_d ORDER BY srno"),
-              (Strings{"bak2", "bak2", "bak1", "bak2", "bak1", "bak1", "bak1"}));
+              (Strings{"bak2", "bak2", "bak1", "bak2", "bak2", "bak2", "bak2", "bak1", "bak1", "bak1", "bak1"}));
 }
 
 // No backup folder set with the option on: the sale is saved and the line

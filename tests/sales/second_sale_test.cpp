@@ -2,6 +2,8 @@
 // totals, receipt layout, both saves, the cash hand-off and the failures
 // that must leave the cart whole.
 #include <cstdlib>
+
+#include <QApplication>
 #include <fstream>
 
 #include "form/core/frmmen.h"
@@ -518,6 +520,27 @@ TEST_F(SecondShop, ADiscountAboveTheSaleIsRefusedAndNeverSaved) {
     click(f.cmdsave);
     EXPECT_EQ(box_texts(), Strings{"Discount Amount Not Vailed"});
     EXPECT_EQ(count("sale_invoice"), 0);
+}
+
+// Save clicked in the second window while another program writes: "The
+// database is busy, try again", the cart whole, and the focus on Save, in
+// the window and in the toolkit, so that Enter tries again and saves.
+TEST_F(SecondShop, AfterABusySaveTheFocusIsOnSave) {
+    auto& f = open_second();
+    sell2("101", "1");
+    f.window()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), f.window());
+    {
+        WriteLock other(db_file_);
+        click(f.cmdsave);
+    }
+    EXPECT_EQ(box_texts(), Strings{"The database is busy, try again"});
+    EXPECT_EQ(cart2(), Strings{"101|1"});
+    EXPECT_EQ(f.ActiveControl(), &f.cmdsave) << (f.ActiveControl() ? f.ActiveControl()->Name() : "none");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdsave.widget());
+    press(f, ui::vbKeyReturn);
+    EXPECT_EQ(count("sale_invoice WHERE item = '101'"), 1);
 }
 
 }  // namespace

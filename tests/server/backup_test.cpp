@@ -1,13 +1,16 @@
 // The backup services on a real temporary data source.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "backup_fixture.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 using server_tests::BackupTest;
@@ -222,6 +225,71 @@ TEST_F(InvoiceBackupTest, TheSecondFolderReceivesTheBackupWhenTheFirstCannot) {
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(out.made, bak1_ + "/00127.dat");
     EXPECT_TRUE(out.copies.empty());
+}
+
+// Each folder that took no backup of the sale is named with the system's
+// reason of its failure there, which the sale window says in words: a
+// folder gone or a file in its place, another user's folder (real, as
+// another user when the test runs as root), a full disk (the engine's own
+// "disk full" while it writes the copy), and a full or read-only disk met by
+// the copy itself (made to fail, as no test can fill or lock a disk).
+TEST_F(InvoiceBackupTest, EachFolderThatTookNoBackupIsNamedWithWhy) {
+    const std::string others = dir_.file("others");
+    fs::create_directory(others);
+    fs::permissions(others, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    touch(dir_.file("a-file"));
+    fs::permissions(bak1_, fs::perms::all);  // writable by the other user too
+    fs::permissions(bak2_, fs::perms::all);
+    using Failed = std::vector<std::pair<std::string, std::string>>;  // folder, why
+    struct Case {
+        const char* what;
+        std::string folder1;
+        std::function<void()> before;
+        Failed failed;
+        const char* made_in;  // the folder that holds the backup, "" for none
+        bool other_user = false;
+    };
+    testing_support::FullDisk disk;
+    const Case cases[] = {
+        {"first folder gone", dir_.file("gone"), [] {}, {{dir_.file("gone"), "is not there"}}, "bak2"},
+        {"a file where the first folder is", dir_.file("a-file"), [] {}, {{dir_.file("a-file"), "is not there"}},
+         "bak2"},
+        {"the first folder another user's", others, [] {},
+         {{others, "may not be written by this user"}}, "bak2", true},
+        {"the first disk full under the copy", bak1_, [&] { server::fail_writes_in(bak1_, ENOSPC); },
+         {{bak1_, "is full"}}, "bak2"},
+        {"the second disk read-only", bak1_, [&] { server::fail_writes_in(bak2_, EROFS); },
+         {{bak2_, "is read-only"}}, "bak1"},
+        {"both failing", bak1_, [&] {
+             server::fail_writes_in(bak1_, ENOSPC);
+             server::fail_writes_in(bak2_, EACCES);
+         },
+         {{bak1_, "is full"}, {bak2_, "may not be written by this user"}}, ""},
+        {"the disk full while the engine writes", bak1_, [&] { disk.fill(); },
+         {{bak1_, "is full"}, {bak2_, "is full"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& folder : {bak1_, bak2_})
+            for (const auto& n : names(folder)) fs::remove(folder + "/" + n);
+        c.before();
+        auto a = args("00126", "10");
+        a.folder1 = c.folder1;
+        const server::Outcome out =
+            c.other_user ? other_user_if_root([&] { return server::invoice_backup(conn(), a); })
+                         : server::invoice_backup(conn(), a);
+        disk.make_room();
+        server::fail_writes_in(bak1_, 0);
+        server::fail_writes_in(bak2_, 0);
+        Failed failed;
+        for (const auto& f : out.failed) failed.push_back({f.folder, server::folder_fault_words(f.os_error)});
+        EXPECT_EQ(failed, c.failed);
+        for (const std::string folder : {"bak1", "bak2"})
+            EXPECT_EQ(names(folder == "bak1" ? bak1_ : bak2_),
+                      folder == c.made_in ? Names{"00126.dat"} : Names{})
+                << folder;
+    }
 }
 
 // What keeps a backup out of a folder, in the words the sale window uses.

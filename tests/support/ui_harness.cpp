@@ -135,6 +135,15 @@ void real_dbl_click(QWidget* w, QPoint at) {
     g_mouse_time += 10000;
 }
 
+void real_click(QWidget* w, QPoint at) {
+    g_mouse_time += 10000;
+    QPointer<QWidget> keep(w);
+    window_mouse(keep, at, QEvent::MouseButtonPress, Qt::LeftButton);
+    g_mouse_time += 50;
+    if (keep) window_mouse(keep, at, QEvent::MouseButtonRelease, Qt::NoButton);
+    g_mouse_time += 10000;
+}
+
 void settle() { ui::run_idle(); }
 
 void focus(ui::Control& c) {

@@ -82,6 +82,9 @@ bool drawn_in_own_font(ui::Label& l);
 // A double click as the window system sends it (press, release, press,
 // release) at a point of a Qt widget; Qt makes the double click itself.
 void real_dbl_click(QWidget* w, QPoint at);
+// A click as the window system sends it (press, release) at a point of a Qt
+// widget: the toolkit gives the widget the focus as a mouse does.
+void real_click(QWidget* w, QPoint at);
 // A date picker edited by the user (Change runs).
 void pick_date(ui::DTPicker& dt, const rt::DateTime& v);
 
