@@ -101,7 +101,11 @@ void show_error(const rt::Error& e) {
         ui::msgbox("no data", ui::OkOnly, "message");
         break;
     case rt::ErrProviderFailure:
-        ui::msgbox("Not Data base Connect", ui::OkOnly, "Message");
+        // the program's words, then the data layer's own reason (which
+        // file, why); the program ends
+        ui::msgbox(e.description.empty() ? std::string("Not Data base Connect")
+                                         : "Not Data base Connect\n" + e.description,
+                   ui::OkOnly, "Message");
         ui::end_program();
     case rt::ErrTextTooLong:
         ui::msgbox("too much letter ", ui::OkOnly, "Message");
@@ -114,6 +118,11 @@ void show_error(const rt::Error& e) {
         break;
     case rt::ErrDbBadNumber:
         // a figure the database refused, in plain words naming its field
+    case db::ErrDbNotWritten:
+    case db::ErrDbFileReplaced:
+        // a save the disk refused, or one into a file that is not the
+        // shop's any more: said naming the file, nothing saved; the window
+        // goes on with its content
         ui::msgbox(e.description, ui::OkOnly + ui::Exclamation, "Message");
         break;
     default:

@@ -19,8 +19,10 @@ std::int32_t db_connect_failure();
 // A failure of the open propagates.
 std::int16_t db_open(std::string& name, db::Connection& connection);
 
-// Shows the message for an error; after -2147467259, or an error saying the
-// database is damaged, the program ends.
+// Shows the message for an error; after -2147467259 ("Not Data base
+// Connect" with the data layer's reason below it), or an error saying the
+// database is damaged, the program ends. A save the disk refused or one into
+// a replaced file is said in the data layer's words, and the window goes on.
 void show_error(const rt::Error& e);
 // The same for the exception being handled (inside a catch block).
 void show_error();

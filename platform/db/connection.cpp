@@ -7,16 +7,19 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 
+#include <cassert>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "platform/db/database.h"
+#include "platform/db/data_source.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/db/statement_handle.h"
@@ -62,21 +65,27 @@ void Connection::end_open_reads() {
 }
 
 namespace {
-// True when the connection's main database is a file (the SQLite driver
-// falls back to one without a file when it cannot open the one it names).
-bool opened_a_file(SQLHDBC dbc) {
+// The first column of the first row of a statement run on its own handle;
+// none when it could not be run or gave no row.
+std::optional<std::string> first_text(SQLHDBC dbc, const char* sql) {
     SQLHSTMT h = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return true;
-    bool file = true;
-    const char* sql = "SELECT file FROM pragma_database_list WHERE name = 'main'";
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return std::nullopt;
+    std::optional<std::string> text;
     if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)sql, SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(h))) {
-        char name[4096] = {0};
+        char value[4096] = {0};
         SQLLEN len = 0;
-        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_CHAR, name, sizeof name, &len)))
-            file = len != SQL_NULL_DATA && len > 0 && name[0] != '\0';
+        if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_CHAR, value, sizeof value, &len)))
+            text = len == SQL_NULL_DATA ? std::string() : std::string(value);
     }
     SQLFreeHandle(SQL_HANDLE_STMT, h);
-    return file;
+    return text;
+}
+
+// The file of the connection's main database, as the engine names it ("" when
+// it has none: the SQLite driver falls back to a database without a file
+// when it cannot open the one it names); none when it could not be asked.
+std::optional<std::string> main_file(SQLHDBC dbc) {
+    return first_text(dbc, "SELECT file FROM pragma_database_list WHERE name = 'main'");
 }
 
 // Whether the connection may write: a statement that would write and
@@ -116,12 +125,57 @@ bool may_write(SQLHDBC dbc) {
     return ok;
 }
 
-// The file a connection string names: its Database, or its data source's.
+// The file a connection string names: its Database, or its data source's
+// (in the user's odbc.ini or the PC's).
 std::string database_of(const std::string& cs, const std::string& dsn) {
     const std::string l = lower(cs);
     if (auto at = l.find("database="); at != std::string::npos)
         return cs.substr(at + 9, cs.find(';', at) == std::string::npos ? std::string::npos : cs.find(';', at) - at - 9);
-    return dsn.empty() ? std::string() : dsn_database(user_odbc_ini(), dsn);
+    return dsn.empty() ? std::string() : sqlite_source_file(dsn);
+}
+
+// An open refused after the driver's connect.
+[[noreturn]] void disconnect_and_raise(SQLHDBC dbc, bool& open, const rt::Error& e) {
+    SQLDisconnect(dbc);
+    open = false;
+    throw e;
+}
+
+// Why the shop's file does not open, in the shop's words; "" when the file
+// is there and may be read (the driver's own words then tell).
+std::string why_not_opened(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        switch (errno) {
+        case ENOENT:
+            return "it is not there";
+        case ENOTDIR:
+            return "a part of its path is not a folder";
+        case EACCES:
+            return "this user may not reach its folder";
+        default:
+            return std::string("it cannot be found (") + std::strerror(errno) + ")";
+        }
+    }
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a database";
+    if (::access(file.c_str(), R_OK) != 0) return "this user may not read it";
+    return "";
+}
+
+// A connect the driver refused, in words naming the data source or its file.
+rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag& d) {
+    const std::string driver = bare_words(d.message);
+    if (file.empty()) {
+        const std::string source = dsn.empty() ? std::string("the database") : "the data source \"" + dsn + "\"";
+        return rt::Error(rt::ErrProviderFailure,
+                         "The program cannot open " + source + ": " + (driver.empty() ? "it is not defined" : driver),
+                         kSource);
+    }
+    const std::string why = why_not_opened(file);
+    return rt::Error(rt::ErrProviderFailure,
+                     "The shop's database " + file + " cannot be opened: " +
+                         (!why.empty() ? why : driver.empty() ? std::string("the driver refused it") : driver),
+                     kSource);
 }
 }  // namespace
 
@@ -161,15 +215,13 @@ void Connection::open(const std::string& cs) {
     const bool known_sqlite = !has_timeout && !dsn_name.empty() &&
                               lower(dsn_driver(user_odbc_ini(), dsn_name)).find("sqlite") != std::string::npos;
     SQLRETURN r = driver_connect(known_sqlite ? with_timeout : cs);
-    if (!SQL_SUCCEEDED(r)) {
-        Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
-        throw rt::Error(rt::ErrProviderFailure,
-                        d.message.empty() ? "Data source name not found" : d.message, kSource);
-    }
+    if (!SQL_SUCCEEDED(r)) throw not_opened(database_of(cs, dsn_name), dsn_name, read_diag(SQL_HANDLE_DBC, impl_->dbc));
     impl_->open = true;
     failed_ = false;
+    failure_.clear();
     depth_ = 0;
-    lost_.clear();
+    lost_.reset();
+    seen_.clear();
     opened_with_ = cs;
     SQLCHAR driver[128] = {0};
     SQLSMALLINT driver_len = 0;
@@ -179,11 +231,8 @@ void Connection::open(const std::string& cs) {
         SQLDisconnect(impl_->dbc);
         impl_->open = false;
         r = driver_connect(with_timeout);
-        if (!SQL_SUCCEEDED(r)) {
-            Diag d = read_diag(SQL_HANDLE_DBC, impl_->dbc);
-            throw rt::Error(rt::ErrProviderFailure,
-                            d.message.empty() ? "Data source name not found" : d.message, kSource);
-        }
+        if (!SQL_SUCCEEDED(r))
+            throw not_opened(database_of(cs, dsn_name), dsn_name, read_diag(SQL_HANDLE_DBC, impl_->dbc));
         impl_->open = true;
     }
     sqlite_ = sqlite;
@@ -214,21 +263,90 @@ void Connection::open(const std::string& cs) {
             SQLFreeHandle(SQL_HANDLE_STMT, h);
         }
     }
-    if (sqlite && (!opened_a_file(impl_->dbc) || !may_write(impl_->dbc))) {
+    std::optional<std::string> file;
+    if (sqlite) file = main_file(impl_->dbc);
+    const auto refuse = [this](const rt::Error& e) { disconnect_and_raise(impl_->dbc, impl_->open, e); };
+    if (sqlite && !file) {
+        // a connection that cannot say which file it opened cannot be
+        // checked at a save either
+        const std::string named = database_of(cs, dsn_name);
+        refuse(rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + (named.empty() ? std::string("file") : named) +
+                             " did not answer which file it is",
+                         kSource));
+    }
+    if (sqlite && (!file || file->empty() || !may_write(impl_->dbc))) {
         // The SQLite driver answers a file it cannot open for writing (a
         // read-only file or folder) or cannot read with an empty database of
         // its own: the shop would look empty ("no such table"); a file it
         // opens for reading alone would refuse the first sale. Said plainly,
         // before any window reads or writes.
-        const std::string file = database_of(cs, dsn_name);
-        SQLDisconnect(impl_->dbc);
-        impl_->open = false;
-        if (!file.empty() && ::access(file.c_str(), R_OK) == 0)
-            throw rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource);
-        throw rt::Error(rt::ErrProviderFailure, "The database cannot be read: " + file, kSource);
+        const std::string named = file && !file->empty() ? *file : database_of(cs, dsn_name);
+        if (!named.empty() && ::access(named.c_str(), R_OK) == 0)
+            refuse(rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource));
+        const std::string why = named.empty() ? std::string() : why_not_opened(named);
+        refuse(rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + (named.empty() ? std::string("file") : named) + " cannot be read" +
+                             (why.empty() ? std::string() : ": " + why),
+                         kSource));
+    }
+    file_ = sqlite && file ? *file : std::string();
+    if (sqlite) {
+        try {
+            note_files(file_);
+        } catch (const rt::Error& e) {
+            refuse(e);
+        }
     }
     auto p = cs.find("DSN=");
     dsn_ = p == std::string::npos ? cs : cs.substr(p + 4, cs.find(';', p) - p - 4);
+    assert_state();
+}
+
+void Connection::note_files(const std::string& file) {
+    seen_.clear();
+    // In write-ahead-log mode the log and its index belong to the file as
+    // much as the file itself: a commit goes into the log, and another
+    // program finds it there only through the index at the file's path.
+    const std::optional<std::string> mode = first_text(impl_->dbc, "PRAGMA journal_mode");
+    std::vector<std::string> paths{file};
+    if (mode && lower(*mode) == "wal") {
+        paths.push_back(file + "-wal");
+        paths.push_back(file + "-shm");
+    }
+    for (const std::string& path : paths) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            // the file itself is there (it was just opened); a log the
+            // engine has not made is not checked
+            if (path == file)
+                throw rt::Error(rt::ErrProviderFailure,
+                                "The shop's database " + file + " cannot be opened: " + why_not_opened(file), kSource);
+            continue;
+        }
+        seen_.push_back({path, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)});
+    }
+}
+
+std::optional<rt::Error> Connection::replaced_file() const {
+    for (const SeenFile& f : seen_) {
+        struct stat st {};
+        if (::stat(f.path.c_str(), &st) == 0) {
+            if (std::uint64_t(st.st_dev) == f.device && std::uint64_t(st.st_ino) == f.inode) continue;
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            // a check that could not be made is not passed
+            return not_written(std::string("it could not be checked (") + std::strerror(errno) + ")");
+        }
+        return rt::Error(ErrDbFileReplaced,
+                         "The shop's database file was replaced while the program was open: nothing was saved. "
+                         "Close the program and start it again.",
+                         kSource);
+    }
+    return std::nullopt;
+}
+
+void Connection::refuse_replaced_file() const {
+    if (std::optional<rt::Error> e = replaced_file()) throw *e;
 }
 
 void Connection::close() {

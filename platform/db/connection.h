@@ -11,8 +11,25 @@
 #include <vector>
 
 #include "platform/db/value.h"
+#include "platform/rt/error.h"
 
 namespace db {
+
+// The data layer's own refusals of a save, beside rt's ErrDb* numbers (in
+// the provider's range, never a number a window uses for its own errors);
+// the description says it for the shop.
+//
+// The shop's database file at its path is not the file the connection
+// opened any more (another file renamed over it, a copy put in its place,
+// the file deleted): nothing was written, and no save is made into a file
+// nobody will open again. The program must be started again.
+inline constexpr std::int32_t ErrDbFileReplaced = -2147217842;
+// The disk refused to write the database (a file system remounted
+// read-only, an I/O error, a file that may not be written): nothing was
+// saved, and the same save succeeds once the disk takes writes again.
+inline constexpr std::int32_t ErrDbNotWritten = -2147217838;
+
+namespace detail { struct Diag; }
 
 // A value bound into a statement. Text typed by a user always travels as a
 // parameter, never inside the SQL text.
@@ -183,9 +200,25 @@ public:
     // cannot be made sure, the connection is closed and opened again (as
     // close() does: the reads open then are ended, the prepared statements
     // prepare themselves again); a connection that cannot be opened again
-    // raises -2147467259 then (but for a commit that stored its
-    // transaction) and at every later use. A commit that returns has stored
-    // the whole transaction; one that raises has stored none.
+    // raises then (but for a commit that stored its transaction): a
+    // transaction it held is over, and its commit raises; the next use
+    // outside a transaction opens it again. What it raises says why:
+    // ErrDbNotWritten where the file is there but may not be written (the
+    // disk turned read-only), else -2147467259 naming the file and why it
+    // does not open. A commit that returns has stored the whole
+    // transaction; one that raises has stored none.
+    //
+    // A SQLite shop's file is checked before every commit (and before a
+    // write outside a transaction, which commits as it runs): the file at
+    // its path, and its log and the log's index, must be the very files
+    // the connection opened; else the save is refused (ErrDbFileReplaced),
+    // since what it wrote would be in a file nobody opens again.
+    //
+    // A write the engine could not make (SQLite's I/O, read-only and
+    // cannot-open failures of a statement that writes, of a statement
+    // inside a transaction, of a commit) raises ErrDbNotWritten naming the
+    // file; the connection stays as sound as before the transaction, and
+    // the same save succeeds once the disk takes writes again.
     void begin();
     void commit();
     void rollback();
@@ -230,6 +263,25 @@ private:
     void written();
     // A statement of the open transaction failed (its error is being raised).
     void statement_failed(const std::string& why);
+    // The error a driver's failure raises; `writing` when the statement
+    // writes or runs inside a transaction, or for a commit.
+    rt::Error fault(const detail::Diag& d, const char* what, bool writing) const;
+    // A write refused by the disk, in the shop's words (`why`: what refused).
+    rt::Error not_written(const std::string& why) const;
+    // What a connection that could not be opened again after a fault raises.
+    rt::Error lost_error(const rt::Error& open_failure) const;
+    // At a use of a lost connection: opened again outside a transaction;
+    // inside one, its error is raised (nothing more of it runs).
+    void open_again();
+    // At an open of a SQLite shop: its file, log and index as they are.
+    void note_files(const std::string& file);
+    // ErrDbFileReplaced when the shop's files at their paths are not the
+    // ones noted at the open (none when they are); raised by the second.
+    std::optional<rt::Error> replaced_file() const;
+    void refuse_replaced_file() const;
+    // The transaction state's invariants, checked where it is produced
+    // (debug builds).
+    void assert_state() const;
     // The outermost transaction's end by a rollback, made sure of.
     void end_by_rollback();
     // Rolls back whatever the engine holds; whether the engine and the
@@ -253,8 +305,19 @@ private:
     std::int64_t last_rows_ = 0;
     std::string dsn_;
     std::string opened_with_;  // the connection string of the last open
-    std::string lost_;         // why it could not be opened again after a fault ("" while it is sound)
+    // What it raises since it could not be opened again after a fault
+    // (none while it is sound); never set while it is open.
+    std::optional<rt::Error> lost_;
     bool sqlite_ = false;
+    // The SQLite file of the last open ("" for a server), kept across a
+    // close for the words of a later failure, and the files as they were
+    // at the open (the database, in write-ahead-log mode its log and index).
+    std::string file_;
+    struct SeenFile {
+        std::string path;
+        std::uint64_t device = 0, inode = 0;
+    };
+    std::vector<SeenFile> seen_;
     std::function<void()> after_write_;
     bool checkpoint_due_ = false;  // written since the last checkpoint, idle work asked for
 };

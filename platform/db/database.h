@@ -1,9 +1,14 @@
 #pragma once
 // Where the shop's data lives, how a new database file is built from the
-// schema folder, and how the ODBC data source is registered.
+// schema folder and an older one brought up to date. The copies kept whole
+// (kept_copies.h) and the data source's odbc.ini (data_source.h) have
+// headers of their own, included here for the callers of this one.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/db/data_source.h"
+#include "platform/db/kept_copies.h"
 
 namespace db {
 
@@ -89,66 +94,6 @@ bool has_table(Connection& c, const std::string& name);
 // What the shop is told when its database was brought up to date ("The
 // shop's database was brought from version 10 to 13", with the copy).
 std::string upgraded_message(const SchemaUpgrade& done);
-
-// Copies the SQLite database `from` (what its log holds included) whole into
-// the new file `to`: one file with no log beside it, owner-only, on the disk
-// when this returns. Refuses (error 58) when `to` exists; a failure leaves no
-// `to`. The copy is written under a name of its own beside `to`
-// (<to>.partial-<process>), put on the disk and only then renamed `to`: an
-// interrupted copy (a kill, a power cut) never leaves half a file under
-// `to`.
-void copy_database(const std::string& from, const std::string& to);
-
-// The start of the name of a restore's work folder beside the database
-// (.restore.<process>.XXXXXX).
-inline constexpr char kRestoreWork[] = ".restore.";
-// Removes from `folder` what an interrupted copy or restore left: a copy's
-// file under its temporary name (with its log), a restore's work folder;
-// not those of a process still running on this computer. Called at every
-// start, restore and `tavrin-setup --if-missing`.
-void remove_interrupted_copies(const std::string& folder);
-
-// `base` when neither it nor a log of it exists, else base.2, base.3 ...
-std::string unused_name(const std::string& base);
-
-// Flushes a file, or a folder's entries, to the disk. False when it fails.
-bool sync_path(const std::string& path);
-
-// Write (or replace) the section of a data source in an odbc.ini file that
-// points the SQLite ODBC driver at a database file (fetching rows as they are
-// read, a busy timeout of about two seconds, bare column names, a
-// write-ahead log and each commit synced to the disk before it returns). The other
-// sections stay as they are; the file is replaced through a temporary file
-// and a rename, and a new one is readable by its owner only.
-void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
-
-// For an existing shop: a missing section is registered again
-// (register_dsn); an existing SQLite section gets StepAPI=1 and
-// SyncPragma=FULL where it lacks them or says otherwise, every other line of
-// it untouched; a section of another driver is kept.
-enum class DsnRepair { Kept, Updated, Registered };
-DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
-
-// The Driver line of a data source's section in an odbc.ini file ("" when
-// the file has no such section or line).
-std::string dsn_driver(const std::string& ini_file, const std::string& dsn);
-// Its Database line (the SQLite file), "" likewise.
-std::string dsn_database(const std::string& ini_file, const std::string& dsn);
-
-// The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
-// when HOME is unset).
-std::string user_odbc_ini();
-// The PC's odbc.ini: $ODBCSYSINI/odbc.ini, else /etc/odbc.ini.
-std::string system_odbc_ini();
-// The SQLite file a data source names, as the driver manager finds it: in
-// the user's odbc.ini, else in the PC's; "" for a source of another driver
-// or one neither file defines. Read from the files alone, so it also names
-// the file of a database that no longer opens.
-std::string sqlite_source_file(const std::string& dsn);
-// Sets ODBCINI to user_odbc_ini() when it is unset, so the driver manager
-// reads the file the set-up command wrote even with HOME set elsewhere.
-// Every connection does this before it opens.
-void use_user_odbc_ini();
 
 // Run SQL text (several statements) on a database file directly, outside
 // the ODBC connection: used to build and upgrade the schema.

@@ -66,8 +66,38 @@ std::string with_field(const std::string& words, const std::string& field) {
 
 }  // namespace
 
-rt::Error diag_error(SQLSMALLINT type, SQLHANDLE h, const char* what) {
-    Diag d = read_diag(type, h);
+WriteRefusal write_refusal(const Diag& d) {
+    switch (int(d.native) & 0xff) {
+    case 10:
+        return WriteRefusal::Disk;
+    case 8:
+        return WriteRefusal::ReadOnly;
+    case 14:
+        return WriteRefusal::CannotOpen;
+    default:
+        break;
+    }
+    const std::string lm = lower(d.message);
+    if (lm.find("disk i/o error") != std::string::npos) return WriteRefusal::Disk;
+    if (lm.find("readonly database") != std::string::npos || lm.find("read-only") != std::string::npos)
+        return WriteRefusal::ReadOnly;
+    if (lm.find("unable to open database") != std::string::npos) return WriteRefusal::CannotOpen;
+    return WriteRefusal::None;
+}
+
+std::string bare_words(const std::string& message) {
+    std::size_t at = 0;
+    while (at < message.size() && message[at] == '[') {
+        const std::size_t end = message.find(']', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return message.substr(at);
+}
+
+rt::Error diag_error(SQLSMALLINT type, SQLHANDLE h, const char* what) { return diag_error(read_diag(type, h), what); }
+
+rt::Error diag_error(const Diag& d, const char* what) {
     std::string msg = d.message.empty() ? std::string(what) + " failed" : d.message;
     std::string lm = lower(msg);
     if (lm.find("check constraint failed: length(") != std::string::npos ||

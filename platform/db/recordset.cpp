@@ -128,8 +128,10 @@ bool Recordset::fetch_row(std::vector<Value>& into) {
     if (r == SQL_NO_DATA) return false;
     if (!SQL_SUCCEEDED(r)) {
         // (the driver runs a read without values at its first fetch)
-        const rt::Error e = detail::diag_error(SQL_HANDLE_STMT, s.h, "fetch");
-        if (conn_) conn_->statement_failed(e.description);
+        const detail::Diag d = detail::read_diag(SQL_HANDLE_STMT, s.h);
+        if (!conn_) throw detail::diag_error(d, "fetch");
+        const rt::Error e = conn_->fault(d, "fetch", conn_->in_transaction());
+        conn_->statement_failed(e.description);
         throw e;
     }
     into.reserve(cols);

@@ -105,7 +105,7 @@ void StatementCache::keep(std::unique_ptr<StatementHandle> s) {
 
 std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Params& p,
                                                  StatementHandle* reuse) {
-    if (!impl_->open && !lost_.empty()) raise_lost();
+    if (!impl_->open && lost_) open_again();
     if (!impl_->open)
         throw rt::Error(3709,
                         "The connection cannot be used to perform this operation. It is either "
@@ -115,17 +115,29 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     StatementHandle* s = reuse;
     // (with bound values only: the driver runs a statement without any
     // when its first row is fetched, not when it is executed)
-    const bool kept_write = sqlite_ && !p.empty() && changes_data(sql);
-    if (depth_ == 0 && !open_reads_.empty() && changes_data(sql)) close_open_reads();
+    const bool writes = changes_data(sql);
+    const bool kept_write = sqlite_ && !p.empty() && writes;
+    // A failure at any step of a statement inside a transaction (its
+    // handle, its compiling, a value bound, its run) dooms the transaction.
+    const auto fail = [&](SQLSMALLINT type, SQLHANDLE h, const char* what) {
+        const rt::Error e = fault(detail::read_diag(type, h), what, writes || depth_ > 0);
+        statement_failed(e.description);
+        throw e;
+    };
+    if (depth_ == 0 && writes) {
+        // a write of its own commits as it runs: into the shop's file, or not at all
+        refuse_replaced_file();
+        if (!open_reads_.empty()) close_open_reads();
+    }
     if (!s) {
         std::string text = kept_write ? std::string(kKeptWrite) + std::string(sql) : std::string(sql);
         own = impl_->cache->take(text);
         if (!own) {
             own = std::make_unique<StatementHandle>();
             if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, impl_->dbc, &own->h)))
-                raise_diag(SQL_HANDLE_DBC, impl_->dbc, "statement");
+                fail(SQL_HANDLE_DBC, impl_->dbc, "statement");
             if (!SQL_SUCCEEDED(SQLPrepare(own->h, (SQLCHAR*)text.c_str(), SQL_NTS)))
-                raise_diag(SQL_HANDLE_STMT, own->h, "prepare");
+                fail(SQL_HANDLE_STMT, own->h, "prepare");
             own->sql = std::move(text);
             own->home = impl_->cache;
             impl_->live->handles.insert(own.get());
@@ -164,17 +176,10 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
             r = SQLBindParameter(s->h, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
                                  &s->reals[i], 0, nullptr);
         }
-        if (!SQL_SUCCEEDED(r)) raise_diag(SQL_HANDLE_STMT, s->h, "bind");
+        if (!SQL_SUCCEEDED(r)) fail(SQL_HANDLE_STMT, s->h, "bind");
     }
     SQLRETURN r = SQLExecute(s->h);
-    if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) {
-        try {
-            raise_diag(SQL_HANDLE_STMT, s->h, "execute");
-        } catch (const rt::Error& e) {
-            statement_failed(e.description);  // dooms the transaction it ran in
-            throw;
-        }
-    }
+    if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) fail(SQL_HANDLE_STMT, s->h, "execute");
     SQLLEN rows = 0;
     if (kept_write) {
         // the driver counts no rows of a write run as a read

@@ -4,6 +4,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <cassert>
+
 #include "platform/db/connection.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/statement_handle.h"
@@ -48,11 +50,34 @@ bool says_open(const Outcome& o) { return !o.ok && o.message.find("within a tran
 }  // namespace
 
 void Connection::raise_lost() const {
-    throw rt::Error(rt::ErrProviderFailure, lost_, kSource);
+    assert(lost_);
+    throw *lost_;
+}
+
+void Connection::open_again() {
+    if (depth_ > 0) raise_lost();
+    reopen();
+}
+
+void Connection::assert_state() const {
+#ifndef NDEBUG
+    assert(depth_ >= 0);
+    // a doomed transaction is an open one, and says why it is doomed
+    assert(!failed_ || depth_ > 0);
+    assert(failed_ || failure_.empty());
+    // a lost connection is closed; an open one is not lost
+    assert(!lost_ || !impl_->open);
+    // the driver commits each statement exactly when no transaction is open
+    if (impl_->open) {
+        SQLULEN on = SQL_AUTOCOMMIT_ON;
+        if (SQL_SUCCEEDED(SQLGetConnectAttr(impl_->dbc, SQL_ATTR_AUTOCOMMIT, &on, 0, nullptr)))
+            assert((depth_ == 0) == (on == SQL_AUTOCOMMIT_ON));
+    }
+#endif
 }
 
 void Connection::begin() {
-    if (!lost_.empty()) raise_lost();
+    if (lost_) open_again();
     if (depth_ == 0 && !open_reads_.empty()) close_open_reads();
     if (depth_++ == 0) {
         failed_ = false;
@@ -62,26 +87,44 @@ void Connection::begin() {
             raise_diag(SQL_HANDLE_DBC, impl_->dbc, "begin");
         }
     }
+    assert_state();
 }
 
 void Connection::commit() {
     if (depth_ <= 0) return;
-    if (--depth_ > 0) return;
+    if (--depth_ > 0) {
+        assert_state();
+        return;
+    }
     const bool doomed = failed_;
     const std::string why = failure_;
     failed_ = false;
     failure_.clear();
+    // the connection the transaction ran on is gone, and what it wrote
+    // with it: nothing is stored
+    if (lost_) raise_lost();
     if (doomed) {
         end_by_rollback();
         throw rt::Error(rt::ErrTransactionAborted,
                         "Nothing was saved: " + (why.empty() ? std::string("a part of the save was not completed") : why),
                         kSource);
     }
+    // The shop's file is checked here, before the commit, rather than at
+    // the begin: a save is reported done exactly when its commit returns, so
+    // this is the last moment that tells whether it goes into the file the
+    // shop will open again (one replaced while the save ran is found too);
+    // a begin writes nothing, and a check there would add nothing to this.
+    try {
+        refuse_replaced_file();
+    } catch (const rt::Error&) {
+        end_by_rollback();
+        throw;
+    }
     if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, impl_->dbc, SQL_COMMIT))) {
         // nothing of it stays: a failed commit is rolled back too (the
         // engine may have done so already), and the connection is as sound
         // as before the transaction
-        const rt::Error e = detail::diag_error(SQL_HANDLE_DBC, impl_->dbc, "commit");
+        const rt::Error e = fault(detail::read_diag(SQL_HANDLE_DBC, impl_->dbc), "commit", true);
         end_by_rollback();
         throw e;
     }
@@ -94,6 +137,7 @@ void Connection::commit() {
         } catch (const rt::Error&) {
         }
     }
+    assert_state();
     written();
 }
 
@@ -104,15 +148,17 @@ void Connection::rollback() {
             failed_ = true;
             failure_ = "a part of the save was not completed";
         }
+        assert_state();
         return;
     }
     failed_ = false;
     failure_.clear();
     end_by_rollback();
+    assert_state();
 }
 
 void Connection::statement_failed(const std::string& why) {
-    if (depth_ <= 0 || !lost_.empty() || !impl_->open) return;
+    if (depth_ <= 0 || lost_ || !impl_->open) return;
     if (!failed_) {
         failed_ = true;
         failure_ = why;
@@ -127,9 +173,8 @@ void Connection::statement_failed(const std::string& why) {
     // (rolled_back_for_sure() says why), and the rest is held in the new
     // one, which a second BEGIN must then find open.
     const Outcome first = run_direct(impl_->dbc, "BEGIN");
-    if (says_open(first)) return;
-    if (first.ok && says_open(run_direct(impl_->dbc, "BEGIN"))) return;
-    reopen();
+    if (!says_open(first) && !(first.ok && says_open(run_direct(impl_->dbc, "BEGIN")))) reopen();
+    assert_state();
 }
 
 void Connection::end_by_rollback() {
@@ -172,12 +217,63 @@ void Connection::reopen() {
         if (depth > 0 && !autocommit(impl_->dbc, false)) raise_diag(SQL_HANDLE_DBC, impl_->dbc, "begin");
     } catch (const rt::Error& e) {
         if (impl_->open) close();
-        lost_ = "The connection to the database was lost and could not be made again: " + e.description;
+        // the transaction it held (if any) goes on to its end, doomed: its
+        // commit raises, nothing more of it runs
+        lost_ = lost_error(e);
+        depth_ = depth;
+        failed_ = depth > 0;
+        failure_ = failed_ ? (failed ? failure : lost_->description) : std::string();
+        assert_state();
         raise_lost();
     }
     depth_ = depth;
     failed_ = failed;
     failure_ = failure;
+    assert_state();
+}
+
+rt::Error Connection::lost_error(const rt::Error& open_failure) const {
+    // the file is there and may be read, but not written: the disk turned
+    // read-only; the next use opens it again
+    if ((open_failure.number == rt::ErrDbReadOnly || open_failure.number == ErrDbNotWritten) && !file_.empty())
+        return not_written("the file or its disk may only be read");
+    return rt::Error(rt::ErrProviderFailure,
+                     "The connection to the shop's database was lost and could not be made again: " +
+                         open_failure.description,
+                     kSource);
+}
+
+rt::Error Connection::not_written(const std::string& why) const {
+    return rt::Error(ErrDbNotWritten,
+                     "The shop's database " + file_ + " could not be written: " + why +
+                         ". Nothing was saved; save again once the disk can be written.",
+                     kSource);
+}
+
+rt::Error Connection::fault(const detail::Diag& d, const char* what, bool writing) const {
+    if (writing && sqlite_ && !file_.empty()) {
+        const detail::WriteRefusal refusal = detail::write_refusal(d);
+        // (in a rollback journal's mode the engine itself refuses to write
+        // a file that was moved or deleted under it, as read-only)
+        if (refusal != detail::WriteRefusal::None)
+            if (std::optional<rt::Error> replaced = replaced_file()) return *replaced;
+        switch (refusal) {
+        case detail::WriteRefusal::Disk:
+            return not_written("the disk refused to write it");
+        case detail::WriteRefusal::ReadOnly:
+            return not_written("the file or its disk may only be read");
+        case detail::WriteRefusal::CannotOpen:
+            return not_written("a file of it could not be opened for writing");
+        case detail::WriteRefusal::None:
+            break;
+        }
+    }
+    rt::Error e = detail::diag_error(d, what);
+    if (e.number == rt::ErrProviderFailure && sqlite_ && !file_.empty())
+        return rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + file_ + " could not be used: " + detail::bare_words(e.description),
+                         e.source);
+    return e;
 }
 
 void Connection::written() {

@@ -1,0 +1,44 @@
+#pragma once
+// The ODBC data source of the shop's database: its section in an odbc.ini
+// file, written, repaired and read, and which odbc.ini files count.
+#include <string>
+
+namespace db {
+
+// Write (or replace) the section of a data source in an odbc.ini file that
+// points the SQLite ODBC driver at a database file (fetching rows as they are
+// read, a busy timeout of about two seconds, bare column names, a
+// write-ahead log and each commit synced to the disk before it returns). The other
+// sections stay as they are; the file is replaced through a temporary file
+// and a rename, and a new one is readable by its owner only.
+void register_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
+
+// For an existing shop: a missing section is registered again
+// (register_dsn); an existing SQLite section gets StepAPI=1 and
+// SyncPragma=FULL where it lacks them or says otherwise, every other line of
+// it untouched; a section of another driver is kept.
+enum class DsnRepair { Kept, Updated, Registered };
+DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const std::string& db_file);
+
+// The Driver line of a data source's section in an odbc.ini file ("" when
+// the file has no such section or line).
+std::string dsn_driver(const std::string& ini_file, const std::string& dsn);
+// Its Database line (the SQLite file), "" likewise.
+std::string dsn_database(const std::string& ini_file, const std::string& dsn);
+
+// The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
+// when HOME is unset).
+std::string user_odbc_ini();
+// The PC's odbc.ini: $ODBCSYSINI/odbc.ini, else /etc/odbc.ini.
+std::string system_odbc_ini();
+// The SQLite file a data source names, as the driver manager finds it: in
+// the user's odbc.ini, else in the PC's; "" for a source of another driver
+// or one neither file defines. Read from the files alone, so it also names
+// the file of a database that no longer opens.
+std::string sqlite_source_file(const std::string& dsn);
+// Sets ODBCINI to user_odbc_ini() when it is unset, so the driver manager
+// reads the file the set-up command wrote even with HOME set elsewhere.
+// Every connection does this before it opens.
+void use_user_odbc_ini();
+
+}  // namespace db

@@ -1,0 +1,235 @@
+// Saves that cannot go into the shop's file: the file replaced or deleted
+// under the running program, a disk that refuses writes; and the state of
+// the connection's transactions after such faults.
+#include "support/fixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "platform/rt/error.h"
+#include "platform/ui/program.h"
+#include "failing_driver.h"
+#include "support/refusing_disk.h"
+
+namespace fs = std::filesystem;
+using testing_support::RefusingDisk;
+
+// (the data layer's cases, as in db_test.cpp: run under valgrind too)
+class Data : public testing_support::DbTest {};
+
+namespace {
+
+std::string fault_of(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const rt::Error& e) {
+        return std::to_string(e.number) + " " + e.description;
+    }
+    return "none";
+}
+
+// A save of two rows, as a posting writes a document.
+void save(const std::string& name) {
+    db::Transaction t(conn());
+    conn().exec("INSERT INTO schema_probe(name) VALUES (?)", name);
+    conn().exec("INSERT INTO schema_probe(name, amount) VALUES (?, 1)", name);
+    t.commit();
+}
+
+const std::string kReplaced = std::to_string(db::ErrDbFileReplaced) +
+                              " The shop's database file was replaced while the program was open: nothing was saved. "
+                              "Close the program and start it again.";
+
+std::vector<std::string> box_texts_of(const std::vector<ui::ShownBox>& boxes) {
+    std::vector<std::string> texts;
+    for (const ui::ShownBox& b : boxes) texts.push_back(b.text);
+    return texts;
+}
+
+}  // namespace
+
+// The shop's file replaced under the running program (a copy renamed over
+// it, the file deleted, its log deleted): from then on every save and every
+// write of its own is refused in words and writes nothing, reads go on; the
+// program started again on the file at the path has every save it reported
+// done, and saves there.
+TEST_F(Data, ASaveIntoAFileThatIsNotTheShopsAnyMoreIsRefused) {
+    const std::string kept = dir_.file("kept.db");
+    struct Case {
+        const char* what;
+        std::function<void()> replace, put_back;
+    };
+    const Case cases[] = {
+        {"a copy renamed over it",
+         [&] {
+             db::copy_database(db_file_, kept);
+             fs::rename(kept, db_file_);
+         },
+         [] {}},
+        {"the file deleted",
+         [&] {
+             db::copy_database(db_file_, kept);
+             fs::remove(db_file_);
+         },
+         [&] { fs::rename(kept, db_file_); }},
+        {"its log deleted", [&] { fs::remove(db_file_ + "-wal"); }, [] {}},
+    };
+    std::vector<std::string> stored;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connect();
+        save("before");
+        stored.insert(stored.end(), {"before", "before"});
+        c.replace();
+        EXPECT_EQ(fault_of([] { save("refused"); }), kReplaced);
+        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), kReplaced);
+        EXPECT_EQ(fault_of([] { save("refused again"); }), kReplaced);
+        EXPECT_EQ(value("SELECT count(*) FROM schema_probe WHERE name LIKE 'refused%'"), "0");
+        conn().close();
+        c.put_back();
+        connect();
+        EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), stored);
+        save("after");
+        stored.insert(stored.end(), {"after", "after"});
+        conn().close();
+    }
+    connect();
+    EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), stored);
+}
+
+// The disk stops taking writes at a save (a file system remounted
+// read-only, a disk failing its writes): the save is refused in words
+// naming the file, nothing of it is stored, reads go on; once the disk
+// takes writes again the same save stores it once, on the same connection.
+TEST_F(Data, AWriteTheDiskRefusesIsSaidAndTheSameSaveStoresItOnceAfter) {
+    connect();
+    RefusingDisk disk(dir_.file("data"));
+    const std::string refused = std::to_string(db::ErrDbNotWritten) + " The shop's database " + db_file_ +
+                                " could not be written: the disk refused to write it. Nothing was saved; save again "
+                                "once the disk can be written.";
+    for (const RefusingDisk::How how : {RefusingDisk::How::ReadOnly, RefusingDisk::How::Failing}) {
+        SCOPED_TRACE(how == RefusingDisk::How::ReadOnly ? "read-only" : "failing");
+        conn().exec("DELETE FROM schema_probe");
+        disk.refuse(how);
+        EXPECT_EQ(fault_of([] { save("first"); }), refused);
+        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), refused);
+        EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
+        disk.take_writes();
+        EXPECT_EQ(fault_of([] { save("first"); }), "none");
+        EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "first,first");
+    }
+}
+
+// Where the connection cannot be made sure of after a fault (here the
+// engine holds a transaction nobody began) it is opened again; on a disk
+// that turned read-only that open fails. The save is refused in the same
+// words as any write the disk refuses, and the program goes on (not "Not
+// Data base Connect"): each later use opens the connection again, and once
+// the disk takes writes the same save is stored.
+TEST_F(Data, AConnectionThatCannotBeOpenedAgainOnAReadOnlyDiskOpensOnceItTakesWrites) {
+    connect();
+    RefusingDisk disk(dir_.file("data"));
+    const std::string refused = std::to_string(db::ErrDbNotWritten) + " The shop's database " + db_file_ +
+                                " could not be written: the file or its disk may only be read. Nothing was saved; "
+                                "save again once the disk can be written.";
+    conn().execute("BEGIN");
+    disk.refuse(RefusingDisk::How::ReadOnly);
+    // (the save's first statement fails on that transaction; the rollback
+    // finds the connection unsure, and cannot open it again)
+    EXPECT_NE(fault_of([] { save("refused"); }), "none");
+    EXPECT_FALSE(conn().is_open());
+    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_EQ(fault_of([this] { value("SELECT count(*) FROM schema_probe"); }), refused);
+    EXPECT_EQ(fault_of([] { save("refused"); }), refused);
+    ui::clear_shown_boxes();
+    show_error(rt::Error(db::ErrDbNotWritten, refused.substr(refused.find(' ') + 1)));
+    EXPECT_EQ(box_texts_of(boxes()), std::vector<std::string>{refused.substr(refused.find(' ') + 1)});
+    EXPECT_FALSE(ui::program_ended());
+    disk.take_writes();
+    EXPECT_EQ(fault_of([] { save("stored"); }), "none");
+    EXPECT_EQ(value("PRAGMA synchronous"), "2");  // every open's settings made again
+    EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "stored,stored");
+}
+
+// A transaction whose connection was lost under it (a statement failed,
+// and the connection could neither be made sure of nor opened again) is
+// over: nothing more of it runs, and its commit raises rather than return
+// as though it had stored the save. The reason names the database; the
+// error reporter says "Not Data base Connect" with it, and the program ends.
+// A later use outside a transaction opens the connection again.
+TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
+    connect();
+    std::string lost;
+    {
+        db::Transaction t(conn());
+        conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "first");
+        {
+            testing_support::FailingDriver driver;
+            lost = fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
+        }
+        EXPECT_EQ(lost.rfind(std::to_string(rt::ErrProviderFailure) +
+                                 " The connection to the shop's database was lost and could not be made again: "
+                                 "The shop's database " + db_file_,
+                             0),
+                  0u)
+            << lost;
+        EXPECT_FALSE(conn().is_open());
+        EXPECT_TRUE(conn().in_transaction());
+        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "more"); }), lost);
+        EXPECT_EQ(fault_of([&t] { t.commit(); }), lost);
+    }
+    EXPECT_FALSE(conn().in_transaction());
+    ui::clear_shown_boxes();
+    EXPECT_THROW(show_error(rt::Error(rt::ErrProviderFailure, lost.substr(lost.find(' ') + 1))), ui::ProgramEnded);
+    EXPECT_EQ(box_texts_of(boxes()), std::vector<std::string>{"Not Data base Connect\n" + lost.substr(lost.find(' ') + 1)});
+    EXPECT_TRUE(ui::program_ended());
+    ui::reset_program_ended();
+    EXPECT_EQ(fault_of([] { save("again"); }), "none");
+    EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), (std::vector<std::string>{"again", "again"}));
+}
+
+// A statement inside a transaction that fails at any step dooms the whole
+// save: one that cannot be compiled, as one whose run fails or a read that
+// fails at a row. The rest of the save runs, its commit raises and stores
+// nothing; the next save is whole.
+TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
+    connect();
+    struct Case {
+        const char* step;
+        std::function<void()> fail;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"compiling", [] { conn().exec("INSERT INTO no_such_table(name) VALUES (?)", "x"); },
+         std::to_string(rt::ErrDbCommand) + " [SQLite]no such table: no_such_table (1)"},
+        {"running", [] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); },
+         std::to_string(rt::ErrTextTooLong) + " The value is too long: name"},
+        {"a row of a read",
+         [] {
+             // (without values the driver steps through the rows as they are read)
+             db::Recordset rs = conn().read("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)");
+             rs.move_next();
+         },
+         std::to_string(rt::ErrDbCommand) + " [SQLite]integer overflow (1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        {
+            db::Transaction t(conn());
+            conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "before");
+            EXPECT_EQ(fault_of(c.fail), c.fault);
+            conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "after");
+            EXPECT_EQ(fault_of([&t] { t.commit(); }).rfind(std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: ", 0), 0u);
+        }
+        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
+    }
+    save("whole");
+    EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "whole,whole");
+}
