@@ -17,6 +17,7 @@
 namespace {
 std::string g_dsn = "tavrin";
 std::int32_t g_connect_failure = 0;
+std::string g_connect_failure_words;
 }  // namespace
 
 void set_dsn_override(const std::string& name) { g_dsn = name.empty() ? "tavrin" : name; }
@@ -28,6 +29,7 @@ std::int16_t db_open(std::string& name, db::Connection& connection) {
 
 std::int16_t db_connect() {
     g_connect_failure = 0;
+    g_connect_failure_words.clear();
     try {
         dsn_name = g_dsn;
         const std::int16_t opened = db_open(dsn_name, conn());
@@ -38,6 +40,7 @@ std::int16_t db_connect() {
         return opened;
     } catch (const rt::Error& e) {
         g_connect_failure = e.number;
+        g_connect_failure_words = e.description;
         return 0;
     } catch (...) {
         g_connect_failure = rt::ErrProviderFailure;
@@ -46,6 +49,8 @@ std::int16_t db_connect() {
 }
 
 std::int32_t db_connect_failure() { return g_connect_failure; }
+
+std::string db_connect_failure_words() { return g_connect_failure_words; }
 
 std::string source_database_file() { return db::sqlite_source_file(g_dsn); }
 

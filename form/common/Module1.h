@@ -15,6 +15,9 @@ std::int16_t db_connect();
 // Why the last db_connect left conn closed: the error's number (e.g.
 // rt::ErrDbReadOnly for a read-only database), 0 when it did not fail.
 std::int32_t db_connect_failure();
+// The data layer's words for that failure (which database, why), "" when
+// it did not fail or gave none.
+std::string db_connect_failure_words();
 // Opens `connection` with "DSN=" + name: -1 when open afterwards, else 0.
 // A failure of the open propagates.
 std::int16_t db_open(std::string& name, db::Connection& connection);

@@ -4,6 +4,7 @@
 #include "form/common/Module1.h"
 #include "form/common/frmmen_pictures.h"
 #include "platform/db/damage.h"
+#include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmFRIST)
 
@@ -56,8 +57,13 @@ void frmFRIST::Form_Load() {
     Timer1.setEnabled(false);
     if (db_connect_failure() == rt::ErrDbReadOnly)
         ui::msgbox(rt::standard_description(rt::ErrDbReadOnly), ui::OkOnly + ui::Exclamation, "Message");
-    else
-        ui::msgbox("Not Connection Database", ui::OkOnly, "Message");
+    else {
+        // the data layer's own reason under the program's words: which
+        // database, and why it could not be opened
+        const std::string why = rt::trim(db_connect_failure_words());
+        ui::msgbox(why.empty() ? std::string("Not Connection Database") : "Not Connection Database\n" + why,
+                   ui::OkOnly, "Message");
+    }
     ui::end_program(1);
 }
 

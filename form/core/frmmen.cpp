@@ -375,15 +375,27 @@ void frmmen::log_out() { session_rows::log_out(conn(), session().user(), rt::now
 // (it names the user, so his session lasts until the program ends there);
 // otherwise the session is cleared and the program ends.
 void frmmen::cmdexit_Click() {
-    log_out();
+    // A log-out row the database refuses (a disk that takes no writes, a
+    // file replaced under the program) is said, and the program still ends:
+    // that is what the message asks the user to do.
+    bool logged_out = true;
+    try {
+        log_out();
+    } catch (const rt::Error& e) {
+        logged_out = false;
+        show_error(e);
+    }
     // the newest backup options ask for one by "1 - Yes"; a row without the
     // answer (NULL, or a text another tool wrote) asks for none
-    auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
-    const bool backup_asked = !rs.eof() && [&] {
-        const std::string ask = rt::trim(rs.field("ens_ask").text_or());
-        return !ask.empty() && ask[0] == '1';
-    }();
-    rs.close();
+    bool backup_asked = false;
+    if (logged_out) {
+        auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
+        backup_asked = !rs.eof() && [&] {
+            const std::string ask = rt::trim(rs.field("ens_ask").text_or());
+            return !ask.empty() && ask[0] == '1';
+        }();
+        rs.close();
+    }
     if (backup_asked) {
         show_menu_window("frmman_backup", "Exit Backup");
         return;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,6 +18,8 @@
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "platform/db/process.h"
 
 namespace till_seams {
 std::function<std::optional<std::string>()> lock_list;
@@ -50,8 +51,7 @@ std::string host_name() {
     return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
 }
 
-// Whether process `pid` of this computer runs.
-bool alive(long pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+using db::process_alive;
 
 std::string process_words(long pid, const std::string& host) {
     return "process " + std::to_string(pid) + " on the computer \"" + host + "\"";
@@ -100,7 +100,7 @@ std::string holder_in(int fd) {
     if (::fstat(fd, &st) != 0) return "";
     const std::string here = host_name();
     const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino);
-    if (locker && *locker > 0 && alive(*locker)) return process_words(*locker, here);
+    if (locker && *locker > 0 && process_alive(*locker)) return process_words(*locker, here);
     if (!S_ISREG(st.st_mode)) return "";
     char buf[1024];
     const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
@@ -120,7 +120,7 @@ std::string holder_in(int fd) {
         return "";
     // a process of this computer is named only while it runs, and only when
     // the system's list of locks cannot say who holds the lock
-    if (host == here && (locker || !alive(std::atol(pid.c_str())))) return "";
+    if (host == here && (locker || !process_alive(std::atol(pid.c_str())))) return "";
     return process_words(std::atol(pid.c_str()), host);
 }
 
@@ -329,7 +329,7 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                 if (S_ISREG(st.st_mode)) {
                     const std::optional<long> locker = lock_holder(st.st_dev, st.st_ino);
                     if (locker && *locker != 0) {
-                        if (*locker > 0 && alive(*locker)) holder_ = process_words(*locker, host_name());
+                        if (*locker > 0 && process_alive(*locker)) holder_ = process_words(*locker, host_name());
                         return;
                     }
                     // (a folder where no file can be made has the file

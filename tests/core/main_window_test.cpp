@@ -12,6 +12,7 @@
 #include "form/common/menu.h"
 #include "form/stock/frmunbalance.h"
 #include "platform/devices/printers.h"
+#include "support/refusing_disk.h"
 
 using namespace testing_support;
 using core_test::CoreTest;
@@ -402,6 +403,21 @@ TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
 
 INSTANTIATE_TEST_SUITE_P(Backup, MainExitTest,
                          ::testing::Values(ExitCase{nullptr, true}, ExitCase{"1 - Yes", false}, ExitCase{"2 - No", true}));
+
+// Exit on a disk that stopped taking writes: the log-out row cannot be
+// written; that is said, and the program still ends, as the message asks.
+TEST_F(MainTest, AnExitWhoseOutRowTheDiskRefusesSaysSoAndStillEnds) {
+    conn().exec("INSERT INTO setting_backup (ens_ask) VALUES ('1 - Yes')");
+    open_main("Master");
+    testing_support::RefusingDisk disk(std::filesystem::path(db_file_).parent_path().string());
+    disk.refuse(testing_support::RefusingDisk::How::ReadOnly);
+    EXPECT_TRUE(ends_program([] { click(frmmen().cmdexit); }));
+    disk.take_writes();
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_NE(box_texts()[0].find("could not be written"), std::string::npos) << box_texts()[0];
+    EXPECT_TRUE(ui::modal_log().empty());  // no exit backup of a shop it cannot write
+    EXPECT_EQ(count("in_out WHERE in_out = 'Out'"), 0);
+}
 
 TEST_F(MainTest, NewVersionWithoutTheProgramDoesNothing) {
     setenv("TAVRIN_PROGRAM_DIR", dir_.path().c_str(), 1);

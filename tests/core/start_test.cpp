@@ -507,7 +507,11 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     // login behind it (whose reads would raise a second box over it)
     ASSERT_TRUE(frmFRIST_loaded());
     EXPECT_FALSE(frmFRIST().Timer1.Enabled());
-    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{"Not Connection Database|Message"}));
+    // the program's words, and under them the data layer's reason
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(boxes()[0].text.rfind("Not Connection Database\n", 0), 0u) << boxes()[0].text;
+    EXPECT_GT(boxes()[0].text.size(), std::string("Not Connection Database\n").size());
     EXPECT_FALSE(FRMLOGIN_loaded());
     set_dsn_override("tavrin");
 }
@@ -560,7 +564,13 @@ TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
         unsetenv("TAVRIN_SCHEMA_DIR");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(conn().is_open());
-    EXPECT_EQ(boxes_with_titles(), (std::vector<std::string>{GetParam().box}));
+    // the box's words, the data layer's reason under them where it gave one
+    const std::vector<std::string> shown = boxes_with_titles();
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string box = GetParam().box, words = box.substr(0, box.rfind('|')), title = box.substr(box.rfind('|'));
+    EXPECT_TRUE(shown[0] == box || (shown[0].rfind(words + "\n", 0) == 0 && shown[0].size() > box.size() &&
+                                    shown[0].substr(shown[0].size() - title.size()) == title))
+        << shown[0];
     EXPECT_FALSE(FRMLOGIN_loaded());
 }
 
