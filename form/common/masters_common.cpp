@@ -4,6 +4,7 @@
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
 
@@ -16,11 +17,12 @@ void number_key(int& key_ascii) {
 }
 
 std::string format_text(const std::string& text, std::string_view pattern) {
-    if (!rt::is_numeric(text)) return text;
-    return rt::format_number(rt::cdbl(text), pattern);
+    const std::string c = rt::as_c(text);
+    if (!rt::is_numeric(c)) return text;
+    return rt::shown_number(rt::cdbl(c), pattern);
 }
 
-bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(text); }
+bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(rt::as_c(text)); }
 
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label, const std::string& code,
                  const std::string& title) {

@@ -2,13 +2,15 @@
 
 #include "form/common/windows.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 namespace purchasing {
 
 std::string formatted(const std::string& text, const char* pattern) {
-    if (!rt::is_numeric(text)) return text;
-    return rt::format_number(rt::Currency::parse(text), pattern);
+    const std::string c = rt::as_c(text);
+    if (!rt::is_numeric(c)) return text;
+    return rt::shown_number(rt::Currency::parse(c), pattern);
 }
 
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
@@ -32,7 +34,7 @@ NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::C
     c.cost_shown = formatted(cost_text, "#.00");
     c.sell_shown = formatted(sell_text, "#.00");
     // compared as shown, as the line will hold them
-    if (rt::val(*c.sell_shown) < rt::val(*c.cost_shown)) c.fault = LineFault::SellBelowCost;
+    if (rt::val(rt::as_c(*c.sell_shown)) < rt::val(rt::as_c(*c.cost_shown))) c.fault = LineFault::SellBelowCost;
     else if (*qty < rt::Currency(1)) c.fault = LineFault::QtyUnderOne;
     return c;
 }
@@ -47,9 +49,9 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
 }
 
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {
-    const auto q = rt::read_number(rt::trim(qty), rt::number_rule(rt::NumberKind::Quantity));
-    const auto c = rt::read_number(rt::trim(cost), rt::number_rule(rt::NumberKind::Money));
-    const auto s = rt::read_number(rt::trim(sell), rt::number_rule(rt::NumberKind::Money));
+    const auto q = rt::read_number(rt::as_c(rt::trim(qty)), rt::number_rule(rt::NumberKind::Quantity));
+    const auto c = rt::read_number(rt::as_c(rt::trim(cost)), rt::number_rule(rt::NumberKind::Money));
+    const auto s = rt::read_number(rt::as_c(rt::trim(sell)), rt::number_rule(rt::NumberKind::Money));
     return q && c && s && *c != rt::Currency() && rt::checked_amount(*q, *c);
 }
 

@@ -5,6 +5,7 @@
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"
@@ -21,20 +22,20 @@ void digits_and_point(int& key_ascii) {
     if (!pass) key_ascii = 0;
 }
 
-// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50);
-// a text that is no money figure is returned unchanged, an empty text stays
-// empty.
+// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50,
+// with the desktop's marks); a text that is no money figure is returned
+// unchanged, an empty text stays empty.
 std::string price_format(const std::string& text) {
-    const auto v = rt::read_number(text, rt::number_rule(rt::NumberKind::Money));
+    const auto v = rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money));
     if (!v) return text;
-    return rt::format_number(*v, "#.00");
+    return rt::shown_number(*v, "#.00");
 }
 
 // A stored price as the boxes and the saved list show it.
 std::string price_text(const db::Value& v) {
     if (v.is_null()) return "";
     if (v.kind() == db::Value::Kind::Text) return v.raw();
-    return rt::format_number(v.number(), "0.00");
+    return rt::shown_number(v.number(), "0.00");
 }
 
 // A code the tab accepts: a number above 0 and at most 100.
@@ -42,7 +43,7 @@ bool code_in_range(double code) { return code > 0 && code <= 100; }
 
 // A price is a money figure; an empty box is 0.
 bool is_price(const std::string& text) {
-    return text.empty() || rt::read_number(text, rt::number_rule(rt::NumberKind::Money)).has_value();
+    return text.empty() || rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money)).has_value();
 }
 
 void highlight(ui::ListView& list, int index) {
@@ -116,8 +117,8 @@ void SettingNonItemTab::show_columns(ui::ListView& list) {
 // The saved items, their count (the bar follows) and, when there are any,
 // the code after the last one proposed.
 void SettingNonItemTab::load() {
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
     fnon();
     labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
     if (LVNON_ITEM.Count() != 0) {
@@ -227,8 +228,8 @@ void SettingNonItemTab::txtitem_code_KeyPress(int& key_ascii) {
 void SettingNonItemTab::txtitem_code_Change() {
     txtitem_code.setBackColor(ui::vbWhite);
     txtitem.setText("");
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
 }
 
 void SettingNonItemTab::txtitem_code_GotFocus() { sel_text(txtitem_code); }
@@ -273,12 +274,12 @@ void SettingNonItemTab::txtcost_price_KeyPress(int& key_ascii) {
 }
 
 void SettingNonItemTab::txtcost_price_GotFocus() {
-    if (txtcost_price.Text() == "0.00") txtcost_price.setText("");
+    if (rt::as_c(txtcost_price.Text()) == "0.00") txtcost_price.setText("");
     else sel_text(txtcost_price);
 }
 
 void SettingNonItemTab::txtcost_price_LostFocus() {
-    if (txtcost_price.Text().empty()) txtcost_price.setText("0.00");
+    if (txtcost_price.Text().empty()) txtcost_price.setText(rt::as_shown("0.00"));
     else txtcost_price.setText(price_format(txtcost_price.Text()));
 }
 
@@ -290,12 +291,12 @@ void SettingNonItemTab::txtsell_price_KeyPress(int& key_ascii) {
 }
 
 void SettingNonItemTab::txtsell_price_GotFocus() {
-    if (txtsell_price.Text() == "0.00") txtsell_price.setText("");
+    if (rt::as_c(txtsell_price.Text()) == "0.00") txtsell_price.setText("");
     else sel_text(txtsell_price);
 }
 
 void SettingNonItemTab::txtsell_price_LostFocus() {
-    if (txtsell_price.Text().empty()) txtsell_price.setText("0.00");
+    if (txtsell_price.Text().empty()) txtsell_price.setText(rt::as_shown("0.00"));
 }
 
 // Enter in the sell box: a new code is appended to the pending list and the
@@ -327,7 +328,7 @@ void SettingNonItemTab::sell_entered() {
     }
     const std::string name = txtitem.Text();
     const std::string cost = price_format(txtcost_price.Text());
-    const std::string sell = txtsell_price.Text().empty() ? "0.00" : price_format(txtsell_price.Text());
+    const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : price_format(txtsell_price.Text());
 
     const bool saved = !conn().read("select item_code from non_item where item_code=?", code).eof();
     if (!saved) {
@@ -340,12 +341,12 @@ void SettingNonItemTab::sell_entered() {
         }
         ui::ListItem it = lvnon_item1.Add(code);
         it.setSubItem(1, name);
-        it.setSubItem(2, txtcost_price.Text().empty() ? "0.00" : txtcost_price.Text());
+        it.setSubItem(2, txtcost_price.Text().empty() ? rt::as_shown("0.00") : txtcost_price.Text());
         it.setSubItem(3, sell);
         txtitem.setText("");
         txtitem_code.setText("");
-        txtcost_price.setText("0.00");
-        txtsell_price.setText("0.00");
+        txtcost_price.setText(rt::as_shown("0.00"));
+        txtsell_price.setText(rt::as_shown("0.00"));
         txtitem_code.SetFocus();
         labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
         highlight(lvnon_item1, lvnon_item1.Count());
@@ -354,11 +355,11 @@ void SettingNonItemTab::sell_entered() {
     }
 
     if (!frame_.save_allowed()) return;
-    settings_posting::edit_non_item(conn(), {code, name, cost, sell});
+    settings_posting::edit_non_item(conn(), {code, name, rt::as_c(cost), rt::as_c(sell)});
     txtitem.setText("");
     txtitem_code.setText("");
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
     fnon();
     propose_next_code(LVNON_ITEM);
     txtitem_code.SetFocus();
@@ -394,7 +395,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
         std::vector<settings_posting::NonItem> pending;
         for (int i = 1; i <= lvnon_item1.Count(); ++i) {
             const ui::ListItem row = lvnon_item1.Item(i);
-            pending.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3)});
+            pending.push_back({row.Text(), row.SubItem(1), rt::as_c(row.SubItem(2)), rt::as_c(row.SubItem(3))});
         }
         settings_posting::save_non_items(conn(), pending,
                                          {session().user(), rt::format_date(at.date, "yyyy/mm/dd"),

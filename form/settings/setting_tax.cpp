@@ -5,6 +5,7 @@
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 #include "platform/devices/printers.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -84,7 +85,7 @@ void SettingTaxTab::show_rate(ui::ComboBox& box, const std::string& stored) {
         box.setText(rate->text());
         return;
     }
-    box.AddItem(text);
+    box.AddItem(rt::as_shown(text));  // with the desktop's marks, as every figure is shown
     box.setListIndex(box.ListCount() - 1);
 }
 
@@ -96,8 +97,9 @@ void SettingTaxTab::tab_chosen() {
 
 // The total of the rates shown, exact; empty while a rate is no figure.
 void SettingTaxTab::cmbtax_Click() {
-    const auto total = settings_posting::shown_tax_total({cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()});
-    labtax_total.setCaption(total ? total->text() : "");
+    const auto total = settings_posting::shown_tax_total(
+        {rt::as_c(cmbtax1.Text()), rt::as_c(cmbtax2.Text()), rt::as_c(cmbtax3.Text())});
+    labtax_total.setCaption(total ? rt::shown_text(*total) : "");
 }
 
 // One tax row per opening: the rates are locked after a save. Every rate
@@ -107,19 +109,20 @@ void SettingTaxTab::cmdsave_tax_Click() {
     if (!frame_.save_allowed()) return;
     rt::Currency total;
     try {
-        total = settings_posting::save_tax(conn(),
-                                           {opttax_calculate.Value(), {cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()}});
+        // the rates in C form: the lists show them with the desktop's marks
+        total = settings_posting::save_tax(
+            conn(), {opttax_calculate.Value(), {rt::as_c(cmbtax1.Text()), rt::as_c(cmbtax2.Text()), rt::as_c(cmbtax3.Text())}});
     } catch (const SaveRefused& refused) {
         frame_.say_refused(refused);
         // the first rate that is not one takes the focus
         for (ui::ComboBox* box : rates()) {
-            if (settings_posting::tax_rate(box->Text())) continue;
+            if (settings_posting::tax_rate(rt::as_c(box->Text()))) continue;
             box->SetFocus();
             break;
         }
         return;
     }
-    labtax_total.setCaption(total.text());
+    labtax_total.setCaption(rt::shown_text(total));
     reread_shop();
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
