@@ -86,6 +86,12 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
                                 .on(kFigures));
         figures[i]->setOneLine(true);  // a figure wider than its place shrinks, never breaks at its commas
     }
+    {
+        // the totals in one size: a wide one makes them all smaller alike
+        std::vector<ui::Label*> totals;
+        for (const auto& f : figures) totals.push_back(f.get());
+        ui::draw_in_one_size(totals);
+    }
 
     // the filter row
     const ui::Look filter_caption = ui::Look{}.centred().on(face.pink_captions ? kPink : -1);

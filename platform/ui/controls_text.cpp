@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -53,36 +55,69 @@ namespace ui {
 namespace {
 // A label's widget. Set to one line, a caption wider than the label is
 // drawn in a font made smaller until the whole caption fits; the label's
-// own font stays as the window set it.
+// own font stays as the window set it. Labels drawn in one size share the
+// smallest of their sizes.
 class LabelWidget final : public QLabel {
 public:
     using QLabel::QLabel;
     bool one_line = false;
+    std::shared_ptr<std::vector<QPointer<LabelWidget>>> together;
+
+    // The room the caption is drawn in, clear of the sides.
+    QRect room() const { return contentsRect().adjusted(1, 0, -1, 0); }
+    bool points() const { return font().pointSizeF() > 0; }
+    qreal own_size() const { return points() ? font().pointSizeF() : font().pixelSize(); }
+    // The size (points, or pixels for a font set in pixels) at which the
+    // caption fits on one line: its font's where it fits as it is.
+    qreal fitting_size() const {
+        const QString t = text();
+        QFont f = font();
+        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room().width() <= 0)
+            return own_size();
+        qreal size = own_size() * room().width() / QFontMetricsF(f).horizontalAdvance(t);
+        for (;;) {
+            points() ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
+            if (QFontMetricsF(f).horizontalAdvance(t) <= room().width() || size <= 1) break;
+            size -= points() ? 0.25 : 1;
+        }
+        return size;
+    }
+    // The size the caption is drawn in.
+    qreal shown_size() const {
+        qreal size = fitting_size();
+        if (one_line && together)
+            for (const auto& other : *together)
+                if (other && other->one_line) size = std::min(size, other->fitting_size());
+        return size;
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        const QString t = text();
+        const qreal size = shown_size();
+        if (size >= own_size() || room().width() <= 0) return QLabel::paintEvent(e);
         QFont f = font();
-        const QRect room = contentsRect().adjusted(1, 0, -1, 0);  // a shrunk caption clear of the sides
-        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room.width() <= 0)
-            return QLabel::paintEvent(e);
-        const bool points = f.pointSizeF() > 0;
-        qreal size = points ? f.pointSizeF() : f.pixelSize();
-        size *= room.width() / QFontMetricsF(f).horizontalAdvance(t);
-        for (;;) {
-            points ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
-            if (QFontMetricsF(f).horizontalAdvance(t) <= room.width() || size <= 1) break;
-            size -= points ? 0.25 : 1;
-        }
+        points() ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
         // on the baseline the label's own font would have
-        QRect at = room;
+        QRect at = room();
         if (alignment() & Qt::AlignTop)
             at.translate(0, qRound(QFontMetricsF(font()).ascent() - QFontMetricsF(f).ascent()));
         QPainter p(this);
         drawFrame(&p);
         p.setFont(f);
         style()->drawItemText(&p, at, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                              isEnabled(), t, foregroundRole());
+                              isEnabled(), text(), foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        redraw_together();
+    }
+
+public:
+    // the others drawn in one size with this one follow its caption and width
+    void redraw_together() {
+        if (!together) return;
+        for (const auto& other : *together)
+            if (other && other != this) other->update();
     }
 };
 }  // namespace
@@ -102,10 +137,28 @@ void Label::setCaption(const std::string& c) {
     // write their labels at every key); its Change handler runs all the same
     if (c != caption_) {
         caption_ = c;
-        static_cast<QLabel*>(widget())->setText(qs(c));
+        auto* l = static_cast<LabelWidget*>(widget());
+        l->setText(qs(c));
+        l->redraw_together();
         describe(c);
     }
     fire(ev_Change);
+}
+
+float Label::ShownFontSize() const {
+    const auto* l = static_cast<const LabelWidget*>(widget());
+    const qreal size = l->shown_size();
+    if (l->points()) return float(size);
+    return float(size * 72.0 / l->logicalDpiY());  // a font set in pixels
+}
+
+void draw_in_one_size(const std::vector<Label*>& labels) {
+    auto together = std::make_shared<std::vector<QPointer<LabelWidget>>>();
+    for (Label* l : labels) together->push_back(static_cast<LabelWidget*>(l->widget()));
+    for (const auto& w : *together) {
+        w->together = together;
+        w->update();
+    }
 }
 
 void Label::setAlignment(int a) {
