@@ -50,6 +50,7 @@ frmcustmer_histry::frmcustmer_histry() : Form("frmcustmer_histry") {
     img3.Move(10700, 300, 800, 800);
     // the title row, placed at load
     labhname.setLook(ui::look::Heading.sized(18));
+    labhname.setOneLine(true);  // a long name whole on its one line, smaller, never wrapped under the list
     labname.setLook(ui::look::Heading.sized(18).right());
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtcustam_code, &labCustomer, &dtdate_form,

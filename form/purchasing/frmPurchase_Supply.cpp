@@ -544,8 +544,8 @@ void frmPurchase_Supply::enter_line() {
     }
     // A figure that is none, or a cost of 0, is asked for (its box turns
     // red), never stored as 0.
-    const auto cost = txtpurchese_cost.Number();
-    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, txtsell_rate.Number(),
+    const auto cost = txtpurchese_cost.Number(), sell = txtsell_rate.Number();
+    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, sell,
                                                   txtpurchese_cost.Text(), txtsell_rate.Text());
     using purchasing::LineFault;
     switch (check.fault) {
@@ -589,7 +589,7 @@ void frmPurchase_Supply::enter_line() {
     line.setSubItem(4, money(*cost));
     line.setSubItem(5, money(check.amount));
     line.setSubItem(6, labavrg_cost.Caption());
-    line.setSubItem(7, txtsell_rate.Text());
+    line.setSubItem(7, money(*sell));  // grouped as the cost and the amount
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
     ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
