@@ -332,7 +332,7 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
         labavg12.setCaption(rt::as_shown("0.00"));
         return true;
     }
-    lablast_cost.setCaption(rt::as_shown(s.last_letters));
+    lablast_cost.setCaption(cost_code_shown(s.last_letters));  // the stored code with the desktop's marks
     lablast12.setCaption(rt::as_shown(s.last_cost));
     // no batch, or nothing left in them: 0.00
     labavg_cost.setCaption(s.avg ? rt::shown_text(*s.avg) : rt::as_shown("0.00"));
