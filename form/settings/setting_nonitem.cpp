@@ -319,16 +319,21 @@ void SettingNonItemTab::sell_entered() {
         txtitem_code.SetFocus();
         return;
     }
+    // the prices read through their boxes' rule, whatever reached the boxes
     for (ui::TextBox* price : {&txtcost_price, &txtsell_price}) {
-        if (!is_price(price->Text())) {
+        if (!price->Text().empty() && !price->Number()) {
             ui::msgbox("Not Valued", ui::OkOnly + ui::Exclamation, "Message");
             price->SetFocus();
             return;
         }
     }
+    const auto shown_price = [](ui::TextBox& box) {
+        const auto v = box.Number();
+        return v ? rt::shown_number(*v, "#.00") : box.Text();
+    };
     const std::string name = txtitem.Text();
-    const std::string cost = price_format(txtcost_price.Text());
-    const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : price_format(txtsell_price.Text());
+    const std::string cost = shown_price(txtcost_price);
+    const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : shown_price(txtsell_price);
 
     const bool saved = !conn().read("select item_code from non_item where item_code=?", code).eof();
     if (!saved) {
@@ -341,7 +346,10 @@ void SettingNonItemTab::sell_entered() {
         }
         ui::ListItem it = lvnon_item1.Add(code);
         it.setSubItem(1, name);
-        it.setSubItem(2, txtcost_price.Text().empty() ? rt::as_shown("0.00") : txtcost_price.Text());
+        // the cost as the box shows it, or as formatted where it was set whole in another form
+        it.setSubItem(2, txtcost_price.Text().empty()       ? rt::as_shown("0.00")
+                         : is_price(txtcost_price.Text()) ? txtcost_price.Text()
+                                                          : cost);
         it.setSubItem(3, sell);
         txtitem.setText("");
         txtitem_code.setText("");
