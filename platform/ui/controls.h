@@ -395,6 +395,11 @@ public:
     // shown and keep no images.
     bool KeepsCellImages() const { return keep_images_; }
     void setKeepsCellImages(bool on);
+    // A column whose texts repeat from row to row (a date, a party's name):
+    // the list holds each of its texts once for all rows, so a long list
+    // takes less memory; what the column shows and gives is the same. Given
+    // before the list's first row (0 = the row text, as SubItem counts).
+    void setRepeatingColumn(int column);
     // Sorting by the text of a column (0 = the row text), ignoring case.
     bool Sorted() const { return sorted_; }
     void setSorted(bool s);
