@@ -580,7 +580,8 @@ std::string print_value(const Spec& s, const ui::ListView& lv, int index, const 
     ui::ListItem item = lv.Item(index);
     std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
     // the report table takes a figure in C form; a party's name as shown
-    const bool name = std::size_t(pc.list_col) < s.columns.size() && s.columns[std::size_t(pc.list_col)].from == From::Party;
+    const std::size_t col = std::size_t(pc.list_col);
+    const bool name = col < s.columns.size() && s.columns[col].from == From::Party;
     if (!pc.date && !name) return rt::as_c(t);
     if (!pc.date || t.empty()) return t;
     auto dt = rt::parse_datetime(t);
