@@ -3,6 +3,7 @@
 #include "form/common/Misc.h"
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shown.h"
 #include "platform/ui/ui.h"
@@ -17,9 +18,11 @@ void number_key(int& key_ascii) {
 }
 
 std::string format_text(const std::string& text, std::string_view pattern) {
-    const std::string c = rt::as_c(text);
-    if (!rt::is_numeric(c)) return text;
-    return rt::shown_number(rt::cdbl(c), pattern);
+    // read exactly: a text in another form ("12,75" set whole on a point
+    // desktop) stays as it is, for its box to read, never taken for 1275
+    if (rt::trim(text).empty()) return text;
+    const auto f = db::figure(rt::as_c(text));
+    return f ? rt::shown_number(*f, pattern) : text;
 }
 
 bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(rt::as_c(text)); }

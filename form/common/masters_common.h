@@ -12,9 +12,9 @@ namespace masters {
 void number_key(int& key_ascii);
 
 // A text as shown (the desktop's marks) formatted with a numeric pattern
-// ("#,###.00", "#.00"), with the desktop's marks, when it reads as a number
-// (thousands separators accepted); any other text, and "", are left as they
-// are.
+// ("#,###.00", "#.00"), with the desktop's marks, when it reads exactly as a
+// figure (db::figure: thousands separators in their places); any other
+// text, and "", are left as they are.
 std::string format_text(const std::string& text, std::string_view pattern);
 
 // True for "" and for a text as shown that reads as a number (blanks around

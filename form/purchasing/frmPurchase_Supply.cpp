@@ -545,8 +545,7 @@ void frmPurchase_Supply::enter_line() {
     // A figure that is none, or a cost of 0, is asked for (its box turns
     // red), never stored as 0.
     const auto cost = txtpurchese_cost.Number(), sell = txtsell_rate.Number();
-    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, sell,
-                                                  txtpurchese_cost.Text(), txtsell_rate.Text());
+    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, sell);
     using purchasing::LineFault;
     switch (check.fault) {
         case LineFault::Cost:

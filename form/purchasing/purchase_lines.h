@@ -27,11 +27,11 @@ struct NewLineCheck {
     // three figures passed, also when a later check stops the line.
     std::optional<std::string> cost_shown, sell_shown;
 };
-// The figures are the boxes' numbers (none for an empty or lettered box),
-// the texts what the boxes show (the desktop's marks).
+// The figures are the boxes' numbers (none for an empty or lettered box);
+// the line shows them from these figures, whatever form the boxes' texts
+// have.
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
-                            std::optional<rt::Currency> sell, const std::string& cost_text,
-                            const std::string& sell_text);
+                            std::optional<rt::Currency> sell);
 
 // An item entered again: its line's quantity and amount with the entered
 // quantity (at the entered cost) added, or nothing when a figure is none, a
@@ -49,7 +49,7 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell);
 
 // A number text as shown formatted with a pattern, with the desktop's marks;
-// a text that is no number stays.
+// a text that does not read exactly as a figure (db::figure) stays as it is.
 std::string formatted(const std::string& text, const char* pattern);
 
 }  // namespace purchasing
