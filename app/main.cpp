@@ -105,8 +105,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("tavrin");
-    // which separator before three decimals a quantity box takes as the
-    // point: the desktop's own (the toolkit set the locale from the desktop)
+    // the desktop's decimal mark and grouping (the toolkit set the locale
+    // from the desktop): every figure is shown and read with them
     rt::follow_desktop_decimal_mark();
     install_error_reporter();
     // the shipped report and receipt templates, for a shop that has none yet

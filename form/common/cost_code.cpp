@@ -6,6 +6,8 @@
 #include "platform/ui/msgbox.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 
 namespace {
 constexpr std::size_t kCodeWidth = cost_coding::kCodeWidth;
@@ -40,8 +42,37 @@ std::string cost_code_text(std::string_view text) {
 }
 
 std::string cost_code_display(std::string_view text) {
-    if (rt::is_numeric(text)) return cost_code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
+    const std::string c = rt::as_c(text);
+    if (rt::is_numeric(c)) return cost_code_text(rt::shown_number(rt::cdbl(c), "#,###.00"));
     return cost_code_text(text);
+}
+
+std::string cost_code_shown(std::string_view stored) {
+    // a code is letters and the marks of the figure it was made from
+    std::string out;
+    for (char c : stored) {
+        if (c == '.') out += rt::desktop_decimal_mark();
+        else if (c == ',') out += rt::desktop_group_mark();
+        else out += c;
+    }
+    return out;
+}
+
+std::string cost_code_stored(std::string_view shown) {
+    const std::string& group = rt::desktop_group_mark();
+    std::string out;
+    for (std::size_t i = 0; i < shown.size();) {
+        if (shown[i] == rt::desktop_decimal_mark()) {
+            out += '.';
+            ++i;
+        } else if (shown.substr(i, group.size()) == group) {
+            out += ',';
+            i += group.size();
+        } else {
+            out += shown[i++];
+        }
+    }
+    return out;
 }
 
 const CostLetters* KeptCostLetters::current() {
@@ -60,7 +91,8 @@ std::string KeptCostLetters::code_text(std::string_view text) {
 }
 
 std::string KeptCostLetters::code_display(std::string_view text) {
-    if (rt::is_numeric(text)) return code_text(rt::format_number(rt::cdbl(text), "#,###.00"));
+    const std::string c = rt::as_c(text);
+    if (rt::is_numeric(c)) return code_text(rt::shown_number(rt::cdbl(c), "#,###.00"));
     return code_text(text);
 }
 

@@ -23,10 +23,17 @@ std::string cost_code_with(const CostLetters& letters, std::string_view text);
 // back as it is (nothing is read then).
 std::string cost_code_text(std::string_view text);
 
-// What a cost label shows for a text written into it: a number (strict
-// reading) is first formatted "#,###.00" and then coded; anything else
-// (empty, already a code) is coded as it stands, so it stays unchanged.
+// What a cost label shows for a text written into it (a figure with the
+// desktop's marks): a number (strict reading) is first formatted "#,###.00"
+// with the desktop's marks and then coded; anything else (empty, already a
+// code) is coded as it stands, so it stays unchanged.
 std::string cost_code_display(std::string_view text);
+
+// A code as stored (made from a C-form figure: "ARM.MM") as the windows
+// show figures: its marks the desktop's ("ARM,MM" on a comma desktop).
+std::string cost_code_shown(std::string_view stored);
+// The other way: a code as shown, with C's marks, as a code is stored.
+std::string cost_code_stored(std::string_view shown);
 
 // The message a window shows, once, while the shop has saved no letters.
 extern const char* const kNoCostLetters;

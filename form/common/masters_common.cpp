@@ -3,7 +3,9 @@
 #include "form/common/Misc.h"
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
 
@@ -16,11 +18,14 @@ void number_key(int& key_ascii) {
 }
 
 std::string format_text(const std::string& text, std::string_view pattern) {
-    if (!rt::is_numeric(text)) return text;
-    return rt::format_number(rt::cdbl(text), pattern);
+    // read exactly: a text in another form ("12,75" set whole on a point
+    // desktop) stays as it is, for its box to read, never taken for 1275
+    if (rt::trim(text).empty()) return text;
+    const auto f = db::figure(rt::as_c(text));
+    return f ? rt::shown_number(*f, pattern) : text;
 }
 
-bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(text); }
+bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(rt::as_c(text)); }
 
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label, const std::string& code,
                  const std::string& title) {

@@ -11,13 +11,14 @@ namespace masters {
 // Enter pass; any other key is dropped (set to 0).
 void number_key(int& key_ascii);
 
-// A text formatted with a numeric pattern ("#,###.00", "#.00") when it reads
-// as a number (thousands separators accepted); any other text, and "", are
-// left as they are.
+// A text as shown (the desktop's marks) formatted with a numeric pattern
+// ("#,###.00", "#.00"), with the desktop's marks, when it reads exactly as a
+// figure (db::figure: thousands separators in their places); any other
+// text, and "", are left as they are.
 std::string format_text(const std::string& text, std::string_view pattern);
 
-// True for "" and for a text that reads as a number (blanks around and
-// thousands separators accepted): what a number column may be given.
+// True for "" and for a text as shown that reads as a number (blanks around
+// and thousands separators accepted): what a number column may be given.
 bool number_or_empty(const std::string& text);
 
 // Opens a lookup dialog for `caller` by the lookup protocol: the caller and

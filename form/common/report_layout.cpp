@@ -9,6 +9,7 @@
 #include "form/common/menu.h"
 #include "form/common/shop_print.h"
 #include "form/domain/rights.h"
+#include "platform/rt/shown.h"
 
 namespace report_layout {
 
@@ -108,6 +109,7 @@ void restore(ui::Form& window) {
 }
 
 db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }
+db::Param figure_cell(const std::string& text) { return cell(rt::as_c(text)); }
 
 void insert_rows(const std::string& insert, ui::ListView& list,
                  const std::function<db::Params(int, ui::ListItem)>& values) {

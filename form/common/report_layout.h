@@ -127,6 +127,9 @@ void restore(ui::Form& window);
 
 // A list cell as a report table takes it: NULL for an empty cell.
 db::Param cell(const std::string& text);
+// A list cell of figures (the desktop's marks) as a report table takes it:
+// in C form, NULL for an empty cell.
+db::Param figure_cell(const std::string& text);
 // Every row of `list` into a report table in one transaction: `insert` is
 // the statement, `values(i, row)` a row's values (i counts from 1).
 void insert_rows(const std::string& insert, ui::ListView& list,

@@ -12,6 +12,7 @@
 #include "form/domain/shop.h"
 #include "form/common/report_layout.h"
 #include "form/common/windows.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 
@@ -19,13 +20,14 @@ using purchasing_windows::kEntryColour;
 
 namespace return_window {
 
-rt::Currency amount(const std::string& shown) {
+rt::Currency amount(const std::string& text) {
+    const std::string shown = rt::as_c(text);
     if (rt::trim(shown).empty()) return rt::Currency();
     if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
     return rt::Currency::from_double(rt::val(shown));
 }
 
-std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
+std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
 }  // namespace return_window
 
@@ -258,7 +260,7 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
     line.setSubItem(5, money(*amount));
     line.setSubItem(6, costs[0]);
     line.setSubItem(7, costs[1]);
-    labtotal_return_qty.setCaption((return_window::amount(labtotal_return_qty.Caption()) + qty).text());
+    labtotal_return_qty.setCaption(rt::shown_text(return_window::amount(labtotal_return_qty.Caption()) + qty));
     lavtotal_return_amount.setCaption(money(*total) + " ");
     return total;
 }

@@ -15,6 +15,7 @@
 #include "form/domain/doc_number.h"
 #include "form/common/number_at_press.h"
 #include "form/common/windows.h"
+#include "platform/rt/shown.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
@@ -74,9 +75,11 @@ struct ReturnWindowDesign {
 };
 
 namespace return_window {
-// A shown figure as an exact number: "" is 0, "1,250.00 " is 1250; a text
-// that is no number is read leniently ("12abc" is 12).
+// A shown figure (the desktop's marks) as an exact number: "" is 0,
+// "1,250.00 " is 1250; a text that is no number is read leniently ("12abc"
+// is 12).
 rt::Currency amount(const std::string& shown);
+// "#,###.00" with the desktop's marks.
 std::string money(rt::Currency v);
 }  // namespace return_window
 
@@ -218,7 +221,7 @@ protected:
         for (int i = 1; i <= lvlines.Count(); ++i) {
             ui::ListItem row = lvlines.Item(i);
             lines.push_back({row.Text(), row.SubItem(2), qty(row.SubItem(3)), return_window::amount(row.SubItem(4)),
-                             row.SubItem(6), row.SubItem(7)});
+                             rt::as_c(row.SubItem(6)), rt::as_c(row.SubItem(7))});
         }
         return lines;
     }

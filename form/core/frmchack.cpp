@@ -1,3 +1,4 @@
+#include "platform/rt/shown.h"
 #include "form/core/frmchack.h"
 
 #include "form/common/Module1.h"
@@ -43,7 +44,7 @@ void frmchack::Form_Load() {
         ui::ListItem item = lv.Add(rs.field("srno").text());
         int i = 1;
         for (const char* col : {"date", "total_qty", "tatal_cost1", "total_sel_cost", "total_balan_volus"})
-            item.setSubItem(i++, rs.field(col).text_or(""));
+            item.setSubItem(i++, rt::as_shown(rs.field(col).text_or("")));  // figures with the desktop's marks
     }
 }
 

@@ -1,6 +1,7 @@
 #include "form/domain/amounts.h"
 
 #include "platform/db/number_bounds.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 namespace amounts {
@@ -32,7 +33,9 @@ std::string marked(const std::string& shown, bool incomplete) {
     return tally.total(shown);
 }
 
-db::Param print_figure(const std::string& shown) {
+db::Param print_figure(const std::string& cell) {
+    // the figure in C form, as the report tables hold figures
+    const std::string shown = rt::as_c(cell);
     static const std::string kMark = " (incomplete)";
     if (shown.size() > kMark.size() && shown.ends_with(kMark))
         if (db::figure(shown.substr(0, shown.size() - kMark.size()))) return db::param(shown);

@@ -4,6 +4,7 @@
 
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 rt::Currency cents(rt::Currency v) { return cents_of(v.raw(), 1); }
@@ -46,8 +47,8 @@ bool LineSums::add(rt::Currency q, rt::Currency rate) {
 
 SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
                         const std::string& figure) {
-    const std::string was = rt::trim(shown);
+    const std::string was = rt::as_shown(rt::trim(shown));
     return SaveRefused(RefusalKind::Changed, "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
                            ") is not this " + document + "'s " + figure + " by its lines and the settings in force (" +
-                           rt::format_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.");
+                           rt::shown_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.");
 }

@@ -22,8 +22,9 @@ std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
 // cent, half away from zero: a figure computed exactly and rounded once.
 rt::Currency cents_of(__int128 numerator, __int128 denominator);
 
-// A figure as a window lists or the cashier typed it ("1,250.00 ", blank:
-// 0), or none when it is no number.
+// A figure as a window lists or the cashier typed it, in C form (the window
+// reads what it shows through rt::as_c): "1,250.00 ", blank: 0; none when
+// it is no number.
 std::optional<rt::Currency> listed_figure(const std::string& text);
 
 // The sum of a document's lines: each line's amount (line_amount) and the
@@ -35,10 +36,11 @@ struct LineSums {
     bool add(rt::Currency qty, rt::Currency rate);
 };
 
-// The refusal of a document whose shown net is not the net computed from
-// its lines: "The net amount shown (90.00) is not this sale's net by its
-// lines and the settings in force (110.00): nothing was saved; check the
-// figures and save again." `document` names it ("sale", "return"),
-// `figure` the figure compared ("net", "total").
+// The refusal of a document whose shown net (C form) is not the net
+// computed from its lines: "The net amount shown (90.00) is not this sale's
+// net by its lines and the settings in force (110.00): nothing was saved;
+// check the figures and save again.", its figures with the desktop's marks.
+// `document` names it ("sale", "return"), `figure` the figure compared
+// ("net", "total").
 SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
                         const std::string& figure = "net");

@@ -14,7 +14,8 @@
 
 #include "platform/db/connection.h"
 
-// A line of the held cart, as the cart lists it.
+// A line of the held cart, as the cart lists it, its figures in C form
+// (rt::as_c of what the cart shows).
 struct HeldLine {
     std::string code, name, qty, rate, amount, avg, last;
 };
@@ -25,7 +26,7 @@ struct HeldLine {
 struct HeldSale {
     std::string number;                 // the pending invoice number shown
     std::string customer, name, address;  // code, name and address line as shown
-    std::string discount;               // as typed ("" none)
+    std::string discount;               // as typed, in C form ("" none)
     std::vector<HeldLine> lines;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 namespace {
@@ -213,7 +214,7 @@ SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Inval
 bool same_rule(const TaxRule& a, const TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
 
 std::string rule_text(const TaxRule& r) {
-    return rt::format_number(r.rate, "#,##0.00") + (r.on_top ? " % on top" : " % included");
+    return rt::shown_number(r.rate, "#,##0.00") + (r.on_top ? " % on top" : " % included");
 }
 
 }  // namespace
@@ -403,11 +404,11 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
     if (tender.shown_balance) {
         const auto shown = listed_figure(*tender.shown_balance);
         if (!shown || *shown != r.balance) {
-            const std::string was = rt::trim(*tender.shown_balance);
+            const std::string was = rt::as_shown(rt::trim(*tender.shown_balance));
             throw SaveRefused(RefusalKind::Changed,
                               "The balance shown (" + (was.empty() ? std::string("none") : was) +
                                   ") is not this sale's balance by its cash and net (" +
-                                  rt::format_number(r.balance, "#,##0.00") +
+                                  rt::shown_number(r.balance, "#,##0.00") +
                                   "): nothing was saved; check the figures and save again.");
         }
     }

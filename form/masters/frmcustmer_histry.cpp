@@ -17,6 +17,7 @@
 #include "form/domain/amounts.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmcustmer_histry)
@@ -49,6 +50,7 @@ frmcustmer_histry::frmcustmer_histry() : Form("frmcustmer_histry") {
     img3.Move(10700, 300, 800, 800);
     // the title row, placed at load
     labhname.setLook(ui::look::Heading.sized(18));
+    labhname.setOneLine(true);  // a long name whole on its one line, smaller, never wrapped under the list
     labname.setLook(ui::look::Heading.sized(18).right());
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtcustam_code, &labCustomer, &dtdate_form,
@@ -132,10 +134,10 @@ void frmcustmer_histry::listing(bool all_dates) {
             ui::ListItem row = lvcustmer.Add(date.text_or());
             row.setSubItem(1, time);
             row.setSubItem(2, invoice);
-            row.setSubItem(3, amounts::money_cell(lines["gross_sell"]) + pad);
-            row.setSubItem(4, amounts::money_cell(lines["tex_amount"]) + pad);
-            row.setSubItem(5, amounts::money_cell(lines["less_discount"]) + pad);
-            row.setSubItem(6, amounts::money_cell(lines["net_sale_amount"]) + pad);
+            row.setSubItem(3, rt::as_shown(amounts::money_cell(lines["gross_sell"])) + pad);
+            row.setSubItem(4, rt::as_shown(amounts::money_cell(lines["tex_amount"])) + pad);
+            row.setSubItem(5, rt::as_shown(amounts::money_cell(lines["less_discount"])) + pad);
+            row.setSubItem(6, rt::as_shown(amounts::money_cell(lines["net_sale_amount"])) + pad);
             std::string key;
             if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
             if (auto t = rt::parse_time(rt::trim(time))) key += rt::format_time(*t, "hhmmss");
@@ -155,7 +157,7 @@ void frmcustmer_histry::listing(bool all_dates) {
             }
             row.setSubItem(8, last_return);
             row.setSubItem(9, (unknown.incomplete() ? std::string()
-                                                    : rt::format_number(amounts::cents(total), "#,###.00")) +
+                                                    : rt::shown_number(amounts::cents(total), "#,###.00")) +
                                   pad);
         }
         lvcustmer.setSortKey(7);

@@ -6,6 +6,7 @@
 #include "form/common/main_window.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmitem_search)
@@ -84,9 +85,9 @@ void frmitem_search::fill(db::Recordset& rs) {
     for (; !rs.eof(); rs.move_next()) {
         ui::ListItem row = lvitem_serch.Add("    " + rs["Item_code"].text_or());
         row.setSubItem(1, "  " + rs["New_item"].text_or());
-        row.setSubItem(2, rs["qty"].text_or() + "    ");
-        row.setSubItem(3, rs["sell_price"].text_or() + "  ");
-        row.setSubItem(4, rs["cost_price"].text_or() + "  ");
+        row.setSubItem(2, rt::as_shown(rs["qty"].text_or()) + "    ");
+        row.setSubItem(3, rt::as_shown(rs["sell_price"].text_or()) + "  ");
+        row.setSubItem(4, rt::as_shown(rs["cost_price"].text_or()) + "  ");
     }
     if (lvitem_serch.Count() > 0) lvitem_serch.Item(1).setSelected(true);
 }

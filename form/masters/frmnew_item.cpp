@@ -2,6 +2,7 @@
 
 #include "form/common/permission.h"
 #include "form/domain/stock_item.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number_rule.h"
 
 #include <algorithm>
@@ -235,8 +236,8 @@ void frmnew_item::Form_Load() {
     }
     displysub();
 
-    txtcost_rate.setText("0.00");
-    txtsell_rate.setText("0.00");
+    txtcost_rate.setText(rt::as_shown("0.00"));
+    txtsell_rate.setText(rt::as_shown("0.00"));
 
     auto& pics = button_pictures();
     cmdexit.setPicture(pics.ListImages("exitb"));
@@ -255,10 +256,10 @@ void frmnew_item::displysub() {
         for (; !rs.eof(); rs.move_next()) {
             ui::ListItem row = lvitem.Add("  " + rs["Item_code"].text_or());
             row.setSubItem(1, "  " + rs["New_item"].text_or());
-            row.setSubItem(2, rs["ROL_Qty"].text_or() + "     ");
-            row.setSubItem(3, rs["Ro_Qty"].text_or() + "     ");
-            row.setSubItem(4, masters::format_text(rs["Cost_rate"].text_or(), "#,###.00"));
-            row.setSubItem(5, masters::format_text(rs["Sell_rate"].text_or(), "#,###.00"));
+            row.setSubItem(2, rt::as_shown(rs["ROL_Qty"].text_or()) + "     ");
+            row.setSubItem(3, rt::as_shown(rs["Ro_Qty"].text_or()) + "     ");
+            row.setSubItem(4, masters::format_text(rt::as_shown(rs["Cost_rate"].text_or()), "#,###.00"));
+            row.setSubItem(5, masters::format_text(rt::as_shown(rs["Sell_rate"].text_or()), "#,###.00"));
         }
         labcount1.setCaption(std::to_string(lvitem.Count()));
     } catch (const rt::Error& e) {
@@ -304,26 +305,26 @@ void frmnew_item::txtcost_rate_KeyPress(int& key_ascii) {
 }
 
 void frmnew_item::txtcost_rate_GotFocus() {
-    if (txtcost_rate.Text() == "0.00") txtcost_rate.setText("");
+    if (rt::as_c(txtcost_rate.Text()) == "0.00") txtcost_rate.setText("");
 }
 
 void frmnew_item::txtcost_rate_LostFocus() {
     if (!txtcost_rate.Text().empty()) {
         txtcost_rate.setText(masters::format_text(txtcost_rate.Text(), "###,###.00"));
     } else {
-        txtcost_rate.setText("0.00");
+        txtcost_rate.setText(rt::as_shown("0.00"));
         txtcost_rate.setBackColor(ui::vbRed);
     }
 }
 
 void frmnew_item::txtsell_rate_GotFocus() {
-    if (txtsell_rate.Text() == "0.00") txtsell_rate.setText("");
+    if (rt::as_c(txtsell_rate.Text()) == "0.00") txtsell_rate.setText("");
 }
 
 void frmnew_item::txtsell_rate_LostFocus() {
     if (txtsell_rate.Text().empty()) {
-        txtsell_rate.setText("0.00");
-        txtcost_rate.setText("0.00");
+        txtsell_rate.setText(rt::as_shown("0.00"));
+        txtcost_rate.setText(rt::as_shown("0.00"));
         return;
     }
     if (rt::trim(txtnew_item.Text()).empty()) return;
@@ -387,8 +388,8 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
     txtnew_item.setText("");
     txtrol_qty.setText("");
     txtro_qty.setText("");
-    txtcost_rate.setText("0.00");
-    txtsell_rate.setText("0.00");
+    txtcost_rate.setText(rt::as_shown("0.00"));
+    txtsell_rate.setText(rt::as_shown("0.00"));
     txtnew_item.SetFocus();
 }
 
@@ -440,7 +441,7 @@ void frmnew_item::cmdsave_Click() {
         const rt::NumberKind kinds[] = {rt::NumberKind::Quantity, rt::NumberKind::Quantity, rt::NumberKind::Money,
                                         rt::NumberKind::Money};
         for (int c = 0; c < 4; ++c) {
-            const std::string text = rt::trim(row.SubItem(c + 2));
+            const std::string text = rt::as_c(rt::trim(row.SubItem(c + 2)));
             if (text.empty() || rt::read_number(text, rt::number_rule(kinds[c]))) continue;
             row.setSelected(true);
             row.EnsureVisible();
@@ -456,9 +457,10 @@ void frmnew_item::cmdsave_Click() {
     std::vector<masters::NewItem> rows;
     for (int i = 1; i <= lvnew_item.Count(); ++i) {
         ui::ListItem row = lvnew_item.Item(i);
-        rows.push_back({rt::trim(row.Text()), rt::trim(row.SubItem(1)), rt::trim(row.SubItem(2)),
-                        rt::trim(row.SubItem(3)), rt::trim(masters::format_text(row.SubItem(4), "#.00")),
-                        rt::trim(masters::format_text(row.SubItem(5), "#.00"))});
+        // the figures in C form: the list shows them with the desktop's marks
+        rows.push_back({rt::trim(row.Text()), rt::trim(row.SubItem(1)), rt::as_c(rt::trim(row.SubItem(2))),
+                        rt::as_c(rt::trim(row.SubItem(3))), rt::as_c(rt::trim(masters::format_text(row.SubItem(4), "#.00"))),
+                        rt::as_c(rt::trim(masters::format_text(row.SubItem(5), "#.00")))});
     }
     const auto saved = masters::save_items(conn(), rows, stamp);
 

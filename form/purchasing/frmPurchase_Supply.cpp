@@ -19,6 +19,7 @@
 #include "form/purchasing/purchase_lines.h"
 #include "form/common/windows.h"
 #include "form/common/cost_code.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
@@ -38,15 +39,18 @@ constexpr ui::Look kShown = ui::Look{}.on(ui::RGB(245, 239, 151));
 constexpr ui::Look kEntryCaption = ui::Look{}.on(ui::RGB(43, 158, 103));
 constexpr ui::Look kEntry = ui::Look{}.on(kEntryColour);
 
-// A shown amount or quantity ("1,250.00 ", "2.5", "") as an exact number;
-// an empty text is 0, a text that is no number raises 13.
-rt::Currency figure(const std::string& shown) {
+// A shown amount or quantity ("1,250.00 ", "2.5", "", with the desktop's
+// marks) as an exact number; an empty text is 0, a text that is no number
+// raises 13.
+rt::Currency figure(const std::string& text) {
+    const std::string shown = rt::as_c(text);
     if (rt::trim(shown).empty()) return rt::Currency();
     return rt::Currency::parse(shown);
 }
 
 // A quantity read leniently ("2.5", "3 units" is 3), exactly where it can.
-rt::Currency lenient(const std::string& shown) {
+rt::Currency lenient(const std::string& text) {
+    const std::string shown = rt::as_c(text);
     if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
     return rt::Currency::from_double(rt::val(shown));
 }
@@ -54,7 +58,7 @@ rt::Currency lenient(const std::string& shown) {
 // The room between Cancel and Exit, side by side under the picture.
 constexpr float kButtonGap = 100;
 
-std::string money(rt::Currency v) { return rt::format_number(v, "#,###.00"); }
+std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
 // Cost and sell rate: figures only while the item has no line yet; the
 // price of a listed item cannot be typed over. True for Enter.
@@ -202,7 +206,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     // figure shown "###,###.00" on leaving, an empty cost "0.00"
     for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate})
         t->on_GotFocus([t] {
-            if (t->Text() == "0.00") t->setText("");
+            if (rt::as_c(t->Text()) == "0.00") t->setText("");
             else sel_text(*t);
         });
     txtpurchese_cost.on_KeyPress([this](int& key_ascii) {
@@ -212,12 +216,12 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     });
     txtpurchese_cost.on_LostFocus([this] {
         const std::string t = txtpurchese_cost.Text();
-        txtpurchese_cost.setText(t.empty() ? "0.00" : purchasing::formatted(t, "###,###.00"));
+        txtpurchese_cost.setText(t.empty() ? rt::as_shown("0.00") : purchasing::formatted(t, "###,###.00"));
     });
     txtsell_rate.on_KeyPress(this, &frmPurchase_Supply::txtsell_rate_KeyPress);
     txtsell_rate.on_LostFocus([this] {
         const std::string t = txtsell_rate.Text();
-        if (!t.empty() && t != "0.00") txtsell_rate.setText(purchasing::formatted(t, "###,###.00"));
+        if (!t.empty() && rt::as_c(t) != "0.00") txtsell_rate.setText(purchasing::formatted(t, "###,###.00"));
     });
     labavrg_cost.on_MouseMove([this](int, int, float, float) { labavrg_cost.setToolTipText(labavrg_cost.Caption()); });
 
@@ -391,12 +395,15 @@ void frmPurchase_Supply::Form_Activate() {
     cmbaddress.setCaption(shown);
     lvpuchase.Clear();
     for (std::size_t n = 0; n < parked.lines.size(); ++n) {
+        // parked in C form, listed with the desktop's marks
         const purchasing::ParkedLine& l = parked.lines[n];
-        const rt::Currency cost = figure(l.cost);
+        const std::string qty = rt::as_shown(l.qty), sell = rt::as_shown(l.sell);
+        const rt::Currency cost = figure(rt::as_shown(l.cost));
         parked_rows_.push_back(parked.rows[n]);
         ui::ListItem line = lvpuchase.Add(l.code);
-        for (auto [i, text] : {std::pair{1, l.name}, {2, l.cost_code}, {3, l.qty}, {4, money(cost)},
-                               {5, money(lenient(l.qty) * cost)}, {6, l.avg}, {7, l.sell}})
+        for (auto [i, text] : {std::pair{1, l.name}, {2, cost_code_shown(l.cost_code)}, {3, qty}, {4, money(cost)},
+                               {5, money(lenient(qty) * cost)}, {6, rt::as_shown(l.avg)},
+                               {7, rt::is_numeric(l.sell) ? money(figure(sell)) : sell}})
             line.setSubItem(i, text);
     }
     show_totals();
@@ -474,17 +481,17 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
         txtpurchese_cost.setText(line.SubItem(4));
         txtsell_rate.setText(line.SubItem(7));
     } else {
-        txtpurchese_cost.setText(item.field("Cost_rate").text_or(""));
-        txtsell_rate.setText(item.field("Sell_rate").text_or(""));
+        txtpurchese_cost.setText(rt::as_shown(item.field("Cost_rate").text_or("")));
+        txtsell_rate.setText(rt::as_shown(item.field("Sell_rate").text_or("")));
     }
     keep_prices(line);
     item.close();
     // An item without a stock row (the non-inventory codes) simply shows no
     // stock in hand.
     const auto sih = purchasing::stock_in_hand(code);
-    LABSIH_QTY.setCaption(sih ? sih->text() : "");
+    LABSIH_QTY.setCaption(sih ? rt::shown_text(*sih) : "");
     const auto average = purchasing::batch_totals(code).average();
-    labavrg_cost.setCaption(average ? rt::format_number(*average, "#.00") : "0.00");
+    labavrg_cost.setCaption(average ? rt::shown_number(*average, "#.00") : rt::as_shown("0.00"));
 }
 
 void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
@@ -518,7 +525,7 @@ void frmPurchase_Supply::enter_line() {
             return;
         }
         if (merged->qty > rt::Currency()) {
-            line.setSubItem(3, merged->qty.text());
+            line.setSubItem(3, rt::shown_text(merged->qty));
             line.setSubItem(5, money(merged->amount));
             ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
             last.setSelected(true);
@@ -535,9 +542,8 @@ void frmPurchase_Supply::enter_line() {
     }
     // A figure that is none, or a cost of 0, is asked for (its box turns
     // red), never stored as 0.
-    const auto cost = txtpurchese_cost.Number();
-    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, txtsell_rate.Number(),
-                                                  txtpurchese_cost.Text(), txtsell_rate.Text());
+    const auto cost = txtpurchese_cost.Number(), sell = txtsell_rate.Number();
+    const auto check = purchasing::check_new_line(txtpurchese_qty.Number(), cost, sell);
     using purchasing::LineFault;
     switch (check.fault) {
         case LineFault::Cost:
@@ -580,7 +586,7 @@ void frmPurchase_Supply::enter_line() {
     line.setSubItem(4, money(*cost));
     line.setSubItem(5, money(check.amount));
     line.setSubItem(6, labavrg_cost.Caption());
-    line.setSubItem(7, txtsell_rate.Text());
+    line.setSubItem(7, money(*sell));  // grouped as the cost and the amount
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
     ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
@@ -597,7 +603,7 @@ void frmPurchase_Supply::show_totals() {
         qty += lenient(lvpuchase.Item(i).SubItem(3));
         amount += figure(lvpuchase.Item(i).SubItem(5));
     }
-    labtotal_puchase_qty.setCaption(qty.text());
+    labtotal_puchase_qty.setCaption(rt::shown_text(qty));
     labtotal_puchase.setCaption(money(amount) + " ");
 }
 
@@ -689,8 +695,8 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     std::vector<purchasing::PurchaseLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
-        lines.push_back({row.Text(), row.SubItem(2), lenient(row.SubItem(3)), figure(row.SubItem(4)),
-                         figure(row.SubItem(7)), row.SubItem(6)});
+        lines.push_back({row.Text(), cost_code_stored(row.SubItem(2)), lenient(row.SubItem(3)), figure(row.SubItem(4)),
+                         figure(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
     // whole or not at all; the lines stay on failure
     const std::string saved = purchasing::post_purchase(h, lines);
@@ -737,8 +743,9 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     std::vector<purchasing::ParkedLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
-        lines.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4), row.SubItem(7),
-                         row.SubItem(6)});
+        // parked in C form: the list shows its figures with the desktop's marks
+        lines.push_back({row.Text(), row.SubItem(1), cost_code_stored(row.SubItem(2)), rt::as_c(row.SubItem(3)),
+                         rt::as_c(row.SubItem(4)), rt::as_c(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
     purchasing::park_purchase(conn(),
                               {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),

@@ -9,6 +9,7 @@
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 
@@ -113,10 +114,10 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     labcode.on_Change(this, &frmpuchase_return::labcode_Change);
     lavtotal_return_amount.on_Change(this, &frmpuchase_return::lavtotal_return_amount_Change);
     labnet_amount.on_Change([this] {
-        if (labnet_amount.Caption() == ".00 ") labnet_amount.setCaption("");
+        if (rt::as_c(labnet_amount.Caption()) == ".00 ") labnet_amount.setCaption("");
     });
     labreturn.on_GotFocus([this] {
-        if (labreturn.Text() == "0.00") labreturn.setText("");
+        if (rt::as_c(labreturn.Text()) == "0.00") labreturn.setText("");
         else sel_text(labreturn);
     });
     labreturn.on_KeyPress(this, &frmpuchase_return::labreturn_KeyPress);
@@ -204,7 +205,7 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
     auto b = conn().read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
                          purchase);
-    TXTRTN_QTY.setText(b.field("pur_qty").text_or(""));  // no batch: "no data"
+    TXTRTN_QTY.setText(rt::as_shown(b.field("pur_qty").text_or("")));  // no batch: "no data"
 }
 
 void frmpuchase_return::txtitemcode_LostFocus() {
@@ -248,11 +249,11 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         return;
     }
     TXTPUR_SUPPY.setText(bought.field("purchse_code").text_or(""));
-    const std::string cost = bought.field("pur_cost").text_or("");
+    const std::string cost = rt::as_shown(bought.field("pur_cost").text_or(""));
     TXTRTN_RATE.setCaption(cost);
     lablast_COSE.setCaption(cost);
     show_batch(code, TXTPUR_SUPPY.Text());
-    LABSIH_QTY.setCaption(sih->text());
+    LABSIH_QTY.setCaption(rt::shown_text(*sih));
     lvpur.Clear();
     for (; !bought.eof() && lvpur.Count() < 5; bought.move_next()) lvpur.Add(bought.field("purchse_code").text_or(""));
     bought.close();
@@ -260,7 +261,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
     const auto average = purchasing::batch_totals(code).average();
-    LABAVG_QTY.setCaption(average ? rt::format_number(*average, "#.00") : "");
+    LABAVG_QTY.setCaption(average ? rt::shown_number(*average, "#.00") : "");
 }
 
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
@@ -302,7 +303,7 @@ void frmpuchase_return::lvpur_Click() {
                           code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
-    const std::string cost = rs.field("pur_cost").text_or("");
+    const std::string cost = rt::as_shown(rs.field("pur_cost").text_or(""));
     rs.close();
     TXTPUR_SUPPY.setText(number);
     TXTRTN_RATE.setCaption(cost);
@@ -321,14 +322,14 @@ void frmpuchase_return::TXTRTN_QTY_GotFocus() {
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
             txtitemcode.setText("");
         } else if (rs.field("purchse_code").text_or("") == number) {
-            TXTRTN_RATE.setCaption(rs.field("pur_cost").text_or(""));
+            TXTRTN_RATE.setCaption(rt::as_shown(rs.field("pur_cost").text_or("")));
             rs.close();
             show_batch(txtitemcode.Text(), number);
         }
     }
     sel_text(TXTRTN_QTY);
     lvpur.setVisible(false);
-    if (rt::is_numeric(TXTRTN_QTY.Text())) batch_limit = rt::Currency::parse(TXTRTN_QTY.Text());
+    if (const std::string q = rt::as_c(TXTRTN_QTY.Text()); rt::is_numeric(q)) batch_limit = rt::Currency::parse(q);
 }
 
 void frmpuchase_return::TXTRTN_QTY_KeyPress(int& key_ascii) {
@@ -363,7 +364,7 @@ void frmpuchase_return::add_line() {
     const rt::Currency qty = *qty_n;
     if (qty > batch_limit) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
-        ui::msgbox("Puchased Qty ='" + batch_limit.text() + "'", ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
+        ui::msgbox("Puchased Qty ='" + rt::shown_text(batch_limit) + "'", ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
         return;
     }
     if (amount(LABSIH_QTY.Caption()) < qty) {
@@ -401,8 +402,8 @@ void frmpuchase_return::labcode_Change() {
 }
 
 void frmpuchase_return::lavtotal_return_amount_Change() {
-    if (const auto a = labreturn.Number()) labreturn.setText(rt::format_number(*a, "#.00") + " ");
-    const std::string total = lavtotal_return_amount.Caption();
+    if (const auto a = labreturn.Number()) labreturn.setText(rt::shown_number(*a, "#.00") + " ");
+    const std::string total = rt::as_c(lavtotal_return_amount.Caption());
     const rt::Currency adjustment = amount(labreturn.Text());
     const bool blank = rt::trim(total).empty();
     const rt::Currency net = (blank ? rt::Currency() : rt::Currency::parse(total)) - adjustment;
@@ -410,7 +411,7 @@ void frmpuchase_return::lavtotal_return_amount_Change() {
     labnet_amount.setCaption(money(net) + " ");
     if (blank) return;
     const std::string shown = money(rt::Currency::parse(total)) + " ";
-    if (shown != total) lavtotal_return_amount.setCaption(shown);  // runs this rule once more, which stops here
+    if (shown != lavtotal_return_amount.Caption()) lavtotal_return_amount.setCaption(shown);  // runs this rule once more, which stops here
 }
 
 // Without a total there is nothing to take an adjustment off: the box takes
@@ -438,11 +439,11 @@ std::optional<rt::Currency> frmpuchase_return::adjustment_within(rt::Currency to
 void frmpuchase_return::labreturn_LostFocus() {
     if (ui::refused(labreturn)) return;  // a refused entry is left as it shows, red, for the save to name
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
-    const rt::Currency total = rt::Currency::parse(lavtotal_return_amount.Caption());  // blank: type mismatch
+    const rt::Currency total = rt::Currency::parse(rt::as_c(lavtotal_return_amount.Caption()));  // blank: type mismatch
     if (const auto adjustment = adjustment_within(total)) {
         labnet_amount.setCaption(money(total - *adjustment) + " ");
         const std::string shown = money(*adjustment) + " ";
-        labreturn.setText(shown == ".00 " ? "" : shown);
+        labreturn.setText(rt::as_c(shown) == ".00 " ? "" : shown);
         return;
     }
     refuse_adjustment(total);
@@ -477,7 +478,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     stamp(h);
     // whole or not at all; the lines stay on failure
     const std::string saved = purchasing::post_purchase_return(
-        h, listed_lines<purchasing::ReturnLine>([](const std::string& q) { return rt::Currency::parse(q); }));
+        h, listed_lines<purchasing::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
     const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
     clear_totals();

@@ -7,6 +7,7 @@
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/domain/amounts.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -73,8 +74,8 @@ void frmpuchasse_histry::list(const std::string& sql, const std::string& value, 
         row.setSubItem(1, ' ' + purchase_history::supplier_name(r.field("suplier_code").text_or("")));
         row.setSubItem(2, purchase_history::date_text(r.field("date")));
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
-        row.setSubItem(4, amounts::money_cell(r.field("Total_amount")) + " ");
-        row.setSubItem(5, r.field("total_qty").text_or("") + "     ");
+        row.setSubItem(4, rt::as_shown(amounts::money_cell(r.field("Total_amount"))) + " ");
+        row.setSubItem(5, rt::as_shown(r.field("total_qty").text_or("")) + "     ");
         row.setSubItem(6, purchase_history::returns_against(number).net_cell() + " ");
     });
     history_window::show_last(lvpuchase_histry);

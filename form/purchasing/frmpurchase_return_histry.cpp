@@ -7,6 +7,7 @@
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/domain/amounts.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -72,15 +73,15 @@ void frmpurchase_return_histry::fill(db::Recordset& rs) {
         row.setSubItem(1, purchase_history::supplier_name(r.field("suppli_code").text_or("")));
         row.setSubItem(2, purchase_history::date_text(r.field("date")));
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
-        row.setSubItem(4, amounts::money_cell(r.field("total_amount")));
-        row.setSubItem(5, r.field("total_qty").text_or(""));
+        row.setSubItem(4, rt::as_shown(amounts::money_cell(r.field("total_amount"))));
+        row.setSubItem(5, rt::as_shown(r.field("total_qty").text_or("")));
         auto p = conn().read("select * from purchase where purchse_code = ? ORDER BY srno",
                              r.field("pur_supply").text_or(""));
         if (!p.eof()) {
             row.setSubItem(6, p.field("purchse_code").text_or(""));
             row.setSubItem(7, purchase_history::date_text(p.field("date")));
-            row.setSubItem(8, amounts::money_cell(p.field("Total_amount")));
-            row.setSubItem(9, p.field("total_qty").text_or(""));
+            row.setSubItem(8, rt::as_shown(amounts::money_cell(p.field("Total_amount"))));
+            row.setSubItem(9, rt::as_shown(p.field("total_qty").text_or("")));
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "form/domain/amounts.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)
@@ -79,7 +80,7 @@ void frmsuppl_histry::lvadd() {
         row.setSubItem(1, clock + "  ");
         row.setSubItem(2, number);
         const db::Value total = r.field("Total_amount");
-        row.setSubItem(3, amounts::money_cell(total) + "  ");
+        row.setSubItem(3, rt::as_shown(amounts::money_cell(total)) + "  ");
         const purchase_history::Returns back = purchase_history::returns_against(number);
         row.setSubItem(4, back.last_number);
         row.setSubItem(5, back.count ? back.net_cell() + "  " : "  ");

@@ -5,6 +5,7 @@
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "form/common/windows.h"
+#include "platform/rt/shown.h"
 #include "platform/db/number_bounds.h"
 
 namespace purchase_history {
@@ -59,7 +60,7 @@ Returns returns_against(const std::string& purchase_number) {
     return r;
 }
 
-std::string Returns::net_cell() const { return known ? rt::format_number(net, "#,###.00") : std::string(); }
+std::string Returns::net_cell() const { return known ? rt::shown_number(net, "#,###.00") : std::string(); }
 
 std::string supplier_name(const std::string& code) {
     auto rs = conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);

@@ -1,19 +1,23 @@
 #include "form/purchasing/purchase_lines.h"
 
 #include "form/common/windows.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 namespace purchasing {
 
 std::string formatted(const std::string& text, const char* pattern) {
-    if (!rt::is_numeric(text)) return text;
-    return rt::format_number(rt::Currency::parse(text), pattern);
+    // read exactly: a text in another form ("12,75" set whole on a point
+    // desktop) stays as it is, for its box to read, never taken for 1275
+    if (rt::trim(text).empty()) return text;
+    const auto f = db::figure(rt::as_c(text));
+    return f ? rt::shown_number(*f, pattern) : text;
 }
 
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
-                            std::optional<rt::Currency> sell, const std::string& cost_text,
-                            const std::string& sell_text) {
+                            std::optional<rt::Currency> sell) {
     NewLineCheck c;
     if (!cost || *cost == rt::Currency()) {
         c.fault = LineFault::Cost;
@@ -29,10 +33,11 @@ NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::C
         return c;
     }
     c.amount = *amount;
-    c.cost_shown = formatted(cost_text, "#.00");
-    c.sell_shown = formatted(sell_text, "#.00");
-    // compared as shown, as the line will hold them
-    if (rt::val(*c.sell_shown) < rt::val(*c.cost_shown)) c.fault = LineFault::SellBelowCost;
+    c.cost_shown = rt::shown_number(*cost, "#.00");
+    c.sell_shown = rt::shown_number(*sell, "#.00");
+    // compared as shown, as the line will hold them: to the cent
+    const auto cents = [](rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); };
+    if (cents(*sell) < cents(*cost)) c.fault = LineFault::SellBelowCost;
     else if (*qty < rt::Currency(1)) c.fault = LineFault::QtyUnderOne;
     return c;
 }
@@ -47,9 +52,9 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
 }
 
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {
-    const auto q = rt::read_number(rt::trim(qty), rt::number_rule(rt::NumberKind::Quantity));
-    const auto c = rt::read_number(rt::trim(cost), rt::number_rule(rt::NumberKind::Money));
-    const auto s = rt::read_number(rt::trim(sell), rt::number_rule(rt::NumberKind::Money));
+    const auto q = rt::read_number(rt::as_c(rt::trim(qty)), rt::number_rule(rt::NumberKind::Quantity));
+    const auto c = rt::read_number(rt::as_c(rt::trim(cost)), rt::number_rule(rt::NumberKind::Money));
+    const auto s = rt::read_number(rt::as_c(rt::trim(sell)), rt::number_rule(rt::NumberKind::Money));
     return q && c && s && *c != rt::Currency() && rt::checked_amount(*q, *c);
 }
 

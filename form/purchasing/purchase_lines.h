@@ -22,15 +22,16 @@ enum class LineFault {
 struct NewLineCheck {
     LineFault fault = LineFault::None;
     rt::Currency amount;  // quantity x cost
-    // Cost and sell rate as the line shows them ("#.00"); given once the
+    // Cost and sell rate as the line shows them ("#.00", the desktop's
+    // marks); given once the
     // three figures passed, also when a later check stops the line.
     std::optional<std::string> cost_shown, sell_shown;
 };
-// The figures are the boxes' numbers (none for an empty or lettered box),
-// the texts what the boxes show.
+// The figures are the boxes' numbers (none for an empty or lettered box);
+// the line shows them from these figures, whatever form the boxes' texts
+// have.
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
-                            std::optional<rt::Currency> sell, const std::string& cost_text,
-                            const std::string& sell_text);
+                            std::optional<rt::Currency> sell);
 
 // An item entered again: its line's quantity and amount with the entered
 // quantity (at the entered cost) added, or nothing when a figure is none, a
@@ -43,10 +44,12 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
                                        std::optional<rt::Currency> cost);
 
 // A listed line read again by the save (quantity, cost and sell rate as
-// shown): each a figure, a cost other than 0 and an amount a line holds.
+// shown, the desktop's marks): each a figure, a cost other than 0 and an
+// amount a line holds.
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell);
 
-// A number text formatted with a pattern; a text that is no number stays.
+// A number text as shown formatted with a pattern, with the desktop's marks;
+// a text that does not read exactly as a figure (db::figure) stays as it is.
 std::string formatted(const std::string& text, const char* pattern);
 
 }  // namespace purchasing

@@ -15,6 +15,7 @@
 #include "form/common/Module1.h"
 #include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -179,11 +180,13 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
             db::note_unusable_figure();
             return v.text();
         }
-        return show == Show::Money ? rt::format_number(*f, "#,###.00") : f->text();
+        return show == Show::Money ? rt::shown_number(*f, "#,###.00") : rt::shown_text(*f);
     }
     case Show::Same:
     case Show::Stored: break;
     }
+    // a stored number with the desktop's marks; a stored text as it is
+    if (v.kind() == db::Value::Kind::Real) return rt::as_shown(v.text());
     return v.text();
 }
 
@@ -246,8 +249,8 @@ public:
             const Total& tot = s_.totals[t];
             const char* fmt = tot.alt_format && list_ == tot.alt_list ? tot.alt_format : tot.format;
             if (tot.blank_unset && !added_[t]) r_.totals.emplace_back();
-            else if (*fmt == 0) r_.totals.push_back(tally.total(sums_[t].text()));
-            else r_.totals.push_back(tally.total(rt::format_number(sums_[t], fmt)));
+            else if (*fmt == 0) r_.totals.push_back(tally.total(rt::shown_text(sums_[t])));
+            else r_.totals.push_back(tally.total(rt::shown_number(sums_[t], fmt)));
         }
         return r_;
     }
@@ -573,9 +576,13 @@ void open_window(const Window& w, const char* name, const char* code_label, cons
 namespace {
 std::string report_path(const char* name) { return std::string("D:\\tavrin\\Report\\") + name; }
 
-std::string print_value(const ui::ListView& lv, int index, const PrintColumn& pc) {
+std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc) {
     ui::ListItem item = lv.Item(index);
     std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
+    // the report table takes a figure in C form; a party's name as shown
+    const std::size_t col = std::size_t(pc.list_col);
+    const bool name = col < s.columns.size() && s.columns[col].from == From::Party;
+    if (!pc.date && !name) return rt::as_c(t);
     if (!pc.date || t.empty()) return t;
     auto dt = rt::parse_datetime(t);
     if (!dt) rt::raise(rt::ErrTypeMismatch);
@@ -607,7 +614,7 @@ void print_list(const Spec& s, const Window& w) {
         const int n = w.list->Count();
         for (int i = 1; i <= n; ++i) {
             db::Params p{std::to_string(i)};
-            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(*w.list, i, pc));
+            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(s, *w.list, i, pc));
             insert.execute(p);
         }
     }

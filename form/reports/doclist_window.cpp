@@ -77,6 +77,11 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
     list_view.setGridLines(true);
     list_view.setFullRowSelect(true);
     for (const Column& c : spec.columns) list_view.AddColumn(c.header, 1000, c.align);
+    // a party's name and a date repeat from document to document: held once
+    // each, the list of every document stays small
+    for (std::size_t c = 0; c < spec.columns.size(); ++c)
+        if (spec.columns[c].from == From::Party || spec.columns[c].show == Show::Date)
+            list_view.setRepeatingColumn(int(c));
 
     // the totals: amounts right-aligned, quantities centred
     labtotal.setLook(ui::Look{}.centred().on(kFigures));
@@ -85,6 +90,12 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
                                 .with_align(*spec.totals[i].format ? ui::vbRightJustify : ui::vbCenter)
                                 .on(kFigures));
         figures[i]->setOneLine(true);  // a figure wider than its place shrinks, never breaks at its commas
+    }
+    {
+        // the totals in one size: a wide one makes them all smaller alike
+        std::vector<ui::Label*> totals;
+        for (const auto& f : figures) totals.push_back(f.get());
+        ui::draw_in_one_size(totals);
     }
 
     // the filter row

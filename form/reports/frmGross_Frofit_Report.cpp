@@ -13,6 +13,7 @@
 #include "form/common/masters_common.h"
 #include "form/reports/gross_profit.h"
 #include "form/reports/print_right.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -241,7 +242,7 @@ void frmGross_Frofit_Report::list(int view) {
         rt::Currency totals[8];
         bool left_out[8] = {};
         // an unknown figure leaves its cell empty and its total incomplete
-        auto shown = [](const profit::InvoiceProfit::Figure& v) { return v ? v->text() : std::string(); };
+        auto shown = [](const profit::InvoiceProfit::Figure& v) { return v ? rt::shown_text(*v) : std::string(); };
         for (const profit::InvoiceProfit& r : rows) {
             const auto profit = r.gross_profit();
             // the row goes in whole, its cells at once (an invoice whose
@@ -263,7 +264,7 @@ void frmGross_Frofit_Report::list(int view) {
         ui::Label* labels[] = {&labTotalAmount, &labTaxAmount,      &labGrossAmount, &labDiscount,
                                &labNetAmount,   &labSalesReturnAmt, &labTotalCost,   &labGrossFrofit};
         for (int i = 0; i < 8; ++i)
-            labels[i]->setCaption(amounts::marked(rt::format_number(totals[i], "#,###.00"), left_out[i]));
+            labels[i]->setCaption(amounts::marked(rt::shown_number(totals[i], "#,###.00"), left_out[i]));
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {

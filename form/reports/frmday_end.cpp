@@ -10,6 +10,7 @@
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmday_end)
@@ -18,10 +19,10 @@ namespace {
 // A figure that left out a stored figure it could not use says so.
 using amounts::marked;
 std::string amount_text(const rt::Currency& c, bool incomplete = false) {
-    return marked(rt::format_number(c, "#,###.00"), incomplete) + "  ";
+    return marked(rt::shown_number(c, "#,###.00"), incomplete) + "  ";
 }
 std::string count_text(std::int64_t n) { return std::to_string(n) + "  "; }
-std::string qty_text(const rt::Currency& q, bool incomplete) { return marked(q.text(), incomplete) + "  "; }
+std::string qty_text(const rt::Currency& q, bool incomplete) { return marked(rt::shown_text(q), incomplete) + "  "; }
 }  // namespace
 
 frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {

@@ -4,6 +4,7 @@
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
 #include "form/reports/period_figures.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -37,7 +38,7 @@ const Measure kMeasures[] = {
 // The first row of each group after the first.
 bool starts_group(int row) { return row == 4 || row == 8 || row == 12 || row == 14; }
 
-std::string money(const rt::Currency& c) { return rt::format_number(c, "#.00"); }
+std::string money(const rt::Currency& c) { return rt::shown_number(c, "#.00"); }
 
 constexpr ui::Look kRowCaption = ui::look::Caption.clear();
 
@@ -148,7 +149,7 @@ void frmhouly::houly_load() {
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
             const bool any = t.count > 0;
-            cell(cell_name("labnsq", s)).setCaption(any ? amounts::marked(t.qty.text(), t.qty_incomplete) : "");
+            cell(cell_name("labnsq", s)).setCaption(any ? amounts::marked(rt::shown_text(t.qty), t.qty_incomplete) : "");
             cell(cell_name("labns", s)).setCaption(any ? std::to_string(t.count) : "");
             cell(cell_name("labs", s)).setCaption(amounts::marked(money(t.amount), t.amount_incomplete));
             cell(cell_name("labta", s)).setCaption(amounts::marked(money(t.tax), t.tax_incomplete));
@@ -171,7 +172,7 @@ void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amoun
         kept = figures;
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
-            cell(cell_name(quantity, s)).setCaption(amounts::marked(t.qty.text(), t.qty_incomplete));
+            cell(cell_name(quantity, s)).setCaption(amounts::marked(rt::shown_text(t.qty), t.qty_incomplete));
             cell(cell_name(count, s)).setCaption(t.count > 0 ? std::to_string(t.count) : "");
             cell(cell_name(amount, s)).setCaption(amounts::marked(money(t.amount), t.amount_incomplete));
         }

@@ -15,6 +15,7 @@
 #include "form/common/report_layout.h"
 #include "form/domain/rights.h"
 #include "form/domain/item_movements.h"
+#include "platform/rt/shown.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
@@ -230,29 +231,30 @@ void frmitem_trance_report::item_find() {
     for (const movements::Line& line : m.lines) {
         ui::ListItem row = lvtitm_trancection.Add(line[0]);
         for (int c = 1; c < movements::ColumnCount; ++c)
-            if (!line[c].empty()) row.setSubItem(c, line[c]);
+            if (!line[c].empty()) row.setSubItem(c, rt::as_shown(line[c]));
     }
     lvbf.Clear();
     if (!m.bf_date.empty() || !m.bf_sih.empty()) {
         ui::ListItem bf = lvbf.Add("");
-        bf.setSubItem(1, m.bf_sih);
+        bf.setSubItem(1, rt::as_shown(m.bf_sih));
         bf.setSubItem(2, m.bf_date);
-        bf.setSubItem(3, m.bf_avg);
+        bf.setSubItem(3, rt::as_shown(m.bf_avg));
     }
-    labbfsih.setCaption(m.bf_sih);
+    // the figures with the desktop's marks
+    labbfsih.setCaption(rt::as_shown(m.bf_sih));
     labbfdate.setCaption(m.bf_date);
-    labbfavrgcost.setCaption(m.bf_avg);
-    labsr.setCaption(m.sell_rate);
-    labsrr.setCaption(m.sales_rtn_rate);
-    labpr.setCaption(m.pur_rate);
-    labprr.setCaption(m.pur_rtn_rate);
-    labsq.setCaption(m.sell_qty);
-    labsrq.setCaption(m.sales_rtn_qty);
-    labpq.setCaption(m.pur_qty);
-    labprq.setCaption(m.pur_rtn_qty);
-    labbac.setCaption(m.bal_sih);
-    labac.setCaption(m.avg_cost);
-    labstc.setCaption(m.stock_value);
+    labbfavrgcost.setCaption(rt::as_shown(m.bf_avg));
+    labsr.setCaption(rt::as_shown(m.sell_rate));
+    labsrr.setCaption(rt::as_shown(m.sales_rtn_rate));
+    labpr.setCaption(rt::as_shown(m.pur_rate));
+    labprr.setCaption(rt::as_shown(m.pur_rtn_rate));
+    labsq.setCaption(rt::as_shown(m.sell_qty));
+    labsrq.setCaption(rt::as_shown(m.sales_rtn_qty));
+    labpq.setCaption(rt::as_shown(m.pur_qty));
+    labprq.setCaption(rt::as_shown(m.pur_rtn_qty));
+    labbac.setCaption(rt::as_shown(m.bal_sih));
+    labac.setCaption(rt::as_shown(m.avg_cost));
+    labstc.setCaption(rt::as_shown(m.stock_value));
 }
 
 void frmitem_trance_report::cmdSet_Click() {
@@ -296,10 +298,10 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
     const int n = lvtitm_trancection.Count();
     for (int i = 1; i <= n; ++i) {
         ui::ListItem row = lvtitm_trancection.Item(i);
-        cells.push_back(col == 0 ? row.Text() : row.SubItem(col));
+        cells.push_back(rt::as_c(col == 0 ? row.Text() : row.SubItem(col)));
     }
-    labtotal_value.setCaption(money ? movements::money_total(cells, unknown_[col])
-                                    : movements::quantity_total(cells, unknown_[col]));
+    labtotal_value.setCaption(rt::as_shown(money ? movements::money_total(cells, unknown_[col])
+                                                 : movements::quantity_total(cells, unknown_[col])));
 }
 
 // The list as shown into Report_item_trn, the preview with the totals, and
@@ -315,7 +317,7 @@ void frmitem_trance_report::cmdprint_Click() {
             db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
             // an empty cell stays empty in the report (no amount of 0)
             for (int s = 2; s < movements::ColumnCount; ++s)
-                if (s != movements::Key) p.push_back(report_layout::cell(row.SubItem(s)));
+                if (s != movements::Key) p.push_back(report_layout::figure_cell(row.SubItem(s)));
             return p;
         });
     cr2.report_file = "D:\\tavrin\\Report\\Item_trnstion.rpt";

@@ -14,6 +14,7 @@
 #include "form/reports/period_figures.h"
 #include "platform/db/number_bounds.h"
 #include "form/reports/print_right.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -29,7 +30,7 @@ constexpr ui::Look kRowCaption = ui::look::Caption.clear();
 constexpr ui::Look kPeriod = ui::look::Caption.sized(12).in(ui::RGB(22, 52, 112)).clear();
 constexpr ui::Look kAmount = ui::Look{}.right(), kCount = ui::Look{}.centred();
 
-std::string money(const rt::Currency& c) { return rt::format_number(c, "#,###.00"); }
+std::string money(const rt::Currency& c) { return rt::shown_number(c, "#,###.00"); }
 
 // The widest figures the list's columns are made wide enough for: a day's
 // or the period's amount of ten digits, with the blank the totals put after
@@ -345,7 +346,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
         for (const auto& [i, v] : cells) {
             const bool quantity = i >= QSales && i <= QPurchaseReturns;
-            row.setSubItem(kColumn[i], amounts::marked(quantity ? v.value.text() : money(v.value), v.incomplete));
+            row.setSubItem(kColumn[i], amounts::marked(quantity ? rt::shown_text(v.value) : money(v.value), v.incomplete));
             add(i, v);
         }
         row.setSubItem(6, std::to_string(f.sales.count));
@@ -363,7 +364,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     if (range) pg.setVisible(false);
     auto total = [&](int i) {
         const bool quantity = i >= QSales && i <= QPurchaseReturns;
-        return quantity ? amounts::marked(sums[i].value.text(), sums[i].incomplete)
+        return quantity ? amounts::marked(rt::shown_text(sums[i].value), sums[i].incomplete)
                         : amounts::marked(money(sums[i].value), sums[i].incomplete) + " ";
     };
     labs.setCaption(total(Sales));

@@ -4,6 +4,7 @@
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/domain/shop.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
 TAVRIN_FORM_DEFINE(frmnonitem_report)
@@ -51,10 +52,10 @@ void frmnonitem_report::item_f() {
         for (const period::NonItemSale& s : period::nonitem_sales(dtdd.date())) {
             ui::ListItem row = lvnon.Add(s.code);
             row.setSubItem(1, s.name);
-            row.setSubItem(2, rt::format_number(s.amount, "#,###.00"));
+            row.setSubItem(2, rt::shown_number(s.amount, "#,###.00"));
             total += s.amount;
         }
-        labtotal.setCaption(rt::format_number(total, "#,###.00"));
+        labtotal.setCaption(rt::shown_number(total, "#,###.00"));
     });
 }
 

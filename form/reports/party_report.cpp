@@ -25,6 +25,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/ui/number_box.h"
 
@@ -366,8 +367,8 @@ void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     list.Clear();
     for (const PartyRow& r : rows) {
         list.Add(r.code, {r.name, r.address, r.city, r.telephone,
-                          amounts::marked(rt::format_number(r.turnover, kAmount), r.turnover_incomplete),
-                          amounts::marked(rt::format_number(monthly_average(r.year_sum), kAmount), r.year_incomplete),
+                          amounts::marked(rt::shown_number(r.turnover, kAmount), r.turnover_incomplete),
+                          amounts::marked(rt::shown_number(monthly_average(r.year_sum), kAmount), r.year_incomplete),
                           r.last_date, r.flag});
     }
     std::int64_t active = 0, locked = 0;
@@ -518,7 +519,9 @@ void PartyReportWindow::cmdprint_Click() {
     report_layout::insert_rows("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", list,
                                [](int i, ui::ListItem row) {
                                    db::Params p{db::param(i), db::param(row.Text())};
-                                   for (int s = 1; s <= 7; ++s) p.push_back(db::param(row.SubItem(s)));
+                                   // the figures (turnover, average) in C form, as the table holds figures
+                                   for (int s = 1; s <= 7; ++s)
+                                       p.push_back(db::param(s == 5 || s == 6 ? rt::as_c(row.SubItem(s)) : row.SubItem(s)));
                                    return p;
                                });
     cr2.report_file = twin.report_file;

@@ -11,6 +11,7 @@
 #include "form/common/invoice_reprint.h"
 #include "form/common/masters_common.h"
 #include "form/returns/sales_history.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -127,7 +128,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
             counted = number;
             returned = db::checked_plus(returned, db::figure_or_zero(r["net_amount"]));
         }
-        row.setSubItem(9, unknown.incomplete() ? std::string() : rt::format_number(returned, "#,###.00"));
+        row.setSubItem(9, unknown.incomplete() ? std::string() : rt::shown_number(returned, "#,###.00"));
     }
     history_window::show_last(lvseles);
 }

@@ -11,6 +11,7 @@
 #include "form/common/save_refused.h"
 #include "form/domain/doc_number.h"
 #include "form/common/masters_common.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 #include "form/domain/posting.h"
@@ -27,7 +28,7 @@ using return_window::amount;
 using return_window::money;
 
 // The net amount as shown: "#,###.00 ", zero as "0.00".
-std::string net_text(rt::Currency v) { return v == rt::Currency() ? "0.00" : money(v) + " "; }
+std::string net_text(rt::Currency v) { return v == rt::Currency() ? rt::as_shown("0.00") : money(v) + " "; }
 
 const char* const kHistoryTips[] = {"Customer History", "Sales Invoice History", "Sales Return History"};
 
@@ -222,8 +223,8 @@ void frmsell_return::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
     // no line carries the costs of the item looked up before
-    lablast12.setCaption("0.00");
-    labavg12.setCaption("0.00");
+    lablast12.setCaption(rt::as_shown("0.00"));
+    labavg12.setCaption(rt::as_shown("0.00"));
     std::optional<std::string> name;
     {
         auto item = conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
@@ -255,37 +256,37 @@ void frmsell_return::txtitemcode_LostFocus() {
 
     const auto sih = purchasing::stock_in_hand(code);
     if (!sih) return;  // a non-inventory item: no stock, no costs
-    LABSIH_QTY.setCaption(sih->text());
+    LABSIH_QTY.setCaption(rt::shown_text(*sih));
     {
         auto last = conn().read("select cost_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
                                 code);
         if (last.eof()) {
-            lablast_COSE.setCaption("0.00");
+            lablast_COSE.setCaption(rt::as_shown("0.00"));
         } else {
-            lablast_COSE.setCaption(last.field("cost_code").text_or(""));
-            lablast12.setCaption(last.field("pur_cost").text_or("0"));
+            lablast_COSE.setCaption(cost_code_shown(last.field("cost_code").text_or("")));
+            lablast12.setCaption(rt::as_shown(last.field("pur_cost").text_or("0")));
         }
     }
     // Batches adding up to no units count as no batch.
     const auto average = purchasing::batch_totals(code).average();
     if (!average) {
-        LABAVG_QTY.setCaption("0.00");
+        LABAVG_QTY.setCaption(rt::as_shown("0.00"));
         return;
     }
-    LABAVG_QTY.setCaption(average->text());
-    labavg12.setCaption(rt::format_number(*average, "#.00"));
+    LABAVG_QTY.setCaption(rt::shown_text(*average));
+    labavg12.setCaption(rt::shown_number(*average, "#.00"));
 }
 
 // The average cost in the shop's letters, coded from its "#.00" text.
 void frmsell_return::LABAVG_QTY_Change() {
     if (in_avg_change_) return;
-    const std::string written = LABAVG_QTY.Caption();
+    const std::string written = rt::as_c(LABAVG_QTY.Caption());
     if (!rt::is_numeric(written)) return;
     in_avg_change_ = true;
     try {
         if (!kept_letters_.has_letters()) LABAVG_QTY.setCaption("-");
         LABAVG_QTY.setCaption(
-            kept_letters_.code_or(rt::format_number(rt::Currency::parse(written), "#.00"), "-"));
+            kept_letters_.code_or(rt::shown_number(rt::Currency::parse(written), "#.00"), "-"));
     } catch (...) {
         in_avg_change_ = false;
         throw;
@@ -312,7 +313,7 @@ void frmsell_return::TXTseles_SUPPY_GotFocus() {
     if (TXTseles_SUPPY.Text().empty()) return;
     const std::string code = txtitemcode.Text(), invoice = TXTseles_SUPPY.Text();
     if (const auto sold = sales_return::sold_qty(conn(), code, invoice)) {
-        TXTRTN_QTY.setText(sold->text());
+        TXTRTN_QTY.setText(rt::shown_text(*sold));
         fseles_rtn_rate();
     }
 }
@@ -324,7 +325,7 @@ void frmsell_return::TXTseles_SUPPY_Change() {
         auto rs = conn().read("select cu_code from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno",
                               code, invoice);
         if (rs.eof()) {
-            TXTRTN_RATE.setCaption("0.00");
+            TXTRTN_RATE.setCaption(rt::as_shown("0.00"));
             return;
         }
         customer = rs.field("cu_code").text_or("");
@@ -355,7 +356,7 @@ void frmsell_return::lvsel_Click() {
     ui::ListItem picked = lvsel.SelectedItem();
     if (lvsel.Count() == 0 || !picked) return;
     TXTseles_SUPPY.setText(picked.Text());
-    TXTRTN_QTY.setText(sales_return::returnable_qty(conn(), txtitemcode.Text(), TXTseles_SUPPY.Text()).text());
+    TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(conn(), txtitemcode.Text(), TXTseles_SUPPY.Text())));
     fseles_rtn_rate();
 }
 
@@ -381,7 +382,7 @@ void frmsell_return::TXTRTN_QTY_GotFocus() {
                 return;
             }
         } else {
-            TXTRTN_QTY.setText(sales_return::returnable_qty(conn(), code, invoice).text());
+            TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(conn(), code, invoice)));
         }
     }
     sel_text(TXTRTN_QTY);
@@ -413,7 +414,7 @@ void frmsell_return::add_line() {
     // every line is held to what is still returnable on its invoice
     const rt::Currency left = sales_return::returnable_qty(conn(), code, TXTseles_SUPPY.Text());
     if (qty > left) {
-        ui::msgbox("SOld Qty    " + left.text(), ui::OkOnly + ui::Information, "massege");
+        ui::msgbox("SOld Qty    " + rt::shown_text(left), ui::OkOnly + ui::Information, "massege");
         return;
     }
     if (lvseles_return.Count() == 0) {
@@ -436,7 +437,7 @@ void frmsell_return::add_line() {
 }
 
 void frmsell_return::labreturn_GotFocus() {
-    const std::string t = labreturn.Text();
+    const std::string t = rt::as_c(labreturn.Text());
     if (t == "0.00" || t == "0.00 ") labreturn.setText("");
     else sel_text(labreturn);
 }
@@ -472,8 +473,8 @@ void frmsell_return::labreturn_LostFocus() {
     show_net();
     const std::string t = labreturn.Text();
     const rt::Currency a = amount(t);
-    if (rt::trim(t).empty() || a == rt::Currency()) labreturn.setText("0.00 ");
-    else if (!rt::trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::format_number(a, "#.00") + " ");
+    if (rt::trim(t).empty() || a == rt::Currency()) labreturn.setText(rt::as_shown("0.00 "));
+    else if (!rt::trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::shown_number(a, "#.00") + " ");
 }
 
 // ---- saving -------------------------------------------------------------------------------------

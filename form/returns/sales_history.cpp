@@ -3,6 +3,7 @@
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 #include "platform/rt/number.h"
@@ -15,14 +16,14 @@ std::string amount(const db::Value& v) {
     if (v.is_null()) return "";
     const auto f = db::figure(v);
     if (!f || rt::trim(v.raw()).empty()) return v.text();
-    return rt::format_number(*f, "#,###.00");
+    return rt::shown_number(*f, "#,###.00");
 }
 
 std::string quantity(const db::Value& v) {
     if (v.is_null()) return "";
     const auto f = db::figure(v);
     if (!f || rt::trim(v.raw()).empty()) return v.text();
-    return f->text();
+    return rt::shown_text(*f);
 }
 
 std::string time_of_day(const db::Value& v) {

@@ -12,11 +12,11 @@ namespace sales_history {
 // "yyyy/mm/dd", as dates are stored.
 std::string day(const rt::Date& d);
 
-// A stored amount as the lists show it ("#,###.00"); NULL or a text that is
+// A stored amount as the lists show it ("#,###.00", the desktop's marks); NULL or a text that is
 // no number shows as stored.
 std::string amount(const db::Value& v);
 
-// A stored quantity as plain number text ("3", "2.5").
+// A stored quantity as plain number text ("3", "2.5"; "2,5" on a comma desktop).
 std::string quantity(const db::Value& v);
 
 // A stored time as the lists show it: its date-time text from the eleventh

@@ -18,6 +18,7 @@
 #include "platform/ui/control_as.h"
 #include "platform/ui/reuse.h"
 #include "platform/rt/error.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/number_box.h"
 
 TAVRIN_FORM_DEFINE(frmmoney)
@@ -37,11 +38,13 @@ constexpr ui::Look kFigure = ui::look::Figure.sized(21.75f).on(ui::vbWhite);
 
 // A count or an amount as typed: lenient (blanks ignored, reading stops at
 // the first character that cannot go on; empty or letters are 0), exact.
-rt::Currency lenient(const std::string& text) { return rt::Currency::from_double(rt::val(text)); }
+rt::Currency lenient(const std::string& text) { return rt::Currency::from_double(rt::val(rt::as_c(text))); }
 
-// An amount as shown, thousands separators included; no number is 0.
+// An amount as shown (the desktop's marks), thousands separators included;
+// no number is 0.
 rt::Currency shown(const std::string& text) {
-    return rt::is_numeric(text) ? rt::Currency::parse(text) : rt::Currency();
+    const std::string c = rt::as_c(text);
+    return rt::is_numeric(c) ? rt::Currency::parse(c) : rt::Currency();
 }
 
 // A date or time label of a sale window as the saves write it; a label that
@@ -106,6 +109,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
         c->setTabIndex(tab++);
     cmdcancel.setTabIndex(tab++);
 
+    lab05.setCaption(rt::as_shown(lab05.Caption()));  // a coin's face, as the desktop writes it
     txtcash.setNumberKind(rt::NumberKind::Money);
     ui::setFigureName(txtcash, "Cash");
     for (const Denomination& d : denominations()) {
@@ -133,10 +137,10 @@ frmmoney::frmmoney() : Form("frmmoney") {
     // the balance shown as the net is, thousands separated
     labbalance.on_Change([this] {
         if (clearing_) return;
-        const std::string t = labbalance.Caption();
+        const std::string t = rt::as_c(labbalance.Caption());
         if (rt::is_numeric(t)) {
-            const std::string f = rt::format_number(rt::Currency::parse(t), "#,###.00");
-            if (f != t) labbalance.setCaption(f);
+            const std::string f = rt::shown_number(rt::Currency::parse(t), "#,###.00");
+            if (f != labbalance.Caption()) labbalance.setCaption(f);
         }
     });
     lablag.on_Click(this, &frmmoney::lablag_Click);
@@ -195,7 +199,7 @@ std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
 
 void frmmoney::Form_Load() {
     if (!conn().is_open()) db_connect();  // open at every sale: not opened again
-    txtcash.setText("0.00");  // the balance follows the net
+    txtcash.setText(rt::as_shown("0.00"));  // the balance follows the net
     setWidth(kNarrow);
 }
 
@@ -223,8 +227,8 @@ bool frmmoney::show_sale() {
     // by the shop in force, as the posting computes them
     const auto totals = sale.show_totals();
     labto_item.setCaption(std::to_string(sale.lvseles.Count()));
-    if (totals) labto_qty.setCaption(totals->figures.qty.text());
-    labNet.setCaption(rt::format_number(shown(rt::trim(sale.labnet_sale_amount.Caption())), "#,###.00"));
+    if (totals) labto_qty.setCaption(rt::shown_text(totals->figures.qty));
+    labNet.setCaption(rt::shown_number(shown(rt::trim(sale.labnet_sale_amount.Caption())), "#,###.00"));
     txtcash_Change();  // the balance against that net
     return true;
 }
@@ -241,7 +245,7 @@ CashTender frmmoney::tendered() {
 void frmmoney::Form_Unload(int&) { ui::post_idle(frmmoney_make_ahead); }
 
 void frmmoney::txtcash_GotFocus() {
-    if (txtcash.Text() == "0.00") txtcash.setText("");
+    if (rt::as_c(txtcash.Text()) == "0.00") txtcash.setText("");
     else sel_text(txtcash);
 }
 
@@ -255,12 +259,12 @@ void frmmoney::txtcash_KeyPress(int& key) {
 void frmmoney::txtcash_Change() {
     if (clearing_) return;
     const rt::Currency net = shown(labNet.Caption());
-    const bool has_net = rt::is_numeric(labNet.Caption());
+    const bool has_net = rt::is_numeric(rt::as_c(labNet.Caption()));
     const auto cash = txtcash.Number();
     const bool no_figure = !cash && !txtcash.Text().empty();
     // a cash figure past what a box holds (counts of many notes) shows no balance
-    labbalance.setCaption(no_figure ? std::string() : (cash.value_or(rt::Currency()) - net).text());
-    if (has_net) labNet.setCaption(rt::format_number(net, "#,###.00"));
+    labbalance.setCaption(no_figure ? std::string() : rt::shown_text(cash.value_or(rt::Currency()) - net));
+    if (has_net) labNet.setCaption(rt::shown_number(net, "#,###.00"));
     txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
@@ -268,7 +272,7 @@ void frmmoney::txtcash_LostFocus() {
     const std::string t = txtcash.Text();
     const auto cash = txtcash.Number();
     if (t == "0.00" || !cash) return;
-    txtcash.setText(rt::format_number(*cash, "#.00"));
+    txtcash.setText(rt::shown_number(*cash, "#.00"));
 }
 
 void frmmoney::box_GotFocus(Denomination d) {
@@ -282,7 +286,7 @@ void frmmoney::box_GotFocus(Denomination d) {
 void frmmoney::box_Change(Denomination d) {
     if (clearing_) return;
     const rt::Currency share = d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
-    txtcash.setText((share + focus_cash - focus_share).text());
+    txtcash.setText(rt::shown_text(share + focus_cash - focus_share));
 }
 
 void frmmoney::lablag_Click() {
@@ -416,11 +420,11 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
         }
         number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
         SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
-        d.shown_net = labNet.Caption();  // the net the cashier was shown here
+        d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(conn());
         CashTender tender = tendered();
-        tender.shown_balance = labbalance.Caption();  // the balance the cashier hands back
+        tender.shown_balance = rt::as_c(labbalance.Caption());  // the balance the cashier hands back
         posted = post_cash_sale(conn(), d, tender);
         t.commit();
     } catch (const rt::Error& e) {

@@ -22,6 +22,7 @@
 #include "form/sales/sale_counter.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 TAVRIN_FORM_DEFINE(frmseles)
@@ -228,8 +229,11 @@ void frmseles::restore_held_sale() {
     cmbcode.setText(held->sale.customer);
     cmbcustomer.setText(held->sale.name);
     LABADDRESS.setCaption(held->sale.address);
-    for (const HeldLine& l : held->sale.lines) lvseles.Add(l.code, {l.name, l.qty, l.rate, l.amount, l.avg, l.last});
-    lablass_discount.setText(held->sale.discount);
+    // held in C form, shown with the desktop's marks
+    for (const HeldLine& l : held->sale.lines)
+        lvseles.Add(l.code, {l.name, rt::as_shown(l.qty), rt::as_shown(l.rate), rt::as_shown(l.amount),
+                             rt::as_shown(l.avg), rt::as_shown(l.last)});
+    lablass_discount.setText(rt::as_shown(held->sale.discount));
     show_totals();
     cart_final_formatting(*this);
     rebuild_con_qty();
@@ -255,7 +259,7 @@ void frmseles::rebuild_con_qty() {
         ui::ListItem line = lvseles.Item(i);
         q += shown_amount(line.SubItem(2));
     }
-    labcon_qty.setCaption(q.text());
+    labcon_qty.setCaption(rt::shown_text(q));
 }
 
 // ---- item lookup -----------------------------------------------------------
@@ -300,7 +304,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    txtsell_rate.setText(rt::format_number(*rate, "#,###.00"));
+    txtsell_rate.setText(rt::shown_number(*rate, "#,###.00"));
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
@@ -328,7 +332,7 @@ void frmseles::txtsell_qty_KeyPress(int& key) {
 }
 
 void frmseles::labnet_sale_amount_Change() {
-    if (labnet_sale_amount.Caption() == ".00 ") labnet_sale_amount.setCaption("");
+    if (rt::as_c(labnet_sale_amount.Caption()) == ".00 ") labnet_sale_amount.setCaption("");
 }
 
 void frmseles::lablass_discount_LostFocus() {
@@ -508,7 +512,7 @@ void frmseles::labtime1_Click() {
         return;
     }
     const rt::Currency left = *in_hand - shown_amount(line.SubItem(2));
-    ui::msgbox("Stock Qty After This Sale = " + left.text(), ui::OkOnly, "Message");
+    ui::msgbox("Stock Qty After This Sale = " + rt::shown_text(left), ui::OkOnly, "Message");
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -695,12 +699,13 @@ void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
     if (!permitted(sale_rights(session()).save)) return;
     if (!sale_figures_ok(*this)) return;
+    // held in C form: the cart shows its figures with the desktop's marks
     HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
-                  lablass_discount.Text(), {}};
+                  rt::as_c(lablass_discount.Text()), {}};
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem line = lvseles.Item(i);
-        sale.lines.push_back({line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
-                              line.SubItem(5), line.SubItem(6)});
+        sale.lines.push_back({line.Text(), line.SubItem(1), rt::as_c(line.SubItem(2)), rt::as_c(line.SubItem(3)),
+                              rt::as_c(line.SubItem(4)), rt::as_c(line.SubItem(5)), rt::as_c(line.SubItem(6))});
     }
     try {
         // a cart brought back and held again takes the place of its rows

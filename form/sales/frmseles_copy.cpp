@@ -18,6 +18,7 @@
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 
 TAVRIN_FORM_DEFINE(frmseles_copy)
@@ -138,7 +139,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    txtsell_rate.setText(tax.on_top ? *sell : rate->text());
+    txtsell_rate.setText(rt::as_shown(tax.on_top ? *sell : rate->text()));
     txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
@@ -151,8 +152,8 @@ bool frmseles_copy::before_lookup(const std::string& code) {
         return false;
     }
     // no line carries the costs of the item looked up before
-    lablast12.setCaption("0.00");
-    labavg12.setCaption("0.00");
+    lablast12.setCaption(rt::as_shown("0.00"));
+    labavg12.setCaption(rt::as_shown("0.00"));
     return true;
 }
 
@@ -212,7 +213,7 @@ void frmseles_copy::lablass_discount_LostFocus() {
 }
 
 void frmseles_copy::labnet_sale_amount_Change() {
-    if (labnet_sale_amount.Caption() == ".00") labnet_sale_amount.setCaption("0.00");
+    if (rt::as_c(labnet_sale_amount.Caption()) == ".00") labnet_sale_amount.setCaption(rt::as_shown("0.00"));
 }
 
 // ---- commands --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
@@ -16,14 +17,14 @@ namespace {
 // The discount box's figure (a money box; none when it holds none).
 std::optional<rt::Currency> discount_of(ui::TextBox& box) {
     if (box.IsNumber()) return box.Number();
-    return rt::read_number(box.Text(), rt::number_rule(rt::NumberKind::Money));
+    return rt::read_number(rt::as_c(box.Text()), rt::number_rule(rt::NumberKind::Money));
 }
 
 }  // namespace
 
 
 rt::Currency shown_amount(const std::string& text) {
-    const auto f = db::figure(text);
+    const auto f = db::figure(rt::as_c(text));
     if (!f) rt::raise(rt::ErrTypeMismatch, "Type mismatch");
     return *f;
 }
@@ -36,7 +37,7 @@ std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& 
     return rt::checked_sum(*sell, *tax_part / rt::Currency(100));
 }
 
-std::string total_text(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }
+std::string total_text(rt::Currency v) { return rt::shown_number(v, "#,###.00") + " "; }
 
 namespace {
 
@@ -47,7 +48,7 @@ std::vector<SaleLine> cart_lines(ui::Form& w) {
     lines.reserve(std::size_t(cart.Count()));
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem it = cart.Item(i);
-        lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
+        lines.push_back({it.Text(), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3)), "", ""});
     }
     return lines;
 }
@@ -124,17 +125,17 @@ bool shown_with_separators(const std::string& t) {
 void cart_final_formatting(ui::Form& w) {
     for (const char* name : {"labtotal_sale_amount", "labtax_amount", "labgross_sale_amount", "labnet_sale_amount"}) {
         auto& l = ui::control_as<ui::Label>(w, name);
-        const std::string t = l.Caption();
+        const std::string t = rt::as_c(l.Caption());
         if (rt::is_numeric(t)) l.setCaption(total_text(rt::Currency::parse(t)));
     }
     auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem line = cart.Item(i);
         for (int col : {3, 4}) {
-            const std::string t = line.SubItem(col);
+            const std::string t = rt::as_c(line.SubItem(col));
             // the lines before a new one were shown so already
             if (!shown_with_separators(t) && rt::is_numeric(t))
-                line.setSubItem(col, rt::format_number(rt::Currency::parse(t), "#,###.00"));
+                line.setSubItem(col, rt::shown_number(rt::Currency::parse(t), "#,###.00"));
         }
     }
 }

@@ -17,9 +17,10 @@
 
 namespace ui { class Form; }
 
-// An amount or quantity as shown ("1,250.00 ", "") read exactly by the
-// one rule of stored and shown figures (db::figure); empty is 0, a text
-// that is no figure raises 13.
+// An amount or quantity as shown ("1,250.00 ", "", "1.250,00 " on a comma
+// desktop) read exactly by the one rule of stored and shown figures
+// (db::figure of its C form, rt::as_c); empty is 0, a text that is no
+// figure raises 13.
 rt::Currency shown_amount(const std::string& text);
 
 // The rate a sale line takes for a stock item whose stored sell rate is
@@ -30,7 +31,8 @@ rt::Currency shown_amount(const std::string& text);
 struct TaxRule;
 std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& tax);
 
-// "#,###.00" followed by one blank, as the totals show.
+// "#,###.00" with the desktop's marks followed by one blank, as the totals
+// show.
 std::string total_text(rt::Currency v);
 
 // Total, tax, gross and net from the cart's lines, the discount and the

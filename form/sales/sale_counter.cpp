@@ -6,6 +6,7 @@
 #include "form/sales/sale_window.h"
 #include "form/domain/database.h"
 #include "platform/rt/error.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/server/backup.h"
 #include "platform/server/files.h"
@@ -24,12 +25,15 @@ SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::
     SaleDocument d;
     d.number = number;
     d.customer = ui::control_as<ui::ComboBox>(w, "cmbcode").Text();
+    // the document's figures in C form (rt::as_c): the window shows them
+    // with the desktop's marks
     const std::string tax = caption(w, "labtax_amount");
-    const std::string discount = ui::control_as<ui::TextBox>(w, "lablass_discount").Text();
+    const std::string discount = rt::as_c(ui::control_as<ui::TextBox>(w, "lablass_discount").Text());
     d.discount = discount.empty() ? "0.00" : rt::trim(discount);
-    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft"))) ft->setCaption(tax.empty() ? "0.00" : rt::trim(tax));
-    if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(d.discount);
-    d.shown_net = caption(w, "labnet_sale_amount");
+    if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft")))
+        ft->setCaption(tax.empty() ? rt::as_shown("0.00") : rt::trim(tax));
+    if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(rt::as_shown(d.discount));
+    d.shown_net = rt::as_c(caption(w, "labnet_sale_amount"));
     d.shown_tax = w.shown_tax();
     d.layout = caption(w, "labrepor_cc1");
     d.tag = tag;
@@ -39,7 +43,8 @@ SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::
     auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem it = cart.Item(i);
-        d.lines.push_back({it.Text(), it.SubItem(2), it.SubItem(3), it.SubItem(5), it.SubItem(6)});
+        d.lines.push_back({it.Text(), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3)), rt::as_c(it.SubItem(5)),
+                           rt::as_c(it.SubItem(6))});
     }
     return d;
 }

@@ -24,6 +24,7 @@
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/figures.h"
 #include "platform/ui/number_box.h"
@@ -195,7 +196,7 @@ void SaleWindow::read_receipt_lines() {
 
 void SaleWindow::read_tax_setting() {
     const auto shop = current_shop();
-    labtax.setCaption(shop->tax_total);
+    labtax.setCaption(rt::as_shown(shop->tax_total));
     labtax_v.setCaption(shop->tax_mode);
 }
 
@@ -327,17 +328,17 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
         txtitemcode.SetFocus();
         return false;
     }
-    LABSIH_QTY.setCaption(s.qty);
+    LABSIH_QTY.setCaption(rt::as_shown(s.qty));
     if (!s.purchased) {  // no purchase yet: no cost to show or to carry into the line
-        lablast12.setCaption("0.00");
-        labavg12.setCaption("0.00");
+        lablast12.setCaption(rt::as_shown("0.00"));
+        labavg12.setCaption(rt::as_shown("0.00"));
         return true;
     }
-    lablast_cost.setCaption(s.last_letters);
-    lablast12.setCaption(s.last_cost);
+    lablast_cost.setCaption(cost_code_shown(s.last_letters));  // the stored code with the desktop's marks
+    lablast12.setCaption(rt::as_shown(s.last_cost));
     // no batch, or nothing left in them: 0.00
-    labavg_cost.setCaption(s.avg ? s.avg->text() : "0.00");
-    labavg12.setCaption(s.avg ? rt::format_number(*s.avg, "#.00") : "0.00");
+    labavg_cost.setCaption(s.avg ? rt::shown_text(*s.avg) : rt::as_shown("0.00"));
+    labavg12.setCaption(s.avg ? rt::shown_number(*s.avg, "#.00") : rt::as_shown("0.00"));
     return true;
 }
 
@@ -367,7 +368,7 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     std::string caption = padded ? " " : "";
     caption += rs.field("item").text_or("");
     txtitem.setCaption(caption);
-    txtsell_rate.setText(rs.field("sell_price").text_or(""));
+    txtsell_rate.setText(rt::as_shown(rs.field("sell_price").text_or("")));
     rs.close();
     txtsell_qty.SetFocus();
 }
@@ -390,10 +391,10 @@ void SaleWindow::labavg_cost_Change() {
     if (in_avg_change_) return;
     in_avg_change_ = true;
     try {
-        const std::string written = labavg_cost.Caption();
+        const std::string written = rt::as_c(labavg_cost.Caption());
         if (kept_letters_.lacks_letters_for(written)) labavg_cost.setCaption("-");
         labavg_cost.setCaption(kept_letters_.code_or(
-            rt::is_numeric(written) ? rt::format_number(rt::cdbl(written), "#,###.00") : written, "-"));
+            rt::is_numeric(written) ? rt::shown_number(rt::cdbl(written), "#,###.00") : rt::as_shown(written), "-"));
     } catch (...) {
         in_avg_change_ = false;
         throw;
@@ -419,7 +420,7 @@ void SaleWindow::add_stock_line() {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
-    if (rt::cdbl(LABSIH_QTY.Caption()) == 0) {
+    if (rt::cdbl(rt::as_c(LABSIH_QTY.Caption())) == 0) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
@@ -439,10 +440,10 @@ void SaleWindow::add_stock_line() {
     // the line goes in whole: its cells given one by one would each have
     // the cart measure its first row again
     lvseles.Add(txtitemcode.Text(), {line_name(), qty_text,
-                                     design_.lines.rate_as_read ? rate->text() : txtsell_rate.Text(),
-                                     amount->text(), labavg12.Caption(), lablast12.Caption()});
+                                     design_.lines.rate_as_read ? rt::shown_text(*rate) : txtsell_rate.Text(),
+                                     rt::shown_text(*amount), labavg12.Caption(), lablast12.Caption()});
     show_totals();
-    labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
+    labcon_qty.setCaption(rt::shown_text(shown_amount(labcon_qty.Caption()) + qty));
     clear_entry_row();
     txtitemcode.SetFocus();
 }
@@ -455,7 +456,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         txtitemcode.setBackColor(ui::vbRed);
         return;
     }
-    if (rt::cdbl(LABSIH_QTY.Caption()) == 0) {
+    if (rt::cdbl(rt::as_c(LABSIH_QTY.Caption())) == 0) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
@@ -476,14 +477,14 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
         return;
     }
-    line.setSubItem(2, new_qty.text());
-    line.setSubItem(4, amount->text());
+    line.setSubItem(2, rt::shown_text(new_qty));
+    line.setSubItem(4, rt::shown_text(*amount));
     rt::Currency con = shown_amount(labcon_qty.Caption()) + qty;
     if (new_qty <= rt::Currency()) {
         con -= new_qty;
         lvseles.Remove(line.Index());
     }
-    labcon_qty.setCaption(con.text());
+    labcon_qty.setCaption(rt::shown_text(con));
     show_totals();
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -529,11 +530,11 @@ void SaleWindow::add_non_item_line() {
         return;
     }
     lvseles.Add(txtitemcode.Text(),
-                {line_name(), qty_text, design_.lines.rate_as_read ? rate.text() : rate_text,
-                 design_.lines.non_item_amount_pattern ? rt::format_number(*amount, "#.00") : amount->text(),
+                {line_name(), qty_text, design_.lines.rate_as_read ? rt::shown_text(rate) : rate_text,
+                 design_.lines.non_item_amount_pattern ? rt::shown_number(*amount, "#.00") : rt::shown_text(*amount),
                  design_.lines.non_item_cost, design_.lines.non_item_cost});
     show_totals();
-    labcon_qty.setCaption((shown_amount(labcon_qty.Caption()) + qty).text());
+    labcon_qty.setCaption(rt::shown_text(shown_amount(labcon_qty.Caption()) + qty));
     clear_entry_row();
     txtitemcode.SetFocus();
     cart_final_formatting(*this);
@@ -576,7 +577,7 @@ bool SaleWindow::cash_window_can_settle() {
 }
 
 void SaleWindow::lablass_discount_GotFocus() {
-    if (lablass_discount.Text() == design_.lines.no_discount) lablass_discount.setText("");
+    if (rt::as_c(lablass_discount.Text()) == design_.lines.no_discount) lablass_discount.setText("");
     else sel_text(lablass_discount);
 }
 
@@ -587,7 +588,7 @@ void SaleWindow::lablass_discount_KeyPress(int& key) {
 }
 
 void SaleWindow::labtax_amount_Change() {
-    const std::string t = labtax_amount.Caption();
+    const std::string t = rt::as_c(labtax_amount.Caption());
     if (t == ".00 " || t == "0.00 ") labtax_amount.setCaption("");
 }
 
@@ -659,9 +660,9 @@ void SaleWindow::layout_number() {
 
 void SaleWindow::tex_z() {
     const std::string tax = labtax_amount.Caption();
-    labft.setCaption(tax.empty() ? "0.00" : rt::trim(tax));
+    labft.setCaption(tax.empty() ? rt::as_shown("0.00") : rt::trim(tax));
     const std::string discount = lablass_discount.Text();
-    labfl.setCaption(discount.empty() ? "0.00" : rt::trim(discount));
+    labfl.setCaption(discount.empty() ? rt::as_shown("0.00") : rt::trim(discount));
 }
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {

@@ -6,6 +6,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"
@@ -22,20 +23,20 @@ void digits_and_point(int& key_ascii) {
     if (!pass) key_ascii = 0;
 }
 
-// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50);
-// a text that is no money figure is returned unchanged, an empty text stays
-// empty.
+// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50,
+// with the desktop's marks); a text that is no money figure is returned
+// unchanged, an empty text stays empty.
 std::string price_format(const std::string& text) {
-    const auto v = rt::read_number(text, rt::number_rule(rt::NumberKind::Money));
+    const auto v = rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money));
     if (!v) return text;
-    return rt::format_number(*v, "#.00");
+    return rt::shown_number(*v, "#.00");
 }
 
 // A stored price as the boxes and the saved list show it.
 std::string price_text(const db::Value& v) {
     if (v.is_null()) return "";
     if (v.kind() == db::Value::Kind::Text) return v.raw();
-    return rt::format_number(v.number(), "0.00");
+    return rt::shown_number(v.number(), "0.00");
 }
 
 // A code the tab accepts: a number above 0 and at most 100.
@@ -43,7 +44,7 @@ bool code_in_range(double code) { return code > 0 && code <= 100; }
 
 // A price is a money figure; an empty box is 0.
 bool is_price(const std::string& text) {
-    return text.empty() || rt::read_number(text, rt::number_rule(rt::NumberKind::Money)).has_value();
+    return text.empty() || rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money)).has_value();
 }
 
 void highlight(ui::ListView& list, int index) {
@@ -117,8 +118,8 @@ void SettingNonItemTab::show_columns(ui::ListView& list) {
 // The saved items, their count (the bar follows) and, when there are any,
 // the code after the last one proposed.
 void SettingNonItemTab::load() {
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
     fnon();
     labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
     if (LVNON_ITEM.Count() != 0) {
@@ -229,8 +230,8 @@ void SettingNonItemTab::txtitem_code_Change() {
     entry_shown_.reset();
     txtitem_code.setBackColor(ui::vbWhite);
     txtitem.setText("");
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
 }
 
 void SettingNonItemTab::txtitem_code_GotFocus() { sel_text(txtitem_code); }
@@ -261,7 +262,9 @@ bool SettingNonItemTab::load_entry(const std::string& code) {
     txtcost_price.setText(price_text(rs.field("cost_price")));
     txtsell_price.setText(price_text(rs.field("sell_price")));
     rs.close();
-    entry_shown_ = settings_posting::NonItem{code, txtitem.Text(), txtcost_price.Text(), txtsell_price.Text()};
+    // in C form, as the rows are compared
+    entry_shown_ = settings_posting::NonItem{code, txtitem.Text(), rt::as_c(txtcost_price.Text()),
+                                             rt::as_c(txtsell_price.Text())};
     return true;
 }
 
@@ -282,12 +285,12 @@ void SettingNonItemTab::txtcost_price_KeyPress(int& key_ascii) {
 }
 
 void SettingNonItemTab::txtcost_price_GotFocus() {
-    if (txtcost_price.Text() == "0.00") txtcost_price.setText("");
+    if (rt::as_c(txtcost_price.Text()) == "0.00") txtcost_price.setText("");
     else sel_text(txtcost_price);
 }
 
 void SettingNonItemTab::txtcost_price_LostFocus() {
-    if (txtcost_price.Text().empty()) txtcost_price.setText("0.00");
+    if (txtcost_price.Text().empty()) txtcost_price.setText(rt::as_shown("0.00"));
     else txtcost_price.setText(price_format(txtcost_price.Text()));
 }
 
@@ -299,12 +302,12 @@ void SettingNonItemTab::txtsell_price_KeyPress(int& key_ascii) {
 }
 
 void SettingNonItemTab::txtsell_price_GotFocus() {
-    if (txtsell_price.Text() == "0.00") txtsell_price.setText("");
+    if (rt::as_c(txtsell_price.Text()) == "0.00") txtsell_price.setText("");
     else sel_text(txtsell_price);
 }
 
 void SettingNonItemTab::txtsell_price_LostFocus() {
-    if (txtsell_price.Text().empty()) txtsell_price.setText("0.00");
+    if (txtsell_price.Text().empty()) txtsell_price.setText(rt::as_shown("0.00"));
 }
 
 // Enter in the sell box: a new code is appended to the pending list and the
@@ -327,16 +330,21 @@ void SettingNonItemTab::sell_entered() {
         txtitem_code.SetFocus();
         return;
     }
+    // the prices read through their boxes' rule, whatever reached the boxes
     for (ui::TextBox* price : {&txtcost_price, &txtsell_price}) {
-        if (!is_price(price->Text())) {
+        if (!price->Text().empty() && !price->Number()) {
             ui::msgbox("Not Valued", ui::OkOnly + ui::Exclamation, "Message");
             price->SetFocus();
             return;
         }
     }
+    const auto shown_price = [](ui::TextBox& box) {
+        const auto v = box.Number();
+        return v ? rt::shown_number(*v, "#.00") : box.Text();
+    };
     const std::string name = txtitem.Text();
-    const std::string cost = price_format(txtcost_price.Text());
-    const std::string sell = txtsell_price.Text().empty() ? "0.00" : price_format(txtsell_price.Text());
+    const std::string cost = shown_price(txtcost_price);
+    const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : shown_price(txtsell_price);
 
     const bool saved = !conn().read("select item_code from non_item where item_code=?", code).eof();
     if (!saved) {
@@ -349,12 +357,15 @@ void SettingNonItemTab::sell_entered() {
         }
         ui::ListItem it = lvnon_item1.Add(code);
         it.setSubItem(1, name);
-        it.setSubItem(2, txtcost_price.Text().empty() ? "0.00" : txtcost_price.Text());
+        // the cost as the box shows it, or as formatted where it was set whole in another form
+        it.setSubItem(2, txtcost_price.Text().empty()       ? rt::as_shown("0.00")
+                         : is_price(txtcost_price.Text()) ? txtcost_price.Text()
+                                                          : cost);
         it.setSubItem(3, sell);
         txtitem.setText("");
         txtitem_code.setText("");
-        txtcost_price.setText("0.00");
-        txtsell_price.setText("0.00");
+        txtcost_price.setText(rt::as_shown("0.00"));
+        txtsell_price.setText(rt::as_shown("0.00"));
         txtitem_code.SetFocus();
         labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
         highlight(lvnon_item1, lvnon_item1.Count());
@@ -367,7 +378,7 @@ void SettingNonItemTab::sell_entered() {
     // item changed at another till since is refused and shown as it is now
     try {
         settings_posting::edit_non_item(
-            conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, cost, sell});
+            conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, rt::as_c(cost), rt::as_c(sell)});
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
         show_as_now();
@@ -376,8 +387,8 @@ void SettingNonItemTab::sell_entered() {
     }
     txtitem.setText("");
     txtitem_code.setText("");
-    txtcost_price.setText("0.00");
-    txtsell_price.setText("0.00");
+    txtcost_price.setText(rt::as_shown("0.00"));
+    txtsell_price.setText(rt::as_shown("0.00"));
     fnon();
     propose_next_code(LVNON_ITEM);
     txtitem_code.SetFocus();
@@ -413,7 +424,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
         std::vector<settings_posting::NonItem> pending;
         for (int i = 1; i <= lvnon_item1.Count(); ++i) {
             const ui::ListItem row = lvnon_item1.Item(i);
-            pending.push_back({row.Text(), row.SubItem(1), row.SubItem(2), row.SubItem(3)});
+            pending.push_back({row.Text(), row.SubItem(1), rt::as_c(row.SubItem(2)), rt::as_c(row.SubItem(3))});
         }
         try {
             settings_posting::save_non_items(conn(), pending,
@@ -479,7 +490,7 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     // the item as the list shows it: one changed at another till since is
     // not deleted, and the list shows it as it is now
     try {
-        settings_posting::delete_non_item(conn(), {code, it.SubItem(1), it.SubItem(2), it.SubItem(3)});
+        settings_posting::delete_non_item(conn(), {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
     } catch (const SaveRefused& refused) {
         if (refused.kind != RefusalKind::Changed) throw;
         show_as_now();

@@ -5,6 +5,7 @@
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"
 #include "platform/devices/printers.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 
@@ -99,7 +100,8 @@ settings_posting::Tax SettingTaxTab::tax_boxes() const {
     const TaxMode mode = opttax_calculate.Value() ? TaxMode::OnTop
                          : opttax_amount.Value()  ? TaxMode::Included
                                                   : TaxMode::Unchosen;
-    return {mode, {cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()}};
+    // the rates in C form: the lists show them with the desktop's marks
+    return {mode, {rt::as_c(cmbtax1.Text()), rt::as_c(cmbtax2.Text()), rt::as_c(cmbtax3.Text())}};
 }
 
 settings_posting::Printers SettingTaxTab::printer_boxes() const {
@@ -118,12 +120,14 @@ void SettingTaxTab::show_rate(ui::ComboBox& box, const std::string& stored) {
         box.setText(rate->text());
         return;
     }
+    // with the desktop's marks, as every figure is shown
+    const std::string shown = rt::as_shown(text);
     for (int i = 0; i < box.ListCount(); ++i) {
-        if (box.List(i) != text) continue;
+        if (box.List(i) != shown) continue;
         box.setListIndex(i);
         return;
     }
-    box.AddItem(text);
+    box.AddItem(shown);
     box.setListIndex(box.ListCount() - 1);
 }
 
@@ -135,8 +139,9 @@ void SettingTaxTab::tab_chosen() {
 
 // The total of the rates shown, exact; empty while a rate is no figure.
 void SettingTaxTab::cmbtax_Click() {
-    const auto total = settings_posting::shown_tax_total({cmbtax1.Text(), cmbtax2.Text(), cmbtax3.Text()});
-    labtax_total.setCaption(total ? total->text() : "");
+    const auto total = settings_posting::shown_tax_total(
+        {rt::as_c(cmbtax1.Text()), rt::as_c(cmbtax2.Text()), rt::as_c(cmbtax3.Text())});
+    labtax_total.setCaption(total ? rt::shown_text(*total) : "");
 }
 
 // One tax row per opening: the rates are locked after a save. Every rate
@@ -161,7 +166,7 @@ void SettingTaxTab::cmdsave_tax_Click() {
         // the first rate that is not one takes the focus, else the way of
         // charging
         for (ui::ComboBox* box : rates()) {
-            if (settings_posting::tax_rate(box->Text())) continue;
+            if (settings_posting::tax_rate(rt::as_c(box->Text()))) continue;
             box->SetFocus();
             return;
         }

@@ -6,6 +6,7 @@
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "form/domain/item_movements.h"
+#include "platform/rt/shown.h"
 #include "platform/db/connection.h"
 
 TAVRIN_FORM_DEFINE(frmitem_histery)
@@ -121,7 +122,7 @@ void frmitem_histery::build(bool by_enter) {
     for (const movements::Line& line : m.lines) {
         ui::ListItem row = lvitem.Add(line[movements::Date]);
         for (int c = 1; c < 12; ++c) {
-            std::string text = line[columns[c].source];
+            std::string text = rt::as_shown(line[columns[c].source]);  // the figures with the desktop's marks
             const bool quantity = columns[c].source == movements::BalSih || movements::quantity_column(columns[c].source);
             if (quantity && !text.empty()) text += tail;
             if (!text.empty()) row.setSubItem(c, text);

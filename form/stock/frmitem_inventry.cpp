@@ -19,6 +19,7 @@
 #include "form/domain/refusal.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
+#include "platform/rt/shown.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
@@ -232,8 +233,11 @@ namespace {
 struct Filler {
     class frmitem_inventry& f;
     void row(const inventory::Row& r) {
-        ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, r.sih, r.sell_rate, r.last_cost, r.avg_cost, r.last_pur,
-                                                  r.last_sold, r.avg_sell, r.lock, r.value, r.rol});
+        // the figures with the desktop's marks
+        using rt::as_shown;
+        ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, as_shown(r.sih), as_shown(r.sell_rate), as_shown(r.last_cost),
+                                                  as_shown(r.avg_cost), r.last_pur, r.last_sold, as_shown(r.avg_sell),
+                                                  r.lock, as_shown(r.value), as_shown(r.rol)});
         const bool locked = db::flag(r.lock).value_or(false);
         it.setChecked(locked);
         if (locked) {
@@ -242,9 +246,9 @@ struct Filler {
         }
     }
     void totals(const inventory::Totals& t) {
-        f.labsih_cost.setCaption(t.stock_value);
-        f.labreoder_value.setCaption(t.reorder_value);
-        f.labreoder_iten.setCaption(t.reorder_items);
+        f.labsih_cost.setCaption(rt::as_shown(t.stock_value));
+        f.labreoder_value.setCaption(rt::as_shown(t.reorder_value));
+        f.labreoder_iten.setCaption(rt::as_shown(t.reorder_items));
         // a flag that is neither 0 nor 1 leaves both counts incomplete
         f.labactive_item.setCaption(t.items ? amounts::marked(std::to_string(t.active), t.unknown_flags > 0) : "");
         f.lablocked_item.setCaption(t.items ? amounts::marked(std::to_string(t.locked), t.unknown_flags > 0) : "");
@@ -401,10 +405,10 @@ void frmitem_inventry::cmdprint_Click() {
             // the stock and its value are totalled on paper: an empty cell
             // (unknown) prints so and leaves those totals incomplete
             return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
-                              amounts::print_figure(row.SubItem(2)), cell(row.SubItem(3)), cell(row.SubItem(4)),
-                              cell(row.SubItem(5)), cell(report_date(row.SubItem(6))),
-                              cell(report_date(row.SubItem(7))), cell(row.SubItem(9)),
-                              amounts::print_figure(row.SubItem(10)), cell(row.SubItem(11))};
+                              amounts::print_figure(row.SubItem(2)), report_layout::figure_cell(row.SubItem(3)),
+                              report_layout::figure_cell(row.SubItem(4)), report_layout::figure_cell(row.SubItem(5)),
+                              cell(report_date(row.SubItem(6))), cell(report_date(row.SubItem(7))), cell(row.SubItem(9)),
+                              amounts::print_figure(row.SubItem(10)), report_layout::figure_cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
     cr1.formulas[0] = report::formula("fcname", current_shop()->name);

@@ -13,6 +13,7 @@
 #include "form/domain/rights.h"
 #include "form/common/masters_common.h"
 #include "form/stock/reorder.h"
+#include "platform/rt/shown.h"
 #include "platform/db/connection.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
@@ -202,7 +203,7 @@ void frmreoder_item::show(int view) {
     for (const reorder::Row& r : list.rows) {
         ui::ListItem row = lvreoder.Add(r.cells[0]);
         for (int c = 1; c <= 9; ++c)
-            if (!r.cells[c].empty()) row.setSubItem(c, r.cells[c]);
+            if (!r.cells[c].empty()) row.setSubItem(c, c <= 2 ? r.cells[c] : rt::as_shown(r.cells[c]));  // names as they are
         if (!r.purchased) {
             row.setForeColor(255);
             for (int c = 1; c <= 8; ++c) row.setSubItemForeColor(c, 255);
@@ -213,11 +214,11 @@ void frmreoder_item::show(int view) {
     for (const std::string& s : list.suppliers) lvsupply.Add(s);
     labon_of_item.setCaption(std::to_string(lvreoder.Count()));
     labon_of_suppy.setCaption(std::to_string(list.suppliers.size()));
-    labsih.setCaption(list.sih);
-    lablast_pur_qtr.setCaption(list.last_pur_qty);
-    lablast_pur_rate.setCaption(list.last_pur_rate);
-    labro_qty.setCaption(list.ro_qty);
-    labamount.setCaption(list.amount);
+    labsih.setCaption(rt::as_shown(list.sih));
+    lablast_pur_qtr.setCaption(rt::as_shown(list.last_pur_qty));
+    lablast_pur_rate.setCaption(rt::as_shown(list.last_pur_rate));
+    labro_qty.setCaption(rt::as_shown(list.ro_qty));
+    labamount.setCaption(rt::as_shown(list.amount));
 }
 
 // Supplier search under caller "2": a pick writes txtcode, which lists that
@@ -249,9 +250,11 @@ void frmreoder_item::cmdprint_Click() {
     report_layout::insert_rows("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
                                "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                lvreoder, [](int i, ui::ListItem row) {
+                                   using report_layout::figure_cell;
                                    return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
-                                                     cell(row.SubItem(2)), cell(row.SubItem(3)), cell(row.SubItem(4)),
-                                                     cell(row.SubItem(5)), cell(row.SubItem(6)), cell(row.SubItem(8))};
+                                                     cell(row.SubItem(2)), figure_cell(row.SubItem(3)), cell(row.SubItem(4)),
+                                                     figure_cell(row.SubItem(5)), figure_cell(row.SubItem(6)),
+                                                     figure_cell(row.SubItem(8))};
                                });
     if (!file) return;
     cr2.report_file = file;

@@ -7,6 +7,7 @@
 #include "form/common/shop_print.h"
 #include "form/common/masters_common.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
@@ -126,11 +127,11 @@ void frmunbalance::Form_Load() {
             // stock cell empty, and the list goes on
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);
-            row.setSubItem(3, unusable ? "" : held.text());
+            row.setSubItem(3, unusable ? "" : rt::shown_text(held));
             continue;
         }
         const db::Value stored = items.field("Qty");
-        const std::string qty = stored.text();
+        const std::string qty = rt::as_shown(stored.text());
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.
@@ -139,17 +140,17 @@ void frmunbalance::Form_Load() {
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);
             row.setSubItem(2, qty);
-            row.setSubItem(3, unusable ? "" : held.text());
+            row.setSubItem(3, unusable ? "" : rt::shown_text(held));
             continue;
         }
-        const std::string held_text = held.text();
+        const std::string held_text = rt::shown_text(held);
         const rt::Currency balance = held - *stock_qty;
         if (balance == rt::Currency()) continue;
         ui::ListItem row = lvunbalance.Add(code);
         row.setSubItem(1, name);
         row.setSubItem(2, qty);
         row.setSubItem(3, held_text);
-        row.setSubItem(4, balance.text());
+        row.setSubItem(4, rt::shown_text(balance));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/report/formula.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shown.h"
 
 namespace report {
 
@@ -229,9 +230,12 @@ struct Cell {
     bool incomplete = false;  // a total that left out a figure it could not use
 };
 
+// A value as the page shows it: every figure with the desktop's marks
+// (platform/rt/shown.h), whatever the template's format; texts, dates and
+// times as they are.
 std::string show(const Cell& c, const std::string& format) {
     if (c.kind == Cell::Kind::Money) {
-        const std::string shown = numeric_format(format) ? rt::format_number(c.money, format) : c.money.text();
+        const std::string shown = numeric_format(format) ? rt::shown_number(c.money, format) : rt::shown_text(c.money);
         return c.incomplete ? shown + " (incomplete)" : shown;
     }
     if (c.kind == Cell::Kind::Value && c.value.is_null()) return "";
@@ -239,6 +243,7 @@ std::string show(const Cell& c, const std::string& format) {
     if (format.empty()) {
         if (c.kind == Cell::Kind::Value) {
             if (c.value.kind() == db::Value::Kind::Time) return rt::format_time(c.value.datetime().time);
+            if (c.value.kind() == db::Value::Kind::Real) return rt::as_shown(c.value.text());
             return c.value.text();
         }
         return text;
@@ -249,13 +254,13 @@ std::string show(const Cell& c, const std::string& format) {
             // a figure no report can use (a row stored before the database
             // checked its figures) shows as stored
             if (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time)
-                return rt::format_number(c.value.currency(), format);
+                return rt::shown_number(c.value.currency(), format);
             const auto f = db::figure(c.value);
-            return f ? rt::format_number(*f, format) : text;
+            return f ? rt::shown_number(*f, format) : text;
         }
         if (!rt::is_numeric(text)) return text;
         const auto f = db::figure(text);
-        return f ? rt::format_number(*f, format) : text;
+        return f ? rt::shown_number(*f, format) : text;
     }
     std::optional<rt::DateTime> dt;
     if (c.kind == Cell::Kind::Value && (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time))

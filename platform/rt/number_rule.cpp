@@ -1,6 +1,7 @@
 #include "platform/rt/number_rule.h"
 
 #include "platform/rt/number_keys.h"
+#include "platform/rt/shown.h"
 
 #include <algorithm>
 #include <clocale>
@@ -151,7 +152,7 @@ std::string rule_words(const NumberRule& rule, int max_chars) {
         if (rule.kind == NumberKind::Code) return "digits only, at most " + std::to_string(digits);
         const Currency largest = std::min(Currency::from_raw((pow10(digits) - 1) * 10000), rule.max);
         const std::string most = "of at most " + std::to_string(max_chars) + " characters, up to " +
-                                 format_number(largest, "#,##0");
+                                 shown_number(largest, "#,##0");
         switch (rule.kind) {
         case NumberKind::Money: return "a figure " + most + ", with at most two decimals";
         case NumberKind::Quantity: return "a quantity " + most + ", with at most three decimals";
@@ -159,21 +160,21 @@ std::string rule_words(const NumberRule& rule, int max_chars) {
             return "a quantity " + most + ", with at most three decimals, a leading minus allowed";
         case NumberKind::Count:
             return "a whole number of at most " + std::to_string(max_chars) + " digits, up to " +
-                   format_number(largest, "#,##0");
+                   shown_number(largest, "#,##0");
         case NumberKind::Percent: return "a per cent figure " + most + ", with at most two decimals";
         case NumberKind::Code: break;
         }
     }
     switch (rule.kind) {
     case NumberKind::Money:
-        return "a figure up to " + format_number(rule.max, "#,##0.00") + " with at most two decimals";
+        return "a figure up to " + shown_number(rule.max, "#,##0.00") + " with at most two decimals";
     case NumberKind::Quantity:
-        return "a quantity up to " + format_number(rule.max, "#,##0.000") + " with at most three decimals";
+        return "a quantity up to " + shown_number(rule.max, "#,##0.000") + " with at most three decimals";
     case NumberKind::SignedQuantity:
-        return "a quantity up to " + format_number(rule.max, "#,##0.000") +
+        return "a quantity up to " + shown_number(rule.max, "#,##0.000") +
                " with at most three decimals, a leading minus allowed";
     case NumberKind::Count:
-        return "a whole number up to " + format_number(rule.max, "#,##0");
+        return "a whole number up to " + shown_number(rule.max, "#,##0");
     case NumberKind::Percent:
         return "a per cent figure up to 100 with at most two decimals";
     case NumberKind::Code:
@@ -184,13 +185,28 @@ std::string rule_words(const NumberRule& rule, int max_chars) {
 
 namespace {
 char g_desktop_mark = '.';
+std::string g_group_mark = ",";
 }  // namespace
 
 char desktop_decimal_mark() { return g_desktop_mark; }
-void set_desktop_decimal_mark(char mark) { g_desktop_mark = mark == ',' ? ',' : '.'; }
+const std::string& desktop_group_mark() { return g_group_mark; }
+void set_desktop_decimal_mark(char mark, std::string_view group) {
+    g_desktop_mark = mark == ',' ? ',' : '.';
+    // on a comma desktop the locale's grouping where it is one a figure can
+    // carry: a point or a blank (a no-break one keeps a figure on one line)
+    static const std::string_view kept[] = {".", " ", "\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89"};
+    g_group_mark = ",";
+    if (g_desktop_mark == ',') {
+        g_group_mark = ".";
+        for (std::string_view k : kept)
+            if (group == k) g_group_mark = std::string(group);
+    }
+}
 void follow_desktop_decimal_mark() {
-    const char* point = std::localeconv()->decimal_point;
-    set_desktop_decimal_mark(point && point[0] == ',' && point[1] == '\0' ? ',' : '.');
+    const std::lconv* lc = std::localeconv();
+    const char* point = lc->decimal_point;
+    set_desktop_decimal_mark(point && point[0] == ',' && point[1] == '\0' ? ',' : '.',
+                             lc->thousands_sep ? std::string_view(lc->thousands_sep) : std::string_view());
 }
 
 std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {
@@ -213,7 +229,7 @@ std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {
         : rule.decimals > 0 ? "write it without the separator or with two decimals"
                             : "write it without the separator";
     return named(text) + " is refused: it could be " + sign + std::string(whole) + std::string(frac) + " or " + sign +
-           std::string(whole) + "." + std::string(frac) + "; " + advice;
+           as_shown(std::string(whole) + "." + std::string(frac)) + "; " + advice;
 }
 
 Pasted read_paste(std::string_view text, const NumberRule& rule) {

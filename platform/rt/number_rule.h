@@ -87,11 +87,14 @@ std::string ambiguous_refusal(std::string_view text, const NumberRule& rule);
 
 // The decimal mark of the desktop the program runs on, '.' or ',': which
 // separator before three decimals a quantity box takes as the decimal point
-// (ambiguous_refusal). Only that: no figure is read or written by it.
+// (ambiguous_refusal), and the mark every figure is shown with (shown.h).
 // '.' until the program takes the desktop's (follow_desktop_decimal_mark).
 char desktop_decimal_mark();
-void set_desktop_decimal_mark(char mark);  // ',' or, for anything else, '.'
-// Takes the mark from the process locale (LC_NUMERIC as the toolkit set it
+// ',' or, for anything else, '.'; the grouping mark with it is `group` where
+// that is '.' or a blank on a comma desktop, else '.' there and ',' on a
+// point desktop (desktop_group_mark, shown.h).
+void set_desktop_decimal_mark(char mark, std::string_view group = "");
+// Takes the marks from the process locale (LC_NUMERIC as the toolkit set it
 // from the desktop at start).
 void follow_desktop_decimal_mark();
 

@@ -42,6 +42,7 @@
 #include <sstream>
 
 #include "platform/rt/error.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/detail.h"
 #include "platform/ui/number_box.h"
 #include "platform/rt/number_keys.h"
@@ -494,7 +495,7 @@ void Control::deliver_key(int key_code, int ascii, int shift) {
     int code = key_code;
     // Enter in a box showing a refused entry goes no further: it says why
     if (code == vbKeyReturn && !(shift & (vbCtrlMask | vbAltMask))) {
-        if (NumberEntry* n = number_entry(*this); n && n->marked() && !n->read_only()) {
+        if (NumberEntry* n = number_entry(*this); n && shows_refusal(*n)) {
             say_refused(*this);
             return;
         }
@@ -550,6 +551,15 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
                 QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), qs(box->ToolTipText()), w);
 }
 
+bool shows_refusal(NumberEntry& n) {
+    if (n.read_only()) return false;
+    if (n.marked()) return true;
+    std::string why;
+    if (!n.unreadable(&why)) return false;
+    n.refuse(why, false);
+    return true;
+}
+
 NumberEntry* number_entry(const Control& c) {
     QWidget* w = c.widget();
     auto* le = qobject_cast<QLineEdit*>(w);
@@ -576,7 +586,7 @@ std::string largest_figure(const Control& box) {
     if (r.kind == rt::NumberKind::Code) return std::string(std::size_t(r.digits), '9');
     const std::string pattern = r.decimals == 3 ? "#,##0.000" : r.decimals == 2 ? "#,##0.00" : "#,##0";
     std::string widest = r.sign ? "-" : "";  // appended: GCC 12 warns (falsely) of literal + temporary
-    widest += rt::format_number(r.max, pattern);
+    widest += rt::shown_number(r.max, pattern);
     // a box of fewer characters holds no more of them (digits are the widest)
     if (const auto* t = dynamic_cast<const TextBox*>(&box); t && t->MaxLength() > 0 &&
                                                            std::size_t(t->MaxLength()) < widest.size())
@@ -611,7 +621,7 @@ void say_refused(Control& box) {
 
 bool refused_entry(std::initializer_list<Control*> boxes) {
     for (Control* c : boxes)
-        if (NumberEntry* n = number_entry(*c); n && n->marked() && !n->read_only()) {
+        if (NumberEntry* n = number_entry(*c); n && shows_refusal(*n)) {
             say_refused(*c);
             return true;
         }
@@ -620,7 +630,7 @@ bool refused_entry(std::initializer_list<Control*> boxes) {
 
 bool refused_entry(Form& f) {
     for (Control* c : f.controls())
-        if (NumberEntry* n = number_entry(*c); n && n->marked() && !n->read_only()) {
+        if (NumberEntry* n = number_entry(*c); n && shows_refusal(*n)) {
             say_refused(*c);
             return true;
         }

@@ -173,6 +173,10 @@ public:
     // the label is drawn in a font made smaller until it fits.
     bool OneLine() const { return one_line_; }
     void setOneLine(bool o);
+    // The size, in points, the caption is drawn in: the label's font's, or
+    // on one line a smaller one where the caption is wider than the label
+    // (or where another label drawn in one size with it is: OneSize).
+    float ShownFontSize() const;
     TAVRIN_UI_EVENT(Change)
 private:
     void apply_colours() override;
@@ -181,6 +185,12 @@ private:
     bool opaque_ = true;
     bool one_line_ = false;
 };
+
+// Labels set to one line (the totals under a list) drawn in one size: the
+// largest at which every caption of them fits its label, so that one wide
+// figure does not stand out smaller than the others. Their captions may
+// change and the labels move afterwards; the size follows.
+void draw_in_one_size(const std::vector<Label*>& labels);
 
 // ---- TextBox ------------------------------------------------------------
 enum TextBoxFlags : int { Password = 1, Locked = 2 };
@@ -385,6 +395,11 @@ public:
     // shown and keep no images.
     bool KeepsCellImages() const { return keep_images_; }
     void setKeepsCellImages(bool on);
+    // A column whose texts repeat from row to row (a date, a party's name):
+    // the list holds each of its texts once for all rows, so a long list
+    // takes less memory; what the column shows and gives is the same. Given
+    // before the list's first row (0 = the row text, as SubItem counts).
+    void setRepeatingColumn(int column);
     // Sorting by the text of a column (0 = the row text), ignoring case.
     bool Sorted() const { return sorted_; }
     void setSorted(bool s);

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -42,6 +44,7 @@
 #include <sstream>
 
 #include "platform/rt/error.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/detail.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
@@ -52,36 +55,69 @@ namespace ui {
 namespace {
 // A label's widget. Set to one line, a caption wider than the label is
 // drawn in a font made smaller until the whole caption fits; the label's
-// own font stays as the window set it.
+// own font stays as the window set it. Labels drawn in one size share the
+// smallest of their sizes.
 class LabelWidget final : public QLabel {
 public:
     using QLabel::QLabel;
     bool one_line = false;
+    std::shared_ptr<std::vector<QPointer<LabelWidget>>> together;
+
+    // The room the caption is drawn in, clear of the sides.
+    QRect room() const { return contentsRect().adjusted(1, 0, -1, 0); }
+    bool points() const { return font().pointSizeF() > 0; }
+    qreal own_size() const { return points() ? font().pointSizeF() : font().pixelSize(); }
+    // The size (points, or pixels for a font set in pixels) at which the
+    // caption fits on one line: its font's where it fits as it is.
+    qreal fitting_size() const {
+        const QString t = text();
+        QFont f = font();
+        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room().width() <= 0)
+            return own_size();
+        qreal size = own_size() * room().width() / QFontMetricsF(f).horizontalAdvance(t);
+        for (;;) {
+            points() ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
+            if (QFontMetricsF(f).horizontalAdvance(t) <= room().width() || size <= 1) break;
+            size -= points() ? 0.25 : 1;
+        }
+        return size;
+    }
+    // The size the caption is drawn in.
+    qreal shown_size() const {
+        qreal size = fitting_size();
+        if (one_line && together)
+            for (const auto& other : *together)
+                if (other && other->one_line) size = std::min(size, other->fitting_size());
+        return size;
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        const QString t = text();
+        const qreal size = shown_size();
+        if (size >= own_size() || room().width() <= 0) return QLabel::paintEvent(e);
         QFont f = font();
-        const QRect room = contentsRect().adjusted(1, 0, -1, 0);  // a shrunk caption clear of the sides
-        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room.width() <= 0)
-            return QLabel::paintEvent(e);
-        const bool points = f.pointSizeF() > 0;
-        qreal size = points ? f.pointSizeF() : f.pixelSize();
-        size *= room.width() / QFontMetricsF(f).horizontalAdvance(t);
-        for (;;) {
-            points ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
-            if (QFontMetricsF(f).horizontalAdvance(t) <= room.width() || size <= 1) break;
-            size -= points ? 0.25 : 1;
-        }
+        points() ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
         // on the baseline the label's own font would have
-        QRect at = room;
+        QRect at = room();
         if (alignment() & Qt::AlignTop)
             at.translate(0, qRound(QFontMetricsF(font()).ascent() - QFontMetricsF(f).ascent()));
         QPainter p(this);
         drawFrame(&p);
         p.setFont(f);
         style()->drawItemText(&p, at, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                              isEnabled(), t, foregroundRole());
+                              isEnabled(), text(), foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        redraw_together();
+    }
+
+public:
+    // the others drawn in one size with this one follow its caption and width
+    void redraw_together() {
+        if (!together) return;
+        for (const auto& other : *together)
+            if (other && other != this) other->update();
     }
 };
 }  // namespace
@@ -101,10 +137,28 @@ void Label::setCaption(const std::string& c) {
     // write their labels at every key); its Change handler runs all the same
     if (c != caption_) {
         caption_ = c;
-        static_cast<QLabel*>(widget())->setText(qs(c));
+        auto* l = static_cast<LabelWidget*>(widget());
+        l->setText(qs(c));
+        l->redraw_together();
         describe(c);
     }
     fire(ev_Change);
+}
+
+float Label::ShownFontSize() const {
+    const auto* l = static_cast<const LabelWidget*>(widget());
+    const qreal size = l->shown_size();
+    if (l->points()) return float(size);
+    return float(size * 72.0 / l->logicalDpiY());  // a font set in pixels
+}
+
+void draw_in_one_size(const std::vector<Label*>& labels) {
+    auto together = std::make_shared<std::vector<QPointer<LabelWidget>>>();
+    for (Label* l : labels) together->push_back(static_cast<LabelWidget*>(l->widget()));
+    for (const auto& w : *together) {
+        w->together = together;
+        w->update();
+    }
 }
 
 void Label::setAlignment(int a) {
@@ -141,17 +195,58 @@ bool number_char(int ascii) { return (ascii >= '0' && ascii <= '9') || ascii == 
 
 // ---- the number rule of a box ---------------------------------------------------
 
+namespace {
+// A box's text with C's marks, and a C-form text with the desktop's
+// (platform/rt/shown.h); each mark is one character either way, so a
+// position in one is the same in the other. A box holds a figure and
+// nothing else: its decimal mark is the mark wherever it stands ("12,"
+// while the user types), its grouping only between digits.
+bool point_desktop() { return rt::desktop_decimal_mark() == '.'; }
+QChar group_char() { return qs(rt::desktop_group_mark()).at(0); }
+bool digit_at(const QString& t, int i) { return i >= 0 && i < t.size() && t[i].isDigit(); }
+QString c_marks(const QString& shown) {
+    if (point_desktop()) return shown;
+    const QChar point(rt::desktop_decimal_mark()), group = group_char();
+    QString c = shown;
+    for (int i = 0; i < c.size(); ++i) {
+        if (shown[i] == point) c[i] = '.';
+        else if (shown[i] == group && digit_at(shown, i - 1) && digit_at(shown, i + 1)) c[i] = ',';
+        else if (shown[i] == '.') c[i] = ',';  // on a comma desktop a point groups, wherever it stands
+    }
+    return c;
+}
+QString desktop_marks(const QString& c) {
+    if (point_desktop()) return c;
+    const QChar point(rt::desktop_decimal_mark()), group = group_char();
+    QString shown = c;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (c[i] == '.') shown[i] = point;
+        else if (c[i] == ',') shown[i] = group == ',' ? QChar('.') : group;
+    }
+    return shown;
+}
+std::string c_marks(const std::string& shown) { return point_desktop() ? shown : ss(c_marks(qs(shown))); }
+}  // namespace
+
+int shown_char(int ascii) { return ascii == '.' ? rt::desktop_decimal_mark() : ascii; }
+
 NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
     : QValidator(le), rule(r), owner_(owner), le_(le) {
-    prev_ = le->text();
+    prev_ = c_marks(le->text());
     QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
-        prev_ = t;
-        if (!t.contains('.')) comma_point_ = false;
+        prev_ = c_marks(t);
+        if (!prev_.contains('.')) comma_point_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
         refused_ = false;       // the user edited (or undid)
         unmark();
+        // a text set whole past the rule (an input method, an assistive
+        // tool): red at once, named at Enter and at the save
+        std::string why;
+        if (unreadable(&why)) refuse(why, false);
     });
 }
+
+QString NumberEntry::c_text() const { return c_marks(le_->text()); }
 
 void NumberEntry::refuse(const std::string& reason, bool block) {
     if (block) refused_ = true;
@@ -179,18 +274,37 @@ void NumberEntry::unmark() {
     }
 }
 
+namespace {
+// The figure a box's text stands for (NumberEntry::number).
+std::optional<rt::Currency> figure_of(const std::string& shown, const rt::NumberRule& rule) {
+    if (auto f = rt::read_number(c_marks(shown), rule)) return f;
+    const rt::Pasted p = rt::read_paste(shown, rule);
+    if (!p.taken() || p.entry.empty()) return std::nullopt;
+    return rt::read_number(p.entry, rule);
+}
+}  // namespace
+
 void NumberEntry::written(const QString& text) {
     refused_ = false;
     comma_point_ = false;
     if (!marked_) return;
     // the same figure again, or the window's zero in a box left empty
-    const auto was = rt::read_number(ss(le_->text()), rule), now = rt::read_number(ss(text), rule);
+    const auto was = figure_of(ss(le_->text()), rule), now = figure_of(ss(text), rule);
     const bool same = now && (was ? *was == *now : le_->text().trimmed().isEmpty() && *now == rt::Currency());
     if (!same) unmark();
 }
 
 QValidator::State NumberEntry::validate(QString& input, int& pos) const {
     if (from_code) return Acceptable;
+    if (point_desktop()) return validate_c(input, pos);
+    QString c = c_marks(input);
+    const int size = int(c.size());
+    const State s = validate_c(c, pos);
+    if (s == Acceptable && c.size() != size) input = desktop_marks(c);
+    return s;
+}
+
+QValidator::State NumberEntry::validate_c(QString& input, int& pos) const {
     std::string t = ss(input);
     if (rt::number_entry_ok(t, rule)) return Acceptable;
     // the user edits a figure the window wrote ("1,250.00" to "1,350.00")
@@ -220,24 +334,24 @@ QValidator::State NumberEntry::validate(QString& input, int& pos) const {
 bool NumberEntry::key_ok(int ascii) const {
     if (ascii < 32) return true;  // Backspace and the like
     if (!number_char(ascii)) return false;
-    QString t = le_->text();
+    QString t = c_text();
     int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
     int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
     t.replace(start, len, char_text(ascii));
     if (t.size() > le_->maxLength()) return false;  // past the box's length: refused, not dropped unseen
     int pos = start + 1;
     QString check = t;
-    return validate(check, pos) == Acceptable && check == t;
+    return validate_c(check, pos) == Acceptable && check == t;
 }
 
 std::string NumberEntry::key_refusal_of(int ascii) const {
-    if (!pasting && ascii >= '0' && ascii <= '9' && le_->text().contains('.') &&
+    if (!pasting && ascii >= '0' && ascii <= '9' && c_text().contains('.') &&
         (comma_point_ || rule.decimals >= 3 || rt::desktop_decimal_mark() == ',')) {
         // the text the key makes, its point written as the key it was
         // typed as: a separator before three digits that is not the
         // desktop's decimal mark ("1,234", and on a comma desktop "1.234")
         // is refused for what it could be
-        QString t = le_->text();
+        QString t = c_text();
         const int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
         t.replace(start, le_->hasSelectedText() ? int(le_->selectedText().size()) : 0, char_text(ascii));
         if (comma_point_) t.replace('.', ',');
@@ -256,7 +370,7 @@ std::string NumberEntry::key_words(int ascii) const {
     std::string words = "\"";  // appended: GCC 12 warns (falsely) of literal + temporary
     words += comma ? std::string(",") : ss(char_text(ascii));
     words += "\" was refused: ";
-    if (ascii == '.' && rule.decimals > 0 && le_->text().contains('.')) {
+    if (ascii == '.' && rule.decimals > 0 && c_text().contains('.')) {
         words += "the figure has its decimal point already";
         return words;
     }
@@ -266,10 +380,22 @@ std::string NumberEntry::key_words(int ascii) const {
 }
 
 void NumberEntry::took_key(int ascii) {
-    if (ascii == '.') comma_point_ = key_was_comma && le_->text().contains('.');
+    if (ascii == '.') comma_point_ = key_was_comma && c_text().contains('.');
 }
 
-std::optional<rt::Currency> NumberEntry::number() const { return rt::read_number(ss(le_->text()), rule); }
+std::optional<rt::Currency> NumberEntry::number() const { return figure_of(ss(le_->text()), rule); }
+
+bool NumberEntry::unreadable(std::string* why) const {
+    const std::string shown = ss(le_->text());
+    if (shown.find_first_not_of(' ') == std::string::npos || rt::number_entry_ok(ss(c_text()), rule) ||
+        figure_of(shown, rule))
+        return false;
+    if (why) {
+        const rt::Pasted p = rt::read_paste(shown, rule);
+        *why = !p.taken() ? p.refusal : p.name + " is refused: it is not " + words();
+    }
+    return true;
+}
 
 FilteredLineEdit::FilteredLineEdit(std::function<void(const std::string&)> paste) : paste_(std::move(paste)) {
     setAcceptDrops(false);
@@ -312,9 +438,9 @@ void paste_number(Control& c, NumberEntry& n, const std::string& text) {
     const int length = selected ? int(le->selectedText().size()) : 0;
     const int cursor = le->cursorPosition();
     QString made = old;
-    made.replace(start, length, qs(p.entry));
+    made.replace(start, length, desktop_marks(qs(p.entry)));
     const std::string& named = p.name;
-    if (!rt::number_entry_ok(ss(made), n.rule) || made.size() > le->maxLength())
+    if (!rt::number_entry_ok(ss(c_marks(made)), n.rule) || made.size() > le->maxLength())
         return refuse(named + " is refused: with what the box holds it would not be " + n.words());
     {
         struct Pasting {
@@ -443,7 +569,7 @@ void TextBox::key_edit(int code, int ascii, int shift) {
             return;
         }
     }
-    edit_line(line(widget()), code, ascii, shift, locked_);
+    edit_line(line(widget()), code, number_ ? shown_char(ascii) : ascii, shift, locked_);
     if (number_ && !locked_) number_->took_key(ascii);
 }
 

@@ -66,6 +66,9 @@ int vb_shift(Qt::KeyboardModifiers m);
 // A code point as text; the edit a key makes in a one-line edit.
 QString char_text(int code_point);
 void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked);
+// A character typed into a number box as the box shows it: a decimal point
+// as the desktop's decimal mark (NumberEntry).
+int shown_char(int ascii);
 
 struct ControlBridge : QObject {
     ControlBridge(Control* c, QWidget* w) : c(c), w(w) {}
@@ -104,10 +107,19 @@ void schedule_flush();
 // written again, as a window formats a box on leaving, keeps it). While a
 // box is marked Enter in it says why and does nothing else, and the saves
 // of its window ask `refused_entry` first.
+// The box shows its figure with the desktop's marks (platform/rt/shown.h):
+// its text, what the user types and what the window writes are in that
+// form; the rule is checked on the same text with C's marks, and a typed
+// decimal point (the window's KeyPress sees '.') goes in as the desktop's.
 class NumberEntry final : public QValidator {
 public:
     NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& rule);
     State validate(QString& input, int& pos) const override;
+    // validate() on the text with C's marks; a deletion from a figure the
+    // window wrote may drop its grouping marks from `input`.
+    State validate_c(QString& input, int& pos) const;
+    // The box's text with C's marks.
+    QString c_text() const;
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
     // Why a typed character is refused, "" when it is taken: not an entry
@@ -124,7 +136,13 @@ public:
     // The box took a typed character: a point remembers whether it came as
     // a comma.
     void took_key(int ascii);
+    // The figure the box's text stands for: a figure as the program shows
+    // it (the desktop's marks, grouping in its places), or else a text set
+    // whole, read as a paste is (rt::read_paste); none for anything else.
     std::optional<rt::Currency> number() const;
+    // The box holds a text that is neither an entry (finished or not) nor a
+    // figure (a text set whole that no rule reads); `why` is the refusal.
+    bool unreadable(std::string* why = nullptr) const;
     // What the box takes, in words for a refusal: its kind's words, or,
     // where the box holds fewer characters than the kind's longest entry,
     // what those characters hold.
@@ -159,7 +177,7 @@ public:
 private:
     Control& owner_;
     QLineEdit* le_;
-    QString prev_;  // the text before the edit being checked
+    QString prev_;  // the text before the edit being checked, with C's marks
     bool refused_ = false, marked_ = false;
     bool comma_point_ = false;  // the point in the text was typed as a comma
     std::string reason_;
@@ -168,6 +186,9 @@ private:
 // The number rule of a text box or editable combo that declared a kind;
 // none for any other control.
 NumberEntry* number_entry(const Control& c);
+// The box shows a refused entry, or holds a text set whole that no rule
+// reads (marked red with its refusal now); false for a read-only box.
+bool shows_refusal(NumberEntry& n);
 
 // Sets `from_code` while a window writes the text.
 struct FromCode {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <unordered_map>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -81,16 +82,42 @@ private:
     std::size_t room_ = 0;
 };
 
+// The texts a list holds once for all its rows: those of the columns whose
+// texts repeat from row to row (a date, a party's name). A row of plain
+// ASCII keeps, for such a cell, the two bytes of its text's number here.
+struct CellPool {
+    std::uint64_t columns = 0;  // the columns whose texts are held here (the first 64)
+    std::vector<std::string> texts;
+    std::unordered_map<std::string, quint16> numbers;
+
+    bool holds(int c) const { return c >= 0 && c < 64 && (columns >> c & 1u); }
+    // The number of a text, given it now where it has none; none when the
+    // pool is full.
+    std::optional<quint16> number(const std::string& t) {
+        if (auto it = numbers.find(t); it != numbers.end()) return it->second;
+        if (texts.size() >= 0xffff) return std::nullopt;
+        texts.push_back(t);
+        return numbers.emplace(t, quint16(texts.size() - 1)).first->second;
+    }
+    void clear() {
+        texts.clear();
+        numbers.clear();
+    }
+};
+
 // A row of a list. A long list holds hundreds of thousands of rows, so a
 // row is its position, its flags and one block with the ends of its cells
 // followed by their texts, one after the other: one byte a character when
 // every character of the row is Latin-1 (the usual case), else UTF-16; the
-// ends take one, two or four bytes each, as the row's length needs. The few
-// rows with colours or alignments of their own hold them apart, with the
-// pointer to their block, so that a row is 16 bytes besides its block.
+// ends take one, two or four bytes each, as the row's length needs. Cells
+// after the last given one are not held; a second cell the same as the first
+// is held once (Twin); a cell of a column whose texts repeat is the number
+// of its text in the list's pool (Pooled). The few rows with colours or
+// alignments of their own hold them apart, with the pointer to their block,
+// so that a row is 16 bytes besides its block.
 struct ListRow {
     static constexpr quint32 kSet = 0x80000000u;  // (in `fill`'s ends) the cell was given a text
-    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4, InArena = 8, HasExtra = 16 };
+    enum : quint8 { Checked = 1, Bold = 2, Narrow = 4, InArena = 8, HasExtra = 16, Pooled = 32, Twin = 64 };
     int pos = 0;          // the row's place in the list (kept up to date)
     quint16 n = 0;        // cells held
     quint8 flags = 0;
@@ -142,9 +169,20 @@ public:
     }
     qsizetype end(int c) const { return qsizetype(stored_end(c) & ~kSet); }
     bool set(int c) const { return c >= 0 && c < n && (stored_end(c) & kSet); }
+    // The text of a cell held in the list's pool, or none.
+    const std::string* pooled(int c, const CellPool& pool) const {
+        if (!(flags & Pooled) || !pool.holds(c) || c >= n) return nullptr;
+        const qsizetype from = c == 0 ? 0 : end(c - 1);
+        if (end(c) - from != 2) return nullptr;  // an empty cell is held as itself
+        const unsigned char* at = block() + std::size_t(n) * width + from;
+        const std::size_t number = std::size_t(at[0]) | std::size_t(at[1]) << 8;
+        return number < pool.texts.size() ? &pool.texts[number] : nullptr;
+    }
     // The text of a cell; empty when never set.
-    QAnyStringView cell(int c) const {
+    QAnyStringView cell(int c, const CellPool& pool) const {
+        if (c == 1 && (flags & Twin)) c = 0;
         if (c < 0 || c >= n) return {};
+        if (const std::string* t = pooled(c, pool)) return QLatin1StringView(t->data(), qsizetype(t->size()));
         qsizetype from = c == 0 ? 0 : end(c - 1);
         const unsigned char* chars = block() + std::size_t(n) * width;
         if (flags & Narrow) return QLatin1StringView(reinterpret_cast<const char*>(chars) + from, end(c) - from);
@@ -153,8 +191,10 @@ public:
     // The text of a cell in UTF-8, as the windows take it: a cell of plain
     // ASCII in a row of one byte a character is its bytes as they are (a
     // cart's totals read every line's cells at every line added).
-    std::string utf8(int c) const {
+    std::string utf8(int c, const CellPool& pool) const {
+        if (c == 1 && (flags & Twin)) c = 0;
         if (c < 0 || c >= n) return {};
+        if (const std::string* t = pooled(c, pool)) return *t;
         if (flags & Narrow) {
             const qsizetype from = c == 0 ? 0 : end(c - 1);
             const char* chars = reinterpret_cast<const char*>(block() + std::size_t(n) * width) + from;
@@ -162,7 +202,7 @@ public:
             if (std::all_of(chars, chars + size, [](char ch) { return (static_cast<unsigned char>(ch) & 0x80) == 0; }))
                 return std::string(chars, size);
         }
-        return cell(c).toString().toStdString();
+        return cell(c, pool).toString().toStdString();
     }
     // The cells from their texts, one after the other in `text`, with their
     // ends (| kSet); the block in `arena` when one is given.
@@ -186,6 +226,7 @@ public:
         n = quint16(cells);
         flags = narrow ? quint8(flags | Narrow) : quint8(flags & ~Narrow);
         flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
+        flags = quint8(flags & ~(Pooled | Twin));  // every cell held as its text
     }
     // The same from texts of one byte a character (Latin-1), as they are.
     void fill_narrow(std::string_view text, const quint32* ends, int cells, RowArena& arena) {
@@ -197,7 +238,7 @@ public:
         set_block(b);
         width = w;
         n = quint16(cells);
-        flags = quint8(flags | Narrow | InArena);
+        flags = quint8((flags & ~(Pooled | Twin)) | Narrow | InArena);
     }
     static void put_ends(unsigned char* b, const quint32* ends, int cells, quint8 w) {
         for (int c = 0; c < cells; ++c) {
@@ -214,8 +255,8 @@ public:
         }
     }
     // A cell's text set or changed; false when it is as it was.
-    bool set_cell(int c, const QString& t) {
-        if (c < n && set(c) && QAnyStringView::equal(cell(c), t)) return false;
+    bool set_cell(int c, const QString& t, const CellPool& pool) {
+        if (c < n && set(c) && QAnyStringView::equal(cell(c, pool), t)) return false;
         int cells = std::max<int>(n, c + 1);
         QString text;
         std::vector<quint32> ends(std::size_t(cells), 0);
@@ -223,7 +264,7 @@ public:
         for (int i = 0; i < cells; ++i) {
             bool given = i == c || set(i);
             if (i == c) text += t;
-            else text += cell(i).toString();
+            else text += cell(i, pool).toString();
             ends[std::size_t(i)] = quint32(text.size()) | (given ? kSet : 0);
         }
         fill(text, ends.data(), cells);
@@ -305,7 +346,7 @@ public:
         switch (role) {
         case Qt::DisplayRole: case Qt::EditRole:
             if (!r->set(c)) return {};
-            return r->cell(c).toString();
+            return r->cell(c, pool_).toString();
         case Qt::TextAlignmentRole: {
             // a cell without an alignment of its own shows its column's
             if (int own = r->align(c)) return QVariant::fromValue(Qt::Alignment(own));
@@ -400,6 +441,8 @@ public:
         static thread_local std::vector<quint32> ends;
         int cells = int(rest.size()) + 1;
         auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
+        // the cells after the last given one are not held: they read empty
+        while (cells > 1 && cell(cells - 1).empty()) --cells;
         bool ascii = true;
         for (int c = 0; c < cells && ascii; ++c)
             for (char ch : cell(c))
@@ -408,11 +451,32 @@ public:
                     break;
                 }
         ends.assign(std::size_t(cells), 0);
+        quint8 kept = 0;  // the row's Twin and Pooled
         if (ascii) {
+            // a second cell the same as the first is held once; the texts
+            // of a repeating column by their numbers in the pool, where the
+            // pool has room for every one of the row
+            if (cells > 1 && !first.empty() && cell(1) == first) kept |= ListRow::Twin;
+            bool pooled = pool_.columns != 0;
+            static thread_local std::vector<quint16> numbers;
+            numbers.assign(std::size_t(cells), 0);
+            for (int c = 0; c < cells && pooled; ++c)
+                if (pool_.holds(c) && !cell(c).empty()) {
+                    if (const auto number = pool_.number(cell(c))) numbers[std::size_t(c)] = *number;
+                    else pooled = false;
+                }
+            if (pooled) kept |= ListRow::Pooled;
             bytes.clear();
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
-                bytes += t;
+                if (c == 1 && (kept & ListRow::Twin)) {
+                    // held once, as the first
+                } else if (pooled && pool_.holds(c) && !t.empty()) {
+                    bytes += char(numbers[std::size_t(c)] & 0xff);
+                    bytes += char(numbers[std::size_t(c)] >> 8);
+                } else {
+                    bytes += t;
+                }
                 ends[std::size_t(c)] = quint32(bytes.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
         } else {
@@ -427,6 +491,7 @@ public:
         try {
             if (ascii) r->fill_narrow(bytes, ends.data(), cells, blocks_);
             else r->fill(text, ends.data(), cells, &blocks_);
+            r->flags = quint8(r->flags | kept);
         } catch (...) {
             r->~ListRow();
             throw;
@@ -468,6 +533,7 @@ public:
         std::vector<ListRow*>().swap(rows_);
         blocks_.clear();
         rows_room_.clear();
+        pool_.clear();
         shown_ = 0;
         endResetModel();
     }
@@ -481,7 +547,7 @@ public:
         emit dataChanged(index(r->pos, 0), index(r->pos, int(columns_.size()) - 1), roles);
     }
     void set_text(ListRow* r, int c, const QString& t) {
-        if (r->set_cell(c, t)) changed(r, c, {Qt::DisplayRole, Qt::EditRole});
+        if (r->set_cell(c, t, pool_)) changed(r, c, {Qt::DisplayRole, Qt::EditRole});
     }
     void set_checked(ListRow* r, bool on) {
         quint8 f = on ? quint8(r->flags | ListRow::Checked) : quint8(r->flags & ~ListRow::Checked);
@@ -498,8 +564,10 @@ public:
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
         std::vector<ListRow*> sorted = rows_;
-        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending](const ListRow* a, const ListRow* b) {
-            return ascending ? less_text(a->cell(column), b->cell(column)) : less_text(b->cell(column), a->cell(column));
+        const CellPool& pool = pool_;
+        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending, &pool](const ListRow* a, const ListRow* b) {
+            return ascending ? less_text(a->cell(column, pool), b->cell(column, pool))
+                             : less_text(b->cell(column, pool), a->cell(column, pool));
         });
         // the rows the view holds on to (selection, current row) stay among
         // the rows it knows
@@ -523,6 +591,12 @@ public:
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
+    const CellPool& pool() const { return pool_; }
+    // The texts of column `c` held once for all rows (rows come in after).
+    void set_repeating(int c) {
+        if (c >= 0 && c < 64) pool_.columns |= std::uint64_t(1) << c;
+    }
+
 private:
     void renumber(int from) {
         for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) rows_[i]->pos = int(i);
@@ -534,6 +608,7 @@ private:
     };
     std::vector<Column> columns_;
     RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
+    CellPool pool_;                // the texts of repeating columns
     std::vector<ListRow*> rows_;
     int shown_ = 0;  // the rows the view knows: the first ones
 };
@@ -639,7 +714,7 @@ int ListItem::Index() const {
 }
 std::string ListItem::Text() const {
     need();
-    return item_->utf8(0);
+    return item_->utf8(0, lv_->model_->pool());
 }
 void ListItem::setText(const std::string& t) {
     need();
@@ -648,7 +723,7 @@ void ListItem::setText(const std::string& t) {
 std::string ListItem::SubItem(int i) const {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
-    return item_->utf8(i);
+    return item_->utf8(i, lv_->model_->pool());
 }
 void ListItem::setSubItem(int i, const std::string& t) {
     need();
@@ -967,7 +1042,7 @@ ListItem ListView::Add(const std::string& text, const std::vector<std::string>& 
         int lo = 0, hi = pos;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            QAnyStringView m = model_->row(mid)->cell(0);
+            QAnyStringView m = model_->row(mid)->cell(0, model_->pool());
             bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
             if (before) lo = mid + 1;
             else hi = mid;
@@ -1009,7 +1084,7 @@ ListItem ListView::FindItem(const std::string& text, int match) const {
     whole();
     QString q = qs(text);
     for (int i = 0; i < model_->count(); ++i) {
-        QAnyStringView s = model_->row(i)->cell(0);
+        QAnyStringView s = model_->row(i)->cell(0, model_->pool());
         bool hit = match == lvwPartial ? s.toString().startsWith(q, Qt::CaseInsensitive)
                                        : QAnyStringView::compare(s, q, Qt::CaseInsensitive) == 0;
         if (hit) return ListItem(const_cast<ListView*>(this), model_->row(i));
@@ -1083,6 +1158,11 @@ void ListView::setFullRowSelect(bool on) {
     full_row_ = on;
     tree(widget())->setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
+void ListView::setRepeatingColumn(int column) {
+    if (model_->count() > 0) return;  // rows held already keep their form
+    model_->set_repeating(column);
+}
+
 void ListView::setKeepsCellImages(bool on) {
     keep_images_ = on;
     for (QStyledItemDelegate* d : widget()->findChildren<QStyledItemDelegate*>())

@@ -18,6 +18,7 @@
 #include "platform/db/shop.h"
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
+#include "platform/rt/number_rule.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -46,6 +47,7 @@ void ShopDay::SetUp() {
 }
 
 void ShopDay::TearDown() {
+    rt::set_desktop_decimal_mark('.');  // the next case's desktop as tests have it
     unsetenv("TAVRIN_LPT1");
     devices::set_installed_printers(std::nullopt);
     ui::set_screen_size(0, 0);
@@ -58,8 +60,9 @@ void ShopDay::at(int hour, int minute, int second) {
 
 void ShopDay::start_program(const std::string& user, const std::string& password) {
     ui::reset_program_ended();
-    // main(): the shipped templates for a shop that has none, the
-    // connection, the splash.
+    // main(): the desktop's marks, the shipped templates for a shop that
+    // has none, the connection, the splash.
+    rt::follow_desktop_decimal_mark();
     report::install_templates(TAVRIN_SOURCE_DIR "/report");
     db_connect();
     frmFRIST().Show();

@@ -51,6 +51,7 @@
 #include "platform/db/password.h"
 #include "platform/report/engine.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shown.h"
 #include "platform/server/server.h"
 
 using namespace testing_support;
@@ -77,6 +78,19 @@ bool ends_with(const std::string& s, const std::string& end) {
 
 class Day : public ShopDay {
 protected:
+    // A figure, or a text with figures, as the program shows it on this
+    // desktop (the day runs under "C" and under de_DE: same_day_both_locales.sh).
+    static std::string fig(const std::string& c_form) { return rt::as_shown(c_form); }
+    static Strings figs(Strings texts) {
+        for (std::string& t : texts) t = fig(t);
+        return texts;
+    }
+    // A print job as the checks read it: its text with C's marks.
+    static report::PrintJob c_form(report::PrintJob job) {
+        job.text = rt::as_c(job.text);
+        return job;
+    }
+
     // ---- the owner's morning: settings and users -----------------------------------------
 
     void tab(int page) {
@@ -362,9 +376,9 @@ protected:
         const report::PrintJob& note = report::printed_jobs().back();
         EXPECT_EQ(note.report_file, "D:\\tavrin\\Report\\purchase_a.rpt");
         for (const char* text : {"Best Goods", "Soap 100g", "Sugar 1kg", "3,050.00"})
-            EXPECT_NE(note.text.find(text), std::string::npos) << text << "\n" << note.text;
-        EXPECT_EQ(day_.shown["purchase 00001 total"], "5,600.00 ");
-        EXPECT_EQ(day_.shown["purchase 00002 total"], "3,050.00 ");
+            EXPECT_NE(note.text.find(fig(text)), std::string::npos) << text << "\n" << note.text;
+        EXPECT_EQ(day_.shown["purchase 00001 total"], fig("5,600.00 "));
+        EXPECT_EQ(day_.shown["purchase 00002 total"], fig("3,050.00 "));
         EXPECT_EQ(column("SELECT Item_code || '|' || Qty || '|' || cost_price || '|' || sell_price FROM stock1 "
                          "ORDER BY srno"),
                   (Strings{"00101|30|55|85", "00102|10|400|500", "00103|30|20|30", "00104|25|100|120"}));
@@ -428,8 +442,8 @@ protected:
             EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
             sell("00101", "3");
             sell("00102", "1");
-            EXPECT_EQ(cart(), (Strings{"00101|3|85.00|255.00", "00102|1|500.00|500.00"}));
-            EXPECT_EQ(totals(), (Strings{"755.00 ", "60.40 ", "815.40 ", "", "815.40 "}));
+            EXPECT_EQ(cart(), figs(Strings{"00101|3|85.00|255.00", "00102|1|500.00|500.00"}));
+            EXPECT_EQ(totals(), figs(Strings{"755.00 ", "60.40 ", "815.40 ", "", "815.40 "}));
             click(f.cmdsave);
             EXPECT_TRUE(cart().empty()) << last_box_text();
             sold("00001", {{"00101", 3}, {"00102", 1}}, "815.40");
@@ -461,7 +475,7 @@ protected:
             focus(f.lablass_discount);
             type(f.lablass_discount, "10");
             focus(f.txtitemcode);
-            EXPECT_EQ(cart(), (Strings{"00101|19|85.00|1,615.00", "00103|5|30.00|150.00"}));
+            EXPECT_EQ(cart(), figs(Strings{"00101|19|85.00|1,615.00", "00103|5|30.00|150.00"}));
             day_.shown["invoice 00002 totals"] = totals()[4];
             click(f.cmdsave_print);
             EXPECT_TRUE(cart().empty()) << last_box_text();
@@ -477,14 +491,14 @@ protected:
             EXPECT_TRUE(cart().empty());
             click(f.cmdexit);
         });
-        EXPECT_EQ(day_.shown["invoice 00002 totals"], "1,896.20 ");
+        EXPECT_EQ(day_.shown["invoice 00002 totals"], fig("1,896.20 "));
         // the receipt of the second sale on the receipt printer
         ASSERT_FALSE(report::printed_jobs().empty());
         const report::PrintJob& receipt = report::printed_jobs().back();
         EXPECT_EQ(receipt.printer, "POS-80");
         for (const char* text : {"Corner Shop", "Alice Fernando", "Soap 100g", "Tea 100g", "1,615.00", "150.00",
                                  "1,896.20", "Thank you for shopping"})
-            EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
+            EXPECT_NE(receipt.text.find(fig(text)), std::string::npos) << text << "\n" << receipt.text;
         day_.jobs.push_back(receipt);
         receipts_["00002"] = receipt;
         EXPECT_EQ(count("tempry_save_sales"), 2);
@@ -550,7 +564,7 @@ protected:
         from_menu(frmmen().Picture1, "frmseles", [&](ui::Form&) {
             auto& f = frmseles();
             // Bob's held basket comes back
-            EXPECT_EQ(cart(), (Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00"}));
+            EXPECT_EQ(cart(), figs(Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00"}));
             EXPECT_EQ(f.cmbcustomer.Text(), "Bob Jayasuriya");
             // the held rows stay until the sale made of them is saved
             EXPECT_EQ(count("tempry_save_sales"), 2);
@@ -565,11 +579,11 @@ protected:
                 EXPECT_EQ(s.labseles_invoice.Caption(), "00003");
                 pick(s.cmbcode, "00001");
                 sell(s, s.txtitemcode, s.txtsell_qty, "00102", "1");
-                EXPECT_EQ(s.labnet_sale_amount.Caption(), "540.00 ");
-                change2 = tender(s.cmdsave, "1000", "540.00");
+                EXPECT_EQ(s.labnet_sale_amount.Caption(), fig("540.00 "));
+                change2 = tender(s.cmdsave, "1000", fig("540.00"));
             });
             click(f.cmdsell);
-            EXPECT_EQ(change2, "460.00");
+            EXPECT_EQ(change2, fig("460.00"));
             sold("00003", {{"00102", 1}}, "540.00");
             EXPECT_EQ(f.labseles_invoice.Caption(), "00004");
             EXPECT_EQ(cart().size(), 2u);  // Bob's basket still waits
@@ -582,10 +596,10 @@ protected:
             type(f.txtsell_qty, "2");
             enter(f);
             enter(f);  // the rate box: the line
-            EXPECT_EQ(cart(), (Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00", "1|2|5.00|10.00"}));
-            EXPECT_EQ(totals(), (Strings{"340.00 ", "27.20 ", "367.20 ", "", "367.20 "}));
-            const std::string change = tender(f.cmdsave_print, "500", "367.20");
-            EXPECT_EQ(change, "132.80");
+            EXPECT_EQ(cart(), figs(Strings{"00104|2|120.00|240.00", "00103|3|30.00|90.00", "1|2|5.00|10.00"}));
+            EXPECT_EQ(totals(), figs(Strings{"340.00 ", "27.20 ", "367.20 ", "", "367.20 "}));
+            const std::string change = tender(f.cmdsave_print, "500", fig("367.20"));
+            EXPECT_EQ(change, fig("132.80"));
             sold("00004", {{"00104", 2}, {"00103", 3}}, "367.20");
             EXPECT_TRUE(cart().empty());
             EXPECT_EQ(count("tempry_save_sales"), 0);
@@ -598,7 +612,7 @@ protected:
         EXPECT_EQ(receipt.printer, "POS-80");
         for (const char* text :
              {"Bob Jayasuriya", "Sugar 1kg", "Tea 100g", "Carrier Bag", "367.20", "500.00", "132.80"})
-            EXPECT_NE(receipt.text.find(text), std::string::npos) << text << "\n" << receipt.text;
+            EXPECT_NE(receipt.text.find(fig(text)), std::string::npos) << text << "\n" << receipt.text;
         day_.jobs.push_back(receipt);
         receipts_["00004"] = receipt;
         EXPECT_EQ(column("SELECT seles_invoice || '|' || cash || '|' || balance FROM seles_money ORDER BY srno"),
@@ -637,7 +651,7 @@ protected:
                 for (int i = 1; i <= h.lvseles.Count(); ++i)
                     rows.push_back(h.lvseles.Item(i).Text() + "|" + h.lvseles.Item(i).SubItem(8) + "|" +
                                    h.lvseles.Item(i).SubItem(9));
-                EXPECT_EQ(rows, (Strings{"00001|815.40|.00", "00002|1,896.20|182.64", "00003|540.00|.00",
+                EXPECT_EQ(rows, figs(Strings{"00001|815.40|.00", "00002|1,896.20|182.64", "00003|540.00|.00",
                                          "00004|367.20|.00"}));
                 click_item(h.lvseles, 4);
                 click(h.cmdexit);
@@ -676,7 +690,7 @@ protected:
                     rows.push_back(h.lvpuchase_histry.Item(i).Text() + "|" + h.lvpuchase_histry.Item(i).SubItem(1) +
                                    "|" + h.lvpuchase_histry.Item(i).SubItem(4) + "|" +
                                    h.lvpuchase_histry.Item(i).SubItem(5) + "|" + h.lvpuchase_histry.Item(i).SubItem(6));
-                EXPECT_EQ(rows, (Strings{"00001| Acme Traders|5,600.00 |60     |.00 ",
+                EXPECT_EQ(rows, figs(Strings{"00001| Acme Traders|5,600.00 |60     |.00 ",
                                          "00002| Best Goods|3,050.00 |35     |300.00 "}));
                 click(h.cmdexit);
             });
@@ -685,12 +699,12 @@ protected:
         });
         day_.documents["purchase return"].push_back("00001");
         day_.stock["00104"] -= 3;
-        EXPECT_EQ(day_.shown["purchase return 00001 net"], "300.00 ");
+        EXPECT_EQ(day_.shown["purchase return 00001 net"], fig("300.00 "));
         ASSERT_FALSE(report::printed_jobs().empty());
         const report::PrintJob& note = report::printed_jobs().back();
         // the line shows its own amount, 3 x 100.00
-        EXPECT_TRUE(ends_with(line_of(note.text, "Sugar 1kg"), " 300.00")) << note.text;
-        EXPECT_NE(note.text.find("Net amount: 300.00"), std::string::npos) << note.text;
+        EXPECT_TRUE(ends_with(line_of(note.text, "Sugar 1kg"), fig(" 300.00"))) << note.text;
+        EXPECT_NE(note.text.find(fig("Net amount: 300.00")), std::string::npos) << note.text;
         day_.jobs.push_back(note);
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
@@ -729,9 +743,9 @@ protected:
         day_.jobs.push_back(day_end);
 
         // what the day end showed, as the day's documents give it
-        EXPECT_EQ(shown("frmday_end.labs"), "3,618.80  ");
-        EXPECT_EQ(shown("frmday_end.labp"), "8,650.00  ");
-        EXPECT_EQ(shown("frmday_end.labpr"), "300.00  ");
+        EXPECT_EQ(shown("frmday_end.labs"), fig("3,618.80  "));
+        EXPECT_EQ(shown("frmday_end.labp"), fig("8,650.00  "));
+        EXPECT_EQ(shown("frmday_end.labpr"), fig("300.00  "));
         EXPECT_EQ(shown("frmday_end.labns"), "4  ");
         EXPECT_EQ(shown("frmday_end.labnsr"), "1  ");
         EXPECT_EQ(shown("frmday_end.labnp"), "2  ");
@@ -740,16 +754,16 @@ protected:
         EXPECT_EQ(shown("frmday_end.labnsrq"), "2  ");
         EXPECT_EQ(shown("frmday_end.labnpq"), "95  ");
         EXPECT_EQ(shown("frmday_end.labnprq"), "3  ");
-        EXPECT_EQ(shown("frmday_end.labta"), "268.80  ");
-        EXPECT_EQ(shown("frmday_end.labdg"), "10.00  ");
-        EXPECT_EQ(shown("frmday_end.labap"), "8,350.00  ");
+        EXPECT_EQ(shown("frmday_end.labta"), fig("268.80  "));
+        EXPECT_EQ(shown("frmday_end.labdg"), fig("10.00  "));
+        EXPECT_EQ(shown("frmday_end.labap"), fig("8,350.00  "));
         for (const char* text : {"Corner Shop", "3,618.80", "8,650.00", "12/12/2026"})
-            EXPECT_NE(day_end.text.find(text), std::string::npos) << text << "\n" << day_end.text;
+            EXPECT_NE(day_end.text.find(fig(text)), std::string::npos) << text << "\n" << day_end.text;
         // by the hour: two invoices between 8 and 10, two between 10 and 12
         EXPECT_EQ(shown("frmhouly.labns8a"), "2");
-        EXPECT_EQ(shown("frmhouly.labs8a"), "2711.60");
+        EXPECT_EQ(shown("frmhouly.labs8a"), fig("2711.60"));
         EXPECT_EQ(shown("frmhouly.labns10a"), "2");
-        EXPECT_EQ(shown("frmhouly.labs10a"), "907.20");
+        EXPECT_EQ(shown("frmhouly.labs10a"), fig("907.20"));
 
         from_menu(frmmen().cmdmonth_end, "frmmonth", [&](ui::Form&) {
             auto& f = frmmonth();
@@ -761,14 +775,14 @@ protected:
             click(f.cmdprint);
             click(f.cmdexit);
         });
-        EXPECT_EQ(shown("frmmonth.labs"), "3,618.80 ");
-        EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), "3,618.80");
+        EXPECT_EQ(shown("frmmonth.labs"), fig("3,618.80 "));
+        EXPECT_EQ(shown("frmmonth.12/12/2026 sales"), fig("3,618.80"));
         {
             const report::PrintJob& month = report::printed_jobs().back();
             EXPECT_EQ(month.report_file, "D:\\tavrin\\Report\\month_report.rpt");
             const std::string day = line_of(month.text, "12/12/2026 ");
             for (const char* figure : {" 3,618.80 ", " 182.64 ", " 8,650.00 ", " 300.00 ", " 268.80 ", " 3,436.16 "})
-                EXPECT_NE(day.find(figure), std::string::npos) << figure << "\n" << month.text;
+                EXPECT_NE(day.find(fig(figure)), std::string::npos) << figure << "\n" << month.text;
             day_.jobs.push_back(month);
         }
 
@@ -795,11 +809,11 @@ protected:
             EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\seles_invoice_inv.rpt");
             for (const char* invoice : {"00001", "00003", "00004"}) {
                 const std::string line = line_of(list.text, std::string(" ") + invoice + " ");
-                EXPECT_EQ(line.find("10.00"), std::string::npos) << line << "\n" << list.text;
+                EXPECT_EQ(line.find(fig("10.00")), std::string::npos) << line << "\n" << list.text;
             }
-            EXPECT_NE(line_of(list.text, " 00002 ").find(" 10.00 "), std::string::npos) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, " 00002 "), " 182.64")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), " 182.64")) << list.text;
+            EXPECT_NE(line_of(list.text, " 00002 ").find(fig(" 10.00 ")), std::string::npos) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, " 00002 "), fig(" 182.64"))) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), fig(" 182.64"))) << list.text;
             day_.jobs.push_back(list);
         }
         from_menu(frmmen().cmdsales_returns_report, "frmsales_return_report", [&](ui::Form&) {
@@ -811,7 +825,7 @@ protected:
         auto printed_line = [&](const std::string& part) { return line_of(report::printed_jobs().back().text, part); };
         // the return, its refund and quantity, the invoice it came from
         EXPECT_TRUE(ends_with(printed_line("Alice Fernando"),
-                              "182.64         2 00002       12/12/2026          1,896.20        24"))
+                              fig("182.64         2 00002       12/12/2026          1,896.20        24")))
             << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_supply_report, "frmpuchase_report", [&](ui::Form&) {
             auto& f = frmpuchase_report();
@@ -820,10 +834,10 @@ protected:
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(printed_line("Acme Traders"),
-                              "5,600.00          60                                    0.00           0"))
+                              fig("5,600.00          60                                    0.00           0")))
             << report::printed_jobs().back().text;
         EXPECT_TRUE(
-            ends_with(printed_line("Best Goods"), "3,050.00          35 00001       12/12/2026           300.00           3"))
+            ends_with(printed_line("Best Goods"), fig("3,050.00          35 00001       12/12/2026           300.00           3")))
             << report::printed_jobs().back().text;
         from_menu(frmmen().cmdpuchase_returns_report, "frmpur_rtn_report", [&](ui::Form&) {
             auto& f = frmpur_rtn_report();
@@ -832,7 +846,7 @@ protected:
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(printed_line("Best Goods"),
-                              "300.00         3 00002       12/12/2026          3,050.00        35"))
+                              fig("300.00         3 00002       12/12/2026          3,050.00        35")))
             << report::printed_jobs().back().text;
         EXPECT_TRUE(boxes().empty()) << last_box_text();
     }
@@ -849,7 +863,7 @@ protected:
         EXPECT_EQ(column("SELECT DISTINCT sales_invoice FROM sale_invoice ORDER BY srno"), day_.documents["invoice"]);
         for (const auto& [number, net] : day_.invoice_net)
             EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice WHERE sales_invoice = '" + number + "'"),
-                      rt::num_text(shown_amount(net).to_double()))
+                      rt::num_text(rt::Currency::parse(net).to_double()))
                 << "invoice " << number;
 
         // the same, worked out again from the rows alone, and what the
@@ -858,19 +872,22 @@ protected:
         auto expect_none = [](const Problems& p, const std::string& what) {
             EXPECT_TRUE(p.empty()) << what << ":\n" << join(p);
         };
+        // the checks read what was shown and printed in C form
+        Shown shown_c;
+        for (const auto& [key, text] : day_.shown) shown_c[key] = rt::as_c(text);
         expect_none(check_database(db_file_), "stock, batches and documents");
-        expect_none(check_day_end(db_file_, day_end_shown(day_.shown, "2026/12/12")), "day end");
+        expect_none(check_day_end(db_file_, day_end_shown(shown_c, "2026/12/12")), "day end");
         for (const char* slot : {"8a", "10a", "12p", "2p"})
-            expect_none(check_hourly(db_file_, hourly_shown(day_.shown, "2026/12/12", slot)),
+            expect_none(check_hourly(db_file_, hourly_shown(shown_c, "2026/12/12", slot)),
                         std::string("hourly ") + slot);
-        expect_none(check_month_end(db_file_, month_end_shown(day_.shown, "2026/12/01", "2026/12/31")), "month end");
-        GrossProfitShown gp = gross_profit_shown(day_.shown);
+        expect_none(check_month_end(db_file_, month_end_shown(shown_c, "2026/12/01", "2026/12/31")), "month end");
+        GrossProfitShown gp = gross_profit_shown(shown_c);
         gp.invoices = gross_listed_;
         expect_none(check_gross_profit(db_file_, gp), "gross profit");
         expect_none(check_backup(db_file_, day_.manual_backup), "manual backup");
         expect_none(check_backup(db_file_, day_.exit_backup), "exit backup");
         for (const auto& [name, job] : receipts_)
-            expect_none(check_receipt(db_file_, job, name.substr(0, 5)), "receipt " + name);
+            expect_none(check_receipt(db_file_, c_form(job), name.substr(0, 5)), "receipt " + name);
     }
 
     // The next morning the first login files the stock as the day left it
@@ -890,12 +907,12 @@ protected:
             EXPECT_EQ(f.labs.Caption(), shown("frmday_end.labs"));
             click(f.cmdexit);
         });
-        EXPECT_EQ(shown("frmday_end.labbsv"), "6,190.00  ");
+        EXPECT_EQ(shown("frmday_end.labbsv"), fig("6,190.00  "));
         from_menu(frmmen().cmdmonth_end, "frmmonth", [&](ui::Form&) {
             auto& f = frmmonth();
             ui::ListItem day = f.lvmonth.FindItem("12/12/2026");
             ASSERT_TRUE(day);
-            EXPECT_EQ(day.SubItem(18), "6,190.00");
+            EXPECT_EQ(day.SubItem(18), fig("6,190.00"));
             click(f.cmdexit);
         });
         EXPECT_TRUE(boxes().empty()) << last_box_text();
@@ -960,7 +977,7 @@ protected:
                 close(m);  // the refusal keeps the tender window open
             });
             click(f.cmdsave);
-            EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='" + (in_stock - rt::Currency::parse("1")).text() + "'"});
+            EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='" + rt::shown_text(in_stock - rt::Currency::parse("1")) + "'"});
             ui::clear_shown_boxes();
             ASSERT_EQ(cart().size(), 1u);  // the cart is kept
             EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '00006'"), "0");
@@ -980,7 +997,7 @@ protected:
             EXPECT_TRUE(f.labsaved.Visible());
             EXPECT_EQ(f.labseles_invoice.Caption(), "00007");
             ASSERT_FALSE(report::printed_jobs().empty());
-            EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, report::printed_jobs().back(), "00006")),
+            EXPECT_EQ(shop_checks::join(shop_checks::check_receipt(db_file_, c_form(report::printed_jobs().back()), "00006")),
                       "");
             EXPECT_EQ(column("SELECT seles_invoice FROM seles_money ORDER BY srno DESC LIMIT 1"), Strings{"00006"});
             click(f.cmdexit);
@@ -1011,7 +1028,7 @@ protected:
             ASSERT_EQ(f.lvitem_i.Count(), 4);
             for (int i = 1; i <= 4; ++i) {
                 const std::string code = f.lvitem_i.Item(i).Text();
-                EXPECT_DOUBLE_EQ(rt::val(f.lvitem_i.Item(i).SubItem(2)), day_.stock[code]) << "item " << code;
+                EXPECT_DOUBLE_EQ(rt::val(rt::as_c(f.lvitem_i.Item(i).SubItem(2))), day_.stock[code]) << "item " << code;
             }
             keep(f, {&f.labtotal_item, &f.labsih_cost});
             click(f.cmdprint);
@@ -1050,7 +1067,7 @@ protected:
             click(f.cmdprint_last);
             const report::PrintJob& batches = report::printed_jobs().back();
             EXPECT_EQ(batches.report_file, "D:\\tavrin\\Report\\Stock_detels.rpt");
-            EXPECT_TRUE(ends_with(line_of(batches.text, "00002 "), " 10       55.00       85.00")) << batches.text;
+            EXPECT_TRUE(ends_with(line_of(batches.text, "00002 "), fig(" 10       55.00       85.00"))) << batches.text;
             EXPECT_EQ(line_of(batches.text, "00001 "), "") << batches.text;
             EXPECT_NE(batches.text.find("Batches: 1    Quantity in stock: 10"), std::string::npos) << batches.text;
             day_.jobs.push_back(batches);
@@ -1060,7 +1077,7 @@ protected:
             const report::PrintJob& list = report::printed_jobs()[report::printed_jobs().size() - 2];
             EXPECT_EQ(list.report_file, "D:\\tavrin\\Report\\Item_trnstion.rpt");
             // the stock value ends each line (the return's: 8 soaps at 55.00)
-            EXPECT_TRUE(ends_with(line_of(list.text, "14:00:00"), " 440.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "14:00:00"), fig(" 440.00"))) << list.text;
             day_.jobs.push_back(list);
         }
 
@@ -1072,14 +1089,14 @@ protected:
             Strings row{tea.Text()};
             for (int c = 1; c <= 8; ++c) row.push_back(tea.SubItem(c));
             EXPECT_EQ(row, (Strings{"  00103", "  Tea 100g", "  Acme Traders", "22     ", "12/12/2026", "30     ",
-                                    "20  ", "30     ", "600.00   "}));
+                                    "20  ", "30     ", fig("600.00   ")}));
             click(f.cmdprint);
             click(f.cmdexit);
         });
         {
             const report::PrintJob& list = report::printed_jobs().back();
             EXPECT_NE(line_of(list.text, "Tea 100g").find("Acme Traders"), std::string::npos) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "Tea 100g"), "600.00")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Tea 100g"), fig("600.00"))) << list.text;
             day_.jobs.push_back(list);
         }
 
@@ -1094,24 +1111,24 @@ protected:
         };
         from_menu(frmmen().cmdcustomers_report, "frmCustomers_Report", [&](ui::Form&) {
             auto& f = frmCustomers_Report();
-            EXPECT_EQ(rows(f.lvcustam), (Strings{"00001|1,355.40|112.95|12/12/2026", "00002|1,896.20|158.02|12/12/2026",
+            EXPECT_EQ(rows(f.lvcustam), figs(Strings{"00001|1,355.40|112.95|12/12/2026", "00002|1,896.20|158.02|12/12/2026",
                                                  "00003|367.20|30.60|12/12/2026"}));
             click(f.cmdprint);
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(line_of(report::printed_jobs().back().text, "Alice Fernando"),
-                              "1,896.20          158.02  12/12/2026"))
+                              fig("1,896.20          158.02  12/12/2026")))
             << report::printed_jobs().back().text;
         day_.jobs.push_back(report::printed_jobs().back());
         from_menu(frmmen().cmdsuppliers_report, "frmsupply_report", [&](ui::Form&) {
             auto& f = frmsupply_report();
             EXPECT_EQ(rows(f.lvsupply),
-                      (Strings{"00001|5,600.00|466.67|12/12/2026", "00002|3,050.00|254.17|12/12/2026"}));
+                      figs(Strings{"00001|5,600.00|466.67|12/12/2026", "00002|3,050.00|254.17|12/12/2026"}));
             click(f.cmdprint);
             click(f.cmdexit);
         });
         EXPECT_TRUE(
-            ends_with(line_of(report::printed_jobs().back().text, "Best Goods"), "3,050.00          254.17  12/12/2026"))
+            ends_with(line_of(report::printed_jobs().back().text, "Best Goods"), fig("3,050.00          254.17  12/12/2026")))
             << report::printed_jobs().back().text;
         day_.jobs.push_back(report::printed_jobs().back());
 
@@ -1140,9 +1157,9 @@ protected:
             // each invoice's line ends with its gross profit; the totals line
             // with the day's; the return of 00002 counts without its tax
             // (182.64 / 1.08 = 169.11), as its sales do
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), "1,020.89")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), " 205.00")) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), " 635.89")) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), fig("1,020.89"))) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), fig(" 205.00"))) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), fig(" 635.89"))) << list.text;
             day_.jobs.push_back(list);
         }
         EXPECT_TRUE(boxes().empty()) << last_box_text();

@@ -20,6 +20,7 @@
 #include "platform/devices/printers.h"
 #include "platform/report/template.h"
 #include "platform/ui/button_face.h"
+#include "platform/rt/number_rule.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
@@ -413,21 +414,43 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
         type(*b, twenty);
         EXPECT_EQ(b->Text(), b == &f.txtsih ? "9999999" : "999999999") << b->Name();
     }
-    // figures given from code that are no figure of the kind are refused at the save
+    // figures given whole (by dictation, an assistive tool) are read as a
+    // paste of them is: "12,75" is 12.75; one that no rule reads is refused
+    // at the save by its box's name, the box red and nothing written; an
+    // empty sell rate is the window's own refusal
     struct Case {
         const char* sell;
         const char* rol;
+        const char* said;  // "" when saved
     };
-    for (const Case& c : {Case{"12,50", "5"}, Case{"12.5", "100000000000000000000"}, Case{"", "5"}}) {
+    for (const Case& c : {Case{"12,75", "5", ""}, Case{"12.5", "100000000000000000000", "ROL Qty: \"1000"},
+                          Case{"12.5", "five", "ROL Qty: \"five\" is refused"},
+                          Case{"", "5", "Not Edit Item Please Try Again"}}) {
         f.txtitem_name.setText("Soap");
         f.txtsell_rete.setText(c.sell);
         f.txtsih.setText(c.rol);
         click(f.cmdsave);
-        EXPECT_EQ(last_box_text(), "Not Edit Item Please Try Again") << c.sell << " / " << c.rol;
-        EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/5");
+        if (*c.said) {
+            EXPECT_EQ(last_box_text().rfind(c.said, 0), 0u) << c.sell << " / " << c.rol << ": " << last_box_text();
+        } else {
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+        }
+        EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.75/5");
+        EXPECT_FALSE(ui::refused(f.txtsell_rete));
+        EXPECT_EQ(ui::refused(f.txtsih), std::string(c.said).rfind("ROL Qty", 0) == 0) << c.rol;
         ui::clear_shown_boxes();
         if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
     }
+    // on a comma desktop a figure given whole in its form is stored alike
+    rt::set_desktop_decimal_mark(',');
+    if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
+    f.txtsell_rete.setText("1.250,75");
+    f.txtsih.setText("7,5");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "1250.75/7.5");
+    rt::set_desktop_decimal_mark('.');
+    if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
     f.txtsell_rete.setText("1,250.50");
     f.txtsih.setText("7");
     click(f.cmdsave);

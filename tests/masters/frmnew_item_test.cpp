@@ -104,7 +104,8 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     f.txtrol_qty.setText("1..2");
     type(f.txtsell_rate, "4");
     enter(f);
-    EXPECT_EQ(f.txtrol_qty.BackColor(), ui::vbRed);
+    EXPECT_TRUE(ui::refused(f.txtrol_qty));
+    EXPECT_NE(last_box_text().find("\"1..2\" is refused"), std::string::npos) << last_box_text();
     EXPECT_EQ(f.lvnew_item.Count(), 0);
     EXPECT_EQ(f.txtitem_code.Text(), "00101");
 

@@ -8,6 +8,7 @@
 #include "form/common/invoice_reprint.h"
 #include "form/settings/frmsetting.h"
 #include "masters_support.h"
+#include "platform/rt/number_rule.h"
 
 using namespace testing_support;
 
@@ -100,11 +101,33 @@ TEST_F(HistoryTest, MoneyColumnsShowTwoDecimals) {
                 "VALUES ('00050', '00042', '00101', 1, 127.2, 10.5, 0, 1382, '1', 'sales1_print', '2026/12/05', "
                 "'09:00:00')");
     return_line("00009", "00050", "51.5");
+    // on a point desktop, and with the marks of a comma desktop
+    const std::pair<char, std::vector<std::string>> desktops[] = {
+        {'.', {"127.20  ", "10.50  ", ".00  ", "1,382.00  ", "51.50  "}},
+        {',', {"127,20  ", "10,50  ", ",00  ", "1.382,00  ", "51,50  "}}};
+    for (const auto& [mark, shown] : desktops) {
+        rt::set_desktop_decimal_mark(mark);
+        auto& h = open("00042");
+        ASSERT_EQ(h.lvcustmer.Count(), 1);
+        const ui::ListItem r = h.lvcustmer.Item(1);
+        EXPECT_EQ((std::vector<std::string>{r.SubItem(3), r.SubItem(4), r.SubItem(5), r.SubItem(6), r.SubItem(9)}),
+                  shown);
+        h.Unload();
+        settle();
+    }
+    rt::set_desktop_decimal_mark('.');
+}
+
+// A shop's name longer than the title's room is drawn whole on its one
+// line, never broken onto a second line that the list would cover.
+TEST_F(HistoryTest, ALongShopNameIsShownWholeOverTheList) {
+    ui::set_screen_size(1366, 768);
+    const std::string name = "The Corner Shop And General Stores Of Main Streets";  // 50 characters
+    name_shop(name);
     auto& h = open("00042");
-    ASSERT_EQ(h.lvcustmer.Count(), 1);
-    const ui::ListItem r = h.lvcustmer.Item(1);
-    EXPECT_EQ((std::vector<std::string>{r.SubItem(3), r.SubItem(4), r.SubItem(5), r.SubItem(6), r.SubItem(9)}),
-              (std::vector<std::string>{"127.20  ", "10.50  ", ".00  ", "1,382.00  ", "51.50  "}));
+    EXPECT_EQ(h.labhname.Caption(), name);
+    EXPECT_TRUE(h.labhname.OneLine());
+    EXPECT_EQ(drawn_whole_on_one_line(h.labhname), "");
 }
 
 TEST_F(HistoryTest, AnUnknownCodeSaysSo) {

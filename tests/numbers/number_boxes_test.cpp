@@ -44,6 +44,8 @@
 #include "form/stock/frmitem_inventry.h"
 #include "platform/rt/number_keys.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
+#include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 #include "sales/sale_support.h"
 
@@ -149,6 +151,7 @@ protected:
         std::string held;
         bool refused = false;
         std::vector<std::string> stored;
+        std::string shown;  // the figure as the window showed it: its list's cell, or the box
     };
     Outcome walk_one(const std::string& input, bool pasted);
 };
@@ -164,8 +167,15 @@ std::string text_of(ui::Control& c) {
     return "";
 }
 
-// A figure as a window shows it in a list or a box ("1,250.00 ", "5     ").
-std::optional<Currency> shown_figure(const std::string& text) {
+// The text of the last figure a drive read from a list ("" when it read the
+// box instead): what the window showed of the figure.
+std::string g_listed;
+
+// A figure as a window shows it in a list or a box ("1,250.00 ", "5     ",
+// "1.250,00 " on a comma desktop).
+std::optional<Currency> shown_figure(const std::string& shown) {
+    g_listed = rt::trim(shown);
+    const std::string text = rt::as_c(shown);
     if (auto q = rt::read_number(text, rt::number_rule(NumberKind::SignedQuantity))) return q;
     return rt::read_number(text, rt::number_rule(NumberKind::Money));
 }
@@ -203,8 +213,7 @@ std::optional<Currency> sale_quantity(NumberWalk& t, const Put& put) {
     enter(f);
     put(f.txtsell_qty);
     enter(f);
-    auto shown = f.lvseles.Count() ? std::optional<Currency>(Currency::parse(f.lvseles.Item(1).SubItem(2)))
-                                   : std::nullopt;
+    auto shown = f.lvseles.Count() ? shown_figure(f.lvseles.Item(1).SubItem(2)) : std::nullopt;
     click(f.cmdsave);
     return shown;
 }
@@ -564,7 +573,9 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         else type(box, input);
         out.held = text_of(box);
         out.refused = ui::refused(box);
-        EXPECT_TRUE(rt::number_entry_ok(out.held, rule)) << "the box holds '" << out.held << "'";
+        // the box shows its figure with the desktop's marks
+        const std::string held = rt::as_c(out.held);
+        EXPECT_TRUE(rt::number_entry_ok(held, rule)) << "the box holds '" << out.held << "'";
         if (input.empty()) return;
         if (const auto* t = dynamic_cast<const ui::TextBox*>(&box); t && t->Locked()) {
             // a locked box (a party's proposed code) takes no key at all: its
@@ -580,7 +591,7 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
             const auto* tb = dynamic_cast<const ui::TextBox*>(&box);
             const bool fits = !tb || tb->MaxLength() == 0 || int(p.entry.size()) <= tb->MaxLength();
             if (p.taken() && fits) {
-                EXPECT_EQ(out.held, p.entry) << "the paste of '" << input << "'";
+                EXPECT_EQ(held, p.entry) << "the paste of '" << input << "'";
                 EXPECT_FALSE(out.refused);
             } else {
                 EXPECT_EQ(out.held, was) << "a refused paste of '" << input << "' changed the box";
@@ -596,11 +607,13 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         // had when the first was refused; anything less shows the refusal
         std::string taken;
         for (char c : input) taken += char(rt::entry_char(char32_t(c), rule));
-        EXPECT_TRUE(out.held == was || taken.rfind(out.held, 0) == 0)
+        EXPECT_TRUE(out.held == was || taken.rfind(held, 0) == 0)
             << "the box holds '" << out.held << "' for '" << input << "' over '" << was << "'";
-        EXPECT_TRUE(out.held == taken || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
+        EXPECT_TRUE(held == taken || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
     };
+    g_listed.clear();
     const std::optional<Currency> shown = row.drive(*this, put);
+    out.shown = g_listed.empty() ? out.held : g_listed;
     EXPECT_TRUE(put_ran);
     for (const auto& b : boxes()) EXPECT_NE(b.text.rfind("Error: ", 0), 0u) << b.text;
     EXPECT_EQ(bad_figures(), std::vector<std::string>{});
@@ -671,6 +684,36 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
     fresh_shop();
     EXPECT_NE(walk_one(row.good, false).stored, std::vector<std::string>{});
 }
+// On a desktop whose decimal mark is the comma, a figure with decimals
+// typed as its user writes it ("12,75", a quantity "2,5") is stored as on
+// any desktop, and the window shows it so; typing back what the window
+// showed (its list's cell, or the box) is taken and stores the same figure.
+TEST_P(NumberWalk, OnACommaDesktopWhatIsShownIsTypedBack) {
+    const Row& row = kRows[GetParam()];
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    rt::set_desktop_decimal_mark(',', ".");
+    const rt::NumberRule rule = rt::number_rule(row.kind, row.code_digits);
+    const std::string input = row.kind == NumberKind::Money     ? "12,75"
+                              : row.kind == NumberKind::Percent ? "12,5"
+                              : rule.decimals > 0               ? "2,5"
+                                                                : row.good;
+    const Outcome first = walk_one(input, false);
+    EXPECT_FALSE(first.refused) << input << ": " << first.held;
+    ASSERT_NE(first.stored, std::vector<std::string>{}) << input << " was not stored";
+    if (rule.decimals > 0) {
+        for (const std::string& v : first.stored)
+            EXPECT_EQ(Currency::parse(v), Currency::parse(rt::as_c(input))) << v;
+        EXPECT_NE(first.shown.find(','), std::string::npos) << "shown '" << first.shown << "'";
+    }
+    SCOPED_TRACE("typed back as shown: '" + first.shown + "'");
+    fresh_shop();
+    const Outcome again = walk_one(first.shown, false);
+    EXPECT_FALSE(again.refused) << again.held;
+    EXPECT_EQ(again.stored, first.stored);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBox, NumberWalk, ::testing::Range(0, int(std::size(kRows))),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(kRows[i.param].window) + "_" + kRows[i.param].box;

@@ -1,6 +1,7 @@
 // The goods-received line checks, without a window.
 #include <gtest/gtest.h>
 
+#include "platform/rt/number_rule.h"
 #include "form/purchasing/purchase_lines.h"
 
 namespace {
@@ -36,8 +37,7 @@ TEST(GoodsReceivedLine, NewLineChecksRunInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.qty ? c.qty : "-") + " x " + (c.cost ? c.cost : "-") + " / " +
                      (c.sell ? c.sell : "-"));
-        const auto r = purchasing::check_new_line(n(c.qty), n(c.cost), n(c.sell), c.cost ? c.cost : "",
-                                                  c.sell ? c.sell : "");
+        const auto r = purchasing::check_new_line(n(c.qty), n(c.cost), n(c.sell));
         EXPECT_EQ(r.fault, c.fault);
         EXPECT_EQ(r.amount, Currency::parse(c.amount));
         // the shown figures come once the three figures passed
@@ -50,10 +50,26 @@ TEST(GoodsReceivedLine, NewLineChecksRunInOrder) {
 
 TEST(GoodsReceivedLine, CostAndSellAreComparedAsTheLineShowsThem) {
     // 10.001 is under 10.004, but the line shows both as 10.00
-    const auto r = purchasing::check_new_line(n("1"), n("10.004"), n("10.001"), "10.004", "10.001");
+    const auto r = purchasing::check_new_line(n("1"), n("10.004"), n("10.001"));
     EXPECT_EQ(r.fault, LineFault::None);
     EXPECT_EQ(*r.cost_shown, "10.00");
     EXPECT_EQ(*r.sell_shown, "10.00");
+    // on a comma desktop the line shows them with the comma
+    rt::set_desktop_decimal_mark(',');
+    const auto comma = purchasing::check_new_line(n("1"), n("1250.5"), n("1300"));
+    rt::set_desktop_decimal_mark('.');
+    EXPECT_EQ(*comma.cost_shown, "1250,50");
+    EXPECT_EQ(*comma.sell_shown, "1300,00");
+}
+
+// A figure's text is formatted only when it reads exactly as a figure: a
+// text in another form stays as it is for its box to read ("12,75" is never
+// taken for 1275).
+TEST(GoodsReceivedLine, OnlyATextThatReadsExactlyIsFormatted) {
+    struct Case { const char* text; const char* formatted; };
+    for (const Case c : {Case{"1250.5", "1,250.50"}, {"1,250.5", "1,250.50"}, {"12,75", "12,75"}, {"", ""},
+                         {"abc", "abc"}})
+        EXPECT_EQ(purchasing::formatted(c.text, "###,###.00"), c.formatted) << c.text;
 }
 
 struct MergeCase {

@@ -328,22 +328,38 @@ TEST_F(PurchaseReturn, FiguresNoReturnCanHoldAreRefused) {
     for (const std::string& pasted : bad) typed_as_pasted(f.labreturn, pasted);
     focus(f.txtitemcode);
     tick(f, "Timer1");
-    for (const char* given : {"1250", "1300", "abc", "1e308", "12,50"}) {
+    // the whole return or more: the window's words, the box emptied; no
+    // figure at all: the box named and red, its text left to correct
+    struct Given { const char* text; const char* said; const char* left; };
+    for (const Given g : {Given{"1250", "Adjustment Amount Not Vailed", ""},
+                          {"1300", "Adjustment Amount Not Vailed", ""},
+                          {"abc", "Adjustment: \"abc\" is refused", "abc"},
+                          {"1e308", "Adjustment: \"1e308\" is refused", "1e308"}}) {
         ui::clear_shown_boxes();
-        f.labreturn.setText(given);
+        focus(f.txtitemcode);  // a refusal by name put the focus in the box
+        f.labreturn.setText(g.text);
         click(f.cmdsave);
-        EXPECT_EQ(box_texts(), (Strings{"Adjustment Amount Not Vailed"})) << given;
-        EXPECT_EQ(f.labreturn.Text(), "") << given;
-        EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ") << given;
-        EXPECT_EQ(count("puchase_return"), 0) << given;
-        EXPECT_EQ(f.lvpuchase_return.Count(), 1) << given;
+        ASSERT_EQ(boxes().size(), 1u) << g.text;
+        EXPECT_EQ(box_texts()[0].rfind(g.said, 0), 0u) << g.text << ": " << box_texts()[0];
+        EXPECT_EQ(f.labreturn.Text(), g.left) << g.text;
+        EXPECT_EQ(f.labnet_amount.Caption(), "1,250.00 ") << g.text;
+        EXPECT_EQ(count("puchase_return"), 0) << g.text;
+        EXPECT_EQ(f.lvpuchase_return.Count(), 1) << g.text;
     }
+    f.labreturn.setText("");
     ui::clear_shown_boxes();
     add_line(f, "104", "9999999");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(f.lvpuchase_return.Count(), 1);
     EXPECT_EQ(f.TXTRTN_QTY.BackColor(), ui::vbRed);
     EXPECT_EQ(f.lavtotal_return_amount.Caption(), "1,250.00 ");
+    // "12,50" given whole is read as it would be typed or pasted: 12.50 off
+    focus(f.labreturn);
+    f.labreturn.setText("12,50");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.labnet_amount.Caption(), "1,237.50 ");
+    click(f.cmdsave);
+    EXPECT_EQ(column("SELECT returnmoney FROM puchase_return"), Strings{"12.5"}) << last_box_text();
 }
 
 // ---- saving --------------------------------------------------------------------------------------

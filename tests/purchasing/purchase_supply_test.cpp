@@ -341,7 +341,8 @@ TEST_F(PurchaseSupply, ALineCarriesItsCostCodeAmountAverageAndSellRate) {
     type(f, "1300");
     enter(f);
     ASSERT_EQ(f.lvpuchase.Count(), 1);
-    EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "B,CFA.AA", "2", "1,250.00", "2,500.00", "6.50", "1300.00"}));
+    // the sell rate grouped as the cost and the amount are
+    EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "B,CFA.AA", "2", "1,250.00", "2,500.00", "6.50", "1,300.00"}));
     EXPECT_EQ(f.labtotal_puchase.Caption(), "2,500.00 ");
     EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "2");
     EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);

@@ -2,6 +2,7 @@
 // preview window, selections and totals, and the errors windows report.
 #include <QImage>
 #include <QWidget>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "platform/report/formula.h"
 #include "platform/report/receipt.h"
 #include "platform/report/template.h"
+#include "platform/rt/number_rule.h"
 #include "report_support.h"
 
 using namespace report;
@@ -52,6 +54,37 @@ TEST_F(Receipt, ThreeLineInvoiceToTextHasEveryLineTheTotalsAndTheFooter) {
     EXPECT_FALSE(has(text, "Tea Leaves")) << "the selection keeps invoice 00002 out";
     EXPECT_FALSE(has(text, "Balance")) << "a counter receipt shows no cash tendered";
     for (const auto& line : doc.pages.at(0).lines) EXPECT_LE(line.text.size(), 42u) << line.text;
+}
+
+// On a comma desktop the receipt carries the same figures in the desktop's
+// form (a quantity 1,234, amounts 1.250,00) and every other text as it is:
+// with the marks between digits turned back it is the point desktop's
+// receipt, character for character.
+TEST_F(Receipt, OnACommaDesktopEveryFigureIsPrintedWithItsMarks) {
+    add_sales();
+    conn().exec("UPDATE sale_invoice SET sale_qty = 1.234 WHERE item = '00103'");
+    auto receipt = [&] {
+        ReportEngine e;
+        receipt_request(e, "16");
+        return to_text(e.build());
+    };
+    const std::string point = receipt();
+    rt::set_desktop_decimal_mark(',');
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    const std::string comma = receipt();
+    for (const char* part : {"2 x 1.250,00", "2.500,00", "1,234 x 225,00", "277,65", "3.175,00", "158,75",
+                             "3.283,75", "Thank you, come again!", "Date: 12/12/2026", "Time: 10:30:05"})
+        EXPECT_TRUE(has(comma, part)) << part << "\n" << comma;
+    std::string back_to_point = comma;
+    for (std::size_t i = 1; i + 1 < back_to_point.size(); ++i) {
+        char& c = back_to_point[i];
+        if ((c == '.' || c == ',') && std::isdigit(static_cast<unsigned char>(back_to_point[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(back_to_point[i + 1])))
+            c = c == '.' ? ',' : '.';
+    }
+    EXPECT_EQ(back_to_point, point);
 }
 
 TEST_F(Receipt, EachLayoutShowsOnlyItsParts) {

@@ -11,6 +11,7 @@
 #include "form/reports/frmseles_invoice_report.h"
 #include "platform/report/document.h"
 #include "platform/report/preview.h"
+#include "platform/rt/number_rule.h"
 
 using namespace testing_support;
 using doclist_test::DocListTest;
@@ -86,6 +87,36 @@ TEST_F(InvoiceList, LoadListsEveryInvoiceWithTotals) {
     rt::advance_clock(61);
     tick(f, "tt1");
     EXPECT_EQ(f.labtime.Caption(), "09:06:01");
+}
+
+// Ten-digit totals under the list on a 1366-pixel screen: the totals are
+// drawn in one size, each whole on its line, the widest setting the size
+// for the small ones too; the list's totals with the desktop's marks.
+TEST_F(InvoiceList, TotalsAreDrawnWholeInOneSize) {
+    ui::set_screen_size(1366, 768);
+    rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 5, 0}});
+    invoice("00001", "C1", "2024/03/18", "1234567890.12");
+    add(doclist::invoices(), Line{.number = "00002", .party = "C2", .date = "2024/03/19", .amount = "5",
+                                  .extra = "1"});
+    add(doclist::sales_returns(), Line{.number = "R1", .party = "C1", .amount = "20", .qty = "2", .link = "00001"});
+    for (char mark : {'.', ','}) {
+        rt::set_desktop_decimal_mark(mark);
+        auto& f = open();
+        ui::Label* totals[] = {&f.labtotal_amount, &f.labtex_amount,        &f.labgross_amount,
+                               &f.labDiscount,     &f.labnet_inv_amount,    &f.labseles_retun_amount,
+                               &f.labseles_retun_qty};
+        EXPECT_EQ(f.labtotal_amount.Caption(), mark == '.' ? "1,234,567,895.12" : "1.234.567.895,12");
+        EXPECT_EQ(f.labtex_amount.Caption(), mark == '.' ? "1.00" : "1,00");
+        for (ui::Label* l : totals) {
+            EXPECT_EQ(drawn_whole_on_one_line(*l), "") << l->Name();
+            EXPECT_FLOAT_EQ(l->ShownFontSize(), f.labtotal_amount.ShownFontSize()) << l->Name() << " " << l->Caption();
+        }
+        // the ten-digit total needed a smaller type than the labels' own
+        EXPECT_LT(f.labtotal_amount.ShownFontSize(), float(f.labtex_amount.FontSize()));
+        f.Unload();
+        settle();
+    }
+    rt::set_desktop_decimal_mark('.');
 }
 
 // The print right fails closed: no row or an unreadable value says "no

@@ -200,7 +200,7 @@ TEST(NumberRule, TheDesktopsDecimalMarkFollowsItsLocale) {
     // on a comma desktop a comma before three decimals is a quantity's point
     rt::set_desktop_decimal_mark(',');
     EXPECT_EQ(rt::read_paste("1,234", rt::number_rule(NumberKind::Quantity)).entry, "1.234");
-    EXPECT_NE(rt::read_paste("1.234", rt::number_rule(NumberKind::Quantity)).refusal.find("could be 1234 or 1.234"),
+    EXPECT_NE(rt::read_paste("1.234", rt::number_rule(NumberKind::Quantity)).refusal.find("could be 1234 or 1,234"),
               std::string::npos);
 }
 

@@ -8,6 +8,7 @@
 #include "form/masters/frmcustmer_histry.h"
 #include "form/masters/frmitem_search.h"
 #include "form/sales/frmseles.h"
+#include "platform/ui/number_box.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -453,6 +454,8 @@ TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
     EXPECT_EQ(f.labcon_qty.Caption(), "5");
 }
 
+// A quantity of 0 or less turns the code red; a text that is no figure
+// at all (set whole, as dictation sets it) is refused by the box's name.
 TEST_F(SaleWindow, ANewLineNeedsAQuantityAboveZero) {
     auto& f = open_sale();
     for (const char* qty : {"-2", "abc", "0", "1..2"}) {
@@ -461,7 +464,13 @@ TEST_F(SaleWindow, ANewLineNeedsAQuantityAboveZero) {
         enter(f);
         f.txtsell_qty.setText(qty);
         enter(f);
-        EXPECT_EQ(f.txtitemcode.BackColor(), ui::vbRed) << qty;
+        if (std::string(qty) == "abc" || std::string(qty) == "1..2") {
+            EXPECT_TRUE(ui::refused(f.txtsell_qty)) << qty;
+            EXPECT_EQ(box_texts().back().rfind(std::string("Sale Qty: \"") + qty + "\" is refused", 0), 0u)
+                << box_texts().back();
+        } else {
+            EXPECT_EQ(f.txtitemcode.BackColor(), ui::vbRed) << qty;
+        }
         EXPECT_TRUE(cart_codes().empty()) << qty;
     }
     type(f.txtitemcode, "");

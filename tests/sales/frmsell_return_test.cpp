@@ -224,15 +224,23 @@ TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
 TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
     sold("00042", "002", "101", "5", "250", "1000");
     auto& f = open();
-    for (const char* qty : {"", "0", "-1", "two", "1e308", "12,50", "99999999999"}) {
+    // a text set whole is read as a paste of it is: one that is no
+    // quantity is refused by the box's name; "12,50" is 12.50, more than
+    // was sold
+    struct Case { const char* qty; const char* said; };
+    for (const Case c : {Case{"", "Not Vaild Return Qty"}, {"0", "Not Vaild Return Qty"},
+                         {"-1", "Rtn Qty: \"-1\" is refused: this box takes no minus sign"},
+                         {"two", "Rtn Qty: \"two\" is refused: it is not a quantity"},
+                         {"1e308", "Rtn Qty: \"1e308\" is refused: it is not a quantity"},
+                         {"12,50", "SOld Qty    5"},
+                         {"99999999999", "Rtn Qty: \"99999999999\" is refused: this box takes a quantity up to"}}) {
         focus(f.txtitemcode);
         type(f.txtitemcode, "101");
         enter(f);
         enter(f);
-        f.TXTRTN_QTY.setText(qty);
+        f.TXTRTN_QTY.setText(c.qty);
         enter(f);
-        EXPECT_EQ(box_texts().back(), "Not Vaild Return Qty") << qty;
-        EXPECT_EQ(boxes().back().title, "message");
+        EXPECT_EQ(box_texts().back().rfind(c.said, 0), 0u) << c.qty << ": " << box_texts().back();
     }
     EXPECT_EQ(f.lvseles_return.Count(), 0);
     // typed or pasted alike, the box takes such a text up to its first

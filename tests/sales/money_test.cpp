@@ -12,6 +12,7 @@
 #include "form/domain/database.h"
 #include "form/domain/sale_posting.h"
 #include "form/sales/frmmoney.h"
+#include "platform/ui/number_box.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
 #include "platform/devices/printers.h"
@@ -638,9 +639,10 @@ TEST_F(CashTender, TheNextSaleFindsTheWindowUsedAgainAsANewOne) {
         auto& m = frmmoney();
         as_made = state_of(m);
         m.window()->setProperty("sold", true);
-        m.cmb50.setText("x");  // set from code: no count, Save turns the box red
+        m.cmb50.setText("x");  // set whole: no count, Save names the box and turns it red
         click(m.cmdsave);
-        ASSERT_EQ(m.cmb50.BackColor(), ui::vbRed);
+        ASSERT_TRUE(ui::refused(m.cmb50));
+        EXPECT_EQ(box_texts().back().rfind("Count of 50: \"x\" is refused", 0), 0u) << box_texts().back();
         m.cmb50.setText("0");
         click(m.lablag);  // the notes shown: the window wide
         focus(m.cmb1000);

@@ -214,24 +214,34 @@ TEST_F(NumbersTest, APasteGoesInAsTyped) {
 }
 
 // Whatever reached a box, a next number is 1 to 9 digits: otherwise the box
-// turns red and nothing is written.
+// turns red and nothing is written. A text set whole that is no code at all
+// is refused by the box's name, as a paste of it would be.
 TEST_F(NumbersTest, OnlyPlainNumbersAreSaved) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNumbers);
-    const char* bad[] = {"abc", "-5", "", "1e5", "12345678901234567890123", "1,000", " 7", "1234567890"};
-    for (const char* text : bad) {
-        SCOPED_TRACE(std::string("'") + text + "'");
-        for (ui::TextBox* b : {&s().txtsales_invoice, &s().txtsales_return, &s().txtpuchesesupply,
-                               &s().txtpucheses_retun, &s().txtcustomer_code, &s().txtsupplyer_code})
-            b->setText("00001");
+    struct Bad { const char* text; bool named; };
+    const Bad bad[] = {{"abc", true}, {"-5", true}, {"", false}, {"1e5", true}, {"12345678901234567890123", true},
+                       {"1,000", false}, {" 7", false}, {"1234567890", true}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(std::string("'") + b.text + "'");
+        ui::clear_shown_boxes();
+        for (ui::TextBox* box : {&s().txtsales_invoice, &s().txtsales_return, &s().txtpuchesesupply,
+                                 &s().txtpucheses_retun, &s().txtcustomer_code, &s().txtsupplyer_code})
+            box->setText("00001");
         s().txtinventry.setText("101");
-        s().txtpucheses_retun.setText(text);
+        s().txtpucheses_retun.setText(b.text);
         click(s().cmdsaven);
         EXPECT_EQ(count("setting_numer"), 1);  // set-up's row alone
-        EXPECT_EQ(s().txtpucheses_retun.BackColor(), ui::vbRed);
-        EXPECT_EQ(s().txtsales_invoice.BackColor(), ui::vbWhite);
-        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        if (b.named) {
+            EXPECT_TRUE(ui::refused(s().txtpucheses_retun));
+            EXPECT_EQ(last_box_text().rfind(std::string("Purcheses Return: \"") + b.text + "\" is refused", 0), 0u)
+                << last_box_text();
+        } else {
+            EXPECT_EQ(s().txtpucheses_retun.BackColor(), ui::vbRed);
+            EXPECT_EQ(s().txtsales_invoice.BackColor(), ui::vbWhite);
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+        }
     }
     s().txtpucheses_retun.setText("000000001");
     click(s().cmdsaven);
@@ -241,12 +251,13 @@ TEST_F(NumbersTest, OnlyPlainNumbersAreSaved) {
 }
 
 // A price is a number from 0 up that the money columns hold; anything else
-// is "Not Valued" and goes nowhere.
+// goes nowhere: a text set whole that is no figure is refused by the box's
+// name, as a paste of it would be; "12,50" set whole is 12.50.
 TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageNonItem);
-    for (const char* cost : {"-5", "1e308", "1000000000000000", "12abc", "1e5", "12,50"}) {
+    for (const char* cost : {"-5", "1e308", "1000000000000000", "12abc", "1e5"}) {
         SCOPED_TRACE(cost);
         s().txtitem_code.setText("7");
         s().txtitem.setText("Bag");
@@ -256,7 +267,8 @@ TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
         focus(s().txtsell_price);
         ui::clear_shown_boxes();
         enter(s());
-        EXPECT_EQ(box_texts(), Strings{"Not Valued"});
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(box_texts()[0].rfind(std::string("Cost Price: \"") + cost + "\" is refused", 0), 0u) << box_texts()[0];
         EXPECT_EQ(s().lvnon_item1.Count(), 0);
     }
     ui::clear_shown_boxes();
@@ -274,6 +286,17 @@ TEST_F(NumbersTest, NonInventoryPricesAreCheckedAtTheSave) {
     s().lvnon_item1.Item(1).setSubItem(3, "1.00");
     click(s().cmdsave_non);
     EXPECT_EQ(value("SELECT cost_price FROM non_item"), "100000");
+    ui::clear_shown_boxes();
+    s().txtitem_code.setText("8");
+    s().txtitem.setText("Box");
+    s().txtcost_price.setText("12,50");
+    s().txtsell_price.setText("13");
+    focus(s().txtitem);
+    focus(s().txtsell_price);
+    enter(s());
+    click(s().cmdsave_non);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT cost_price FROM non_item WHERE item_code = '8'"), "12.5");
 }
 
 // A code deleted from the non-inventory items and entered again keeps one

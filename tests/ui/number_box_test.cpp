@@ -186,6 +186,7 @@ TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
 // it refuses "1,234" on a point desktop, and takes the desktop's own comma
 // before three decimals as the point. Boxes of fewer decimals refuse both
 // as everywhere; grouped figures and short decimals are taken as anywhere.
+// The box shows what it took with the desktop's comma.
 TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBox) {
     struct MarkBack {
         ~MarkBack() { rt::set_desktop_decimal_mark('.'); }
@@ -193,16 +194,16 @@ TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBo
     rt::set_desktop_decimal_mark(',');
     struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; };
     const Case cases[] = {
-        {&frmnumtest::txtqty, {"1.234", "1.23", true},
-         "\"1.234\" is refused: it could be 1234 or 1.234; write it without the separator, or with a comma for "
+        {&frmnumtest::txtqty, {"1.234", "1,23", true},
+         "\"1.234\" is refused: it could be 1234 or 1,234; write it without the separator, or with a comma for "
          "the decimals"},
-        {&frmnumtest::txtsigned, {"-12.500", "-12.50", true}, "it could be -12500 or -12.500"},
-        {&frmnumtest::txtqty, {"1,234", "1.234", false, "1.234"}, ""},
-        {&frmnumtest::txtqty, {"1.5", "1.5", false, "1.5"}, ""},
-        {&frmnumtest::txtqty, {"1.234,5", "1.23", true, "1234.5"}, ""},  // typed, "1.234" is refused at its 4
-        {&frmnumtest::txtmoney, {"1.234", "1.23", true}, "\"1.234\" is refused: it could be 1234 or 1.234"},
-        {&frmnumtest::txtmoney, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
-        {&frmnumtest::txtmoney, {"12,50", "12.50", false, "12.50"}, ""},
+        {&frmnumtest::txtsigned, {"-12.500", "-12,50", true}, "it could be -12500 or -12,500"},
+        {&frmnumtest::txtqty, {"1,234", "1,234", false, "1,234"}, ""},
+        {&frmnumtest::txtqty, {"1.5", "1,5", false, "1,5"}, ""},
+        {&frmnumtest::txtqty, {"1.234,5", "1,23", true, "1234,5"}, ""},  // typed, "1.234" is refused at its 4
+        {&frmnumtest::txtmoney, {"1.234", "1,23", true}, "\"1.234\" is refused: it could be 1234 or 1,234"},
+        {&frmnumtest::txtmoney, {"1,234", "1,23", true}, "\"1,234\" is refused: it could be 1234 or 1,234"},
+        {&frmnumtest::txtmoney, {"12,50", "12,50", false, "12,50"}, ""},
     };
     auto& f = frmnumtest();
     for (const Case& c : cases) {
@@ -222,6 +223,103 @@ TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBo
     rt::set_desktop_decimal_mark('.');
     enter_both_ways(f.txtqty, {"1.234", "1.234", false, "1.234"});
     enter_both_ways(f.txtqty, {"1,234", "1.23", true});
+}
+
+// On a comma desktop a box shows and reads its figure with the desktop's
+// marks: a figure the window writes in that form reads as it shows, what is
+// shown typed back is taken, and a text set whole (as an assistive tool or
+// dictation sets a box's text) is read as a paste is. The window's KeyPress
+// still sees the point.
+TEST_F(NumberBoxes, OnACommaDesktopABoxShowsAndReadsTheDesktopsForm) {
+    struct MarkBack {
+        ~MarkBack() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    rt::set_desktop_decimal_mark(',');
+    auto& f = frmnumtest();
+    struct Case { ui::TextBox frmnumtest::*box; const char* written; std::optional<Currency> value; };
+    const Case cases[] = {
+        {&frmnumtest::txtmoney, "1.250,00", Currency(1250)},
+        {&frmnumtest::txtmoney, "12,75", Currency::parse("12.75")},
+        {&frmnumtest::txtmoney, " 999.999.999,99 ", Currency::parse("999999999.99")},
+        {&frmnumtest::txtqty, "1,234", Currency::parse("1.234")},
+        {&frmnumtest::txtqty, "1.234", Currency(1234)},  // the desktop groups with the point
+        {&frmnumtest::txtsigned, "-0,5", Currency::parse("-0.5")},
+        {&frmnumtest::txtmoney, "12.50", Currency::parse("12.50")},  // a lone point: read as a paste is
+        {&frmnumtest::txtmoney, "12,5,0", std::nullopt},
+        {&frmnumtest::txtmoney, "1.25,00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ui::TextBox& box = f.*c.box;
+        box.setText(c.written);
+        EXPECT_EQ(box.Text(), c.written);
+        EXPECT_EQ(box.Number(), c.value) << c.written;
+    }
+    // what the box shows, typed back, is taken as the same figure
+    for (auto [box, typed] : {std::pair<ui::TextBox*, const char*>{&f.txtqty, "1,234"}, {&f.txtmoney, "12,75"},
+                              {&f.txtsigned, "-0,5"}, {&f.txtmoney, "0,05"}}) {
+        box->setText(typed);
+        const std::string shown = box->Text();
+        const auto figure = box->Number();
+        box->setText("");
+        type(*box, shown);
+        EXPECT_EQ(box->Text(), shown);
+        EXPECT_FALSE(ui::refused(*box)) << ui::refusal_reason(*box);
+        EXPECT_EQ(box->Number(), figure) << shown;
+    }
+    // a point typed goes in as the desktop's comma; the window's KeyPress sees a point
+    f.keys.clear();
+    f.txtfilter.setText("");
+    type(f.txtfilter, "2.25");
+    EXPECT_EQ(f.txtfilter.Text(), "2,2");  // the window refuses fives
+    EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '2', '5'}));
+    // deleting a digit before the comma of a written figure drops its grouping
+    f.txtmoney.setText("1.250,00");
+    focus(f.txtmoney);
+    f.txtmoney.setSelStart(5);
+    key(f.txtmoney, ui::vbKeyBack);
+    EXPECT_EQ(f.txtmoney.Text(), "125,00");
+    EXPECT_EQ(f.txtmoney.Number(), Currency(125));
+    // a paste goes in as the desktop writes it
+    f.txtmoney.setText("");
+    paste(f.txtmoney, "1,234.50");
+    EXPECT_EQ(f.txtmoney.Text(), "1234,50");
+    EXPECT_EQ(f.txtmoney.Number(), Currency::parse("1234.5"));
+}
+
+// A text set whole that no rule reads (dictation, an assistive tool, a
+// window's text) is refused where it is used: red, and named by the
+// message of Enter and of the save, which add and save nothing; one set
+// past the box's own checks shows red at once. On a point desktop "12,75"
+// set whole is read as a paste of it is: 12.75.
+TEST_F(NumberBoxes, ATextSetWholeIsReadAsAPasteOrRefusedByName) {
+    auto& f = frmnumtest();
+    ui::setFigureName(f.txtmoney, "Sell Rate");
+    f.txtmoney.setText("12,75");
+    EXPECT_EQ(f.txtmoney.Number(), Currency::parse("12.75"));
+    EXPECT_FALSE(ui::refused_entry(f));
+    f.txtmoney.setText("12,7x");
+    EXPECT_EQ(f.txtmoney.Number(), std::nullopt);
+    EXPECT_FALSE(ui::refused(f.txtmoney));  // written from code: shown as written...
+    EXPECT_TRUE(ui::refused_entry(f));       // ...and refused by name where it is used
+    EXPECT_TRUE(ui::refused(f.txtmoney));
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_EQ(boxes().back().text.rfind("Sell Rate: \"12,7x\" is refused: it is not a figure up to 999,999,999.99", 0),
+              0u) << boxes().back().text;
+    // Enter in it says so again and goes no further
+    const std::size_t said = boxes().size();
+    enter(f);
+    EXPECT_EQ(boxes().size(), said + 1);
+    // the figure corrected: nothing to refuse
+    f.txtmoney.setText("12.75");
+    EXPECT_FALSE(ui::refused(f.txtmoney));
+    EXPECT_FALSE(ui::refused_entry(f));
+    // past the layer (an input method, an assistive tool's text): red at once
+    static_cast<QLineEdit*>(f.txtqty.widget())->setText("two");
+    EXPECT_TRUE(ui::refused(f.txtqty));
+    EXPECT_EQ(f.txtqty.Number(), std::nullopt);
+    static_cast<QLineEdit*>(f.txtqty.widget())->setText("2,5");
+    EXPECT_FALSE(ui::refused(f.txtqty));
+    EXPECT_EQ(f.txtqty.Number(), Currency::parse("2.5"));
 }
 
 // A second decimal mark typed is named as the key typed, and why.

@@ -449,6 +449,61 @@ TEST_F(UiLayer, ListViewRowsAddedWithTheirCellsReadAsRowsFilledCellByCell) {
     }
 }
 
+// A long list holds less: the texts of a repeating column once for all
+// rows, a second cell the same as the first once, no empty cells at a row's
+// end. What the rows give, find, sort by and change reads as given.
+TEST_F(UiLayer, ListViewRowsHeldSmallReadAsGiven) {
+    auto& f = frmtest();
+    auto& lv = f.lvcart;
+    const int columns = lv.ColumnCount();
+    ASSERT_GE(columns, 4);
+    lv.setRepeatingColumn(2);
+    struct Given { std::string text, twin, name, last; };
+    const std::vector<Given> given = {
+        {"00003", "00003", "Cash Customer", ""}, {"00001", "00001", "Ann", "9.50"},
+        {"00002", "x2", "Cash Customer", ""},    {"00004", "00004", "M\xc3\xbcller", ""},
+        {"00005", "00005", "", ""},              {"00006", "", "Ann", ""},
+    };
+    auto cells = [&](const Given& g) {
+        std::vector<std::string> sub(std::size_t(columns - 1));
+        sub[0] = g.twin;
+        sub[1] = g.name;
+        sub[2] = g.last;
+        return sub;
+    };
+    auto reads_as_given = [&](const std::string& when) {
+        ASSERT_EQ(lv.Count(), int(given.size())) << when;
+        for (const Given& g : given) {
+            ui::ListItem row = lv.FindItem(g.text, ui::lvwWhole);
+            ASSERT_TRUE(row.valid()) << when << " " << g.text;
+            EXPECT_EQ(row.SubItem(1), g.twin) << when << " " << g.text;
+            EXPECT_EQ(row.SubItem(2), g.name) << when << " " << g.text;
+            EXPECT_EQ(row.SubItem(3), g.last) << when << " " << g.text;
+            for (int c = 4; c < columns; ++c) EXPECT_EQ(row.SubItem(c), "") << when << " " << g.text;
+        }
+    };
+    for (const Given& g : given) lv.Add(g.text, cells(g));
+    reads_as_given("added");
+    // sorted by the repeating column, case ignored, equal names in their order
+    lv.setSortKey(2);
+    lv.setSorted(true);
+    std::vector<std::string> order;
+    for (int i = 1; i <= lv.Count(); ++i) order.push_back(lv.Item(i).Text());
+    EXPECT_EQ(order, (std::vector<std::string>{"00005", "00001", "00006", "00003", "00002", "00004"}));
+    lv.setSorted(false);
+    // a cell changed changes that cell alone
+    lv.FindItem("00003", ui::lvwWhole).setSubItem(2, "Bob");
+    lv.FindItem("00001", ui::lvwWhole).setText("00007");
+    EXPECT_EQ(lv.FindItem("00007", ui::lvwWhole).SubItem(1), "00001");
+    EXPECT_EQ(lv.FindItem("00002", ui::lvwWhole).SubItem(2), "Cash Customer");
+    EXPECT_EQ(lv.FindItem("00003", ui::lvwWhole).SubItem(2), "Bob");
+    EXPECT_EQ(lv.FindItem("00006", ui::lvwWhole).SubItem(2), "Ann");
+    // emptied and filled again: the same texts read alike
+    lv.Clear();
+    for (const Given& g : given) lv.Add(g.text, cells(g));
+    reads_as_given("filled again");
+}
+
 TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
     auto& f = frmtest();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {9, 5, 7}});
