@@ -450,6 +450,7 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "1250.75/7.5");
     rt::set_desktop_decimal_mark('.');
+    f.cc();  // listed again with the point desktop's marks
     if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
     f.txtsell_rete.setText("1,250.50");
     f.txtsih.setText("7");
