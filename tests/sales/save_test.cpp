@@ -861,7 +861,9 @@ TEST_F(SaleSave, ABackupFolderThatIsNotThereIsSaidOnceAndAgainAfterABackupThatWo
         EXPECT_EQ(count("sale_invoice"), ++saved);
         EXPECT_EQ(f.lvseles.Count(), 0);
         const std::string file = f.labseles_invoice.Caption() + ".dat";  // named by the pending number
-        if (*s.backed_up) EXPECT_TRUE(fs::exists(dir_.file(std::string(s.backed_up) + "/" + file)));
+        if (*s.backed_up) {
+            EXPECT_TRUE(fs::exists(dir_.file(std::string(s.backed_up) + "/" + file)));
+        }
         EXPECT_EQ(f.labbackup.Visible(), !s.line.empty());
         EXPECT_EQ(f.labbackup.Caption(), s.line);
         EXPECT_EQ(box_texts(), Strings{});
