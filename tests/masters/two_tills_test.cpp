@@ -18,9 +18,9 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // Another program on the same shop: its own connection to the data source.
-struct Till {
+struct OtherTill {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    OtherTill() { c.open("DSN=" + dsn_name); }
 };
 
 // One entry window as the user drives it.
@@ -139,7 +139,7 @@ protected:
 
     // What the other till's window saves: one row per name, under the codes
     // its own window showed. Returns the codes saved.
-    static Strings other_saves(Till& b, docno::Kind kind, const Strings& codes, const Strings& names) {
+    static Strings other_saves(OtherTill& b, docno::Kind kind, const Strings& codes, const Strings& names) {
         const masters::SaveStamp stamp{"Admin", "2026/12/14", "10:00:00"};
         std::vector<masters::Saved> saved;
         if (kind == docno::Kind::StockItem) {
@@ -156,7 +156,7 @@ protected:
         return out;
     }
     // What the other till's window proposes now.
-    static std::string other_proposes(Till& b, docno::Kind kind) { return masters::proposal(b.c, kind, {}); }
+    static std::string other_proposes(OtherTill& b, docno::Kind kind) { return masters::proposal(b.c, kind, {}); }
 
     static std::string plus(const std::string& code, int n) {
         std::string c = code;
@@ -170,7 +170,7 @@ protected:
 // second. Its row is stored under the next free code, and the save says so.
 TEST_F(TwoTills, TheSecondSaveNamesTheRowAndItsCodeAndTheNextProposalIsFree) {
     for (const Window& w : {items(), customers(), suppliers()}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = w.open();
         const std::string p = w.shown();
         ASSERT_EQ(other_proposes(b, w.kind), p) << w.label;
@@ -200,7 +200,7 @@ TEST_F(TwoTills, TheSecondSaveNamesTheRowAndItsCodeAndTheNextProposalIsFree) {
 // next is read again when the user comes back to it.
 TEST_F(TwoTills, TheFirstSaveKeepsItsCodeAndTheWindowProposesAgainWhenComeBackTo) {
     for (const Window& w : {items(), customers(), suppliers()}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = w.open();
         const std::string p = w.shown();
         w.enter_row("Till A row");
@@ -234,7 +234,7 @@ TEST_F(TwoTills, TheFirstSaveKeepsItsCodeAndTheWindowProposesAgainWhenComeBackTo
 // of the batch carries.
 TEST_F(TwoTills, OneMessageNamesEveryRowOfTheBatchSavedUnderAnotherCode) {
     for (const Window& w : {items(), customers(), suppliers()}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = w.open();
         const std::string p = w.shown();
         for (const char* name : {"First", "Second", "Third"}) w.enter_row(name);
@@ -263,7 +263,7 @@ TEST_F(TwoTills, OneMessageNamesEveryRowOfTheBatchSavedUnderAnotherCode) {
 // pending row is being edited (the proposal parked meanwhile).
 TEST_F(TwoTills, AProposalReadAgainSkipsTheCodesPendingInTheWindow) {
     for (const Window& w : {items(), customers(), suppliers()}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = w.open();
         const std::string p = w.shown();
         w.enter_row("First");
@@ -298,7 +298,7 @@ TEST_F(TwoTills, EachWindowProposesAgainWhenActivated) {
     for (const Case& c : {Case{items(), "cmditem_seach", "frmitem_search"},
                           Case{customers(), "cmdCustomer_seach", "frmCustomer_Search"},
                           Case{suppliers(), "cmdSupplier_seach", "frmsupply_search"}}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = c.w.open();
         const std::string p = c.w.shown();
         when_modal(c.search_window, [&](ui::Form& search) {
@@ -321,7 +321,7 @@ TEST_F(TwoTills, TheClockShowsTheNextFreeCodeOnceAnotherTillSaved) {
         const char* clock;
     };
     for (const Case& c : {Case{items(), "time1"}, Case{customers(), "tt1"}, Case{suppliers(), "tt"}}) {
-        Till b;
+        OtherTill b;
         ui::Form& f = c.w.open();
         const std::string p = c.w.shown();
         ASSERT_TRUE(tick(f, c.clock)) << c.w.label;
@@ -349,7 +349,7 @@ TEST_F(TwoTills, TheClockShowsTheNextFreeCodeOnceAnotherTillSaved) {
 TEST_F(TwoTills, CodesOutgrowTheirWidthBare) {
     add_item("99999", "Last five-digit item");
     conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('99998', 'Nearly last')");
-    Till b;
+    OtherTill b;
     const Window items_window = items();
     items_window.open();
     EXPECT_EQ(items_window.shown(), "100000");

@@ -68,13 +68,13 @@ protected:
 
 // ---- load ---------------------------------------------------------------------------------------
 
-struct NumberCase {
+struct ReturnNumberCase {
     std::string start, newest, shown;
 };
-class PurchaseReturnNumbers : public PurchaseReturn, public ::testing::WithParamInterface<NumberCase> {};
+class PurchaseReturnNumbers : public PurchaseReturn, public ::testing::WithParamInterface<ReturnNumberCase> {};
 
 TEST_P(PurchaseReturnNumbers, ProposesTheNextReturnNumber) {
-    const NumberCase& c = GetParam();
+    const ReturnNumberCase& c = GetParam();
     exec("DELETE FROM setting_numer");
     numbers("00001", c.start);
     if (!c.newest.empty())
@@ -83,18 +83,20 @@ TEST_P(PurchaseReturnNumbers, ProposesTheNextReturnNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PurchaseReturnNumbers,
-                         ::testing::Values(NumberCase{"00100", "", "00100"}, NumberCase{"00100", "00123", "00124"},
-                                           NumberCase{"00500", "00123", "00500"}, NumberCase{"1", "099", "100"},
-                                           NumberCase{"1", "32767", "32768"}));
+                         ::testing::Values(ReturnNumberCase{"00100", "", "00100"},
+                                           ReturnNumberCase{"00100", "00123", "00124"},
+                                           ReturnNumberCase{"00500", "00123", "00500"},
+                                           ReturnNumberCase{"1", "099", "100"},
+                                           ReturnNumberCase{"1", "32767", "32768"}));
 
-struct RightsCase {
+struct ReturnRightsCase {
     std::string purr, pr;
     bool save, save_print;
 };
-class PurchaseReturnRights : public PurchaseReturn, public ::testing::WithParamInterface<RightsCase> {};
+class PurchaseReturnRights : public PurchaseReturn, public ::testing::WithParamInterface<ReturnRightsCase> {};
 
 TEST_P(PurchaseReturnRights, SavesFollowTheRights) {
-    const RightsCase& c = GetParam();
+    const ReturnRightsCase& c = GetParam();
     rights("3 - Save", "1 - Yes", c.purr, c.pr);
     auto& f = open();
     EXPECT_EQ(f.cmdsave.Enabled(), c.save);
@@ -103,9 +105,9 @@ TEST_P(PurchaseReturnRights, SavesFollowTheRights) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PurchaseReturnRights,
-                         ::testing::Values(RightsCase{"3 - Save", "1 - Yes", true, true},
-                                           RightsCase{"2 - Display", "1 - Yes", false, false},
-                                           RightsCase{"3 - Save", "2 - No", true, false}));
+                         ::testing::Values(ReturnRightsCase{"3 - Save", "1 - Yes", true, true},
+                                           ReturnRightsCase{"2 - Display", "1 - Yes", false, false},
+                                           ReturnRightsCase{"3 - Save", "2 - No", true, false}));
 
 TEST_F(PurchaseReturn, WithoutAPrintRightsRowNoDataAndNoSave) {
     exec("DELETE FROM pre_print");

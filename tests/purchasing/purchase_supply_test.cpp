@@ -82,15 +82,15 @@ protected:
 
 // ---- opening -------------------------------------------------------------------------
 
-struct RightsCase {
+struct SupplyRightsCase {
     std::string shown, print;
     bool save, save_print, park;
 };
 
-class PurchaseSupplyRights : public PurchaseSupply, public ::testing::WithParamInterface<RightsCase> {};
+class PurchaseSupplyRights : public PurchaseSupply, public ::testing::WithParamInterface<SupplyRightsCase> {};
 
 TEST_P(PurchaseSupplyRights, SaveButtonsFollowTheNewestRightsRow) {
-    const RightsCase& c = GetParam();
+    const SupplyRightsCase& c = GetParam();
     rights(c.shown, c.print);
     auto& f = open();
     EXPECT_EQ(f.cmdsave.Enabled(), c.save);
@@ -100,9 +100,9 @@ TEST_P(PurchaseSupplyRights, SaveButtonsFollowTheNewestRightsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PurchaseSupplyRights,
-                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false, false},
-                                           RightsCase{"3 - Save", "2 - No", true, false, true},
-                                           RightsCase{"3 - Save", "1 - Yes", true, true, true}));
+                         ::testing::Values(SupplyRightsCase{"2 - Display", "1 - Yes", false, false, false},
+                                           SupplyRightsCase{"3 - Save", "2 - No", true, false, true},
+                                           SupplyRightsCase{"3 - Save", "1 - Yes", true, true, true}));
 
 TEST_F(PurchaseSupply, WithoutAPrintRightsRowTheSavesStayClosedAfterNoData) {
     exec("DELETE FROM pre_print");
@@ -114,25 +114,27 @@ TEST_F(PurchaseSupply, WithoutAPrintRightsRowTheSavesStayClosedAfterNoData) {
     EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");
 }
 
-struct NumberCase {
+struct SupplyNumberCase {
     std::string start;
     std::vector<std::string> stored;
     std::string proposed;
 };
 
-class PurchaseSupplyNumbers : public PurchaseSupply, public ::testing::WithParamInterface<NumberCase> {};
+class PurchaseSupplyNumbers : public PurchaseSupply, public ::testing::WithParamInterface<SupplyNumberCase> {};
 
 TEST_P(PurchaseSupplyNumbers, ProposesTheNextPurchaseNumber) {
-    const NumberCase& c = GetParam();
+    const SupplyNumberCase& c = GetParam();
     numbers(c.start);
     for (const std::string& n : c.stored) purchase_row(n, "00012", "101", "1", "5", "5", "1");
     EXPECT_EQ(open().labpuchase_supplier.Caption(), c.proposed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PurchaseSupplyNumbers,
-                         ::testing::Values(NumberCase{"00001", {}, "00001"}, NumberCase{"00001", {"00009"}, "00010"},
-                                           NumberCase{"00100", {"00004"}, "00100"}, NumberCase{"1", {"9"}, "10"},
-                                           NumberCase{"1", {"32767"}, "32768"}));
+                         ::testing::Values(SupplyNumberCase{"00001", {}, "00001"},
+                                           SupplyNumberCase{"00001", {"00009"}, "00010"},
+                                           SupplyNumberCase{"00100", {"00004"}, "00100"},
+                                           SupplyNumberCase{"1", {"9"}, "10"},
+                                           SupplyNumberCase{"1", {"32767"}, "32768"}));
 
 TEST_F(PurchaseSupply, WithoutANumberToProposeTheWindowClosesAfterNoData) {
     exec("DELETE FROM setting_numer");

@@ -14,7 +14,7 @@ namespace {
 
 class Letters : public ReportTest {};
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has_part(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_F(Letters, ReceiptShowsSinhalaTamilAndTheEuroSignWhole) {
     add_sales();
@@ -31,7 +31,7 @@ TEST_F(Letters, ReceiptShowsSinhalaTamilAndTheEuroSignWhole) {
     std::string text = to_text(e.build());
     for (const std::string& part : {std::string("ශ්‍රී ලංකා වෙළඳසැල"), std::string("€ Street 45"), customer, address,
                                     std::string("බාස්මති සහල් €")})
-        EXPECT_TRUE(has(text, part)) << part << "\n" << text;
+        EXPECT_TRUE(has_part(text, part)) << part << "\n" << text;
     // every line is whole text: nothing cut inside a character
     EXPECT_EQ(QString::fromUtf8(text.data(), qsizetype(text.size())).toStdString(), text);
     EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character";

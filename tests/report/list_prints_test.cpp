@@ -38,7 +38,7 @@ std::string line_with(const std::string& text, const std::string& part) {
         if (l.find(part) != std::string::npos) return l;
     return "";
 }
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has_text(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ListPrints : public ReportTest {
 protected:
@@ -79,7 +79,7 @@ TEST_F(ListPrints, InventoryFiguresStayUnderTheirHeadingsWithoutDates) {
         ASSERT_GE(line.size(), lock_at + 4);
         EXPECT_EQ(line.substr(lock_at, 4), std::string("   ") + c.lock) << "\n" << header << "\n" << line;
     }
-    EXPECT_TRUE(has(line_with(text, "Soap"), "01/12/2026  05/12/2026")) << text;
+    EXPECT_TRUE(has_text(line_with(text, "Soap"), "01/12/2026  05/12/2026")) << text;
 }
 
 // The document lists print their dates as the screens show them.
@@ -112,9 +112,9 @@ TEST_F(ListPrints, DocumentListsPrintDatesAsTheScreenShowsThem) {
         conn().execute(c.insert);
         const std::string text = run(c.template_name);
         const std::string row = line_with(text, "00001");
-        EXPECT_TRUE(has(row, "05/12/2026")) << text;
-        EXPECT_TRUE(has(row, c.wanted)) << text;
-        EXPECT_FALSE(has(text, "2026/1")) << text;
+        EXPECT_TRUE(has_text(row, "05/12/2026")) << text;
+        EXPECT_TRUE(has_text(row, c.wanted)) << text;
+        EXPECT_FALSE(has_text(text, "2026/1")) << text;
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(ListPrints, GrossProfitPrintsTheWholeCustomerName) {
         const std::string text = run(name);
         const std::string header = line_with(text, "Total Amt");
         const std::string first = line_with(text, "00001"), second = line_with(text, "00002");
-        EXPECT_TRUE(has(first, "Alexandra Fernando-Wickramasinghe")) << text;
+        EXPECT_TRUE(has_text(first, "Alexandra Fernando-Wickramasinghe")) << text;
         EXPECT_EQ(first.find("05/12/2026"), header.find("Date")) << text;
         EXPECT_EQ(second.find("06/12/2026"), header.find("Date")) << text;
         EXPECT_EQ(first.size(), header.size()) << text;
@@ -149,7 +149,7 @@ TEST_F(ListPrints, NonInventoryReportPrintsEachItemsAmountAndTheTotal) {
                    "('00002', '2', 1, 97, '2026/12/12'), ('00003', '1', 4, 5.25, '2026/12/11')");
     const std::string text = run("non_item.rpt", "{sale_invoice.date}  =date(2026,12,12)");
     const std::string bag = line_with(text, "Item quantity"), total = line_with(text, "Total");
-    EXPECT_TRUE(has(bag, "Carrier Bag")) << text;
+    EXPECT_TRUE(has_text(bag, "Carrier Bag")) << text;
     EXPECT_TRUE(bag.ends_with(" 10.50")) << text;
     EXPECT_TRUE(total.ends_with(" 107.50")) << text;
     // the item's amount and the day's total stand under "Amount", the
@@ -158,7 +158,7 @@ TEST_F(ListPrints, NonInventoryReportPrintsEachItemsAmountAndTheTotal) {
     EXPECT_EQ(total.size(), header.size()) << text;
     EXPECT_EQ(bag.size(), header.size()) << text;
     EXPECT_EQ(bag.substr(header.find("Qty"), 4), "  2 ") << text;
-    EXPECT_FALSE(has(text, "1,000.00")) << text;
+    EXPECT_FALSE(has_text(text, "1,000.00")) << text;
 }
 
 // The non-blank runs of a printed line, as (first column, one past the last).
@@ -232,7 +232,7 @@ TEST_F(ListPrints, NineDigitFiguresKeepEveryColumnUnderItsHeading) {
         const std::string header = line_with(text, c.heading);
         ASSERT_FALSE(header.empty()) << text;
         std::vector<std::string> lines = {line_with(text, "00001"), line_with(text, "00002")};
-        for (const std::string& line : lines) EXPECT_TRUE(has(line, name)) << text;
+        for (const std::string& line : lines) EXPECT_TRUE(has_text(line, name)) << text;
         if (*c.totals) lines.push_back(line_with(text, c.totals));
         std::set<std::size_t> starts, ends;
         for (const auto& [from, to] : runs(header)) {
@@ -252,8 +252,8 @@ TEST_F(ListPrints, NineDigitFiguresKeepEveryColumnUnderItsHeading) {
     }
     // the inventory's totals: the items, their stock and its value
     const std::string totals = line_with(run("inventy_item.rpt"), "Items:");
-    EXPECT_TRUE(has(totals, "Items: 2 ")) << totals;
-    EXPECT_TRUE(has(totals, " 123456794 ")) << totals;
+    EXPECT_TRUE(has_text(totals, "Items: 2 ")) << totals;
+    EXPECT_TRUE(has_text(totals, " 123456794 ")) << totals;
     EXPECT_TRUE(totals.ends_with(" 123,457,039.00")) << totals;
 }
 
@@ -266,9 +266,9 @@ TEST_F(ListPrints, InventoryTotalsSayWhenTheyLeftAFigureOut) {
         "(1, '00101', 'Soap', 5, 250), (2, '00102', 'Rice', 'unknown', 'unknown'), (3, '00103', 'Tea', 'abc', 80)");
     const std::string text = run("inventy_item.rpt");
     const std::string totals = line_with(text, "Items:");
-    EXPECT_TRUE(has(totals, " 5 (incomplete)")) << text;
-    EXPECT_TRUE(has(totals, " 330.00 (incomplete)")) << text;
-    EXPECT_TRUE(has(line_with(text, "Rice"), "unknown")) << text;
+    EXPECT_TRUE(has_text(totals, " 5 (incomplete)")) << text;
+    EXPECT_TRUE(has_text(totals, " 330.00 (incomplete)")) << text;
+    EXPECT_TRUE(has_text(line_with(text, "Rice"), "unknown")) << text;
 }
 
 // A shop name longer than a heading's half-width line goes on over more
@@ -289,10 +289,10 @@ TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
     for (ReportEngine* e : {&receipt, &a4}) {
         SCOPED_TRACE(e->report_file);
         const std::string text = to_text(e->build());
-        EXPECT_FALSE(has(text, "\u2026")) << text;
+        EXPECT_FALSE(has_text(text, "\u2026")) << text;
         const auto lines = lines_of(text);
         auto at = std::find_if(lines.begin(), lines.end(),
-                               [](const std::string& l) { return has(l, "Wickramasinghe"); });
+                               [](const std::string& l) { return has_text(l, "Wickramasinghe"); });
         ASSERT_TRUE(at != lines.end()) << text;
         // the name's words, line after line, until they are all there
         std::string words;

@@ -11,14 +11,14 @@ using namespace testing_support;
 
 namespace {
 
-struct Member {
+struct WalkedMember {
     const char* name;
     const Spec& (*spec)();
     const Spec& (*linked)();  // the member whose documents are linked to this one's
     bool link_by_own_number;  // invoices and purchases: linked rows name this number
 };
 
-const Member kMembers[] = {
+const WalkedMember kWalkedMembers[] = {
     {"invoices", &invoices, &sales_returns, true},
     {"sales_returns", &sales_returns, &invoices, false},
     {"purchases", &purchases, &purchase_returns, true},
@@ -39,7 +39,7 @@ int total_of(const Spec& s, From from, bool money) {
     return -1;
 }
 
-class Walk : public DocListTest, public ::testing::WithParamInterface<Member> {
+class Walk : public DocListTest, public ::testing::WithParamInterface<WalkedMember> {
 protected:
     const Spec& s() { return GetParam().spec(); }
     // A document of the member with `lines` lines, whose linked document is `link`.
@@ -50,7 +50,7 @@ protected:
     // A linked document naming `key`; for returns the key is the linked number.
     void linked(const std::string& key, const std::string& number, const std::string& amount,
                 const std::string& qty = "2.5") {
-        const Member& m = GetParam();
+        const WalkedMember& m = GetParam();
         Line l{.number = m.link_by_own_number ? number : key, .party = "P1", .amount = amount, .qty = qty,
                .link = key};
         add(m.linked(), l);
@@ -188,13 +188,13 @@ TEST_P(Walk, TheListsSelectTheirDocuments) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, Walk, ::testing::ValuesIn(kMembers),
+INSTANTIATE_TEST_SUITE_P(Members, Walk, ::testing::ValuesIn(kWalkedMembers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the window side --------------------------------------------------------
 
 namespace {
-class ShowList : public DocListTest, public ::testing::WithParamInterface<Member> {
+class ShowList : public DocListTest, public ::testing::WithParamInterface<WalkedMember> {
 protected:
     const Spec& s() { return GetParam().spec(); }
     doclist::Window w() { return frmdoclist_probe().window(s()); }
@@ -259,7 +259,7 @@ TEST_P(ShowList, AllDocumentsWritesRangeAndTotals) {
     EXPECT_TRUE(p.cmdrange.Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, ShowList, ::testing::ValuesIn(kMembers),
+INSTANTIATE_TEST_SUITE_P(Members, ShowList, ::testing::ValuesIn(kWalkedMembers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each number once, in the order of its first line (the range dialog).

@@ -25,7 +25,7 @@ public:
 TAVRIN_FORM(frmcustem_standin)
 TAVRIN_FORM_DEFINE(frmcustem_standin)
 
-class SaleWindow : public SaleTest {
+class SaleWindowTest : public SaleTest {
 protected:
     void SetUp() override {
         SaleTest::SetUp();
@@ -41,16 +41,16 @@ protected:
 
 // ---- opening ----------------------------------------------------------------
 
-struct RightsCase {
+struct SaleRightsCase {
     const char* display;
     const char* print;  // "" for no pre_print row
     bool save, save_print;
 };
-void PrintTo(const RightsCase& c, std::ostream* os) { *os << c.display << " / " << (*c.print ? c.print : "none"); }
-class SaleRights : public SaleTest, public ::testing::WithParamInterface<RightsCase> {};
+void PrintTo(const SaleRightsCase& c, std::ostream* os) { *os << c.display << " / " << (*c.print ? c.print : "none"); }
+class SaleWindowRights : public SaleTest, public ::testing::WithParamInterface<SaleRightsCase> {};
 
-TEST_P(SaleRights, TheSaveButtonsFollowTheRightsAndFailClosed) {
-    const RightsCase& c = GetParam();
+TEST_P(SaleWindowRights, TheSaveButtonsFollowTheRightsAndFailClosed) {
+    const SaleRightsCase& c = GetParam();
     usual_shop();
     conn().execute("DELETE FROM pre_dis");
     conn().execute("DELETE FROM pre_print");
@@ -61,21 +61,21 @@ TEST_P(SaleRights, TheSaveButtonsFollowTheRightsAndFailClosed) {
     EXPECT_EQ(f.cmdsave_print.Enabled(), c.save_print);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
-INSTANTIATE_TEST_SUITE_P(Opening, SaleRights,
-                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false},
-                                           RightsCase{"3 - Save", "2 - No", true, false},
-                                           RightsCase{"3 - Save", "", false, false},
-                                           RightsCase{"3 - Save", "1 - Yes", true, true}));
+INSTANTIATE_TEST_SUITE_P(Opening, SaleWindowRights,
+                         ::testing::Values(SaleRightsCase{"2 - Display", "1 - Yes", false, false},
+                                           SaleRightsCase{"3 - Save", "2 - No", true, false},
+                                           SaleRightsCase{"3 - Save", "", false, false},
+                                           SaleRightsCase{"3 - Save", "1 - Yes", true, true}));
 
-struct NumberCase {
+struct SaleNumberCase {
     const char* start;
     const char* newest;  // "" for no invoice
     const char* proposed;
 };
-class SaleNumbers : public SaleTest, public ::testing::WithParamInterface<NumberCase> {};
+class SaleNumbers : public SaleTest, public ::testing::WithParamInterface<SaleNumberCase> {};
 
 TEST_P(SaleNumbers, ThePendingNumberUsesTheInvoiceForm) {
-    const NumberCase& c = GetParam();
+    const SaleNumberCase& c = GetParam();
     rights("Admin", "3 - Save", "1 - Yes");
     start_number(c.start);
     customer("00001", "Cash");
@@ -84,9 +84,10 @@ TEST_P(SaleNumbers, ThePendingNumberUsesTheInvoiceForm) {
     EXPECT_EQ(open_sale().labseles_invoice.Caption(), c.proposed);
 }
 INSTANTIATE_TEST_SUITE_P(Opening, SaleNumbers,
-                         ::testing::Values(NumberCase{"00001", "00099", "00100"}, NumberCase{"1", "9", "10"},
-                                           NumberCase{"1", "32767", "32768"},
-                                           NumberCase{"00101", "00050", "00101"}, NumberCase{"00001", "", "00001"}));
+                         ::testing::Values(SaleNumberCase{"00001", "00099", "00100"}, SaleNumberCase{"1", "9", "10"},
+                                           SaleNumberCase{"1", "32767", "32768"},
+                                           SaleNumberCase{"00101", "00050", "00101"},
+                                           SaleNumberCase{"00001", "", "00001"}));
 
 TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
     rights("Admin", "3 - Save", "1 - Yes");
@@ -121,7 +122,7 @@ TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
     EXPECT_EQ(f.cmbcode.ListCount(), 1);
 }
 
-TEST_F(SaleWindow, OpeningFillsHeaderCustomerAndLists) {
+TEST_F(SaleWindowTest, OpeningFillsHeaderCustomerAndLists) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 11, 12}});
     name_shop("Corner Shop");
     auto& f = open_sale();
@@ -167,7 +168,7 @@ void hold_row(const std::string& code, const std::string& qty, const std::string
                 code, qty, rate, amount);
 }
 
-TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
+TEST_F(SaleWindowTest, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
     invoice_row("00007");
     hold_row("101", "2", "100.00", "200.00");
     hold_row("45", "3", "5.00", "15.00");
@@ -189,7 +190,7 @@ TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
 
 // ---- item lookup ----------------------------------------------------------------
 
-TEST_F(SaleWindow, LookupOfNonInventoryAndStockItems) {
+TEST_F(SaleWindowTest, LookupOfNonInventoryAndStockItems) {
     auto& f = open_sale();
     type(f.txtitemcode, "0100");
     enter(f);
@@ -210,7 +211,7 @@ TEST_F(SaleWindow, LookupOfNonInventoryAndStockItems) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
-TEST_F(SaleWindow, F1OpensTheItemSearchAndAPickIsLookedUp) {
+TEST_F(SaleWindowTest, F1OpensTheItemSearchAndAPickIsLookedUp) {
     auto& f = open_sale();
     type(f.txtitemcode, "9");
     when_modal("frmitem_search", [](ui::Form&) {
@@ -244,7 +245,7 @@ TEST_F(SaleTest, TheRateIncludesTheTaxInTheOtherMode) {
     EXPECT_EQ(f.txtsell_rate.Text(), "115.00");
 }
 
-TEST_F(SaleWindow, UnknownCodesAndMissingStockRowsAreRefused) {
+TEST_F(SaleWindowTest, UnknownCodesAndMissingStockRowsAreRefused) {
     conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('102', 'No Stock', 1)");
     auto& f = open_sale();
     for (const char* code : {"555", "77"}) {
@@ -267,7 +268,7 @@ TEST_F(SaleWindow, UnknownCodesAndMissingStockRowsAreRefused) {
 // code box, where the keys go; the quantity box clicked shows no caret of
 // its own, so the quantity the cashier types next is not taken for a code
 // he did not mean ("Incorrect Item Code").
-TEST_F(SaleWindow, AnItemWithoutStockLeftByAClickSaysOneMessageAndTheCaretIsWhereTheKeysGo) {
+TEST_F(SaleWindowTest, AnItemWithoutStockLeftByAClickSaysOneMessageAndTheCaretIsWhereTheKeysGo) {
     conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('00102', 'No Stock', 1)");
     auto& f = open_sale();
     f.window()->activateWindow();
@@ -299,7 +300,7 @@ TEST_F(SaleWindow, AnItemWithoutStockLeftByAClickSaysOneMessageAndTheCaretIsWher
     EXPECT_EQ(cart_codes(), Strings{"101"});
 }
 
-TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {
+TEST_F(SaleWindowTest, CostsShowAsLettersWithExactAverages) {
     purchase_line("101", "BC", "12");
     batch("101", "2", "10");
     batch("101", "1", "13");
@@ -340,7 +341,7 @@ TEST_F(SaleWindow, CostsShowAsLettersWithExactAverages) {
 // A shop that has saved no cost-code letters sells all the same: the average
 // cost shows "-", and the window names the setting to save once, not at
 // every lookup.
-TEST_F(SaleWindow, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
+TEST_F(SaleWindowTest, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
     conn().execute("DELETE FROM setting_Charcter");
     reread_shop();
     purchase_line("101", "", "10");
@@ -372,7 +373,7 @@ TEST_F(SaleWindow, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
 
 // ---- cart and totals ----------------------------------------------------------
 
-TEST_F(SaleWindow, StockIsCheckedAndLinesAreReEntered) {
+TEST_F(SaleWindowTest, StockIsCheckedAndLinesAreReEntered) {
     auto& f = open_sale();
     sell("101", "6");
     EXPECT_EQ(box_texts(), Strings{"Minimum Stock Qty ='5'"});
@@ -409,7 +410,7 @@ TEST_F(SaleWindow, StockIsCheckedAndLinesAreReEntered) {
 
 // Rates and amounts show with thousands separators; a line shown so keeps
 // its figures when lines come after it, and a line taken up is shown so again.
-TEST_F(SaleWindow, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
+TEST_F(SaleWindowTest, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
     conn().execute("UPDATE stock1 SET Qty = 50 WHERE Item_code = '101'");
     conn().execute("UPDATE new_item1 SET Sell_rate = '1250' WHERE Item_code = '101'");
     auto& f = open_sale();
@@ -429,7 +430,7 @@ TEST_F(SaleWindow, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
 
 // Totals of fifteen million are wider than their boxes: they are drawn
 // smaller on one line, where a broken line showed only their last digits.
-TEST_F(SaleWindow, ATotalWiderThanItsBoxStaysOnOneLine) {
+TEST_F(SaleWindowTest, ATotalWiderThanItsBoxStaysOnOneLine) {
     conn().execute("UPDATE stock1 SET Qty = 20000 WHERE Item_code = '101'");
     conn().execute("UPDATE new_item1 SET Sell_rate = '1234.50' WHERE Item_code = '101'");
     auto& f = open_sale();
@@ -442,7 +443,7 @@ TEST_F(SaleWindow, ATotalWiderThanItsBoxStaysOnOneLine) {
     EXPECT_EQ(f.labtotal_sale_amount.Caption(), "15,239,902.50 ");
 }
 
-TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
+TEST_F(SaleWindowTest, StockFiveTakesFiveAndZeroStockIsRefused) {
     conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
     auto& f = open_sale();
     sell("101", "5");
@@ -456,7 +457,7 @@ TEST_F(SaleWindow, StockFiveTakesFiveAndZeroStockIsRefused) {
 
 // A quantity of 0 or less turns the code red; a text that is no figure
 // at all (set whole, as dictation sets it) is refused by the box's name.
-TEST_F(SaleWindow, ANewLineNeedsAQuantityAboveZero) {
+TEST_F(SaleWindowTest, ANewLineNeedsAQuantityAboveZero) {
     auto& f = open_sale();
     for (const char* qty : {"-2", "abc", "0", "1..2"}) {
         f.txtitemcode.SetFocus();
@@ -484,7 +485,7 @@ TEST_F(SaleWindow, ANewLineNeedsAQuantityAboveZero) {
     EXPECT_EQ(f.labcon_qty.Caption(), "");
 }
 
-TEST_F(SaleWindow, TaxOnTopGrossAndNet) {
+TEST_F(SaleWindowTest, TaxOnTopGrossAndNet) {
     auto& f = open_sale();
     sell("101", "1");  // 100.00 at 10 % on top
     EXPECT_EQ(f.labtotal_sale_amount.Caption(), "100.00 ");
@@ -539,7 +540,7 @@ TEST_F(SaleTest, TaxIncludedAndAShownDiscountCountsWhole) {
 
 // ---- customer -------------------------------------------------------------------
 
-TEST_F(SaleWindow, TypeAheadListsAndEnterTakeTheFirstCustomer) {
+TEST_F(SaleWindowTest, TypeAheadListsAndEnterTakeTheFirstCustomer) {
     auto& f = open_sale();
     f.cmbcode.setText("");
     type(f.cmbcode, "12");
@@ -576,7 +577,7 @@ TEST_F(SaleWindow, TypeAheadListsAndEnterTakeTheFirstCustomer) {
 
 // Leaving a box by Tab closes its type-ahead list; it must not stay open
 // over the cart.
-TEST_F(SaleWindow, TabOutOfACustomerBoxClosesItsList) {
+TEST_F(SaleWindowTest, TabOutOfACustomerBoxClosesItsList) {
     auto& f = open_sale();
     f.cmbcode.SetFocus();
     f.cmbcode.setText("");
@@ -605,7 +606,7 @@ TEST_F(SaleWindow, TabOutOfACustomerBoxClosesItsList) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
-TEST_F(SaleWindow, AnUnknownCodeFromTheListIsRefused) {
+TEST_F(SaleWindowTest, AnUnknownCodeFromTheListIsRefused) {
     auto& f = open_sale();
     f.cmbcode.AddItem("09999");
     pick(f.cmbcode, "01245");
@@ -617,7 +618,7 @@ TEST_F(SaleWindow, AnUnknownCodeFromTheListIsRefused) {
 
 // ---- commands and layout ----------------------------------------------------------
 
-TEST_F(SaleWindow, ExitAsksOnlyWithLinesAndCancelKeepsCustomerAndNumber) {
+TEST_F(SaleWindowTest, ExitAsksOnlyWithLinesAndCancelKeepsCustomerAndNumber) {
     auto& f = open_sale();
     sell("101", "2");
     pick(f.cmbcode, "00120");
@@ -640,7 +641,7 @@ TEST_F(SaleWindow, ExitAsksOnlyWithLinesAndCancelKeepsCustomerAndNumber) {
     EXPECT_FALSE(frmseles_loaded());
 }
 
-TEST_F(SaleWindow, TheCustomerHistoryOpensWithTheCodeInTheBox) {
+TEST_F(SaleWindowTest, TheCustomerHistoryOpensWithTheCodeInTheBox) {
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     when_modal("frmcustmer_histry", [](ui::Form&) {
@@ -653,7 +654,7 @@ TEST_F(SaleWindow, TheCustomerHistoryOpensWithTheCodeInTheBox) {
     EXPECT_EQ(ui::modal_log(), Strings{"frmcustmer_histry"});
 }
 
-TEST_F(SaleWindow, TheHistoryButtonsOpenTheSalesHistories) {
+TEST_F(SaleWindowTest, TheHistoryButtonsOpenTheSalesHistories) {
     auto& f = open_sale();
     when_modal("frmseles_invoice_histry", [](ui::Form& h) { h.Unload(); });
     click(f.cmdsales_invoice_history);
@@ -668,7 +669,7 @@ TEST_F(SaleWindow, TheHistoryButtonsOpenTheSalesHistories) {
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(SaleWindow, TheTimeCaptionTellsTheStockLeftAndTheDateStays) {
+TEST_F(SaleWindowTest, TheTimeCaptionTellsTheStockLeftAndTheDateStays) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 0, 0}});
     auto& f = open_sale();
     click(f.labtime1);  // empty cart: nothing
@@ -680,7 +681,7 @@ TEST_F(SaleWindow, TheTimeCaptionTellsTheStockLeftAndTheDateStays) {
     EXPECT_EQ(f.sale_date(), (rt::Date{2026, 3, 4}));
 }
 
-class SaleLayout : public SaleWindow, public ::testing::WithParamInterface<float> {};
+class SaleLayout : public SaleWindowTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(SaleLayout, TheButtonRowAndTheNameFollowTheMainWindow) {
     frmmen().Move(GetParam(), 300, 15360, 11520);

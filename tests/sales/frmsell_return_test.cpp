@@ -54,13 +54,13 @@ protected:
 
 // ---- load ---------------------------------------------------------------------------------------
 
-struct NumberCase {
+struct ReturnNumberCase {
     std::string start, newest, shown;
 };
-class SalesReturnNumbers : public SalesReturn, public ::testing::WithParamInterface<NumberCase> {};
+class SalesReturnNumbers : public SalesReturn, public ::testing::WithParamInterface<ReturnNumberCase> {};
 
 TEST_P(SalesReturnNumbers, ProposesTheNextReturnNumber) {
-    const NumberCase& c = GetParam();
+    const ReturnNumberCase& c = GetParam();
     exec("DELETE FROM setting_numer");
     numbers(c.start);
     if (!c.newest.empty())
@@ -69,17 +69,19 @@ TEST_P(SalesReturnNumbers, ProposesTheNextReturnNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SalesReturnNumbers,
-                         ::testing::Values(NumberCase{"00050", "00034", "00050"}, NumberCase{"00010", "00034", "00035"},
-                                           NumberCase{"00001", "", "00001"}, NumberCase{"00001", "00099", "00100"}));
+                         ::testing::Values(ReturnNumberCase{"00050", "00034", "00050"},
+                                           ReturnNumberCase{"00010", "00034", "00035"},
+                                           ReturnNumberCase{"00001", "", "00001"},
+                                           ReturnNumberCase{"00001", "00099", "00100"}));
 
-struct RightsCase {
+struct ReturnRightsCase {
     std::string display, print;
     bool save, save_print;
 };
-class SalesReturnRights : public SalesReturn, public ::testing::WithParamInterface<RightsCase> {};
+class SalesReturnRights : public SalesReturn, public ::testing::WithParamInterface<ReturnRightsCase> {};
 
 TEST_P(SalesReturnRights, SavesFollowTheRights) {
-    const RightsCase& c = GetParam();
+    const ReturnRightsCase& c = GetParam();
     rights(c.display, c.print);
     auto& f = open();
     EXPECT_EQ(f.cmdsave.Enabled(), c.save);
@@ -88,9 +90,9 @@ TEST_P(SalesReturnRights, SavesFollowTheRights) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SalesReturnRights,
-                         ::testing::Values(RightsCase{"3 - Save", "1 - Yes", true, true},
-                                           RightsCase{"2 - Display", "1 - Yes", false, false},
-                                           RightsCase{"3 - Save", "2 - No", true, false}));
+                         ::testing::Values(ReturnRightsCase{"3 - Save", "1 - Yes", true, true},
+                                           ReturnRightsCase{"2 - Display", "1 - Yes", false, false},
+                                           ReturnRightsCase{"3 - Save", "2 - No", true, false}));
 
 TEST_F(SalesReturn, WithoutAPrintRightsRowNoDataBothSavesOffAndTheLoadGoesOn) {
     exec("DELETE FROM pre_print");

@@ -28,9 +28,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set)";
+const std::string kNoPrinterSet = "no printer is set (Settings, Tax and Printer Set)";
 
-class CashTender : public SaleTest {
+class CashTenderWindow : public SaleTest {
 protected:
     void SetUp() override {
         SaleTest::SetUp();
@@ -77,7 +77,7 @@ protected:
 
 // ---- the window --------------------------------------------------------------------
 
-TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
+TEST_F(CashTenderWindow, TheBalanceFollowsTheCashAsItIsTyped) {
     tax("1", "25");
     conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
     auto& f = open_sale();
@@ -113,7 +113,7 @@ TEST_F(CashTender, TheBalanceFollowsTheCashAsItIsTyped) {
     EXPECT_EQ(balances, (Strings{"-1,249.00", "-1,235.00", "-1,100.00", "250.00"}));
 }
 
-TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
+TEST_F(CashTenderWindow, NotesAndCoinsAreCountedIntoTheCash) {
     auto& m = frmmoney();
     m.Show();
     settle();
@@ -157,7 +157,7 @@ TEST_F(CashTender, NotesAndCoinsAreCountedIntoTheCash) {
 
 // ---- the save ----------------------------------------------------------------------
 
-TEST_F(CashTender, ShortCashIsRefusedWithAWordAndTheWindowStays) {
+TEST_F(CashTenderWindow, ShortCashIsRefusedWithAWordAndTheWindowStays) {
     conn().execute("UPDATE new_item1 SET Sell_rate = 1250 WHERE Item_code = '101'");
     tax("1", "0");
     ui::reset_forms();
@@ -186,7 +186,7 @@ TEST_F(CashTender, ShortCashIsRefusedWithAWordAndTheWindowStays) {
 
 // Cancel, and Escape wherever the focus is, close the window unwritten and
 // leave the sale in its cart.
-TEST_F(CashTender, CancelAndEscapeBackOutToTheCart) {
+TEST_F(CashTenderWindow, CancelAndEscapeBackOutToTheCart) {
     struct Case {
         const char* how;
         std::function<void(class frmmoney&)> back_out;
@@ -224,7 +224,7 @@ TEST_F(CashTender, CancelAndEscapeBackOutToTheCart) {
     }
 }
 
-TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
+TEST_F(CashTenderWindow, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
     conn().execute("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
     batch("101", "3", "100");
     batch("101", "4", "120");
@@ -293,7 +293,7 @@ TEST_F(CashTender, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
 }
 
-TEST_F(CashTender, NonInventoryOnlyTouchesNoStock) {
+TEST_F(CashTenderWindow, NonInventoryOnlyTouchesNoStock) {
     auto& f = open_sale();
     type(f.txtitemcode, "45");
     enter(f);
@@ -309,7 +309,7 @@ TEST_F(CashTender, NonInventoryOnlyTouchesNoStock) {
 // item master (older data, a repair): the counter finds it and the cash
 // window saves it. A bag taken off that list at another till after it was
 // rung up is refused by name, and the cart keeps it.
-TEST_F(CashTender, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsRefusedByName) {
+TEST_F(CashTenderWindow, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsRefusedByName) {
     conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
     auto& f = open_sale();
     type(f.txtitemcode, "45");
@@ -345,7 +345,7 @@ TEST_F(CashTender, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsRefused
     EXPECT_EQ(cart_codes(), Strings{"45"});
 }
 
-TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
+TEST_F(CashTenderWindow, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     general("YES", "Thank you", "Come again");
     drawer_set();
     ui::reset_forms();
@@ -362,14 +362,14 @@ TEST_F(CashTender, CodeTwoOpensTheDrawerAndPrintsTheCashReceipt) {
     EXPECT_EQ(value("SELECT report FROM sale_invoice"), "16");
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter);
+    EXPECT_EQ(boxes()[0].text, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinterSet);
     EXPECT_EQ(f.labseles_invoice.Caption(), "00002");
 }
 
 // After the sale is saved, what failed is said once, naming the invoice as
 // saved; a shop with no drawer set is sent no drawer kick and hears nothing
 // of the drawer.
-TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
+TEST_F(CashTenderWindow, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
     struct Case {
         const char* drawer;  // the drawer set in the settings ("" none)
         std::string port;    // where the kick goes
@@ -377,10 +377,10 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
         const char* sent;    // what reached the port
     };
     const Case cases[] = {
-        {"", drawer_, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinter, ""},
+        {"", drawer_, "Invoice 00001 is saved; the receipt was not printed: " + kNoPrinterSet, ""},
         {"Drawer", dir_.file("no-port"),
          "Invoice 00002 is saved; the cash drawer was not opened: File not found: ", ""},
-        {"Drawer", drawer_, "Invoice 00003 is saved; the receipt was not printed: " + kNoPrinter,
+        {"Drawer", drawer_, "Invoice 00003 is saved; the receipt was not printed: " + kNoPrinterSet,
          "27,112,0,13,10"},
     };
     for (const Case& c : cases) {
@@ -399,7 +399,7 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text.rfind(c.said, 0), 0u) << boxes()[0].text;
         if (c.said.find("drawer") != std::string::npos) {
-            EXPECT_NE(boxes()[0].text.find("; the receipt was not printed: " + kNoPrinter), std::string::npos);
+            EXPECT_NE(boxes()[0].text.find("; the receipt was not printed: " + kNoPrinterSet), std::string::npos);
         } else {
             EXPECT_EQ(boxes()[0].text.find("drawer"), std::string::npos) << boxes()[0].text;
         }
@@ -411,7 +411,7 @@ TEST_F(CashTender, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice) {
 
 // The receipt and the drawer come after the commit: when the receipt
 // prints, another connection sees the sale and its cash record.
-TEST_F(CashTender, TheReceiptPrintsAfterTheSaleIsCommitted) {
+TEST_F(CashTenderWindow, TheReceiptPrintsAfterTheSaleIsCommitted) {
     conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
     reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
@@ -429,7 +429,7 @@ TEST_F(CashTender, TheReceiptPrintsAfterTheSaleIsCommitted) {
     EXPECT_EQ(box_texts(), Strings{});
 }
 
-TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
+TEST_F(CashTenderWindow, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
     for (const auto& [layout, file] : {std::pair<const char*, const char*>{"16", "selesm16"}, {"17", "selesma1"}}) {
         auto& m = frmmoney();
         m.labrepor_cc1.setCaption(layout);
@@ -443,7 +443,7 @@ TEST_F(CashTender, TheReceiptOfTheCashWindowUsesItsOwnTemplates) {
     }
 }
 
-TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
+TEST_F(CashTenderWindow, CodesThreeAndFourWriteTheSecondWindowsCart) {
     invoice_row("00010");
     drawer_set();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
@@ -483,7 +483,7 @@ TEST_F(CashTender, CodesThreeAndFourWriteTheSecondWindowsCart) {
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");  // code 4 only
 }
 
-TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
+TEST_F(CashTenderWindow, AFailureOnTheSecondLineWritesNothingAtAll) {
     conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
                    "BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
     auto& f = open_sale();
@@ -515,7 +515,7 @@ TEST_F(CashTender, AFailureOnTheSecondLineWritesNothingAtAll) {
 // refused, the window then shows the sale's net and balance by the tax in
 // force (no figure of before stays on screen), and the next save stores a
 // cash record whose balance is the cash less the net the invoice stores.
-TEST_F(CashTender, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWithTheSale) {
+TEST_F(CashTenderWindow, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWithTheSale) {
     tax("1", "5");
     auto& f = open_sale();
     sell("101", "1");
@@ -557,7 +557,7 @@ TEST_F(CashTender, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWi
 // reachable through the accessibility interface while the modal window is
 // open) is refused, and the window closes, handing the empty cart back;
 // nothing is written.
-TEST_F(CashTender, ACashSaleWithAnEmptyCartIsRefused) {
+TEST_F(CashTenderWindow, ACashSaleWithAnEmptyCartIsRefused) {
     auto& f = open_sale();
     sell("101", "1");
     when_modal("frmmoney", [&](ui::Form&) {
@@ -580,7 +580,7 @@ TEST_F(CashTender, ACashSaleWithAnEmptyCartIsRefused) {
 // The customer chosen for a cash sale deleted (at another till) while the
 // cash window is open: the posting refuses the sale naming the customer;
 // nothing is written, the cart stays and the window shows the sale.
-TEST_F(CashTender, ACustomerDeletedWhileTheCashWindowIsOpenRefusesTheSaleByName) {
+TEST_F(CashTenderWindow, ACustomerDeletedWhileTheCashWindowIsOpenRefusesTheSaleByName) {
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "1");
@@ -631,7 +631,7 @@ Strings state_of(class frmmoney& m) {
 // whatever the cashier, the sale window and the save changed in it, the
 // next sale finds every box, caption, colour and size as a new window has
 // them, and its own figures are the ones written.
-TEST_F(CashTender, TheNextSaleFindsTheWindowUsedAgainAsANewOne) {
+TEST_F(CashTenderWindow, TheNextSaleFindsTheWindowUsedAgainAsANewOne) {
     auto& f = open_sale();
     Strings as_made, used_again;
     sell("101", "1");
@@ -668,7 +668,7 @@ TEST_F(CashTender, TheNextSaleFindsTheWindowUsedAgainAsANewOne) {
               (Strings{"47000 9 2 0", "500 0 0 0"}));
 }
 
-TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
+TEST_F(CashTenderWindow, OpenedForNoSaleItWritesNothing) {
     auto& m = frmmoney();
     m.Show();
     settle();
@@ -682,7 +682,7 @@ TEST_F(CashTender, OpenedForNoSaleItWritesNothing) {
 // nothing written, the cash window stays with the cart behind it; with room
 // again the same Save stores the sale and its cash record once and clears
 // the cart, and the next cash sale saves plainly, without a restart.
-TEST_F(CashTender, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
+TEST_F(CashTenderWindow, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
     FullDisk disk;
     auto& f = open_sale();
     sell("101", "3");
@@ -720,7 +720,7 @@ TEST_F(CashTender, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
 // again") leaves the cashier where he was: the focus on Save, in the window
 // and in the toolkit, so that the same key tries again once the other
 // program is done; nothing is written meanwhile.
-TEST_F(CashTender, AfterABusySaveTheFocusIsBackOnSaveAndTheSameKeySaves) {
+TEST_F(CashTenderWindow, AfterABusySaveTheFocusIsBackOnSaveAndTheSameKeySaves) {
     auto& f = open_sale();
     sell("101", "3");
     sell("00120", "2");
@@ -756,7 +756,7 @@ TEST_F(CashTender, AfterABusySaveTheFocusIsBackOnSaveAndTheSameKeySaves) {
 // that is not the sale's (cash less net) refuses the save before its
 // commit, in words naming both; the window then shows the right one and
 // the next Save stores it.
-TEST_F(CashTender, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit) {
+TEST_F(CashTenderWindow, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit) {
     auto& f = open_sale();
     sell("101", "3");
     when_modal("frmmoney", [&](ui::Form&) {
@@ -783,7 +783,7 @@ TEST_F(CashTender, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit) {
 // fails too (the shop's tax gone at another till), the cashier is told and
 // the program goes on: nothing is written, the cart stays, the window can
 // be closed.
-TEST_F(CashTender, ARefreshThatFailsAfterARefusalIsToldAndTheProgramGoesOn) {
+TEST_F(CashTenderWindow, ARefreshThatFailsAfterARefusalIsToldAndTheProgramGoesOn) {
     auto& f = open_sale();
     sell("101", "1");
     db::Connection other;

@@ -39,12 +39,15 @@ namespace {
 // A saved invoice 00001 of the first customer without discount and no
 // lines yet, by `user`.
 SaleDocument sale_document(const std::string& user) {
+    // strings moved in, not literals copied: GCC 12 at -O3 took the copy of
+    // a literal into a field for one of unbounded size
+    using namespace std::string_literals;
     SaleDocument d;
-    d.number = "00001";
-    d.customer = "00001";
-    d.discount = "0";
-    d.layout = "17";
-    d.tag = "sales1_save";
+    d.number = "00001"s;
+    d.customer = "00001"s;
+    d.discount = "0"s;
+    d.layout = "17"s;
+    d.tag = "sales1_save"s;
     d.user = user;
     d.date = {2026, 12, 12};
     d.time = {10, 0, 0};

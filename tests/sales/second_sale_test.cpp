@@ -117,16 +117,18 @@ TEST_F(SecondShop, ExitWithLinesAsksAndYesHandsTheNumberBack) {
     EXPECT_EQ(frmseles().lvseles.Count(), 1);  // the waiting cart is untouched
 }
 
-struct RightsCase {
+struct SecondRightsCase {
     const char* display;
     const char* print;  // "" for no pre_print row
     bool save, save_print, no_data;
 };
-void PrintTo(const RightsCase& c, std::ostream* os) { *os << c.display << " / " << (*c.print ? c.print : "none"); }
-class SecondRights : public SecondSale, public ::testing::WithParamInterface<RightsCase> {};
+void PrintTo(const SecondRightsCase& c, std::ostream* os) {
+    *os << c.display << " / " << (*c.print ? c.print : "none");
+}
+class SecondRights : public SecondSale, public ::testing::WithParamInterface<SecondRightsCase> {};
 
 TEST_P(SecondRights, TheSavesFollowTheSaleRightsAndFailClosed) {
-    const RightsCase& c = GetParam();
+    const SecondRightsCase& c = GetParam();
     usual_shop();
     conn().execute("DELETE FROM pre_dis");
     conn().execute("DELETE FROM pre_print");
@@ -149,10 +151,10 @@ TEST_P(SecondRights, TheSavesFollowTheSaleRightsAndFailClosed) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Opening, SecondRights,
-                         ::testing::Values(RightsCase{"2 - Display", "1 - Yes", false, false, false},
-                                           RightsCase{"3 - Save", "2 - No", true, false, false},
-                                           RightsCase{"3 - Save", "", false, false, true},
-                                           RightsCase{"3 - Save", "1 - Yes", true, true, false}));
+                         ::testing::Values(SecondRightsCase{"2 - Display", "1 - Yes", false, false, false},
+                                           SecondRightsCase{"3 - Save", "2 - No", true, false, false},
+                                           SecondRightsCase{"3 - Save", "", false, false, true},
+                                           SecondRightsCase{"3 - Save", "1 - Yes", true, true, false}));
 
 // ---- entry --------------------------------------------------------------------------
 

@@ -18,10 +18,10 @@ using testing_support::DbTest;
 
 namespace {
 
-std::string bracket(const std::string& name) { return "[" + name + "]"; }
+std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
 std::string insert_sql(const db::NumberColumn& c) {
-    return std::string("INSERT INTO ") + c.table + " (" + bracket(c.column) + ") VALUES (?)";
+    return std::string("INSERT INTO ") + c.table + " (" + bracketed(c.column) + ") VALUES (?)";
 }
 
 class NumberChecks : public DbTest {
@@ -81,9 +81,9 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
         conn().execute(insert_sql(c), {std::string("7")});
         for (const auto& v : refused) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column + " updated");
-            EXPECT_THROW(conn().execute(std::string("UPDATE ") + c.table + " SET " + bracket(c.column) + " = ?", {v}),
+            EXPECT_THROW(conn().execute(std::string("UPDATE ") + c.table + " SET " + bracketed(c.column) + " = ?", {v}),
                          rt::Error);
-            EXPECT_EQ(value(std::string("SELECT ") + bracket(c.column) + " FROM " + c.table), "7");
+            EXPECT_EQ(value(std::string("SELECT ") + bracketed(c.column) + " FROM " + c.table), "7");
         }
         conn().execute(std::string("DELETE FROM ") + c.table);
     }
@@ -115,7 +115,7 @@ TEST_F(NumberChecks, FiguresWithinBoundsAndShownAmountsAreStored) {
         };
         for (const auto& k : cases) {
             conn().execute(insert_sql(c), {k.given});
-            const auto got = value(std::string("SELECT CAST(") + bracket(c.column) + " AS TEXT) FROM " + c.table);
+            const auto got = value(std::string("SELECT CAST(") + bracketed(c.column) + " AS TEXT) FROM " + c.table);
             if (k.stored == "NULL")
                 EXPECT_TRUE(got == "NULL" || got.empty()) << got;
             else

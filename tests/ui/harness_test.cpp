@@ -20,7 +20,7 @@ namespace {
 
 class Harness : public UiTest {};
 
-int error_number(const std::function<void()>& f) {
+int error_number_of(const std::function<void()>& f) {
     try {
         f();
     } catch (const rt::Error& e) {
@@ -29,7 +29,7 @@ int error_number(const std::function<void()>& f) {
     return 0;
 }
 
-long count_of(const std::vector<std::string>& log, const std::string& entry) {
+long logged_times(const std::vector<std::string>& log, const std::string& entry) {
     return std::count(log.begin(), log.end(), entry);
 }
 
@@ -93,11 +93,11 @@ TEST_F(Harness, TheUserCannotReachAWindowThatIsNotShown) {
     EXPECT_NONFATAL_FAILURE(type(f.txtcode, "1"), "not shown");
     EXPECT_EQ(f.txtcode.Text(), "");
     // SetFocus on a hidden window is error 5, as in the program
-    EXPECT_EQ(error_number([&] { f.txtcode.SetFocus(); }), 5);
+    EXPECT_EQ(error_number_of([&] { f.txtcode.SetFocus(); }), 5);
     f.Show();
-    EXPECT_EQ(error_number([&] { f.txtqty.SetFocus(); }), 0);
+    EXPECT_EQ(error_number_of([&] { f.txtqty.SetFocus(); }), 0);
     f.Hide();
-    EXPECT_EQ(error_number([&] { f.txtcode.SetFocus(); }), 5);
+    EXPECT_EQ(error_number_of([&] { f.txtcode.SetFocus(); }), 5);
     EXPECT_NONFATAL_FAILURE(click(f.cmdsave), "not shown");
 }
 
@@ -111,12 +111,12 @@ TEST_F(Harness, TheCallerIsActivatedAgainWhenItsModalWindowClosesNotWhenABoxClos
     ASSERT_GE(f.log.size(), 2u);
     EXPECT_EQ(f.log[f.log.size() - 2], "cmdopen_Click returned");
     EXPECT_EQ(f.log.back(), "Form_Activate");
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
     // a message box over the window activates nothing
     f.log.clear();
     answers({ui::Yes});
     click(f.cmdsave);
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 0);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 0);
     // a modal window shown from a test step directly: the same
     f.log.clear();
     when_modal("frmtestdlg", [](ui::Form& d) { d.Unload(); });
@@ -126,7 +126,7 @@ TEST_F(Harness, TheCallerIsActivatedAgainWhenItsModalWindowClosesNotWhenABoxClos
     f.log.clear();
     frmtestdlg().Show();
     frmtestdlg().Unload();
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
 }
 
 // In the program the window system tells a window it is active again; its
@@ -140,11 +140,11 @@ TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) 
         QApplication::sendEvent(w.window(), &e);
     };
     activated(f);  // right after Show, or back from a message box or another program
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 0);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 0);
     frmtestdlg().Show();
     activated(frmtestdlg());
     activated(f);  // the user comes back from the dialog
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
 }
 
 // A window whose Save follows a rule that may change while it is open (a
@@ -262,7 +262,7 @@ TEST_F(Harness, TheProgramActivatesTheWindowShownBeforeOneThatCloses) {
     f.log.clear();
     frmtestdlg().Unload();
     QApplication::processEvents();
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
     EXPECT_TRUE(f.window()->isActiveWindow());
     // a second window shown and hidden again: the same
     frmtestdlg().Show();
@@ -270,7 +270,7 @@ TEST_F(Harness, TheProgramActivatesTheWindowShownBeforeOneThatCloses) {
     f.log.clear();
     frmtestdlg().Hide();
     QApplication::processEvents();
-    EXPECT_EQ(count_of(f.log, "Form_Activate"), 1);
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
 }
 
 }  // namespace
