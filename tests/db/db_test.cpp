@@ -25,10 +25,10 @@
 #include "platform/rt/number.h"
 #include "platform/ui/program.h"
 #include "support/full_disk.h"
+#include "data_suite.h"
 
 using testing_support::DbTest;
 
-class Data : public DbTest {};
 
 TEST_F(Data, ConnectOpensOnceAndLaterCallsReturnZero) {
     EXPECT_EQ(db_connect(), -1);

@@ -14,16 +14,15 @@
 #include "platform/ui/program.h"
 #include "failing_driver.h"
 #include "support/refusing_disk.h"
+#include "data_suite.h"
 
 namespace fs = std::filesystem;
 using testing_support::RefusingDisk;
 
-// (the data layer's cases, as in db_test.cpp: run under valgrind too)
-class Data : public testing_support::DbTest {};
 
 namespace {
 
-std::string fault_of(const std::function<void()>& run) {
+std::string fault_words(const std::function<void()>& run) {
     try {
         run();
     } catch (const rt::Error& e) {
@@ -85,10 +84,10 @@ TEST_F(Data, ASaveIntoAFileThatIsNotTheShopsAnyMoreIsRefused) {
         save("before");
         stored.insert(stored.end(), {"before", "before"});
         c.replace();
-        EXPECT_EQ(fault_of([] { save("refused"); }), kReplaced);
+        EXPECT_EQ(fault_words([] { save("refused"); }), kReplaced);
         EXPECT_FALSE(conn().in_transaction());
-        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), kReplaced);
-        EXPECT_EQ(fault_of([] { save("refused again"); }), kReplaced);
+        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), kReplaced);
+        EXPECT_EQ(fault_words([] { save("refused again"); }), kReplaced);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe WHERE name LIKE 'refused%'"), "0");
         conn().close();
         c.put_back();
@@ -116,12 +115,12 @@ TEST_F(Data, AWriteTheDiskRefusesIsSaidAndTheSameSaveStoresItOnceAfter) {
         SCOPED_TRACE(how == RefusingDisk::How::ReadOnly ? "read-only" : "failing");
         conn().exec("DELETE FROM schema_probe");
         disk.refuse(how);
-        EXPECT_EQ(fault_of([] { save("first"); }), refused);
+        EXPECT_EQ(fault_words([] { save("first"); }), refused);
         EXPECT_FALSE(conn().in_transaction());
-        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), refused);
+        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), refused);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
         disk.take_writes();
-        EXPECT_EQ(fault_of([] { save("first"); }), "none");
+        EXPECT_EQ(fault_words([] { save("first"); }), "none");
         EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "first,first");
     }
 }
@@ -142,17 +141,17 @@ TEST_F(Data, AConnectionThatCannotBeOpenedAgainOnAReadOnlyDiskOpensOnceItTakesWr
     disk.refuse(RefusingDisk::How::ReadOnly);
     // (the save's first statement fails on that transaction; the rollback
     // finds the connection unsure, and cannot open it again)
-    EXPECT_NE(fault_of([] { save("refused"); }), "none");
+    EXPECT_NE(fault_words([] { save("refused"); }), "none");
     EXPECT_FALSE(conn().is_open());
     EXPECT_FALSE(conn().in_transaction());
-    EXPECT_EQ(fault_of([this] { value("SELECT count(*) FROM schema_probe"); }), refused);
-    EXPECT_EQ(fault_of([] { save("refused"); }), refused);
+    EXPECT_EQ(fault_words([this] { value("SELECT count(*) FROM schema_probe"); }), refused);
+    EXPECT_EQ(fault_words([] { save("refused"); }), refused);
     ui::clear_shown_boxes();
     show_error(rt::Error(db::ErrDbNotWritten, refused.substr(refused.find(' ') + 1)));
     EXPECT_EQ(box_texts_of(boxes()), std::vector<std::string>{refused.substr(refused.find(' ') + 1)});
     EXPECT_FALSE(ui::program_ended());
     disk.take_writes();
-    EXPECT_EQ(fault_of([] { save("stored"); }), "none");
+    EXPECT_EQ(fault_words([] { save("stored"); }), "none");
     EXPECT_EQ(value("PRAGMA synchronous"), "2");  // every open's settings made again
     EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "stored,stored");
 }
@@ -171,7 +170,7 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
         conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "first");
         {
             testing_support::FailingDriver driver;
-            lost = fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
+            lost = fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
         }
         EXPECT_EQ(lost.rfind(std::to_string(rt::ErrProviderFailure) +
                                  " The connection to the shop's database was lost and could not be made again: "
@@ -181,8 +180,8 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
             << lost;
         EXPECT_FALSE(conn().is_open());
         EXPECT_TRUE(conn().in_transaction());
-        EXPECT_EQ(fault_of([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "more"); }), lost);
-        EXPECT_EQ(fault_of([&t] { t.commit(); }), lost);
+        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "more"); }), lost);
+        EXPECT_EQ(fault_words([&t] { t.commit(); }), lost);
     }
     EXPECT_FALSE(conn().in_transaction());
     ui::clear_shown_boxes();
@@ -190,7 +189,7 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
     EXPECT_EQ(box_texts_of(boxes()), std::vector<std::string>{"Not Data base Connect\n" + lost.substr(lost.find(' ') + 1)});
     EXPECT_TRUE(ui::program_ended());
     ui::reset_program_ended();
-    EXPECT_EQ(fault_of([] { save("again"); }), "none");
+    EXPECT_EQ(fault_words([] { save("again"); }), "none");
     EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), (std::vector<std::string>{"again", "again"}));
 }
 
@@ -223,9 +222,9 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
         {
             db::Transaction t(conn());
             conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "before");
-            EXPECT_EQ(fault_of(c.fail), c.fault);
+            EXPECT_EQ(fault_words(c.fail), c.fault);
             conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "after");
-            EXPECT_EQ(fault_of([&t] { t.commit(); }).rfind(std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: ", 0), 0u);
+            EXPECT_EQ(fault_words([&t] { t.commit(); }).rfind(std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: ", 0), 0u);
         }
         EXPECT_FALSE(conn().in_transaction());
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");

@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-Currency cur(const char* t) { return Currency::parse(t); }
+Currency money(const char* t) { return Currency::parse(t); }
 
 std::string figures_text(const SaleFigures& f) {
     return f.total.text() + "|" + f.tax.text() + "|" + f.gross.text() + "|" + f.net.text();
@@ -39,28 +39,28 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
     };
     const Case cases[] = {
         {"bag by weight, 10 % on top",
-         {{"1", "1.234", "2.50", "", ""}, {"2", "1.5", "25", "", ""}}, "1.25", {cur("10"), true},
+         {{"1", "1.234", "2.50", "", ""}, {"2", "1.5", "25", "", ""}}, "1.25", {money("10"), true},
          "40.59|4.06|44.65|43.4"},
         {"a nine-digit line", {{"1", "1.234", "2.50", "", ""}, {"2", "1.5", "246,913,603.00", "", ""}}, "1.25",
-         {cur("10"), true}, "370370407.59|37037040.76|407407448.35|407407447.1"},
+         {money("10"), true}, "370370407.59|37037040.76|407407448.35|407407447.1"},
         // included: 110 x 10 / 110 = 10; 3.09 x 17.5 / 117.5 = 0.4602 -> 0.46
-        {"10 % in the prices", {{"1", "1", "110", "", ""}}, "0", {cur("10"), false}, "110|10|110|110"},
-        {"17.5 % in the prices", {{"1", "1.234", "2.50", "", ""}}, "0", {cur("17.5"), false}, "3.09|0.46|3.09|3.09"},
+        {"10 % in the prices", {{"1", "1", "110", "", ""}}, "0", {money("10"), false}, "110|10|110|110"},
+        {"17.5 % in the prices", {{"1", "1.234", "2.50", "", ""}}, "0", {money("17.5"), false}, "3.09|0.46|3.09|3.09"},
         // each line to the cent before the sum: 3 x 0.005 is 0.03, not 0.015 -> 0.02
         {"three half cents", {{"1", "0.001", "5", "", ""}, {"2", "0.001", "5", "", ""}, {"3", "0.001", "5", "", ""}},
-         "0", {cur("0"), true}, "0.03|0|0.03|0.03"},
+         "0", {money("0"), true}, "0.03|0|0.03|0.03"},
         // a half cent of tax goes up, once: 0.05 x 10 % = 0.005 -> 0.01
-        {"half a cent of tax", {{"1", "1", "0.05", "", ""}}, "0", {cur("10"), true}, "0.05|0.01|0.06|0.06"},
-        {"a rate of four decimals", {{"1", "3", "33.33", "", ""}}, "0.99", {cur("12.3456"), true},
+        {"half a cent of tax", {{"1", "1", "0.05", "", ""}}, "0", {money("10"), true}, "0.05|0.01|0.06|0.06"},
+        {"a rate of four decimals", {{"1", "3", "33.33", "", ""}}, "0.99", {money("12.3456"), true},
          "99.99|12.34|112.33|111.34"},
     };
     for (const Case& c : cases) {
-        const auto f = sale_figures(c.lines, cur(c.discount), c.rule);
+        const auto f = sale_figures(c.lines, money(c.discount), c.rule);
         ASSERT_TRUE(f) << c.what;
         EXPECT_EQ(figures_text(*f), c.want) << c.what;
     }
-    EXPECT_EQ(line_amount(cur("1.234"), cur("2.50")), cur("3.09"));
-    EXPECT_EQ(line_amount(cur("999999999.999"), cur("999999999.99")), std::nullopt);  // past the largest amount
+    EXPECT_EQ(line_amount(money("1.234"), money("2.50")), money("3.09"));
+    EXPECT_EQ(line_amount(money("999999999.999"), money("999999999.99")), std::nullopt);  // past the largest amount
 }
 
 class SaleFiguresStored : public SaleTest {
@@ -121,7 +121,7 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
                  [&] { post_sale(conn(), sale()); },
                  [&] {
                      CashTender t;
-                     t.cash = cur("100");
+                     t.cash = money("100");
                      post_cash_sale(conn(), sale(), t);
                  },
                  [&] {
@@ -151,7 +151,7 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         s.tax_stored = true;
         s.tax_total = stored;
         s.tax_mode = "1";
-        EXPECT_EQ(tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
+        EXPECT_EQ(tax_rule(s).rate, money(rt::trim(stored).c_str())) << stored;
     }
     EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
     // a total left empty (NULL, as another tool may write it) is no tax, as
@@ -175,14 +175,14 @@ TEST_F(SaleFiguresStored, ASalesPostingIsWholeInItsOwnTransaction) {
                    "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     const std::string before = written();
     CashTender tender;
-    tender.cash = cur("50");
+    tender.cash = money("50");
     EXPECT_THROW(post_cash_sale(conn(), sale(), tender), rt::Error);
     EXPECT_FALSE(conn().in_transaction());
     EXPECT_EQ(written(), before);
     conn().execute("DROP TRIGGER cash_record_fails");
     const CashSalePosted posted = post_cash_sale(conn(), sale(), tender);
     EXPECT_EQ(posted.sale.number, "00001");  // the failed sale took no number
-    EXPECT_EQ(posted.cash.balance, cur("6.6"));
+    EXPECT_EQ(posted.cash.balance, money("6.6"));
     EXPECT_EQ(written(), "2|1|1|18.5,3.766");
 
     // inside a caller's transaction: a refused sale dooms it

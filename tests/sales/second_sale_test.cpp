@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QWidget>
 #include <fstream>
 
 #include "form/core/frmmen.h"
