@@ -496,7 +496,21 @@ void Form::Unload() {
 // ---- focus ---------------------------------------------------------------
 
 void Form::move_focus(Control* target) {
-    if (!target || focused_ == target || unloaded_) return;
+    if (!target || unloaded_) return;
+    if (focused_ == target) {
+        // Already the window's: Qt's focus is put back on it where Qt moved
+        // it meanwhile (a button disabled under it, the window activated
+        // again after a message, giving the focus to the widget Qt chose),
+        // so the keys go where the window says they go.
+        QWidget* w = target->widget();
+        if (w && target->has_focus_ && window() && window()->focusWidget() != w && w->isEnabled() &&
+            w->isVisibleTo(window())) {
+            g_following_focus = true;
+            w->setFocus(Qt::OtherFocusReason);
+            g_following_focus = false;
+        }
+        return;
+    }
     Busy b(this);
     Control* old = focused_;
     focused_ = target;

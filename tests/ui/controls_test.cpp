@@ -156,6 +156,25 @@ TEST_F(Controls, AKeyThatGivesSeveralCharactersDeliversEach) {
     EXPECT_EQ(seen, (std::vector<int>{0x0D9A, 0x0DCA}));
 }
 
+// Qt can move its focus without the window knowing (the window activated
+// again after a message gives it to the widget Qt chose): the window's own
+// SetFocus to the box it holds puts Qt's focus back there, so the keys go
+// where the window says they go.
+TEST_F(Controls, SetFocusToTheActiveBoxTakesBackTheFocusQtMovedElsewhere) {
+    auto& f = frmtest();
+    f.Show();
+    f.txtcode.SetFocus();
+    f.log.clear();
+    f.txtqty.widget()->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_EQ(f.ActiveControl(), &f.txtcode);
+    ASSERT_EQ(f.window()->focusWidget(), f.txtqty.widget());
+    f.txtcode.SetFocus();
+    EXPECT_EQ(f.window()->focusWidget(), f.txtcode.widget());
+    EXPECT_EQ(f.ActiveControl(), &f.txtcode);
+    // no focus event of the window's for a box that never lost the focus
+    EXPECT_EQ(f.log, std::vector<std::string>{});
+}
+
 TEST_F(Controls, TheUsersPickOfTheDriveAlreadyShownRunsChange) {
     auto& f = frmtest();
     ui::DriveListBox dri{&f, "dri"};
