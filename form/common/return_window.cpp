@@ -295,7 +295,7 @@ void ReturnWindow::to_save_or_exit() {
 // ---- saving -----------------------------------------------------------------------------------
 
 rights::Document ReturnWindow::rights() const {
-    return rights::document(session(), design_.rights[0], design_.rights[1]);
+    return rights::document(session::session(), design_.rights[0], design_.rights[1]);
 }
 
 void ReturnWindow::apply_rights(bool say_missing) {
@@ -326,13 +326,13 @@ std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, c
     show_saved_as(*this, docno::saved_as(design_.kind, proposed, saved));
     lvlines.Clear();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
-    if (const auto newest = docno::newest_code(conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
+    if (const auto newest = docno::newest_code(database::conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
     show_number_taken(design_.kind, proposed, saved);
     return print_failure;
 }
 
 void ReturnWindow::print_return() {
-    purchasing_windows::print_on_pos(crsele, *current_shop(), LABADDRESS.Caption(), design_.print.file,
+    purchasing_windows::print_on_pos(crsele, *shop::current_shop(), LABADDRESS.Caption(), design_.print.file,
                                      design_.print.file_without_address, design_.print.formula(labnumber.Caption()));
 }
 

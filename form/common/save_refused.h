@@ -54,5 +54,5 @@ void show_not_printed(const std::string& document, const std::optional<rt::Error
 
 // Whether the shop's printer settings name a cash drawer; a shop without
 // one is told nothing about the drawer.
-struct Shop;
-bool cash_drawer_set(const Shop& shop);
+namespace shop { struct Shop; }
+bool cash_drawer_set(const shop::Shop& shop);

@@ -38,7 +38,7 @@ void frmchack::Form_Load() {
     const rt::DateTime now = rt::now();
     dtdate.setValue(now.date);
     dttime.setValue(now.time);
-    auto rs = conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
+    auto rs = database::conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
                           rt::format_date(dtdate.date(), "yyyy/mm/dd"));
     for (; !rs.eof(); rs.move_next()) {
         ui::ListItem item = lv.Add(rs.field("srno").text());
@@ -91,11 +91,11 @@ void frmchack::cmdcancel_Click() {
         if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
     };
     try {
-        delete_snapshot(conn(), srno, listed(item));
+        delete_snapshot(database::conn(), srno, listed(item));
     } catch (const SaveRefused& r) {
         if (r.kind != RefusalKind::Changed) {
             drop();
-        } else if (const auto now = snapshot_row(conn(), srno)) {
+        } else if (const auto now = snapshot_row(database::conn(), srno)) {
             int i = 1;
             for (const std::string* v : {&now->date, &now->qty, &now->cost, &now->sell, &now->value})
                 item.setSubItem(i++, *v);

@@ -35,7 +35,7 @@ void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till,
     // waited for, never met half-way as a busy database
     docno::wait_turn(c);
     // the figures by the rule in force when the sale is held
-    const TaxRule rule = read_tax_rule(c);
+    const shop::TaxRule rule = shop::read_tax_rule(c);
     const auto figures = sale_figures(lines, *discount, rule);
     if (!figures) throw refused("The sale is too large to be held");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");

@@ -32,14 +32,14 @@ std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& 
     return *q;
 }
 
-std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(conn(), code); }
+std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(database::conn(), code); }
 
 std::optional<rt::Currency> BatchTotals::average() const {
     if (unusable || qty == rt::Currency()) return std::nullopt;
     return value / qty;
 }
 
-BatchTotals batch_totals(const std::string& code) { return batch_totals(conn(), code); }
+BatchTotals batch_totals(const std::string& code) { return batch_totals(database::conn(), code); }
 
 BatchTotals batch_totals(db::Connection& c, const std::string& code) {
     BatchTotals t;
@@ -86,7 +86,7 @@ std::string like_contains(std::string_view text) {
 }
 
 std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    return post_purchase(conn(), h, lines);
+    return post_purchase(database::conn(), h, lines);
 }
 
 namespace {
@@ -136,7 +136,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     // the letters in force at this save code every line's cost
-    const std::optional<CostLetters> letters = read_cost_letters(c);
+    const std::optional<shop::CostLetters> letters = shop::read_cost_letters(c);
     const auto avg = averages(c, lines);
     for (const PurchaseLine& l : lines) {
         const bool stock_item = items::is_stock_code(l.code);
@@ -244,7 +244,7 @@ void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector
 }
 
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    return post_purchase_return(conn(), h, lines);
+    return post_purchase_return(database::conn(), h, lines);
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {

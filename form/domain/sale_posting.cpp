@@ -211,15 +211,15 @@ namespace {
 SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
 
 // Two rules that charge the same tax the same way.
-bool same_rule(const TaxRule& a, const TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
+bool same_rule(const shop::TaxRule& a, const shop::TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
 
-std::string rule_text(const TaxRule& r) {
+std::string rule_text(const shop::TaxRule& r) {
     return rt::shown_number(r.rate, "#,##0.00") + (r.on_top ? " % on top" : " % included");
 }
 
 }  // namespace
 
-rt::Currency sale_tax(rt::Currency total, const TaxRule& rule) {
+rt::Currency sale_tax(rt::Currency total, const shop::TaxRule& rule) {
     // in ten-thousandths: total x rate / 100 = total x rate / 10^6 added on
     // top; total - total x 100 / (100 + rate) = total x rate / (10^6 + rate)
     // included
@@ -230,7 +230,7 @@ rt::Currency sale_tax(rt::Currency total, const TaxRule& rule) {
 }
 
 std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
-                                       const TaxRule& rule) {
+                                       const shop::TaxRule& rule) {
     if (total > rt::max_amount || total < -rt::max_amount) return std::nullopt;
     SaleFigures f;
     f.total = cents(total);
@@ -248,7 +248,7 @@ std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt:
 }
 
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
-                                        const TaxRule& rule) {
+                                        const shop::TaxRule& rule) {
     LineSums sums;
     for (const SaleLine& line : lines) {
         const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
@@ -261,9 +261,9 @@ std::string net_changed_message(const std::string& shown, rt::Currency net) {
     return net_differs("sale", shown, net).description;
 }
 
-TaxRule tax_in_force(db::Connection& c) { return read_tax_rule(c); }
+shop::TaxRule tax_in_force(db::Connection& c) { return shop::read_tax_rule(c); }
 
-SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force) {
+SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force) {
     return SaveRefused(RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
                                                  rule_text(in_force) +
                                                  "): nothing was saved; check the figures and save again.");
@@ -282,7 +282,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // the turn first: the rule, the parties and the stock are then read as
     // the save before this one left them, and stay so until the commit
     docno::wait_turn(c);
-    const TaxRule tax = tax_in_force(c);
+    const shop::TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
@@ -437,25 +437,25 @@ void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM tempry_save_sales WHERE srno = ?", srno);
 }
 
-std::string next_invoice_number() { return docno::next_number(conn(), docno::Kind::SalesInvoice); }
+std::string next_invoice_number() { return docno::next_number(database::conn(), docno::Kind::SalesInvoice); }
 
 bool customer_exists(const std::string& code) {
     if (code.empty()) return false;
-    auto rs = conn().read("select custem_code from new_custem where custem_code=?", code);
+    auto rs = database::conn().read("select custem_code from new_custem where custem_code=?", code);
     return !rs.eof();
 }
 
 StockCosts stock_costs(const std::string& code) {
     StockCosts s;
     {
-        auto stock = conn().read("select Qty from stock where Item_code=?", code);
+        auto stock = database::conn().read("select Qty from stock where Item_code=?", code);
         if (stock.eof()) throw missing_row(no_stock_row(code) + ": its stock cannot be read");
         const auto qty = db::figure(stock.field("Qty"));
         if (!qty) throw missing_row(unreadable_stock(code));
         s.qty = qty->text();
     }
     {
-        const auto last = last_purchase(conn(), code);
+        const auto last = last_purchase(database::conn(), code);
         if (!last) return s;
         s.purchased = true;
         s.last_letters = last->letters;
@@ -463,7 +463,7 @@ StockCosts stock_costs(const std::string& code) {
     }
     rt::Currency amount, qty;
     db::FigureTally unknown;  // a batch figure no reader can use leaves the average unknown
-    auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    auto batches = database::conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !batches.eof(); batches.move_next()) {
         const rt::Currency q = db::figure_or_zero(batches.field("pur_qty"));
         amount = db::checked_plus(amount, db::checked_times(db::figure_or_zero(batches.field("pur_cost")), q));
@@ -473,7 +473,7 @@ StockCosts stock_costs(const std::string& code) {
     return s;
 }
 
-SaleRights sale_rights(const Session& s) {
+SaleRights sale_rights(const session::Session& s) {
     SaleRights r;
     const auto dis = rights::newest(s, "pre_dis", "se");
     const auto print = rights::newest(s, "pre_print", "se");

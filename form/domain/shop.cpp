@@ -11,6 +11,8 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
+namespace shop {
+
 namespace {
 
 // The program's shop as last read, and what it was read at.
@@ -184,3 +186,5 @@ std::shared_ptr<const Shop> reread_shop() {
 std::shared_ptr<const Shop> shop_as_read() { return g_kept.shop; }
 
 void forget_shop() { g_kept = Kept{}; }
+
+}  // namespace shop

@@ -24,7 +24,7 @@ rt::Currency read(const db::Value& v) {
 }
 std::optional<StockTotals> stock_totals() {
     // only the three columns summed: the stock view has a row per item
-    auto stock = conn().read("select qty, cost_price, sell_price from stock");
+    auto stock = database::conn().read("select qty, cost_price, sell_price from stock");
     if (stock.eof()) return std::nullopt;
     StockTotals t;
     for (; !stock.eof(); stock.move_next()) {
@@ -63,7 +63,7 @@ bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
 // with a figure missing: the totals are summed only when they are written.
 void stock_snapshot() {
     const rt::DateTime now = rt::now();
-    auto& c = conn();
+    auto& c = database::conn();
     if (have_yesterday(c, now)) {
         // a stock row without a quantity or price is still told at every
         // log-in (error 94), as the sums tell it

@@ -131,11 +131,11 @@ void PartyEntry::pending_DblClick() {
 void PartyEntry::cancel_Click(docno::Kind k) {
     pending.Clear();
     count.setCaption("0");
-    code.setText(proposal(conn(), k, {}));
+    code.setText(proposal(database::conn(), k, {}));
 }
 
 void PartyEntry::save_pending() {
-    const auto done = save_parties(conn(), kind, rows(), stamp());
+    const auto done = save_parties(database::conn(), kind, rows(), stamp());
     saved();
     const std::string moved = moved_codes(kind, done);
     if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
@@ -166,7 +166,7 @@ std::vector<std::string> PartyEntry::pending_codes() const {
 void PartyEntry::refresh_code() {
     std::string next;
     try {
-        next = proposal(conn(), kind, pending_codes());
+        next = proposal(database::conn(), kind, pending_codes());
     } catch (const rt::Error&) {
         return;
     }
@@ -177,7 +177,7 @@ void PartyEntry::refresh_code() {
 PartyEntry::Stamp PartyEntry::stamp() const {
     const auto opened = rt::parse_datetime(parts.date->Caption());
     const auto clock = rt::parse_time(parts.time->Caption());
-    return {session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+    return {session::session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
             rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
 }
 
@@ -189,11 +189,11 @@ void PartyEntry::select_last_stored() {
 }
 
 void PartyEntry::propose(docno::Kind k, ui::Label& sno) {
-    const auto start = docno::start_number(conn(), k);
+    const auto start = docno::start_number(database::conn(), k);
     sno.setCaption(start.value_or(""));
-    const auto newest = docno::newest_code(conn(), k);
+    const auto newest = docno::newest_code(database::conn(), k);
     ino.setCaption(newest.value_or(""));
-    code.setText(proposal(conn(), k, pending_codes()));
+    code.setText(proposal(database::conn(), k, pending_codes()));
 }
 
 std::vector<NewParty> PartyEntry::rows() const {
@@ -314,7 +314,7 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
     // the clock; after another till saved, the code proposed is read again
     clock.on_Timer([this] {
         parts.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
-        if (other_saves.since_last_ask(conn())) refresh_code();
+        if (other_saves.since_last_ask(database::conn())) refresh_code();
     });
 
     save.setToolTipText("Save");

@@ -149,7 +149,7 @@ struct PartyEntry {
     // code and says so). The window reads it at each activation, and its
     // clock after another till saved.
     void refresh_code();
-    OtherSaves other_saves;
+    database::OtherSaves other_saves;
     // Who saves and when: the user, and the date and time the window shows
     // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
     // now when it reads as none).

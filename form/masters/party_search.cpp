@@ -20,12 +20,12 @@ void fill_from(PartySearch& s, db::Recordset& rs) {
 }  // namespace
 
 void PartySearch::fill_all() {
-    auto rs = conn().read(std::string("select * from ") + view);
+    auto rs = database::conn().read(std::string("select * from ") + view);
     fill_from(*this, rs);
 }
 
 void PartySearch::filter() {
-    auto rs = conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
+    auto rs = database::conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
                               " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
                               " LIKE '%' || ? || '%' ESCAPE '\\' ",
                           like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));

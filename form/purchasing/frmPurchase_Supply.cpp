@@ -71,7 +71,7 @@ bool price_key(int& key_ascii, bool listed) {
 }
 
 // The save and print rights of goods received, read now.
-rights::Document rights_now() { return rights::document(session(), "pur", "pur"); }
+rights::Document rights_now() { return rights::document(session::session(), "pur", "pur"); }
 
 }  // namespace
 
@@ -346,7 +346,7 @@ void frmPurchase_Supply::Form_Load() {
     // Without a number to propose (no start number, no purchase yet) the
     // window cannot book a purchase: it says so and closes.
     try {
-        labpuchase_supplier.setCaption(docno::next_number(conn(), docno::Kind::Purchase));
+        labpuchase_supplier.setCaption(docno::next_number(database::conn(), docno::Kind::Purchase));
     } catch (const rt::Error& e) {
         show_error(e);
         Unload();
@@ -378,8 +378,8 @@ void frmPurchase_Supply::Form_Activated() { apply_rights(rights_now()); }
 void frmPurchase_Supply::Form_Activate() {
     if (shown_before_) return;
     shown_before_ = true;
-    purchasing::claim_unowned_parked(conn(), session().till(), session().user());
-    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), session().till());
+    purchasing::claim_unowned_parked(database::conn(), session::session().till(), session::session().user());
+    const purchasing::Parked parked = purchasing::read_parked_purchase(database::conn(), session::session().till());
     if (parked.rows.empty()) {
         first_supplier();
         return;
@@ -466,7 +466,7 @@ void frmPurchase_Supply::txtitemcode_KeyPress(int& key_ascii) {
 void frmPurchase_Supply::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
-    auto item = conn().read("select * from new_item where Item_code=? ORDER BY srno", code);
+    auto item = database::conn().read("select * from new_item where Item_code=? ORDER BY srno", code);
     if (item.eof()) {
         item.close();
         ui::msgbox("Invalid Item Code", ui::OkOnly + ui::Exclamation, "Item Code");
@@ -711,11 +711,11 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     std::optional<rt::Error> print_failure;
     if (print) print_failure = purchasing_windows::print_caught([this] {
         const std::string number = report::quote(labpuchase_supplier.Caption(), '"');
-        purchasing_windows::print_on_pos(crsele, *current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
+        purchasing_windows::print_on_pos(crsele, *shop::current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
                                          "D:\\tavrin\\Report\\purchase_a.rpt", "{purchase.purchse_code} =" + number);
     });
     // the number after the newest purchase proposed
-    if (const auto newest = docno::newest_code(conn(), docno::Kind::Purchase))
+    if (const auto newest = docno::newest_code(database::conn(), docno::Kind::Purchase))
         labpuchase_supplier.setCaption(docno::document_successor(*newest));
     first_supplier();
     txtitemcode.SetFocus();
@@ -731,7 +731,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (ui::refused_entry(*this)) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
-    if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
+    if (purchasing::another_parked(database::conn(), session::session().till(), session::session().user(), parked_rows_)) {
         other_parked_ = true;
         cmdTemporary_save.setEnabled(false);
         return;
@@ -747,9 +747,9 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         lines.push_back({row.Text(), row.SubItem(1), cost_code_stored(row.SubItem(2)), rt::as_c(row.SubItem(3)),
                          rt::as_c(row.SubItem(4)), rt::as_c(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
-    purchasing::park_purchase(conn(),
+    purchasing::park_purchase(database::conn(),
                               {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
-                               session().user(), session().till()},
+                               session::session().user(), session::session().till()},
                               lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
@@ -766,7 +766,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
 bool frmPurchase_Supply::discard_parked_rows() {
     if (parked_rows_.empty()) return true;
     try {
-        purchasing::discard_parked(conn(), parked_rows_);
+        purchasing::discard_parked(database::conn(), parked_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;

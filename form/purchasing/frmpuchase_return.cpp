@@ -139,14 +139,14 @@ void frmpuchase_return::Form_Load() {
     // Without a number to propose the window cannot book a return: it says
     // so and closes.
     try {
-        labpuchase_return.setCaption(docno::next_number(conn(), docno::Kind::PurchaseReturn));
+        labpuchase_return.setCaption(docno::next_number(database::conn(), docno::Kind::PurchaseReturn));
     } catch (const rt::Error& e) {
         show_error(e);
         Unload();
         return;
     }
     {
-        auto rs = conn().read("select supplier_code from supplier1 ORDER BY srno");
+        auto rs = database::conn().read("select supplier_code from supplier1 ORDER BY srno");
         if (!rs.eof()) {
             const std::string code = rs.field("supplier_code").text_or("");
             rs.close();
@@ -203,7 +203,7 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
 
 // The quantity and rate of a purchase's batch of the item.
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
-    auto b = conn().read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
+    auto b = database::conn().read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
                          purchase);
     TXTRTN_QTY.setText(rt::as_shown(b.field("pur_qty").text_or("")));  // no batch: "no data"
 }
@@ -214,7 +214,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     if (code.empty()) return;
     lvpur.setVisible(true);
     {
-        auto item = conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
+        auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
         if (item.eof()) {
             item.close();
             lvpur.Clear();
@@ -225,7 +225,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         }
         txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     }
-    auto bought = conn().read("select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
+    auto bought = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
                               code);
     if (bought.eof()) {
         bought.close();
@@ -265,7 +265,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
 }
 
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
-    auto rs = conn().read("select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
+    auto rs = database::conn().read("select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
                           txtitemcode.Text(), TXTPUR_SUPPY.Text());
     if (rs.eof()) return;
     const std::string supplier = rs.field("suplier_code").text_or("");
@@ -285,7 +285,7 @@ void frmpuchase_return::TXTPUR_SUPPY_KeyPress(int& key_ascii) {
     lvpur.setVisible(true);
     lvpur.Clear();
     {
-        auto rs = conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
+        auto rs = database::conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
                               txtitemcode.Text());
         for (; !rs.eof() && lvpur.Count() < 100; rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
     }
@@ -298,7 +298,7 @@ void frmpuchase_return::lvpur_Click() {
     ui::ListItem picked = lvpur.SelectedItem();
     if (lvpur.Count() == 0 || !picked) return;
     const std::string code = txtitemcode.Text();
-    auto rs = conn().read("select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
+    auto rs = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
                           "ORDER BY srno",
                           code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
@@ -314,7 +314,7 @@ void frmpuchase_return::lvpur_Click() {
 void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     const std::string number = TXTPUR_SUPPY.Text();
     if (!number.empty()) {
-        auto rs = conn().read("select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
+        auto rs = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
                               "ORDER BY srno",
                               txtitemcode.Text(), number);
         if (rs.eof()) {
@@ -390,7 +390,7 @@ void frmpuchase_return::add_line() {
 // ---- totals and adjustment ---------------------------------------------------------------------
 
 void frmpuchase_return::labcode_Change() {
-    auto rs = conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
+    auto rs = database::conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
                           rt::trim(labcode.Caption()));
     if (rs.eof()) {
         labsupplier.setCaption("");

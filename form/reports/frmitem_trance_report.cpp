@@ -144,7 +144,7 @@ void frmitem_trance_report::Form_Load() {
     // Both report buttons need a print right; no row shows "no data" once.
     const char right = print_right();
     if (right == 0) {
-        const auto v = rights::newest(session(), "pre_print", "rit");
+        const auto v = rights::newest(session::session(), "pre_print", "rit");
         if (!v) ui::msgbox("no data", ui::OkOnly, "message");
     }
     const bool allowed = may_print();
@@ -216,7 +216,7 @@ void frmitem_trance_report::layout() {
 }
 
 char frmitem_trance_report::print_right() const {
-    const auto v = rights::newest(session(), "pre_print", "rit");
+    const auto v = rights::newest(session::session(), "pre_print", "rit");
     const std::string text = v ? v->text_or() : "";
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
     return text[0];
@@ -324,7 +324,7 @@ void frmitem_trance_report::cmdprint_Click() {
     const std::pair<const char*, const ui::Label*> values[] = {
         {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},
         {"pq", &labpq},  {"prq", &labprq}, {"scq", &labbac}, {"ac", &labac},   {"stv", &labstc}};
-    cr2.formulas[0] = report::formula("fname", current_shop()->name);
+    cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     int index = 2;

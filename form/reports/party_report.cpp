@@ -59,7 +59,7 @@ void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                             " AS amount, f.[date] AS day, f.srno AS first FROM (SELECT min(srno) AS first FROM " +
                             t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY coalesce(" + number + ", -srno), " + party +
                             ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
-    auto rs = conn().read_long(sql, sql_date(from), sql_date(to));
+    auto rs = database::conn().read_long(sql, sql_date(from), sql_date(to));
     const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day"),
                       at_first = rs.column("first");
     Counted d;
@@ -94,7 +94,7 @@ rt::Currency monthly_average(rt::Currency year_sum) { return year_sum / rt::Curr
 
 std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, const rt::Date& end, bool filtered,
                                  const std::string& filter) {
-    auto& c = conn();
+    auto& c = database::conn();
     std::vector<PartyRow> rows;
     std::map<std::string, std::size_t> index;
     {
@@ -333,7 +333,7 @@ void PartyReportWindow::layout() {
 void PartyReportWindow::read_rights(bool say_missing) {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
-        const auto v = rights::newest(session(), table, twin.right);
+        const auto v = rights::newest(session::session(), table, twin.right);
         const std::string text = v ? v->text_or() : "";
         const bool readable = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
         if (!readable) missing = true;
@@ -485,7 +485,7 @@ void PartyReportWindow::cmdsave_Click() {
     }
     const Party party = std::string(twin.party_table) == "supplier1" ? Party::Supplier : Party::Customer;
     try {
-        masters::save_party_changes(conn(), party, locks, edit);
+        masters::save_party_changes(database::conn(), party, locks, edit);
     } catch (const SaveRefused&) {
         full_list();
         lock_boxes::tick_again(list, kFlagColumn, locks);
@@ -525,7 +525,7 @@ void PartyReportWindow::cmdprint_Click() {
                                    return p;
                                });
     cr2.report_file = twin.report_file;
-    cr2.formulas[0] = report::formula("fname", current_shop()->name);
+    cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     cr2.destination = report::Destination::Window;

@@ -198,7 +198,7 @@ std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
 }
 
 void frmmoney::Form_Load() {
-    if (!conn().is_open()) db_connect();  // open at every sale: not opened again
+    if (!database::conn().is_open()) db_connect();  // open at every sale: not opened again
     txtcash.setText(rt::as_shown("0.00"));  // the balance follows the net
     setWidth(kNarrow);
 }
@@ -303,7 +303,7 @@ void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*shop::current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -312,7 +312,7 @@ std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -374,7 +374,7 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
         return true;
     }
     // the rights as they are now: the sale stays in its cart when they fail
-    const SaleRights r = sale_rights(session());
+    const SaleRights r = sale_rights(session::session());
     if (!permitted(r.save && (!tender_->print || r.print))) return false;
     // where the cashier was (Save, pressed there): back there when the sale
     // is refused ("The database is busy" ...), so that the same key tries again
@@ -404,7 +404,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     const bool second = what.from == CashSale::From::SecondSaleWindow;
     const std::string tag = std::string(second ? "sales2" : "sales1") + (what.print ? "_money_print" : "_money_save");
     auto& main = frmseles();
-    const std::string user = session().user();
+    const std::string user = session::session().user();
     const rt::DateTime now = rt::now();
     SaleWindow* from = &main;
     std::string number;
@@ -422,10 +422,10 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
         SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
         d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
-        db::Transaction t(conn());
+        db::Transaction t(database::conn());
         CashTender tender = tendered();
         tender.shown_balance = rt::as_c(labbalance.Caption());  // the balance the cashier hands back
-        posted = post_cash_sale(conn(), d, tender);
+        posted = post_cash_sale(database::conn(), d, tender);
         t.commit();
     } catch (const rt::Error& e) {
         // the figures changed under the window (another till saved the
@@ -433,7 +433,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
         // that fails is tried again, and told, by the window's refresh)
         if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) {
             try {
-                reread_shop();
+                shop::reread_shop();
             } catch (const rt::Error&) {
             }
         }
@@ -458,7 +458,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     std::vector<NotDone> not_done;
     if (what.print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
-        if (sale_rights(session()).print)
+        if (sale_rights(session::session()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
     }
     show_number_taken(docno::Kind::SalesInvoice, number, saved);

@@ -185,7 +185,7 @@ void frmseles::Form_Load() {
 
 // The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
-    const SaleRights r = sale_rights(session());
+    const SaleRights r = sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_ && !held_);
@@ -223,7 +223,7 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const auto held = held_sale(conn(), session().till(), user_name());
+    const auto held = held_sale(database::conn(), session::session().till(), user_name());
     if (!held) return;
     held_rows_ = held->rows;
     cmbcode.setText(held->sale.customer);
@@ -244,7 +244,7 @@ void frmseles::restore_held_sale() {
 bool frmseles::discard_held_rows() {
     if (held_rows_.empty()) return true;
     try {
-        cancel_held(conn(), session().till(), held_rows_);
+        cancel_held(database::conn(), session::session().till(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;
@@ -298,7 +298,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     // the stored rate read as every reader reads it; one that cannot be
     // used is never sold at 0
-    const auto rate = sale_rate(*sell_rate, tax_rule(*current_shop()));
+    const auto rate = sale_rate(*sell_rate, shop::tax_rule(*shop::current_shop()));
     if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
@@ -360,7 +360,7 @@ void frmseles::lablass_discount_LostFocus() {
 
 // Looks a customer up by code or name and shows it; false when none.
 bool frmseles::show_customer(const std::string& column, const std::string& value, bool set_code, bool set_name) {
-    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem where " + column +
+    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem where " + column +
                               "=? ORDER BY srno",
                           value);
     if (rs.eof()) return false;
@@ -386,7 +386,7 @@ void frmseles::cmbcode_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;  // Enter took the code already
     lvcode.setVisible(true);
     lvcode.Clear();
-    auto rs = conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
+    auto rs = database::conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
                           contains(cmbcode.Text()));
     for (; !rs.eof(); rs.move_next()) lvcode.Add(rs.field("custem_code").text_or(""));
     lvcode.setVisible(lvcode.Count() > 0);
@@ -420,7 +420,7 @@ void frmseles::cmbcustomer_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;
     lvcustomer.setVisible(true);
     lvcustomer.Clear();
-    auto rs = conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
+    auto rs = database::conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
                           contains(cmbcustomer.Text()));
     for (; !rs.eof(); rs.move_next()) lvcustomer.Add(rs.field("newcustem").text_or(""));
 }
@@ -502,7 +502,7 @@ void frmseles::labtime1_Click() {
     if (!line) return;
     const std::string code = line.Text();
     if (!items::is_stock_code(code)) return;
-    auto rs = conn().read("select Qty from stock where Item_code=?", code);
+    auto rs = database::conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
     const auto in_hand = db::figure(rs.field("Qty"));
     rs.close();
@@ -605,7 +605,7 @@ void frmseles::save(bool print) {
     // what an earlier sale's save said does not speak for this one
     show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
-    const SaleRights r = sale_rights(session());
+    const SaleRights r = sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
@@ -617,7 +617,7 @@ void frmseles::save(bool print) {
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
-    if (current_shop()->sales_through_cash_window) {
+    if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
@@ -697,7 +697,7 @@ bool frmseles::backup_after_save(const rt::DateTime& when) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    if (!permitted(sale_rights(session()).save)) return;
+    if (!permitted(sale_rights(session::session()).save)) return;
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
     HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
@@ -709,7 +709,7 @@ void frmseles::cmdtemparly_Click() {
     }
     try {
         // a cart brought back and held again takes the place of its rows
-        hold_sale(conn(), sale, session().till(), user_name(), held_rows_);
+        hold_sale(database::conn(), sale, session::session().till(), user_name(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return;

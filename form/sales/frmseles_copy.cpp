@@ -101,12 +101,12 @@ void frmseles_copy::Form_Load() {
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
 void frmseles_copy::read_rights(bool say_missing) {
-    const SaleRights r = sale_rights(session());
+    const SaleRights r = sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (say_missing && (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se")))
+    if (say_missing && (!rights::newest(session::session(), "pre_dis", "se") || !rights::newest(session::session(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
 
@@ -132,7 +132,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
     }
     // the stored rate read as every reader reads it; one that cannot be
     // used is never sold at 0
-    const TaxRule tax = tax_rule(*current_shop());
+    const shop::TaxRule tax = shop::tax_rule(*shop::current_shop());
     const auto rate = sale_rate(*sell, tax);
     if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
@@ -166,7 +166,7 @@ void frmseles_copy::txtsell_qty_GotFocus() {
 }
 
 void frmseles_copy::find_customer() {
-    auto rs = conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
+    auto rs = database::conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
                           cmbcode.Text());
     if (rs.eof()) {
         rs.close();
@@ -289,7 +289,7 @@ void frmseles_copy::save(bool print) {
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
-    const SaleRights r = sale_rights(session());
+    const SaleRights r = sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     // a sale the posting did not write (or an error on the way) leaves the
     // focus where Save was pressed
@@ -320,7 +320,7 @@ void frmseles_copy::save(bool print) {
     if (!sale_figures_ok(*this)) return;
     tex_z();
 
-    if (current_shop()->sales_through_cash_window) {
+    if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number

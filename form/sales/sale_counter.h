@@ -52,5 +52,5 @@ void reset_customer(ui::Form& window);
 // layout in the window's family, the invoice selected by number, the shop's
 // name, address and telephone and its two footer lines as formulas 0 to 5.
 // A layout outside 1 to 32 prints nothing and raises 20525.
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+void print_receipt(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                    const std::string& number, report::ReceiptFamily family);

@@ -71,7 +71,7 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 
 }  // namespace
 
-std::string sale_window::user_name() { return session().user(); }
+std::string sale_window::user_name() { return session::session().user(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
@@ -187,7 +187,7 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     labline1.setCaption(shop->footer1);
     labline2.setCaption(shop->footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
@@ -195,13 +195,13 @@ void SaleWindow::read_receipt_lines() {
 }
 
 void SaleWindow::read_tax_setting() {
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     labtax.setCaption(rt::as_shown(shop->tax_total));
     labtax_v.setCaption(shop->tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
-    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
     if (rs.eof()) return false;
     cmbcode.setText(rs.field("custem_code").text_or(""));
     cmbcustomer.setText(rs.field("newcustem").text_or(""));
@@ -310,7 +310,7 @@ void SaleWindow::txtitemcode_Change() {
 
 std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) {
     txtsell_rate.setBackColor(LABSIH_QTY.BackColor());
-    auto item = conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
+    auto item = database::conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
     if (item.eof()) return std::nullopt;
     txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     return item.field("Sell_rate").text_or("");
@@ -357,7 +357,7 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     txtsell_rate.setEnabled(true);
     const std::string n = rt::num_text(rt::val(code));
     txtitemcode.setText(n);
-    auto rs = conn().read("select item, sell_price from non_item where item_code=?", n);
+    auto rs = database::conn().read("select item, sell_price from non_item where item_code=?", n);
     if (rs.eof()) {
         rs.close();
         ui::msgbox("Incorrect Item Code", ui::OkOnly + ui::Exclamation, "Message");
@@ -550,7 +550,7 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 }  // namespace
 
 bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
-    if (!current_shop()->sales_through_cash_window) return true;
+    if (!shop::current_shop()->sales_through_cash_window) return true;
     std::vector<SaleLine> lines;
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem it = lvseles.Item(i);
@@ -558,7 +558,7 @@ bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
     }
     if (row <= 0) lines.push_back(line);
     const auto discount = lablass_discount.Number();
-    const auto f = sale_figures(lines, discount.value_or(rt::Currency()), tax_rule(*current_shop()));
+    const auto f = sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
     if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
     ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
                    figure_words(cash_box_max()) + "): the line is not added",
@@ -567,7 +567,7 @@ bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
 }
 
 bool SaleWindow::cash_window_can_settle() {
-    if (!current_shop()->sales_through_cash_window) return true;
+    if (!shop::current_shop()->sales_through_cash_window) return true;
     const auto totals = show_totals();
     if (!totals || totals->figures.net <= cash_box_max()) return true;
     ui::msgbox("The sale's net of " + figure_words(totals->figures.net) + " is more than the cash window takes (" +
@@ -609,13 +609,13 @@ void SaleWindow::open_customer_history() {
 void SaleWindow::tt_Timer() {
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
     ask_for_the_shop();
-    if (other_saves_.since_last_ask(conn())) refresh_number();
+    if (other_saves_.since_last_ask(database::conn())) refresh_number();
 }
 
 void SaleWindow::refresh_number() {
     std::string next;
     try {
-        next = docno::next_free(conn(), docno::Kind::SalesInvoice, labseles_invoice.Caption());
+        next = docno::next_free(database::conn(), docno::Kind::SalesInvoice, labseles_invoice.Caption());
     } catch (const rt::Error&) {
         return;  // the save still takes a free number and says so
     }
@@ -633,12 +633,12 @@ std::optional<CartTotals> SaleWindow::show_totals() {
 std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
     SaleCost saved;
     try {
-        db::Transaction t(conn());
-        saved = post_sale(conn(), d);
+        db::Transaction t(database::conn());
+        saved = post_sale(database::conn(), d);
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
-        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
+        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) shop::reread_shop();
         show_error(e);  // nothing is written
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
@@ -667,8 +667,8 @@ void SaleWindow::tex_z() {
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        if (check_right && !sale_rights(session::session()).print) return std::nullopt;
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -677,7 +677,7 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 
 std::optional<rt::Error> SaleWindow::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*shop::current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -711,7 +711,7 @@ void SaleWindow::back_where_pressed(ui::Control* was_in, ui::CommandButton& pres
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
+    if (!ui::form_registered("frmmoney") || !shop::current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

@@ -148,7 +148,7 @@ public:
     // The tax rule the shown totals were computed with: handed to the
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
-    const std::optional<TaxRule>& shown_tax() const { return shown_tax_; }
+    const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -260,8 +260,8 @@ protected:
     bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
-    std::optional<TaxRule> shown_tax_;
-    OtherSaves other_saves_;  // the clock's ask whether another till saved
+    std::optional<shop::TaxRule> shown_tax_;
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     // the invoice number on the screen when Save or Save And Print was
     // pressed: what the save compares with the number it was stored under
     NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};

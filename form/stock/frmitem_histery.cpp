@@ -106,7 +106,7 @@ void frmitem_histery::Form_Load() {
 void frmitem_histery::build(bool by_enter) {
     if (txtitem_code.Text().empty()) return;
     {
-        auto item = conn().read("select * from new_item where Item_code = ?", txtitem_code.Text());
+        auto item = database::conn().read("select * from new_item where Item_code = ?", txtitem_code.Text());
         if (item.eof() && by_enter) {
             ui::msgbox("Invaild Item No", ui::OkOnly + ui::Exclamation, "Message");
             txtitem_code.setText("");

@@ -156,7 +156,7 @@ void frmitem_inventry::Form_Load() {
     cmdprint.setEnabled(print);
     cmdsave.setEnabled(save);
     if (!print || !save) {
-        const auto p = rights::newest(session(), "pre_print", "ri"), e = rights::newest(session(), "pre_edit", "ri");
+        const auto p = rights::newest(session::session(), "pre_print", "ri"), e = rights::newest(session::session(), "pre_edit", "ri");
         auto unreadable = [](const std::optional<db::Value>& v) {
             const std::string t = v ? v->text_or() : "";
             return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));
@@ -357,7 +357,7 @@ void frmitem_inventry::cmdsave_Click() {
         else edit = masters::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
     }
     try {
-        masters::save_item_changes(conn(), locks, edit);
+        masters::save_item_changes(database::conn(), locks, edit);
     } catch (const SaveRefused&) {
         cc();
         lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
@@ -411,7 +411,7 @@ void frmitem_inventry::cmdprint_Click() {
                               amounts::print_figure(row.SubItem(10)), report_layout::figure_cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
-    cr1.formulas[0] = report::formula("fcname", current_shop()->name);
+    cr1.formulas[0] = report::formula("fcname", shop::current_shop()->name);
     cr1.formulas[1] =
         report::formula("frange", labfrange.Caption() + "   " + labto.Caption() + "   " + lablrange.Caption());
     cr1.destination = report::Destination::Window;

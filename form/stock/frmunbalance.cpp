@@ -46,7 +46,7 @@ struct BatchSum {
 
 BatchSum batch_sum(const std::string& code) {
     BatchSum sum;
-    auto rs = conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
+    auto rs = database::conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
     for (; !rs.eof() && !sum.unusable; rs.move_next()) {
         const auto q = db::figure(rs.field("pur_qty"));
         if (!q) {
@@ -112,7 +112,7 @@ std::string unbalance_sql() {
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     show_shop_name(labname);
-    auto items = conn().read(unbalance_sql());
+    auto items = database::conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
         if (!items::is_stock_number(rt::cdbl(code))) continue;

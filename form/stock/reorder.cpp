@@ -26,7 +26,7 @@ std::string lower(std::string s) {
 }  // namespace
 
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
-    auto& c = conn();
+    auto& c = database::conn();
     // the items due (the reoder view's rows), and those without a stock row
     // or whose stock or reorder level is no figure a reader can use: whether
     // they are due is unknown, so they are listed with those cells as stored

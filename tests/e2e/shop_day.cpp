@@ -928,7 +928,7 @@ protected:
         rt::set_clock(rt::DateTime{{2026, 12, 13}, {9, 0, 0}});
         setenv("TAVRIN_TILL", "counter", 1);
         db::Connection office;
-        office.open("DSN=" + dsn_name);
+        office.open("DSN=" + database::dsn_name);
         office.exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, item_code, item_name, seles_qty, "
                     "seles_rate, amount, till, user_name) "
                     "VALUES ('00005', '00001', 'Walk-in', '00103', 'Tea 100g', '1', '30.00', '30.00', 'office', 'Admin')");

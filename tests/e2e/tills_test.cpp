@@ -40,7 +40,7 @@ rt::Time next_moment() {
 // A second program on the same shop: its own connection to the data source.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
 };
 
 class Tills : public DbTest {
@@ -48,18 +48,18 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         connect();
-        conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+        database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                     "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                     "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
         item("00101", "Rice");
         item("00102", "Oil");
     }
 
     void item(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES (?, ?, '0', '0', 0, 0)",
                     code, name);
     }
@@ -179,13 +179,13 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
     for (const Case& c : cases) {
         for (const char* t : {"doc_number", "sale_invoice", "seles_return", "purchase", "puchase_return", "new_item1",
                               "new_custem1", "supplier1"})
-            conn().execute(std::string("DELETE FROM ") + t);
+            database::conn().execute(std::string("DELETE FROM ") + t);
         if (*c.stored)
-            conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", docno::kind_name(c.kind), c.stored);
-        if (*c.by_row) conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
-        db::Transaction t(conn());
-        docno::wait_turn(conn());
-        EXPECT_EQ(docno::take(conn(), c.kind, c.pending), c.taken) << docno::kind_name(c.kind) << " " << c.pending;
+            database::conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", docno::kind_name(c.kind), c.stored);
+        if (*c.by_row) database::conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
+        db::Transaction t(database::conn());
+        docno::wait_turn(database::conn());
+        EXPECT_EQ(docno::take(database::conn(), c.kind, c.pending), c.taken) << docno::kind_name(c.kind) << " " << c.pending;
         t.commit();
         EXPECT_EQ(value(std::string("SELECT count(*) FROM doc_number WHERE kind = '") + docno::kind_name(c.kind) +
                         "' AND number = '" + c.taken + "'"),
@@ -197,9 +197,9 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
 }
 
 TEST_F(Tills, TheUniqueKeyRefusesANumberGivenTwiceWhateverWritesIt) {
-    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')");
-    EXPECT_THROW(conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')"), rt::Error);
-    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('purchase', '00001')");  // another kind
+    database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')");
+    EXPECT_THROW(database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')"), rt::Error);
+    database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('purchase', '00001')");  // another kind
     EXPECT_EQ(count("doc_number"), 2);
 }
 
@@ -207,20 +207,20 @@ TEST_F(Tills, TheUniqueKeyRefusesANumberGivenTwiceWhateverWritesIt) {
 // own. Before, the second save wrote its rows under the first one's number.
 TEST_F(Tills, TwoTillsShowingTheSameNumberSaveTwoDocuments) {
     Till b;
-    const std::string p = docno::next_number(conn(), docno::Kind::Purchase);
-    EXPECT_EQ(purchase(conn(), p, "00101", "10"), "00001");
+    const std::string p = docno::next_number(database::conn(), docno::Kind::Purchase);
+    EXPECT_EQ(purchase(database::conn(), p, "00101", "10"), "00001");
     EXPECT_EQ(purchase(b.c, p, "00102", "10"), "00002");
 
     const std::string inv = docno::next_number(b.c, docno::Kind::SalesInvoice);
-    EXPECT_EQ(sale(conn(), inv, "00101", "2"), "00001");
+    EXPECT_EQ(sale(database::conn(), inv, "00101", "2"), "00001");
     EXPECT_EQ(sale(b.c, inv, "00102", "3", true), "00002");
 
-    const std::string sr = docno::next_number(conn(), docno::Kind::SalesReturn);
-    EXPECT_EQ(sales_return(conn(), sr, "00001", "00101", "1"), "00001");
+    const std::string sr = docno::next_number(database::conn(), docno::Kind::SalesReturn);
+    EXPECT_EQ(sales_return(database::conn(), sr, "00001", "00101", "1"), "00001");
     EXPECT_EQ(sales_return(b.c, sr, "00002", "00102", "1"), "00002");
 
-    const std::string pr = docno::next_number(conn(), docno::Kind::PurchaseReturn);
-    EXPECT_EQ(purchase_return(conn(), pr, "00001", "00101", "1"), "00001");
+    const std::string pr = docno::next_number(database::conn(), docno::Kind::PurchaseReturn);
+    EXPECT_EQ(purchase_return(database::conn(), pr, "00001", "00101", "1"), "00001");
     EXPECT_EQ(purchase_return(b.c, pr, "00002", "00102", "1"), "00002");
 
     // each number is one document with one customer or supplier line
@@ -241,9 +241,9 @@ TEST_F(Tills, TwoTillsShowingTheSameNumberSaveTwoDocuments) {
 // Before, the stock went to -1 and the second sale was costed at 0.
 TEST_F(Tills, TheLastUnitIsSoldOnceAndTheOtherSaleIsRefusedWhole) {
     Till b;
-    purchase(conn(), "00001", "00101", "1");
-    purchase(conn(), "00002", "00102", "5");
-    EXPECT_EQ(sale(conn(), "00001", "00101", "1"), "00001");
+    purchase(database::conn(), "00001", "00101", "1");
+    purchase(database::conn(), "00002", "00102", "5");
+    EXPECT_EQ(sale(database::conn(), "00001", "00101", "1"), "00001");
     struct Case {
         const char* code;
         const char* qty;
@@ -272,20 +272,20 @@ TEST_F(Tills, TheLastUnitIsSoldOnceAndTheOtherSaleIsRefusedWhole) {
 // went to -4.
 TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
     Till b;
-    purchase(conn(), "00001", "00101", "4");
-    purchase(conn(), "00002", "00102", "4");
-    sale(conn(), "00001", "00101", "2");
+    purchase(database::conn(), "00001", "00101", "4");
+    purchase(database::conn(), "00002", "00102", "4");
+    sale(database::conn(), "00001", "00101", "2");
     ASSERT_EQ(sales_return::returnable_qty(b.c, "00101", "00001"), cur("2"));
-    EXPECT_EQ(sales_return(conn(), "00001", "00001", "00101", "2"), "00001");
+    EXPECT_EQ(sales_return(database::conn(), "00001", "00001", "00101", "2"), "00001");
     EXPECT_EQ(refusal([&] { sales_return(b.c, "00001", "00001", "00101", "2"); }), "massege: SOld Qty    0");
     EXPECT_EQ(refusal([&] { sales_return(b.c, "00001", "00001", "00101", "1"); }), "massege: SOld Qty    0");
 
-    EXPECT_EQ(purchase_return(conn(), "00001", "00002", "00102", "4"), "00001");
+    EXPECT_EQ(purchase_return(database::conn(), "00001", "00002", "00102", "4"), "00001");
     EXPECT_EQ(refusal([&] { purchase_return(b.c, "00001", "00002", "00102", "4"); }),
               "Limite For Puchase Qty: Puchased Qty ='0'");
     // the other till's sale took from the batch the return was entered against
-    purchase(conn(), "00003", "00102", "3");
-    sale(conn(), "00002", "00102", "2");
+    purchase(database::conn(), "00003", "00102", "3");
+    sale(database::conn(), "00002", "00102", "2");
     EXPECT_EQ(refusal([&] { purchase_return(b.c, "00002", "00003", "00102", "2"); }),
               "Limite For Puchase Qty: Puchased Qty ='1'");
 
@@ -300,24 +300,24 @@ TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
 // Case 4 (the posting half): a held basket belongs to its till; it is read
 // without being deleted and goes in the transaction of the sale made of it.
 TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
-    purchase(conn(), "00001", "00101", "5");
+    purchase(database::conn(), "00001", "00101", "5");
     // a non-inventory item, as its settings tab saves it
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
+    database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
     auto hold = [&](const std::string& till, const std::string& code) {
-        conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
+        database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
                     "VALUES ('00001', ?, '1', ?, 'Admin')",
                     code, till);
     };
     hold("till-a", "00101");
     hold("till-b", "00102");
     hold("till-a", "45");
-    conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
-    claim_unowned_held(conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
-    claim_unowned_held(conn(), "till-a", "Admin");  // nothing left to claim
+    database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
+    claim_unowned_held(database::conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
+    claim_unowned_held(database::conn(), "till-a", "Admin");  // nothing left to claim
     std::vector<std::int64_t> rows;
     Strings codes;
-    for (auto rs = read_held(conn(), "till-a"); !rs.eof(); rs.move_next()) {
+    for (auto rs = read_held(database::conn(), "till-a"); !rs.eof(); rs.move_next()) {
         rows.push_back(rs.field("srno").integer());
         codes.push_back(rs.field("item_code").text());
     }
@@ -334,16 +334,16 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     d.held_rows = rows;
     EXPECT_THROW(
         {
-            db::Transaction t(conn());
-            post_sale(conn(), d);
+            db::Transaction t(database::conn());
+            post_sale(database::conn(), d);
             t.commit();
         },
         SaveRefused);
     EXPECT_EQ(count("tempry_save_sales"), 4);
     d.lines = {{"00101", "1", "80", "", ""}, {"45", "1", "10", "", ""}};
     {
-        db::Transaction t(conn());
-        post_sale(conn(), d);
+        db::Transaction t(database::conn());
+        post_sale(database::conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item_code FROM tempry_save_sales ORDER BY srno"), (Strings{"00102", "7"}));
@@ -351,21 +351,21 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
 
 TEST_F(Tills, AParkedPurchaseComesBackToItsTillAloneAndGoesWithItsSave) {
     auto park = [&](const std::string& till, const std::string& code) {
-        conn().exec("INSERT INTO temparli_purchse (purchse_code, item_code, pur_qty, [user], till) "
+        database::conn().exec("INSERT INTO temparli_purchse (purchse_code, item_code, pur_qty, [user], till) "
                     "VALUES ('00001', ?, '2', 'Admin', ?)",
                     code, till);
     };
     park("till-a", "00101");
     park("till-b", "00102");
     std::vector<std::int64_t> rows;
-    for (auto rs = purchasing::read_parked(conn(), "till-a"); !rs.eof(); rs.move_next())
+    for (auto rs = purchasing::read_parked(database::conn(), "till-a"); !rs.eof(); rs.move_next())
         rows.push_back(rs.field("srno").integer());
     ASSERT_EQ(rows.size(), 1u);
     purchasing::PurchaseHeader h;
     h.number = "00001";
     h.supplier = "00001";
     h.parked_rows = rows;
-    purchasing::post_purchase(conn(), h, {{"00101", "FA", cur("2"), cur("50"), cur("80"), ""}});
+    purchasing::post_purchase(database::conn(), h, {{"00101", "FA", cur("2"), cur("50"), cur("80"), ""}});
     EXPECT_EQ(column("SELECT item_code FROM temparli_purchse"), Strings{"00102"});
 }
 
@@ -390,7 +390,7 @@ TEST_F(Tills, NewCodesOfItemsCustomersAndSuppliersAreNeverGivenTwice) {
     };
     for (const Case& k : cases) {
         // both entry windows proposed the same codes; the second save moves on
-        for (db::Connection* c : {&conn(), &b.c}) {
+        for (db::Connection* c : {&database::conn(), &b.c}) {
             db::Transaction t(*c);
             docno::wait_turn(*c);
             for (const std::string& pending : k.pending) c->exec(k.insert, docno::take(*c, k.kind, pending));

@@ -28,11 +28,11 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
         connect();
         report::install_templates(TAVRIN_SOURCE_DIR "/report");
-        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('00101', 'Soap', '0')");
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, '0', 0, 0)");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('00101', 'Soap', '0')");
+        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, '0', 0, 0)");
         rt::set_clock(rt::DateTime{D(2024, 3, 31), {10, 30, 0}});
     }
     void TearDown() override {
@@ -42,32 +42,32 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& rit = "1 - Yes") {
-        if (!rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
+        if (!rit.empty()) database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
     }
     void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& cost,
                   const std::string& qty, const std::string& sih, const std::string& avg, const std::string& item = "00101") {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
+        database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
                     "avg, [date], [time]) VALUES (?, '0001', ?, ?, ?, 0, ?, ?, ?, ?)",
                     no, item, cost, qty, sih, avg, date, time);
     }
     void pur_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                     const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
+        database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
                     "sih, avg, [date], [time]) VALUES (?, '00101', ?, ?, ?, 0, ?, ?, ?, ?)",
                     no, rate, qty, qty, sih, avg, date, time);
     }
     void sale(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
               const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
                     "avg_cost, [date], [time]) VALUES (?, '00001', '00101', ?, ?, 0, ?, ?, ?, ?)",
                     no, rate, qty, sih, avg, date, time);
     }
     void sale_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                      const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
+        database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
                     "[date], [time]) VALUES (?, '00101', ?, ?, 0, ?, ?, ?, ?)",
                     no, rate, qty, sih, avg, date, time);
     }
@@ -245,8 +245,8 @@ TEST_F(ItemTrans, PrintRightAndTheStaleList) {
     for (const auto& c : refused) {
         frmitem_trance_report().Unload();  // f the first time round, then g of the last round
         settle();
-        conn().exec("DELETE FROM pre_print");
-        if (!c.rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
+        database::conn().exec("DELETE FROM pre_print");
+        if (!c.rit.empty()) database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
         boxes().clear();
         auto& g = frmitem_trance_report();
         g.Show();
@@ -300,9 +300,9 @@ TEST_F(ItemTrans, ItemSearchDimsAndTheRestoreUndims) {
 TEST_F(ItemTrans, PrintFillsTheTableAndEmptiesItAfterwards) {
     month();
     sale("00043", "2024/03/11", "14:05:09", "10", "1", "8", "6.5");
-    conn().exec("UPDATE sale_invoice SET sales_invoice = 'O''Brien' WHERE sales_invoice = '00043'");
-    conn().execute("CREATE TABLE seen (srno, d, t, inv, rate, sih)");
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_item_trn BEGIN INSERT INTO seen VALUES "
+    database::conn().exec("UPDATE sale_invoice SET sales_invoice = 'O''Brien' WHERE sales_invoice = '00043'");
+    database::conn().execute("CREATE TABLE seen (srno, d, t, inv, rate, sih)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_item_trn BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.[Date], OLD.[time], OLD.Sales_Inv, OLD.Sell_Rate, OLD.Bal_SIH_Qty); END");
     login();
     auto& f = frmitem_trance_report();
@@ -346,7 +346,7 @@ TEST_F(ItemTrans, TheMainWindowOpensIt) {
         EXPECT_EQ(frmitem_trance_report().labname.Caption(), "Joe's Corner");
         click(frmitem_trance_report().cmdexit);
     });
-    conn().exec("INSERT INTO pre_dis (Srno, username, rit) VALUES (1, 'Admin', '2 - Display')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, rit) VALUES (1, 'Admin', '2 - Display')");
     click(frmmen().cmditem_transactions);
     EXPECT_FALSE(frmitem_trance_report_loaded());
 }

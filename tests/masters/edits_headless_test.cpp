@@ -36,14 +36,14 @@ protected:
     // An item master row; a stock item (code above 100) with its stock row,
     // a non-inventory code with its non_item row.
     void item(const std::string& code, const std::string& name, const std::string& sell, bool stock_row = true) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
                     "VALUES (?, ?, ?, 5, 10, 4, '0')",
                     code, name, sell);
         if (std::stoi(code) <= 100)
-            conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)", code,
+            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)", code,
                         name, sell);
         else if (stock_row)
-            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, 3, '0', ?, 4)",
                         code, name, sell);
     }
@@ -62,7 +62,7 @@ protected:
 // Another program on the same shop: its own connection.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
 };
 
 TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
@@ -84,7 +84,7 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
     const std::map<std::string, masters::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        masters::save_item_changes(conn(), {},
+        masters::save_item_changes(database::conn(), {},
                                    masters::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
         EXPECT_EQ(item_rows(c.code), c.after);
     }
@@ -99,13 +99,13 @@ TEST_F(Edits, LocksAreWrittenForTheListedItemsInBothTables) {
     item("00101", "Soap", "12.5");
     item("00102", "Rice", "80", false);  // its stock row is lost: the item master is flagged alone
     item("00103", "Tea", "9");
-    conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
-    conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
-    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
+    database::conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
+    database::conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
+    masters::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
     EXPECT_EQ(column("select Item_code || ':' || lock from new_item1 order by srno"),
               (Strings{"00101:1", "00102:1", "00103:1"}));  // 00103 not listed: kept
     EXPECT_EQ(column("select Item_code || ':' || lochs from stock1 order by srno"), (Strings{"00101:1", "00103:1"}));
-    masters::save_item_changes(conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
+    masters::save_item_changes(database::conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "1", "0"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"0", "0"}));
 }
@@ -136,14 +136,14 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            masters::save_item_changes(conn(), c.locks, c.edit);
+            masters::save_item_changes(database::conn(), c.locks, c.edit);
             ADD_FAILURE() << "saved";
         } catch (const SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
             EXPECT_EQ(r.description, c.words);
         }
         EXPECT_EQ(item_rows("00101") + " " + item_rows("00102"), before);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
 }
 
@@ -172,16 +172,16 @@ const PartyTable party_tables[] = {
 TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
+        for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
         masters::save_party_changes(
-            conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
+            database::conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
             masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
         // a party not listed keeps its flag
-        masters::save_party_changes(conn(), t.party, {{"00003", "0", true}}, std::nullopt);
+        masters::save_party_changes(database::conn(), t.party, {{"00003", "0", true}}, std::nullopt);
         EXPECT_EQ(column(t.rows)[1].substr(0, 8), "00002:1:");
         EXPECT_EQ(column(t.rows)[2].substr(0, 8), "00003:1:");
     }
@@ -191,8 +191,8 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
     Till other;
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
-        conn().exec(std::string(t.party == Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
+        for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
+        database::conn().exec(std::string(t.party == Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
                     " SET chack = '1'");
         other.c.exec(t.party == Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
                                                 : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
@@ -211,7 +211,7 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
         };
         for (const Case& c : cases) {
             try {
-                masters::save_party_changes(conn(), t.party, c.locks, c.edit);
+                masters::save_party_changes(database::conn(), t.party, c.locks, c.edit);
                 ADD_FAILURE() << "saved";
             } catch (const SaveRefused& r) {
                 EXPECT_EQ(r.description, c.words);
@@ -276,13 +276,13 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
     Till other;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("DELETE FROM new_item1");
-        conn().exec("DELETE FROM stock1");
+        database::conn().exec("DELETE FROM new_item1");
+        database::conn().exec("DELETE FROM stock1");
         item("00101", "Soap", "12.5");
         item("00102", "Rice", "120");
         masters::save_item_changes(other.c, c.other.locks, c.other.edit);
         try {
-            masters::save_item_changes(conn(), c.mine.locks, c.mine.edit);
+            masters::save_item_changes(database::conn(), c.mine.locks, c.mine.edit);
             EXPECT_STREQ(c.refused, "");
         } catch (const SaveRefused& r) {
             EXPECT_EQ(r.kind, RefusalKind::Changed);
@@ -293,7 +293,7 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
             return rows.substr(0, rows.size() - std::string(" | -").size());
         };
         EXPECT_EQ(stock_item("00101") + " || " + stock_item("00102"), c.after);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
 }
 
@@ -337,11 +337,11 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            conn().exec(std::string("DELETE FROM ") + (t.party == Party::Customer ? "new_custem1" : "supplier1"));
-            for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
+            database::conn().exec(std::string("DELETE FROM ") + (t.party == Party::Customer ? "new_custem1" : "supplier1"));
+            for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
             masters::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
             try {
-                masters::save_party_changes(conn(), t.party, c.mine.locks, c.mine.edit);
+                masters::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
                 EXPECT_EQ(c.refused, "");
             } catch (const SaveRefused& r) {
                 EXPECT_EQ(r.kind, RefusalKind::Changed);
@@ -360,9 +360,9 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
     item("00101", "Soap", "12.5");
     item("00102", "Rice", "120");
     item("00103", "Tea", "9");
-    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
+    database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
                 "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
-    conn().exec("CREATE TABLE written (what TEXT)");
+    database::conn().exec("CREATE TABLE written (what TEXT)");
     const struct {
         const char* table;
         const char* says;
@@ -373,16 +373,16 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
         {"new_custem1", "'customer ' || NEW.custem_code"},
     };
     for (const auto& w : watched)
-        conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
+        database::conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
                     " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
     // the list as read: every box as it was but Soap's, ticked; Rice's name changed
-    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
+    masters::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
                                masters::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
     EXPECT_EQ(column("select what from written order by rowid"),
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
-    conn().exec("DELETE FROM written");
+    database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
-    masters::save_party_changes(conn(), Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    masters::save_party_changes(database::conn(), Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 
@@ -390,9 +390,9 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
 // waits for that write, as a document save does, and its own is stored.
 TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
     db::Connection till;
-    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    watch_waits([&] { till.open("DSN=" + database::dsn_name); });
     item("00101", "Soap", "12.5");
-    conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
+    database::conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
         masters::save_item_changes(till, {{"00101", "0", true}},

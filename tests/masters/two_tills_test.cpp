@@ -20,7 +20,7 @@ namespace {
 // Another program on the same shop: its own connection to the data source.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
 };
 
 // One entry window as the user drives it.
@@ -133,8 +133,8 @@ protected:
         starts("00101", "00001");
         // the newest stored codes: item 00105, customer and supplier 00008
         add_item("00105", "Old item");
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00008', 'Old supplier')");
+        database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00008', 'Old supplier')");
     }
 
     // What the other till's window saves: one row per name, under the codes
@@ -348,7 +348,7 @@ TEST_F(TwoTills, TheClockShowsTheNextFreeCodeOnceAnotherTillSaved) {
 // 100000 in the window, in the pending list and in a save moved on.
 TEST_F(TwoTills, CodesOutgrowTheirWidthBare) {
     add_item("99999", "Last five-digit item");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('99998', 'Nearly last')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('99998', 'Nearly last')");
     Till b;
     const Window items_window = items();
     items_window.open();

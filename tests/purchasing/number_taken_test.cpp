@@ -76,7 +76,7 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
          docno::Kind::PurchaseReturn, "select count(*) from puchase_return where puchase_return_code = ?"},
     };
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::clear_shown_boxes();
@@ -90,8 +90,8 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
         const std::string next = docno::document_successor(shown);
         EXPECT_EQ(box_texts(), Strings{"Saved as " + std::string(docno::kind_name(c.kind)) + " " + next + ": " +
                                        shown + " was taken at another till"});
-        EXPECT_NE(conn().scalar(c.stored, next).integer(), 0);
-        EXPECT_EQ(conn().scalar(c.stored, shown).integer(), 0);
+        EXPECT_NE(database::conn().scalar(c.stored, next).integer(), 0);
+        EXPECT_EQ(database::conn().scalar(c.stored, shown).integer(), 0);
         f.Unload();
         settle();
     }

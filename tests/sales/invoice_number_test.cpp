@@ -28,7 +28,7 @@ const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set
 // window saves.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
     std::string sells(const std::string& number) {
         SaleDocument d;
         d.number = number;
@@ -88,8 +88,8 @@ protected:
 TEST_F(InvoiceNumber, TheNumberShownMovesOnAtTheClockAndAtActivationAfterAnotherTillSaved) {
     for (const bool second : {false, true}) {
         SCOPED_TRACE(second ? "second sale window" : "sale window");
-        conn().execute("DELETE FROM sale_invoice");
-        conn().execute("DELETE FROM doc_number");
+        database::conn().execute("DELETE FROM sale_invoice");
+        database::conn().execute("DELETE FROM doc_number");
         Till b;
         SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
         ASSERT_EQ(f.labseles_invoice.Caption(), "00001");
@@ -246,8 +246,8 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
 // second sale window and of the cash window, one box names the invoice as
 // saved and says the drawer was not opened, in the same words.
 TEST_F(InvoiceNumber, ADrawerThatCannotBeOpenedIsSaidAfterEverySaveAndPrint) {
-    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
-    reread_shop();
+    database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+    shop::reread_shop();
     const std::string port = dir_.file("no-such-folder/lpt1");
     setenv("TAVRIN_LPT1", port.c_str(), 1);
     struct Case {

@@ -34,7 +34,7 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
         const char* what;
         std::vector<SaleLine> lines;
         const char* discount;
-        TaxRule rule;
+        shop::TaxRule rule;
         const char* want;  // total|tax|gross|net
     };
     const Case cases[] = {
@@ -96,8 +96,8 @@ protected:
 // the same sale goes through.
 TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     // a server's database keeps no such triggers: any text can stand there
-    conn().execute("DROP TRIGGER setting_tax_number_bounds_insert");
-    conn().execute("DROP TRIGGER setting_tax_numbers_insert");
+    database::conn().execute("DROP TRIGGER setting_tax_number_bounds_insert");
+    database::conn().execute("DROP TRIGGER setting_tax_numbers_insert");
     struct Case {
         const char* stored;
         const char* words;
@@ -112,24 +112,24 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     const std::string before = written();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+        database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
                     std::string(c.stored));
         const std::string words =
             std::string("The shop's tax rate in the settings (Total Tax) ") + c.words +
             ": save the tax again in the settings; no sale can be saved until then";
         for (const auto& attempt : std::vector<std::function<void()>>{
-                 [&] { post_sale(conn(), sale()); },
+                 [&] { post_sale(database::conn(), sale()); },
                  [&] {
                      CashTender t;
                      t.cash = cur("100");
-                     post_cash_sale(conn(), sale(), t);
+                     post_cash_sale(database::conn(), sale(), t);
                  },
                  [&] {
                      const HeldSale held{"00001", "00001", "Cash Customer", "", "0",
                                          {{"101", "Soap", "1", "100", "100.00", "", ""}}};
-                     hold_sale(conn(), held, "T1", "Admin", {});
+                     hold_sale(database::conn(), held, "T1", "Admin", {});
                  },
-                 [&] { tax_rule(*reread_shop()); }}) {
+                 [&] { shop::tax_rule(*shop::reread_shop()); }}) {
             try {
                 attempt();
                 ADD_FAILURE() << "charged a rate of " << c.stored;
@@ -140,28 +140,28 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         }
         EXPECT_EQ(written(), before);
         EXPECT_EQ(count("tempry_save_sales"), 0);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
     // the tax saved again as the settings store it: the same sale goes through
-    conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
-    EXPECT_EQ(figures_text(post_sale(conn(), sale()).figures), "40.59|4.06|44.65|43.4");
+    database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
+    EXPECT_EQ(figures_text(post_sale(database::conn(), sale()).figures), "40.59|4.06|44.65|43.4");
     // as stored by this shop's own tables (a numeric total, trailing zeros)
     for (const char* stored : {"17.5", "17.5000", " 7.25 ", "300", "0"}) {
-        Shop s;
+        shop::Shop s;
         s.tax_stored = true;
         s.tax_total = stored;
         s.tax_mode = "1";
-        EXPECT_EQ(tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
+        EXPECT_EQ(shop::tax_rule(s).rate, cur(rt::trim(stored).c_str())) << stored;
     }
-    EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
+    EXPECT_EQ(shop::tax_rule(shop::Shop{}).rate, Currency());  // no tax row yet: no tax
     // a total left empty (NULL, as another tool may write it) is no tax, as
     // no row is
     for (const char* stored : {"", "  "}) {
-        Shop s;
+        shop::Shop s;
         s.tax_stored = true;
         s.tax_total = stored;
         s.tax_mode = "1";
-        EXPECT_EQ(tax_rule(s).rate, Currency()) << '"' << stored << '"';
+        EXPECT_EQ(shop::tax_rule(s).rate, Currency()) << '"' << stored << '"';
     }
 }
 
@@ -171,37 +171,37 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
 // caller's transaction, its refusal dooms the caller's (nothing of either
 // is kept), and a caller that commits keeps the sale.
 TEST_F(SaleFiguresStored, ASalesPostingIsWholeInItsOwnTransaction) {
-    conn().execute("CREATE TRIGGER cash_record_fails BEFORE INSERT ON seles_money "
+    database::conn().execute("CREATE TRIGGER cash_record_fails BEFORE INSERT ON seles_money "
                    "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     const std::string before = written();
     CashTender tender;
     tender.cash = cur("50");
-    EXPECT_THROW(post_cash_sale(conn(), sale(), tender), rt::Error);
-    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_THROW(post_cash_sale(database::conn(), sale(), tender), rt::Error);
+    EXPECT_FALSE(database::conn().in_transaction());
     EXPECT_EQ(written(), before);
-    conn().execute("DROP TRIGGER cash_record_fails");
-    const CashSalePosted posted = post_cash_sale(conn(), sale(), tender);
+    database::conn().execute("DROP TRIGGER cash_record_fails");
+    const CashSalePosted posted = post_cash_sale(database::conn(), sale(), tender);
     EXPECT_EQ(posted.sale.number, "00001");  // the failed sale took no number
     EXPECT_EQ(posted.cash.balance, cur("6.6"));
     EXPECT_EQ(written(), "2|1|1|18.5,3.766");
 
     // inside a caller's transaction: a refused sale dooms it
-    conn().execute("DELETE FROM seles_money");
+    database::conn().execute("DELETE FROM seles_money");
     const std::string now = written();
     {
-        db::Transaction outer(conn());
-        conn().exec("DELETE FROM sale_invoice");
+        db::Transaction outer(database::conn());
+        database::conn().exec("DELETE FROM sale_invoice");
         SaleDocument too_much = sale();
         too_much.discount = "1000";
-        EXPECT_THROW(post_sale(conn(), too_much), SaveRefused);
+        EXPECT_THROW(post_sale(database::conn(), too_much), SaveRefused);
         EXPECT_THROW(outer.commit(), rt::Error);
     }
     EXPECT_EQ(written(), now);
     {
-        db::Transaction outer(conn());
+        db::Transaction outer(database::conn());
         SaleDocument next = sale();
         next.number = "00002";
-        EXPECT_EQ(post_sale(conn(), next).number, "00002");
+        EXPECT_EQ(post_sale(database::conn(), next).number, "00002");
         outer.commit();
     }
     EXPECT_EQ(count("sale_invoice"), 4);
