@@ -298,7 +298,7 @@ void fill_cart(bench::Context& ctx) {
         f.labcon_qty.setCaption("0");
     }
     // the bare side wrote an invoice since the window proposed its number
-    f.labseles_invoice.setCaption(next_invoice_number());
+    f.labseles_invoice.setCaption(sale_posting::next_invoice_number());
     g_pending = f.labseles_invoice.Caption();
     for (const auto& code : invoice_codes(ctx)) {
         type(f.txtitemcode, code);

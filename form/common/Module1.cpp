@@ -93,7 +93,7 @@ void show_error(const rt::Error& e) {
     // nothing more can be done on a damaged file: the shop is told how to
     // put a backup back, and the program ends
     if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
-    if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
+    if (auto* refused = dynamic_cast<const refusal::SaveRefused*>(&e)) {
         const RefusalBox box = refusal_box(refused->kind);
         ui::msgbox(refused->description, box.style, box.title);
         return;
@@ -165,18 +165,18 @@ void sel_text(ui::TextBox& box) {
     box.setSelLength(chars);
 }
 
-RefusalBox refusal_box(RefusalKind kind) {
+RefusalBox refusal_box(refusal::RefusalKind kind) {
     switch (kind) {
-    case RefusalKind::Invalid:
+    case refusal::RefusalKind::Invalid:
         return {"Message", ui::OkOnly};
-    case RefusalKind::BatchShort:
+    case refusal::RefusalKind::BatchShort:
         return {"Limite For Puchase Qty", ui::OkOnly + ui::Exclamation};
-    case RefusalKind::ReturnedAlready:
+    case refusal::RefusalKind::ReturnedAlready:
         return {"massege", ui::OkOnly + ui::Information};
-    case RefusalKind::Missing:
-    case RefusalKind::Changed:
-    case RefusalKind::StockShort:
-    case RefusalKind::CashShort:
+    case refusal::RefusalKind::Missing:
+    case refusal::RefusalKind::Changed:
+    case refusal::RefusalKind::StockShort:
+    case refusal::RefusalKind::CashShort:
         break;
     }
     return {"Message", ui::OkOnly + ui::Exclamation};

@@ -11,7 +11,7 @@ void reprint_invoice(report::ReportEngine& engine, const shop::Shop& shop, const
                      const std::string& number, report::ReceiptFamily family) {
     // the Tax and Discount lines of the figures the invoice stores, also for
     // an invoice stored with another layout's
-    const std::string layout = stored_receipt_layout(database::conn(), number, stored_layout);
+    const std::string layout = receipt_layout::stored_receipt_layout(database::conn(), number, stored_layout);
     const auto file = report::receipt_template(layout, family);
     if (!file) {
         // never the previous reprint's template

@@ -247,7 +247,7 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
                                                        const std::string& rate_text,
                                                        const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto amount = line_amount(qty, rate);  // to the cent, as the return stores it
+    const auto amount = document_figures::line_amount(qty, rate);  // to the cent, as the return stores it
     const auto total = amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()), *amount)
                               : std::nullopt;
     if (!total) return std::nullopt;

@@ -19,7 +19,7 @@ struct RefusalBox {
     std::string title;
     int style = 0;
 };
-RefusalBox refusal_box(RefusalKind kind);
+RefusalBox refusal_box(refusal::RefusalKind kind);
 
 // The line a document window shows after a save under another number than
 // the one it showed ("Saved as invoice 00007"; docno::saved_as), in its

@@ -212,7 +212,7 @@ void frmmen::Form_Load() {
     show_shop_name(labname, BlankName::Shown);
     setBackColor(kBack);
     if (installed_pos_printer(*shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
     // what a backup killed midway left in the backup folders, once the

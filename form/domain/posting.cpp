@@ -28,7 +28,7 @@ std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& 
     auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
     if (rs.eof()) return std::nullopt;
     const auto q = db::figure(rs.field("Qty"));
-    if (!q) throw missing_row(unreadable_stock(code));
+    if (!q) throw refusal::missing_row(refusal::unreadable_stock(code));
     return *q;
 }
 
@@ -65,7 +65,7 @@ BatchTotals batch_totals(db::Connection& c, const std::string& code) {
 
 std::string average_cost(db::Connection& c, const std::string& code) {
     const auto avg = batch_totals(c, code).average();
-    return avg ? cents(*avg).text() : "0";
+    return avg ? document_figures::cents(*avg).text() : "0";
 }
 
 std::string last_cost(db::Connection& c, const std::string& code) {
@@ -124,16 +124,16 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
 }  // namespace
 
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
-    LineSums sums;
+    if (lines.empty()) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
+    document_figures::LineSums sums;
     for (const PurchaseLine& l : lines)
-        if (!sums.add(l.qty, l.cost)) throw SaveRefused(RefusalKind::Invalid, "The purchase is too large to be saved");
+        if (!sums.add(l.qty, l.cost)) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase is too large to be saved");
     if (h.shown_total && *h.shown_total != sums.amount)
-        throw net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
+        throw document_figures::net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
     db::Transaction tx(c);
     docno::wait_turn(c);
-    require_party(c, Party::Supplier, h.supplier);
-    require_line_items(c, lines);
+    named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
+    named_rows::require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
     // the letters in force at this save code every line's cost
     const std::optional<shop::CostLetters> letters = shop::read_cost_letters(c);
@@ -147,7 +147,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         if (stock_item && !held) {
             auto item = c.read("select New_item, lock from new_item1 where Item_code = ? ORDER BY srno", l.code);
             if (item.eof())
-                throw missing_row("Item " + l.code + " is not in the item list");
+                throw refusal::missing_row("Item " + l.code + " is not in the item list");
             name = item.field("New_item").text_or("");
             if (item.field("lock").text_or("") == "1") lock = "1";
         }
@@ -171,7 +171,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
             // its units are what its batches hold, this one's included, so
             // that stock and batches agree again
             const auto units = batch_units(c, l.code);
-            if (!units) throw missing_row(no_stock_row(l.code));
+            if (!units) throw refusal::missing_row(refusal::no_stock_row(l.code));
             c.exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
                    l.code, name, units->text(), lock, l.sell.text(), l.cost.text());
@@ -248,19 +248,19 @@ std::string post_purchase_return(const ReturnHeader& h, const std::vector<Return
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The return has no lines: nothing was saved");
-    LineSums sums;
+    if (lines.empty()) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
+    document_figures::LineSums sums;
     for (const ReturnLine& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw SaveRefused(RefusalKind::Invalid, "The return is too large to be saved");
+        if (!sums.add(l.qty, l.rate)) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
     const rt::Currency net = sums.amount - h.adjustment;
     if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
-        throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     if (h.shown_net && *h.shown_net != net)
-        throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
     docno::wait_turn(c);
-    require_party(c, Party::Supplier, h.supplier);
-    require_line_items(c, lines);
+    named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
+    named_rows::require_line_items(c, lines);
     const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
     // each item's costs as the return found them, before any line is written
     const auto avg = averages(c, lines);
@@ -269,7 +269,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         if (!last.count(item_key(l.code))) last[item_key(l.code)] = last_cost(c, l.code);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
-        if (!sih) throw missing_row(no_stock_row(l.code));
+        if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
         auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
                             "ORDER BY srno",
                             l.code, l.purchase);
@@ -280,8 +280,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
         batch.close();
         if (l.qty > remainder)
-            throw SaveRefused(RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
-        if (*sih < l.qty) throw SaveRefused(RefusalKind::StockShort, "SIH Qty Over");
+            throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+        if (*sih < l.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
         c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

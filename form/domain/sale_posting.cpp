@@ -18,6 +18,8 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
+namespace sale_posting {
+
 namespace {
 
 // An item's cost batches with stock left (as `stock_replas1` lists them),
@@ -147,7 +149,7 @@ void item_costs(db::Connection& c, const std::string& code, ItemState& item) {
     const auto last = last_purchase(c, code);
     if (!last) return;
     if (const auto cost = db::figure(last->cost)) item.last = cost->text();
-    if (const auto avg = batch_average(item.batches)) item.avg = cents(*avg).text();
+    if (const auto avg = batch_average(item.batches)) item.avg = document_figures::cents(*avg).text();
 }
 
 }  // namespace
@@ -208,7 +210,7 @@ void insert_rows(db::Connection& c, db::Params& values) {
 namespace {
 
 
-SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
+refusal::SaveRefused refused(std::string message) { return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message)); }
 
 // Two rules that charge the same tax the same way.
 bool same_rule(const shop::TaxRule& a, const shop::TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
@@ -224,16 +226,16 @@ rt::Currency sale_tax(rt::Currency total, const shop::TaxRule& rule) {
     // top; total - total x 100 / (100 + rate) = total x rate / (10^6 + rate)
     // included
     const __int128 product = __int128(total.raw()) * rule.rate.raw();
-    if (rule.on_top) return cents_of(product, 1'000'000);
+    if (rule.on_top) return document_figures::cents_of(product, 1'000'000);
     const __int128 base = __int128(1'000'000) + rule.rate.raw();
-    return base <= 0 ? rt::Currency() : cents_of(product, base);
+    return base <= 0 ? rt::Currency() : document_figures::cents_of(product, base);
 }
 
 std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
                                        const shop::TaxRule& rule) {
     if (total > rt::max_amount || total < -rt::max_amount) return std::nullopt;
     SaleFigures f;
-    f.total = cents(total);
+    f.total = document_figures::cents(total);
     f.qty = qty;
     f.tax = sale_tax(f.total, rule);
     if (rule.on_top) {
@@ -243,28 +245,28 @@ std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt:
     } else {
         f.gross = f.total;
     }
-    f.net = f.gross - cents(discount);
+    f.net = f.gross - document_figures::cents(discount);
     return f;
 }
 
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
                                         const shop::TaxRule& rule) {
-    LineSums sums;
+    document_figures::LineSums sums;
     for (const SaleLine& line : lines) {
-        const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
+        const auto qty = document_figures::listed_figure(line.qty), rate = document_figures::listed_figure(line.rate);
         if (!qty || !rate || !sums.add(*qty, *rate)) return std::nullopt;
     }
     return sale_totals(sums.amount, sums.qty, discount, rule);
 }
 
 std::string net_changed_message(const std::string& shown, rt::Currency net) {
-    return net_differs("sale", shown, net).description;
+    return document_figures::net_differs("sale", shown, net).description;
 }
 
 shop::TaxRule tax_in_force(db::Connection& c) { return shop::read_tax_rule(c); }
 
-SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force) {
-    return SaveRefused(RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
+refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force) {
+    return refusal::SaveRefused(refusal::RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
                                                  rule_text(in_force) +
                                                  "): nothing was saved; check the figures and save again.");
 }
@@ -275,7 +277,7 @@ namespace {
 // the sale's figures before anything of the sale is written.
 SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender) {
     if (d.lines.empty()) throw refused("The sale has no lines: nothing was saved");
-    const auto discount = listed_figure(d.discount);
+    const auto discount = document_figures::listed_figure(d.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
@@ -289,20 +291,20 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // a net that changed says the new net; a rule that changed and left the
     // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
-        const auto shown = listed_figure(*d.shown_net);
-        if (!shown || *shown != figures->net) throw net_differs("sale", *d.shown_net, figures->net);
+        const auto shown = document_figures::listed_figure(*d.shown_net);
+        if (!shown || *shown != figures->net) throw document_figures::net_differs("sale", *d.shown_net, figures->net);
     }
     if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
     // the rows store the figures as the window showed them, each to the cent
     cost.figures = *figures;
     if (tender && tender->cash < cost.figures.net)
-        throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
+        throw refusal::SaveRefused(refusal::RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     // the receipt shows the tax and the discount the rows store
-    cost.layout = receipt_layout(d.layout, cost.figures.tax, cents(*discount));
-    require_party(c, Party::Customer, d.customer);
+    cost.layout = receipt_layout::receipt_layout(d.layout, cost.figures.tax, document_figures::cents(*discount));
+    named_rows::require_party(c, named_rows::Party::Customer, d.customer);
     // a non-inventory code is checked where the counter looked it up
-    require_line_items(c, d.lines, ItemList::Counter);
-    const std::string total = cost.figures.total.text(), disc = cents(*discount).text(),
+    named_rows::require_line_items(c, d.lines, named_rows::ItemList::Counter);
+    const std::string total = cost.figures.total.text(), disc = document_figures::cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
     cost.number = docno::take(c, docno::Kind::SalesInvoice, d.number);
@@ -322,7 +324,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                 if (!rs.eof()) {
                     item.has_stock = true;
                     const auto in_hand = db::figure(rs.field("Qty"));
-                    if (!in_hand) throw missing_row(unreadable_stock(line.code));
+                    if (!in_hand) throw refusal::missing_row(refusal::unreadable_stock(line.code));
                     item.in_hand = *in_hand;
                 }
             }
@@ -340,8 +342,8 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
         if (items::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
-            if (item.in_hand == rt::Currency()) throw SaveRefused(RefusalKind::StockShort, "Stock Ziro");
-            throw SaveRefused(RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
+            if (item.in_hand == rt::Currency()) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Stock Ziro");
+            throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
@@ -351,7 +353,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         for (const std::string* v : Texts{&cost.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!items::is_stock_code(line.code)) continue;
-        if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown
+        if (!item.has_stock) throw refusal::missing_row(refusal::no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         assert(!(item.in_hand < rt::Currency()) && "a sale never takes the stock below nothing");
         stock.set(key, line.code, item.in_hand.text());
@@ -382,7 +384,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     return cost;
 }
 
-rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - cents(net); }
+rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - document_figures::cents(net); }
 
 CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender) {
     if (tender.cash < rt::Currency() || tender.cash > rt::max_amount)
@@ -402,10 +404,10 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
     assert(!(r.balance < rt::Currency()) && "the cash covers the net");
     // the balance the cashier hands back is the one stored
     if (tender.shown_balance) {
-        const auto shown = listed_figure(*tender.shown_balance);
+        const auto shown = document_figures::listed_figure(*tender.shown_balance);
         if (!shown || *shown != r.balance) {
             const std::string was = rt::as_shown(rt::trim(*tender.shown_balance));
-            throw SaveRefused(RefusalKind::Changed,
+            throw refusal::SaveRefused(refusal::RefusalKind::Changed,
                               "The balance shown (" + (was.empty() ? std::string("none") : was) +
                                   ") is not this sale's balance by its cash and net (" +
                                   rt::shown_number(r.balance, "#,##0.00") +
@@ -449,9 +451,9 @@ StockCosts stock_costs(const std::string& code) {
     StockCosts s;
     {
         auto stock = database::conn().read("select Qty from stock where Item_code=?", code);
-        if (stock.eof()) throw missing_row(no_stock_row(code) + ": its stock cannot be read");
+        if (stock.eof()) throw refusal::missing_row(refusal::no_stock_row(code) + ": its stock cannot be read");
         const auto qty = db::figure(stock.field("Qty"));
-        if (!qty) throw missing_row(unreadable_stock(code));
+        if (!qty) throw refusal::missing_row(refusal::unreadable_stock(code));
         s.qty = qty->text();
     }
     {
@@ -484,3 +486,5 @@ SaleRights sale_rights(const session::Session& s) {
     r.print = r.save && !p.empty() && p[0] == '1';
     return r;
 }
+
+}  // namespace sale_posting

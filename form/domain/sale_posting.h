@@ -20,6 +20,8 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
+namespace sale_posting {
+
 struct SaleLine {
     std::string code, qty, rate;  // as listed
     // the average and last cost the cart shows for the line: for showing
@@ -137,7 +139,7 @@ std::string net_changed_message(const std::string& shown, rt::Currency net);
 // The refusal of a tax rule that is not the one in force: "The tax shown
 // (5.00 % on top) is not the tax in force (20.00 % on top): nothing was
 // saved; check the figures and save again."
-SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force);
+refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force);
 
 // ---- cash sales --------------------------------------------------------------
 // A sale paid through the cash-tender window is posted with its cash record
@@ -233,3 +235,5 @@ struct SaleRights {
     bool print = false;
 };
 SaleRights sale_rights(const session::Session& s);
+
+}  // namespace sale_posting

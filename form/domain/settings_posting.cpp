@@ -15,8 +15,8 @@ namespace settings_posting {
 
 namespace {
 
-[[noreturn]] void refuse(std::string words) { throw SaveRefused(RefusalKind::Invalid, std::move(words)); }
-[[noreturn]] void refuse_changed(std::string words) { throw SaveRefused(RefusalKind::Changed, std::move(words)); }
+[[noreturn]] void refuse(std::string words) { throw refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(words)); }
+[[noreturn]] void refuse_changed(std::string words) { throw refusal::SaveRefused(refusal::RefusalKind::Changed, std::move(words)); }
 
 bool blank(const std::string& text) { return rt::trim(text).empty(); }
 
@@ -114,7 +114,7 @@ Texts put_changes(const Layout& l, const Texts& was, const Texts& now, const Tex
 void check_merged(const Layout& l, const Texts& was, const Texts& current, const std::function<void()>& check) {
     try {
         check();
-    } catch (const SaveRefused&) {
+    } catch (const refusal::SaveRefused&) {
         for (std::size_t i = 0; i < l.fields.size(); ++i)
             if (!same(l.fields[i].how, current[i], was[i])) refuse_changed(changed_elsewhere(l.fields[i].name));
         throw;
@@ -577,7 +577,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
         return UserSaved::Renamed;
     }
     rs.close();
-    if (!password) throw missing_row("User " + user + " is not in the user list");
+    if (!password) throw refusal::missing_row("User " + user + " is not in the user list");
     const std::string hash = db::hash_password(*password);
     c.exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user, hash, hash,
            name);

@@ -86,7 +86,7 @@ TaxRule tax_rule(const Shop& shop) {
     const auto rate = settings_posting::tax_total_rate(shop.tax_total);
     if (!rate) {
         const std::string stored = rt::trim(shop.tax_total);
-        throw SaveRefused(RefusalKind::Missing,
+        throw refusal::SaveRefused(refusal::RefusalKind::Missing,
                           "The shop's tax rate in the settings (Total Tax) is \"" + stored +
                               "\", which is no rate: save the tax again in the settings; no sale can be saved until then");
     }

@@ -7,6 +7,8 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
+namespace stock_snapshot {
+
 namespace {
 struct StockTotals {
     rt::Currency qty, cost, sell, value, exact_value;
@@ -112,14 +114,16 @@ void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotR
     db::Transaction tx(c);
     docno::wait_turn(c);
     const auto now = snapshot_row(c, srno);
-    if (!now) throw missing_row("Stock-value record " + srno + " is no longer there");
+    if (!now) throw refusal::missing_row("Stock-value record " + srno + " is no longer there");
     auto same = [](const std::string& a, const std::string& b) {
         const auto x = db::figure(a), y = db::figure(b);
         return x && y ? *x == *y : a == b;
     };
     if (now->date != shown.date || !same(now->qty, shown.qty) || !same(now->cost, shown.cost) ||
         !same(now->sell, shown.sell) || !same(now->value, shown.value))
-        throw changed_row("Stock-value record " + srno);
+        throw refusal::changed_row("Stock-value record " + srno);
     c.exec("DELETE FROM total_cost WHERE srno = ?", srno);
     tx.commit();
 }
+
+}  // namespace stock_snapshot

@@ -243,7 +243,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         bought.close();
         lvpur.Clear();
         lvpur.setVisible(false);
-        show_error(missing_row(no_stock_row(code)));
+        show_error(refusal::missing_row(refusal::no_stock_row(code)));
         txtitem.setCaption("");
         txtitemcode.SetFocus();
         return;

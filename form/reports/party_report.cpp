@@ -483,10 +483,10 @@ void PartyReportWindow::cmdsave_Click() {
             edit = masters::PartyEdit{
                 code_label.Caption(), edit_shown, {name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text()}};
     }
-    const Party party = std::string(twin.party_table) == "supplier1" ? Party::Supplier : Party::Customer;
+    const named_rows::Party party = std::string(twin.party_table) == "supplier1" ? named_rows::Party::Supplier : named_rows::Party::Customer;
     try {
         masters::save_party_changes(database::conn(), party, locks, edit);
-    } catch (const SaveRefused&) {
+    } catch (const refusal::SaveRefused&) {
         full_list();
         lock_boxes::tick_again(list, kFlagColumn, locks);
         if (ui::ListItem row = code_label.Caption().empty() ? ui::ListItem() : list.FindItem(code_label.Caption()))

@@ -195,7 +195,7 @@ std::optional<rt::Currency> snapshot_value(const rt::Date& day) {
 
 std::optional<rt::Currency> balance_stock_value(const rt::Date& day) {
     if (auto v = snapshot_value(day)) return v;
-    return stock_value();
+    return stock_snapshot::stock_value();
 }
 
 std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {

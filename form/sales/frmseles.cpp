@@ -185,7 +185,7 @@ void frmseles::Form_Load() {
 
 // The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
-    const SaleRights r = sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_ && !held_);
@@ -205,7 +205,7 @@ void frmseles::Form_Activated() {
 // from ("no data"); the window opens all the same and cannot save.
 void frmseles::propose_number() {
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {
         labseles_invoice.setCaption("");
         show_error(e);
@@ -223,14 +223,14 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const auto held = held_sale(database::conn(), session::session().till(), user_name());
+    const auto held = held_sale::held_sale(database::conn(), session::session().till(), user_name());
     if (!held) return;
     held_rows_ = held->rows;
     cmbcode.setText(held->sale.customer);
     cmbcustomer.setText(held->sale.name);
     LABADDRESS.setCaption(held->sale.address);
     // held in C form, shown with the desktop's marks
-    for (const HeldLine& l : held->sale.lines)
+    for (const held_sale::HeldLine& l : held->sale.lines)
         lvseles.Add(l.code, {l.name, rt::as_shown(l.qty), rt::as_shown(l.rate), rt::as_shown(l.amount),
                              rt::as_shown(l.avg), rt::as_shown(l.last)});
     lablass_discount.setText(rt::as_shown(held->sale.discount));
@@ -244,7 +244,7 @@ void frmseles::restore_held_sale() {
 bool frmseles::discard_held_rows() {
     if (held_rows_.empty()) return true;
     try {
-        cancel_held(database::conn(), session::session().till(), held_rows_);
+        held_sale::cancel_held(database::conn(), session::session().till(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;
@@ -605,13 +605,13 @@ void frmseles::save(bool print) {
     // what an earlier sale's save said does not speak for this one
     show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
-    const SaleRights r = sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
-    if (!customer_exists(cmbcode.Text())) {
+    if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);
-        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;  // nothing is written
@@ -634,7 +634,7 @@ void frmseles::save(bool print) {
 
     tex_z();
     const std::string number = shown.empty() ? labseles_invoice.Caption() : shown;
-    SaleDocument d =
+    sale_posting::SaleDocument d =
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
@@ -660,7 +660,7 @@ void frmseles::save(bool print) {
     show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
-        next = next_invoice_number();
+        next = sale_posting::next_invoice_number();
     } catch (const rt::Error& e) {
         show_error(e);
     }
@@ -697,10 +697,10 @@ bool frmseles::backup_after_save(const rt::DateTime& when) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    if (!permitted(sale_rights(session::session()).save)) return;
+    if (!permitted(sale_posting::sale_rights(session::session()).save)) return;
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
-    HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
+    held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                   rt::as_c(lablass_discount.Text()), {}};
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem line = lvseles.Item(i);
@@ -709,7 +709,7 @@ void frmseles::cmdtemparly_Click() {
     }
     try {
         // a cart brought back and held again takes the place of its rows
-        hold_sale(database::conn(), sale, session::session().till(), user_name(), held_rows_);
+        held_sale::hold_sale(database::conn(), sale, session::session().till(), user_name(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return;

@@ -88,7 +88,7 @@ void frmseles_copy::Form_Load() {
     read_receipt_lines();
     // a proposal only: the sale window writes its pending number over it
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error&) {
         labseles_invoice.setCaption("");
     }
@@ -101,7 +101,7 @@ void frmseles_copy::Form_Load() {
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
 void frmseles_copy::read_rights(bool say_missing) {
-    const SaleRights r = sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
@@ -289,7 +289,7 @@ void frmseles_copy::save(bool print) {
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
-    const SaleRights r = sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     // a sale the posting did not write (or an error on the way) leaves the
     // focus where Save was pressed
@@ -312,9 +312,9 @@ void frmseles_copy::save(bool print) {
         if (print) close_window();
         return;
     }
-    if (!customer_exists(cmbcode.Text())) {
+    if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
-        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;
@@ -333,7 +333,7 @@ void frmseles_copy::save(bool print) {
     }
 
     const std::string number = shown;
-    SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
+    sale_posting::SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
                                       rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
     const auto written = write_sale(d);
@@ -356,7 +356,7 @@ void frmseles_copy::save(bool print) {
     show_number_taken(docno::Kind::SalesInvoice, number, saved);
     show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {
         show_error(e);
     }

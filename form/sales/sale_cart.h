@@ -41,14 +41,14 @@ std::string total_text(rt::Currency v);
 // computed with, none when a line holds no figure (nothing shown).
 struct CartTotals {
     shop::TaxRule rule;
-    SaleFigures figures;
+    sale_posting::SaleFigures figures;
 };
 std::optional<CartTotals> cart_totals(ui::Form& window);
 
 // The cart's figures by the shop's tax rule in force with `discount` (not
 // the box's; its gross is what a discount may take off), none as
 // cart_totals; shown nowhere.
-std::optional<SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
+std::optional<sale_posting::SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document

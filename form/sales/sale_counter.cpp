@@ -20,9 +20,9 @@ std::string caption(ui::Form& f, const char* name) { return ui::control_as<ui::L
 
 }  // namespace
 
-SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
+sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user) {
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = number;
     d.customer = ui::control_as<ui::ComboBox>(w, "cmbcode").Text();
     // the document's figures in C form (rt::as_c): the window shows them

@@ -20,7 +20,7 @@ namespace ui { class Form; }
 // as the window's tex_z takes them (trimmed, "0.00" when empty) are written
 // into its labft and labfl.
 class SaleWindow;
-SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
+sale_posting::SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
                               const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the

@@ -319,10 +319,10 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
 // The stock in hand, the last purchase's cost and the average cost of the
 // batches of a stock item.
 bool SaleWindow::show_stock_and_costs(const std::string& code) {
-    StockCosts s;
+    sale_posting::StockCosts s;
     try {
-        s = stock_costs(code);
-    } catch (const SaveRefused& unreadable) {
+        s = sale_posting::stock_costs(code);
+    } catch (const refusal::SaveRefused& unreadable) {
         show_error(unreadable);
         clear_entry_row();
         txtitemcode.SetFocus();
@@ -431,7 +431,7 @@ void SaleWindow::add_stock_line() {
         return;
     }
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? line_amount(qty, *rate) : std::nullopt;  // to the cent
+    const auto amount = rate ? document_figures::line_amount(qty, *rate) : std::nullopt;  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
         !cash_window_takes({txtitemcode.Text(), qty_text, rate->text(), "", ""})) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
@@ -469,7 +469,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     }
     const rt::Currency new_qty = old_qty + qty;
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? line_amount(new_qty, *rate) : std::nullopt;  // to the cent
+    const auto amount = rate ? document_figures::line_amount(new_qty, *rate) : std::nullopt;  // to the cent
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
     if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4))) ||
@@ -523,7 +523,7 @@ void SaleWindow::add_non_item_line() {
         return;
     }
     const rt::Currency qty = *entered;
-    const auto amount = line_amount(qty, rate);  // to the cent
+    const auto amount = document_figures::line_amount(qty, rate);  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
         !cash_window_takes({txtitemcode.Text(), qty_text, rate.text(), "", ""})) {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
@@ -549,16 +549,16 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 
 }  // namespace
 
-bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
+bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line, int row) {
     if (!shop::current_shop()->sales_through_cash_window) return true;
-    std::vector<SaleLine> lines;
+    std::vector<sale_posting::SaleLine> lines;
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem it = lvseles.Item(i);
-        lines.push_back(i == row ? line : SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
+        lines.push_back(i == row ? line : sale_posting::SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
     }
     if (row <= 0) lines.push_back(line);
     const auto discount = lablass_discount.Number();
-    const auto f = sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
+    const auto f = sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
     if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
     ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
                    figure_words(cash_box_max()) + "): the line is not added",
@@ -630,15 +630,15 @@ std::optional<CartTotals> SaleWindow::show_totals() {
     return totals;
 }
 
-std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
-    SaleCost saved;
+std::optional<std::string> SaleWindow::write_sale(const sale_posting::SaleDocument& d) {
+    sale_posting::SaleCost saved;
     try {
         db::Transaction t(database::conn());
-        saved = post_sale(database::conn(), d);
+        saved = sale_posting::post_sale(database::conn(), d);
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
-        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) shop::reread_shop();
+        if (auto* r = dynamic_cast<const refusal::SaveRefused*>(&e); r && r->kind == refusal::RefusalKind::Changed) shop::reread_shop();
         show_error(e);  // nothing is written
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
@@ -667,7 +667,7 @@ void SaleWindow::tex_z() {
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_rights(session::session()).print) return std::nullopt;
+        if (check_right && !sale_posting::sale_rights(session::session()).print) return std::nullopt;
         print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;

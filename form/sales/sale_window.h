@@ -20,7 +20,7 @@
 
 class frmmoney;
 namespace db { class Recordset; }
-struct SaleDocument;
+namespace sale_posting { struct SaleDocument; }
 
 // The texts and small ways in which the two sale windows differ.
 struct SaleWindowDesign {
@@ -206,7 +206,7 @@ protected:
     // (or, with `row` > 0, in place of that row) is checked, with the
     // discount shown; a net past it is refused in words and false returned.
     // True whenever the sales are not settled there.
-    bool cash_window_takes(const SaleLine& line, int row = 0);
+    bool cash_window_takes(const sale_posting::SaleLine& line, int row = 0);
     // The same for the cart as it is, before it is handed to the cash-tender
     // window ("nothing was saved").
     bool cash_window_can_settle();
@@ -229,7 +229,7 @@ protected:
     // saves
     // Writes the sale in one go: the number it was saved under, or none
     // (shown) when nothing was written and the cart stays as it was.
-    std::optional<std::string> write_sale(const SaleDocument& d);
+    std::optional<std::string> write_sale(const sale_posting::SaleDocument& d);
     void layout_number();
     // The receipt of the invoice shown, printed with the layout in
     // labrepor_cc1 (after the print right, with `check_right`).

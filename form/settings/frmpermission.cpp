@@ -227,8 +227,8 @@ void frmpermission::cmdsave_Click() {
     try {
         srno = settings_posting::save_rights(database::conn(), session::session().user(), stored_,
                                              settings_posting::edited(stored_, shown_, rights));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         fsrno();
         std::optional<rt::Error> unknown;  // a stored right no box offers
         try {

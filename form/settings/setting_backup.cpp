@@ -186,8 +186,8 @@ void SettingBackupTab::cmdsave_backup_Click() {
     try {
         saved = settings_posting::save_backup_options(database::conn(), stored_,
                                                       settings_posting::edited(stored_, shown_, boxes()));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show(settings_posting::read_backup_options(database::conn()));
         frame_.say_refused(refused);
         return;

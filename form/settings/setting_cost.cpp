@@ -130,8 +130,8 @@ void SettingCostTab::cmbsave_charcter_Click() {
     try {
         saved = settings_posting::save_cost_letters(database::conn(), stored_, settings_posting::edited(stored_, shown_, letters),
                                                     rt::now());
-    } catch (const SaveRefused& refused) {
-        if (refused.kind == RefusalKind::Changed) {
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind == refusal::RefusalKind::Changed) {
             show(settings_posting::read_cost_letters(database::conn()));
             shop::reread_shop();
             frame_.say_refused(refused);

@@ -70,8 +70,8 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
     if (!frame_.save_allowed()) return;
     try {
         show(settings_posting::save_general(database::conn(), stored_, settings_posting::edited(stored_, shown_, boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show(settings_posting::read_general(database::conn()));
         shop::reread_shop();
         frame_.say_refused(refused);

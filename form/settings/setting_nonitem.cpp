@@ -379,8 +379,8 @@ void SettingNonItemTab::sell_entered() {
     try {
         settings_posting::edit_non_item(
             database::conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, rt::as_c(cost), rt::as_c(sell)});
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
         frame_.say_refused(refused);
         return;
@@ -430,8 +430,8 @@ void SettingNonItemTab::cmdsave_non_Click() {
             settings_posting::save_non_items(database::conn(), pending,
                                              {session::session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
                                               rt::format_time(at.time, "hh:mm:ss")});
-        } catch (const SaveRefused& refused) {
-            if (refused.kind != RefusalKind::Changed) throw;
+        } catch (const refusal::SaveRefused& refused) {
+            if (refused.kind != refusal::RefusalKind::Changed) throw;
             show_as_now();
             frame_.say_refused(refused);
             return;
@@ -491,8 +491,8 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     // not deleted, and the list shows it as it is now
     try {
         settings_posting::delete_non_item(database::conn(), {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
         frame_.say_refused(refused);
         return;

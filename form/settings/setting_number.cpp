@@ -103,8 +103,8 @@ void SettingNumberTab::cmdsaven_Click() {
     try {
         show(settings_posting::save_start_numbers(database::conn(), stored_,
                                                   settings_posting::edited(stored_, shown_, boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show(settings_posting::read_start_numbers(database::conn()));
         frame_.say_refused(refused);
         return;

@@ -71,8 +71,8 @@ void SettingShopTab::cmdsave_Click() {
     settings_posting::ShopDetails saved;
     try {
         saved = settings_posting::save_shop_details(database::conn(), stored_, now);
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show(settings_posting::read_shop_details(database::conn()));
         shop::reread_shop();
         show_shop_name_on_main_window();

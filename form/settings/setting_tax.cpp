@@ -155,8 +155,8 @@ void SettingTaxTab::cmdsave_tax_Click() {
     try {
         saved = settings_posting::save_tax(database::conn(), tax_stored_,
                                            settings_posting::edited(tax_stored_, tax_shown_, tax_boxes()));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind == RefusalKind::Changed) {
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind == refusal::RefusalKind::Changed) {
             show_tax(settings_posting::read_tax(database::conn()));
             shop::reread_shop();
             frame_.say_refused(refused);
@@ -197,8 +197,8 @@ void SettingTaxTab::cmdsave_print_Click() {
     try {
         show_printers(settings_posting::save_printers(
             database::conn(), printers_stored_, settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_printers(settings_posting::read_printers(database::conn()));
         shop::reread_shop();
         frame_.say_refused(refused);

@@ -117,8 +117,8 @@ void SettingUsersTab::cmdsaves_Click() {
     try {
         saved = settings_posting::save_user(database::conn(), user, shown_name_, txtusername.Text(),
                                             create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_user(user);
         frame_.say_refused(refused);
         return;

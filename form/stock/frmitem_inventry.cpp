@@ -358,7 +358,7 @@ void frmitem_inventry::cmdsave_Click() {
     }
     try {
         masters::save_item_changes(database::conn(), locks, edit);
-    } catch (const SaveRefused&) {
+    } catch (const refusal::SaveRefused&) {
         cc();
         lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
         if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {

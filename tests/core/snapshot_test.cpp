@@ -279,11 +279,11 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
                     "total_balan_volus) VALUES (?, '10:00:00', 1, 1, 1, 1)",
                     d);
     // the rows as the audit window lists them
-    std::map<std::string, SnapshotRow> listed;
-    for (const char* srno : {"2", "3", "4"}) listed[srno] = snapshot_row(database::conn(), srno).value();
+    std::map<std::string, stock_snapshot::SnapshotRow> listed;
+    for (const char* srno : {"2", "3", "4"}) listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
     EXPECT_EQ(listed["2"].value, "1");
     EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
-    delete_snapshot(database::conn(), "2", listed["2"]);
+    stock_snapshot::delete_snapshot(database::conn(), "2", listed["2"]);
     EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
               (std::vector<std::string>{"1 2026/12/01", "3 2026/12/31", "4 2027/01/02"}));
     db::Connection other;
@@ -292,21 +292,21 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     other.exec("UPDATE total_cost SET total_balan_volus = 9 WHERE srno = 4");
     struct Case {
         const char* srno;
-        SnapshotRow shown;
-        RefusalKind kind;
+        stock_snapshot::SnapshotRow shown;
+        refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
-        {"2", listed["2"], RefusalKind::Missing, "Stock-value record 2 is no longer there"},
-        {"3", listed["3"], RefusalKind::Missing, "Stock-value record 3 is no longer there"},
-        {"4", listed["4"], RefusalKind::Changed,
+        {"2", listed["2"], refusal::RefusalKind::Missing, "Stock-value record 2 is no longer there"},
+        {"3", listed["3"], refusal::RefusalKind::Missing, "Stock-value record 3 is no longer there"},
+        {"4", listed["4"], refusal::RefusalKind::Changed,
          "Stock-value record 4 was changed at another till: it is shown as it is now; make your change again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.srno);
         try {
-            delete_snapshot(database::conn(), c.srno, c.shown);
+            stock_snapshot::delete_snapshot(database::conn(), c.srno, c.shown);
             ADD_FAILURE() << "deleted";
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
             EXPECT_EQ(r.description, c.words);
         }
@@ -315,9 +315,9 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     }
     // the same figure written another way is no change
     other.exec("UPDATE total_cost SET total_balan_volus = '9.00' WHERE srno = 4");
-    SnapshotRow now = listed["4"];
+    stock_snapshot::SnapshotRow now = listed["4"];
     now.value = "9";
-    delete_snapshot(database::conn(), "4", now);
+    stock_snapshot::delete_snapshot(database::conn(), "4", now);
     EXPECT_EQ(count("total_cost"), 1);
     EXPECT_TRUE(ui::loaded_forms().empty());
 }
@@ -336,7 +336,7 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
                 "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        delete_snapshot(database::conn(), "1", snapshot_row(database::conn(), "1").value());
+        stock_snapshot::delete_snapshot(database::conn(), "1", stock_snapshot::snapshot_row(database::conn(), "1").value());
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(count("total_cost"), 0);
@@ -345,7 +345,7 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
         // the other till records the day as this one logs in
         ShortWrite other(db_file_, "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
                                    "total_balan_volus) VALUES ('2026/12/11', '09:59:59', 2, 1, 3, 2)");
-        stock_snapshot();
+        stock_snapshot::stock_snapshot();
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(column("select [date] || '|' || [time] from total_cost"),

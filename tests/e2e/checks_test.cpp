@@ -76,7 +76,7 @@ protected:
     // (percent) added on top.
     void sale(const std::string& number, const rt::Time& at, std::vector<std::array<std::string, 3>> lines,
               const char* tax_rate = "0", const char* discount = "0") {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         for (auto& [code, q, rate] : lines) d.lines.push_back({code, q, rate, "", ""});
@@ -87,11 +87,11 @@ protected:
         d.date = day_;
         d.time = at;
         // the tax in force is the shop's, read by the posting
-        if (!(tax_in_force(database::conn()).rate == cur(tax_rate) && tax_in_force(database::conn()).on_top))
+        if (!(sale_posting::tax_in_force(database::conn()).rate == cur(tax_rate) && sale_posting::tax_in_force(database::conn()).on_top))
             database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
                         tax_rate);
         db::Transaction tx(database::conn());
-        post_sale(database::conn(), d);
+        sale_posting::post_sale(database::conn(), d);
         tx.commit();
     }
 

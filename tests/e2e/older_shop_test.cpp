@@ -84,7 +84,7 @@ protected:
         purchasing::post_purchase(database::conn(), p,
                                   {{"00101", "FA", rt::Currency::parse("5"), rt::Currency::parse("50"),
                                     rt::Currency::parse("80"), ""}});
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
         d.lines.push_back({"00101", "1", "80", "", ""});
@@ -95,7 +95,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = {10, 1, 0};
         db::Transaction t(database::conn());
-        const std::string saved = post_sale(database::conn(), d).number;
+        const std::string saved = sale_posting::post_sale(database::conn(), d).number;
         t.commit();
         return saved;
     }

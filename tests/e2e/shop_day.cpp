@@ -942,7 +942,7 @@ protected:
         }
         const rt::Currency in_stock = rt::Currency::parse(left);
         auto office_sale = [&](const std::string& number) {
-            SaleDocument d;
+            sale_posting::SaleDocument d;
             d.number = number;
             d.customer = "00001";
             d.lines.push_back({code, "1", "100", "", ""});
@@ -953,7 +953,7 @@ protected:
             d.date = {2026, 12, 13};
             d.time = {9, 5, 0};
             db::Transaction t(office);
-            const std::string saved = post_sale(office, d).number;
+            const std::string saved = sale_posting::post_sale(office, d).number;
             t.commit();
             return saved;
         };

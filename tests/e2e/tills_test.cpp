@@ -79,7 +79,7 @@ protected:
 
     static std::string sale(db::Connection& c, const std::string& number, const std::string& code,
                             const std::string& qty, bool second_window = false) {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         d.lines.push_back({code, qty, "80", "", ""});
@@ -91,7 +91,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = next_moment();
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d).number;
+        const std::string saved = sale_posting::post_sale(c, d).number;
         t.commit();
         return saved;
     }
@@ -122,7 +122,7 @@ protected:
     static std::string refusal(const std::function<void()>& save) {
         try {
             save();
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             return refusal_box(r.kind).title + ": " + r.description;
         }
         return "";
@@ -313,11 +313,11 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     hold("till-b", "00102");
     hold("till-a", "45");
     database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
-    claim_unowned_held(database::conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
-    claim_unowned_held(database::conn(), "till-a", "Admin");  // nothing left to claim
+    sale_posting::claim_unowned_held(database::conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
+    sale_posting::claim_unowned_held(database::conn(), "till-a", "Admin");  // nothing left to claim
     std::vector<std::int64_t> rows;
     Strings codes;
-    for (auto rs = read_held(database::conn(), "till-a"); !rs.eof(); rs.move_next()) {
+    for (auto rs = sale_posting::read_held(database::conn(), "till-a"); !rs.eof(); rs.move_next()) {
         rows.push_back(rs.field("srno").integer());
         codes.push_back(rs.field("item_code").text());
     }
@@ -327,7 +327,7 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     EXPECT_EQ(count("tempry_save_sales"), 4);  // reading deletes nothing
 
     // a save that is refused keeps the basket
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = "00001";
     d.customer = "00001";
     d.lines = {{"00101", "9", "80", "", ""}};
@@ -335,15 +335,15 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     EXPECT_THROW(
         {
             db::Transaction t(database::conn());
-            post_sale(database::conn(), d);
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
         },
-        SaveRefused);
+        refusal::SaveRefused);
     EXPECT_EQ(count("tempry_save_sales"), 4);
     d.lines = {{"00101", "1", "80", "", ""}, {"45", "1", "10", "", ""}};
     {
         db::Transaction t(database::conn());
-        post_sale(database::conn(), d);
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item_code FROM tempry_save_sales ORDER BY srno"), (Strings{"00102", "7"}));
@@ -408,7 +408,7 @@ TEST_F(Tills, NewCodesOfItemsCustomersAndSuppliersAreNeverGivenTwice) {
 // the same time, so entries that were fine may no longer fit at the save.
 void sale_on(db::Connection& c, const std::string& number, const std::string& code, const std::string& qty,
              bool second_window, const std::string& user, const rt::Time& time) {
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = number;
     d.customer = "00001";
     d.lines.push_back({code, qty, "80", "", ""});
@@ -420,7 +420,7 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
     d.date = {2026, 12, 12};
     d.time = time;
     db::Transaction t(c);
-    post_sale(c, d);
+    sale_posting::post_sale(c, d);
     t.commit();
 }
 
@@ -452,7 +452,7 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
                 save(next_moment());
                 t.commit();
                 ++n.saved;
-            } catch (const SaveRefused&) {
+            } catch (const refusal::SaveRefused&) {
                 ++n.refused;
             } catch (const rt::Error& e) {
                 const bool waited_out = e.number == rt::ErrDbBusy &&

@@ -91,7 +91,7 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
     EXPECT_EQ(item_rows("00101"), "Soap/12.5/5/0 | Soap/12.5/0 | -");  // no other item changed
 
     // the stock value sums the sell rates the stock rows hold: the edited one
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     EXPECT_EQ(value("select total_sel_cost from total_cost"), "1263");
 }
 
@@ -121,16 +121,16 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         const char* what;
         std::vector<Lock> locks;
         std::optional<masters::ItemEdit> edit;
-        RefusalKind kind;
+        refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
         {"a listed item", {{"00101", "0", true}, {"00103", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, RefusalKind::Missing,
+         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
         {"the edited item", {{"00101", "0", true}}, masters::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
-         RefusalKind::Missing, "Item 00103 is not in the item list"},
+         refusal::RefusalKind::Missing, "Item 00103 is not in the item list"},
         {"an edit without a name", {{"00101", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, RefusalKind::Invalid,
+         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, refusal::RefusalKind::Invalid,
          "Item 00102 needs a name: nothing was saved"},
     };
     for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         try {
             masters::save_item_changes(database::conn(), c.locks, c.edit);
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
             EXPECT_EQ(r.description, c.words);
         }
@@ -149,19 +149,19 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
 
 // The customers' and suppliers' tables, as the twin report windows save them.
 struct PartyTable {
-    Party party;
+    named_rows::Party party;
     const char* insert;  // code, name
     const char* rows;    // every row, oldest first
     const char* gone;    // the refusal for code 00003
 };
 const PartyTable party_tables[] = {
-    {Party::Customer,
+    {named_rows::Party::Customer,
      "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack, useaname) "
      "VALUES (1, ?, ?, 'Main St', 'Town', '0771', '0', 'Admin')",
      "select custem_code || ':' || chack || ':' || newcustem || '/' || address || '/' || cite || '/' || telephone "
      "|| '/' || useaname from new_custem1 order by srno",
      "Customer 00003 is not in the customer list"},
-    {Party::Supplier,
+    {named_rows::Party::Supplier,
      "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack, username) "
      "VALUES (?, ?, 'Main St', 'Town', '0771', '0', 'Admin')",
      "select supplier_code || ':' || chack || ':' || supplier_name || '/' || address || '/' || cite || '/' || "
@@ -192,9 +192,9 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
         for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
-        database::conn().exec(std::string(t.party == Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
+        database::conn().exec(std::string(t.party == named_rows::Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
                     " SET chack = '1'");
-        other.c.exec(t.party == Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
+        other.c.exec(t.party == named_rows::Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
                                                 : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
         const Strings before = column(t.rows);
         struct Case {
@@ -207,13 +207,13 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
              t.gone},
             {{{"00002", "1", false}},
              masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
-             std::string(t.party == Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
+             std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
         };
         for (const Case& c : cases) {
             try {
                 masters::save_party_changes(database::conn(), t.party, c.locks, c.edit);
                 ADD_FAILURE() << "saved";
-            } catch (const SaveRefused& r) {
+            } catch (const refusal::SaveRefused& r) {
                 EXPECT_EQ(r.description, c.words);
             }
             EXPECT_EQ(column(t.rows), before);  // the first party's unlock not written either
@@ -284,8 +284,8 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
         try {
             masters::save_item_changes(database::conn(), c.mine.locks, c.mine.edit);
             EXPECT_STREQ(c.refused, "");
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Changed);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
             EXPECT_EQ(r.description, c.refused);
         }
         auto stock_item = [&](const std::string& code) {
@@ -302,7 +302,7 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
 TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
     Till other;
     for (const PartyTable& t : party_tables) {
-        const std::string who = t.party == Party::Customer ? "Customer" : "Supplier";
+        const std::string who = t.party == named_rows::Party::Customer ? "Customer" : "Supplier";
         SCOPED_TRACE(who);
         const masters::PartyFields listed{"P00003", "Main St", "Town", "0771"};
         auto edit = [&](const char* name, const char* address, const char* telephone) {
@@ -337,14 +337,14 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            database::conn().exec(std::string("DELETE FROM ") + (t.party == Party::Customer ? "new_custem1" : "supplier1"));
+            database::conn().exec(std::string("DELETE FROM ") + (t.party == named_rows::Party::Customer ? "new_custem1" : "supplier1"));
             for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
             masters::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
             try {
                 masters::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
                 EXPECT_EQ(c.refused, "");
-            } catch (const SaveRefused& r) {
-                EXPECT_EQ(r.kind, RefusalKind::Changed);
+            } catch (const refusal::SaveRefused& r) {
+                EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
                 EXPECT_EQ(r.description, c.refused);
             }
             const Strings rows = column(t.rows);
@@ -382,7 +382,7 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
     database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
-    masters::save_party_changes(database::conn(), Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    masters::save_party_changes(database::conn(), named_rows::Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 
@@ -402,7 +402,7 @@ TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
         masters::save_party_changes(
-            till, Party::Customer, {},
+            till, named_rows::Party::Customer, {},
             masters::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
         EXPECT_TRUE(other.met());
     }

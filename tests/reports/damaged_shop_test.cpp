@@ -165,7 +165,7 @@ TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
     const Damage& damage = GetParam();
     if (!damage.sql.empty()) write_unchecked(damage.sql);
     // the login's stock check
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
     for (const char* name : kWindows) {
         SCOPED_TRACE(name);

@@ -30,7 +30,7 @@ struct Till {
     db::Connection c;
     Till() { c.open("DSN=" + database::dsn_name); }
     std::string sells(const std::string& number) {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         d.discount = "0";
@@ -41,7 +41,7 @@ struct Till {
         d.time = {9, 0, 0};
         d.lines = {{"45", "1", "5", "", ""}};
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d).number;
+        const std::string saved = sale_posting::post_sale(c, d).number;
         t.commit();
         return saved;
     }

@@ -532,7 +532,7 @@ TEST_F(CashTender, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAgreesWi
         click(m.cmdsave);
         ASSERT_TRUE(frmmoney_loaded());
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, net_changed_message("105.00", rt::Currency(120)));
+        EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("105.00", rt::Currency(120)));
         EXPECT_EQ(count("sale_invoice"), 0);
         EXPECT_EQ(count("seles_money"), 0);
         // what is on screen is the sale as it is now

@@ -45,8 +45,8 @@ protected:
         h.user = "Admin";
         return h;
     }
-    SaleDocument sale(std::optional<std::string> shown_net) {
-        SaleDocument d;
+    sale_posting::SaleDocument sale(std::optional<std::string> shown_net) {
+        sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
         d.discount = "5";
@@ -79,9 +79,9 @@ protected:
         h.user = "Admin";
         return h;
     }
-    std::string post_sale_now(const SaleDocument& d) {
+    std::string post_sale_now(const sale_posting::SaleDocument& d) {
         db::Transaction t(database::conn());
-        const std::string n = post_sale(database::conn(), d).number;
+        const std::string n = sale_posting::post_sale(database::conn(), d).number;
         t.commit();
         return n;
     }
@@ -141,7 +141,7 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = value(std::string("SELECT count(*) FROM ") + c.table);
-        EXPECT_THROW(c.post(), SaveRefused);
+        EXPECT_THROW(c.post(), refusal::SaveRefused);
         EXPECT_EQ(value(std::string("SELECT count(*) FROM ") + c.table), before);
     }
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), sales_before);
@@ -211,8 +211,8 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
         try {
             c.post();
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Missing);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Missing);
             EXPECT_EQ(r.description, c.words);
         }
         for (const char* t : tables) EXPECT_EQ(count(t), before[t]) << t;
@@ -250,7 +250,7 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tax_saved(c.mode, c.rate);
-        SaleDocument d = sale(c.net);
+        sale_posting::SaleDocument d = sale(c.net);
         {
             const rt::ActionScope key;  // the window's figures, by the shop in force
             d.shown_tax = shop::tax_rule(*shop::current_shop());
@@ -260,8 +260,8 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
             try {
                 post_sale_now(d);
                 ADD_FAILURE() << "saved";
-            } catch (const SaveRefused& r) {
-                EXPECT_EQ(r.kind, RefusalKind::Changed);
+            } catch (const refusal::SaveRefused& r) {
+                EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
                 EXPECT_EQ(r.description, c.words);
             }
         }
@@ -354,7 +354,7 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
 
     // batches 2@30 3@50 5@20 2@40: 12 units, average 32.50, last cost 40; a
     // non-inventory line stores no cost whatever it carries
-    SaleDocument d = sale(std::nullopt);
+    sale_posting::SaleDocument d = sale(std::nullopt);
     d.lines = {{"101", "3", "100", shown_avg, shown_last}, {"45", "1", "5", "9", "9"}};
     post_sale_now(d);
     EXPECT_EQ(column("SELECT item || '|' || avg_cost || '|' || last_cost FROM sale_invoice ORDER BY srno"),
@@ -380,16 +380,16 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
 // up is refused by name; a sales return in either list.
 TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
     database::conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
-    SaleDocument d = sale(std::nullopt);
+    sale_posting::SaleDocument d = sale(std::nullopt);
     d.lines = {{"45", "2", "5", "0", "0"}};
     EXPECT_EQ(post_sale_now(d), "00001");
     d.number = "00002";
     d.tag = "sales1_money_save";
-    CashTender t;
+    sale_posting::CashTender t;
     t.cash = cur("20");
     {
         db::Transaction tx(database::conn());
-        EXPECT_EQ(post_cash_sale(database::conn(), d, t).sale.number, "00002");
+        EXPECT_EQ(sale_posting::post_cash_sale(database::conn(), d, t).sale.number, "00002");
         tx.commit();
     }
     EXPECT_EQ(column("SELECT sales_invoice || '|' || item FROM sale_invoice ORDER BY srno"),
@@ -431,8 +431,8 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
             c.post();
             EXPECT_EQ(std::string(c.words), "") << "saved";
             EXPECT_EQ(count(c.table), before + 1);
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Missing);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Missing);
             EXPECT_EQ(r.description, c.words);
             EXPECT_EQ(count(c.table), before);
         }
@@ -445,41 +445,41 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
 // lines writes nothing.
 TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
     non_item("45", "Carrier Bag", "5");
-    SaleDocument d = sale(std::nullopt);  // 100 + 10 % tax, less 5: 105
+    sale_posting::SaleDocument d = sale(std::nullopt);  // 100 + 10 % tax, less 5: 105
     d.lines.push_back({"45", "2", "5", "", ""});  // 10 + 1 tax: 116
     d.tag = "sales1_money_save";
-    CashTender t;
+    sale_posting::CashTender t;
     t.cash = cur("200");
     t.counts[4] = cur("2");  // two of 100
     struct Refused {
         const char* what;
-        std::function<void(SaleDocument&, CashTender&)> change;
-        RefusalKind kind;
+        std::function<void(sale_posting::SaleDocument&, sale_posting::CashTender&)> change;
+        refusal::RefusalKind kind;
         const char* words;
     };
     const Refused refused[] = {
-        {"short cash", [](SaleDocument&, CashTender& c) { c.cash = cur("115.99"); }, RefusalKind::CashShort,
+        {"short cash", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.cash = cur("115.99"); }, refusal::RefusalKind::CashShort,
          "Cash Is Less Than The Net Amount"},
-        {"half a note", [](SaleDocument&, CashTender& c) { c.counts[0] = cur("0.5"); }, RefusalKind::Invalid,
+        {"half a note", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.counts[0] = cur("0.5"); }, refusal::RefusalKind::Invalid,
          "The count of 5000 is no whole number the shop can hold"},
-        {"no lines", [](SaleDocument& s, CashTender&) { s.lines.clear(); }, RefusalKind::Invalid,
+        {"no lines", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.lines.clear(); }, refusal::RefusalKind::Invalid,
          "The sale has no lines: nothing was saved"},
-        {"a net shown that is not the sale's", [](SaleDocument& s, CashTender&) { s.shown_net = "105.00"; },
-         RefusalKind::Changed,
+        {"a net shown that is not the sale's", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.shown_net = "105.00"; },
+         refusal::RefusalKind::Changed,
          "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (116.00): "
          "nothing was saved; check the figures and save again."},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.what);
-        SaleDocument sd = d;
-        CashTender st = t;
+        sale_posting::SaleDocument sd = d;
+        sale_posting::CashTender st = t;
         r.change(sd, st);
         try {
             db::Transaction tx(database::conn());
-            post_cash_sale(database::conn(), sd, st);
+            sale_posting::post_cash_sale(database::conn(), sd, st);
             tx.commit();
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             EXPECT_EQ(e.kind, r.kind);
             EXPECT_EQ(e.description, r.words);
         }
@@ -488,10 +488,10 @@ TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
         EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     }
     d.shown_net = "116.00 ";
-    CashSalePosted posted;
+    sale_posting::CashSalePosted posted;
     {
         db::Transaction tx(database::conn());
-        posted = post_cash_sale(database::conn(), d, t);
+        posted = sale_posting::post_cash_sale(database::conn(), d, t);
         tx.commit();
     }
     EXPECT_EQ(posted.sale.number, "00001");
@@ -525,7 +525,7 @@ TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) 
         disk.fill();
         try {
             db::Transaction t(c);
-            post_sale(c, sale("105.00"));
+            sale_posting::post_sale(c, sale("105.00"));
             t.commit();
             _exit(3);
         } catch (const rt::Error& e) {
@@ -533,7 +533,7 @@ TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) 
         }
         disk.make_room();
         db::Transaction save(c);
-        post_sale(c, sale("105.00"));
+        sale_posting::post_sale(c, sale("105.00"));
         purchasing::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
         sales_return::post(c, sales_return(cur("105")), {{"101", "00001", cur("1"), cur("105"), "", ""}});
         if (write(ready[1], "w", 1) != 1) _exit(5);

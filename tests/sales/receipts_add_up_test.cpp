@@ -176,7 +176,7 @@ TEST_F(Receipts, EveryLayoutPrintsAndReprintsTheStoredFiguresAddingUp) {
                 const std::string expected = std::to_string(4 * block + 2 * int(taxed) + int(discounted) + 1);
                 SCOPED_TRACE(std::string(rule.what) + ", discount " + discount + ", window layout " +
                              std::to_string(shown));
-                SaleDocument d;
+                sale_posting::SaleDocument d;
                 d.number = number;
                 d.customer = "00120";
                 d.discount = discount;
@@ -186,12 +186,12 @@ TEST_F(Receipts, EveryLayoutPrintsAndReprintsTheStoredFiguresAddingUp) {
                 d.date = {2026, 12, 12};
                 d.time = {10, 0, sale % 60};
                 d.lines = {{"00102", "2", "123,456,789.00", "", ""}};
-                CashTender cash;
+                sale_posting::CashTender cash;
                 cash.cash = Currency::parse("300000000");
-                CashSalePosted posted;
+                sale_posting::CashSalePosted posted;
                 {
                     db::Transaction t(database::conn());
-                    posted = post_cash_sale(database::conn(), d, cash);
+                    posted = sale_posting::post_cash_sale(database::conn(), d, cash);
                     t.commit();
                 }
                 EXPECT_EQ(posted.sale.layout, expected);
@@ -380,7 +380,7 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         const Rule& rule = rules[pick(0, std::int64_t(std::size(rules)) - 1)];
         tax(rule.mode, rule.rate);
         const shop::TaxRule in_force = shop::tax_rule(*shop::current_shop());
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         char number_text[16];
         std::snprintf(number_text, sizeof number_text, "%05d", sale);
         d.number = number_text;
@@ -400,7 +400,7 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
                                                     : Currency::from_raw(pick(1, 9'999'999));
             d.lines.push_back({codes[std::size_t(i)], qty.text(), rate.text(), "", ""});
         }
-        const auto before_discount = sale_figures(d.lines, Currency(), in_force);
+        const auto before_discount = sale_posting::sale_figures(d.lines, Currency(), in_force);
         ASSERT_TRUE(before_discount);
         const Currency discount =
             pick(0, 2) == 0 ? Currency() : Currency::from_raw(pick(0, before_discount->gross.raw() / 100) * 100);
@@ -408,13 +408,13 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         const bool cash = sale % 2 == 0;
         SCOPED_TRACE("sale " + d.number + " at " + rule.rate + (*rule.mode == '1' ? " % on top" : " % included") +
                      ", discount " + d.discount + (cash ? ", cash" : ""));
-        SaleCost posted;
+        sale_posting::SaleCost posted;
         if (cash) {
-            CashTender t;
+            sale_posting::CashTender t;
             t.cash = before_discount->gross - discount + Currency::from_raw(pick(0, 1'000'000));
-            posted = post_cash_sale(database::conn(), d, t).sale;
+            posted = sale_posting::post_cash_sale(database::conn(), d, t).sale;
         } else {
-            posted = post_sale(database::conn(), d);
+            posted = sale_posting::post_sale(database::conn(), d);
         }
         const auto stored = [&](const char* name) {
             const Strings v = column("SELECT DISTINCT " + std::string(name) +
@@ -448,16 +448,16 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         ASSERT_EQ(printed.size(), d.lines.size()) << text;
         Currency sum;
         for (std::size_t i = 0; i < printed.size(); ++i) {
-            const auto shown = line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
+            const auto shown = document_figures::line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
             EXPECT_EQ(shown, printed[i]) << d.lines[i].qty << " x " << d.lines[i].rate;
             sum += printed[i];
         }
         EXPECT_EQ(sum, total) << text;
 
         // the same cart held: the figures it stores are the sale's
-        HeldSale held{d.number, d.customer, "Alice", "", d.discount, {}};
-        for (const SaleLine& l : d.lines) held.lines.push_back({l.code, "", l.qty, l.rate, "", "", ""});
-        hold_sale(database::conn(), held, "T1", "Admin", {});
+        held_sale::HeldSale held{d.number, d.customer, "Alice", "", d.discount, {}};
+        for (const sale_posting::SaleLine& l : d.lines) held.lines.push_back({l.code, "", l.qty, l.rate, "", "", ""});
+        held_sale::hold_sale(database::conn(), held, "T1", "Admin", {});
         const auto shown = [](Currency v) { return rt::format_number(v, "#,###.00") + " "; };
         EXPECT_EQ(column("SELECT DISTINCT tota_sele_amt || '|' || gorss || '|' || net_amount FROM tempry_save_sales"),
                   Strings{shown(total) + "|" + shown(gross) + "|" + shown(net)});

@@ -183,7 +183,7 @@ TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
         try {
             post({{"101", "00042", c("1"), c("238"), "", ""}, {k.code, "00042", c("1"), c("10"), "", ""}});
             ADD_FAILURE() << "refused: " << k.message;
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             EXPECT_EQ(e.description, k.message);
             EXPECT_EQ(refusal_box(e.kind).title, "Message");
         }

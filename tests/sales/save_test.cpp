@@ -38,8 +38,8 @@ namespace {
 
 // A saved invoice 00001 of the first customer without discount and no
 // lines yet, by `user`.
-SaleDocument sale_document(const std::string& user) {
-    SaleDocument d;
+sale_posting::SaleDocument sale_document(const std::string& user) {
+    sale_posting::SaleDocument d;
     d.number = "00001";
     d.customer = "00001";
     d.discount = "0";
@@ -88,7 +88,7 @@ protected:
     }
     // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no
     // discount, without lines.
-    static SaleDocument document() { return sale_document("Admin"); }
+    static sale_posting::SaleDocument document() { return sale_document("Admin"); }
     std::string drawer_;
     Strings batches(const std::string& code) {
         return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
@@ -220,15 +220,15 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
         batch("00120", "3", "10");
         batch("00120", "4", "12.50");
         batch("101", "2", "40");
-        SaleDocument d = document();
+        sale_posting::SaleDocument d = document();
         d.used_up_batch_costs_nothing = c.second_window;
         for (const Line& l : c.lines) d.lines.push_back({l.code, l.qty, "10", "", ""});
         std::string refused;
         try {
             db::Transaction t(database::conn());
-            post_sale(database::conn(), d);
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             refused = e.description;
         }
         EXPECT_EQ(refused, c.refused);
@@ -265,13 +265,13 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
         SCOPED_TRACE(c.rate);
         database::conn().exec("DELETE FROM sale_invoice");
         database::conn().exec("DELETE FROM doc_number");
-        SaleDocument d = document();
+        sale_posting::SaleDocument d = document();
         d.lines = {{"45", "1", c.rate, c.avg, c.avg}, {"45", "1", c.rate, c.avg, c.avg}};
         const auto before = std::stoll(value("SELECT total_changes()"));
         std::string refused;
         try {
             db::Transaction t(database::conn());
-            post_sale(database::conn(), d);
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -296,7 +296,7 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
 TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
     struct Case {
         const char* what;
-        std::vector<SaleLine> lines;
+        std::vector<sale_posting::SaleLine> lines;
         const char* discount;
         shop::TaxRule rule;
         const char* expected;  // total|tax|gross|net|qty
@@ -311,14 +311,14 @@ TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto f = sale_figures(c.lines, rt::Currency::parse(*c.discount ? c.discount : "0"), c.rule);
+        const auto f = sale_posting::sale_figures(c.lines, rt::Currency::parse(*c.discount ? c.discount : "0"), c.rule);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->total.text() + "|" + f->tax.text() + "|" + f->gross.text() + "|" + f->net.text() + "|" +
                       f->qty.text(),
                   c.expected);
     }
-    EXPECT_FALSE(sale_figures({{"101", "two", "100", "", ""}}, rt::Currency(), {}));
-    EXPECT_FALSE(sale_figures({{"101", "9999999", "999999999.99", "", ""}}, rt::Currency(), {}));
+    EXPECT_FALSE(sale_posting::sale_figures({{"101", "two", "100", "", ""}}, rt::Currency(), {}));
+    EXPECT_FALSE(sale_posting::sale_figures({{"101", "9999999", "999999999.99", "", ""}}, rt::Currency(), {}));
 }
 
 // A tax rate saved at another till counts at this one without a restart: a
@@ -334,7 +334,7 @@ TEST_F(SaleSave, ATaxRateSavedAtAnotherTillIsChargedByTheNextSale) {
 
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, net_changed_message("110.00 ", rt::Currency(120)));
+    EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("110.00 ", rt::Currency(120)));
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     EXPECT_EQ(cart_codes(), Strings{"101"});
     EXPECT_EQ(f.labtax_amount.Caption(), "20.00 ");
@@ -402,19 +402,19 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
     db::Connection other;
     other.open("DSN=" + database::dsn_name);
     const auto held = shop::current_shop();
-    SaleDocument d = document();
+    sale_posting::SaleDocument d = document();
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     {
         db::Transaction t(other);  // another till's sale
-        post_sale(other, d);
+        sale_posting::post_sale(other, d);
         t.commit();
     }
     EXPECT_EQ(shop::current_shop(), held);
     d.number = "00002";
     {
         db::Transaction t(database::conn());  // this till's
-        post_sale(database::conn(), d);
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     other.exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES ('00100')");
@@ -512,30 +512,30 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     f.labnet_sale_amount.setCaption("90.00 ");
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, net_changed_message("90.00 ", rt::Currency(110)));
+    EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("90.00 ", rt::Currency(110)));
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");  // shown again as it is
 
     for (const char* shown : {"90", "110.01", "", "ten"}) {
         SCOPED_TRACE(shown);
-        SaleDocument d = document();
+        sale_posting::SaleDocument d = document();
         d.lines.push_back({"101", "1", "100", "", ""});
         d.shown_net = shown;
         EXPECT_THROW(
             {
                 db::Transaction t(database::conn());
-                post_sale(database::conn(), d);
+                sale_posting::post_sale(database::conn(), d);
                 t.commit();
             },
-            SaveRefused);
+            refusal::SaveRefused);
         EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     }
-    SaleDocument d = document();
+    sale_posting::SaleDocument d = document();
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     db::Transaction t(database::conn());
-    post_sale(database::conn(), d);
+    sale_posting::post_sale(database::conn(), d);
     t.commit();
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
@@ -557,13 +557,13 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
+    const sale_posting::SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
                          .tag = "sales1_print",
                          .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
                          .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
     {
         db::Transaction t(database::conn());
-        EXPECT_EQ(post_sale(database::conn(), d).number, "00001");
+        EXPECT_EQ(sale_posting::post_sale(database::conn(), d).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -1061,16 +1061,16 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     usual_shop();
     rights("User1", "3 - Save", "2 - No", 2);
     start_session("User1");
-    const SaleRights mine = sale_rights(session::session());
+    const sale_posting::SaleRights mine = sale_posting::sale_rights(session::session());
     EXPECT_TRUE(mine.save);
     EXPECT_FALSE(mine.print);
-    EXPECT_TRUE(sale_rights(session::Session(database::conn(), "Admin", "")).print);
-    EXPECT_FALSE(sale_rights(session::Session(database::conn(), "User2", "")).save);  // no rows
-    SaleDocument d = sale_document(session::session().user());
+    EXPECT_TRUE(sale_posting::sale_rights(session::Session(database::conn(), "Admin", "")).print);
+    EXPECT_FALSE(sale_posting::sale_rights(session::Session(database::conn(), "User2", "")).save);  // no rows
+    sale_posting::SaleDocument d = sale_document(session::session().user());
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(database::conn());
-        post_sale(database::conn(), d);
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});

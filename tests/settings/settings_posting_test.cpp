@@ -38,7 +38,7 @@ protected:
     static std::string refusal(const std::function<void()>& save) {
         try {
             save();
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             return r.description;
         }
         return "";
