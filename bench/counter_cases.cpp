@@ -190,7 +190,7 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
         auto rs = database::conn().read_first("select sales_invoice from sale_invoice ORDER BY srno DESC");
         newest = rs.eof() ? "00000" : rs.field(std::size_t(0)).text();
     }
-    const std::string number = docno::document_successor(newest);
+    const std::string number = doc_number::document_successor(newest);
     database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', ?)", number);
     const rt::DateTime now = rt::now();
     const std::string date = rt::format_date(now.date, "yyyy/mm/dd"), time = rt::format_time(now.time, "hh:mm:ss");

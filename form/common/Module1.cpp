@@ -189,8 +189,8 @@ void show_saved_as(ui::Form& window, const std::string& line) {
     }
 }
 
-void show_number_taken(docno::Kind kind, const std::string& shown, const std::string& saved) {
-    const std::string line = docno::number_taken(kind, shown, saved);
+void show_number_taken(doc_number::Kind kind, const std::string& shown, const std::string& saved) {
+    const std::string line = doc_number::number_taken(kind, shown, saved);
     if (!line.empty()) ui::msgbox(line, ui::OkOnly + ui::Exclamation, "Saved");
 }
 

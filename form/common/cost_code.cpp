@@ -10,7 +10,7 @@
 #include "platform/rt/shown.h"
 
 namespace {
-constexpr std::size_t kCodeWidth = cost_coding::kCodeWidth;
+constexpr std::size_t kCodeWidth = cost_letters::kCodeWidth;
 
 bool has_digit(std::string_view text) {
     const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
@@ -24,21 +24,21 @@ const char* const kNoCostLetters =
     "No cost code is set: costs are shown as \"-\". Save the letters in Settings, "
     "\"Charcter set for Cost Code\".";
 
-shop::CostLetters cost_letters() {
+shop::CostLetters newest_cost_letters() {
     auto letters = shop::read_cost_letters(database::conn());
     if (!letters) rt::raise(rt::ErrNoCurrentRecord);
     return *letters;
 }
 
 std::string cost_code_with(const shop::CostLetters& letters, std::string_view text) {
-    auto code = cost_coding::coded(letters, text);
+    auto code = cost_letters::coded(letters, text);
     if (!code) rt::raise(rt::ErrInvalidUseOfNull);
     return *code;
 }
 
 std::string cost_code_text(std::string_view text) {
     if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
-    return cost_code_with(cost_letters(), text);
+    return cost_code_with(newest_cost_letters(), text);
 }
 
 std::string cost_code_display(std::string_view text) {

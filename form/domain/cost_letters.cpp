@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cost_coding {
+namespace cost_letters {
 
 std::optional<std::string> coded(const shop::CostLetters& letters, std::string_view text) {
     std::string code;
@@ -23,4 +23,4 @@ std::string purchase_code(const std::optional<shop::CostLetters>& letters, rt::C
     return coded(*letters, rt::format_number(cost, "#,###.00")).value_or("");
 }
 
-}  // namespace cost_coding
+}  // namespace cost_letters

@@ -11,7 +11,7 @@
 #include "form/domain/shop.h"
 #include "platform/rt/number.h"
 
-namespace cost_coding {
+namespace cost_letters {
 
 // How many characters of a text are coded; the rest is dropped.
 inline constexpr std::size_t kCodeWidth = 14;
@@ -27,4 +27,4 @@ std::optional<std::string> coded(const shop::CostLetters& letters, std::string_v
 // coded at all rather than coded in part.
 std::string purchase_code(const std::optional<shop::CostLetters>& letters, rt::Currency cost);
 
-}  // namespace cost_coding
+}  // namespace cost_letters

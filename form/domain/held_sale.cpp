@@ -35,7 +35,7 @@ void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till,
     // the turn first, as a document save takes it: the rule is then read as
     // the save before this one left it, and another till's short write is
     // waited for, never met half-way as a busy database
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     // the figures by the rule in force when the sale is held
     const shop::TaxRule rule = shop::read_tax_rule(c);
     const auto figures = sale_posting::sale_figures(lines, *discount, rule);
@@ -76,7 +76,7 @@ std::optional<Held> held_sale(db::Connection& c, const std::string& till, const 
 
 void cancel_held(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {
     db::Transaction t(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     delete_rows(c, till, rows);
     t.commit();
 }

@@ -9,7 +9,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"
 
-namespace movements {
+namespace item_movements {
 
 using amounts::cents;
 
@@ -186,4 +186,4 @@ std::string quantity_total(const std::vector<std::string>& cells, bool incomplet
     return amounts::marked(total.text(), left_out);
 }
 
-}  // namespace movements
+}  // namespace item_movements

@@ -6,7 +6,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"
 
-namespace masters {
+namespace master_edit {
 
 namespace {
 
@@ -72,7 +72,7 @@ void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const 
     db::Transaction tx(c);
     // the turn first: every row is then read as the save before this one
     // left it, and stays so until the commit
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto lock = c.prepare("UPDATE new_item1 SET lock = ? WHERE Item_code = ?");
     auto lochs = c.prepare("UPDATE stock1 SET lochs = ? WHERE Item_code = ?");
     for (const Lock& l : locks) {
@@ -137,7 +137,7 @@ void save_party_changes(db::Connection& c, named_rows::Party party, const std::v
     const PartyColumns t = columns(party);
     db::Transaction tx(c);
     // the turn first, as every save of the shop takes it
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto flag = c.prepare("UPDATE " + std::string(t.table) + " SET chack = ? WHERE " + t.code + " = ?");
     for (const Lock& l : locks) {
         if (!l.changed()) continue;
@@ -184,4 +184,4 @@ void save_party_changes(db::Connection& c, named_rows::Party party, const std::v
     tx.commit();
 }
 
-}  // namespace masters
+}  // namespace master_edit

@@ -27,7 +27,7 @@
 
 namespace db { class Connection; }
 
-namespace masters {
+namespace master_edit {
 
 // A listed row's lock box: the flag as the list read it (as stored: "0",
 // "1", or what a hand edit left) and whether the box is ticked now. The box
@@ -90,4 +90,4 @@ struct PartyEdit {
 void save_party_changes(db::Connection& c, named_rows::Party party, const std::vector<Lock>& locks,
                         const std::optional<PartyEdit>& edit);
 
-}  // namespace masters
+}  // namespace master_edit

@@ -69,13 +69,13 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
         if (asked.insert(key(code)).second) distinct.push_back(code);
     // a non-inventory code the counter took is looked for where it took it
     const auto counter_code = [list](const std::string& code) {
-        return list == ItemList::Counter && !items::is_stock_code(code);
+        return list == ItemList::Counter && !stock_item::is_stock_code(code);
     };
     std::vector<std::string> master, non_items;
     for (const std::string& code : distinct) {
         if (counter_code(code)) non_items.push_back(code);
         else master.push_back(code);
-        if (list == ItemList::Returned && !items::is_stock_code(code)) non_items.push_back(code);
+        if (list == ItemList::Returned && !stock_item::is_stock_code(code)) non_items.push_back(code);
     }
     std::set<std::string> in_master, in_non_items;
     found_in(c, "new_item1", "Item_code", master, in_master);

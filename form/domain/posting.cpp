@@ -15,7 +15,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 
-namespace purchasing {
+namespace posting {
 
 namespace {
 
@@ -131,15 +131,15 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
     if (h.shown_total && *h.shown_total != sums.amount)
         throw document_figures::net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
-    const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
+    const std::string number = doc_number::take(c, doc_number::Kind::Purchase, h.number);
     // the letters in force at this save code every line's cost
     const std::optional<shop::CostLetters> letters = shop::read_cost_letters(c);
     const auto avg = averages(c, lines);
     for (const PurchaseLine& l : lines) {
-        const bool stock_item = items::is_stock_code(l.code);
+        const bool stock_item = stock_item::is_stock_code(l.code);
         const auto held = stock_in_hand(c, l.code);
         // A stock item whose stock row is gone gets it back from its item
         // master; without the item master nothing of the purchase is written.
@@ -155,7 +155,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, h.supplier, l.code, cost_coding::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
+               number, h.supplier, l.code, cost_letters::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
                l.sell.text(), sums.amount.text(), sums.qty.text(), sih.text(), avg.at(item_key(l.code)), date_text(h.date),
                time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
@@ -258,10 +258,10 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     if (h.shown_net && *h.shown_net != net)
         throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
-    const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
+    const std::string number = doc_number::take(c, doc_number::Kind::PurchaseReturn, h.number);
     // each item's costs as the return found them, before any line is written
     const auto avg = averages(c, lines);
     std::map<std::string, std::string> last;
@@ -298,4 +298,4 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     return number;
 }
 
-}  // namespace purchasing
+}  // namespace posting

@@ -283,7 +283,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
     // the turn first: the rule, the parties and the stock are then read as
     // the save before this one left them, and stay so until the commit
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const shop::TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
@@ -307,7 +307,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     const std::string total = cost.figures.total.text(), disc = document_figures::cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
-    cost.number = docno::take(c, docno::Kind::SalesInvoice, d.number);
+    cost.number = doc_number::take(c, doc_number::Kind::SalesInvoice, d.number);
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
     db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
@@ -330,7 +330,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             }
             // its batches as this save found them: what its lines take from,
             // and its average cost before it
-            if (items::is_stock_code(line.code) && item.has_stock) {
+            if (stock_item::is_stock_code(line.code) && item.has_stock) {
                 auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno",
                                  line.code);
                 for (; !rs.eof(); rs.move_next())
@@ -341,7 +341,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             }
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
-        if (items::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
+        if (stock_item::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
             if (item.in_hand == rt::Currency()) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Stock Ziro");
             throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
         }
@@ -352,7 +352,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             rows.push_back(stored_figure(*v));
         for (const std::string* v : Texts{&cost.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
-        if (!items::is_stock_code(line.code)) continue;
+        if (!stock_item::is_stock_code(line.code)) continue;
         if (!item.has_stock) throw refusal::missing_row(refusal::no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         assert(!(item.in_hand < rt::Currency()) && "a sale never takes the stock below nothing");
@@ -439,7 +439,7 @@ void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM tempry_save_sales WHERE srno = ?", srno);
 }
 
-std::string next_invoice_number() { return docno::next_number(database::conn(), docno::Kind::SalesInvoice); }
+std::string next_invoice_number() { return doc_number::next_number(database::conn(), doc_number::Kind::SalesInvoice); }
 
 bool customer_exists(const std::string& code) {
     if (code.empty()) return false;

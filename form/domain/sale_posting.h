@@ -103,7 +103,7 @@ shop::TaxRule tax_in_force(db::Connection& c);
 // Writes the invoice: rows, stock, batches, cost row, in one transaction
 // (nested in the caller's, if any: db::Transaction). Its first writes take the save's turn and the invoice
 // number (the pending number, or the next free one when another till has
-// saved it meanwhile; docno::take). Then, inside the transaction, it reads
+// saved it meanwhile; doc_number::take). Then, inside the transaction, it reads
 // the shop's tax rule (tax_in_force) and computes the sale's figures from its
 // lines, its discount and that rule (sale_figures); every row carries them,
 // stored to the cent. Each stock line's row stores the item's costs as the

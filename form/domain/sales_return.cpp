@@ -167,21 +167,21 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     if (h.shown_net && *h.shown_net != net) throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
-    const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
+    const std::string number = doc_number::take(c, doc_number::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
     // each stock item's costs as the return found them, before any line
     // refills its batches
     std::map<std::string, std::pair<std::string, std::string>> costs;  // by code: average, last
     for (const Line& l : lines)
-        if (items::is_stock_code(l.code) && !costs.count(key(l.code)))
-            costs[key(l.code)] = {purchasing::average_cost(c, l.code), purchasing::last_cost(c, l.code)};
+        if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
+            costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
     for (const Line& l : lines) {
-        const bool stock = items::is_stock_code(l.code);
+        const bool stock = stock_item::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
         if (l.qty > left) throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
         Currency sih;

@@ -313,7 +313,7 @@ T save_newest(db::Connection& c, const T& was, const T& now, const std::function
     check(now);
     const Layout& l = layout_of<T>();
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const Texts current = texts_of(read(c));
     const Texts before = texts_of(was);
     const Texts merged = put_changes(l, before, texts_of(now), current);
@@ -359,7 +359,7 @@ ShopDetails save_shop_details(db::Connection& c, const std::optional<ShopDetails
     const Layout& l = layout_of<ShopDetails>();
     const Texts empty(l.fields.size());
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto row = row_in_force(c, l);
     const Texts current = row ? *row : empty;
     const Texts before = was ? texts_of(*was) : empty;
@@ -529,7 +529,7 @@ StartNumbers save_start_numbers(db::Connection& c, const StartNumbers& was, cons
     check_numbers(now);
     const Layout& l = layout_of<StartNumbers>();
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto row = row_in_force(c, l);
     const Texts current = row ? *row : Texts(l.fields.size());
     const Texts before = texts_of(was);
@@ -564,7 +564,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
     if (blank(user)) refuse("Choose the user, then save");
     if (blank(name)) refuse("Type the user's name, then save");
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     // a user never gets a second row
     auto rs = c.read_first("select username, name from setting_username where username=?", user);
     if (!rs.eof()) {
@@ -588,7 +588,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
 PasswordChange change_password(db::Connection& c, const std::string& user, const std::string& old_password,
                                const std::string& new_password, const std::string& repeated) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     std::string stored;
     {
         // no such user: 3021; a NULL password is none and never matches
@@ -713,7 +713,7 @@ long long save_rights(db::Connection& c, const std::string& by, const Rights& wa
     if (const auto refusal = rights_refusal(by, now)) refuse(words(*refusal));
     check_columns(now);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const Rights current = read_rights(c, now);
     Rights merged = current;
     merged.date = now.date;
@@ -800,10 +800,10 @@ std::string non_item_changed_elsewhere(const std::string& code) {
     return changed_elsewhere("Non-inventory item " + code);
 }
 
-void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const masters::SaveStamp& stamp) {
+void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const master_posting::SaveStamp& stamp) {
     for (const NonItem& item : items) check(item);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     for (const NonItem& item : items) {
         // entered here as a new item: one saved at another till since is
         // not written over
@@ -826,7 +826,7 @@ void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const 
 void edit_non_item(db::Connection& c, const std::optional<NonItem>& was, const NonItem& now) {
     check(now);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const std::optional<NonItem> current = read_non_item(c, now.code);
     // saved, or taken off, at another till since the tab showed it
     if (!was || !current || was->code != now.code) refuse_changed(non_item_changed_elsewhere(now.code));
@@ -850,7 +850,7 @@ void edit_non_item(db::Connection& c, const std::optional<NonItem>& was, const N
 
 void delete_non_item(db::Connection& c, const NonItem& shown) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const std::optional<NonItem> current = read_non_item(c, shown.code);
     if (!current) refuse_changed(non_item_changed_elsewhere(shown.code));
     for (const ItemField& f : kItemFields)

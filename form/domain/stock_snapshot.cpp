@@ -78,7 +78,7 @@ void stock_snapshot() {
     db::Transaction tx(c);
     // the turn first: another till logging in at the same moment has
     // recorded the day by now, or records it after this one
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     if (have_yesterday(c, now)) {
         tx.commit();
         return;
@@ -112,7 +112,7 @@ std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& sr
 
 void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto now = snapshot_row(c, srno);
     if (!now) throw refusal::missing_row("Stock-value record " + srno + " is no longer there");
     auto same = [](const std::string& a, const std::string& b) {

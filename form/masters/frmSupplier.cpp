@@ -21,7 +21,7 @@ frmSupplier::frmSupplier() : PartyWindow("frmSupplier"), EntryTop(this) {
 
 const masters::PartyEntry::Face& frmSupplier::face() {
     static const masters::PartyEntry::Face f{
-        .kind = docno::Kind::Supplier,
+        .kind = doc_number::Kind::Supplier,
         .save_right = "ns",
         .party_heading = "New Supplier",
         .search_window = "frmsupply_search",

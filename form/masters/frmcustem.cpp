@@ -23,7 +23,7 @@ frmcustem::frmcustem() : PartyWindow("frmcustem"), EntryTop(this) {
 }
 
 const masters::PartyEntry::Face& frmcustem::face() {
-    static const masters::PartyEntry::Face f{docno::Kind::Customer, "nc", "New Customer", "frmCustomer_Search",
+    static const masters::PartyEntry::Face f{doc_number::Kind::Customer, "nc", "New Customer", "frmCustomer_Search",
                                              "Customer Search", "frmcustmer_histry", "Customer History",
                                              "customer_searchb", "customerb"};
     return f;

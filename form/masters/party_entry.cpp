@@ -91,7 +91,7 @@ void PartyEntry::telephone_KeyPress(int& key_ascii) {
         set.setCaption("");
         pending.setEnabled(true);
     } else {
-        const std::string next = docno::advance(code.Text());
+        const std::string next = doc_number::advance(code.Text());
         ino.setCaption(next);
         code.setText(next);
     }
@@ -128,16 +128,16 @@ void PartyEntry::pending_DblClick() {
     cancel.setEnabled(false);
 }
 
-void PartyEntry::cancel_Click(docno::Kind k) {
+void PartyEntry::cancel_Click(doc_number::Kind k) {
     pending.Clear();
     count.setCaption("0");
-    code.setText(proposal(database::conn(), k, {}));
+    code.setText(master_posting::proposal(database::conn(), k, {}));
 }
 
 void PartyEntry::save_pending() {
-    const auto done = save_parties(database::conn(), kind, rows(), stamp());
+    const auto done = master_posting::save_parties(database::conn(), kind, rows(), stamp());
     saved();
-    const std::string moved = moved_codes(kind, done);
+    const std::string moved = master_posting::moved_codes(kind, done);
     if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
@@ -166,7 +166,7 @@ std::vector<std::string> PartyEntry::pending_codes() const {
 void PartyEntry::refresh_code() {
     std::string next;
     try {
-        next = proposal(database::conn(), kind, pending_codes());
+        next = master_posting::proposal(database::conn(), kind, pending_codes());
     } catch (const rt::Error&) {
         return;
     }
@@ -188,16 +188,16 @@ void PartyEntry::select_last_stored() {
     last.EnsureVisible();
 }
 
-void PartyEntry::propose(docno::Kind k, ui::Label& sno) {
-    const auto start = docno::start_number(database::conn(), k);
+void PartyEntry::propose(doc_number::Kind k, ui::Label& sno) {
+    const auto start = doc_number::start_number(database::conn(), k);
     sno.setCaption(start.value_or(""));
-    const auto newest = docno::newest_code(database::conn(), k);
+    const auto newest = doc_number::newest_code(database::conn(), k);
     ino.setCaption(newest.value_or(""));
-    code.setText(proposal(database::conn(), k, pending_codes()));
+    code.setText(master_posting::proposal(database::conn(), k, pending_codes()));
 }
 
-std::vector<NewParty> PartyEntry::rows() const {
-    std::vector<NewParty> out;
+std::vector<master_posting::NewParty> PartyEntry::rows() const {
+    std::vector<master_posting::NewParty> out;
     for (int i = 1; i <= pending.Count(); ++i) {
         ui::ListItem r = pending.Item(i);
         out.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4)});

@@ -71,8 +71,8 @@ const ReturnWindowDesign kDesign{
     .entry_widths = entry_widths,
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
-    .kind = docno::Kind::PurchaseReturn,
-    .successor = docno::document_successor,
+    .kind = doc_number::Kind::PurchaseReturn,
+    .successor = doc_number::document_successor,
     .print = {.file = "D:\\tavrin\\Report\\purchase_rtn.rpt",
               .file_without_address = "D:\\tavrin\\Report\\purchase_rtn1.rpt",
               .formula =
@@ -139,7 +139,7 @@ void frmpuchase_return::Form_Load() {
     // Without a number to propose the window cannot book a return: it says
     // so and closes.
     try {
-        labpuchase_return.setCaption(docno::next_number(database::conn(), docno::Kind::PurchaseReturn));
+        labpuchase_return.setCaption(doc_number::next_number(database::conn(), doc_number::Kind::PurchaseReturn));
     } catch (const rt::Error& e) {
         show_error(e);
         Unload();
@@ -238,7 +238,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     }
     // An item whose stock row is gone has no stock in hand to return from:
     // said plainly, and the entry starts again.
-    const auto sih = purchasing::stock_in_hand(code);
+    const auto sih = posting::stock_in_hand(code);
     if (!sih) {
         bought.close();
         lvpur.Clear();
@@ -260,7 +260,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     TXTPUR_SUPPY.SetFocus();
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
-    const auto average = purchasing::batch_totals(code).average();
+    const auto average = posting::batch_totals(code).average();
     LABAVG_QTY.setCaption(average ? rt::shown_number(*average, "#.00") : "");
 }
 
@@ -462,7 +462,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     lvpuchase_return.Item(1).setSelected(true);
 
-    purchasing::ReturnHeader h;
+    posting::ReturnHeader h;
     h.number = shown;
     h.supplier = rt::trim(labcode.Caption());
     const rt::Currency total = amount(lavtotal_return_amount.Caption());
@@ -477,12 +477,12 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = purchasing::post_purchase_return(
-        h, listed_lines<purchasing::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
+    const std::string saved = posting::post_purchase_return(
+        h, listed_lines<posting::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
     const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
     clear_totals();
-    show_not_printed(docno::document_name(docno::Kind::PurchaseReturn, saved), print_failure);
+    show_not_printed(doc_number::document_name(doc_number::Kind::PurchaseReturn, saved), print_failure);
 }
 
 // ---- commands ----------------------------------------------------------------------------------

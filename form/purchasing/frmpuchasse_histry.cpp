@@ -92,7 +92,7 @@ void frmpuchasse_histry::list_by_supplier() {
 
 void frmpuchasse_histry::list_by_number() {
     list("SELECT * FROM purchase WHERE purchse_code LIKE ? ESCAPE '\\' and date >= ? AND date <= ? ORDER BY srno",
-         purchasing::like_contains(rt::trim(txtpur_supply.Text())), true);
+         posting::like_contains(rt::trim(txtpur_supply.Text())), true);
 }
 
 void frmpuchasse_histry::lvpuchase_histry_Click() {

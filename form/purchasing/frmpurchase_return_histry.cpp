@@ -105,7 +105,7 @@ void frmpurchase_return_histry::list_by_number() {
     lvpurchase_rutun.Clear();
     auto rs = database::conn().read("SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and date >= ? "
                           "AND date <= ? ORDER BY srno",
-                          purchasing::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate),
+                          posting::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate),
                           day(dtdate_to));
     fill(rs);
 }

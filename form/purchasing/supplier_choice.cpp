@@ -28,7 +28,7 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string
     }
     list.Clear();
     auto rs = database::conn().read("SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(rt::trim(box.Text())));
+                          posting::like_contains(rt::trim(box.Text())));
     for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
     if (list.Count() > 0) list.Item(1).setSelected(true);
     list.setVisible(list.Count() > 0);

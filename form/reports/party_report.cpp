@@ -440,11 +440,11 @@ namespace {
 // The hidden column holding the lock flag a row was listed with.
 constexpr int kFlagColumn = 8;
 
-masters::PartyFields listed(const ui::ListItem& row) {
+master_edit::PartyFields listed(const ui::ListItem& row) {
     return {row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4)};
 }
 
-bool operator==(const masters::PartyFields& a, const masters::PartyFields& b) {
+bool operator==(const master_edit::PartyFields& a, const master_edit::PartyFields& b) {
     return a.name == b.name && a.address == b.address && a.city == b.city && a.telephone == b.telephone;
 }
 
@@ -474,18 +474,18 @@ void PartyReportWindow::edit_row(ui::ListItem row) {
 // which it then shows as it now stands.
 void PartyReportWindow::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
-    const std::vector<masters::Lock> locks = lock_boxes::changed(list, kFlagColumn);
-    std::optional<masters::PartyEdit> edit;
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(list, kFlagColumn);
+    std::optional<master_edit::PartyEdit> edit;
     bool empty_name = false;
     if (!code_label.Caption().empty()) {
         if (name_box.Text().empty()) empty_name = true;
         else
-            edit = masters::PartyEdit{
+            edit = master_edit::PartyEdit{
                 code_label.Caption(), edit_shown, {name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text()}};
     }
     const named_rows::Party party = std::string(twin.party_table) == "supplier1" ? named_rows::Party::Supplier : named_rows::Party::Customer;
     try {
-        masters::save_party_changes(database::conn(), party, locks, edit);
+        master_edit::save_party_changes(database::conn(), party, locks, edit);
     } catch (const refusal::SaveRefused&) {
         full_list();
         lock_boxes::tick_again(list, kFlagColumn, locks);

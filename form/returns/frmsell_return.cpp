@@ -81,8 +81,8 @@ const ReturnWindowDesign kDesign{
     .entry_widths = entry_widths,
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
-    .kind = docno::Kind::SalesReturn,
-    .successor = docno::successor,
+    .kind = doc_number::Kind::SalesReturn,
+    .successor = doc_number::successor,
     .print = {.file = "D:\\tavrin\\Report\\seles_Retun.rpt",
               .file_without_address = "D:\\tavrin\\Report\\seles_Retun_add.rpt",
               .formula =
@@ -164,7 +164,7 @@ void frmsell_return::Form_Load() {
 }
 
 void frmsell_return::propose_number() {
-    labsell_return.setCaption(docno::next_number(database::conn(), docno::Kind::SalesReturn));
+    labsell_return.setCaption(doc_number::next_number(database::conn(), doc_number::Kind::SalesReturn));
 }
 
 // ---- item and sold invoice ---------------------------------------------------------------------
@@ -230,7 +230,7 @@ void frmsell_return::txtitemcode_LostFocus() {
         auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
         if (!item.eof()) name = item.field("New_item").text_or("");
     }
-    if (!name && !items::is_stock_code(code)) {
+    if (!name && !stock_item::is_stock_code(code)) {
         // the non-inventory items are kept with the settings
         auto non = database::conn().read("select item from non_item1 where Item_code = ? ORDER BY srno", code);
         if (!non.eof()) name = non.field("item").text_or("");
@@ -254,7 +254,7 @@ void frmsell_return::txtitemcode_LostFocus() {
     fill_sold_list(5, 20);
     if (ui::ListItem newest = lvsel.SelectedItem()) TXTseles_SUPPY.setText(newest.Text());
 
-    const auto sih = purchasing::stock_in_hand(code);
+    const auto sih = posting::stock_in_hand(code);
     if (!sih) return;  // a non-inventory item: no stock, no costs
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
     {
@@ -268,7 +268,7 @@ void frmsell_return::txtitemcode_LostFocus() {
         }
     }
     // Batches adding up to no units count as no batch.
-    const auto average = purchasing::batch_totals(code).average();
+    const auto average = posting::batch_totals(code).average();
     if (!average) {
         LABAVG_QTY.setCaption(rt::as_shown("0.00"));
         return;
@@ -503,7 +503,7 @@ void frmsell_return::save(bool print, const std::string& shown) {
     if (!print) TXTRTN_QTY.setText("");
     labccc.setCaption("");
     txtitemcode.SetFocus();
-    show_not_printed(docno::document_name(docno::Kind::SalesReturn, saved), print_failure);
+    show_not_printed(doc_number::document_name(doc_number::Kind::SalesReturn, saved), print_failure);
 }
 
 void frmsell_return::default_customer() {

@@ -452,7 +452,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     labrepor_cc1.setCaption(posted.sale.layout);
     source.labrepor_cc1.setCaption(posted.sale.layout);
     // the sale window shows the line, also for a sale of the second window
-    show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    show_saved_as(main, doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     // what fails now is told in one box naming the sale as saved, after the
     // word on a number shown that another till took
     std::vector<NotDone> not_done;
@@ -461,8 +461,8 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
         if (sale_posting::sale_rights(session::session()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     reset_customer(source);
     try {
         main.labseles_invoice.setCaption(sale_posting::next_invoice_number());

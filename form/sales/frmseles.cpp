@@ -317,7 +317,7 @@ void frmseles::txtsell_qty_KeyPress(int& key) {
         return;
     }
     if (!figure_key(key, true)) return;
-    if (!items::is_stock_code(txtitemcode.Text())) {  // a non-inventory item takes its rate first
+    if (!stock_item::is_stock_code(txtitemcode.Text())) {  // a non-inventory item takes its rate first
         txtsell_rate.SetFocus();
         cart_final_formatting(*this);
         return;
@@ -501,7 +501,7 @@ void frmseles::labtime1_Click() {
     ui::ListItem line = lvseles.SelectedItem();
     if (!line) return;
     const std::string code = line.Text();
-    if (!items::is_stock_code(code)) return;
+    if (!stock_item::is_stock_code(code)) return;
     auto rs = database::conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
     const auto in_hand = db::figure(rs.field("Qty"));
@@ -646,7 +646,7 @@ void frmseles::save(bool print) {
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved
     labseles_invoice.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    show_saved_as(*this, doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     // the drawer and the receipt, then one word on what was not done, after
@@ -656,8 +656,8 @@ void frmseles::save(bool print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (auto e = report_all()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
         next = sale_posting::next_invoice_number();
@@ -667,7 +667,7 @@ void frmseles::save(bool print) {
     if (!next.empty()) labseles_invoice.setCaption(next);
     if (print) {
         // the closing steps follow only a number counted on from this invoice
-        if (next == docno::document_successor(saved)) {
+        if (next == doc_number::document_successor(saved)) {
             backup_after_save(when);
             reset_customer(*this);
             txtitemcode.SetFocus();

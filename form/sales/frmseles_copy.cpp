@@ -345,7 +345,7 @@ void frmseles_copy::save(bool print) {
     // the receipt names the invoice as saved; the sale window, where the
     // cashier goes back to, says so when it is not the number shown here
     labseles_invoice.setCaption(saved);
-    if (frmseles_loaded()) show_saved_as(frmseles(), docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    if (frmseles_loaded()) show_saved_as(frmseles(), doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     std::vector<NotDone> not_done;
@@ -353,8 +353,8 @@ void frmseles_copy::save(bool print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (auto e = report_all1()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     try {
         labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {

@@ -346,7 +346,7 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
 void SaleWindow::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty() || !before_lookup(code)) return;
-    if (items::is_stock_code(code)) lookup_stock_item(code);
+    if (stock_item::is_stock_code(code)) lookup_stock_item(code);
     else lookup_non_item(code);
 }
 
@@ -615,7 +615,7 @@ void SaleWindow::tt_Timer() {
 void SaleWindow::refresh_number() {
     std::string next;
     try {
-        next = docno::next_free(database::conn(), docno::Kind::SalesInvoice, labseles_invoice.Caption());
+        next = doc_number::next_free(database::conn(), doc_number::Kind::SalesInvoice, labseles_invoice.Caption());
     } catch (const rt::Error&) {
         return;  // the save still takes a free number and says so
     }

@@ -345,8 +345,8 @@ constexpr int kFlagColumn = 9;
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     if (ui::refused_entry(*this)) return;
-    const std::vector<masters::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
-    std::optional<masters::ItemEdit> edit;
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
+    std::optional<master_edit::ItemEdit> edit;
     bool refused = false;
     if (!labitem_c.Caption().empty()) {
         const std::string name = txtitem_name.Text();
@@ -354,15 +354,15 @@ void frmitem_inventry::cmdsave_Click() {
         // whatever the boxes were given from code
         const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
         if (name.empty() || !sell || !rol) refused = true;
-        else edit = masters::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
+        else edit = master_edit::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
     }
     try {
-        masters::save_item_changes(database::conn(), locks, edit);
+        master_edit::save_item_changes(database::conn(), locks, edit);
     } catch (const refusal::SaveRefused&) {
         cc();
         lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
         if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {
-            const masters::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
+            const master_edit::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
             if (now.name != edit_shown.name || now.sell != edit_shown.sell || now.rol != edit_shown.rol) edit_row(row);
         }
         throw;

@@ -100,7 +100,7 @@ std::string unbalance_sql() {
     return "SELECT n.Item_code, n.New_item, s.srno AS stock_row, s.Qty, " + held +
            " AS held FROM new_item1 n LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE "
            "s2.Item_code = n.Item_code) WHERE NOT coalesce(" + digits_only + " AND (CAST(n.Item_code AS NUMERIC) <= " +
-           std::to_string(items::kLastNonStockCode) + " OR (" + exact_quantity_sql("s.Qty") + " AND " +
+           std::to_string(stock_item::kLastNonStockCode) + " OR (" + exact_quantity_sql("s.Qty") + " AND " +
            units_sql("s.Qty") + " = " + held + ")), 0) ORDER BY n.srno";
 }
 
@@ -115,7 +115,7 @@ void frmunbalance::Form_Load() {
     auto items = database::conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
-        if (!items::is_stock_number(rt::cdbl(code))) continue;
+        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =

@@ -90,7 +90,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     bool any = false, any_value = false;
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text_or();
-        if (!items::is_stock_number(rt::cdbl(code))) continue;
+        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         any = true;
         Row r;
         r.code = code;

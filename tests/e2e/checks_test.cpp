@@ -62,14 +62,14 @@ protected:
     }
 
     void purchase(const std::string& number, const std::string& supplier, const rt::Time& at,
-                  std::vector<purchasing::PurchaseLine> lines) {
-        purchasing::PurchaseHeader h;
+                  std::vector<posting::PurchaseLine> lines) {
+        posting::PurchaseHeader h;
         h.number = number;
         h.supplier = supplier;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
-        purchasing::post_purchase(h, lines);
+        posting::post_purchase(h, lines);
     }
 
     // A sale as the counter posts it; lines {code, qty, rate}; the tax rate
@@ -108,14 +108,14 @@ protected:
     }
 
     void purchase_return(const std::string& number, const std::string& supplier, const rt::Time& at,
-                         std::vector<purchasing::ReturnLine> lines) {
-        purchasing::ReturnHeader h;
+                         std::vector<posting::ReturnLine> lines) {
+        posting::ReturnHeader h;
         h.number = number;
         h.supplier = supplier;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
-        purchasing::post_purchase_return(h, lines);
+        posting::post_purchase_return(h, lines);
     }
 
     // The small shop: two suppliers, rice bought twice, oil once; a sale

@@ -75,13 +75,13 @@ protected:
         database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('00101', 'Rice', 0, 0)");
         database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES ('00101', 'Rice', '0', '0', 0, 0)");
-        purchasing::PurchaseHeader p;
+        posting::PurchaseHeader p;
         p.number = "00001";
         p.supplier = "00001";
         p.date = {2026, 12, 12};
         p.time = {10, 0, 0};
         p.user = "Admin";
-        purchasing::post_purchase(database::conn(), p,
+        posting::post_purchase(database::conn(), p,
                                   {{"00101", "FA", rt::Currency::parse("5"), rt::Currency::parse("50"),
                                     rt::Currency::parse("80"), ""}});
         sale_posting::SaleDocument d;

@@ -103,7 +103,7 @@ TEST_F(ItemTrans, OpeningRange) {
 
 TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
     month();
-    const auto m = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    const auto m = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     ASSERT_EQ(m.lines.size(), 4u);
     using L = std::vector<std::string>;
     auto line = [&](int i) { return L(m.lines[i].begin(), m.lines[i].end()); };
@@ -129,7 +129,7 @@ TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
     EXPECT_EQ(m.bf_date, "");
 
     // nothing listed: money totals ".00", quantity totals empty
-    const auto none = movements::item_movements("00999", D(2024, 3, 1), D(2024, 3, 31));
+    const auto none = item_movements::item_movements("00999", D(2024, 3, 1), D(2024, 3, 31));
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(none.stock_value, ".00");
     EXPECT_EQ(none.sell_rate, ".00");
@@ -139,10 +139,10 @@ TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
 TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
     sale("00001", "2024/03/05", "10:00:00", "5", "1", "4", "3");
     purchase("00001", "2024/03/05", "10:00:00", "3", "4", "0", "3");
-    const auto m = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    const auto m = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     ASSERT_EQ(m.lines.size(), 2u);
-    EXPECT_EQ(m.lines[0][movements::PurSup], "00001");
-    EXPECT_EQ(m.lines[1][movements::SalesInv], "00001");
+    EXPECT_EQ(m.lines[0][item_movements::PurSup], "00001");
+    EXPECT_EQ(m.lines[1][item_movements::SalesInv], "00001");
 
     // before the range: each table's newest row by srno is its candidate (the
     // purchase 00004, dated before the others), and the later of those wins
@@ -150,26 +150,26 @@ TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
     purchase("00003", "2024/02/27", "08:00:00", "3", "1", "8", "2.80");
     purchase("00004", "2024/02/10", "08:00:00", "3", "1", "9", "2.90");  // newest srno, earlier date
     sale("00002", "2024/02/25", "23:00:00", "5", "1", "6", "2.5");
-    auto bf = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    auto bf = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     EXPECT_EQ(bf.bf_sih + "|" + bf.bf_date + "|" + bf.bf_avg, "6|25/02/2024|2.5");
     // a range that starts after its end lists nothing, the brought-forward stays
-    bf = movements::item_movements("00101", D(2024, 3, 6), D(2024, 3, 1));
+    bf = item_movements::item_movements("00101", D(2024, 3, 6), D(2024, 3, 1));
     EXPECT_TRUE(bf.lines.empty());
     EXPECT_EQ(bf.bf_date, "25/02/2024");
 }
 
 TEST(ItemTotals, HeaderClickTotals) {
-    EXPECT_EQ(movements::money_total({"1,250.50", "99.99"}), "1,350.49");
+    EXPECT_EQ(item_movements::money_total({"1,250.50", "99.99"}), "1,350.49");
     // a cell that is no figure counts nothing and marks the total
-    EXPECT_EQ(movements::money_total({"", ".50", "12abc"}), ".50 (incomplete)");
-    EXPECT_EQ(movements::quantity_total({"2", "12,50"}), "2 (incomplete)");
+    EXPECT_EQ(item_movements::money_total({"", ".50", "12abc"}), ".50 (incomplete)");
+    EXPECT_EQ(item_movements::quantity_total({"2", "12,50"}), "2 (incomplete)");
     // as does a column that showed a stored figure it could not read empty
-    EXPECT_EQ(movements::money_total({"1.00", ""}, true), "1.00 (incomplete)");
-    EXPECT_EQ(movements::money_total({"-1,234.00"}), "-1,234.00");
-    EXPECT_EQ(movements::money_total({}), ".00");
-    EXPECT_EQ(movements::quantity_total({"1.50", "1.50"}), "3");
-    EXPECT_EQ(movements::quantity_total({"2.5", "", "-1"}), "1.5");
-    EXPECT_EQ(movements::quantity_total({}), "0");
+    EXPECT_EQ(item_movements::money_total({"1.00", ""}, true), "1.00 (incomplete)");
+    EXPECT_EQ(item_movements::money_total({"-1,234.00"}), "-1,234.00");
+    EXPECT_EQ(item_movements::money_total({}), ".00");
+    EXPECT_EQ(item_movements::quantity_total({"1.50", "1.50"}), "3");
+    EXPECT_EQ(item_movements::quantity_total({"2.5", "", "-1"}), "1.5");
+    EXPECT_EQ(item_movements::quantity_total({}), "0");
 }
 
 TEST_F(ItemTrans, WindowListsTotalsAndHeaderClicks) {

@@ -17,7 +17,7 @@
 
 using namespace testing_support;
 using Strings = std::vector<std::string>;
-using masters::Lock;
+using master_edit::Lock;
 
 namespace {
 
@@ -81,11 +81,11 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
         // a non-inventory code: the row the counter sells it from follows
         {"5", "Paper Bag", "2.25", "0", "Paper Bag/2.25/0/0 | - | Paper Bag/2.25"},
     };
-    const std::map<std::string, masters::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
+    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        masters::save_item_changes(database::conn(), {},
-                                   masters::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
+        master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
         EXPECT_EQ(item_rows(c.code), c.after);
     }
     EXPECT_EQ(item_rows("00101"), "Soap/12.5/5/0 | Soap/12.5/0 | -");  // no other item changed
@@ -101,11 +101,11 @@ TEST_F(Edits, LocksAreWrittenForTheListedItemsInBothTables) {
     item("00103", "Tea", "9");
     database::conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
     database::conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
-    masters::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
+    master_edit::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
     EXPECT_EQ(column("select Item_code || ':' || lock from new_item1 order by srno"),
               (Strings{"00101:1", "00102:1", "00103:1"}));  // 00103 not listed: kept
     EXPECT_EQ(column("select Item_code || ':' || lochs from stock1 order by srno"), (Strings{"00101:1", "00103:1"}));
-    masters::save_item_changes(database::conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
+    master_edit::save_item_changes(database::conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "1", "0"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"0", "0"}));
 }
@@ -120,23 +120,23 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
     struct Case {
         const char* what;
         std::vector<Lock> locks;
-        std::optional<masters::ItemEdit> edit;
+        std::optional<master_edit::ItemEdit> edit;
         refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
         {"a listed item", {{"00101", "0", true}, {"00103", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, refusal::RefusalKind::Missing,
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
-        {"the edited item", {{"00101", "0", true}}, masters::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
+        {"the edited item", {{"00101", "0", true}}, master_edit::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
          refusal::RefusalKind::Missing, "Item 00103 is not in the item list"},
         {"an edit without a name", {{"00101", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, refusal::RefusalKind::Invalid,
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, refusal::RefusalKind::Invalid,
          "Item 00102 needs a name: nothing was saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            masters::save_item_changes(database::conn(), c.locks, c.edit);
+            master_edit::save_item_changes(database::conn(), c.locks, c.edit);
             ADD_FAILURE() << "saved";
         } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
@@ -174,14 +174,14 @@ TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
         SCOPED_TRACE(t.gone);
         for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
-        masters::save_party_changes(
+        master_edit::save_party_changes(
             database::conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
-            masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
+            master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
         // a party not listed keeps its flag
-        masters::save_party_changes(database::conn(), t.party, {{"00003", "0", true}}, std::nullopt);
+        master_edit::save_party_changes(database::conn(), t.party, {{"00003", "0", true}}, std::nullopt);
         EXPECT_EQ(column(t.rows)[1].substr(0, 8), "00002:1:");
         EXPECT_EQ(column(t.rows)[2].substr(0, 8), "00003:1:");
     }
@@ -199,19 +199,19 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
         const Strings before = column(t.rows);
         struct Case {
             std::vector<Lock> locks;
-            std::optional<masters::PartyEdit> edit;
+            std::optional<master_edit::PartyEdit> edit;
             std::string words;
         } cases[] = {
             {{{"00002", "1", false}, {"00003", "1", false}}, std::nullopt, t.gone},
-            {{{"00002", "1", false}}, masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
+            {{{"00002", "1", false}}, master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
              t.gone},
             {{{"00002", "1", false}},
-             masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
+             master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
              std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
         };
         for (const Case& c : cases) {
             try {
-                masters::save_party_changes(database::conn(), t.party, c.locks, c.edit);
+                master_edit::save_party_changes(database::conn(), t.party, c.locks, c.edit);
                 ADD_FAILURE() << "saved";
             } catch (const refusal::SaveRefused& r) {
                 EXPECT_EQ(r.description, c.words);
@@ -229,12 +229,12 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
 // that change; a field both changed refuses this till's whole save, naming
 // the row, and leaves the other till's value.
 TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
-    const masters::ItemShown rice{"Rice", "120", "5"};
+    const master_edit::ItemShown rice{"Rice", "120", "5"};
     const std::string changed_words =
         "Item 00102 was changed at another till: it is shown as it is now; make your change again";
     struct Save {
         std::vector<Lock> locks;
-        std::optional<masters::ItemEdit> edit;
+        std::optional<master_edit::ItemEdit> edit;
     };
     struct Case {
         const char* what;
@@ -243,28 +243,28 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
         const char* after;    // 00101 | 00102 in the item master and the stock row
     } cases[] = {
         {"a price there, a name here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          "",
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 2kg/130/5/0 | Rice 2kg/130/0"},
         {"a name there, a price and reorder level here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("125"), cur("8")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("125"), cur("8")}},
          "",
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/125/8/0 | Rice 5kg/125/0"},
         {"a lock there, an edit of another item here",
          {{{"00101", "0", true}}, std::nullopt},
-         {{{"00102", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{{"00102", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          "",
          "Soap/12.5/5/1 | Soap/12.5/1 || Rice 2kg/120/5/1 | Rice 2kg/120/1"},
         {"a price both there and here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
-         {{{"00101", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{{"00101", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice/130/5/0 | Rice/130/0"},
         {"a name both there and here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/120/5/0 | Rice 5kg/120/0"},
         {"a lock both there and here",
@@ -280,9 +280,9 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
         database::conn().exec("DELETE FROM stock1");
         item("00101", "Soap", "12.5");
         item("00102", "Rice", "120");
-        masters::save_item_changes(other.c, c.other.locks, c.other.edit);
+        master_edit::save_item_changes(other.c, c.other.locks, c.other.edit);
         try {
-            masters::save_item_changes(database::conn(), c.mine.locks, c.mine.edit);
+            master_edit::save_item_changes(database::conn(), c.mine.locks, c.mine.edit);
             EXPECT_STREQ(c.refused, "");
         } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
@@ -304,13 +304,13 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
     for (const PartyTable& t : party_tables) {
         const std::string who = t.party == named_rows::Party::Customer ? "Customer" : "Supplier";
         SCOPED_TRACE(who);
-        const masters::PartyFields listed{"P00003", "Main St", "Town", "0771"};
+        const master_edit::PartyFields listed{"P00003", "Main St", "Town", "0771"};
         auto edit = [&](const char* name, const char* address, const char* telephone) {
-            return masters::PartyEdit{"00003", listed, {name, address, "Town", telephone}};
+            return master_edit::PartyEdit{"00003", listed, {name, address, "Town", telephone}};
         };
         struct Save {
             std::vector<Lock> locks;
-            std::optional<masters::PartyEdit> edit;
+            std::optional<master_edit::PartyEdit> edit;
         };
         struct Case {
             const char* what;
@@ -325,7 +325,7 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
              {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:P00003/Quay 1/Town/0999/Admin"}},
             {"a lock there, another party's lock and edit here",
              {{{"00003", "0", true}}, std::nullopt},
-             {{{"00002", "0", true}}, masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
+             {{{"00002", "0", true}}, master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
                                                          {"Bob", "Main St", "Town", "0771"}}},
              "",
              {"00002:1:Bob/Main St/Town/0771/Admin", "00003:1:P00003/Main St/Town/0771/Admin"}},
@@ -339,9 +339,9 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
             SCOPED_TRACE(c.what);
             database::conn().exec(std::string("DELETE FROM ") + (t.party == named_rows::Party::Customer ? "new_custem1" : "supplier1"));
             for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
-            masters::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
+            master_edit::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
             try {
-                masters::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
+                master_edit::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
                 EXPECT_EQ(c.refused, "");
             } catch (const refusal::SaveRefused& r) {
                 EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
@@ -376,13 +376,13 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
         database::conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
                     " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
     // the list as read: every box as it was but Soap's, ticked; Rice's name changed
-    masters::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
-                               masters::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
+    master_edit::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
+                               master_edit::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
     EXPECT_EQ(column("select what from written order by rowid"),
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
     database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
-    masters::save_party_changes(database::conn(), named_rows::Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    master_edit::save_party_changes(database::conn(), named_rows::Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 
@@ -395,15 +395,15 @@ TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
     database::conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        masters::save_item_changes(till, {{"00101", "0", true}},
-                                   masters::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
+        master_edit::save_item_changes(till, {{"00101", "0", true}},
+                                   master_edit::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
         EXPECT_TRUE(other.met());
     }
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        masters::save_party_changes(
+        master_edit::save_party_changes(
             till, named_rows::Party::Customer, {},
-            masters::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
+            master_edit::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(item_rows("00101"), "Soap/13/5/1 | Soap/13/1 | -");

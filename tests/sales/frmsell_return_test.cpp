@@ -391,7 +391,7 @@ TEST_F(SalesReturn, AReturnSavedUnderAnotherNumberNamesTheOneTaken) {
     mouse_down(f.cmdsave);
     tick(f, "tt");
     click(f.cmdsave);
-    const std::string next = docno::successor(shown);
+    const std::string next = doc_number::successor(shown);
     EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
     EXPECT_EQ(value("select rtn_qty from seles_return where seles_return_code = '" + next + "'"), "2");
     EXPECT_EQ(f.labsaved.Caption(), "Saved as sales return " + next);

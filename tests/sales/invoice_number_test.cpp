@@ -139,7 +139,7 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
             sell("00120", "1");
         }
         const std::string shown = f.labseles_invoice.Caption();
-        const std::string next = docno::document_successor(shown);
+        const std::string next = doc_number::document_successor(shown);
         if (c.cash_window) {
             when_modal("frmmoney", [&](ui::Form&) {
                 EXPECT_EQ(b.sells(shown), shown);
@@ -160,7 +160,7 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
         // the sale window, where the cashier goes on, names it too and shows
         // the number after it
         EXPECT_EQ(frmseles().labsaved.Caption(), "Saved as invoice " + next);
-        EXPECT_EQ(frmseles().labseles_invoice.Caption(), docno::document_successor(next));
+        EXPECT_EQ(frmseles().labseles_invoice.Caption(), doc_number::document_successor(next));
         frmseles().Unload();
         settle();
     }
@@ -193,7 +193,7 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
         else sell("00120", "1");
         ASSERT_TRUE(tick(f, "tt"));  // the clock has looked once
         const std::string shown = f.labseles_invoice.Caption();
-        const std::string next = docno::document_successor(shown);
+        const std::string next = doc_number::document_successor(shown);
         const auto press_with_a_tick_before_its_handling = [&](ui::CommandButton& save) {
             EXPECT_EQ(b.sells(shown), shown);  // the other till's commit
             mouse_down(save);                  // the press
@@ -233,7 +233,7 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
     EXPECT_EQ(b.sells(shown), shown);
     tick(f, "tt");
     const std::string next = f.labseles_invoice.Caption();
-    ASSERT_EQ(next, docno::document_successor(shown));
+    ASSERT_EQ(next, doc_number::document_successor(shown));
     focus(f.cmdsave);
     press(f, ui::vbKeyReturn);
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),

@@ -35,8 +35,8 @@ protected:
         usual_shop();  // tax 10 % on top; item 101 with 5 in stock
         database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
     }
-    purchasing::PurchaseHeader purchase(std::optional<Currency> shown_total) {
-        purchasing::PurchaseHeader h;
+    posting::PurchaseHeader purchase(std::optional<Currency> shown_total) {
+        posting::PurchaseHeader h;
         h.number = "00001";
         h.supplier = "00001";
         h.shown_total = shown_total;
@@ -69,8 +69,8 @@ protected:
         h.user = "Admin";
         return h;
     }
-    purchasing::ReturnHeader purchase_return(std::optional<Currency> shown_net) {
-        purchasing::ReturnHeader h;
+    posting::ReturnHeader purchase_return(std::optional<Currency> shown_net) {
+        posting::ReturnHeader h;
         h.number = "00001";
         h.supplier = "00001";
         h.shown_net = shown_net;
@@ -88,8 +88,8 @@ protected:
 };
 
 TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack) {
-    const std::vector<purchasing::PurchaseLine> bought = {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}};
-    EXPECT_EQ(purchasing::post_purchase(database::conn(), purchase(cur("80")), bought), "00001");
+    const std::vector<posting::PurchaseLine> bought = {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}};
+    EXPECT_EQ(posting::post_purchase(database::conn(), purchase(cur("80")), bought), "00001");
     EXPECT_EQ(value("SELECT Total_amount || '|' || total_qty FROM purchase"), "80|2");
 
     EXPECT_EQ(post_sale_now(sale("105.00 ")), "00001");  // 100, tax 10, less 5
@@ -104,7 +104,7 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
               "00001");
     EXPECT_EQ(value("SELECT Total_amount || '|' || net_amount || '|' || total_qty FROM seles_return"), "105|105|1");
 
-    EXPECT_EQ(purchasing::post_purchase_return(database::conn(), purchase_return(cur("40")),
+    EXPECT_EQ(posting::post_purchase_return(database::conn(), purchase_return(cur("40")),
                                                {{"101", "00001", cur("1"), cur("40"), "", ""}}),
               "00001");
     EXPECT_EQ(value("SELECT total_amount || '|' || net_amount || '|' || total_qty FROM puchase_return"), "40|40|1");
@@ -115,7 +115,7 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
 
 // A shown figure that is not the document's own refuses it whole.
 TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
-    purchasing::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     const std::string sales_before = value("SELECT count(*) FROM sale_invoice");
     struct Case {
@@ -126,7 +126,7 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
     const Case cases[] = {
         {"purchase", "purchase",
          [&] {
-             purchasing::post_purchase(database::conn(), purchase(cur("79.99")),
+             posting::post_purchase(database::conn(), purchase(cur("79.99")),
                                        {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"sale", "sale_invoice", [&] { post_sale_now(sale("110.00 ")); }},
@@ -134,7 +134,7 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
          [&] { sales_return::post(database::conn(), sales_return(cur("100")), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
         {"purchase return", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(database::conn(), purchase_return(cur("80")),
+             posting::post_purchase_return(database::conn(), purchase_return(cur("80")),
                                               {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
@@ -153,7 +153,7 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
 // supplier, or an item, deleted after the document was made (at another
 // till, or by a repair) refuses it by name, and nothing of it is written.
 TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
-    purchasing::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     struct Case {
         const char* what;
@@ -171,13 +171,13 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
         {"purchase, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "purchase",
          [&] {
-             purchasing::post_purchase(database::conn(), purchase(std::nullopt),
+             posting::post_purchase(database::conn(), purchase(std::nullopt),
                                        {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"purchase return, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+             posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
                                               {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
         {"sale, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
@@ -188,14 +188,14 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
         {"purchase, a non-inventory item gone", "DELETE FROM new_item1 WHERE Item_code = '45'",
          "Item 45 is not in the item list", "purchase",
          [&] {
-             purchasing::post_purchase(database::conn(), purchase(std::nullopt),
+             posting::post_purchase(database::conn(), purchase(std::nullopt),
                                        {{"101", "FA", cur("1"), cur("40"), cur("100"), ""},
                                         {"45", "FA", cur("1"), cur("2"), cur("5"), ""}});
          }},
         {"purchase return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
          "Item 101 is not in the item list", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+             posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
                                               {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
@@ -291,26 +291,26 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
                       "VALUES ('Q','R','S','T','U','V','W','X','Y','Z','2026/12/12','08:00:00')");
     };
     // as the window coded them with the letters of usual_shop (0 to 9: A to J)
-    const std::vector<purchasing::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
+    const std::vector<posting::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
                                                          {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
     new_letters();
-    EXPECT_EQ(purchasing::post_purchase(database::conn(), purchase(std::nullopt), lines), "00001");
+    EXPECT_EQ(posting::post_purchase(database::conn(), purchase(std::nullopt), lines), "00001");
     EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
               (Strings{"101|R,SVQ.QQ", "45|.VQ"}));
 
     // parked with the letters of its day, brought back after new ones
     database::conn().execute("DELETE FROM setting_Charcter WHERE [0] = 'Q'");
-    purchasing::park_purchase(database::conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
+    posting::park_purchase(database::conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
                               {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
     new_letters();
-    const purchasing::Parked parked = purchasing::read_parked_purchase(database::conn(), "TILL-1");
+    const posting::Parked parked = posting::read_parked_purchase(database::conn(), "TILL-1");
     ASSERT_EQ(parked.lines.size(), 1u);
     EXPECT_EQ(parked.lines[0].cost_code, "BC.AA");  // as the window parked it
-    purchasing::PurchaseHeader h = purchase(std::nullopt);
+    posting::PurchaseHeader h = purchase(std::nullopt);
     h.number = "00002";
     h.parked_rows = parked.rows;
-    const purchasing::ParkedLine& l = parked.lines[0];
-    purchasing::post_purchase(database::conn(), h, {{l.code, l.cost_code, cur(l.qty.c_str()), cur(l.cost.c_str()),
+    const posting::ParkedLine& l = parked.lines[0];
+    posting::post_purchase(database::conn(), h, {{l.code, l.cost_code, cur(l.qty.c_str()), cur(l.cost.c_str()),
                                            cur(l.sell.c_str()), l.avg}});
     EXPECT_EQ(value("SELECT cost_code FROM purchase WHERE purchse_code = '00002'"), "RS.QQ");
     EXPECT_EQ(count("temparli_purchse"), 0);
@@ -319,7 +319,7 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
     other.execute("DELETE FROM setting_Charcter");
     h.number = "00003";
     h.parked_rows.clear();
-    purchasing::post_purchase(database::conn(), h, {{"101", "BC.AA", cur("1"), cur("12"), cur("15"), ""}});
+    posting::post_purchase(database::conn(), h, {{"101", "BC.AA", cur("1"), cur("12"), cur("15"), ""}});
     EXPECT_EQ(value("SELECT '[' || cost_code || ']' FROM purchase WHERE purchse_code = '00003'"), "[]");
 }
 
@@ -346,7 +346,7 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
         other.execute("UPDATE stock1 SET Qty = 10 WHERE Item_code = '101'");
     }
     // goods received: the averages before its own batches; the bag has none
-    purchasing::post_purchase(database::conn(), purchase(std::nullopt),
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
                               {{"101", "", cur("2"), cur("40"), cur("100"), shown_avg},
                                {"45", "", cur("1"), cur("2"), cur("5"), "9.99"}});
     EXPECT_EQ(column("SELECT item_code || '|' || avg FROM purchase WHERE purchse_code = '00001' ORDER BY srno"),
@@ -369,7 +369,7 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
               (Strings{"101|31.11|40", "45|0|0"}));
 
     // the return refilled the batch of 00091: 3@50 5@20 2@40, average 33
-    purchasing::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+    posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
                                      {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
     EXPECT_EQ(value("SELECT avg || '|' || [last] FROM puchase_return"), "33|40");
 }
@@ -534,7 +534,7 @@ TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) 
         disk.make_room();
         db::Transaction save(c);
         sale_posting::post_sale(c, sale("105.00"));
-        purchasing::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+        posting::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
         sales_return::post(c, sales_return(cur("105")), {{"101", "00001", cur("1"), cur("105"), "", ""}});
         if (write(ready[1], "w", 1) != 1) _exit(5);
         for (;;) pause();

@@ -772,7 +772,7 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
         pick(f.cmbcode, "00001");
         for (const Line& l : c.lines) {
             sell(l.code, l.qty);
-            if (!items::is_stock_code(l.code)) enter(f);  // the proposed rate
+            if (!stock_item::is_stock_code(l.code)) enter(f);  // the proposed rate
         }
         ASSERT_EQ(f.lvseles.Count(), int(c.lines.size()));
         EXPECT_EQ(f.labcon_qty.Caption(), c.qty);

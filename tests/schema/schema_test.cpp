@@ -288,11 +288,11 @@ TEST_F(Schema, TheProgramAndItsQueriesTakeTheSameCodesForStockItems) {
     };
     std::vector<std::string> stock_codes;
     for (const Case& c : cases) {
-        EXPECT_EQ(items::is_stock_code(c.code), c.stock) << "[" << c.code << "]";
+        EXPECT_EQ(stock_item::is_stock_code(c.code), c.stock) << "[" << c.code << "]";
         database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", c.code, "item");
         if (c.stock) stock_codes.push_back(c.code);
     }
-    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE " + items::stock_code_sql("Item_code") + " ORDER BY srno"),
+    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno"),
               stock_codes);
 }
 

@@ -384,7 +384,7 @@ TEST_F(SettingsPosting, RightsSavesAtTwoTillsTakeTwoNumbers) {
 // ---- non-inventory items --------------------------------------------------------
 
 TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     // the item row of a code deleted here and entered again
     database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
     struct Case {
@@ -464,7 +464,7 @@ TEST_F(SettingsPosting, RightsChangedAtTwoTillsAreBothKeptOrRefusedNamingTheUser
 // price changed at both, or an item taken off the list, is refused naming
 // the item's code, and nothing is written.
 TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}, {"6", "Box", "3.00", "4.00"}}, stamp);
     const std::optional<sp::NonItem> bag = sp::read_non_item(database::conn(), "5"), box = sp::read_non_item(database::conn(), "6");
     // as the tab shows them
@@ -508,7 +508,7 @@ TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
 // stored, whatever it reads before it writes; the other till's row stays.
 TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
     sp::save_user(database::conn(), "User1", std::nullopt, "Ann", std::string("Old1"));
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     const sp::Rights rights = rights_of("User2", "2 - Display");
     const sp::StartNumbers numbers{"00050", "7", "8", "9", "00500", "11", "12"};
     const sp::Letters letters = {"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"};

@@ -1075,7 +1075,7 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
     EXPECT_EQ(count("setting_numer"), 1);
     EXPECT_EQ(f.txtinventry.Text(), "202");
     EXPECT_EQ(f.txtsales_invoice.Text(), "12");
-    EXPECT_EQ(docno::next_number(database::conn(), docno::Kind::SalesInvoice), "12");
+    EXPECT_EQ(doc_number::next_number(database::conn(), doc_number::Kind::SalesInvoice), "12");
     EXPECT_EQ(reopen().txtinventry.Text(), "202");
 }
 
