@@ -104,7 +104,8 @@ std::string shown_item(class ::frmseles& f) {
 struct Bare {
     db::Statement item = database::conn().prepare("select New_item, Sell_rate from new_item1 where Item_code=?");
     db::Statement stock = database::conn().prepare("select Qty from stock1 where Item_code=?");
-    db::Statement last = database::conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
+    db::Statement last =
+        database::conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
     db::Statement average = database::conn().prepare(
         "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
     // the shop's cost letters, read once as the sale window has them from
@@ -311,7 +312,8 @@ void fill_cart(bench::Context& ctx) {
 
 // The saved invoice is all there: 10 rows and its cost row.
 void check_saved(const std::string& number) {
-    const auto rows = database::conn().scalar("select count(*) from sale_invoice where sales_invoice=?", number).integer();
+    const auto rows =
+        database::conn().scalar("select count(*) from sale_invoice where sales_invoice=?", number).integer();
     const auto cost = database::conn().scalar("select count(*) from cost_total where sales_no=?", number).integer();
     if (rows != 10 || cost != 1)
         throw std::runtime_error("invoice " + number + " was saved with " + std::to_string(rows) + " rows and " +
@@ -425,7 +427,10 @@ TAVRIN_BENCH_CASES(till) {
         // unbalanced items by one set-based read
         c.bare = [](bench::Context&) {
             { auto rs = database::conn().read("select Name from Setting_detals"); }
-            { auto rs = database::conn().read("select count(*) from total_cost where [date] >= ?", rt::format_date(rt::today(), "yyyy/mm/dd")); }
+            {
+                auto rs = database::conn().read("select count(*) from total_cost where [date] >= ?",
+                                                rt::format_date(rt::today(), "yyyy/mm/dd"));
+            }
             auto rs = database::conn().read(
                 "select count(*) from new_item1 n join stock1 s on s.srno = (select min(srno) from stock1 where "
                 "Item_code = n.Item_code) where CAST(n.Item_code AS NUMERIC) > 100 and s.Qty <> "
@@ -560,7 +565,9 @@ TAVRIN_BENCH_CASES(till) {
         c.till_answers = true;  // save pressed to the sale window ready for the next item
         c.setup = [cash](bench::Context& ctx) {
             scanned_codes(ctx);
-            if (cash) database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
+            if (cash)
+                database::conn().exec(
+                    "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
             open_sale_window();
             bare();
         };
@@ -588,7 +595,9 @@ TAVRIN_BENCH_CASES(till) {
         c.after = [cash](bench::Context& ctx) {
             if (ctx.bare_side) return;
             check_saved(g_pending);
-            if (cash && database::conn().scalar("select count(*) from seles_money where seles_invoice=?", g_pending).integer() != 1)
+            if (cash && database::conn()
+                                .scalar("select count(*) from seles_money where seles_invoice=?", g_pending)
+                                .integer() != 1)
                 throw std::runtime_error("no cash record for " + g_pending);
         };
         c.bare = [cash](bench::Context& ctx) {
@@ -598,7 +607,9 @@ TAVRIN_BENCH_CASES(till) {
         };
         c.teardown = [cash](bench::Context&) {
             close_windows();
-            if (cash) database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
+            if (cash)
+                database::conn().exec(
+                    "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
             g_bare.reset();
         };
         bench::add(std::move(c));

@@ -75,9 +75,11 @@ const Dates& dates() {
         x.month_last = {y, m, rt::days_in_month(y, m)};
         x.year_first = last.add_days(-364);
         x.year_last = last;
-        x.busy_item = database::conn().scalar("SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 AND [date] <= ? "
-                                    "GROUP BY item ORDER BY count(*) DESC, item LIMIT 1",
-                                    bench::history_last_day())
+        x.busy_item = database::conn()
+                          .scalar(
+                              "SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 AND [date] <= ? "
+                              "GROUP BY item ORDER BY count(*) DESC, item LIMIT 1",
+                              bench::history_last_day())
                           .text_or();
         std::printf("report dates: busy day %s, month %s to %s, year %s to %s, busiest item %s\n",
                     text(x.busy_day).c_str(), text(x.month_first).c_str(), text(x.month_last).c_str(),
@@ -171,9 +173,10 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
                           const db::Params& p, bool grouped_link = false) {
-    auto rs = database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
-                                             link_field, link_table, link_key, link_cols, where, grouped_link),
-                                p);
+    auto rs =
+        database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
+                                                 link_field, link_table, link_key, link_cols, where, grouped_link),
+                                    p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);

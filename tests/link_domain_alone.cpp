@@ -60,7 +60,8 @@ int main(int argc, char**) {
         reinterpret_cast<const void*>(&claim_till),
     };
     if (argc > 1) std::printf("%p\n", every_module[argc % std::size(every_module)]);
-    const auto f = sale_posting::sale_figures({{"101", "2", "12.50", "", ""}}, rt::Currency::parse("1"), shop::TaxRule{rt::Currency(10), true});
+    const auto f = sale_posting::sale_figures({{"101", "2", "12.50", "", ""}}, rt::Currency::parse("1"),
+                                              shop::TaxRule{rt::Currency(10), true});
     if (!f || f->net != rt::Currency::parse("26.5")) return 1;
     std::puts("sold");
     return 0;

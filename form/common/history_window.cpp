@@ -89,8 +89,9 @@ namespace {
 // A supplier picked by code (`by_code`) or by name: the other box gets its
 // name or code; false when there is no such supplier.
 bool supplier_picked(ui::ComboBox& code, ui::ComboBox& name, bool by_code) {
-    auto rs = by_code ? database::conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
-                      : database::conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
+    auto rs = by_code
+                  ? database::conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
+                  : database::conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
     if (rs.eof()) {
         ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
         return false;

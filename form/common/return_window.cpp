@@ -326,7 +326,8 @@ std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, c
     show_saved_as(*this, doc_number::saved_as(design_.kind, proposed, saved));
     lvlines.Clear();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
-    if (const auto newest = doc_number::newest_code(database::conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
+    if (const auto newest = doc_number::newest_code(database::conn(), design_.kind))
+        labnumber.setCaption(design_.successor(*newest));
     show_number_taken(design_.kind, proposed, saved);
     return print_failure;
 }

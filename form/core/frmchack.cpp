@@ -39,7 +39,7 @@ void frmchack::Form_Load() {
     dtdate.setValue(now.date);
     dttime.setValue(now.time);
     auto rs = database::conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
-                          rt::format_date(dtdate.date(), "yyyy/mm/dd"));
+                                    rt::format_date(dtdate.date(), "yyyy/mm/dd"));
     for (; !rs.eof(); rs.move_next()) {
         ui::ListItem item = lv.Add(rs.field("srno").text());
         int i = 1;

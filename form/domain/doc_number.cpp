@@ -167,7 +167,8 @@ const KindInfo& info(Kind kind) {
          .document_form = true,
          .master_code = false},
         {.start_column = "Inventry Item",
-         .newest_query = "select * from new_item where " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno DESC",
+         .newest_query =
+             "select * from new_item where " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno DESC",
          .code_column = "Item_code",
          .fallback = "00101",
          .document_form = false,

@@ -48,11 +48,13 @@ bool LineSums::add(rt::Currency q, rt::Currency rate) {
 }
 
 refusal::SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
-                        const std::string& figure) {
+                                 const std::string& figure) {
     const std::string was = rt::as_shown(rt::trim(shown));
-    return refusal::SaveRefused(refusal::RefusalKind::Changed, "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
-                           ") is not this " + document + "'s " + figure + " by its lines and the settings in force (" +
-                           rt::shown_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.");
+    return refusal::SaveRefused(refusal::RefusalKind::Changed,
+                                "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
+                                    ") is not this " + document + "'s " + figure +
+                                    " by its lines and the settings in force (" + rt::shown_number(net, "#,##0.00") +
+                                    "): nothing was saved; check the figures and save again.");
 }
 
 }  // namespace document_figures

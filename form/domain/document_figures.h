@@ -45,6 +45,6 @@ struct LineSums {
 // `document` names it ("sale", "return"), `figure` the figure compared
 // ("net", "total").
 refusal::SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
-                        const std::string& figure = "net");
+                                 const std::string& figure = "net");
 
 }  // namespace document_figures

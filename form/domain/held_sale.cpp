@@ -15,7 +15,9 @@ namespace {
 // A figure as shown by the totals: "#,###.00" and one blank.
 std::string shown(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }
 
-refusal::SaveRefused refused(std::string message) { return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message)); }
+refusal::SaveRefused refused(std::string message) {
+    return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message));
+}
 
 
 void delete_rows(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {

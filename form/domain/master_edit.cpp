@@ -68,7 +68,8 @@ bool Lock::changed() const { return locked != db::flag(shown).value_or(false); }
 
 void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const std::optional<ItemEdit>& edit) {
     if (edit && rt::trim(edit->name).empty())
-        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Item " + edit->code + " needs a name: nothing was saved");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   "Item " + edit->code + " needs a name: nothing was saved");
     db::Transaction tx(c);
     // the turn first: every row is then read as the save before this one
     // left it, and stays so until the commit
@@ -133,7 +134,8 @@ void save_party_changes(db::Connection& c, named_rows::Party party, const std::v
                         const std::optional<PartyEdit>& edit) {
     const std::string who = party == named_rows::Party::Customer ? "Customer " : "Supplier ";
     if (edit && rt::trim(edit->now.name).empty())
-        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, who + edit->code + " needs a name: nothing was saved");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   who + edit->code + " needs a name: nothing was saved");
     const PartyColumns t = columns(party);
     db::Transaction tx(c);
     // the turn first, as every save of the shop takes it

@@ -28,7 +28,8 @@ refusal::SaveRefused missing_party(Party party, const std::string& code) {
     const bool customer = party == Party::Customer;
     const char* what = customer ? "customer" : "supplier";
     if (rt::trim(code).empty()) return refusal::missing_row(std::string("No ") + what + " is chosen");
-    return refusal::missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what + " list");
+    return refusal::missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what +
+                                " list");
 }
 
 void require_party(db::Connection& c, Party party, const std::string& code) {
@@ -83,7 +84,8 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
     for (const std::string& code : distinct) {
         const std::string k = key(code);
         if (counter_code(code)) {
-            if (!in_non_items.count(k)) throw refusal::missing_row("Item " + code + " is not in the non-inventory items");
+            if (!in_non_items.count(k))
+                throw refusal::missing_row("Item " + code + " is not in the non-inventory items");
         } else if (!in_master.count(k) && !in_non_items.count(k)) {
             throw refusal::missing_row("Item " + code + " is not in the item list");
         }

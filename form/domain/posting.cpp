@@ -124,12 +124,15 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
 }  // namespace
 
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    if (lines.empty()) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
     document_figures::LineSums sums;
     for (const PurchaseLine& l : lines)
-        if (!sums.add(l.qty, l.cost)) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase is too large to be saved");
+        if (!sums.add(l.qty, l.cost))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase is too large to be saved");
     if (h.shown_total && *h.shown_total != sums.amount)
-        throw document_figures::net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
+        throw document_figures::net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount,
+                                            "total");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
@@ -248,10 +251,12 @@ std::string post_purchase_return(const ReturnHeader& h, const std::vector<Return
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    if (lines.empty()) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
     document_figures::LineSums sums;
     for (const ReturnLine& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        if (!sums.add(l.qty, l.rate))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
     const rt::Currency net = sums.amount - h.adjustment;
     if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");

@@ -210,7 +210,9 @@ void insert_rows(db::Connection& c, db::Params& values) {
 namespace {
 
 
-refusal::SaveRefused refused(std::string message) { return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message)); }
+refusal::SaveRefused refused(std::string message) {
+    return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message));
+}
 
 // Two rules that charge the same tax the same way.
 bool same_rule(const shop::TaxRule& a, const shop::TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
@@ -266,9 +268,9 @@ std::string net_changed_message(const std::string& shown, rt::Currency net) {
 shop::TaxRule tax_in_force(db::Connection& c) { return shop::read_tax_rule(c); }
 
 refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force) {
-    return refusal::SaveRefused(refusal::RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
-                                                 rule_text(in_force) +
-                                                 "): nothing was saved; check the figures and save again.");
+    return refusal::SaveRefused(refusal::RefusalKind::Changed,
+                                "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
+                                    rule_text(in_force) + "): nothing was saved; check the figures and save again.");
 }
 
 namespace {
@@ -342,8 +344,10 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
         if (stock_item::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
-            if (item.in_hand == rt::Currency()) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Stock Ziro");
-            throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
+            if (item.in_hand == rt::Currency())
+                throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Stock Ziro");
+            throw refusal::SaveRefused(refusal::RefusalKind::StockShort,
+                                       "Minimum Stock Qty ='" + item.in_hand.text() + "'");
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
@@ -353,7 +357,8 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         for (const std::string* v : Texts{&cost.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
         if (!stock_item::is_stock_code(line.code)) continue;
-        if (!item.has_stock) throw refusal::missing_row(refusal::no_stock_row(line.code));  // its stock in hand is unknown
+        if (!item.has_stock)
+            throw refusal::missing_row(refusal::no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         assert(!(item.in_hand < rt::Currency()) && "a sale never takes the stock below nothing");
         stock.set(key, line.code, item.in_hand.text());
@@ -408,10 +413,10 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
         if (!shown || *shown != r.balance) {
             const std::string was = rt::as_shown(rt::trim(*tender.shown_balance));
             throw refusal::SaveRefused(refusal::RefusalKind::Changed,
-                              "The balance shown (" + (was.empty() ? std::string("none") : was) +
-                                  ") is not this sale's balance by its cash and net (" +
-                                  rt::shown_number(r.balance, "#,##0.00") +
-                                  "): nothing was saved; check the figures and save again.");
+                                       "The balance shown (" + (was.empty() ? std::string("none") : was) +
+                                           ") is not this sale's balance by its cash and net (" +
+                                           rt::shown_number(r.balance, "#,##0.00") +
+                                           "): nothing was saved; check the figures and save again.");
         }
     }
     db::Params row = {posted.sale.number, r.cash.text(), r.balance.text(), std::to_string(r.items), r.qty.text()};
@@ -465,7 +470,8 @@ StockCosts stock_costs(const std::string& code) {
     }
     rt::Currency amount, qty;
     db::FigureTally unknown;  // a batch figure no reader can use leaves the average unknown
-    auto batches = database::conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    auto batches =
+        database::conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !batches.eof(); batches.move_next()) {
         const rt::Currency q = db::figure_or_zero(batches.field("pur_qty"));
         amount = db::checked_plus(amount, db::checked_times(db::figure_or_zero(batches.field("pur_cost")), q));

@@ -157,14 +157,17 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
 }
 
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
-    if (lines.empty()) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
     document_figures::LineSums sums;
     for (const Line& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        if (!sums.add(l.qty, l.rate))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
     const Currency net = sums.amount - h.adjustment;
     if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
-    if (h.shown_net && *h.shown_net != net) throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+    if (h.shown_net && *h.shown_net != net)
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
@@ -183,7 +186,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     for (const Line& l : lines) {
         const bool stock = stock_item::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
-        if (l.qty > left) throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
+        if (l.qty > left)
+            throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);

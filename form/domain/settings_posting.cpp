@@ -15,8 +15,12 @@ namespace settings_posting {
 
 namespace {
 
-[[noreturn]] void refuse(std::string words) { throw refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(words)); }
-[[noreturn]] void refuse_changed(std::string words) { throw refusal::SaveRefused(refusal::RefusalKind::Changed, std::move(words)); }
+[[noreturn]] void refuse(std::string words) {
+    throw refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(words));
+}
+[[noreturn]] void refuse_changed(std::string words) {
+    throw refusal::SaveRefused(refusal::RefusalKind::Changed, std::move(words));
+}
 
 bool blank(const std::string& text) { return rt::trim(text).empty(); }
 

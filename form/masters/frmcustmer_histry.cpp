@@ -111,10 +111,11 @@ void frmcustmer_histry::listing(bool all_dates) {
     if (code.empty()) return;
     auto customer = database::conn().read("select * from new_custem where custem_code=?", code);
     db::Recordset lines =
-        all_dates ? database::conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
-                  : database::conn().read("select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno",
-                                code, rt::format_date(dtdate_form.date(), "yyyy/mm/dd"),
-                                rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
+        all_dates
+            ? database::conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
+            : database::conn().read(
+                  "select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno", code,
+                  rt::format_date(dtdate_form.date(), "yyyy/mm/dd"), rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
     if (customer.eof()) {
         ui::msgbox("Not Invaild Customer Code", ui::OkOnly + ui::Exclamation, "Message");
         if (all_dates) return;
@@ -144,7 +145,8 @@ void frmcustmer_histry::listing(bool all_dates) {
             row.setSubItem(7, key);
             previous_invoice = invoice;
 
-            auto returns = database::conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
+            auto returns =
+                database::conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
             if (returns.eof()) continue;
             rt::Currency total;
             db::FigureTally unknown;  // a return whose net cannot be read leaves the cell empty
@@ -209,6 +211,7 @@ void frmcustmer_histry::lvcustmer_Click() {
     const std::string wfrom = rs.field("wfrom").text_or();  // no row: 3021
     labch.setCaption(rs.field("report").text_or());
     rs.close();
-    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, *shop::current_shop(), labch.Caption(), number);
+    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon")
+        masters::mon_report(crsele, *shop::current_shop(), labch.Caption(), number);
     else masters::sel_prport(crsele, *shop::current_shop(), labch.Caption(), number);
 }

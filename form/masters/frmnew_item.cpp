@@ -452,8 +452,8 @@ void frmnew_item::cmdsave_Click() {
     const auto opened = rt::parse_datetime(labdate.Caption());
     const auto clock = rt::parse_time(labtime.Caption());
     const master_posting::SaveStamp stamp{rt::trim(session::session().user()),
-                                   opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
-                                   rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
+                                          opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+                                          rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
     std::vector<master_posting::NewItem> rows;
     for (int i = 1; i <= lvnew_item.Count(); ++i) {
         ui::ListItem row = lvnew_item.Item(i);

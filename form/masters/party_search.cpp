@@ -26,9 +26,9 @@ void PartySearch::fill_all() {
 
 void PartySearch::filter() {
     auto rs = database::conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
-                              " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
-                              " LIKE '%' || ? || '%' ESCAPE '\\' ",
-                          like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
+                                        " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
+                                        " LIKE '%' || ? || '%' ESCAPE '\\' ",
+                                    like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
     fill_from(*this, rs);
 }
 

@@ -711,8 +711,9 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     std::optional<rt::Error> print_failure;
     if (print) print_failure = purchasing_windows::print_caught([this] {
         const std::string number = report::quote(labpuchase_supplier.Caption(), '"');
-        purchasing_windows::print_on_pos(crsele, *shop::current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
-                                         "D:\\tavrin\\Report\\purchase_a.rpt", "{purchase.purchse_code} =" + number);
+        purchasing_windows::print_on_pos(crsele, *shop::current_shop(), cmbaddress.Caption(),
+                                         "D:\\tavrin\\Report\\purchase.rpt", "D:\\tavrin\\Report\\purchase_a.rpt",
+                                         "{purchase.purchse_code} =" + number);
     });
     // the number after the newest purchase proposed
     if (const auto newest = doc_number::newest_code(database::conn(), doc_number::Kind::Purchase))
@@ -748,9 +749,9 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
                          rt::as_c(row.SubItem(4)), rt::as_c(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
     posting::park_purchase(database::conn(),
-                              {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
+                           {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
                                session::session().user(), session::session().till()},
-                              lines, parked_rows_);
+                           lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
     parked_ = true;

@@ -203,8 +203,8 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
 
 // The quantity and rate of a purchase's batch of the item.
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
-    auto b = database::conn().read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
-                         purchase);
+    auto b = database::conn().read(
+        "select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code, purchase);
     TXTRTN_QTY.setText(rt::as_shown(b.field("pur_qty").text_or("")));  // no batch: "no data"
 }
 
@@ -225,8 +225,8 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         }
         txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     }
-    auto bought = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
-                              code);
+    auto bought = database::conn().read(
+        "select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC", code);
     if (bought.eof()) {
         bought.close();
         lvpur.Clear();
@@ -265,8 +265,9 @@ void frmpuchase_return::txtitemcode_LostFocus() {
 }
 
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
-    auto rs = database::conn().read("select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
-                          txtitemcode.Text(), TXTPUR_SUPPY.Text());
+    auto rs = database::conn().read(
+        "select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", txtitemcode.Text(),
+        TXTPUR_SUPPY.Text());
     if (rs.eof()) return;
     const std::string supplier = rs.field("suplier_code").text_or("");
     rs.close();
@@ -286,7 +287,7 @@ void frmpuchase_return::TXTPUR_SUPPY_KeyPress(int& key_ascii) {
     lvpur.Clear();
     {
         auto rs = database::conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
-                              txtitemcode.Text());
+                                        txtitemcode.Text());
         for (; !rs.eof() && lvpur.Count() < 100; rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
     }
     lvpur.setColumnWidth(1, lvpur.Width() - 400);
@@ -298,9 +299,10 @@ void frmpuchase_return::lvpur_Click() {
     ui::ListItem picked = lvpur.SelectedItem();
     if (lvpur.Count() == 0 || !picked) return;
     const std::string code = txtitemcode.Text();
-    auto rs = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
-                          "ORDER BY srno",
-                          code, picked.Text());
+    auto rs = database::conn().read(
+        "select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
+        "ORDER BY srno",
+        code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
     const std::string cost = rt::as_shown(rs.field("pur_cost").text_or(""));
@@ -314,9 +316,10 @@ void frmpuchase_return::lvpur_Click() {
 void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     const std::string number = TXTPUR_SUPPY.Text();
     if (!number.empty()) {
-        auto rs = database::conn().read("select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
-                              "ORDER BY srno",
-                              txtitemcode.Text(), number);
+        auto rs = database::conn().read(
+            "select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
+            "ORDER BY srno",
+            txtitemcode.Text(), number);
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
@@ -391,7 +394,7 @@ void frmpuchase_return::add_line() {
 
 void frmpuchase_return::labcode_Change() {
     auto rs = database::conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
-                          rt::trim(labcode.Caption()));
+                                    rt::trim(labcode.Caption()));
     if (rs.eof()) {
         labsupplier.setCaption("");
         LABADDRESS.setCaption("");

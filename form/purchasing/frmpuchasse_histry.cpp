@@ -102,5 +102,6 @@ void frmpuchasse_histry::lvpuchase_histry_Click() {
     const auto address =
         purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
-    purchase_history::preview(crsele, *shop::current_shop(), purchase_history::Document::Purchase, row.Text(), *address);
+    purchase_history::preview(crsele, *shop::current_shop(), purchase_history::Document::Purchase, row.Text(),
+                              *address);
 }

@@ -27,10 +27,11 @@ void each_document(db::Recordset& rows, const std::string& number_column,
 // this purchase alone counts whole.
 Returns returns_against(const std::string& purchase_number) {
     Returns r;
-    auto rs = database::conn().read("select puchase_return_code, pur_supply, rtn_qty, Rtn_rate, net_amount from puchase_return "
-                          "where puchase_return_code in "
-                          "(select puchase_return_code from puchase_return where pur_supply = ?) ORDER BY srno",
-                          purchase_number);
+    auto rs = database::conn().read(
+        "select puchase_return_code, pur_supply, rtn_qty, Rtn_rate, net_amount from puchase_return "
+        "where puchase_return_code in "
+        "(select puchase_return_code from puchase_return where pur_supply = ?) ORDER BY srno",
+        purchase_number);
     struct Document {
         std::string number;
         rt::Currency net, own, all;
@@ -75,11 +76,13 @@ std::optional<bool> has_address(db::Recordset rs) {
 }  // namespace
 
 std::optional<bool> supplier_has_address_by_code(const std::string& code) {
-    return has_address(database::conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
+    return has_address(
+        database::conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
 }
 
 std::optional<bool> supplier_has_address_by_name(const std::string& name) {
-    return has_address(database::conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
+    return has_address(
+        database::conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
 }
 
 std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }

@@ -27,8 +27,9 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string
         return;
     }
     list.Clear();
-    auto rs = database::conn().read("SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                          posting::like_contains(rt::trim(box.Text())));
+    auto rs = database::conn().read(
+        "SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
+        posting::like_contains(rt::trim(box.Text())));
     for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
     if (list.Count() > 0) list.Item(1).setSelected(true);
     list.setVisible(list.Count() > 0);

@@ -350,8 +350,9 @@ Result walk(const Spec& s, List list, const Filter& f) {
 
 std::vector<std::string> numbers(const Spec& s) {
     const std::string n = s.number;
-    auto rs = database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
-                           s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
+    auto rs =
+        database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
+                               s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
     std::vector<std::string> out;
     for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
     return out;
@@ -609,8 +610,8 @@ void print_list(const Spec& s, const Window& w) {
         marks += ", ?";
     }
     {
-        auto insert = database::conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols + ") VALUES (" +
-                                     marks + ")");
+        auto insert = database::conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols +
+                                               ") VALUES (" + marks + ")");
         const int n = w.list->Count();
         for (int i = 1; i <= n; ++i) {
             db::Params p{std::to_string(i)};

@@ -208,7 +208,7 @@ void frmitem_trance_report::layout() {
         const char* widest = c == item_movements::SihCostValue ? "-9,999,999,999.99"
                              : item_movements::money_column(c) ? "9,999,999,999.99"
                              : item_movements::quantity_column(c) || c == item_movements::BalSih ? "-9999999.999"
-                                                                                      : nullptr;
+                                                                                                 : nullptr;
         if (widest && columns[c].width > 0)
             lvtitm_trancection.setColumnWidth(
                 c + 1, std::max(columns[c].width, std::ceil(lvtitm_trancection.CellWidth(widest))));

@@ -483,7 +483,8 @@ void PartyReportWindow::cmdsave_Click() {
             edit = master_edit::PartyEdit{
                 code_label.Caption(), edit_shown, {name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text()}};
     }
-    const named_rows::Party party = std::string(twin.party_table) == "supplier1" ? named_rows::Party::Supplier : named_rows::Party::Customer;
+    const named_rows::Party party =
+        std::string(twin.party_table) == "supplier1" ? named_rows::Party::Supplier : named_rows::Party::Customer;
     try {
         master_edit::save_party_changes(database::conn(), party, locks, edit);
     } catch (const refusal::SaveRefused&) {

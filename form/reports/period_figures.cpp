@@ -177,9 +177,10 @@ DayFigures day_figures(const rt::Date& day) {
 
 std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
     std::map<std::string, rt::Currency> out;
-    auto rs = database::conn().read("SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
-                          "ORDER BY srno",
-                          sql_date(from), sql_date(to));
+    auto rs = database::conn().read(
+        "SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
+        "ORDER BY srno",
+        sql_date(from), sql_date(to));
     for (; !rs.eof(); rs.move_next()) {
         const std::string day = rs.field("date").raw();
         if (!out.count(day)) out[day] = db::figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day

@@ -86,12 +86,14 @@ void frmseles_invoice_histry::listing(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
     db::Recordset rs =
         filter == Filter::Number
-            ? database::conn().read("SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
-                          "AND date <= ? ORDER BY srno",
-                          masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
+                  "AND date <= ? ORDER BY srno",
+                  masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
         : filter == Filter::Customer
-            ? database::conn().read("SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                          txtcustam_code.Text(), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
+                  txtcustam_code.Text(), from, to)
             : database::conn().read("SELECT * FROM sale_invoice WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
     lvseles.Clear();
     std::string last;
@@ -103,7 +105,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         std::string name;
         {
             auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                 rs["cu_code"].text_or());
+                                           rs["cu_code"].text_or());
             if (!c.eof()) name = c["newcustem"].text_or();
         }
         row.setSubItem(1, name);
@@ -137,7 +139,8 @@ void frmseles_invoice_histry::customer_code_chosen() { listing(Filter::Customer)
 
 void frmseles_invoice_histry::customer_name_chosen() {
     {
-        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno", labcustem.Text());
+        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
+                                        labcustem.Text());
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Invaild Customer", ui::OkOnly, "Message");
@@ -158,7 +161,7 @@ void frmseles_invoice_histry::lvseles_Click() {
     std::string wfrom;
     {
         auto rs = database::conn().read("select wfrom, report from sale_invoice where sales_invoice = ? ORDER BY srno",
-                              row.Text());
+                                        row.Text());
         if (rs.eof()) return;
         wfrom = rs["wfrom"].text_or();
         labch.setCaption(rs["report"].text_or());

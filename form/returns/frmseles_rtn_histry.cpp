@@ -77,12 +77,14 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
     db::Recordset rs =
         filter == Filter::Number
-            ? database::conn().read("SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
-                          "AND date <= ? ORDER BY srno",
-                          masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
+                  "AND date <= ? ORDER BY srno",
+                  masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
         : filter == Filter::Customer
-            ? database::conn().read("SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                          txtcustam_code.Text(), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
+                  txtcustam_code.Text(), from, to)
             : database::conn().read("SELECT * FROM seles_return WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
     lvseles_rtn.Clear();
     std::string last;
@@ -93,7 +95,7 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         ui::ListItem row = lvseles_rtn.Add(number);
         {
             auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                 rs["cus_code"].text_or());
+                                           rs["cus_code"].text_or());
             if (!c.eof()) row.setSubItem(1, c["newcustem"].text_or());
         }
         row.setSubItem(2, rs["date"].text_or());
@@ -114,7 +116,8 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
 
 void frmseles_rtn_histry::customer_name_chosen() {
     {
-        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno", labcustem.Text());
+        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
+                                        labcustem.Text());
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Invaild Customer Name", ui::OkOnly, "message");
@@ -136,13 +139,15 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
     const std::string number = row.Text();
     std::string customer;
     {
-        auto rs = database::conn().read("select cus_code from seles_return where seles_return_code = ? ORDER BY srno", number);
+        auto rs = database::conn().read("select cus_code from seles_return where seles_return_code = ? ORDER BY srno",
+                                        number);
         if (rs.eof()) return;
         customer = rs["cus_code"].text_or();
     }
     std::string address;
     {
-        auto rs = database::conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
+        auto rs =
+            database::conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
         // a customer gone prints as unknown: the return without an address
         if (!rs.eof()) address = rs.field("address").text_or("");
     }

@@ -215,7 +215,7 @@ void frmsell_return::fill_sold_list(int keep, float less) {
     lvsel.setColumnWidth(1, lvsel.Width() - less);
     lvsel.Clear();
     auto rs = database::conn().read("select sales_invoice from sale_invoice where item = ? ORDER BY srno DESC",
-                          txtitemcode.Text());
+                                    txtitemcode.Text());
     for (; !rs.eof() && lvsel.Count() < keep; rs.move_next()) lvsel.Add(rs.field("sales_invoice").text_or(""));
 }
 
@@ -258,8 +258,8 @@ void frmsell_return::txtitemcode_LostFocus() {
     if (!sih) return;  // a non-inventory item: no stock, no costs
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
     {
-        auto last = database::conn().read("select cost_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
-                                code);
+        auto last = database::conn().read(
+            "select cost_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC", code);
         if (last.eof()) {
             lablast_COSE.setCaption(rt::as_shown("0.00"));
         } else {
@@ -322,8 +322,8 @@ void frmsell_return::TXTseles_SUPPY_Change() {
     const std::string code = txtitemcode.Text(), invoice = TXTseles_SUPPY.Text();
     std::string customer;
     {
-        auto rs = database::conn().read("select cu_code from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno",
-                              code, invoice);
+        auto rs = database::conn().read(
+            "select cu_code from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno", code, invoice);
         if (rs.eof()) {
             TXTRTN_RATE.setCaption(rt::as_shown("0.00"));
             return;
@@ -341,7 +341,7 @@ void frmsell_return::labcode_Change() {
     std::string n, a;
     {
         auto rs = database::conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                              rt::trim(labcode.Caption()));
+                                        rt::trim(labcode.Caption()));
         if (!rs.eof()) {
             n = rs.field("newcustem").text_or("");
             a = rs.field("address").text_or("");
@@ -356,7 +356,8 @@ void frmsell_return::lvsel_Click() {
     ui::ListItem picked = lvsel.SelectedItem();
     if (lvsel.Count() == 0 || !picked) return;
     TXTseles_SUPPY.setText(picked.Text());
-    TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(database::conn(), txtitemcode.Text(), TXTseles_SUPPY.Text())));
+    TXTRTN_QTY.setText(
+        rt::shown_text(sales_return::returnable_qty(database::conn(), txtitemcode.Text(), TXTseles_SUPPY.Text())));
     fseles_rtn_rate();
 }
 

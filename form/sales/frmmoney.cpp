@@ -312,7 +312,8 @@ std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(),
+                      report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }

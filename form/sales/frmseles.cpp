@@ -386,8 +386,9 @@ void frmseles::cmbcode_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;  // Enter took the code already
     lvcode.setVisible(true);
     lvcode.Clear();
-    auto rs = database::conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                          contains(cmbcode.Text()));
+    auto rs =
+        database::conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
+                              contains(cmbcode.Text()));
     for (; !rs.eof(); rs.move_next()) lvcode.Add(rs.field("custem_code").text_or(""));
     lvcode.setVisible(lvcode.Count() > 0);
 }
@@ -421,7 +422,7 @@ void frmseles::cmbcustomer_KeyUp(int& key, int) {
     lvcustomer.setVisible(true);
     lvcustomer.Clear();
     auto rs = database::conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
-                          contains(cmbcustomer.Text()));
+                                    contains(cmbcustomer.Text()));
     for (; !rs.eof(); rs.move_next()) lvcustomer.Add(rs.field("newcustem").text_or(""));
 }
 
@@ -611,7 +612,8 @@ void frmseles::save(bool print) {
     if (labseles_invoice.Caption().empty()) return;
     if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);
-        show_error(named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(
+            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;  // nothing is written

@@ -106,7 +106,8 @@ void frmseles_copy::read_rights(bool say_missing) {
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (say_missing && (!rights::newest(session::session(), "pre_dis", "se") || !rights::newest(session::session(), "pre_print", "se")))
+    if (say_missing && (!rights::newest(session::session(), "pre_dis", "se") ||
+                        !rights::newest(session::session(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
 
@@ -167,7 +168,7 @@ void frmseles_copy::txtsell_qty_GotFocus() {
 
 void frmseles_copy::find_customer() {
     auto rs = database::conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
-                          cmbcode.Text());
+                                    cmbcode.Text());
     if (rs.eof()) {
         rs.close();
         ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
@@ -314,7 +315,8 @@ void frmseles_copy::save(bool print) {
     }
     if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
-        show_error(named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(
+            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;
@@ -334,7 +336,7 @@ void frmseles_copy::save(bool print) {
 
     const std::string number = shown;
     sale_posting::SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
-                                      rt::now().time, user_name());
+                                                    rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
     const auto written = write_sale(d);
     if (!written) {
@@ -345,7 +347,8 @@ void frmseles_copy::save(bool print) {
     // the receipt names the invoice as saved; the sale window, where the
     // cashier goes back to, says so when it is not the number shown here
     labseles_invoice.setCaption(saved);
-    if (frmseles_loaded()) show_saved_as(frmseles(), doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
+    if (frmseles_loaded())
+        show_saved_as(frmseles(), doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     std::vector<NotDone> not_done;

@@ -21,7 +21,7 @@ std::string caption(ui::Form& f, const char* name) { return ui::control_as<ui::L
 }  // namespace
 
 sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user) {
+                                            const rt::Date& date, const rt::Time& time, const std::string& user) {
     sale_posting::SaleDocument d;
     d.number = number;
     d.customer = ui::control_as<ui::ComboBox>(w, "cmbcode").Text();

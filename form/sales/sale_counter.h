@@ -21,7 +21,7 @@ namespace ui { class Form; }
 // into its labft and labfl.
 class SaleWindow;
 sale_posting::SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user);
+                                            const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the
 // newest `setting_backup` row is on; named by the pending number; the

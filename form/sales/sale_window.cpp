@@ -558,7 +558,8 @@ bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line, int row) 
     }
     if (row <= 0) lines.push_back(line);
     const auto discount = lablass_discount.Number();
-    const auto f = sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
+    const auto f =
+        sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
     if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
     ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
                    figure_words(cash_box_max()) + "): the line is not added",
@@ -638,7 +639,8 @@ std::optional<std::string> SaleWindow::write_sale(const sale_posting::SaleDocume
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
-        if (auto* r = dynamic_cast<const refusal::SaveRefused*>(&e); r && r->kind == refusal::RefusalKind::Changed) shop::reread_shop();
+        if (auto* r = dynamic_cast<const refusal::SaveRefused*>(&e); r && r->kind == refusal::RefusalKind::Changed)
+            shop::reread_shop();
         show_error(e);  // nothing is written
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
@@ -668,7 +670,8 @@ void SaleWindow::tex_z() {
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
         if (check_right && !sale_posting::sale_rights(session::session()).print) return std::nullopt;
-        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(),
+                      report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }

@@ -128,8 +128,8 @@ void SettingCostTab::cmbsave_charcter_Click() {
     const settings_posting::Letters letters = shown_letters();
     settings_posting::Letters saved;
     try {
-        saved = settings_posting::save_cost_letters(database::conn(), stored_, settings_posting::edited(stored_, shown_, letters),
-                                                    rt::now());
+        saved = settings_posting::save_cost_letters(database::conn(), stored_,
+                                                    settings_posting::edited(stored_, shown_, letters), rt::now());
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind == refusal::RefusalKind::Changed) {
             show(settings_posting::read_cost_letters(database::conn()));

@@ -69,7 +69,8 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
     if (cmbmoney.Text().empty()) return;
     if (!frame_.save_allowed()) return;
     try {
-        show(settings_posting::save_general(database::conn(), stored_, settings_posting::edited(stored_, shown_, boxes())));
+        show(settings_posting::save_general(database::conn(), stored_,
+                                            settings_posting::edited(stored_, shown_, boxes())));
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
         show(settings_posting::read_general(database::conn()));

@@ -256,7 +256,8 @@ void SettingNonItemTab::txtitem_code_LostFocus() {
 }
 
 bool SettingNonItemTab::load_entry(const std::string& code) {
-    auto rs = database::conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno", code);
+    auto rs = database::conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno",
+                                    code);
     if (rs.eof()) return false;
     txtitem.setText(rs.field("item").text_or());
     txtcost_price.setText(price_text(rs.field("cost_price")));
@@ -377,8 +378,9 @@ void SettingNonItemTab::sell_entered() {
     // only what was changed from what the entry row showed is written; an
     // item changed at another till since is refused and shown as it is now
     try {
-        settings_posting::edit_non_item(
-            database::conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, rt::as_c(cost), rt::as_c(sell)});
+        settings_posting::edit_non_item(database::conn(),
+                                        entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt,
+                                        {code, name, rt::as_c(cost), rt::as_c(sell)});
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
@@ -490,7 +492,8 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     // the item as the list shows it: one changed at another till since is
     // not deleted, and the list shows it as it is now
     try {
-        settings_posting::delete_non_item(database::conn(), {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
+        settings_posting::delete_non_item(database::conn(),
+                                          {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();

@@ -196,7 +196,8 @@ void SettingTaxTab::cmdsave_print_Click() {
     }
     try {
         show_printers(settings_posting::save_printers(
-            database::conn(), printers_stored_, settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
+            database::conn(), printers_stored_,
+            settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_printers(settings_posting::read_printers(database::conn()));

@@ -123,7 +123,8 @@ void frmitem_histery::build(bool by_enter) {
         ui::ListItem row = lvitem.Add(line[item_movements::Date]);
         for (int c = 1; c < 12; ++c) {
             std::string text = rt::as_shown(line[columns[c].source]);  // the figures with the desktop's marks
-            const bool quantity = columns[c].source == item_movements::BalSih || item_movements::quantity_column(columns[c].source);
+            const bool quantity =
+                columns[c].source == item_movements::BalSih || item_movements::quantity_column(columns[c].source);
             if (quantity && !text.empty()) text += tail;
             if (!text.empty()) row.setSubItem(c, text);
         }

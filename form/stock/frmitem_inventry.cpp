@@ -156,7 +156,8 @@ void frmitem_inventry::Form_Load() {
     cmdprint.setEnabled(print);
     cmdsave.setEnabled(save);
     if (!print || !save) {
-        const auto p = rights::newest(session::session(), "pre_print", "ri"), e = rights::newest(session::session(), "pre_edit", "ri");
+        const auto p = rights::newest(session::session(), "pre_print", "ri"),
+                   e = rights::newest(session::session(), "pre_edit", "ri");
         auto unreadable = [](const std::optional<db::Value>& v) {
             const std::string t = v ? v->text_or() : "";
             return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));

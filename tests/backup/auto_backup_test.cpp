@@ -61,7 +61,8 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     Options o = options();
     o.auto_file = "5";
     save_options(o);
-    for (int n = 1; n <= 12; ++n) database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
+    for (int n = 1; n <= 12; ++n)
+        database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
     for (int n = 8; n <= 12; ++n) touch(bak1_ + "/" + std::to_string(n) + ".dat");
 
     ASSERT_TRUE(tick_at(11, 59, 59));

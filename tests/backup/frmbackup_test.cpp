@@ -206,8 +206,9 @@ TEST_F(ManualBackup, ABackupThatCouldNotBeLoggedSaysSo) {
     };
     const Case cases[] = {{"cmdbackup1", "backup failed to log"}, {"CMDBACKUP", "Backup failed to log"}};
     save_options(options());
-    database::conn().exec("CREATE TRIGGER backup_d_locked BEFORE INSERT ON backup_d BEGIN SELECT RAISE(ABORT, 'database is "
-                "locked'); END");
+    database::conn().exec(
+        "CREATE TRIGGER backup_d_locked BEFORE INSERT ON backup_d BEGIN SELECT RAISE(ABORT, 'database is "
+        "locked'); END");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         frmbackup().Show();

@@ -280,7 +280,8 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
                     d);
     // the rows as the audit window lists them
     std::map<std::string, stock_snapshot::SnapshotRow> listed;
-    for (const char* srno : {"2", "3", "4"}) listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
+    for (const char* srno : {"2", "3", "4"})
+        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
     EXPECT_EQ(listed["2"].value, "1");
     EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
     stock_snapshot::delete_snapshot(database::conn(), "2", listed["2"]);
@@ -332,11 +333,13 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
     database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('101', 'Tea', '0')");
     database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                 "VALUES ('101', 'Tea', 2, '0', 3, 1)");
-    database::conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-                "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
+    database::conn().exec(
+        "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+        "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        stock_snapshot::delete_snapshot(database::conn(), "1", stock_snapshot::snapshot_row(database::conn(), "1").value());
+        stock_snapshot::delete_snapshot(database::conn(), "1",
+                                        stock_snapshot::snapshot_row(database::conn(), "1").value());
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(count("total_cost"), 0);
@@ -358,7 +361,8 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
 class UnbalanceTest : public SnapshotTest {};
 
 TEST_F(UnbalanceTest, ListsStockItemsWhoseBatchesDoNotAddUpToTheirStock) {
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('100', 'Bag', '0')");  // not a stock item
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('100', 'Bag', '0')");  // not a stock item
     add_stock("00101", "Tea", "7");
     add_batch("00101", "3");
     add_batch("00101", "4.5");

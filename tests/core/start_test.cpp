@@ -610,7 +610,7 @@ TEST_P(SplashDamagedDatabase, SaysItPlainlyAndEndsWithAFailingStatus) {
     ASSERT_EQ(boxes().size(), 1u);
     const std::string text = boxes()[0].text;
     for (const std::string& piece : {std::string("The shop's database file is damaged: ") + GetParam().said, db_file_,
-                                    std::string("tavrin-setup --restore BACKUP")})
+                                     std::string("tavrin-setup --restore BACKUP")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
     EXPECT_EQ(boxes()[0].title, "Message");
 }

@@ -168,20 +168,22 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
 TEST_F(Data, DatesTimesAndMoneyBindAsParameters) {
     connect();
     database::conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "a",
-                rt::Date{2026, 3, 5}, rt::Time{9, 5, 7}, rt::Currency::parse("1250.0001"));
+                          rt::Date{2026, 3, 5}, rt::Time{9, 5, 7}, rt::Currency::parse("1250.0001"));
     database::conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "b",
-                rt::Date{2026, 11, 20}, rt::Time{21, 0, 0}, rt::Currency::parse("-0.5"));
+                          rt::Date{2026, 11, 20}, rt::Time{21, 0, 0}, rt::Currency::parse("-0.5"));
     EXPECT_EQ(column("select [date] from schema_probe order by srno"),
               (std::vector<std::string>{"2026/03/05", "2026/11/20"}));
     EXPECT_EQ(column("select [time] from schema_probe order by srno"),
               (std::vector<std::string>{"09:05:07", "21:00:00"}));
     auto rs = database::conn().read("select name from schema_probe where [date] >= ? and [date] < ? and [time] < ?",
-                          rt::Date{2026, 3, 5}, rt::Date{2026, 4, 1}, rt::Time{10, 0, 0});
+                                    rt::Date{2026, 3, 5}, rt::Date{2026, 4, 1}, rt::Time{10, 0, 0});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["name"].text(), "a");
-    EXPECT_EQ(database::conn().scalar("select amount from schema_probe where amount > ?", rt::Currency(1000)).currency(),
-              rt::Currency::parse("1250.0001"));
-    EXPECT_EQ(database::conn().scalar("select sum(amount) from schema_probe").currency(), rt::Currency::parse("1249.5001"));
+    EXPECT_EQ(
+        database::conn().scalar("select amount from schema_probe where amount > ?", rt::Currency(1000)).currency(),
+        rt::Currency::parse("1250.0001"));
+    EXPECT_EQ(database::conn().scalar("select sum(amount) from schema_probe").currency(),
+              rt::Currency::parse("1249.5001"));
 }
 
 // The newest row of a large table is read without fetching the whole
@@ -238,8 +240,10 @@ TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         database::conn().exec("delete from schema_probe");
-        database::conn().exec("insert into schema_probe(name, amount) values('x1', 1), ('x2', 2), ('x0', 0), ('x3', 3)");
-        if (std::string(c.sql).find("delete") != 0) database::conn().exec("delete from schema_probe where amount in (0, 3)");
+        database::conn().exec(
+            "insert into schema_probe(name, amount) values('x1', 1), ('x2', 2), ('x0', 0), ('x3', 3)");
+        if (std::string(c.sql).find("delete") != 0)
+            database::conn().exec("delete from schema_probe where amount in (0, 3)");
         for (int i = 0; i < 3; ++i) {
             database::conn().execute(c.sql, c.values(i));
             EXPECT_EQ(database::conn().rows_affected(), c.rows) << "run " << i;
@@ -441,7 +445,9 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
 // stayed open.
 TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
     connect();
-    for (int i = 1; i <= 5; ++i) database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
+    for (int i = 1; i <= 5; ++i)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     db::Connection other;
     other.open("DSN=tavrin");
     struct Case {
@@ -457,9 +463,11 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
              database::conn().exec("insert into schema_probe(name) values(?)", "mine");
              t.commit();
          }},
-        {"a read with a value", [] { return database::conn().read("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+        {"a read with a value",
+         [] { return database::conn().read("select name from schema_probe where amount > ? ORDER BY srno", 0); },
          [] { database::conn().exec("insert into schema_probe(name) values(?)", "mine"); }},
-        {"a long read", [] { return database::conn().read_long("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+        {"a long read",
+         [] { return database::conn().read_long("select name from schema_probe where amount > ? ORDER BY srno", 0); },
          [] {
              db::Transaction t(database::conn());
              database::conn().execute("delete from schema_probe where name = 'mine'");
@@ -506,7 +514,8 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
         std::string got;
         for (int run = 0; run < 3; ++run) {
             for (int i = run == 0 ? 1 : 3 + run; i <= 3 + run; ++i)
-                database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
+                database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                                      std::string(1, 'n').append(std::to_string(i)), i);
             auto rs = database::conn().query_first(c.sql, c.values);
             got += std::string(run ? "|" : "") + (rs.eof() ? "" : rs.field(std::size_t(0)).text());
             if (!rs.eof()) {
@@ -525,7 +534,9 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
 // value longer than a column's buffer comes back whole.
 TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
     connect();
-    for (int i = 1; i <= 6; ++i) database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
+    for (int i = 1; i <= 6; ++i)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     const std::string plain = "select name from schema_probe ORDER BY srno";
     const std::string with_param = "select name from schema_probe where amount > ? ORDER BY srno";
     auto names = [](db::Recordset rs, int at_most) {
@@ -544,7 +555,8 @@ TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
         {true, 99, "n1n2n3n4n5n6"},
     };
     for (const Step& s : steps) {
-        const std::string got = s.param ? names(database::conn().read(with_param, 0), s.read) : names(database::conn().read(plain), s.read);
+        const std::string got =
+            s.param ? names(database::conn().read(with_param, 0), s.read) : names(database::conn().read(plain), s.read);
         EXPECT_EQ(got, s.first) << (s.param ? "with a parameter, " : "without, ") << s.read << " rows read";
     }
     // the same read twice at once, the inner one in the outer's loop
@@ -594,7 +606,8 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
     connect();
     const std::string names[] = {"O'Brien", "it''s", "a?b", "-- not a comment", "plain", "", "x\\y"};
     int i = 0;
-    for (const std::string& n : names) database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", n, 1.5 * i++);
+    for (const std::string& n : names)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", n, 1.5 * i++);
     database::conn().exec("insert into schema_probe(name, amount) values(NULL, 3)");
     struct Case {
         const char* sql;
@@ -632,7 +645,8 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
         EXPECT_EQ(rows(database::conn().query_long(c.sql, c.p)), bound) << "again: " << c.sql;
     }
     // the same rows as bound values give, and not nothing
-    EXPECT_EQ(rows(database::conn().read_long("select name from schema_probe where name = ?", "O'Brien")), "O'Brien|\n");
+    EXPECT_EQ(rows(database::conn().read_long("select name from schema_probe where name = ?", "O'Brien")),
+              "O'Brien|\n");
     EXPECT_EQ(rows(database::conn().read_long("select count(*) from schema_probe where amount >= ?", 3.0)), "6|\n");
 }
 
@@ -845,8 +859,9 @@ TEST_F(Data, TheEnginesTemporaryFilesStayInMemoryAtEveryOpen) {
         database::conn().close();
     }
     connect();
-    database::conn().exec("INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
+    database::conn().exec(
+        "INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
     const int before = open_temporary_files();
     db::Transaction t(database::conn());
     database::conn().exec("UPDATE schema_probe SET name = upper(name), amount = amount + ? WHERE srno > ?", 1, 0);

@@ -87,7 +87,8 @@ TEST_F(Data, ASaveIntoAFileThatIsNotTheShopsAnyMoreIsRefused) {
         c.replace();
         EXPECT_EQ(fault_of([] { save("refused"); }), kReplaced);
         EXPECT_FALSE(database::conn().in_transaction());
-        EXPECT_EQ(fault_of([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), kReplaced);
+        EXPECT_EQ(fault_of([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }),
+                  kReplaced);
         EXPECT_EQ(fault_of([] { save("refused again"); }), kReplaced);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe WHERE name LIKE 'refused%'"), "0");
         database::conn().close();
@@ -118,7 +119,8 @@ TEST_F(Data, AWriteTheDiskRefusesIsSaidAndTheSameSaveStoresItOnceAfter) {
         disk.refuse(how);
         EXPECT_EQ(fault_of([] { save("first"); }), refused);
         EXPECT_FALSE(database::conn().in_transaction());
-        EXPECT_EQ(fault_of([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), refused);
+        EXPECT_EQ(fault_of([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }),
+                  refused);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
         disk.take_writes();
         EXPECT_EQ(fault_of([] { save("first"); }), "none");
@@ -171,7 +173,8 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
         database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "first");
         {
             testing_support::FailingDriver driver;
-            lost = fault_of([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
+            lost = fault_of(
+                [] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
         }
         EXPECT_EQ(lost.rfind(std::to_string(rt::ErrProviderFailure) +
                                  " The connection to the shop's database was lost and could not be made again: "
@@ -213,7 +216,8 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
         {"a row of a read",
          [] {
              // (without values the driver steps through the rows as they are read)
-             db::Recordset rs = database::conn().read("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)");
+             db::Recordset rs =
+                 database::conn().read("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)");
              rs.move_next();
          },
          std::to_string(rt::ErrDbCommand) + " [SQLite]integer overflow (1)"},

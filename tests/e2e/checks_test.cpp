@@ -51,14 +51,15 @@ protected:
     // item, a stock row holding nothing; a non-inventory item (code 1 to
     // 100) as the settings save it, in the non-inventory list as well.
     void item(const std::string& code, const std::string& name) {
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)",
+                              code, name);
         if (rt::val(code) > 100)
             database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, '0', '0', 0, 0)",
                         code, name);
         else
-            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)", code,
-                        name);
+            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)",
+                                  code, name);
     }
 
     void purchase(const std::string& number, const std::string& supplier, const rt::Time& at,
@@ -87,9 +88,11 @@ protected:
         d.date = day_;
         d.time = at;
         // the tax in force is the shop's, read by the posting
-        if (!(sale_posting::tax_in_force(database::conn()).rate == cur(tax_rate) && sale_posting::tax_in_force(database::conn()).on_top))
-            database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
-                        tax_rate);
+        if (!(sale_posting::tax_in_force(database::conn()).rate == cur(tax_rate) &&
+              sale_posting::tax_in_force(database::conn()).on_top))
+            database::conn().exec(
+                "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                tax_rate);
         db::Transaction tx(database::conn());
         sale_posting::post_sale(database::conn(), d);
         tx.commit();
@@ -125,7 +128,8 @@ protected:
     //   oil  00102: +8 @100 (P 00002), -3, -1, -2 back            -> 2
     void small_shop() {
         database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme'), ('00002', 'Bolt')");
+        database::conn().exec(
+            "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme'), ('00002', 'Bolt')");
         item("00101", "Rice 5kg");
         item("00102", "Oil 1l");
         item("5", "Carrier bag");

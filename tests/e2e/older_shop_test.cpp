@@ -72,7 +72,8 @@ protected:
     static std::string sell_one() {
         if (!database::conn().is_open()) db_connect();
         database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('00101', 'Rice', 0, 0)");
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('00101', 'Rice', 0, 0)");
         database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES ('00101', 'Rice', '0', '0', 0, 0)");
         posting::PurchaseHeader p;
@@ -180,7 +181,7 @@ TEST_F(OlderShop, AnUpgradeThatFailsEndsTheStartPlainlyAndChangesNothing) {
     ASSERT_EQ(boxes().size(), 1u);
     const std::string text = boxes()[0].text;
     for (const std::string& piece : {"could not be brought from version 10 to " + std::to_string(newest_ + 1), bad,
-                                    std::string("Nothing in it was changed")})
+                                     std::string("Nothing in it was changed")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
     EXPECT_EQ(db::schema_version(db_file_), 10);
     EXPECT_THROW(db::exec_file_sql(db_file_, "SELECT * FROM save_turn"), rt::Error);  // 011's table

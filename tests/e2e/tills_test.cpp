@@ -58,7 +58,8 @@ protected:
     }
 
     void item(const std::string& code, const std::string& name) {
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)",
+                              code, name);
         database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES (?, ?, '0', '0', 0, 0)",
                     code, name);
@@ -181,18 +182,21 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
                               "new_custem1", "supplier1"})
             database::conn().execute(std::string("DELETE FROM ") + t);
         if (*c.stored)
-            database::conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind), c.stored);
+            database::conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind),
+                                  c.stored);
         if (*c.by_row) database::conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
         db::Transaction t(database::conn());
         doc_number::wait_turn(database::conn());
-        EXPECT_EQ(doc_number::take(database::conn(), c.kind, c.pending), c.taken) << doc_number::kind_name(c.kind) << " " << c.pending;
+        EXPECT_EQ(doc_number::take(database::conn(), c.kind, c.pending), c.taken)
+            << doc_number::kind_name(c.kind) << " " << c.pending;
         t.commit();
         EXPECT_EQ(value(std::string("SELECT count(*) FROM doc_number WHERE kind = '") + doc_number::kind_name(c.kind) +
                         "' AND number = '" + c.taken + "'"),
                   "1");
     }
     EXPECT_EQ(doc_number::saved_as(doc_number::Kind::SalesInvoice, "00006", "00007"), "Saved as invoice 00007");
-    EXPECT_EQ(doc_number::saved_as(doc_number::Kind::PurchaseReturn, "00002", "00003"), "Saved as purchase return 00003");
+    EXPECT_EQ(doc_number::saved_as(doc_number::Kind::PurchaseReturn, "00002", "00003"),
+              "Saved as purchase return 00003");
     EXPECT_EQ(doc_number::saved_as(doc_number::Kind::SalesInvoice, "00007", "00007"), "");
 }
 
@@ -303,7 +307,8 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     purchase(database::conn(), "00001", "00101", "5");
     // a non-inventory item, as its settings tab saves it
     database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
     auto hold = [&](const std::string& till, const std::string& code) {
         database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
                     "VALUES ('00001', ?, '1', ?, 'Admin')",
@@ -313,7 +318,8 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     hold("till-b", "00102");
     hold("till-a", "45");
     database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
-    sale_posting::claim_unowned_held(database::conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
+    sale_posting::claim_unowned_held(database::conn(), "till-b",
+                                     "Clerk");  // held before the shop had tills: the first till to look
     sale_posting::claim_unowned_held(database::conn(), "till-a", "Admin");  // nothing left to claim
     std::vector<std::int64_t> rows;
     Strings codes;

@@ -50,8 +50,10 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes") {
-        if (!print.empty()) database::conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
-        if (!edit.empty()) database::conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
+        if (!print.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
+        if (!edit.empty())
+            database::conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
@@ -68,9 +70,10 @@ protected:
                         code, name, qty, lock, sell);
     }
     void purchase(const std::string& no, const std::string& code, const std::string& cost, const std::string& date) {
-        database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "[date], [time]) VALUES (?, '0001', ?, ?, 1, 0, ?, '10:00:00')",
-                    no, code, cost, date);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "[date], [time]) VALUES (?, '0001', ?, ?, 1, 0, ?, '10:00:00')",
+            no, code, cost, date);
     }
     void batch(const std::string& code, const std::string& qty, const std::string& cost, const std::string& sell) {
         database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
@@ -140,7 +143,8 @@ TEST_F(Inventory, FiguresFollowTheShopsRules) {
     connect();
     item("00101", "Soap", "3", "12.5", "5");
     database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00101', 'Soap', 99)");
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock) VALUES ('1E3', 'Lamp', 7, 2, 0)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock) VALUES ('1E3', 'Lamp', 7, 2, 0)");
     database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('1e3', 'Lamp', 2)");
     item("00103", "Tea", "1");
     database::conn().exec("DELETE FROM stock1 WHERE Item_code = '00103'");

@@ -43,7 +43,8 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& rroi = "1 - Yes") {
-        database::conn().exec("INSERT INTO pre_print (srno, username, rroi, ri, rit) VALUES (1, 'Admin', ?, '1', '1')", rroi);
+        database::conn().exec("INSERT INTO pre_print (srno, username, rroi, ri, rit) VALUES (1, 'Admin', ?, '1', '1')",
+                              rroi);
         database::conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', '1')");
         frmmen().Show();
         testing_support::start_session("Admin");
@@ -51,9 +52,10 @@ protected:
     }
     void item(const std::string& code, const std::string& name, const std::string& qty, const std::string& rol,
               const std::string& roq = "10", const std::string& cost = "4") {
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
-                    "VALUES (?, ?, 10, ?, ?, ?, '0')",
-                    code, name, rol, roq, cost);
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
+            "VALUES (?, ?, 10, ?, ?, ?, '0')",
+            code, name, rol, roq, cost);
         database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES (?, ?, ?, '0', 10, ?)",
                     code, name, qty, cost);
@@ -66,15 +68,17 @@ protected:
     void purchase(const std::string& no, const std::string& supp, const std::string& code, const std::string& qty,
                   const std::string& cost, const std::string& date, const std::string& time = "09:00:00",
                   const std::string& sih = "0") {
-        database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "sih, avg, [date], [time]) VALUES (?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
-                    no, supp, code, cost, qty, sih, date, time);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "sih, avg, [date], [time]) VALUES (?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
+            no, supp, code, cost, qty, sih, date, time);
     }
     void sale(const std::string& no, const std::string& code, const std::string& qty, const std::string& date,
               const std::string& time, const std::string& sih) {
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
-                    "sih, avg_cost, [date], [time]) VALUES (?, '00001', ?, 1, ?, 0, ?, 0, ?, ?)",
-                    no, code, qty, sih, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
+            "sih, avg_cost, [date], [time]) VALUES (?, '00001', ?, 1, ?, 0, ?, 0, ?, ?)",
+            no, code, qty, sih, date, time);
     }
     static Strings row(ui::ListView& lv, int i, int columns) {
         Strings out{lv.Item(i).Text()};

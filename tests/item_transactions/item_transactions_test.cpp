@@ -32,7 +32,9 @@ protected:
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
         database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
         database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('00101', 'Soap', '0')");
-        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, '0', 0, 0)");
+        database::conn().exec(
+            "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, "
+            "'0', 0, 0)");
         rt::set_clock(rt::DateTime{D(2024, 3, 31), {10, 30, 0}});
     }
     void TearDown() override {
@@ -42,34 +44,39 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& rit = "1 - Yes") {
-        if (!rit.empty()) database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
+        if (!rit.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
     }
     void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& cost,
                   const std::string& qty, const std::string& sih, const std::string& avg, const std::string& item = "00101") {
-        database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
-                    "avg, [date], [time]) VALUES (?, '0001', ?, ?, ?, 0, ?, ?, ?, ?)",
-                    no, item, cost, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
+            "avg, [date], [time]) VALUES (?, '0001', ?, ?, ?, 0, ?, ?, ?, ?)",
+            no, item, cost, qty, sih, avg, date, time);
     }
     void pur_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                     const std::string& qty, const std::string& sih, const std::string& avg) {
-        database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
-                    "sih, avg, [date], [time]) VALUES (?, '00101', ?, ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
+            "sih, avg, [date], [time]) VALUES (?, '00101', ?, ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, qty, sih, avg, date, time);
     }
     void sale(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
               const std::string& qty, const std::string& sih, const std::string& avg) {
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
-                    "avg_cost, [date], [time]) VALUES (?, '00001', '00101', ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
+            "avg_cost, [date], [time]) VALUES (?, '00001', '00101', ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, sih, avg, date, time);
     }
     void sale_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                      const std::string& qty, const std::string& sih, const std::string& avg) {
-        database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
-                    "[date], [time]) VALUES (?, '00101', ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
+            "[date], [time]) VALUES (?, '00101', ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, sih, avg, date, time);
     }
     // A typical month: one of each kind, out of table order in time.
     void month() {
@@ -246,7 +253,8 @@ TEST_F(ItemTrans, PrintRightAndTheStaleList) {
         frmitem_trance_report().Unload();  // f the first time round, then g of the last round
         settle();
         database::conn().exec("DELETE FROM pre_print");
-        if (!c.rit.empty()) database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
+        if (!c.rit.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
         boxes().clear();
         auto& g = frmitem_trance_report();
         g.Show();

@@ -178,7 +178,8 @@ TEST_F(DocNumberDb, AnEmptyStartGivesTheKindsDefault) {
                               "new_item1", "new_custem1", "supplier1"})
             database::conn().execute(std::string("DELETE FROM ") + t);
         database::conn().execute(row);
-        for (const Case& c : cases) EXPECT_EQ(doc_number::next_number(database::conn(), c.kind), c.first) << doc_number::kind_name(c.kind);
+        for (const Case& c : cases)
+            EXPECT_EQ(doc_number::next_number(database::conn(), c.kind), c.first) << doc_number::kind_name(c.kind);
         for (const Case& c : cases) {
             database::conn().execute(c.stored);
             EXPECT_EQ(doc_number::next_number(database::conn(), c.kind), c.next) << doc_number::kind_name(c.kind);
@@ -211,7 +212,8 @@ TEST_F(DocNumberDb, EachKindReadsItsOwnTableAndForm) {
     EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Purchase), "00100");
     EXPECT_EQ(doc_number::next_number(database::conn(), Kind::PurchaseReturn), "100");
     EXPECT_EQ(doc_number::next_number(database::conn(), Kind::SalesReturn), "0100");
-    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Customer), "1000");  // a master code outgrows its width bare
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Customer),
+              "1000");  // a master code outgrows its width bare
     EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Supplier), "00042");
 }
 

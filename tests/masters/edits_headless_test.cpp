@@ -36,12 +36,13 @@ protected:
     // An item master row; a stock item (code above 100) with its stock row,
     // a non-inventory code with its non_item row.
     void item(const std::string& code, const std::string& name, const std::string& sell, bool stock_row = true) {
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
-                    "VALUES (?, ?, ?, 5, 10, 4, '0')",
-                    code, name, sell);
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
+            "VALUES (?, ?, ?, 5, 10, 4, '0')",
+            code, name, sell);
         if (std::stoi(code) <= 100)
-            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)", code,
-                        name, sell);
+            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)",
+                                  code, name, sell);
         else if (stock_row)
             database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, 3, '0', ?, 4)",
@@ -81,7 +82,8 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
         // a non-inventory code: the row the counter sells it from follows
         {"5", "Paper Bag", "2.25", "0", "Paper Bag/2.25/0/0 | - | Paper Bag/2.25"},
     };
-    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
+    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", "80", "5"}},
+                                                               {"5", {"Bag", "2", "5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         master_edit::save_item_changes(database::conn(), {},
@@ -124,13 +126,20 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
-        {"a listed item", {{"00101", "0", true}, {"00103", "0", true}},
-         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, refusal::RefusalKind::Missing,
+        {"a listed item",
+         {{"00101", "0", true}, {"00103", "0", true}},
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")},
+         refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
-        {"the edited item", {{"00101", "0", true}}, master_edit::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
-         refusal::RefusalKind::Missing, "Item 00103 is not in the item list"},
-        {"an edit without a name", {{"00101", "0", true}},
-         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, refusal::RefusalKind::Invalid,
+        {"the edited item",
+         {{"00101", "0", true}},
+         master_edit::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
+         refusal::RefusalKind::Missing,
+         "Item 00103 is not in the item list"},
+        {"an edit without a name",
+         {{"00101", "0", true}},
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")},
+         refusal::RefusalKind::Invalid,
          "Item 00102 needs a name: nothing was saved"},
     };
     for (const Case& c : cases) {
@@ -172,11 +181,13 @@ const PartyTable party_tables[] = {
 TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
+        for (const char* code : {"00001", "00002", "00003"})
+            database::conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
         master_edit::save_party_changes(
             database::conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
-            master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
+            master_edit::PartyEdit{
+                "00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
@@ -191,11 +202,13 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
     Till other;
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
-        database::conn().exec(std::string(t.party == named_rows::Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
-                    " SET chack = '1'");
+        for (const char* code : {"00001", "00002", "00003"})
+            database::conn().exec(t.insert, code, std::string("P") + code);
+        database::conn().exec(
+            std::string(t.party == named_rows::Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
+            " SET chack = '1'");
         other.c.exec(t.party == named_rows::Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
-                                                : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
+                                                            : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
         const Strings before = column(t.rows);
         struct Case {
             std::vector<Lock> locks;
@@ -203,11 +216,13 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
             std::string words;
         } cases[] = {
             {{{"00002", "1", false}, {"00003", "1", false}}, std::nullopt, t.gone},
-            {{{"00002", "1", false}}, master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
+            {{{"00002", "1", false}},
+             master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
              t.gone},
             {{{"00002", "1", false}},
              master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
-             std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
+             std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") +
+                 " 00002 needs a name: nothing was saved"},
         };
         for (const Case& c : cases) {
             try {
@@ -337,8 +352,10 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            database::conn().exec(std::string("DELETE FROM ") + (t.party == named_rows::Party::Customer ? "new_custem1" : "supplier1"));
-            for (const char* code : {"00001", "00002", "00003"}) database::conn().exec(t.insert, code, std::string("P") + code);
+            database::conn().exec(std::string("DELETE FROM ") +
+                                  (t.party == named_rows::Party::Customer ? "new_custem1" : "supplier1"));
+            for (const char* code : {"00001", "00002", "00003"})
+                database::conn().exec(t.insert, code, std::string("P") + code);
             master_edit::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
             try {
                 master_edit::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
@@ -360,8 +377,9 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
     item("00101", "Soap", "12.5");
     item("00102", "Rice", "120");
     item("00103", "Tea", "9");
-    database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
-                "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
+    database::conn().exec(
+        "INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
+        "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
     database::conn().exec("CREATE TABLE written (what TEXT)");
     const struct {
         const char* table;
@@ -374,15 +392,17 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
     };
     for (const auto& w : watched)
         database::conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
-                    " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
+                              " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
     // the list as read: every box as it was but Soap's, ticked; Rice's name changed
-    master_edit::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
-                               master_edit::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
+    master_edit::save_item_changes(
+        database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
+        master_edit::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
     EXPECT_EQ(column("select what from written order by rowid"),
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
     database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
-    master_edit::save_party_changes(database::conn(), named_rows::Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    master_edit::save_party_changes(database::conn(), named_rows::Party::Customer,
+                                    {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 

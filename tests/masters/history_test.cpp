@@ -23,9 +23,10 @@ protected:
         print_right("1 - Yes");
         database::conn().exec("INSERT INTO setting_genaral (line1, line2) VALUES ('Thanks', '')");
         for (auto [code, name] : {std::pair{"00001", "Cash"}, {"00042", "Ann"}})
-            database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                        "VALUES ('1', ?, ?, '', '', '', 0)",
-                        code, name);
+            database::conn().exec(
+                "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                "VALUES ('1', ?, ?, '', '', '', 0)",
+                code, name);
         login();
     }
     void print_right(const std::string& se) {
@@ -41,10 +42,11 @@ protected:
         const int n = std::atoi(report.c_str());
         const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
         const int gross = tax ? 110 : 100, less = discount ? 5 : 0;
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, amount, gross_sell, tex_amount, "
-                    "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
-                    "VALUES (?, ?, '00101', 1, 100, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    number, customer, gross, tax ? 10 : 0, less, gross - less, report, wfrom, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, amount, gross_sell, tex_amount, "
+            "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
+            "VALUES (?, ?, '00101', 1, 100, ?, ?, ?, ?, ?, ?, ?, ?)",
+            number, customer, gross, tax ? 10 : 0, less, gross - less, report, wfrom, date, time);
     }
     void return_line(const std::string& number, const std::string& invoice, const std::string& net) {
         database::conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "

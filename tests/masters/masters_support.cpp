@@ -51,8 +51,9 @@ void MastersTest::add_item(const std::string& code, const std::string& name) {
     database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES (?, ?, 1, 2, 3, '0', 4)",
                 code, name);
-    database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, 0, '0', 4, 3)",
-                code, name);
+    database::conn().exec(
+        "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, 0, '0', 4, 3)",
+        code, name);
 }
 
 std::vector<std::string> MastersTest::box_list() {

@@ -33,9 +33,10 @@ protected:
         return f;
     }
     void add_customer(const std::string& code, const std::string& name, const std::string& address = "") {
-        database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES ('1', ?, ?, ?, '', '', 0)",
-                    code, name, address);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES ('1', ?, ?, ?, '', '', 0)",
+            code, name, address);
     }
     void add_supplier(const std::string& code, const std::string& name, const std::string& address = "") {
         database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
@@ -198,7 +199,7 @@ TEST_F(PartyEntryTest, BatchesAreWrittenInListOrderOrNotAtAll) {
         for (const char* n : {"One", "Two", "Three"}) enter_party(f, name, tel, n);
         // A failure forced on the third row leaves none written.
         database::conn().execute("CREATE TRIGGER fail_third BEFORE INSERT ON " + table + " WHEN NEW." + code +
-                       " = '00003' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                                 " = '00003' BEGIN SELECT RAISE(ABORT, 'refused'); END");
         answers({ui::Ok});
         click(save);
         EXPECT_EQ(count(table), 0) << table;

@@ -133,7 +133,8 @@ protected:
         starts("00101", "00001");
         // the newest stored codes: item 00105, customer and supplier 00008
         add_item("00105", "Old item");
-        database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
         database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00008', 'Old supplier')");
     }
 
@@ -156,7 +157,9 @@ protected:
         return out;
     }
     // What the other till's window proposes now.
-    static std::string other_proposes(Till& b, doc_number::Kind kind) { return master_posting::proposal(b.c, kind, {}); }
+    static std::string other_proposes(Till& b, doc_number::Kind kind) {
+        return master_posting::proposal(b.c, kind, {});
+    }
 
     static std::string plus(const std::string& code, int n) {
         std::string c = code;
@@ -215,9 +218,9 @@ TEST_F(TwoTills, TheFirstSaveKeepsItsCodeAndTheWindowProposesAgainWhenComeBackTo
             saved = master_posting::save_items(b.c, {{p, "Till B row", "0", "0", "1.00", "2.00"}}, stamp);
         else
             saved = master_posting::save_parties(b.c, w.kind, {{p, "Till B row", "", "", ""}}, stamp);
-        EXPECT_EQ(master_posting::moved_codes(w.kind, saved), "Till B row saved as " + std::string(doc_number::kind_name(w.kind)) +
-                                                           " " + plus(p, 1) + ": " + p +
-                                                           " was taken at another till")
+        EXPECT_EQ(master_posting::moved_codes(w.kind, saved), "Till B row saved as " +
+                                                                  std::string(doc_number::kind_name(w.kind)) + " " +
+                                                                  plus(p, 1) + ": " + p + " was taken at another till")
             << w.label;
         EXPECT_EQ(stored(w), (Strings{p + "|Till A row", plus(p, 1) + "|Till B row"})) << w.label;
 

@@ -89,8 +89,8 @@ public:
         shop::reread_shop();
     }
     void supplier(const std::string& code, const std::string& name) {
-        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code,
-                    name);
+        database::conn().exec(
+            "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code, name);
     }
 
 protected:

@@ -43,7 +43,8 @@ protected:
     void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes",
                const std::string& column = "rc") {
         if (!print.empty())
-            database::conn().exec("INSERT INTO pre_print (srno, username, " + column + ") VALUES (1, 'Admin', ?)", print);
+            database::conn().exec("INSERT INTO pre_print (srno, username, " + column + ") VALUES (1, 'Admin', ?)",
+                                  print);
         if (!edit.empty())
             database::conn().exec("INSERT INTO pre_edit (srno, username, " + column + ") VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
@@ -51,9 +52,10 @@ protected:
         settle();
     }
     void customer(const std::string& code, const std::string& name, const std::string& flag = "0") {
-        database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES (?, ?, ?, 'Main St', 'Town', '0771', ?)",
-                    code, code, name, flag);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES (?, ?, ?, 'Main St', 'Town', '0771', ?)",
+            code, code, name, flag);
     }
     void supplier(const std::string& code, const std::string& name, const std::string& flag = "0") {
         database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
@@ -62,15 +64,17 @@ protected:
     }
     // One invoice line; every line of an invoice repeats its net amount.
     void sale(const std::string& number, const std::string& cust, const std::string& date, const std::string& net) {
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
-                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
-                    number, cust, net, date);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
+            "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+            number, cust, net, date);
     }
     void purchase(const std::string& number, const std::string& supp, const std::string& date,
                   const std::string& total) {
-        database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
-                    number, supp, total, date);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+            number, supp, total, date);
     }
     static std::vector<std::string> row(ui::ListView& lv, int i) {
         std::vector<std::string> out{lv.Item(i).Text()};
@@ -346,7 +350,8 @@ TEST_F(PartyTest, RightsFailClosed) {
     }
     // the newest row decides
     database::conn().exec("DELETE FROM pre_print");
-    database::conn().exec("INSERT INTO pre_print (srno, username, rc) VALUES (1, 'Admin', '2 - No'), (2, 'Admin', '1 - Yes')");
+    database::conn().exec(
+        "INSERT INTO pre_print (srno, username, rc) VALUES (1, 'Admin', '2 - No'), (2, 'Admin', '1 - Yes')");
     EXPECT_TRUE(frmCustomers_Report().cmdprint.Enabled());
 }
 

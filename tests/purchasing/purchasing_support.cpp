@@ -26,8 +26,10 @@ void PurchasingTest::TearDown() {
 void PurchasingTest::rights(const std::string& pur, const std::string& print, const std::string& purr,
                             const std::string& pr) {
     const long long srno = std::stoll(value("select count(*) from pre_dis")) + 1;
-    database::conn().exec("INSERT INTO pre_dis (Srno, username, pur, purr) VALUES (?, ?, ?, ?)", srno, user_, pur, purr);
-    database::conn().exec("INSERT INTO pre_print (srno, username, pur, pr) VALUES (?, ?, ?, ?)", srno, user_, print, pr);
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, pur, purr) VALUES (?, ?, ?, ?)", srno, user_, pur,
+                          purr);
+    database::conn().exec("INSERT INTO pre_print (srno, username, pur, pr) VALUES (?, ?, ?, ?)", srno, user_, print,
+                          pr);
 }
 
 void PurchasingTest::numbers(const std::string& purchase_start, const std::string& return_start) {
@@ -44,17 +46,18 @@ void PurchasingTest::letters() {
 
 void PurchasingTest::supplier(const std::string& code, const std::string& name, const std::string& address,
                               const std::string& city) {
-    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, ?, ?)", code, name,
-                address, city);
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, ?, ?)",
+                          code, name, address, city);
 }
 
 void PurchasingTest::item(const std::string& code, const std::string& name, const std::string& qty,
                           const std::string& cost, const std::string& sell) {
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)", code, name,
-                cost, sell);
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)", code,
+                          name, cost, sell);
     if (std::stod(code) > 100)
-        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, ?, ?)",
-                    code, name, qty, sell, cost);
+        database::conn().exec(
+            "INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, ?, ?)", code, name,
+            qty, sell, cost);
 }
 
 void PurchasingTest::batch(const std::string& purchase, const std::string& code, const std::string& qty,

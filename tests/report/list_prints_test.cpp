@@ -307,7 +307,8 @@ TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
 // A receipt names a non-inventory line as the cart did, from its own table,
 // also when the item master has no row of it; stock lines keep their names.
 TEST_F(ListPrints, AReceiptNamesANonInventoryLineAsTheCartDid) {
-    database::conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('7', 'Gift Wrap', 1, 5)");
+    database::conn().execute(
+        "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('7', 'Gift Wrap', 1, 5)");
     database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Basmati Rice 5kg')");
     database::conn().execute(
         "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, net_sale_amount, "
@@ -376,7 +377,8 @@ protected:
     }
     bool figure_column(const std::string& table, const std::string& col) {
         const std::string type =
-            database::conn().scalar("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, col)
+            database::conn()
+                .scalar("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, col)
                 .text_or();
         return type == "NUMERIC" || type == "INTEGER" || type == "REAL" || type == "MONEY";
     }

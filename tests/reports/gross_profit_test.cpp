@@ -31,13 +31,15 @@ protected:
     // One invoice line with the invoice's totals.
     void line(const std::string& no, const std::string& date, const std::string& total, const std::string& discount,
               const std::string& customer = "001") {
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-                    "tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
-                    "VALUES (?, ?, '101', 1, 0, ?, ?, 5, ?, ?, ?, '10:00:00', '1', 'sales1_print')",
-                    no, customer, total, discount, total, total, date);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+            "tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
+            "VALUES (?, ?, '101', 1, 0, ?, ?, 5, ?, ?, ?, '10:00:00', '1', 'sales1_print')",
+            no, customer, total, discount, total, total, date);
     }
     void cost(const std::string& no, const std::string& value) {
-        database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?, ?, 0, 0)", no, value);
+        database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?, ?, 0, 0)", no,
+                              value);
     }
     void returned_cost(const std::string& no, const std::string& value) {
         database::conn().exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
@@ -174,8 +176,9 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWith
     EXPECT_EQ(f.labGrossFrofit.Caption(), "60.00");
     ASSERT_TRUE(f.cmdprint.Enabled());
     database::conn().exec("CREATE TEMP TABLE seen (inv, cust, total)");
-    database::conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
-                "(old.Invoice, old.Customer, old.Total_Amount); END");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.Invoice, old.Customer, old.Total_Amount); END");
     click(f.cmdprint);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
@@ -290,8 +293,9 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     line("00002", "2026/12/04", "1250", "0", "002");
     cost("00002", "2484.50");
     database::conn().exec("CREATE TEMP TABLE seen (srno, inv, cust, d, total, profit)");
-    database::conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
-                "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
     auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     click(f.cmdprint);

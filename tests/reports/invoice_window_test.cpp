@@ -617,11 +617,12 @@ TEST_F(InvoiceList, AnInvoiceWithAFigureNoListCanUseIsListedAndTheTotalsSaySo) {
 TEST_F(InvoiceList, ALongListLoadsWithItsFirstRowsAndReadsWholeWhenAsked) {
     print_right("Admin", "rsel", "1 - Yes");
     rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 5, 0}});
-    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
-                "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
-                "SELECT printf('%05d', i), CASE i % 2 WHEN 1 THEN 'C1' ELSE 'C2' END, '00101', 1, 10, i, 0, i, 0, "
-                "i, 1, 5, 5, '2024/03/18', '10:15:00' FROM n");
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+        "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
+        "SELECT printf('%05d', i), CASE i % 2 WHEN 1 THEN 'C1' ELSE 'C2' END, '00101', 1, 10, i, 0, i, 0, "
+        "i, 1, 5, 5, '2024/03/18', '10:15:00' FROM n");
     add(doclist::sales_returns(), Line{.number = "R1", .party = "C2", .amount = "20", .qty = "2", .link = "02500"});
     const struct {
         const char* asks;

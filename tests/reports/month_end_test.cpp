@@ -319,8 +319,9 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
     f.Show();
     // what the table holds while the report reads it
     database::conn().exec("CREATE TEMP TABLE seen (srno, d, sales, purchase, invoices, scv)");
-    database::conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
-                "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
+        "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
     click(f.cmdprint);
     EXPECT_EQ(f.crmonth.report_file, "D:\\tavrin\\Report\\month_report.rpt");
     EXPECT_EQ(f.crmonth.formulas.items(), (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'",

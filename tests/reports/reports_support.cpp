@@ -64,41 +64,46 @@ void ReportsTest::sale(const std::string& no, const std::string& date, const std
                        const std::string& qty, const std::string& net, const std::string& tax,
                        const std::string& discount, const std::string& item, const std::string& rate,
                        const std::string& customer) {
-    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-                "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
-                "[time], user_name) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 0, 0, ?, 0, 0, 0, '1', 'seles', ?, ?, 'Admin')",
-                no, customer, item, qty, rate, discount, tax, net, date, time);
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
+        "[time], user_name) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 0, 0, ?, 0, 0, 0, '1', 'seles', ?, ?, 'Admin')",
+        no, customer, item, qty, rate, discount, tax, net, date, time);
 }
 
 void ReportsTest::sales_return(const std::string& no, const std::string& date, const std::string& time,
                                const std::string& qty, const std::string& net, const std::string& sold,
                                const std::string& customer) {
-    database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
-                "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
-                "VALUES (?, '101', ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, ?, ?, 'Admin')",
-                no, sold, qty, customer, net, net, date, time);
+    database::conn().exec(
+        "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
+        "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
+        "VALUES (?, '101', ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, ?, ?, 'Admin')",
+        no, sold, qty, customer, net, net, date, time);
 }
 
 void ReportsTest::purchase(const std::string& no, const std::string& date, const std::string& time,
                            const std::string& qty, const std::string& total) {
-    database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, sell_cost, "
-                "Total_amount, total_qty, sih, avg, [date], [time], [user]) "
-                "VALUES (?, '001', '101', '', ?, 0, 0, ?, 0, 0, 0, ?, ?, 'Admin')",
-                no, qty, total, date, time);
+    database::conn().exec(
+        "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, sell_cost, "
+        "Total_amount, total_qty, sih, avg, [date], [time], [user]) "
+        "VALUES (?, '001', '101', '', ?, 0, 0, ?, 0, 0, 0, ?, ?, 'Admin')",
+        no, qty, total, date, time);
 }
 
 void ReportsTest::purchase_return(const std::string& no, const std::string& date, const std::string& time,
                                   const std::string& qty, const std::string& total_qty, const std::string& net) {
-    database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], [user]) "
-                "VALUES (?, '101', '00001', ?, 0, '001', 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Admin')",
-                no, qty, net, total_qty, net, date, time);
+    database::conn().exec(
+        "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+        "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], [user]) "
+        "VALUES (?, '101', '00001', ?, 0, '001', 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Admin')",
+        no, qty, net, total_qty, net, date, time);
 }
 
 void ReportsTest::snapshot(const std::string& date, const std::string& value) {
-    database::conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-                "VALUES (?, '09:00:00', 1, 1, 1, ?)",
-                date, value);
+    database::conn().exec(
+        "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+        "VALUES (?, '09:00:00', 1, 1, 1, ?)",
+        date, value);
 }
 
 void ReportsTest::stock(const std::string& code, const std::string& qty, const std::string& cost) {

@@ -69,7 +69,8 @@ TEST_F(Screens, DISABLED_PeriodReports) {
     save(frmnonitem_report(), "frmnonitem_report.png");
     database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', ''), "
                 "('002', 'Joe''s Cafe', '1 Road')");
-    database::conn().exec("UPDATE sale_invoice SET amount = net_sale_amount + less_discount, gross_sell = net_sale_amount");
+    database::conn().exec(
+        "UPDATE sale_invoice SET amount = net_sale_amount + less_discount, gross_sell = net_sale_amount");
     database::conn().exec("UPDATE sale_invoice SET cu_code = '002' WHERE sales_invoice IN ('00002', '00013', '00016')");
     database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) SELECT sales_invoice, "
                 "round(min(net_sale_amount) * 0.7, 2), 1, 1 FROM sale_invoice GROUP BY sales_invoice");

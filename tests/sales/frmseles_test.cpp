@@ -160,11 +160,12 @@ TEST_F(SaleTest, FooterLinesGiveTheFooterCode) {
 }
 
 void hold_row(const std::string& code, const std::string& qty, const std::string& rate, const std::string& amount) {
-    database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
-                "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
-                "VALUES ('00003', '00120', 'Alice', ' 12 Main St   Town', ?, 'x', ?, ?, ?, '9.00', '9', "
-                "'260.00 ', '10', '286.00 ', '', '286.00 ')",
-                code, qty, rate, amount);
+    database::conn().exec(
+        "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
+        "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
+        "VALUES ('00003', '00120', 'Alice', ' 12 Main St   Town', ?, 'x', ?, ?, ?, '9.00', '9', "
+        "'260.00 ', '10', '286.00 ', '', '286.00 ')",
+        code, qty, rate, amount);
 }
 
 TEST_F(SaleWindow, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {

@@ -126,9 +126,11 @@ TEST_F(HeldSales, AHoldThatCannotBeWrittenWholeWritesNothing) {
     };
     const Case cases[] = {
         {"no lines", [](held_sale::HeldSale& s) { s.lines.clear(); }, "The sale has no lines: nothing was held"},
-        {"a quantity that is no figure", [](held_sale::HeldSale& s) { s.lines[1].qty = "abc"; }, "The sale is too large to be held"},
+        {"a quantity that is no figure", [](held_sale::HeldSale& s) { s.lines[1].qty = "abc"; },
+         "The sale is too large to be held"},
         {"a discount above the sale", [](held_sale::HeldSale& s) { s.discount = "300"; }, "Discount Amount Not Vailed"},
-        {"a discount that is no figure", [](held_sale::HeldSale& s) { s.discount = "5x"; }, "Discount Amount Not Vailed"},
+        {"a discount that is no figure", [](held_sale::HeldSale& s) { s.discount = "5x"; },
+         "Discount Amount Not Vailed"},
         {"a name too long for its column", [](held_sale::HeldSale& s) { s.lines[1].name = std::string(151, 'n'); }, ""},
     };
     for (const Case& c : cases) {

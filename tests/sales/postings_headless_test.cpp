@@ -100,12 +100,13 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
     const auto rate = sales_return::invoice_rate(database::conn(), "101", "00001");
     ASSERT_TRUE(rate);
     EXPECT_EQ(rate->text(), "105");  // the tax over the discount, on the one unit
-    EXPECT_EQ(sales_return::post(database::conn(), sales_return(cur("105")), {{"101", "00001", cur("1"), *rate, "", ""}}),
-              "00001");
+    EXPECT_EQ(
+        sales_return::post(database::conn(), sales_return(cur("105")), {{"101", "00001", cur("1"), *rate, "", ""}}),
+        "00001");
     EXPECT_EQ(value("SELECT Total_amount || '|' || net_amount || '|' || total_qty FROM seles_return"), "105|105|1");
 
     EXPECT_EQ(posting::post_purchase_return(database::conn(), purchase_return(cur("40")),
-                                               {{"101", "00001", cur("1"), cur("40"), "", ""}}),
+                                            {{"101", "00001", cur("1"), cur("40"), "", ""}}),
               "00001");
     EXPECT_EQ(value("SELECT total_amount || '|' || net_amount || '|' || total_qty FROM puchase_return"), "40|40|1");
 
@@ -115,7 +116,8 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
 
 // A shown figure that is not the document's own refuses it whole.
 TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
-    posting::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
+                           {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     const std::string sales_before = value("SELECT count(*) FROM sale_invoice");
     struct Case {
@@ -127,15 +129,18 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
         {"purchase", "purchase",
          [&] {
              posting::post_purchase(database::conn(), purchase(cur("79.99")),
-                                       {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+                                    {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"sale", "sale_invoice", [&] { post_sale_now(sale("110.00 ")); }},
         {"sales return", "seles_return",
-         [&] { sales_return::post(database::conn(), sales_return(cur("100")), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+         [&] {
+             sales_return::post(database::conn(), sales_return(cur("100")),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase return", "puchase_return",
          [&] {
              posting::post_purchase_return(database::conn(), purchase_return(cur("80")),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
     for (const Case& c : cases) {
@@ -153,7 +158,8 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
 // supplier, or an item, deleted after the document was made (at another
 // till, or by a repair) refuses it by name, and nothing of it is written.
 TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
-    posting::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
+                           {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     struct Case {
         const char* what;
@@ -167,24 +173,30 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
          "Customer 00001 is not in the customer list", "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
         {"sales return, customer gone", "DELETE FROM new_custem1 WHERE custem_code = '00001'",
          "Customer 00001 is not in the customer list", "seles_return",
-         [&] { sales_return::post(database::conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+         [&] {
+             sales_return::post(database::conn(), sales_return(std::nullopt),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "purchase",
          [&] {
              posting::post_purchase(database::conn(), purchase(std::nullopt),
-                                       {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+                                    {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"purchase return, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "puchase_return",
          [&] {
              posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
         {"sale, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
          "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
-        {"sales return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
-         "Item 101 is not in the item list", "seles_return",
-         [&] { sales_return::post(database::conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+        {"sales return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
+         "seles_return",
+         [&] {
+             sales_return::post(database::conn(), sales_return(std::nullopt),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase, a non-inventory item gone", "DELETE FROM new_item1 WHERE Item_code = '45'",
          "Item 45 is not in the item list", "purchase",
          [&] {
@@ -196,7 +208,7 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
          "Item 101 is not in the item list", "puchase_return",
          [&] {
              posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
     const char* const tables[] = {"sale_invoice", "seles_return", "purchase", "puchase_return", "cost_total",
@@ -256,7 +268,8 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
             d.shown_tax = shop::tax_rule(*shop::current_shop());
             EXPECT_EQ(d.shown_tax->rate, cur(c.rate));
             tax_saved(c.new_mode, c.new_rate);
-            EXPECT_EQ(shop::tax_rule(*shop::current_shop()).rate, cur(c.rate));  // the program's shop: not read again yet
+            EXPECT_EQ(shop::tax_rule(*shop::current_shop()).rate,
+                      cur(c.rate));  // the program's shop: not read again yet
             try {
                 post_sale_now(d);
                 ADD_FAILURE() << "saved";
@@ -292,7 +305,7 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
     };
     // as the window coded them with the letters of usual_shop (0 to 9: A to J)
     const std::vector<posting::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
-                                                         {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
+                                                      {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
     new_letters();
     EXPECT_EQ(posting::post_purchase(database::conn(), purchase(std::nullopt), lines), "00001");
     EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
@@ -301,7 +314,7 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
     // parked with the letters of its day, brought back after new ones
     database::conn().execute("DELETE FROM setting_Charcter WHERE [0] = 'Q'");
     posting::park_purchase(database::conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
-                              {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
+                           {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
     new_letters();
     const posting::Parked parked = posting::read_parked_purchase(database::conn(), "TILL-1");
     ASSERT_EQ(parked.lines.size(), 1u);
@@ -329,8 +342,9 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
 // count, and what the windows showed does not.
 TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
     // soap: 2 at 30 and 3 at 50 in its batches (average 42), last bought at 50
-    database::conn().execute("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
-                   "VALUES ('00090', '00001', '101', 'DA', 2, 30), ('00091', '00001', '101', 'FA', 3, 50)");
+    database::conn().execute(
+        "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
+        "VALUES ('00090', '00001', '101', 'DA', 2, 30), ('00091', '00001', '101', 'FA', 3, 50)");
     database::conn().execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                    "VALUES ('00090', '101', 2, 30, 100), ('00091', '101', 3, 50, 100)");
     // what every window showed for soap: average 42.00, last cost 50
@@ -370,7 +384,7 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
 
     // the return refilled the batch of 00091: 3@50 5@20 2@40, average 33
     posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
-                                     {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
+                                  {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
     EXPECT_EQ(value("SELECT avg || '|' || [last] FROM puchase_return"), "33|40");
 }
 
@@ -398,7 +412,8 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
     EXPECT_EQ(sales_return::post(database::conn(), h, {{"45", "00001", cur("1"), cur("5"), "", ""}}), "00001");
 
     // its item-master row back, its row in the counter's list gone
-    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Carrier Bag', 0, 5)");
+    database::conn().execute(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Carrier Bag', 0, 5)");
     database::conn().execute("DELETE FROM non_item WHERE item_code = '45'");
     struct Case {
         const char* what;
@@ -458,13 +473,14 @@ TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
         const char* words;
     };
     const Refused refused[] = {
-        {"short cash", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.cash = cur("115.99"); }, refusal::RefusalKind::CashShort,
-         "Cash Is Less Than The Net Amount"},
-        {"half a note", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.counts[0] = cur("0.5"); }, refusal::RefusalKind::Invalid,
-         "The count of 5000 is no whole number the shop can hold"},
-        {"no lines", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.lines.clear(); }, refusal::RefusalKind::Invalid,
-         "The sale has no lines: nothing was saved"},
-        {"a net shown that is not the sale's", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.shown_net = "105.00"; },
+        {"short cash", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.cash = cur("115.99"); },
+         refusal::RefusalKind::CashShort, "Cash Is Less Than The Net Amount"},
+        {"half a note", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.counts[0] = cur("0.5"); },
+         refusal::RefusalKind::Invalid, "The count of 5000 is no whole number the shop can hold"},
+        {"no lines", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.lines.clear(); },
+         refusal::RefusalKind::Invalid, "The sale has no lines: nothing was saved"},
+        {"a net shown that is not the sale's",
+         [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.shown_net = "105.00"; },
          refusal::RefusalKind::Changed,
          "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (116.00): "
          "nothing was saved; check the figures and save again."},

@@ -418,7 +418,7 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         }
         const auto stored = [&](const char* name) {
             const Strings v = column("SELECT DISTINCT " + std::string(name) +
-                                        " FROM sale_invoice WHERE sales_invoice = '" + d.number + "'");
+                                     " FROM sale_invoice WHERE sales_invoice = '" + d.number + "'");
             return v.size() == 1 ? Currency::parse(v[0]) : Currency::from_raw(-1);
         };
         const Currency total = stored("amount"), tax_amount = stored("tex_amount"), gross = stored("gross_sell"),
@@ -448,7 +448,8 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         ASSERT_EQ(printed.size(), d.lines.size()) << text;
         Currency sum;
         for (std::size_t i = 0; i < printed.size(); ++i) {
-            const auto shown = document_figures::line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
+            const auto shown =
+                document_figures::line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
             EXPECT_EQ(shown, printed[i]) << d.lines[i].qty << " x " << d.lines[i].rate;
             sum += printed[i];
         }

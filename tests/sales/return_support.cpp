@@ -39,24 +39,27 @@ void ReturnsTest::numbers(const std::string& return_start) {
 }
 
 void ReturnsTest::customer(const std::string& code, const std::string& name, const std::string& address) {
-    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, '')", code, name,
-                address);
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, '')", code,
+                          name, address);
 }
 
 void ReturnsTest::item(const std::string& code, const std::string& name, const std::string& qty) {
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code,
+                          name);
     if (std::stod(code) > 100)
-        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, 0, 0)",
-                    code, name, qty);
+        database::conn().exec(
+            "INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, 0, 0)", code, name,
+            qty);
 }
 
 void ReturnsTest::sold(const std::string& invoice, const std::string& customer, const std::string& code,
                        const std::string& qty, const std::string& rate, const std::string& amount,
                        const std::string& discount, const std::string& tax) {
-    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-                "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'sales1_print', '2026/12/01', '10:00:00')",
-                invoice, customer, code, qty, rate, amount, discount, tax, amount, amount);
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+        "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'sales1_print', '2026/12/01', '10:00:00')",
+        invoice, customer, code, qty, rate, amount, discount, tax, amount, amount);
 }
 
 void ReturnsTest::bought(const std::string& purchase, const std::string& code, const std::string& qty,
@@ -78,7 +81,8 @@ void ReturnsTest::returned_to_supplier(const std::string& purchase, const std::s
 }
 
 std::string ReturnsTest::batch(const std::string& purchase, const std::string& code) {
-    auto rs = database::conn().read("select pur_qty from stock_replas where puchase_code = ? and item_code = ?", purchase, code);
+    auto rs = database::conn().read("select pur_qty from stock_replas where puchase_code = ? and item_code = ?",
+                                    purchase, code);
     return rs.eof() ? "none" : rs.field("pur_qty").text();
 }
 

@@ -60,7 +60,8 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
         EXPECT_EQ(figures_text(*f), c.want) << c.what;
     }
     EXPECT_EQ(document_figures::line_amount(cur("1.234"), cur("2.50")), cur("3.09"));
-    EXPECT_EQ(document_figures::line_amount(cur("999999999.999"), cur("999999999.99")), std::nullopt);  // past the largest amount
+    EXPECT_EQ(document_figures::line_amount(cur("999999999.999"), cur("999999999.99")),
+              std::nullopt);  // past the largest amount
 }
 
 class SaleFiguresStored : public SaleTest {
@@ -112,8 +113,9 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     const std::string before = written();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
-                    std::string(c.stored));
+        database::conn().exec(
+            "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+            std::string(c.stored));
         const std::string words =
             std::string("The shop's tax rate in the settings (Total Tax) ") + c.words +
             ": save the tax again in the settings; no sale can be saved until then";
@@ -143,7 +145,8 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         EXPECT_FALSE(database::conn().in_transaction());
     }
     // the tax saved again as the settings store it: the same sale goes through
-    database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
+    database::conn().exec(
+        "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
     EXPECT_EQ(figures_text(sale_posting::post_sale(database::conn(), sale()).figures), "40.59|4.06|44.65|43.4");
     // as stored by this shop's own tables (a numeric total, trailing zeros)
     for (const char* stored : {"17.5", "17.5000", " 7.25 ", "300", "0"}) {

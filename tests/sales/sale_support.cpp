@@ -24,7 +24,8 @@ void SaleTest::TearDown() {
 
 void SaleTest::rights(const std::string& user, const std::string& se, const std::string& print, int srno) {
     database::conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, ?, ?)", srno, se, user);
-    if (!print.empty()) database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (?, ?, ?)", srno, print, user);
+    if (!print.empty())
+        database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (?, ?, ?)", srno, print, user);
 }
 
 void SaleTest::start_number(const std::string& start) {
@@ -35,13 +36,14 @@ void SaleTest::start_number(const std::string& start) {
 }
 
 void SaleTest::general(const std::string& sele_money, const std::string& line1, const std::string& line2) {
-    database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", sele_money, line1, line2);
+    database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", sele_money, line1,
+                          line2);
     shop::reread_shop();
 }
 
 void SaleTest::tax(const std::string& mode, const std::string& rate) {
-    database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)", mode,
-                rate);
+    database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)",
+                          mode, rate);
     shop::reread_shop();
 }
 
@@ -53,8 +55,8 @@ void SaleTest::letters() {
 
 void SaleTest::customer(const std::string& code, const std::string& name, const std::string& address,
                         const std::string& city) {
-    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, ?)", code, name,
-                address, city);
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, ?)", code,
+                          name, address, city);
 }
 
 void SaleTest::stock_item(const std::string& code, const std::string& name, const std::string& sell,
@@ -68,8 +70,8 @@ void SaleTest::stock_item(const std::string& code, const std::string& name, cons
 }
 
 void SaleTest::non_item(const std::string& code, const std::string& name, const std::string& price) {
-    database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, ?)", code, name,
-                price);
+    database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, ?)", code,
+                          name, price);
     // and its item-master row, as the settings tab writes both
     database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES (?, ?, 0, 0, 0, '0', ?)",
@@ -89,8 +91,8 @@ void SaleTest::batch(const std::string& code, const std::string& qty, const std:
 }
 
 void SaleTest::invoice_row(const std::string& number) {
-    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty) VALUES (?, '00001', '45', 1)",
-                number);
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty) VALUES (?, '00001', '45', 1)", number);
 }
 
 void SaleTest::usual_shop() {

@@ -34,7 +34,8 @@ protected:
     }
     void print_rights(const std::string& se, const std::string& sr) {
         const long long srno = std::stoll(value("select count(*) from pre_print")) + 1;
-        database::conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se, sr);
+        database::conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se,
+                              sr);
     }
     // Rows as a sale posts them: a layout with a tax part stores a tax (125
     // on top), one with a discount part a discount (50).
@@ -44,24 +45,27 @@ protected:
         const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
         const int gross = tax ? 1375 : 1250, less = discount ? 50 : 0;
         for (int i = 0; i < lines; ++i)
-            database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
-                        "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
-                        "[time]) VALUES (?, ?, '101', 1, 1250, 1250, ?, ?, ?, ?, ?, ?, ?, ?, '10:05:00')",
-                        no, customer, tax ? 125 : 0, gross, less, gross - less, lines, layout, wfrom, date);
+            database::conn().exec(
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
+                "[time]) VALUES (?, ?, '101', 1, 1250, 1250, ?, ?, ?, ?, ?, ?, ?, ?, '10:05:00')",
+                no, customer, tax ? 125 : 0, gross, less, gross - less, lines, layout, wfrom, date);
     }
     // The invoice's stored tax and discount made those of a layout's parts.
     void figures_of_layout(const std::string& no, const std::string& layout) {
         const int n = std::atoi(layout.c_str());
         const bool tax = (n - 1) & 2, discount = (n - 1) & 1;
-        database::conn().exec("UPDATE sale_invoice SET tex_amount = ?, gross_sell = ?, less_discount = ? WHERE sales_invoice = ?",
-                    tax ? 125 : 0, tax ? 1375 : 1250, discount ? 50 : 0, no);
+        database::conn().exec(
+            "UPDATE sale_invoice SET tex_amount = ?, gross_sell = ?, less_discount = ? WHERE sales_invoice = ?",
+            tax ? 125 : 0, tax ? 1375 : 1250, discount ? 50 : 0, no);
     }
     void sales_return(const std::string& no, const std::string& customer, const std::string& sold,
                       const std::string& net, const std::string& date = "2026/12/05", int lines = 1) {
         for (int i = 0; i < lines; ++i)
-            database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
-                        "net_amount, total_qty, [date], [time]) VALUES (?, '101', ?, 1, ?, ?, ?, ?, '11:00:00')",
-                        no, sold, customer, net, lines, date);
+            database::conn().exec(
+                "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                "net_amount, total_qty, [date], [time]) VALUES (?, '101', ?, 1, ?, ?, ?, ?, '11:00:00')",
+                no, sold, customer, net, lines, date);
     }
     Strings texts(ui::ListView& lv, int column = 0) {
         Strings out;

@@ -78,9 +78,10 @@ protected:
     void backup_option(const std::string& kept) {
         fs::create_directories(dir_.file("bak1"));
         fs::create_directories(dir_.file("bak2"));
-        database::conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                    "auto_time, Auto_file) VALUES (?, ?, '', '1 - Yes', ?, '', '', '', '')",
-                    dir_.file("bak1"), dir_.file("bak2"), kept);
+        database::conn().exec(
+            "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+            "auto_time, Auto_file) VALUES (?, ?, '', '1 - Yes', ?, '', '', '', '')",
+            dir_.file("bak1"), dir_.file("bak2"), kept);
     }
     Strings rows() {
         return column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || wfrom || '|' || "
@@ -208,7 +209,8 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
     // an item of the item list whose stock row is gone
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         database::conn().exec("DELETE FROM sale_invoice");
@@ -435,8 +437,8 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
     const Case cases[] = {
         {"the details", "INSERT INTO Setting_detals (Code, Name) VALUES ('1', 'Ann''s Store')",
          [](const shop::Shop& s) { return s.name; }, "Ann's Store"},
-        {"the details changed", "UPDATE Setting_detals SET Name = 'Corner Shop'", [](const shop::Shop& s) { return s.name; },
-         "Corner Shop"},
+        {"the details changed", "UPDATE Setting_detals SET Name = 'Corner Shop'",
+         [](const shop::Shop& s) { return s.name; }, "Corner Shop"},
         {"the receipt's lines", "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')",
          [](const shop::Shop& s) { return s.footer1; }, "Thanks"},
         {"the printers", "INSERT INTO setting_print (pos, report, cash) VALUES ('POS-2', '', '')",
@@ -449,7 +451,8 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
          "INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
          "VALUES ('K','L','M','N','O','P','Q','R','S','T')",
          [](const shop::Shop& s) { return s.cost_letters ? *(*s.cost_letters)[1] : std::string("none"); }, "L"},
-        {"the tax again", "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')",
+        {"the tax again",
+         "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')",
          [](const shop::Shop& s) { return s.tax_total; }, "20"},
     };
     for (const Case& c : cases) {
@@ -557,10 +560,18 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const sale_posting::SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
-                         .tag = "sales1_print",
-                         .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
-                         .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
+    const sale_posting::SaleDocument d{.number = "00001",
+                                       .customer = "00001",
+                                       .discount = "0",
+                                       .shown_net = {},
+                                       .shown_tax = {},
+                                       .layout = "16",
+                                       .tag = "sales1_print",
+                                       .user = "Admin",
+                                       .date = {2026, 12, 12},
+                                       .time = {10, 0, 0},
+                                       .lines = {{"101", "2", "100", "", ""}},
+                                       .held_rows = {}};
     {
         db::Transaction t(database::conn());
         EXPECT_EQ(sale_posting::post_sale(database::conn(), d).number, "00001");
@@ -914,8 +925,9 @@ TEST_F(SaleSave, EveryBackupFolderThatTookNoCopyIsSaidAfterEachSale) {
 // No backup folder set with the option on: the sale is saved and the line
 // says that no folder is set.
 TEST_F(SaleSave, APerInvoiceBackupWithoutAFolderSaysSo) {
-    database::conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                "auto_time, Auto_file) VALUES ('', '', '', '1 - Yes', '0', '', '', '', '')");
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES ('', '', '', '1 - Yes', '0', '', '', '', '')");
     auto& f = open_sale();
     sell("00120", "1");
     click(f.cmdsave);

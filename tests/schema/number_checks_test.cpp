@@ -81,8 +81,9 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
         database::conn().execute(insert_sql(c), {std::string("7")});
         for (const auto& v : refused) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column + " updated");
-            EXPECT_THROW(database::conn().execute(std::string("UPDATE ") + c.table + " SET " + bracket(c.column) + " = ?", {v}),
-                         rt::Error);
+            EXPECT_THROW(
+                database::conn().execute(std::string("UPDATE ") + c.table + " SET " + bracket(c.column) + " = ?", {v}),
+                rt::Error);
             EXPECT_EQ(value(std::string("SELECT ") + bracket(c.column) + " FROM " + c.table), "7");
         }
         database::conn().execute(std::string("DELETE FROM ") + c.table);
@@ -146,9 +147,11 @@ TEST_F(NumberChecks, AnUpdateIsCheckedOnlyOnTheColumnsItChanges) {
     // a document refused halfway leaves nothing of itself
     try {
         db::Transaction tr(database::conn());
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, 15)");
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, ?)",
-                    std::string(400, '9'));
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, 15)");
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, ?)",
+            std::string(400, '9'));
         tr.commit();
         ADD_FAILURE() << "the document was saved";
     } catch (const rt::Error& e) {
@@ -216,7 +219,8 @@ TEST_F(NumberChecks, TheReaderOfStoredFiguresTakesWhatTheColumnTakes) {
         const auto read = db::figure(std::string(text));
         bool taken = true;
         try {
-            database::conn().exec("INSERT INTO new_item1 (Item_code, Sell_rate) VALUES ('00101', ?)", std::string(text));
+            database::conn().exec("INSERT INTO new_item1 (Item_code, Sell_rate) VALUES ('00101', ?)",
+                                  std::string(text));
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.number, rt::ErrDbBadNumber);
             taken = false;

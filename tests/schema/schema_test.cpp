@@ -95,8 +95,8 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
 
         auto check = [&](double amount) {
             for (auto& c : t.columns) {
-                auto rs = database::conn().query("SELECT " + bracket(c.name) + ", typeof(" + bracket(c.name) + ") FROM " +
-                                       t.name);
+                auto rs = database::conn().query("SELECT " + bracket(c.name) + ", typeof(" + bracket(c.name) +
+                                                 ") FROM " + t.name);
                 ASSERT_FALSE(rs.eof()) << t.name;
                 auto v = rs.field(std::size_t(0));
                 std::string where = std::string(t.name) + "." + c.name;
@@ -208,10 +208,12 @@ TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {
     for (auto& c : cases) {
         database::conn().execute("DELETE FROM sale_invoice");
         database::conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " +
-                       db::sqlite::quote(c.shown) + ")");
-        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
+                                 db::sqlite::quote(c.shown) + ")");
+        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number)
+            << "'" << c.shown << "'";
         database::conn().execute("UPDATE sale_invoice SET amount = " + db::sqlite::quote(c.shown));
-        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
+        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number)
+            << "'" << c.shown << "'";
         EXPECT_NE(value("SELECT typeof(amount) FROM sale_invoice"), "text") << c.shown;
     }
     // Sums see the numbers.
@@ -230,7 +232,8 @@ TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {
         {"2026/02/01", "09:59:59"}, {"2026/12/01", "10:00:00"},
     };
     for (auto& r : rows_)
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, [date], [time]) VALUES ('1', ?, ?)", r[0], r[1]);
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, [date], [time]) VALUES ('1', ?, ?)", r[0],
+                              r[1]);
 
     EXPECT_EQ(rows("SELECT [date] FROM sale_invoice WHERE [date] >= '2026/01/01' AND [date] <= '2026/01/31' "
                    "ORDER BY srno"),
@@ -292,8 +295,9 @@ TEST_F(Schema, TheProgramAndItsQueriesTakeTheSameCodesForStockItems) {
         database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", c.code, "item");
         if (c.stock) stock_codes.push_back(c.code);
     }
-    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno"),
-              stock_codes);
+    EXPECT_EQ(
+        rows("SELECT Item_code FROM new_item WHERE " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno"),
+        stock_codes);
 }
 
 // Codes are text and keep their leading zeros; a comparison with a number
@@ -334,7 +338,8 @@ TEST_F(Schema, ViewsListTheirRowsOldestFirstWithoutBeingAsked) {
     EXPECT_EQ(value("SELECT custem_code FROM new_custem ORDER BY srno DESC"), "00002");
 
     for (const char* code : {"9", "3", "7"})
-        database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'n', '.50', '')", code);
+        database::conn().exec(
+            "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'n', '.50', '')", code);
     EXPECT_EQ(rows("SELECT Item_code FROM non_item1"), (std::vector<std::string>{"9", "3", "7"}));
     EXPECT_EQ(value("SELECT sell_price FROM non_item1 WHERE Item_code = '3'"), "0");
 }
@@ -404,9 +409,11 @@ TEST_F(Schema, ReorderListsStockItemsAtOrBelowTheirReorderLevel) {
         {"00150", "2", "-1"},
     };
     for (auto& i : items) {
-        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate) VALUES (?, ?, ?, '20', '.50')",
-                    i.code, std::string("item ") + i.code, i.rol);
-        if (i.qty) database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate) VALUES (?, ?, ?, '20', '.50')",
+            i.code, std::string("item ") + i.code, i.rol);
+        if (i.qty)
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
     }
     // 00102 stands at its level (listed), 00050 is no stock item
     EXPECT_EQ(rows("SELECT Item_code FROM reoder"), (std::vector<std::string>{"00101", "00102", "00103", "00150"}));
@@ -439,7 +446,8 @@ TEST_F(Schema, TooLongTextIsRefusedWithItsErrorAndWritesNothing) {
     try {
         db::Transaction tr(database::conn());
         database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', '00101')");
-        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', ?)", std::string(51, '1'));
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', ?)",
+                              std::string(51, '1'));
         tr.commit();
         FAIL() << "the long code must be refused";
     } catch (const rt::Error& e) {
@@ -451,9 +459,9 @@ TEST_F(Schema, TooLongTextIsRefusedWithItsErrorAndWritesNothing) {
 TEST_F(Schema, AnApostropheIsStoredAndFoundLikeAnyLetter) {
     const std::string name = "O'Brien's Corner";
     database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('00001', ?, ?)", name,
-                "1 King's Road");
-    database::conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " + db::sqlite::quote(name) +
-                   ")");
+                          "1 King's Road");
+    database::conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " +
+                             db::sqlite::quote(name) + ")");
     EXPECT_EQ(rows("SELECT custem_code FROM new_custem WHERE newcustem = " + db::sqlite::quote(name)),
               (std::vector<std::string>{"00001", "00002"}));
     auto rs = database::conn().read("SELECT * FROM new_custem WHERE newcustem = ? ORDER BY srno", name);

@@ -405,7 +405,8 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
 
 TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
     auto out = server::exit_backup(
-        database::conn(), {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        database::conn(),
+        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(names(bak1_ + "/202612121030"), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
     EXPECT_EQ(probe_rows(bak1_ + "/202612121030/tavrin_Data.MDF").size(), 3u);
@@ -459,8 +460,9 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
     // an offline copy whose folder cannot be finished leaves no folder
     fs::create_directory(bak2_ + "/2026-12-12-10-30-0");
     touch(bak2_ + "/2026-12-12-10-30-0/x");
-    auto out = server::exit_backup(database::conn(), {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin",
-                                            .when = {{2026, 12, 12}, {18, 2, 9}}});
+    auto out = server::exit_backup(
+        database::conn(),
+        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
     ASSERT_TRUE(out.ok());  // a free name is taken instead
     EXPECT_EQ(names(bak2_), (Names{"2026-12-12-10-30-0", "2026-12-12-10-30-0_2"}));
 }

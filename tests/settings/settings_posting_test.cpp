@@ -133,7 +133,10 @@ TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRateOrNoWayOfCharging) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(refusal([&] { sp::save_tax(database::conn(), sp::read_tax(database::conn()), {c.mode, c.rates}); }), c.words);
+        EXPECT_EQ(refusal([&] {
+                      sp::save_tax(database::conn(), sp::read_tax(database::conn()), {c.mode, c.rates});
+                  }),
+                  c.words);
     }
     EXPECT_EQ(count("setting_tax"), 0);
     // what the tab shows meanwhile: blanks count 0, a text leaves it empty
@@ -147,9 +150,13 @@ TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRateOrNoWayOfCharging) {
 // no row while another till made one is refused, naming what it would have
 // written over; shown the row as it is now, its change goes into that row.
 TEST_F(SettingsPosting, ShopDetailsKeepOneRowAndItsCode) {
-    EXPECT_EQ(refusal([&] { sp::save_shop_details(database::conn(), std::nullopt, {"", "Corner Shop", "", "", "", "", "", ""}); }),
+    EXPECT_EQ(refusal([&] {
+                  sp::save_shop_details(database::conn(), std::nullopt, {"", "Corner Shop", "", "", "", "", "", ""});
+              }),
               "The shop's code is blank: type it, then save");
-    EXPECT_EQ(refusal([&] { sp::save_shop_details(database::conn(), std::nullopt, {"S01", " ", "", "", "", "", "", ""}); }),
+    EXPECT_EQ(refusal([&] {
+                  sp::save_shop_details(database::conn(), std::nullopt, {"S01", " ", "", "", "", "", "", ""});
+              }),
               "The shop's name is blank: type it, then save");
     EXPECT_EQ(count("Setting_detals"), 0);
 
@@ -217,7 +224,8 @@ TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
         EXPECT_EQ(count(c.table), 0);
     }
     sp::save_general(database::conn(), {}, {"YES", line40, "Thank you"});  // 40 letters, a multi-byte one counted once
-    sp::save_general(database::conn(), sp::read_general(database::conn()), {"NO", std::string(39, 'x') + "\xC3\xA9", ""});
+    sp::save_general(database::conn(), sp::read_general(database::conn()),
+                     {"NO", std::string(39, 'x') + "\xC3\xA9", ""});
     sp::save_printers(database::conn(), {}, {"POS-58", "", ""});
     sp::save_cost_letters(database::conn(), {}, profitable, at);
     const auto shop = shop::reread_shop();
@@ -275,7 +283,8 @@ TEST_F(SettingsPosting, AUserGetsOneRowAndAChangeOfNameKeepsHisPassword) {
               "User User3 is not in the user list");
     EXPECT_EQ(refusal([&] { sp::save_user(database::conn(), "User3", std::nullopt, "", std::string("pw")); }),
               "Type the user's name, then save");
-    EXPECT_EQ(sp::save_user(database::conn(), "User3", std::nullopt, "Bob", std::string("p@ss 'x")), sp::UserSaved::Created);
+    EXPECT_EQ(sp::save_user(database::conn(), "User3", std::nullopt, "Bob", std::string("p@ss 'x")),
+              sp::UserSaved::Created);
     // a "create" from another till's window that showed him without a row
     OtherTill other;
     EXPECT_EQ(refusal([&] { sp::save_user(other.c, "User3", std::nullopt, "Bob O'Hara", std::string("other")); }),
@@ -386,7 +395,8 @@ TEST_F(SettingsPosting, RightsSavesAtTwoTillsTakeTwoNumbers) {
 TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
     const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     // the item row of a code deleted here and entered again
-    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
     struct Case {
         sp::NonItem bad;
         const char* words;
@@ -399,7 +409,10 @@ TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(refusal([&] { sp::save_non_items(database::conn(), {{"6", "Box", "1.00", "2.00"}, c.bad}, stamp); }), c.words);
+        EXPECT_EQ(refusal([&] {
+                      sp::save_non_items(database::conn(), {{"6", "Box", "1.00", "2.00"}, c.bad}, stamp);
+                  }),
+                  c.words);
     }
     EXPECT_EQ(count("non_item"), 0);
 
@@ -408,7 +421,8 @@ TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
     OtherTill other;
     sp::save_non_items(other.c, {{"6", "Box", "1.00", "2.00"}}, stamp);
     EXPECT_EQ(refusal([&] {
-                  sp::save_non_items(database::conn(), {{"7", "Bag", ".50", "1.00"}, {"6", "Big box", "1.50", "3.00"}}, stamp);
+                  sp::save_non_items(database::conn(), {{"7", "Bag", ".50", "1.00"}, {"6", "Big box", "1.50", "3.00"}},
+                                     stamp);
               }),
               sp::non_item_changed_elsewhere("6"));
     EXPECT_EQ(column("SELECT item_code || '|' || item FROM non_item"), Strings{"6|Box"});
@@ -466,7 +480,8 @@ TEST_F(SettingsPosting, RightsChangedAtTwoTillsAreBothKeptOrRefusedNamingTheUser
 TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
     const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}, {"6", "Box", "3.00", "4.00"}}, stamp);
-    const std::optional<sp::NonItem> bag = sp::read_non_item(database::conn(), "5"), box = sp::read_non_item(database::conn(), "6");
+    const std::optional<sp::NonItem> bag = sp::read_non_item(database::conn(), "5"),
+                                     box = sp::read_non_item(database::conn(), "6");
     // as the tab shows them
     const sp::NonItem bag_shown{"5", "Bag", "1.00", "2.00"}, box_shown{"6", "Box", "3.00", "4.00"};
     OtherTill other;
@@ -484,13 +499,22 @@ TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
         std::string words;
     };
     const Case cases[] = {
-        {"a price changed at both tills", [&] { sp::edit_non_item(database::conn(), bag_shown, {"5", "Bag", "1.00", "3.00"}); },
+        {"a price changed at both tills",
+         [&] {
+             sp::edit_non_item(database::conn(), bag_shown, {"5", "Bag", "1.00", "3.00"});
+         },
          sp::non_item_changed_elsewhere("5")},
-        {"deleted as shown before", [&] { sp::delete_non_item(database::conn(), bag_shown); }, sp::non_item_changed_elsewhere("5")},
-        {"edited after another till deleted it", [&] { sp::edit_non_item(database::conn(), box, {"6", "Big box", "3.00", "4.00"}); },
+        {"deleted as shown before", [&] { sp::delete_non_item(database::conn(), bag_shown); },
+         sp::non_item_changed_elsewhere("5")},
+        {"edited after another till deleted it",
+         [&] {
+             sp::edit_non_item(database::conn(), box, {"6", "Big box", "3.00", "4.00"});
+         },
          sp::non_item_changed_elsewhere("6")},
         {"saved at another till while shown as new",
-         [&] { sp::edit_non_item(database::conn(), std::nullopt, {"5", "Sack", "1.00", "2.00"}); },
+         [&] {
+             sp::edit_non_item(database::conn(), std::nullopt, {"5", "Sack", "1.00", "2.00"});
+         },
          sp::non_item_changed_elsewhere("5")},
         {"deleted after another till deleted it", [&] { sp::delete_non_item(database::conn(), box_shown); },
          sp::non_item_changed_elsewhere("6")},
@@ -522,7 +546,9 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
     auto read = [this](const char* sql) { return [this, sql] { return value(sql); }; };
     const Case cases[] = {
         {"shop's details",
-         [&] { sp::save_shop_details(database::conn(), std::nullopt, {"S01", "Corner Shop", "", "", "", "", "", ""}); },
+         [&] {
+             sp::save_shop_details(database::conn(), std::nullopt, {"S01", "Corner Shop", "", "", "", "", "", ""});
+         },
          read("SELECT Name FROM Setting_detals"), "Corner Shop"},
         {"shop's details again",
          [&] {
@@ -532,15 +558,25 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
              sp::save_shop_details(database::conn(), shown, now);
          },
          read("SELECT Address1 FROM Setting_detals"), "1 Main St"},
-        {"general options", [&] { sp::save_general(database::conn(), {}, {"YES", "Thanks", ""}); },
+        {"general options",
+         [&] {
+             sp::save_general(database::conn(), {}, {"YES", "Thanks", ""});
+         },
          read("SELECT line1 FROM setting_genaral"), "Thanks"},
-        {"printers", [&] { sp::save_printers(database::conn(), {}, {"POS-58", "", ""}); }, read("SELECT pos FROM setting_print"),
-         "POS-58"},
-        {"tax", [&] { sp::save_tax(database::conn(), {}, {sp::TaxMode::OnTop, {"5", "0", "10"}}); },
+        {"printers",
+         [&] {
+             sp::save_printers(database::conn(), {}, {"POS-58", "", ""});
+         },
+         read("SELECT pos FROM setting_print"), "POS-58"},
+        {"tax",
+         [&] {
+             sp::save_tax(database::conn(), {}, {sp::TaxMode::OnTop, {"5", "0", "10"}});
+         },
          read("SELECT total_tax FROM setting_tax"), "15"},
         {"cost letters", [&] { sp::save_cost_letters(database::conn(), {}, letters, at); },
          read("SELECT [0] || [9] FROM setting_Charcter"), "PE"},
-        {"start numbers", [&] { sp::save_start_numbers(database::conn(), sp::read_start_numbers(database::conn()), numbers); },
+        {"start numbers",
+         [&] { sp::save_start_numbers(database::conn(), sp::read_start_numbers(database::conn()), numbers); },
          read("SELECT [Sales Invoice] FROM setting_numer ORDER BY Srno DESC"), "00050"},
         {"backup options",
          [&] {
@@ -556,7 +592,8 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
          read("SELECT name FROM setting_username WHERE username = 'User1'"), "Ann Lee"},
         {"a password",
          [&] {
-             EXPECT_EQ(sp::change_password(database::conn(), "User1", "Old1", "New2", "New2"), sp::PasswordChange::Changed);
+             EXPECT_EQ(sp::change_password(database::conn(), "User1", "Old1", "New2", "New2"),
+                       sp::PasswordChange::Changed);
          },
          [this] {
              return db::verify_password(value("SELECT password FROM setting_username WHERE username = 'User1'"), "New2")
@@ -564,14 +601,22 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
                         : "not changed";
          },
          "New2"},
-        {"rights", [&] { sp::save_rights(database::conn(), "Admin", sp::read_rights(database::conn(), rights), rights); },
+        {"rights",
+         [&] { sp::save_rights(database::conn(), "Admin", sp::read_rights(database::conn(), rights), rights); },
          read("SELECT sett FROM pre_dis WHERE username = 'User2'"), "2 - Display"},
-        {"non-inventory items", [&] { sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}}, stamp); },
+        {"non-inventory items",
+         [&] {
+             sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}}, stamp);
+         },
          read("SELECT item FROM non_item"), "Bag"},
         {"a non-inventory item's edit",
-         [&] { sp::edit_non_item(database::conn(), sp::read_non_item(database::conn(), "5"), {"5", "Sack", "1.00", "2.00"}); },
+         [&] {
+             sp::edit_non_item(database::conn(), sp::read_non_item(database::conn(), "5"),
+                               {"5", "Sack", "1.00", "2.00"});
+         },
          read("SELECT item FROM non_item"), "Sack"},
-        {"a non-inventory item's deletion", [&] { sp::delete_non_item(database::conn(), *sp::read_non_item(database::conn(), "5")); },
+        {"a non-inventory item's deletion",
+         [&] { sp::delete_non_item(database::conn(), *sp::read_non_item(database::conn(), "5")); },
          read("SELECT count(*) FROM non_item"), "0"},
     };
     const long long others_rows = count("sec_log");

@@ -235,8 +235,8 @@ TEST_F(SettingsTest, StoredPrintersThatAreNotInstalled) {
     };
     login();
     for (const Case& c : cases) {
-        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", c.stored[0], c.stored[1],
-                    c.stored[2]);
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", c.stored[0],
+                              c.stored[1], c.stored[2]);
         auto& f = reopen();
         EXPECT_EQ((Strings{f.cmbpos.Text(), f.cmbreport.Text(), f.cmbcash.Text()}), c.shown) << c.stored[0];
         EXPECT_EQ(f.cmbpos.ListCount(), 3);
@@ -573,9 +573,10 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
     exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, 5, 0, 10, 15)");
     exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
     exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thanks', '')");
-    database::conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '2 - No', '12:00:00', '0')",
-                folder);
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '2 - No', '12:00:00', '0')",
+        folder);
     db::Connection other;  // another till
     other.open("DSN=tavrin");
     using Till = std::function<void(db::Connection&)>;

@@ -43,8 +43,8 @@ void AccessTest::give_sett(const std::string& user, const std::string& sett, int
 
 void AccessTest::add_user(const std::string& user, const std::string& password, const std::string& name) {
     const std::string hash = db::hash_password(password);
-    database::conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user,
-                hash, hash, name);
+    database::conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)",
+                          user, hash, hash, name);
 }
 
 }  // namespace access_tests

@@ -31,8 +31,9 @@ TEST_F(AuditTest, EachButtonRunsItsReport) {
     database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Rice'), ('00102', 'Salt')");
     database::conn().execute("INSERT INTO purchase (purchse_code, item_code, pur_qty, pur_cost, [date], [time]) VALUES "
                    "('P1', '00102', 4, 2.5, '2026/12/01', '09:00:00'), ('P2', '00101', 9, 1, '2026/12/02', '09:00:00')");
-    database::conn().execute("INSERT INTO in_out (username, in_out, [date], [time]) VALUES ('Admin', 'in', '2026/11/30', "
-                   "'08:00:00'), ('Ann', 'in', '2026/12/03', '08:00:00'), ('Bob', 'Out', '2026/12/20', '18:00:00')");
+    database::conn().execute(
+        "INSERT INTO in_out (username, in_out, [date], [time]) VALUES ('Admin', 'in', '2026/11/30', "
+        "'08:00:00'), ('Ann', 'in', '2026/12/03', '08:00:00'), ('Bob', 'Out', '2026/12/20', '18:00:00')");
     open();
     EXPECT_EQ(s().cmbfifo.ListCount(), 2);
     EXPECT_EQ(s().cmbfifo.Text(), "00101");

@@ -44,18 +44,18 @@ protected:
             cols += std::string(",") + c;
             marks += ",'" + std::string(dis) + "'";
         }
-        database::conn().exec("INSERT INTO pre_dis (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)", srno,
-                    user);
+        database::conn().exec("INSERT INTO pre_dis (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)",
+                              srno, user);
         cols = "srno", marks = "?";
         for (const char* c : {"se", "sr", "pur", "pr", "rde", "rme", "ri", "rc", "rs", "rsel", "rse", "rpur", "rpr",
                               "rroi", "rit", "rgp"}) {
             cols += std::string(",") + c;
             marks += ",'" + prn + "'";
         }
-        database::conn().exec("INSERT INTO pre_print (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)",
-                    srno, user);
-        database::conn().exec("INSERT INTO pre_edit (srno,ri,rc,rs,date,username) VALUES (?,?,?,?,'2026/01/01',?)", srno, prn,
-                    prn, prn, user);
+        database::conn().exec(
+            "INSERT INTO pre_print (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)", srno, user);
+        database::conn().exec("INSERT INTO pre_edit (srno,ri,rc,rs,date,username) VALUES (?,?,?,?,'2026/01/01',?)",
+                              srno, prn, prn, prn, user);
     }
     // Another till's rights editor: `user`'s rights read there, the display
     // right `column` set to `value`, saved.

@@ -114,17 +114,20 @@ TEST_F(NewShopTest, AdminKeepsTheSaveRightOfSettings) {
 // Another user can be given "3 - Save" on the settings row, and values the
 // program itself wrote in other spellings load into their boxes.
 TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
-    database::conn().exec("INSERT INTO pre_dis (Srno, se, sr, pur, purr, ni, nc, ns, rde, rme, ri, rc, rs, rsel, rsr, rpur, rpr,"
-                " rroi, rit, rgp, sett, back, date, username) VALUES (5, '3 - Save', '2 - Display', '1 - No Display',"
-                " '3 - Save', '3 - Save', '3 - Save', '3 - Save', '2 - Display', '2 - Display', '2 - Display',"
-                " '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display',"
-                " '2 - Display', '2 - Display', '2 - Display', '3 - Save', '2 - Display', '2026/01/01', 'Master')");
-    database::conn().exec("INSERT INTO pre_print (srno, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, rroi, rit,"
-                " rgp, date, username) VALUES (5, '1 - Yes', '1 - Yes ', '2 - NO', '2 - no', '1 - Yes', '1 - Yes',"
-                " '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes ', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes',"
-                " '2 - No', '2026/01/01', 'Master')");
-    database::conn().exec("INSERT INTO pre_edit (srno, ri, rc, rs, date, username) VALUES (5, '1 - Yes', '2 - NO', '1 - Yes',"
-                " '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_dis (Srno, se, sr, pur, purr, ni, nc, ns, rde, rme, ri, rc, rs, rsel, rsr, rpur, rpr,"
+        " rroi, rit, rgp, sett, back, date, username) VALUES (5, '3 - Save', '2 - Display', '1 - No Display',"
+        " '3 - Save', '3 - Save', '3 - Save', '3 - Save', '2 - Display', '2 - Display', '2 - Display',"
+        " '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display',"
+        " '2 - Display', '2 - Display', '2 - Display', '3 - Save', '2 - Display', '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_print (srno, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, rroi, rit,"
+        " rgp, date, username) VALUES (5, '1 - Yes', '1 - Yes ', '2 - NO', '2 - no', '1 - Yes', '1 - Yes',"
+        " '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes ', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes',"
+        " '2 - No', '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_edit (srno, ri, rc, rs, date, username) VALUES (5, '1 - Yes', '2 - NO', '1 - Yes',"
+        " '2026/01/01', 'Master')");
     login("Admin");
     reopen();
     s().cmbusername.setText("Master");

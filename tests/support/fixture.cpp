@@ -201,7 +201,8 @@ void DbTest::connect() {
 }
 
 void DbTest::name_shop(const std::string& name) {
-    if (count("Setting_detals") == 0) database::conn().exec("INSERT INTO Setting_detals (Code, Name) VALUES ('1', ?)", name);
+    if (count("Setting_detals") == 0)
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name) VALUES ('1', ?)", name);
     else database::conn().exec("UPDATE Setting_detals SET Name = ?", name);
     shop::reread_shop();
 }
