@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     // The till is held until the program ends, however it ends, by a lock
     // beside the database file the data source names: every program on that
     // file shares it, whichever account runs it.
-    const std::string till = till_name();
-    TillClaim claim(till_lock_folder(source_database_file(), db::data_dir()), till);
+    const std::string till = till::till_name();
+    till::TillClaim claim(till::till_lock_folder(source_database_file(), db::data_dir()), till);
     if (!claim.held()) {
-        ui::msgbox(claim.taken() ? till_taken_message(till, claim.file(), claim.holder()) : claim.refusal(),
+        ui::msgbox(claim.taken() ? till::till_taken_message(till, claim.file(), claim.holder()) : claim.refusal(),
                    ui::OkOnly + ui::Critical, "tavrin");
         return 1;
     }

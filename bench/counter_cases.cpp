@@ -52,7 +52,7 @@ std::vector<std::string>& scanned_codes(bench::Context& ctx) {
         return z ^ (z >> 31);
     };
     const int n = ctx.size.items;
-    auto stock = conn().prepare("select Qty from stock1 where Item_code=?");
+    auto stock = database::conn().prepare("select Qty from stock1 where Item_code=?");
     for (int tries = 0; tries < 20000 && codes.size() < 400; ++tries) {
         const double u = double(next() >> 11) / double(1ULL << 53);
         const int rank = int(n * u * u);
@@ -79,7 +79,7 @@ std::string code_of_run(bench::Context& ctx, int offset = 0) {
 class ::frmseles& open_sale_window() {
     if (!frmseles_loaded() || !frmseles().Visible()) {
         frmmen();
-        program_session::start(conn(), "Admin", till_name());
+        session::start(database::conn(), "Admin", till::till_name());
         frmmen().labusername.setCaption("Admin");
         settle();
         frmseles().Show();  // the main window shows it modally; the bench drives it step by step
@@ -102,26 +102,27 @@ std::string shown_item(class ::frmseles& f) {
 // ---- bare statements ----------------------------------------------------------------
 
 struct Bare {
-    db::Statement item = conn().prepare("select New_item, Sell_rate from new_item1 where Item_code=?");
-    db::Statement stock = conn().prepare("select Qty from stock1 where Item_code=?");
-    db::Statement last = conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
-    db::Statement average = conn().prepare(
+    db::Statement item = database::conn().prepare("select New_item, Sell_rate from new_item1 where Item_code=?");
+    db::Statement stock = database::conn().prepare("select Qty from stock1 where Item_code=?");
+    db::Statement last =
+        database::conn().prepare("select pur_cost from purchase where item_code=? ORDER BY srno DESC LIMIT 1");
+    db::Statement average = database::conn().prepare(
         "select sum(pur_qty * pur_cost), sum(pur_qty) from stock_replas where item_code=? and pur_qty > 0");
     // the shop's cost letters, read once as the sale window has them from
     // its load (the shop read at the login), not at every lookup
     std::vector<std::string> letters = [] {
         std::vector<std::string> out;
-        auto rs = conn().read_first(
+        auto rs = database::conn().read_first(
             "select [0], [1], [2], [3], [4], [5], [6], [7], [8], [9] from setting_Charcter ORDER BY srno DESC");
         if (!rs.eof())
             for (std::size_t digit = 0; digit < 10; ++digit) out.push_back(rs.field(digit).text_or(""));
         return out;
     }();
-    db::Statement batches = conn().prepare(
+    db::Statement batches = database::conn().prepare(
         "select srno, pur_qty, pur_cost from stock_replas where item_code=? and pur_qty > 0 ORDER BY srno");
-    db::Statement cost = conn().prepare(
+    db::Statement cost = database::conn().prepare(
         "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)");
-    db::Statement cash = conn().prepare(
+    db::Statement cash = database::conn().prepare(
         "INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], [1000], [500], "
         "[100], [50], [20], [10], [5], [2], [1], [0.5]) VALUES (?,?,?,?,?,0,0,0,0,0,0,0,0,0,0,0,0)");
 };
@@ -183,15 +184,15 @@ std::vector<CartLine> g_bare_cart;
 // every run, so they stay compiled on the connection as the real save's do.
 void bare_save(const std::vector<CartLine>& cart, bool cash) {
     Bare& b = bare();
-    db::Transaction t(conn());
-    conn().exec("UPDATE save_turn SET turn = turn + 1");
+    db::Transaction t(database::conn());
+    database::conn().exec("UPDATE save_turn SET turn = turn + 1");
     std::string newest;
     {
-        auto rs = conn().read_first("select sales_invoice from sale_invoice ORDER BY srno DESC");
+        auto rs = database::conn().read_first("select sales_invoice from sale_invoice ORDER BY srno DESC");
         newest = rs.eof() ? "00000" : rs.field(std::size_t(0)).text();
     }
-    const std::string number = docno::document_successor(newest);
-    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', ?)", number);
+    const std::string number = doc_number::document_successor(newest);
+    database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', ?)", number);
     const rt::DateTime now = rt::now();
     const std::string date = rt::format_date(now.date, "yyyy/mm/dd"), time = rt::format_time(now.time, "hh:mm:ss");
     rt::Currency total;
@@ -259,12 +260,12 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
             rest -= take;
         }
     }
-    conn().execute(rows_sql, rows);
+    database::conn().execute(rows_sql, rows);
     stock.insert(stock.end(), stock_in.begin(), stock_in.end());
-    conn().execute(stock_sql + " END WHERE Item_code IN (" + stock_keys + ")", stock);
+    database::conn().execute(stock_sql + " END WHERE Item_code IN (" + stock_keys + ")", stock);
     if (!batch_in.empty()) {
         batch.insert(batch.end(), batch_in.begin(), batch_in.end());
-        conn().execute(batch_sql + " END WHERE srno IN (" + batch_keys + ")", batch);
+        database::conn().execute(batch_sql + " END WHERE srno IN (" + batch_keys + ")", batch);
     }
     b.cost.run(number, taken ? cost.text() : std::string("0"), count.text(),
                std::to_string(last_cost.round_whole().raw() / 10000));
@@ -298,7 +299,7 @@ void fill_cart(bench::Context& ctx) {
         f.labcon_qty.setCaption("0");
     }
     // the bare side wrote an invoice since the window proposed its number
-    f.labseles_invoice.setCaption(next_invoice_number());
+    f.labseles_invoice.setCaption(sale_posting::next_invoice_number());
     g_pending = f.labseles_invoice.Caption();
     for (const auto& code : invoice_codes(ctx)) {
         type(f.txtitemcode, code);
@@ -311,8 +312,9 @@ void fill_cart(bench::Context& ctx) {
 
 // The saved invoice is all there: 10 rows and its cost row.
 void check_saved(const std::string& number) {
-    const auto rows = conn().scalar("select count(*) from sale_invoice where sales_invoice=?", number).integer();
-    const auto cost = conn().scalar("select count(*) from cost_total where sales_no=?", number).integer();
+    const auto rows =
+        database::conn().scalar("select count(*) from sale_invoice where sales_invoice=?", number).integer();
+    const auto cost = database::conn().scalar("select count(*) from cost_total where sales_no=?", number).integer();
     if (rows != 10 || cost != 1)
         throw std::runtime_error("invoice " + number + " was saved with " + std::to_string(rows) + " rows and " +
                                  std::to_string(cost) + " cost rows");
@@ -413,7 +415,7 @@ TAVRIN_BENCH_CASES(till) {
         c.real = [](bench::Context&) {
             if (frmmen_loaded()) throw std::runtime_error("the main window was loaded before the run");
             frmmen();
-            program_session::start(conn(), "Admin", till_name());
+            session::start(database::conn(), "Admin", till::till_name());
             frmmen().labusername.setCaption("Admin");
             settle();
             return std::to_string(frmunbalance().lvunbalance.Count());
@@ -424,9 +426,12 @@ TAVRIN_BENCH_CASES(till) {
         // bare: the shop's name, the audit rows of the last days and the
         // unbalanced items by one set-based read
         c.bare = [](bench::Context&) {
-            { auto rs = conn().read("select Name from Setting_detals"); }
-            { auto rs = conn().read("select count(*) from total_cost where [date] >= ?", rt::format_date(rt::today(), "yyyy/mm/dd")); }
-            auto rs = conn().read(
+            { auto rs = database::conn().read("select Name from Setting_detals"); }
+            {
+                auto rs = database::conn().read("select count(*) from total_cost where [date] >= ?",
+                                                rt::format_date(rt::today(), "yyyy/mm/dd"));
+            }
+            auto rs = database::conn().read(
                 "select count(*) from new_item1 n join stock1 s on s.srno = (select min(srno) from stock1 where "
                 "Item_code = n.Item_code) where CAST(n.Item_code AS NUMERIC) > 100 and s.Qty <> "
                 "(select total(pur_qty) from stock_replas b where b.item_code = n.Item_code)");
@@ -560,7 +565,9 @@ TAVRIN_BENCH_CASES(till) {
         c.till_answers = true;  // save pressed to the sale window ready for the next item
         c.setup = [cash](bench::Context& ctx) {
             scanned_codes(ctx);
-            if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
+            if (cash)
+                database::conn().exec(
+                    "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thank you', 'Come again')");
             open_sale_window();
             bare();
         };
@@ -588,7 +595,9 @@ TAVRIN_BENCH_CASES(till) {
         c.after = [cash](bench::Context& ctx) {
             if (ctx.bare_side) return;
             check_saved(g_pending);
-            if (cash && conn().scalar("select count(*) from seles_money where seles_invoice=?", g_pending).integer() != 1)
+            if (cash && database::conn()
+                                .scalar("select count(*) from seles_money where seles_invoice=?", g_pending)
+                                .integer() != 1)
                 throw std::runtime_error("no cash record for " + g_pending);
         };
         c.bare = [cash](bench::Context& ctx) {
@@ -598,7 +607,9 @@ TAVRIN_BENCH_CASES(till) {
         };
         c.teardown = [cash](bench::Context&) {
             close_windows();
-            if (cash) conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
+            if (cash)
+                database::conn().exec(
+                    "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', 'Come again')");
             g_bare.reset();
         };
         bench::add(std::move(c));

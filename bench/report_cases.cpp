@@ -62,7 +62,7 @@ const Dates& dates() {
         const rt::Date last = ymd(bench::history_last_day());
         // within the generated history: the counter cases before these save
         // invoices dated today
-        x.busy_day = ymd(conn().scalar("SELECT [date] FROM sale_invoice WHERE [date] <= ? GROUP BY [date] "
+        x.busy_day = ymd(database::conn().scalar("SELECT [date] FROM sale_invoice WHERE [date] <= ? GROUP BY [date] "
                                        "ORDER BY count(*) DESC, [date] DESC LIMIT 1",
                                        bench::history_last_day())
                              .raw());
@@ -75,9 +75,11 @@ const Dates& dates() {
         x.month_last = {y, m, rt::days_in_month(y, m)};
         x.year_first = last.add_days(-364);
         x.year_last = last;
-        x.busy_item = conn().scalar("SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 AND [date] <= ? "
-                                    "GROUP BY item ORDER BY count(*) DESC, item LIMIT 1",
-                                    bench::history_last_day())
+        x.busy_item = database::conn()
+                          .scalar(
+                              "SELECT item FROM sale_invoice WHERE CAST(item AS REAL) > 100 AND [date] <= ? "
+                              "GROUP BY item ORDER BY count(*) DESC, item LIMIT 1",
+                              bench::history_last_day())
                           .text_or();
         std::printf("report dates: busy day %s, month %s to %s, year %s to %s, busiest item %s\n",
                     text(x.busy_day).c_str(), text(x.month_first).c_str(), text(x.month_last).c_str(),
@@ -92,7 +94,7 @@ const Dates& dates() {
 // The main window as after Admin's login.
 void logged_in() {
     frmmen();
-    program_session::start(conn(), "Admin", till_name());
+    session::start(database::conn(), "Admin", till::till_name());
     frmmen().labusername.setCaption("Admin");
     settle();
 }
@@ -108,7 +110,7 @@ rt::Currency from_units(const db::Value& v) {
 // Reads every row of a statement; the number of rows.
 template <class... P>
 std::size_t read_all(const std::string& sql, const P&... p) {
-    auto rs = conn().read_long(sql, p...);
+    auto rs = database::conn().read_long(sql, p...);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
@@ -132,7 +134,7 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
     rt::Currency sales;
     const std::string a = text(from), b = text(to);
     {
-        auto rs = conn().read_long(by_day_sql("sale_invoice", "sales_invoice", "net_sale_amount"), a, b);
+        auto rs = database::conn().read_long(by_day_sql("sale_invoice", "sales_invoice", "net_sale_amount"), a, b);
         for (; !rs.eof(); rs.move_next()) sales += from_units(rs.field(std::size_t(2)));
     }
     read_all(by_day_sql("seles_return", "seles_return_code", "net_amount"), a, b);
@@ -171,9 +173,10 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
                           const db::Params& p, bool grouped_link = false) {
-    auto rs = conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
-                                             link_field, link_table, link_key, link_cols, where, grouped_link),
-                                p);
+    auto rs =
+        database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
+                                                 link_field, link_table, link_key, link_cols, where, grouped_link),
+                                    p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
@@ -300,7 +303,7 @@ TAVRIN_BENCH_CASES(reports) {
         };
         c.bare = [](bench::Context&) {
             std::int64_t items = 0;
-            auto rs = conn().read(
+            auto rs = database::conn().read(
                 "SELECT n.Item_code, n.New_item, n.Sell_rate, n.ROL_Qty, n.lock, s.Qty, p.pur_cost, p.[date], l.[date] "
                 "FROM new_item1 n LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE "
                 "s2.Item_code = n.Item_code) LEFT JOIN purchase p ON p.srno = (SELECT p2.srno FROM purchase p2 WHERE "
@@ -387,7 +390,7 @@ TAVRIN_BENCH_CASES(reports) {
                 "d.net_sale_amount",
                 "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
                 "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", true);
-            auto rs = conn().query_long(sql);
+            auto rs = database::conn().query_long(sql);
             std::string first = rs.eof() ? std::string() : rs.field(std::size_t(0)).text();
             for (int n = 0; n < 1000 && !rs.eof(); ++n, rs.move_next())
                 for (std::size_t col = 0; col < rs.column_count(); ++col) (void)rs.field(col);

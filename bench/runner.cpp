@@ -407,7 +407,7 @@ int main(int argc, char** argv) {
     ui::clear_shown_boxes();
     ui::script_answers({});
     ui::clear_modal_scripts();
-    conn().close();
+    database::conn().close();
     if (failed) std::fprintf(stderr, "tavrin_bench: %d case(s) failed\n", failed);
     return failed ? 1 : 0;
 }

@@ -28,39 +28,40 @@
 
 namespace {
 // The till's lock, never taken here: its code must link all the same.
-bool claim_till(const std::string& folder) { return TillClaim(folder, "t").held(); }
+bool claim_till(const std::string& folder) { return till::TillClaim(folder, "t").held(); }
 }  // namespace
 
 int main(int argc, char**) {
     // one function of each module, kept so that the linker must resolve it
-    using Purchase = std::string (*)(db::Connection&, const purchasing::PurchaseHeader&,
-                                     const std::vector<purchasing::PurchaseLine>&);
-    using Return = std::string (*)(db::Connection&, const purchasing::ReturnHeader&,
-                                   const std::vector<purchasing::ReturnLine>&);
+    using Purchase = std::string (*)(db::Connection&, const posting::PurchaseHeader&,
+                                     const std::vector<posting::PurchaseLine>&);
+    using Return = std::string (*)(db::Connection&, const posting::ReturnHeader&,
+                                   const std::vector<posting::ReturnLine>&);
     using Lenient = rt::Currency (*)(const std::string&);
     const void* const every_module[] = {
         reinterpret_cast<const void*>(static_cast<Lenient>(&amounts::lenient)),
-        reinterpret_cast<const void*>(&conn),
-        reinterpret_cast<const void*>(&cost_coding::purchase_code),
-        reinterpret_cast<const void*>(&docno::take),
-        reinterpret_cast<const void*>(&net_differs),
-        reinterpret_cast<const void*>(&movements::item_movements),
-        reinterpret_cast<const void*>(&masters::save_items),
-        reinterpret_cast<const void*>(&require_items),
-        reinterpret_cast<const void*>(static_cast<Purchase>(&purchasing::post_purchase)),
-        reinterpret_cast<const void*>(static_cast<Return>(&purchasing::post_purchase_return)),
-        reinterpret_cast<const void*>(&missing_row),
+        reinterpret_cast<const void*>(&database::conn),
+        reinterpret_cast<const void*>(&cost_letters::purchase_code),
+        reinterpret_cast<const void*>(&doc_number::take),
+        reinterpret_cast<const void*>(&document_figures::net_differs),
+        reinterpret_cast<const void*>(&item_movements::item_movements),
+        reinterpret_cast<const void*>(&master_posting::save_items),
+        reinterpret_cast<const void*>(&named_rows::require_items),
+        reinterpret_cast<const void*>(static_cast<Purchase>(&posting::post_purchase)),
+        reinterpret_cast<const void*>(static_cast<Return>(&posting::post_purchase_return)),
+        reinterpret_cast<const void*>(&refusal::missing_row),
         reinterpret_cast<const void*>(&rights::nobody_has_rights),
-        reinterpret_cast<const void*>(&post_cash_sale),
+        reinterpret_cast<const void*>(&sale_posting::post_cash_sale),
         reinterpret_cast<const void*>(&sales_return::post),
-        reinterpret_cast<const void*>(&session),
-        reinterpret_cast<const void*>(&current_shop),
-        reinterpret_cast<const void*>(&items::is_stock_code),
-        reinterpret_cast<const void*>(&stock_snapshot),
+        reinterpret_cast<const void*>(&session::session),
+        reinterpret_cast<const void*>(&shop::current_shop),
+        reinterpret_cast<const void*>(&stock_item::is_stock_code),
+        reinterpret_cast<const void*>(&stock_snapshot::stock_snapshot),
         reinterpret_cast<const void*>(&claim_till),
     };
     if (argc > 1) std::printf("%p\n", every_module[argc % std::size(every_module)]);
-    const auto f = sale_figures({{"101", "2", "12.50", "", ""}}, rt::Currency::parse("1"), TaxRule{rt::Currency(10), true});
+    const auto f = sale_posting::sale_figures({{"101", "2", "12.50", "", ""}}, rt::Currency::parse("1"),
+                                              shop::TaxRule{rt::Currency(10), true});
     if (!f || f->net != rt::Currency::parse("26.5")) return 1;
     std::puts("sold");
     return 0;

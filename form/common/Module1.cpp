@@ -31,12 +31,12 @@ std::int16_t db_connect() {
     g_connect_failure = 0;
     g_connect_failure_words.clear();
     try {
-        dsn_name = g_dsn;
-        const std::int16_t opened = db_open(dsn_name, conn());
-        forget_shop();  // read from the database now open, at its first use
+        database::dsn_name = g_dsn;
+        const std::int16_t opened = db_open(database::dsn_name, database::conn());
+        shop::forget_shop();  // read from the database now open, at its first use
         // the shop's log is copied into its file between customers, not
         // inside a save
-        conn().set_after_write([] { ui::post_idle([] { conn().checkpoint(); }); });
+        database::conn().set_after_write([] { ui::post_idle([] { database::conn().checkpoint(); }); });
         return opened;
     } catch (const rt::Error& e) {
         g_connect_failure = e.number;
@@ -66,22 +66,22 @@ void bring_database_up_to_date(const std::function<void()>& before_box) {
     // a data source the PC defines (/etc/odbc.ini) is checked like the
     // user's own. One that does not open is left to the open's own message.
     db_connect();
-    if (!conn().is_open()) return;
+    if (!database::conn().is_open()) return;
     try {
-        const std::optional<db::ConnectedDatabase> open = db::connected_database(conn());
+        const std::optional<db::ConnectedDatabase> open = db::connected_database(database::conn());
         if (!open || open->file.empty()) return;  // the shop's own server keeps its own schema
         // the schema this program ships, readable, or no work at all
         const int newest = db::newest_schema_version();
         db::remove_interrupted_copies(std::filesystem::path(open->file).parent_path().string());
         if (open->version == newest) return;
         // the file itself is brought up (or refused); the connection opens it again after
-        conn().close();
+        database::conn().close();
         const db::SchemaUpgrade done = db::upgrade_database(open->file);
         if (!done.changed()) return;
         if (before_box) before_box();
         ui::msgbox(db::upgraded_message(done), ui::OkOnly + ui::Information, "Message");
     } catch (const rt::Error& e) {
-        conn().close();
+        database::conn().close();
         if (before_box) before_box();
         if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
         ui::msgbox(e.description, ui::OkOnly + ui::Critical, "Message");
@@ -93,7 +93,7 @@ void show_error(const rt::Error& e) {
     // nothing more can be done on a damaged file: the shop is told how to
     // put a backup back, and the program ends
     if (db::says_damaged(e.description)) end_on_damaged_database(e.description);
-    if (auto* refused = dynamic_cast<const SaveRefused*>(&e)) {
+    if (auto* refused = dynamic_cast<const refusal::SaveRefused*>(&e)) {
         const RefusalBox box = refusal_box(refused->kind);
         ui::msgbox(refused->description, box.style, box.title);
         return;
@@ -165,18 +165,18 @@ void sel_text(ui::TextBox& box) {
     box.setSelLength(chars);
 }
 
-RefusalBox refusal_box(RefusalKind kind) {
+RefusalBox refusal_box(refusal::RefusalKind kind) {
     switch (kind) {
-    case RefusalKind::Invalid:
+    case refusal::RefusalKind::Invalid:
         return {"Message", ui::OkOnly};
-    case RefusalKind::BatchShort:
+    case refusal::RefusalKind::BatchShort:
         return {"Limite For Puchase Qty", ui::OkOnly + ui::Exclamation};
-    case RefusalKind::ReturnedAlready:
+    case refusal::RefusalKind::ReturnedAlready:
         return {"massege", ui::OkOnly + ui::Information};
-    case RefusalKind::Missing:
-    case RefusalKind::Changed:
-    case RefusalKind::StockShort:
-    case RefusalKind::CashShort:
+    case refusal::RefusalKind::Missing:
+    case refusal::RefusalKind::Changed:
+    case refusal::RefusalKind::StockShort:
+    case refusal::RefusalKind::CashShort:
         break;
     }
     return {"Message", ui::OkOnly + ui::Exclamation};
@@ -189,8 +189,8 @@ void show_saved_as(ui::Form& window, const std::string& line) {
     }
 }
 
-void show_number_taken(docno::Kind kind, const std::string& shown, const std::string& saved) {
-    const std::string line = docno::number_taken(kind, shown, saved);
+void show_number_taken(doc_number::Kind kind, const std::string& shown, const std::string& saved) {
+    const std::string line = doc_number::number_taken(kind, shown, saved);
     if (!line.empty()) ui::msgbox(line, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
@@ -211,7 +211,7 @@ void show_not_printed(const std::string& document, const std::optional<rt::Error
     if (failure) show_not_done(document, {{"the receipt was not printed", *failure}});
 }
 
-bool cash_drawer_set(const Shop& shop) { return shop.cash_printer.find_first_not_of(' ') != std::string::npos; }
+bool cash_drawer_set(const shop::Shop& shop) { return shop.cash_printer.find_first_not_of(' ') != std::string::npos; }
 
 void goto_setting() {
     ui::msgbox("Goto Setting", ui::OkOnly, "Message");

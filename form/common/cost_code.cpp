@@ -10,7 +10,7 @@
 #include "platform/rt/shown.h"
 
 namespace {
-constexpr std::size_t kCodeWidth = cost_coding::kCodeWidth;
+constexpr std::size_t kCodeWidth = cost_letters::kCodeWidth;
 
 bool has_digit(std::string_view text) {
     const std::string_view head = text.substr(0, std::min(text.size(), kCodeWidth));
@@ -24,21 +24,21 @@ const char* const kNoCostLetters =
     "No cost code is set: costs are shown as \"-\". Save the letters in Settings, "
     "\"Charcter set for Cost Code\".";
 
-CostLetters cost_letters() {
-    auto letters = read_cost_letters(conn());
+shop::CostLetters newest_cost_letters() {
+    auto letters = shop::read_cost_letters(database::conn());
     if (!letters) rt::raise(rt::ErrNoCurrentRecord);
     return *letters;
 }
 
-std::string cost_code_with(const CostLetters& letters, std::string_view text) {
-    auto code = cost_coding::coded(letters, text);
+std::string cost_code_with(const shop::CostLetters& letters, std::string_view text) {
+    auto code = cost_letters::coded(letters, text);
     if (!code) rt::raise(rt::ErrInvalidUseOfNull);
     return *code;
 }
 
 std::string cost_code_text(std::string_view text) {
     if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
-    return cost_code_with(cost_letters(), text);
+    return cost_code_with(newest_cost_letters(), text);
 }
 
 std::string cost_code_display(std::string_view text) {
@@ -75,8 +75,8 @@ std::string cost_code_stored(std::string_view shown) {
     return out;
 }
 
-const CostLetters* KeptCostLetters::current() {
-    shop_ = current_shop();
+const shop::CostLetters* KeptCostLetters::current() {
+    shop_ = shop::current_shop();
     const auto& letters = shop_->cost_letters;
     return letters ? &*letters : nullptr;
 }
@@ -85,7 +85,7 @@ bool KeptCostLetters::lacks_letters_for(std::string_view text) { return has_digi
 
 std::string KeptCostLetters::code_text(std::string_view text) {
     if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
-    const CostLetters* letters = current();
+    const shop::CostLetters* letters = current();
     if (!letters) rt::raise(rt::ErrNoCurrentRecord);
     return cost_code_with(*letters, text);
 }
@@ -98,7 +98,7 @@ std::string KeptCostLetters::code_display(std::string_view text) {
 
 std::string KeptCostLetters::code_or(std::string_view text, std::string_view missing) {
     if (!has_digit(text)) return std::string(text.substr(0, std::min(text.size(), kCodeWidth)));
-    if (const CostLetters* letters = current()) return cost_code_with(*letters, text);
+    if (const shop::CostLetters* letters = current()) return cost_code_with(*letters, text);
     if (!told_) {
         told_ = true;
         ui::msgbox(kNoCostLetters, ui::OkOnly + ui::Information, "Message");

@@ -11,13 +11,13 @@
 
 // The letters of the newest `setting_Charcter` row (read_cost_letters). No
 // letters (no row, or a row without any letter): error 3021.
-CostLetters cost_letters();
+shop::CostLetters newest_cost_letters();
 
 // The code of `text` with the given letters (the domain's rule,
-// cost_coding::coded in form/domain/cost_letters.h): only the first 14
+// cost_letters::coded in form/domain/cost_letters.h): only the first 14
 // characters count; each decimal digit becomes its letter, every other
 // character stays. A digit without a letter raises error 94.
-std::string cost_code_with(const CostLetters& letters, std::string_view text);
+std::string cost_code_with(const shop::CostLetters& letters, std::string_view text);
 
 // The code of `text` with the newest letters. A text without a digit comes
 // back as it is (nothing is read then).
@@ -61,8 +61,8 @@ public:
 
 private:
     // the letters of the shop in force, kept while they are used
-    const CostLetters* current();
+    const shop::CostLetters* current();
 
-    std::shared_ptr<const Shop> shop_;
+    std::shared_ptr<const shop::Shop> shop_;
     bool told_ = false;
 };

@@ -89,8 +89,9 @@ namespace {
 // A supplier picked by code (`by_code`) or by name: the other box gets its
 // name or code; false when there is no such supplier.
 bool supplier_picked(ui::ComboBox& code, ui::ComboBox& name, bool by_code) {
-    auto rs = by_code ? conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
-                      : conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
+    auto rs = by_code
+                  ? database::conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
+                  : database::conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
     if (rs.eof()) {
         ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
         return false;
@@ -114,7 +115,7 @@ void supplier_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()
 }
 
 void fill_suppliers(ui::ComboBox& code, ui::ComboBox& name) {
-    auto rs = conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
+    auto rs = database::conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
     for (; !rs.eof(); rs.move_next()) {
         code.AddItem(rs.field("supplier_code").text_or(""));
         name.AddItem(rs.field("supplier_name").text_or(""));
@@ -132,7 +133,7 @@ void customer_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()
 }
 
 void fill_customers(ui::ComboBox& code, ui::ComboBox& name) {
-    for (auto rs = conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
+    for (auto rs = database::conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
          rs.move_next()) {
         code.AddItem(rs["custem_code"].text_or());
         name.AddItem(rs["newcustem"].text_or());

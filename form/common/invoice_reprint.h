@@ -22,14 +22,14 @@
 
 namespace masters {
 
-void reprint_invoice(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+void reprint_invoice(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                      const std::string& number, report::ReceiptFamily family);
 
-inline void sel_prport(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+inline void sel_prport(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                        const std::string& number) {
     reprint_invoice(engine, shop, layout, number, report::ReceiptFamily::Counter);
 }
-inline void mon_report(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+inline void mon_report(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                        const std::string& number) {
     reprint_invoice(engine, shop, layout, number, report::ReceiptFamily::CashTender);
 }

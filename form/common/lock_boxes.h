@@ -11,11 +11,11 @@ namespace ui { class ListView; }
 namespace lock_boxes {
 
 // The rows whose box the user changed, with the flag each was listed with.
-std::vector<masters::Lock> changed(const ui::ListView& list, int flag_column);
+std::vector<master_edit::Lock> changed(const ui::ListView& list, int flag_column);
 
 // After a refused save has listed the rows again: the boxes of `pending`
 // ticked again as the user left them, on each row still listed with the
 // flag it had; a row whose flag changed meanwhile shows as it now stands.
-void tick_again(ui::ListView& list, int flag_column, const std::vector<masters::Lock>& pending);
+void tick_again(ui::ListView& list, int flag_column, const std::vector<master_edit::Lock>& pending);
 
 }  // namespace lock_boxes

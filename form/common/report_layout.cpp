@@ -75,7 +75,7 @@ void dress_list(ui::ListView& list, bool checks) {
 }
 
 bool allows(const std::string& table, const std::string& column) {
-    const auto v = rights::newest(session(), table, column);
+    const auto v = rights::newest(session::session(), table, column);
     const std::string t = v ? v->text_or() : "";
     return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
 }
@@ -113,7 +113,7 @@ db::Param figure_cell(const std::string& text) { return cell(rt::as_c(text)); }
 
 void insert_rows(const std::string& insert, ui::ListView& list,
                  const std::function<db::Params(int, ui::ListItem)>& values) {
-    auto& c = conn();
+    auto& c = database::conn();
     db::Transaction tx(c);
     auto statement = c.prepare(insert);
     const int n = list.Count();

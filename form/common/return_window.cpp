@@ -247,7 +247,7 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
                                                        const std::string& rate_text,
                                                        const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto amount = line_amount(qty, rate);  // to the cent, as the return stores it
+    const auto amount = document_figures::line_amount(qty, rate);  // to the cent, as the return stores it
     const auto total = amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()), *amount)
                               : std::nullopt;
     if (!total) return std::nullopt;
@@ -295,7 +295,7 @@ void ReturnWindow::to_save_or_exit() {
 // ---- saving -----------------------------------------------------------------------------------
 
 rights::Document ReturnWindow::rights() const {
-    return rights::document(session(), design_.rights[0], design_.rights[1]);
+    return rights::document(session::session(), design_.rights[0], design_.rights[1]);
 }
 
 void ReturnWindow::apply_rights(bool say_missing) {
@@ -323,16 +323,17 @@ purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_wi
 
 std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, const std::string& saved, bool print) {
     labnumber.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(design_.kind, proposed, saved));
+    show_saved_as(*this, doc_number::saved_as(design_.kind, proposed, saved));
     lvlines.Clear();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
-    if (const auto newest = docno::newest_code(conn(), design_.kind)) labnumber.setCaption(design_.successor(*newest));
+    if (const auto newest = doc_number::newest_code(database::conn(), design_.kind))
+        labnumber.setCaption(design_.successor(*newest));
     show_number_taken(design_.kind, proposed, saved);
     return print_failure;
 }
 
 void ReturnWindow::print_return() {
-    purchasing_windows::print_on_pos(crsele, *current_shop(), LABADDRESS.Caption(), design_.print.file,
+    purchasing_windows::print_on_pos(crsele, *shop::current_shop(), LABADDRESS.Caption(), design_.print.file,
                                      design_.print.file_without_address, design_.print.formula(labnumber.Caption()));
 }
 

@@ -63,7 +63,7 @@ struct ReturnWindowDesign {
     // lvpick over the document box, the lines list starting at `list_top`.
     void (*place_pick_list)(ui::ListView& pick, const ui::TextBox& document, float name_width, float list_top);
     // the number's kind and the number proposed after the newest
-    docno::Kind kind;
+    doc_number::Kind kind;
     std::string (*successor)(std::string_view newest);
     // the printed return: its layout (another for a party with no address)
     // and the selection of a return number

@@ -19,10 +19,10 @@ struct RefusalBox {
     std::string title;
     int style = 0;
 };
-RefusalBox refusal_box(RefusalKind kind);
+RefusalBox refusal_box(refusal::RefusalKind kind);
 
 // The line a document window shows after a save under another number than
-// the one it showed ("Saved as invoice 00007"; docno::saved_as), in its
+// the one it showed ("Saved as invoice 00007"; doc_number::saved_as), in its
 // label `labsaved`; "" empties and hides the label. A window without one
 // shows nothing.
 void show_saved_as(ui::Form& window, const std::string& line);
@@ -41,8 +41,8 @@ std::string failure_reason(const rt::Error& e);
 
 // After a save under another number than the window showed (another till
 // took the one shown), one box says so: "Saved as invoice 00007: 00006 was
-// taken at another till" (docno::number_taken). Nothing when they agree.
-void show_number_taken(docno::Kind kind, const std::string& shown, const std::string& saved);
+// taken at another till" (doc_number::number_taken). Nothing when they agree.
+void show_number_taken(doc_number::Kind kind, const std::string& shown, const std::string& saved);
 
 // One box that names the document as saved and says what was not done, so
 // that nobody rings it up again: "Invoice 00004 is saved; the receipt was not
@@ -54,5 +54,5 @@ void show_not_printed(const std::string& document, const std::optional<rt::Error
 
 // Whether the shop's printer settings name a cash drawer; a shop without
 // one is told nothing about the drawer.
-struct Shop;
-bool cash_drawer_set(const Shop& shop);
+namespace shop { struct Shop; }
+bool cash_drawer_set(const shop::Shop& shop);

@@ -46,8 +46,8 @@ void put_name(ui::Label& bar, const std::string& name, BlankName blank) {
 // again: another till, or this program's settings, saved it), every loaded
 // window's heading shows its name now. Nothing is read here.
 void headings_follow_the_shop() {
-    static std::shared_ptr<const Shop> followed;
-    const std::shared_ptr<const Shop> shop = shop_as_read();
+    static std::shared_ptr<const shop::Shop> followed;
+    const std::shared_ptr<const shop::Shop> shop = shop::shop_as_read();
     if (!shop || shop == followed) return;
     followed = shop;
     for (ui::Form* f : ui::loaded_forms()) {
@@ -61,21 +61,21 @@ void headings_follow_the_shop() {
 
 }  // namespace
 
-std::string installed_pos_printer(const Shop& shop) {
+std::string installed_pos_printer(const shop::Shop& shop) {
     if (shop.pos_printer.empty()) return "";
     for (const devices::Printer& p : devices::installed_printers())
         if (same_letters(p.device, shop.pos_printer)) return p.device;
     return "";
 }
 
-void put_shop_heading(report::ReportRequest& request, const Shop& shop) {
+void put_shop_heading(report::ReportRequest& request, const shop::Shop& shop) {
     request.formulas[0] = report::formula("com_name", shop.name);
     request.formulas[1] = report::formula("com_add", shop.address1);
     request.formulas[2] = report::formula("con_cite", shop.address2);
     request.formulas[3] = report::formula("com_tel", shop.phone);
 }
 
-void choose_shop_printer(report::ReportRequest& request, const Shop& shop) {
+void choose_shop_printer(report::ReportRequest& request, const shop::Shop& shop) {
     report::choose_pos_printer(request, installed_pos_printer(shop));
 }
 
@@ -84,19 +84,19 @@ void show_shop_name(ui::Label& bar, BlankName blank) {
     (void)following;
     const Heading h{bar.form().Name(), bar.Name(), blank};
     if (std::find(headings().begin(), headings().end(), h) == headings().end()) headings().push_back(h);
-    put_name(bar, current_shop()->name, blank);
+    put_name(bar, shop::current_shop()->name, blank);
 }
 
 void ask_for_the_shop() {
-    if (!shop_as_read() || !db::program_connection().is_open()) return;  // nothing shown of it yet
+    if (!shop::shop_as_read() || !db::program_connection().is_open()) return;  // nothing shown of it yet
     try {
-        current_shop();
+        shop::current_shop();
     } catch (const rt::Error&) {
         // the next use of the shop meets it again and says it
     }
 }
 
-void send_to_pos_printer(report::ReportRequest& request, const Shop& shop) {
+void send_to_pos_printer(report::ReportRequest& request, const shop::Shop& shop) {
     const std::string printer = installed_pos_printer(shop);
     if (printer.empty()) {
         const auto first = shop.pos_printer.find_first_not_of(' ');

@@ -11,21 +11,21 @@ namespace ui { class Label; }
 // The installed printer that is the shop's POS printer, its name as the
 // system lists it (letter case aside); "" when the shop names none or that
 // printer is not installed here.
-std::string installed_pos_printer(const Shop& shop);
+std::string installed_pos_printer(const shop::Shop& shop);
 
 // The shop's heading of a printed document, formulas 0 to 3: com_name,
 // com_add, con_cite, com_tel (name, address lines, telephone).
-void put_shop_heading(report::ReportRequest& request, const Shop& shop);
+void put_shop_heading(report::ReportRequest& request, const shop::Shop& shop);
 // Sends the request to the shop's POS printer when it is installed here
 // (report::choose_pos_printer); otherwise the request's printer stays.
-void choose_shop_printer(report::ReportRequest& request, const Shop& shop);
+void choose_shop_printer(report::ReportRequest& request, const shop::Shop& shop);
 // What prints on the roll (receipts, their reprints, the returns and the day
 // end) goes to the shop's POS printer or nowhere, never to another printer
 // or the system's default: the request is set to that printer, and when the
 // shop names none, error report::ErrNoPrinter; when the printer it names is
 // not installed here (removed, replaced), report::ErrPrinter "the POS
 // printer <name> is not installed".
-void send_to_pos_printer(report::ReportRequest& request, const Shop& shop);
+void send_to_pos_printer(report::ReportRequest& request, const shop::Shop& shop);
 
 // Puts the shop's name into a window's heading, and keeps it there: at the
 // end of each action that found the shop in force changed (its details

@@ -45,7 +45,7 @@ void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std
     });
 }
 
-void print_on_pos(report::ReportEngine& engine, const Shop& shop, const std::string& address, const char* file,
+void print_on_pos(report::ReportEngine& engine, const shop::Shop& shop, const std::string& address, const char* file,
                   const char* file_without_address, const std::string& formula) {
     engine.destination = report::Destination::Printer;
     engine.report_file = rt::trim(address).empty() ? file_without_address : file;
@@ -80,7 +80,7 @@ Stamp stamp(const ui::Label& date, const ui::Label& time) {
     s.date = day ? day->date : rt::today();
     const auto clock = rt::parse_time(time.Caption());
     s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
-    s.user = session().user();
+    s.user = session::session().user();
     return s;
 }
 

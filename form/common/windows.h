@@ -85,7 +85,7 @@ void open_histories_on(ui::CommandButton* const (&buttons)[3], std::function<std
 
 // Prints a document of the shop on its POS printer with the layout `file`,
 // or `file_without_address` when the party's address (as shown) is empty.
-void print_on_pos(report::ReportEngine& engine, const Shop& shop, const std::string& address, const char* file,
+void print_on_pos(report::ReportEngine& engine, const shop::Shop& shop, const std::string& address, const char* file,
                   const char* file_without_address, const std::string& formula);
 // Runs a print after a save: its failure is handed back, to be shown once
 // the window has moved on.

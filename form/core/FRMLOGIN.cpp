@@ -72,7 +72,7 @@ void FRMLOGIN::Form_Load() {
                              "User7", "User8", "User9"})
         cmbusername.AddItem(name);
     {
-        auto rs = conn().read("select * from setting_username ORDER BY srno DESC");
+        auto rs = database::conn().read("select * from setting_username ORDER BY srno DESC");
         cmbusername.setText(rs.eof() ? std::string() : rs.field("UserName").text_or(""));
     }
     const rt::DateTime now = rt::now();
@@ -91,7 +91,7 @@ void FRMLOGIN::Form_Load() {
 }
 
 void FRMLOGIN::cmdlogin_Click() {
-    auto rs = conn().read("select * from setting_username where username=?", cmbusername.Text());
+    auto rs = database::conn().read("select * from setting_username where username=?", cmbusername.Text());
     const db::Value stored = rs.field("password");  // no such user: 3021, "no data"
     const bool match = !stored.is_null() && db::verify_password(stored.raw(), txtpassword.Text());
     if (!match) {
@@ -103,10 +103,10 @@ void FRMLOGIN::cmdlogin_Click() {
     const std::string stored_name = rs.field("username").text();
     rs.close();
     const auto at = rt::parse_time(labtime.Caption());
-    session_rows::log_in(conn(), cmbusername.Text(), rt::DateTime{load_date_, at ? *at : rt::now().time});
-    program_session::start(conn(), stored_name, till_name());
+    session_rows::log_in(database::conn(), cmbusername.Text(), rt::DateTime{load_date_, at ? *at : rt::now().time});
+    session::start(database::conn(), stored_name, till::till_name());
     frmmen().Show();
-    frmmen().labusername.setCaption(session().user());
+    frmmen().labusername.setCaption(session::session().user());
     Unload();
 }
 

@@ -24,7 +24,7 @@ rt::DateTime later(const rt::DateTime& t, int seconds) {
 }  // namespace
 
 void remove_backup_leftovers() {
-    auto rs = conn().read("select Backup1, backup2 from setting_backup ORDER BY srno DESC");
+    auto rs = database::conn().read("select Backup1, backup2 from setting_backup ORDER BY srno DESC");
     if (rs.eof()) return;
     const std::string folders[] = {rs.field("Backup1").text_or(), rs.field("backup2").text_or()};
     rs.close();
@@ -38,7 +38,7 @@ void timbackup_tick() {
     ui::Label& labtime_backup = main_window.labtime_backup;
 
     const rt::DateTime tick = rt::now();
-    auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
+    auto rs = database::conn().query("select * from setting_backup ORDER BY srno DESC");
     labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
     if (rs.eof()) {
         timbackup.setEnabled(false);
@@ -82,7 +82,7 @@ void timbackup_tick() {
     const std::string folder = rs.field("Backup1").text_or();
     rs.close();
 
-    auto today_done = conn().read("select * from backup_coun where date >= ?",
+    auto today_done = database::conn().read("select * from backup_coun where date >= ?",
                                   rt::format_date(tick.date, "yyyy/mm/dd"));
     const bool done_today = !today_done.eof();
     today_done.close();
@@ -107,12 +107,12 @@ void timbackup_tick() {
             frmbackup();
         } catch (const rt::Error&) {
         }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session().user(), tick};
-        const server::Outcome out = server::auto_backup(conn(), job);
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::session().user(), tick};
+        const server::Outcome out = server::auto_backup(database::conn(), job);
         ui::Label& labmessage = main_window.labmessage;
         if (out.done) {
             main_window.labcou.setCaption(
-                conn().scalar("select max(srno) from backup_coun").text_or());
+                database::conn().scalar("select max(srno) from backup_coun").text_or());
             labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
         } else {
             labmessage.setCaption("Backup failed");

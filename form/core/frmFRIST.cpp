@@ -48,7 +48,7 @@ void frmFRIST::Form_Load() {
         Timer1.setEnabled(false);
     });
     if (paused) Timer1.setEnabled(true);
-    if (db_connect() == -1 || conn().is_open()) {
+    if (db_connect() == -1 || database::conn().is_open()) {
         setBackColor(0xFFA1C7);
         return;
     }

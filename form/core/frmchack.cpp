@@ -38,8 +38,8 @@ void frmchack::Form_Load() {
     const rt::DateTime now = rt::now();
     dtdate.setValue(now.date);
     dttime.setValue(now.time);
-    auto rs = conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
-                          rt::format_date(dtdate.date(), "yyyy/mm/dd"));
+    auto rs = database::conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
+                                    rt::format_date(dtdate.date(), "yyyy/mm/dd"));
     for (; !rs.eof(); rs.move_next()) {
         ui::ListItem item = lv.Add(rs.field("srno").text());
         int i = 1;
@@ -71,7 +71,7 @@ void frmchack::tt_Timer() { dttime.setValue(rt::now().time); }
 
 namespace {
 
-SnapshotRow listed(const ui::ListItem& item) {
+stock_snapshot::SnapshotRow listed(const ui::ListItem& item) {
     return {item.SubItem(1), item.SubItem(2), item.SubItem(3), item.SubItem(4), item.SubItem(5)};
 }
 
@@ -91,11 +91,11 @@ void frmchack::cmdcancel_Click() {
         if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
     };
     try {
-        delete_snapshot(conn(), srno, listed(item));
-    } catch (const SaveRefused& r) {
-        if (r.kind != RefusalKind::Changed) {
+        stock_snapshot::delete_snapshot(database::conn(), srno, listed(item));
+    } catch (const refusal::SaveRefused& r) {
+        if (r.kind != refusal::RefusalKind::Changed) {
             drop();
-        } else if (const auto now = snapshot_row(conn(), srno)) {
+        } else if (const auto now = stock_snapshot::snapshot_row(database::conn(), srno)) {
             int i = 1;
             for (const std::string* v : {&now->date, &now->qty, &now->cost, &now->sell, &now->value})
                 item.setSubItem(i++, *v);

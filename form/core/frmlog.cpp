@@ -46,7 +46,7 @@ void frmlog::Form_Load() {
 
 void frmlog::CMDADD_Click() {
     using settings_posting::PasswordChange;
-    switch (settings_posting::change_password(conn(), txtusername.Text(), txtoldpw.Text(), TXTPW.Text(),
+    switch (settings_posting::change_password(database::conn(), txtusername.Text(), txtoldpw.Text(), TXTPW.Text(),
                                               TXTPW1.Text())) {
     case PasswordChange::OldWrong:
         ui::msgbox("Check Your Old Password", ui::OkOnly, "tavrin");
@@ -67,7 +67,7 @@ void frmlog::CMDADD_Click() {
 
 void frmlog::TXTPW_Change() {
     TXTPW.setBackColor(ui::vbWhite);
-    auto rs = conn().read("select * from pass where username=?", labse.Caption());
+    auto rs = database::conn().read("select * from pass where username=?", labse.Caption());
     if (rs.eof()) return;
     CMDADD.setEnabled(rs.field("username").text() != labse.Caption());
 }

@@ -208,11 +208,11 @@ void frmmen::Form_Load() {
     // The shop is read as the program opens it. A new shop has no details
     // yet: the name stays empty and the load goes on, so the settings can be
     // reached.
-    const auto shop = reread_shop();
+    const auto shop = shop::reread_shop();
     show_shop_name(labname, BlankName::Shown);
     setBackColor(kBack);
     if (installed_pos_printer(*shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
     // what a backup killed midway left in the backup folders, once the
@@ -306,15 +306,15 @@ void frmmen::labmessage_Click() { labmessage.setVisible(false); }
 
 void frmmen::log_action(const char* action) {
     if (!cmdtotal_value.Visible()) return;
-    session_rows::log_action(conn(), action, rt::now());
+    session_rows::log_action(database::conn(), action, rt::now());
 }
 
 void frmmen::guarded_open(const char* control) {
     const MenuEntry& e = *menu_entry(control);
     log_action(e.action);
-    const auto right = rights::newest(session(), "pre_dis", e.right);
+    const auto right = rights::newest(session::session(), "pre_dis", e.right);
     if (!right) {
-        if (rights::settings_without_rights(session().user())) goto_setting();
+        if (rights::settings_without_rights(session::session().user())) goto_setting();
         else no_permission();
         return;
     }
@@ -347,8 +347,8 @@ void frmmen::guarded_open(const char* control) {
 void frmmen::labsetting_Click() {
     const MenuEntry& e = *menu_entry("labsetting");
     log_action(e.action);
-    const auto right = rights::newest(session(), "pre_dis", e.right);
-    if (!right ? !rights::settings_without_rights(session().user()) : right_level(*right) < 2) {
+    const auto right = rights::newest(session::session(), "pre_dis", e.right);
+    if (!right ? !rights::settings_without_rights(session::session().user()) : right_level(*right) < 2) {
         no_permission();
         return;
     }
@@ -369,7 +369,7 @@ void frmmen::cmdunbalance_Click() { frmunbalance().Show(ui::vbModal); }
 
 void frmmen::cmdabout_Click() { frmdetel_qelm().Show(ui::vbModal); }
 
-void frmmen::log_out() { session_rows::log_out(conn(), session().user(), rt::now()); }
+void frmmen::log_out() { session_rows::log_out(database::conn(), session::session().user(), rt::now()); }
 
 // The log-out: its row, then the exit backup when the settings ask for one
 // (it names the user, so his session lasts until the program ends there);
@@ -389,7 +389,7 @@ void frmmen::cmdexit_Click() {
     // answer (NULL, or a text another tool wrote) asks for none
     bool backup_asked = false;
     if (logged_out) {
-        auto rs = conn().read("select * from setting_backup ORDER BY Srno DESC");
+        auto rs = database::conn().read("select * from setting_backup ORDER BY Srno DESC");
         backup_asked = !rs.eof() && [&] {
             const std::string ask = rt::trim(rs.field("ens_ask").text_or());
             return !ask.empty() && ask[0] == '1';
@@ -400,7 +400,7 @@ void frmmen::cmdexit_Click() {
         show_menu_window("frmman_backup", "Exit Backup");
         return;
     }
-    program_session::end();
+    session::end();
     ui::end_program();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace cost_coding {
+namespace cost_letters {
 
-std::optional<std::string> coded(const CostLetters& letters, std::string_view text) {
+std::optional<std::string> coded(const shop::CostLetters& letters, std::string_view text) {
     std::string code;
     for (char c : text.substr(0, std::min(text.size(), kCodeWidth))) {
         if (c < '0' || c > '9') {
@@ -18,9 +18,9 @@ std::optional<std::string> coded(const CostLetters& letters, std::string_view te
     return code;
 }
 
-std::string purchase_code(const std::optional<CostLetters>& letters, rt::Currency cost) {
+std::string purchase_code(const std::optional<shop::CostLetters>& letters, rt::Currency cost) {
     if (!letters) return "";
     return coded(*letters, rt::format_number(cost, "#,###.00")).value_or("");
 }
 
-}  // namespace cost_coding
+}  // namespace cost_letters

@@ -1,5 +1,7 @@
 #include "form/domain/database.h"
 
+namespace database {
+
 std::string dsn_name;
 
 db::Connection& conn() { return db::program_connection(); }
@@ -11,3 +13,5 @@ bool OtherSaves::since_last_ask(db::Connection& c) {
     seen_ = now;
     return moved;
 }
+
+}  // namespace database

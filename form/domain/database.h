@@ -7,6 +7,8 @@
 
 #include "platform/db/connection.h"
 
+namespace database {
+
 // The shared connection; it exists (closed) from its first use.
 db::Connection& conn();
 // The data-source name, set to "tavrin" by db_connect.
@@ -25,3 +27,5 @@ private:
     bool asked_ = false;
     std::optional<std::int64_t> seen_;
 };
+
+}  // namespace database

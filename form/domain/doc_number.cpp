@@ -11,7 +11,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
-namespace docno {
+namespace doc_number {
 namespace {
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
@@ -167,7 +167,8 @@ const KindInfo& info(Kind kind) {
          .document_form = true,
          .master_code = false},
         {.start_column = "Inventry Item",
-         .newest_query = "select * from new_item where " + items::stock_code_sql("Item_code") + " ORDER BY srno DESC",
+         .newest_query =
+             "select * from new_item where " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno DESC",
          .code_column = "Item_code",
          .fallback = "00101",
          .document_form = false,
@@ -281,4 +282,4 @@ std::string number_taken(Kind kind, const std::string& shown, const std::string&
     return saved_as(kind, shown, saved) + ": " + shown + " was taken at another till";
 }
 
-}  // namespace docno
+}  // namespace doc_number

@@ -83,7 +83,7 @@
 
 namespace db { class Connection; }
 
-namespace docno {
+namespace doc_number {
 
 std::string zeros(std::int64_t count);
 
@@ -140,4 +140,4 @@ std::string saved_as(Kind kind, const std::string& shown, const std::string& sav
 // alone when no number was shown.
 std::string number_taken(Kind kind, const std::string& shown, const std::string& saved);
 
-}  // namespace docno
+}  // namespace doc_number

@@ -7,6 +7,8 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
+namespace document_figures {
+
 rt::Currency cents(rt::Currency v) { return cents_of(v.raw(), 1); }
 
 rt::Currency cents_of(__int128 numerator, __int128 denominator) {
@@ -45,10 +47,14 @@ bool LineSums::add(rt::Currency q, rt::Currency rate) {
     return true;
 }
 
-SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
-                        const std::string& figure) {
+refusal::SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
+                                 const std::string& figure) {
     const std::string was = rt::as_shown(rt::trim(shown));
-    return SaveRefused(RefusalKind::Changed, "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
-                           ") is not this " + document + "'s " + figure + " by its lines and the settings in force (" +
-                           rt::shown_number(net, "#,##0.00") + "): nothing was saved; check the figures and save again.");
+    return refusal::SaveRefused(refusal::RefusalKind::Changed,
+                                "The " + figure + " amount shown (" + (was.empty() ? std::string("none") : was) +
+                                    ") is not this " + document + "'s " + figure +
+                                    " by its lines and the settings in force (" + rt::shown_number(net, "#,##0.00") +
+                                    "): nothing was saved; check the figures and save again.");
 }
+
+}  // namespace document_figures

@@ -8,6 +8,8 @@
 #include "form/domain/refusal.h"
 #include "platform/rt/number.h"
 
+namespace document_figures {
+
 // A figure to the cent, as "#,###.00" shows it (half away from zero): what a
 // document's rows store of its totals.
 rt::Currency cents(rt::Currency v);
@@ -42,5 +44,7 @@ struct LineSums {
 // check the figures and save again.", its figures with the desktop's marks.
 // `document` names it ("sale", "return"), `figure` the figure compared
 // ("net", "total").
-SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
-                        const std::string& figure = "net");
+refusal::SaveRefused net_differs(const std::string& document, const std::string& shown, rt::Currency net,
+                                 const std::string& figure = "net");
+
+}  // namespace document_figures

@@ -8,12 +8,16 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
+namespace held_sale {
+
 namespace {
 
 // A figure as shown by the totals: "#,###.00" and one blank.
 std::string shown(rt::Currency v) { return rt::format_number(v, "#,###.00") + " "; }
 
-SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
+refusal::SaveRefused refused(std::string message) {
+    return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message));
+}
 
 
 void delete_rows(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {
@@ -25,18 +29,18 @@ void delete_rows(db::Connection& c, const std::string& till, const std::vector<s
 void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till, const std::string& user,
                const std::vector<std::int64_t>& replacing) {
     if (sale.lines.empty()) throw refused("The sale has no lines: nothing was held");
-    const auto discount = listed_figure(sale.discount);
+    const auto discount = document_figures::listed_figure(sale.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
-    std::vector<SaleLine> lines;
+    std::vector<sale_posting::SaleLine> lines;
     for (const HeldLine& l : sale.lines) lines.push_back({l.code, l.qty, l.rate, l.avg, l.last});
     db::Transaction t(c);
     // the turn first, as a document save takes it: the rule is then read as
     // the save before this one left it, and another till's short write is
     // waited for, never met half-way as a busy database
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     // the figures by the rule in force when the sale is held
-    const TaxRule rule = read_tax_rule(c);
-    const auto figures = sale_figures(lines, *discount, rule);
+    const shop::TaxRule rule = shop::read_tax_rule(c);
+    const auto figures = sale_posting::sale_figures(lines, *discount, rule);
     if (!figures) throw refused("The sale is too large to be held");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
     const std::string total = shown(figures->total), gross = shown(figures->gross), net = shown(figures->net),
@@ -53,8 +57,8 @@ void hold_sale(db::Connection& c, const HeldSale& sale, const std::string& till,
 }
 
 std::optional<Held> held_sale(db::Connection& c, const std::string& till, const std::string& user) {
-    claim_unowned_held(c, till, user);
-    auto rs = read_held(c, till);
+    sale_posting::claim_unowned_held(c, till, user);
+    auto rs = sale_posting::read_held(c, till);
     if (rs.eof()) return std::nullopt;
     Held held;
     const auto text = [&rs](const char* field) { return rs.field(field).text_or(""); };
@@ -74,7 +78,9 @@ std::optional<Held> held_sale(db::Connection& c, const std::string& till, const 
 
 void cancel_held(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows) {
     db::Transaction t(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     delete_rows(c, till, rows);
     t.commit();
 }
+
+}  // namespace held_sale

@@ -14,6 +14,8 @@
 
 #include "platform/db/connection.h"
 
+namespace held_sale {
+
 // A line of the held cart, as the cart lists it, its figures in C form
 // (rt::as_c of what the cart shows).
 struct HeldLine {
@@ -52,3 +54,5 @@ std::optional<Held> held_sale(db::Connection& c, const std::string& till, const 
 // Gives up a held sale brought back into a cart: its rows of `till` deleted,
 // all of them or none, in one transaction.
 void cancel_held(db::Connection& c, const std::string& till, const std::vector<std::int64_t>& rows);
+
+}  // namespace held_sale

@@ -9,7 +9,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"
 
-namespace movements {
+namespace item_movements {
 
 using amounts::cents;
 
@@ -76,7 +76,7 @@ bool quantity_column(int c) { return c >= SellQty && c <= PurRtnQty; }
 std::string money_text(rt::Currency v) { return rt::format_number(cents(v), "#,###.00"); }
 
 ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last) {
-    auto& c = conn();
+    auto& c = database::conn();
     const std::string from = rt::format_date(first, "yyyy/mm/dd"), to = rt::format_date(last, "yyyy/mm/dd");
     ItemMovements out;
     std::vector<std::pair<std::string, Line>> keyed;
@@ -186,4 +186,4 @@ std::string quantity_total(const std::vector<std::string>& cells, bool incomplet
     return amounts::marked(total.text(), left_out);
 }
 
-}  // namespace movements
+}  // namespace item_movements

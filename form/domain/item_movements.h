@@ -11,7 +11,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
-namespace movements {
+namespace item_movements {
 
 // The columns of a movement line, as the item transaction list shows them.
 enum Column : int {
@@ -51,4 +51,4 @@ std::string money_text(rt::Currency v);
 std::string money_total(const std::vector<std::string>& cells, bool incomplete = false);
 std::string quantity_total(const std::vector<std::string>& cells, bool incomplete = false);
 
-}  // namespace movements
+}  // namespace item_movements

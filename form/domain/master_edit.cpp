@@ -6,7 +6,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/text.h"
 
-namespace masters {
+namespace master_edit {
 
 namespace {
 
@@ -68,18 +68,19 @@ bool Lock::changed() const { return locked != db::flag(shown).value_or(false); }
 
 void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const std::optional<ItemEdit>& edit) {
     if (edit && rt::trim(edit->name).empty())
-        throw SaveRefused(RefusalKind::Invalid, "Item " + edit->code + " needs a name: nothing was saved");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   "Item " + edit->code + " needs a name: nothing was saved");
     db::Transaction tx(c);
     // the turn first: every row is then read as the save before this one
     // left it, and stays so until the commit
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto lock = c.prepare("UPDATE new_item1 SET lock = ? WHERE Item_code = ?");
     auto lochs = c.prepare("UPDATE stock1 SET lochs = ? WHERE Item_code = ?");
     for (const Lock& l : locks) {
         if (!l.changed()) continue;
         const auto now = stored(c, "new_item1", "Item_code", l.code, {"lock"});
-        if (!now) throw missing_row("Item " + l.code + " is not in the item list");
-        if (!same_flag((*now)[0], l.shown)) throw changed_row("Item " + l.code);
+        if (!now) throw refusal::missing_row("Item " + l.code + " is not in the item list");
+        if (!same_flag((*now)[0], l.shown)) throw refusal::changed_row("Item " + l.code);
         const char* flag = l.locked ? "1" : "0";
         lock.run(flag, l.code);
         // an item whose stock row is gone has none to flag; its next
@@ -92,10 +93,10 @@ void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const 
                    rol = !kept(was.rol, edit->rol);
         if (name || sell || rol) {
             const auto now = stored(c, "new_item1", "Item_code", edit->code, {"New_item", "Sell_rate", "ROL_Qty"});
-            if (!now) throw missing_row("Item " + edit->code + " is not in the item list");
+            if (!now) throw refusal::missing_row("Item " + edit->code + " is not in the item list");
             if ((name && (*now)[0] != was.name) || (sell && !same_figure((*now)[1], was.sell)) ||
                 (rol && !same_figure((*now)[2], was.rol)))
-                throw changed_row("Item " + edit->code);
+                throw refusal::changed_row("Item " + edit->code);
             const std::string rate = edit->sell.text();
             Assignments item, stock, non_item;
             if (name) {
@@ -122,28 +123,29 @@ namespace {
 struct PartyColumns {
     const char *table, *code, *name, *telephone;
 };
-PartyColumns columns(Party party) {
-    if (party == Party::Customer) return {"new_custem1", "custem_code", "newcustem", "telephone"};
+PartyColumns columns(named_rows::Party party) {
+    if (party == named_rows::Party::Customer) return {"new_custem1", "custem_code", "newcustem", "telephone"};
     return {"supplier1", "supplier_code", "supplier_name", "telephon"};
 }
 
 }  // namespace
 
-void save_party_changes(db::Connection& c, Party party, const std::vector<Lock>& locks,
+void save_party_changes(db::Connection& c, named_rows::Party party, const std::vector<Lock>& locks,
                         const std::optional<PartyEdit>& edit) {
-    const std::string who = party == Party::Customer ? "Customer " : "Supplier ";
+    const std::string who = party == named_rows::Party::Customer ? "Customer " : "Supplier ";
     if (edit && rt::trim(edit->now.name).empty())
-        throw SaveRefused(RefusalKind::Invalid, who + edit->code + " needs a name: nothing was saved");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   who + edit->code + " needs a name: nothing was saved");
     const PartyColumns t = columns(party);
     db::Transaction tx(c);
     // the turn first, as every save of the shop takes it
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto flag = c.prepare("UPDATE " + std::string(t.table) + " SET chack = ? WHERE " + t.code + " = ?");
     for (const Lock& l : locks) {
         if (!l.changed()) continue;
         const auto now = stored(c, t.table, t.code, l.code, {"chack"});
-        if (!now) throw missing_party(party, l.code);
-        if (!same_flag((*now)[0], l.shown)) throw changed_row(who + l.code);
+        if (!now) throw named_rows::missing_party(party, l.code);
+        if (!same_flag((*now)[0], l.shown)) throw refusal::changed_row(who + l.code);
         flag.run(l.locked ? "1" : "0", l.code);
     }
     if (edit) {
@@ -165,9 +167,9 @@ void save_party_changes(db::Connection& c, Party party, const std::vector<Lock>&
             if (f.now == f.shown) continue;
             if (!now) {
                 now = stored(c, t.table, t.code, edit->code, names);
-                if (!now) throw missing_party(party, edit->code);
+                if (!now) throw named_rows::missing_party(party, edit->code);
             }
-            if ((*now)[i] != f.shown) throw changed_row(who + edit->code);
+            if ((*now)[i] != f.shown) throw refusal::changed_row(who + edit->code);
             changes.set(f.column, f.now);
         }
         changes.write(c, t.table, t.code, edit->code);
@@ -184,4 +186,4 @@ void save_party_changes(db::Connection& c, Party party, const std::vector<Lock>&
     tx.commit();
 }
 
-}  // namespace masters
+}  // namespace master_edit

@@ -27,7 +27,7 @@
 
 namespace db { class Connection; }
 
-namespace masters {
+namespace master_edit {
 
 // A listed row's lock box: the flag as the list read it (as stored: "0",
 // "1", or what a hand edit left) and whether the box is ticked now. The box
@@ -87,7 +87,7 @@ struct PartyEdit {
 // (Changed) "Customer 00002 was changed at another till: ..." for the first
 // changed flag or field that is no longer what the list showed, and
 // (Invalid) an edit without a name.
-void save_party_changes(db::Connection& c, Party party, const std::vector<Lock>& locks,
+void save_party_changes(db::Connection& c, named_rows::Party party, const std::vector<Lock>& locks,
                         const std::optional<PartyEdit>& edit);
 
-}  // namespace masters
+}  // namespace master_edit

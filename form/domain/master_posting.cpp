@@ -6,7 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
 
-namespace masters {
+namespace master_posting {
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<Saved> save_items(db::Connection& c, const std::vector<NewItem>& row
     for (const NewItem& r : rows) codes.push_back(r.code);
     std::vector<Saved> out;
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto item = c.prepare(
         "INSERT INTO new_item1  (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock,Sell_rate, [user], [Date], "
         "[time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?, ?)");
@@ -39,7 +39,7 @@ std::vector<Saved> save_items(db::Connection& c, const std::vector<NewItem>& row
         "INSERT INTO stock1 (Item_code, new_item, Qty,lochs, sell_price, cost_price) VALUES (?, ?, '0', '0', ?, ?)");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const NewItem& r = rows[i];
-        const std::string code = docno::take(c, docno::Kind::StockItem, r.code, later_codes(codes, i));
+        const std::string code = doc_number::take(c, doc_number::Kind::StockItem, r.code, later_codes(codes, i));
         item.run(code, r.name, r.rol_qty, r.ro_qty, r.cost, r.sell, stamp.user, stamp.date, stamp.time);
         stock.run(code, r.name, r.sell, r.cost);
         out.push_back({r.name, r.code, code});
@@ -49,14 +49,14 @@ std::vector<Saved> save_items(db::Connection& c, const std::vector<NewItem>& row
     return out;
 }
 
-std::vector<Saved> save_parties(db::Connection& c, docno::Kind kind, const std::vector<NewParty>& rows,
+std::vector<Saved> save_parties(db::Connection& c, doc_number::Kind kind, const std::vector<NewParty>& rows,
                                 const SaveStamp& stamp) {
-    const bool customer = kind == docno::Kind::Customer;
+    const bool customer = kind == doc_number::Kind::Customer;
     std::vector<std::string> codes;
     for (const NewParty& r : rows) codes.push_back(r.code);
     std::vector<Saved> out;
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     auto insert = c.prepare(
         customer ? "INSERT INTO new_custem1 (srno1,custem_code, newcustem, address, cite, telephone,chack, useaname, "
                    "[date],[time]) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"
@@ -64,7 +64,7 @@ std::vector<Saved> save_parties(db::Connection& c, docno::Kind kind, const std::
                    "[date], [time]) VALUES (?, ?, ?, ?, ?, '0', ?, ?, ?)");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const NewParty& r = rows[i];
-        const std::string code = docno::take(c, kind, r.code, later_codes(codes, i));
+        const std::string code = doc_number::take(c, kind, r.code, later_codes(codes, i));
         if (customer)
             insert.run(rt::num_text(rt::val(code)), code, r.name, r.address, r.city, r.telephone, stamp.user,
                        stamp.date, stamp.time);
@@ -77,19 +77,19 @@ std::vector<Saved> save_parties(db::Connection& c, docno::Kind kind, const std::
     return out;
 }
 
-std::string moved_codes(docno::Kind kind, const std::vector<Saved>& saved) {
+std::string moved_codes(doc_number::Kind kind, const std::vector<Saved>& saved) {
     std::string text;
     for (const Saved& s : saved) {
         if (s.code == s.shown) continue;
         if (!text.empty()) text += '\n';
-        text += s.name + " saved as " + docno::kind_name(kind) + " " + s.code + ": " + s.shown +
+        text += s.name + " saved as " + doc_number::kind_name(kind) + " " + s.code + ": " + s.shown +
                 " was taken at another till";
     }
     return text;
 }
 
-std::string proposal(db::Connection& c, docno::Kind kind, const std::vector<std::string>& pending) {
-    return docno::next_free(c, kind, "", pending);
+std::string proposal(db::Connection& c, doc_number::Kind kind, const std::vector<std::string>& pending) {
+    return doc_number::next_free(c, kind, "", pending);
 }
 
-}  // namespace masters
+}  // namespace master_posting

@@ -16,7 +16,7 @@
 
 namespace db { class Connection; }
 
-namespace masters {
+namespace master_posting {
 
 // Who saves and when: the user, the date "yyyy/mm/dd" and the time "hh:mm:ss".
 struct SaveStamp {
@@ -43,17 +43,17 @@ struct Saved {
 std::vector<Saved> save_items(db::Connection& c, const std::vector<NewItem>& rows, const SaveStamp& stamp);
 // Every row becomes one `new_custem1` (customers) or `supplier1` (suppliers)
 // row, in list order, in one transaction.
-std::vector<Saved> save_parties(db::Connection& c, docno::Kind kind, const std::vector<NewParty>& rows,
+std::vector<Saved> save_parties(db::Connection& c, doc_number::Kind kind, const std::vector<NewParty>& rows,
                                 const SaveStamp& stamp);
 
 // What a save tells the user when rows were saved under other codes than
 // the ones shown, one line per such row:
 // "Soap saved as item 00107: 00106 was taken at another till". "" when every
 // row kept its code.
-std::string moved_codes(docno::Kind kind, const std::vector<Saved>& saved);
+std::string moved_codes(doc_number::Kind kind, const std::vector<Saved>& saved);
 
 // The code an entry window proposes, read now: the shop's next free code of
 // the kind, past every code still pending in the window.
-std::string proposal(db::Connection& c, docno::Kind kind, const std::vector<std::string>& pending);
+std::string proposal(db::Connection& c, doc_number::Kind kind, const std::vector<std::string>& pending);
 
-}  // namespace masters
+}  // namespace master_posting

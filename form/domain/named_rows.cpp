@@ -7,6 +7,8 @@
 #include "platform/db/connection.h"
 #include "platform/rt/text.h"
 
+namespace named_rows {
+
 namespace {
 
 // Codes compare without case, as the tables' NOCASE keys do.
@@ -22,11 +24,12 @@ constexpr std::size_t kCodesAtOnce = 200;
 
 }  // namespace
 
-SaveRefused missing_party(Party party, const std::string& code) {
+refusal::SaveRefused missing_party(Party party, const std::string& code) {
     const bool customer = party == Party::Customer;
     const char* what = customer ? "customer" : "supplier";
-    if (rt::trim(code).empty()) return missing_row(std::string("No ") + what + " is chosen");
-    return missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what + " list");
+    if (rt::trim(code).empty()) return refusal::missing_row(std::string("No ") + what + " is chosen");
+    return refusal::missing_row(std::string(customer ? "Customer " : "Supplier ") + code + " is not in the " + what +
+                                " list");
 }
 
 void require_party(db::Connection& c, Party party, const std::string& code) {
@@ -67,13 +70,13 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
         if (asked.insert(key(code)).second) distinct.push_back(code);
     // a non-inventory code the counter took is looked for where it took it
     const auto counter_code = [list](const std::string& code) {
-        return list == ItemList::Counter && !items::is_stock_code(code);
+        return list == ItemList::Counter && !stock_item::is_stock_code(code);
     };
     std::vector<std::string> master, non_items;
     for (const std::string& code : distinct) {
         if (counter_code(code)) non_items.push_back(code);
         else master.push_back(code);
-        if (list == ItemList::Returned && !items::is_stock_code(code)) non_items.push_back(code);
+        if (list == ItemList::Returned && !stock_item::is_stock_code(code)) non_items.push_back(code);
     }
     std::set<std::string> in_master, in_non_items;
     found_in(c, "new_item1", "Item_code", master, in_master);
@@ -81,9 +84,12 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
     for (const std::string& code : distinct) {
         const std::string k = key(code);
         if (counter_code(code)) {
-            if (!in_non_items.count(k)) throw missing_row("Item " + code + " is not in the non-inventory items");
+            if (!in_non_items.count(k))
+                throw refusal::missing_row("Item " + code + " is not in the non-inventory items");
         } else if (!in_master.count(k) && !in_non_items.count(k)) {
-            throw missing_row("Item " + code + " is not in the item list");
+            throw refusal::missing_row("Item " + code + " is not in the item list");
         }
     }
 }
+
+}  // namespace named_rows

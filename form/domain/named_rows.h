@@ -12,6 +12,8 @@
 
 namespace db { class Connection; }
 
+namespace named_rows {
+
 enum class Party { Customer, Supplier };
 
 // Refuses (a SaveRefused of kind Missing) when `code` is blank or names no
@@ -19,7 +21,7 @@ enum class Party { Customer, Supplier };
 // 00002 is not in the customer list", "No supplier is chosen".
 void require_party(db::Connection& c, Party party, const std::string& code);
 // That refusal, for a window that finds the party gone before it posts.
-SaveRefused missing_party(Party party, const std::string& code);
+refusal::SaveRefused missing_party(Party party, const std::string& code);
 
 // Where an item of a document is looked for. A stock item (a code above
 // 100) is in the item master (`new_item1`) in every case; a non-inventory
@@ -51,3 +53,5 @@ void require_line_items(db::Connection& c, const std::vector<Line>& lines, ItemL
     for (const Line& l : lines) codes.push_back(l.code);
     require_items(c, codes, list);
 }
+
+}  // namespace named_rows

@@ -15,7 +15,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 
-namespace purchasing {
+namespace posting {
 
 namespace {
 
@@ -28,18 +28,18 @@ std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& 
     auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
     if (rs.eof()) return std::nullopt;
     const auto q = db::figure(rs.field("Qty"));
-    if (!q) throw missing_row(unreadable_stock(code));
+    if (!q) throw refusal::missing_row(refusal::unreadable_stock(code));
     return *q;
 }
 
-std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(conn(), code); }
+std::optional<rt::Currency> stock_in_hand(const std::string& code) { return stock_in_hand(database::conn(), code); }
 
 std::optional<rt::Currency> BatchTotals::average() const {
     if (unusable || qty == rt::Currency()) return std::nullopt;
     return value / qty;
 }
 
-BatchTotals batch_totals(const std::string& code) { return batch_totals(conn(), code); }
+BatchTotals batch_totals(const std::string& code) { return batch_totals(database::conn(), code); }
 
 BatchTotals batch_totals(db::Connection& c, const std::string& code) {
     BatchTotals t;
@@ -65,7 +65,7 @@ BatchTotals batch_totals(db::Connection& c, const std::string& code) {
 
 std::string average_cost(db::Connection& c, const std::string& code) {
     const auto avg = batch_totals(c, code).average();
-    return avg ? cents(*avg).text() : "0";
+    return avg ? document_figures::cents(*avg).text() : "0";
 }
 
 std::string last_cost(db::Connection& c, const std::string& code) {
@@ -86,7 +86,7 @@ std::string like_contains(std::string_view text) {
 }
 
 std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    return post_purchase(conn(), h, lines);
+    return post_purchase(database::conn(), h, lines);
 }
 
 namespace {
@@ -124,22 +124,25 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
 }  // namespace
 
 std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std::vector<PurchaseLine>& lines) {
-    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
-    LineSums sums;
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase has no lines: nothing was saved");
+    document_figures::LineSums sums;
     for (const PurchaseLine& l : lines)
-        if (!sums.add(l.qty, l.cost)) throw SaveRefused(RefusalKind::Invalid, "The purchase is too large to be saved");
+        if (!sums.add(l.qty, l.cost))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The purchase is too large to be saved");
     if (h.shown_total && *h.shown_total != sums.amount)
-        throw net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount, "total");
+        throw document_figures::net_differs("purchase", rt::format_number(*h.shown_total, "#,##0.00"), sums.amount,
+                                            "total");
     db::Transaction tx(c);
-    docno::wait_turn(c);
-    require_party(c, Party::Supplier, h.supplier);
-    require_line_items(c, lines);
-    const std::string number = docno::take(c, docno::Kind::Purchase, h.number);
+    doc_number::wait_turn(c);
+    named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
+    named_rows::require_line_items(c, lines);
+    const std::string number = doc_number::take(c, doc_number::Kind::Purchase, h.number);
     // the letters in force at this save code every line's cost
-    const std::optional<CostLetters> letters = read_cost_letters(c);
+    const std::optional<shop::CostLetters> letters = shop::read_cost_letters(c);
     const auto avg = averages(c, lines);
     for (const PurchaseLine& l : lines) {
-        const bool stock_item = items::is_stock_code(l.code);
+        const bool stock_item = stock_item::is_stock_code(l.code);
         const auto held = stock_in_hand(c, l.code);
         // A stock item whose stock row is gone gets it back from its item
         // master; without the item master nothing of the purchase is written.
@@ -147,7 +150,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         if (stock_item && !held) {
             auto item = c.read("select New_item, lock from new_item1 where Item_code = ? ORDER BY srno", l.code);
             if (item.eof())
-                throw missing_row("Item " + l.code + " is not in the item list");
+                throw refusal::missing_row("Item " + l.code + " is not in the item list");
             name = item.field("New_item").text_or("");
             if (item.field("lock").text_or("") == "1") lock = "1";
         }
@@ -155,7 +158,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, h.supplier, l.code, cost_coding::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
+               number, h.supplier, l.code, cost_letters::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
                l.sell.text(), sums.amount.text(), sums.qty.text(), sih.text(), avg.at(item_key(l.code)), date_text(h.date),
                time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
@@ -171,7 +174,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
             // its units are what its batches hold, this one's included, so
             // that stock and batches agree again
             const auto units = batch_units(c, l.code);
-            if (!units) throw missing_row(no_stock_row(l.code));
+            if (!units) throw refusal::missing_row(refusal::no_stock_row(l.code));
             c.exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
                    l.code, name, units->text(), lock, l.sell.text(), l.cost.text());
@@ -244,24 +247,26 @@ void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector
 }
 
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    return post_purchase_return(conn(), h, lines);
+    return post_purchase_return(database::conn(), h, lines);
 }
 
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
-    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The return has no lines: nothing was saved");
-    LineSums sums;
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
+    document_figures::LineSums sums;
     for (const ReturnLine& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw SaveRefused(RefusalKind::Invalid, "The return is too large to be saved");
+        if (!sums.add(l.qty, l.rate))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
     const rt::Currency net = sums.amount - h.adjustment;
     if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
-        throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     if (h.shown_net && *h.shown_net != net)
-        throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
-    docno::wait_turn(c);
-    require_party(c, Party::Supplier, h.supplier);
-    require_line_items(c, lines);
-    const std::string number = docno::take(c, docno::Kind::PurchaseReturn, h.number);
+    doc_number::wait_turn(c);
+    named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
+    named_rows::require_line_items(c, lines);
+    const std::string number = doc_number::take(c, doc_number::Kind::PurchaseReturn, h.number);
     // each item's costs as the return found them, before any line is written
     const auto avg = averages(c, lines);
     std::map<std::string, std::string> last;
@@ -269,7 +274,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         if (!last.count(item_key(l.code))) last[item_key(l.code)] = last_cost(c, l.code);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
-        if (!sih) throw missing_row(no_stock_row(l.code));
+        if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
         auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
                             "ORDER BY srno",
                             l.code, l.purchase);
@@ -280,8 +285,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
         batch.close();
         if (l.qty > remainder)
-            throw SaveRefused(RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
-        if (*sih < l.qty) throw SaveRefused(RefusalKind::StockShort, "SIH Qty Over");
+            throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+        if (*sih < l.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
         c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -298,4 +303,4 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     return number;
 }
 
-}  // namespace purchasing
+}  // namespace posting

@@ -17,7 +17,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
-namespace purchasing {
+namespace posting {
 
 // The quantity in hand of an item (its `stock` row), or nothing when the
 // item has no stock row. A stock figure no reader can use is refused in
@@ -80,7 +80,7 @@ struct PurchaseHeader {
 // stock in hand before the line, 0 for an item without a stock row; its
 // `cost_code` the cost shown "#,###.00" in the cost letters in force at the
 // save, read inside its transaction (empty while the shop has none:
-// cost_coding::purchase_code); its `avg` the average cost of the item's
+// cost_letters::purchase_code); its `avg` the average cost of the item's
 // batches before the purchase, to the cent, 0 while they hold nothing;
 // Total_amount and total_qty computed from the lines, each line's quantity
 // x cost to the cent, summed; refused when that total is not the header's
@@ -96,7 +96,7 @@ struct PurchaseHeader {
 // and propagates.
 // Its first writes take the save's turn and the purchase number (the
 // header's, or the next free one when another till saved it meanwhile;
-// docno::take), which it returns. After the turn it checks that the
+// doc_number::take), which it returns. After the turn it checks that the
 // supplier and every item of the lines are there (require_party,
 // require_items): one deleted meanwhile refuses the purchase by name. A
 // purchase with no lines is refused. The overload without a connection writes
@@ -193,4 +193,4 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& header,
                                  const std::vector<ReturnLine>& lines);
 std::string post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);
 
-}  // namespace purchasing
+}  // namespace posting

@@ -2,6 +2,8 @@
 
 #include "platform/db/number_bounds.h"
 
+namespace receipt_layout {
+
 std::string receipt_layout(const std::string& shown, rt::Currency tax, rt::Currency discount) {
     int n = 0;
     for (int k = 1; k <= 32 && n == 0; ++k)
@@ -20,3 +22,5 @@ std::string stored_receipt_layout(db::Connection& c, const std::string& number, 
     if (!tax || !discount) return stored;
     return receipt_layout(stored, *tax, *discount);
 }
+
+}  // namespace receipt_layout

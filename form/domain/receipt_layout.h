@@ -12,6 +12,8 @@
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
 
+namespace receipt_layout {
+
 // The layout `shown` with its tax part on when `tax` is not nothing and its
 // discount part on when `discount` is not nothing. A text that is no layout
 // number ("", "33") is handed back as it is.
@@ -22,3 +24,5 @@ std::string receipt_layout(const std::string& shown, rt::Currency tax, rt::Curre
 // figures they store. `stored` as it is when the invoice has no row, or a
 // stored tax or discount no reader can use.
 std::string stored_receipt_layout(db::Connection& c, const std::string& number, const std::string& stored);
+
+}  // namespace receipt_layout

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace refusal {
+
 SaveRefused::SaveRefused(RefusalKind k, std::string words)
     : rt::Error(rt::ErrTransactionAborted, std::move(words), "tavrin"), kind(k) {
     assert(!description.empty() && "a refusal says why");
@@ -19,3 +21,5 @@ std::string no_stock_row(const std::string& code) { return "Item " + code + " ha
 std::string unreadable_stock(const std::string& code) {
     return "The stock figure of item " + code + " cannot be read";
 }
+
+}  // namespace refusal

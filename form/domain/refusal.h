@@ -7,6 +7,8 @@
 
 #include "platform/rt/error.h"
 
+namespace refusal {
+
 // What made a save refuse its document.
 enum class RefusalKind {
     // A row the document names is gone or unusable: its customer or
@@ -55,3 +57,5 @@ std::string no_stock_row(const std::string& code);
 // Its words for an item whose stock figure is no number the shop can hold
 // ("abc", "12,50"): "The stock figure of item 101 cannot be read".
 std::string unreadable_stock(const std::string& code);
+
+}  // namespace refusal

@@ -7,17 +7,17 @@
 
 namespace rights {
 
-std::optional<db::Value> newest(const Session& s, const std::string& table, const std::string& column) {
+std::optional<db::Value> newest(const session::Session& s, const std::string& table, const std::string& column) {
     return s.right(table, column);
 }
 
-bool nobody_has_rights() { return conn().scalar("select count(*) from pre_dis").val() == 0; }
+bool nobody_has_rights() { return database::conn().scalar("select count(*) from pre_dis").val() == 0; }
 
 bool settings_without_rights(const std::string& user) {
     return user == "Admin" || nobody_has_rights();
 }
 
-bool may_save_settings(const Session& s) {
+bool may_save_settings(const session::Session& s) {
     auto sett = newest(s, "pre_dis", "sett");
     if (!sett) return settings_without_rights(s.user());
     const std::string right = sett->is_null() ? std::string() : sett->text();
@@ -41,7 +41,7 @@ Document document(const std::optional<db::Value>& shown, const std::optional<db:
     return d;
 }
 
-Document document(const Session& s, const std::string& display_column, const std::string& print_column) {
+Document document(const session::Session& s, const std::string& display_column, const std::string& print_column) {
     return document(newest(s, "pre_dis", display_column), newest(s, "pre_print", print_column));
 }
 

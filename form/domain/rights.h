@@ -16,7 +16,7 @@ namespace rights {
 // The value of `column` in the session user's newest row of `table`, or
 // nothing when the user has no row there. A NULL value comes back as a NULL
 // Value.
-std::optional<db::Value> newest(const Session& s, const std::string& table, const std::string& column);
+std::optional<db::Value> newest(const session::Session& s, const std::string& table, const std::string& column);
 
 // True while no user has display-rights rows yet (a shop being set up).
 bool nobody_has_rights();
@@ -27,7 +27,7 @@ bool settings_without_rights(const std::string& user);
 
 // The settings may be saved by a user whose newest `sett` right begins with
 // "3"; a user without rows only as settings_without_rights allows.
-bool may_save_settings(const Session& s);
+bool may_save_settings(const session::Session& s);
 
 // What a document window's save buttons may do, from the user's display
 // right and print right of the window (nothing where the user has no row).
@@ -41,6 +41,6 @@ struct Document {
 Document document(const std::optional<db::Value>& shown, const std::optional<db::Value>& print);
 // The same from the session's rows: pre_dis `display_column`, pre_print
 // `print_column`.
-Document document(const Session& s, const std::string& display_column, const std::string& print_column);
+Document document(const session::Session& s, const std::string& display_column, const std::string& print_column);
 
 }  // namespace rights

@@ -18,6 +18,8 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
+namespace sale_posting {
+
 namespace {
 
 // An item's cost batches with stock left (as `stock_replas1` lists them),
@@ -147,7 +149,7 @@ void item_costs(db::Connection& c, const std::string& code, ItemState& item) {
     const auto last = last_purchase(c, code);
     if (!last) return;
     if (const auto cost = db::figure(last->cost)) item.last = cost->text();
-    if (const auto avg = batch_average(item.batches)) item.avg = cents(*avg).text();
+    if (const auto avg = batch_average(item.batches)) item.avg = document_figures::cents(*avg).text();
 }
 
 }  // namespace
@@ -208,32 +210,34 @@ void insert_rows(db::Connection& c, db::Params& values) {
 namespace {
 
 
-SaveRefused refused(std::string message) { return SaveRefused(RefusalKind::Invalid, std::move(message)); }
+refusal::SaveRefused refused(std::string message) {
+    return refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(message));
+}
 
 // Two rules that charge the same tax the same way.
-bool same_rule(const TaxRule& a, const TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
+bool same_rule(const shop::TaxRule& a, const shop::TaxRule& b) { return a.rate == b.rate && a.on_top == b.on_top; }
 
-std::string rule_text(const TaxRule& r) {
+std::string rule_text(const shop::TaxRule& r) {
     return rt::shown_number(r.rate, "#,##0.00") + (r.on_top ? " % on top" : " % included");
 }
 
 }  // namespace
 
-rt::Currency sale_tax(rt::Currency total, const TaxRule& rule) {
+rt::Currency sale_tax(rt::Currency total, const shop::TaxRule& rule) {
     // in ten-thousandths: total x rate / 100 = total x rate / 10^6 added on
     // top; total - total x 100 / (100 + rate) = total x rate / (10^6 + rate)
     // included
     const __int128 product = __int128(total.raw()) * rule.rate.raw();
-    if (rule.on_top) return cents_of(product, 1'000'000);
+    if (rule.on_top) return document_figures::cents_of(product, 1'000'000);
     const __int128 base = __int128(1'000'000) + rule.rate.raw();
-    return base <= 0 ? rt::Currency() : cents_of(product, base);
+    return base <= 0 ? rt::Currency() : document_figures::cents_of(product, base);
 }
 
 std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
-                                       const TaxRule& rule) {
+                                       const shop::TaxRule& rule) {
     if (total > rt::max_amount || total < -rt::max_amount) return std::nullopt;
     SaleFigures f;
-    f.total = cents(total);
+    f.total = document_figures::cents(total);
     f.qty = qty;
     f.tax = sale_tax(f.total, rule);
     if (rule.on_top) {
@@ -243,30 +247,30 @@ std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt:
     } else {
         f.gross = f.total;
     }
-    f.net = f.gross - cents(discount);
+    f.net = f.gross - document_figures::cents(discount);
     return f;
 }
 
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
-                                        const TaxRule& rule) {
-    LineSums sums;
+                                        const shop::TaxRule& rule) {
+    document_figures::LineSums sums;
     for (const SaleLine& line : lines) {
-        const auto qty = listed_figure(line.qty), rate = listed_figure(line.rate);
+        const auto qty = document_figures::listed_figure(line.qty), rate = document_figures::listed_figure(line.rate);
         if (!qty || !rate || !sums.add(*qty, *rate)) return std::nullopt;
     }
     return sale_totals(sums.amount, sums.qty, discount, rule);
 }
 
 std::string net_changed_message(const std::string& shown, rt::Currency net) {
-    return net_differs("sale", shown, net).description;
+    return document_figures::net_differs("sale", shown, net).description;
 }
 
-TaxRule tax_in_force(db::Connection& c) { return read_tax_rule(c); }
+shop::TaxRule tax_in_force(db::Connection& c) { return shop::read_tax_rule(c); }
 
-SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force) {
-    return SaveRefused(RefusalKind::Changed, "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
-                                                 rule_text(in_force) +
-                                                 "): nothing was saved; check the figures and save again.");
+refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force) {
+    return refusal::SaveRefused(refusal::RefusalKind::Changed,
+                                "The tax shown (" + rule_text(shown) + ") is not the tax in force (" +
+                                    rule_text(in_force) + "): nothing was saved; check the figures and save again.");
 }
 
 namespace {
@@ -275,37 +279,37 @@ namespace {
 // the sale's figures before anything of the sale is written.
 SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender) {
     if (d.lines.empty()) throw refused("The sale has no lines: nothing was saved");
-    const auto discount = listed_figure(d.discount);
+    const auto discount = document_figures::listed_figure(d.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
     SaleCost cost;
     cost.used_up_batch_costs_nothing = d.used_up_batch_costs_nothing;
     // the turn first: the rule, the parties and the stock are then read as
     // the save before this one left them, and stay so until the commit
-    docno::wait_turn(c);
-    const TaxRule tax = tax_in_force(c);
+    doc_number::wait_turn(c);
+    const shop::TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
     if (figures->net < rt::Currency()) throw refused("Discount Amount Not Vailed");
     // a net that changed says the new net; a rule that changed and left the
     // net as it was (a rate included in the prices) is refused all the same
     if (d.shown_net) {
-        const auto shown = listed_figure(*d.shown_net);
-        if (!shown || *shown != figures->net) throw net_differs("sale", *d.shown_net, figures->net);
+        const auto shown = document_figures::listed_figure(*d.shown_net);
+        if (!shown || *shown != figures->net) throw document_figures::net_differs("sale", *d.shown_net, figures->net);
     }
     if (d.shown_tax && !same_rule(*d.shown_tax, tax)) throw tax_changed(*d.shown_tax, tax);
     // the rows store the figures as the window showed them, each to the cent
     cost.figures = *figures;
     if (tender && tender->cash < cost.figures.net)
-        throw SaveRefused(RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
+        throw refusal::SaveRefused(refusal::RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     // the receipt shows the tax and the discount the rows store
-    cost.layout = receipt_layout(d.layout, cost.figures.tax, cents(*discount));
-    require_party(c, Party::Customer, d.customer);
+    cost.layout = receipt_layout::receipt_layout(d.layout, cost.figures.tax, document_figures::cents(*discount));
+    named_rows::require_party(c, named_rows::Party::Customer, d.customer);
     // a non-inventory code is checked where the counter looked it up
-    require_line_items(c, d.lines, ItemList::Counter);
-    const std::string total = cost.figures.total.text(), disc = cents(*discount).text(),
+    named_rows::require_line_items(c, d.lines, named_rows::ItemList::Counter);
+    const std::string total = cost.figures.total.text(), disc = document_figures::cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
-    cost.number = docno::take(c, docno::Kind::SalesInvoice, d.number);
+    cost.number = doc_number::take(c, doc_number::Kind::SalesInvoice, d.number);
     const std::string date = rt::format_date(d.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(d.time, "hh:mm:ss");
     db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
@@ -322,13 +326,13 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                 if (!rs.eof()) {
                     item.has_stock = true;
                     const auto in_hand = db::figure(rs.field("Qty"));
-                    if (!in_hand) throw missing_row(unreadable_stock(line.code));
+                    if (!in_hand) throw refusal::missing_row(refusal::unreadable_stock(line.code));
                     item.in_hand = *in_hand;
                 }
             }
             // its batches as this save found them: what its lines take from,
             // and its average cost before it
-            if (items::is_stock_code(line.code) && item.has_stock) {
+            if (stock_item::is_stock_code(line.code) && item.has_stock) {
                 auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno",
                                  line.code);
                 for (; !rs.eof(); rs.move_next())
@@ -339,9 +343,11 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             }
         }
         const std::string sih = item.has_stock ? item.in_hand.text() : std::string("0");
-        if (items::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
-            if (item.in_hand == rt::Currency()) throw SaveRefused(RefusalKind::StockShort, "Stock Ziro");
-            throw SaveRefused(RefusalKind::StockShort, "Minimum Stock Qty ='" + item.in_hand.text() + "'");
+        if (stock_item::is_stock_code(line.code) && item.has_stock && item.in_hand < qty) {
+            if (item.in_hand == rt::Currency())
+                throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "Stock Ziro");
+            throw refusal::SaveRefused(refusal::RefusalKind::StockShort,
+                                       "Minimum Stock Qty ='" + item.in_hand.text() + "'");
         }
         using Texts = std::initializer_list<const std::string*>;
         for (const std::string* v : Texts{&cost.number, &d.customer, &line.code}) rows.push_back(*v);
@@ -350,8 +356,9 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             rows.push_back(stored_figure(*v));
         for (const std::string* v : Texts{&cost.layout, &d.tag, &date, &time, &d.user}) rows.push_back(*v);
         if (rows.size() == kRowsAtOnce * kRowFields) insert_rows(c, rows);
-        if (!items::is_stock_code(line.code)) continue;
-        if (!item.has_stock) throw missing_row(no_stock_row(line.code));  // its stock in hand is unknown
+        if (!stock_item::is_stock_code(line.code)) continue;
+        if (!item.has_stock)
+            throw refusal::missing_row(refusal::no_stock_row(line.code));  // its stock in hand is unknown
         item.in_hand = item.in_hand - qty;
         assert(!(item.in_hand < rt::Currency()) && "a sale never takes the stock below nothing");
         stock.set(key, line.code, item.in_hand.text());
@@ -382,7 +389,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     return cost;
 }
 
-rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - cents(net); }
+rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - document_figures::cents(net); }
 
 CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender) {
     if (tender.cash < rt::Currency() || tender.cash > rt::max_amount)
@@ -402,14 +409,14 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
     assert(!(r.balance < rt::Currency()) && "the cash covers the net");
     // the balance the cashier hands back is the one stored
     if (tender.shown_balance) {
-        const auto shown = listed_figure(*tender.shown_balance);
+        const auto shown = document_figures::listed_figure(*tender.shown_balance);
         if (!shown || *shown != r.balance) {
             const std::string was = rt::as_shown(rt::trim(*tender.shown_balance));
-            throw SaveRefused(RefusalKind::Changed,
-                              "The balance shown (" + (was.empty() ? std::string("none") : was) +
-                                  ") is not this sale's balance by its cash and net (" +
-                                  rt::shown_number(r.balance, "#,##0.00") +
-                                  "): nothing was saved; check the figures and save again.");
+            throw refusal::SaveRefused(refusal::RefusalKind::Changed,
+                                       "The balance shown (" + (was.empty() ? std::string("none") : was) +
+                                           ") is not this sale's balance by its cash and net (" +
+                                           rt::shown_number(r.balance, "#,##0.00") +
+                                           "): nothing was saved; check the figures and save again.");
         }
     }
     db::Params row = {posted.sale.number, r.cash.text(), r.balance.text(), std::to_string(r.items), r.qty.text()};
@@ -437,25 +444,25 @@ void delete_held(db::Connection& c, const std::vector<std::int64_t>& rows) {
     for (std::int64_t srno : rows) c.exec("DELETE FROM tempry_save_sales WHERE srno = ?", srno);
 }
 
-std::string next_invoice_number() { return docno::next_number(conn(), docno::Kind::SalesInvoice); }
+std::string next_invoice_number() { return doc_number::next_number(database::conn(), doc_number::Kind::SalesInvoice); }
 
 bool customer_exists(const std::string& code) {
     if (code.empty()) return false;
-    auto rs = conn().read("select custem_code from new_custem where custem_code=?", code);
+    auto rs = database::conn().read("select custem_code from new_custem where custem_code=?", code);
     return !rs.eof();
 }
 
 StockCosts stock_costs(const std::string& code) {
     StockCosts s;
     {
-        auto stock = conn().read("select Qty from stock where Item_code=?", code);
-        if (stock.eof()) throw missing_row(no_stock_row(code) + ": its stock cannot be read");
+        auto stock = database::conn().read("select Qty from stock where Item_code=?", code);
+        if (stock.eof()) throw refusal::missing_row(refusal::no_stock_row(code) + ": its stock cannot be read");
         const auto qty = db::figure(stock.field("Qty"));
-        if (!qty) throw missing_row(unreadable_stock(code));
+        if (!qty) throw refusal::missing_row(refusal::unreadable_stock(code));
         s.qty = qty->text();
     }
     {
-        const auto last = last_purchase(conn(), code);
+        const auto last = last_purchase(database::conn(), code);
         if (!last) return s;
         s.purchased = true;
         s.last_letters = last->letters;
@@ -463,7 +470,8 @@ StockCosts stock_costs(const std::string& code) {
     }
     rt::Currency amount, qty;
     db::FigureTally unknown;  // a batch figure no reader can use leaves the average unknown
-    auto batches = conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
+    auto batches =
+        database::conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !batches.eof(); batches.move_next()) {
         const rt::Currency q = db::figure_or_zero(batches.field("pur_qty"));
         amount = db::checked_plus(amount, db::checked_times(db::figure_or_zero(batches.field("pur_cost")), q));
@@ -473,7 +481,7 @@ StockCosts stock_costs(const std::string& code) {
     return s;
 }
 
-SaleRights sale_rights(const Session& s) {
+SaleRights sale_rights(const session::Session& s) {
     SaleRights r;
     const auto dis = rights::newest(s, "pre_dis", "se");
     const auto print = rights::newest(s, "pre_print", "se");
@@ -484,3 +492,5 @@ SaleRights sale_rights(const Session& s) {
     r.print = r.save && !p.empty() && p[0] == '1';
     return r;
 }
+
+}  // namespace sale_posting

@@ -20,6 +20,8 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
+namespace sale_posting {
+
 struct SaleLine {
     std::string code, qty, rate;  // as listed
     // the average and last cost the cart shows for the line: for showing
@@ -43,13 +45,13 @@ struct SaleFigures {
 // largest amount a document holds (rt::max_amount). The net may come out
 // below nothing (a discount past the gross): the caller refuses it.
 std::optional<SaleFigures> sale_figures(const std::vector<SaleLine>& lines, rt::Currency discount,
-                                        const TaxRule& tax);
+                                        const shop::TaxRule& tax);
 // The same figures from lines already summed: `total` their amounts (to
 // the cent), `qty` their quantities.
 std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
-                                       const TaxRule& tax);
+                                       const shop::TaxRule& tax);
 // The tax a sale of `total` carries by the rule, to the cent.
-rt::Currency sale_tax(rt::Currency total, const TaxRule& tax);
+rt::Currency sale_tax(rt::Currency total, const shop::TaxRule& tax);
 
 struct SaleDocument {
     std::string number;    // the pending invoice number
@@ -63,7 +65,7 @@ struct SaleDocument {
     // refuses a sale when the shop's rule at its commit is another one (a
     // tax saved at another till meanwhile). None when no window computed
     // any (a sale posted from code takes the rule in force).
-    std::optional<TaxRule> shown_tax;
+    std::optional<shop::TaxRule> shown_tax;
     // The receipt layout number "1".."32" the window worked out: its address
     // and footer-line parts are stored; the tax and discount parts are those
     // of the sale's stored figures (receipt_layout).
@@ -96,12 +98,12 @@ struct SaleCost {
 
 // The shop's tax rule as it is stored now, read through `c` (inside a
 // save's transaction: what that save commits with).
-TaxRule tax_in_force(db::Connection& c);
+shop::TaxRule tax_in_force(db::Connection& c);
 
 // Writes the invoice: rows, stock, batches, cost row, in one transaction
 // (nested in the caller's, if any: db::Transaction). Its first writes take the save's turn and the invoice
 // number (the pending number, or the next free one when another till has
-// saved it meanwhile; docno::take). Then, inside the transaction, it reads
+// saved it meanwhile; doc_number::take). Then, inside the transaction, it reads
 // the shop's tax rule (tax_in_force) and computes the sale's figures from its
 // lines, its discount and that rule (sale_figures); every row carries them,
 // stored to the cent. Each stock line's row stores the item's costs as the
@@ -137,7 +139,7 @@ std::string net_changed_message(const std::string& shown, rt::Currency net);
 // The refusal of a tax rule that is not the one in force: "The tax shown
 // (5.00 % on top) is not the tax in force (20.00 % on top): nothing was
 // saved; check the figures and save again."
-SaveRefused tax_changed(const TaxRule& shown, const TaxRule& in_force);
+refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule& in_force);
 
 // ---- cash sales --------------------------------------------------------------
 // A sale paid through the cash-tender window is posted with its cash record
@@ -232,4 +234,6 @@ struct SaleRights {
     bool save = false;
     bool print = false;
 };
-SaleRights sale_rights(const Session& s);
+SaleRights sale_rights(const session::Session& s);
+
+}  // namespace sale_posting

@@ -40,7 +40,7 @@ Currency number_of(const db::Value& v) {
 Currency batch_limit(db::Connection& c, const std::string& code, const std::string& purchase, Currency* unit_cost) {
     auto p = c.read("select pur_qty, pur_cost from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
                     code, purchase);
-    if (p.eof()) throw missing_row("Purchase " + purchase + " of item " + code + " is missing");
+    if (p.eof()) throw refusal::missing_row("Purchase " + purchase + " of item " + code + " is missing");
     const Currency bought = number_of(p.field("pur_qty"));
     if (unit_cost) *unit_cost = number_of(p.field("pur_cost")).round_whole();
     p.close();
@@ -157,37 +157,41 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
 }
 
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
-    if (lines.empty()) throw SaveRefused(RefusalKind::Invalid, "The return has no lines: nothing was saved");
-    LineSums sums;
+    if (lines.empty())
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
+    document_figures::LineSums sums;
     for (const Line& l : lines)
-        if (!sums.add(l.qty, l.rate)) throw SaveRefused(RefusalKind::Invalid, "The return is too large to be saved");
+        if (!sums.add(l.qty, l.rate))
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
     const Currency net = sums.amount - h.adjustment;
     if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
-        throw SaveRefused(RefusalKind::Invalid, "Adjustment Amount Not Vailed");
-    if (h.shown_net && *h.shown_net != net) throw net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
+    if (h.shown_net && *h.shown_net != net)
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
-    docno::wait_turn(c);
-    require_party(c, Party::Customer, h.customer);
+    doc_number::wait_turn(c);
+    named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
-    require_line_items(c, lines, ItemList::Returned);
-    const std::string number = docno::take(c, docno::Kind::SalesReturn, h.number);
+    named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
+    const std::string number = doc_number::take(c, doc_number::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
     // each stock item's costs as the return found them, before any line
     // refills its batches
     std::map<std::string, std::pair<std::string, std::string>> costs;  // by code: average, last
     for (const Line& l : lines)
-        if (items::is_stock_code(l.code) && !costs.count(key(l.code)))
-            costs[key(l.code)] = {purchasing::average_cost(c, l.code), purchasing::last_cost(c, l.code)};
+        if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
+            costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
     for (const Line& l : lines) {
-        const bool stock = items::is_stock_code(l.code);
+        const bool stock = stock_item::is_stock_code(l.code);
         const Currency left = returnable_qty(c, l.code, l.invoice);
-        if (l.qty > left) throw SaveRefused(RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
+        if (l.qty > left)
+            throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);
-            if (s.eof()) throw missing_row(no_stock_row(l.code));
+            if (s.eof()) throw refusal::missing_row(refusal::no_stock_row(l.code));
             sih = number_of(s.field("Qty"));
         }
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "

@@ -82,10 +82,10 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
 // 0; a stock line's avg12 and last12 are the item's average cost and last
 // purchase cost as the return found them, before any of its lines
-// (purchasing::average_cost, purchasing::last_cost). One transaction: any failure rolls every line back and propagates (a
+// (posting::average_cost, posting::last_cost). One transaction: any failure rolls every line back and propagates (a
 // stock item without a stock row is error 3021). Its first writes take the
 // save's turn and the return number (the header's, or the next free one
-// when another till saved it meanwhile; docno::take), which it returns.
+// when another till saved it meanwhile; doc_number::take), which it returns.
 // What is still returnable of each line on its invoice is read inside the
 // transaction: a line it no longer covers (another till returned the goods)
 // refuses the save with the window's entry message ("SOld Qty    n";

@@ -4,6 +4,8 @@
 
 #include "platform/rt/error.h"
 
+namespace session {
+
 namespace {
 
 bool is_rights_table(const std::string& t) { return t == "pre_dis" || t == "pre_print" || t == "pre_edit"; }
@@ -39,10 +41,8 @@ std::optional<db::Value> Session::right(const std::string& table, const std::str
 
 const Session& session() { return held(); }
 
-namespace program_session {
-
 void start(db::Connection& c, const std::string& user, const std::string& till) { held() = Session(c, user, till); }
 
 void end() { held() = Session(); }
 
-}  // namespace program_session
+}  // namespace session

@@ -11,6 +11,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/value.h"
 
+namespace session {
+
 class Session {
 public:
     // Nobody logged in: no user, no till, no rights.
@@ -39,9 +41,9 @@ const Session& session();
 
 // Changing the program's session: only the login and the log-out (and a
 // test's set-up) do.
-namespace program_session {
 // `user` logged in at `till`: his session replaces the one before.
 void start(db::Connection& c, const std::string& user, const std::string& till);
 // The log-out: nobody is logged in afterwards.
 void end();
-}  // namespace program_session
+
+}  // namespace session

@@ -11,7 +11,7 @@ std::string time_of(const rt::DateTime& at) { return rt::format_time(at.time, "h
 
 // Each row is one statement on its own, outside any transaction: its first
 // statement is its write, so it waits for another till's short write as a
-// save that takes its turn does (docno::wait_turn), without moving the turn
+// save that takes its turn does (doc_number::wait_turn), without moving the turn
 // (a log row is no save: a backup taken before it stays the shop's whole
 // state but for the logs).
 

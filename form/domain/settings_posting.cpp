@@ -15,8 +15,12 @@ namespace settings_posting {
 
 namespace {
 
-[[noreturn]] void refuse(std::string words) { throw SaveRefused(RefusalKind::Invalid, std::move(words)); }
-[[noreturn]] void refuse_changed(std::string words) { throw SaveRefused(RefusalKind::Changed, std::move(words)); }
+[[noreturn]] void refuse(std::string words) {
+    throw refusal::SaveRefused(refusal::RefusalKind::Invalid, std::move(words));
+}
+[[noreturn]] void refuse_changed(std::string words) {
+    throw refusal::SaveRefused(refusal::RefusalKind::Changed, std::move(words));
+}
 
 bool blank(const std::string& text) { return rt::trim(text).empty(); }
 
@@ -114,7 +118,7 @@ Texts put_changes(const Layout& l, const Texts& was, const Texts& now, const Tex
 void check_merged(const Layout& l, const Texts& was, const Texts& current, const std::function<void()>& check) {
     try {
         check();
-    } catch (const SaveRefused&) {
+    } catch (const refusal::SaveRefused&) {
         for (std::size_t i = 0; i < l.fields.size(); ++i)
             if (!same(l.fields[i].how, current[i], was[i])) refuse_changed(changed_elsewhere(l.fields[i].name));
         throw;
@@ -313,7 +317,7 @@ T save_newest(db::Connection& c, const T& was, const T& now, const std::function
     check(now);
     const Layout& l = layout_of<T>();
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const Texts current = texts_of(read(c));
     const Texts before = texts_of(was);
     const Texts merged = put_changes(l, before, texts_of(now), current);
@@ -359,7 +363,7 @@ ShopDetails save_shop_details(db::Connection& c, const std::optional<ShopDetails
     const Layout& l = layout_of<ShopDetails>();
     const Texts empty(l.fields.size());
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto row = row_in_force(c, l);
     const Texts current = row ? *row : empty;
     const Texts before = was ? texts_of(*was) : empty;
@@ -529,7 +533,7 @@ StartNumbers save_start_numbers(db::Connection& c, const StartNumbers& was, cons
     check_numbers(now);
     const Layout& l = layout_of<StartNumbers>();
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto row = row_in_force(c, l);
     const Texts current = row ? *row : Texts(l.fields.size());
     const Texts before = texts_of(was);
@@ -564,7 +568,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
     if (blank(user)) refuse("Choose the user, then save");
     if (blank(name)) refuse("Type the user's name, then save");
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     // a user never gets a second row
     auto rs = c.read_first("select username, name from setting_username where username=?", user);
     if (!rs.eof()) {
@@ -577,7 +581,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
         return UserSaved::Renamed;
     }
     rs.close();
-    if (!password) throw missing_row("User " + user + " is not in the user list");
+    if (!password) throw refusal::missing_row("User " + user + " is not in the user list");
     const std::string hash = db::hash_password(*password);
     c.exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user, hash, hash,
            name);
@@ -588,7 +592,7 @@ UserSaved save_user(db::Connection& c, const std::string& user, const std::optio
 PasswordChange change_password(db::Connection& c, const std::string& user, const std::string& old_password,
                                const std::string& new_password, const std::string& repeated) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     std::string stored;
     {
         // no such user: 3021; a NULL password is none and never matches
@@ -713,7 +717,7 @@ long long save_rights(db::Connection& c, const std::string& by, const Rights& wa
     if (const auto refusal = rights_refusal(by, now)) refuse(words(*refusal));
     check_columns(now);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const Rights current = read_rights(c, now);
     Rights merged = current;
     merged.date = now.date;
@@ -800,10 +804,10 @@ std::string non_item_changed_elsewhere(const std::string& code) {
     return changed_elsewhere("Non-inventory item " + code);
 }
 
-void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const masters::SaveStamp& stamp) {
+void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const master_posting::SaveStamp& stamp) {
     for (const NonItem& item : items) check(item);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     for (const NonItem& item : items) {
         // entered here as a new item: one saved at another till since is
         // not written over
@@ -826,7 +830,7 @@ void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const 
 void edit_non_item(db::Connection& c, const std::optional<NonItem>& was, const NonItem& now) {
     check(now);
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const std::optional<NonItem> current = read_non_item(c, now.code);
     // saved, or taken off, at another till since the tab showed it
     if (!was || !current || was->code != now.code) refuse_changed(non_item_changed_elsewhere(now.code));
@@ -850,7 +854,7 @@ void edit_non_item(db::Connection& c, const std::optional<NonItem>& was, const N
 
 void delete_non_item(db::Connection& c, const NonItem& shown) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const std::optional<NonItem> current = read_non_item(c, shown.code);
     if (!current) refuse_changed(non_item_changed_elsewhere(shown.code));
     for (const ItemField& f : kItemFields)

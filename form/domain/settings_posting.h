@@ -18,7 +18,7 @@
 // they now stand. A field the user did not change keeps whatever is stored
 // at the save: a table that keeps a row per save gets the newest row in
 // force with this till's changes put in. Every save takes the save's turn
-// first (docno::wait_turn), so one pressed while another till writes waits
+// first (doc_number::wait_turn), so one pressed while another till writes waits
 // for it instead of finding the database busy.
 #include <array>
 #include <optional>
@@ -230,7 +230,7 @@ std::string non_item_changed_elsewhere(const std::string& code);
 // Every pending item in list order, all or none; a code whose item row
 // exists (deleted here and entered again) keeps that one row. A code saved
 // at another till since it was entered refuses the whole list, naming it.
-void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const masters::SaveStamp& stamp);
+void save_non_items(db::Connection& c, const std::vector<NonItem>& items, const master_posting::SaveStamp& stamp);
 // A saved item's name and prices as the tab showed them (`was`; none: the
 // tab showed the code as not saved) changed to `now`, in `non_item` and its
 // item row: the changed fields only (a price compared as a figure), refused

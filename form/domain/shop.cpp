@@ -11,6 +11,8 @@
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
+namespace shop {
+
 namespace {
 
 // The program's shop as last read, and what it was read at.
@@ -84,7 +86,7 @@ TaxRule tax_rule(const Shop& shop) {
     const auto rate = settings_posting::tax_total_rate(shop.tax_total);
     if (!rate) {
         const std::string stored = rt::trim(shop.tax_total);
-        throw SaveRefused(RefusalKind::Missing,
+        throw refusal::SaveRefused(refusal::RefusalKind::Missing,
                           "The shop's tax rate in the settings (Total Tax) is \"" + stored +
                               "\", which is no rate: save the tax again in the settings; no sale can be saved until then");
     }
@@ -184,3 +186,5 @@ std::shared_ptr<const Shop> reread_shop() {
 std::shared_ptr<const Shop> shop_as_read() { return g_kept.shop; }
 
 void forget_shop() { g_kept = Kept{}; }
+
+}  // namespace shop

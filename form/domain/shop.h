@@ -17,6 +17,8 @@
 #include "platform/db/connection.h"
 #include "platform/rt/number.h"
 
+namespace shop {
+
 // The ten texts standing for the digits 0 to 9 (any length, empty allowed);
 // a digit whose letter was never stored has none.
 using CostLetters = std::array<std::optional<std::string>, 10>;
@@ -94,3 +96,5 @@ std::shared_ptr<const Shop> shop_as_read();
 // The shop's settings version through `c` (none where the data source keeps
 // none): moved by every save of a settings table the shop is read from.
 std::optional<std::int64_t> read_settings_version(db::Connection& c);
+
+}  // namespace shop

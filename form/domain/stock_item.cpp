@@ -2,7 +2,7 @@
 
 #include "platform/rt/number.h"
 
-namespace items {
+namespace stock_item {
 
 bool is_stock_number(double code) { return code > kLastNonStockCode; }
 
@@ -17,4 +17,4 @@ std::string stock_code_sql(std::string_view column) {
     return "CAST(" + blanks_out + " AS NUMERIC) > " + std::to_string(kLastNonStockCode);
 }
 
-}  // namespace items
+}  // namespace stock_item

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace items {
+namespace stock_item {
 
 // The highest code of a non-inventory item.
 inline constexpr int kLastNonStockCode = 100;
@@ -25,4 +25,4 @@ bool is_stock_number(double code);
 // WHERE clause: it reads the column as is_stock_code reads a code.
 std::string stock_code_sql(std::string_view column);
 
-}  // namespace items
+}  // namespace stock_item

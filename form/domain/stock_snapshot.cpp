@@ -7,6 +7,8 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
+namespace stock_snapshot {
+
 namespace {
 struct StockTotals {
     rt::Currency qty, cost, sell, value, exact_value;
@@ -24,7 +26,7 @@ rt::Currency read(const db::Value& v) {
 }
 std::optional<StockTotals> stock_totals() {
     // only the three columns summed: the stock view has a row per item
-    auto stock = conn().read("select qty, cost_price, sell_price from stock");
+    auto stock = database::conn().read("select qty, cost_price, sell_price from stock");
     if (stock.eof()) return std::nullopt;
     StockTotals t;
     for (; !stock.eof(); stock.move_next()) {
@@ -63,7 +65,7 @@ bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
 // with a figure missing: the totals are summed only when they are written.
 void stock_snapshot() {
     const rt::DateTime now = rt::now();
-    auto& c = conn();
+    auto& c = database::conn();
     if (have_yesterday(c, now)) {
         // a stock row without a quantity or price is still told at every
         // log-in (error 94), as the sums tell it
@@ -76,7 +78,7 @@ void stock_snapshot() {
     db::Transaction tx(c);
     // the turn first: another till logging in at the same moment has
     // recorded the day by now, or records it after this one
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     if (have_yesterday(c, now)) {
         tx.commit();
         return;
@@ -110,16 +112,18 @@ std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& sr
 
 void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown) {
     db::Transaction tx(c);
-    docno::wait_turn(c);
+    doc_number::wait_turn(c);
     const auto now = snapshot_row(c, srno);
-    if (!now) throw missing_row("Stock-value record " + srno + " is no longer there");
+    if (!now) throw refusal::missing_row("Stock-value record " + srno + " is no longer there");
     auto same = [](const std::string& a, const std::string& b) {
         const auto x = db::figure(a), y = db::figure(b);
         return x && y ? *x == *y : a == b;
     };
     if (now->date != shown.date || !same(now->qty, shown.qty) || !same(now->cost, shown.cost) ||
         !same(now->sell, shown.sell) || !same(now->value, shown.value))
-        throw changed_row("Stock-value record " + srno);
+        throw refusal::changed_row("Stock-value record " + srno);
     c.exec("DELETE FROM total_cost WHERE srno = ?", srno);
     tx.commit();
 }
+
+}  // namespace stock_snapshot

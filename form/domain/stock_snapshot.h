@@ -8,6 +8,8 @@
 
 namespace db { class Connection; }
 
+namespace stock_snapshot {
+
 // Records the totals of the whole stock in `total_cost`, dated yesterday,
 // unless the newest row up to yesterday is dated yesterday already. Nothing
 // is written when there is no stock row. The write takes the save's turn
@@ -37,3 +39,5 @@ std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& sr
 // 12 was changed at another till: it is shown as it is now; make your change
 // again" when it no longer holds what was shown; nothing is deleted then.
 void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown);
+
+}  // namespace stock_snapshot

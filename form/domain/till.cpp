@@ -21,10 +21,11 @@
 
 #include "platform/db/process.h"
 
-namespace till_seams {
+namespace till {
+
+// the seams for tests
 std::function<std::optional<std::string>()> lock_list;
 std::function<void()> between_open_and_lock;
-}  // namespace till_seams
 
 namespace {
 // The till's name as a file name: letters, digits, '-', '_' and '.' as they
@@ -63,8 +64,8 @@ std::string process_words(long pid, const std::string& host) {
 // list cannot be read.
 std::optional<long> lock_holder(dev_t dev, ino_t ino) {
     std::string text;
-    if (till_seams::lock_list) {
-        const std::optional<std::string> seen = till_seams::lock_list();
+    if (lock_list) {
+        const std::optional<std::string> seen = lock_list();
         if (!seen) return std::nullopt;
         text = *seen;
     } else {
@@ -378,7 +379,7 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
                 }
             }
         }
-        if (till_seams::between_open_and_lock) till_seams::between_open_and_lock();
+        if (between_open_and_lock) between_open_and_lock();
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             if (err == EWOULDBLOCK) {
@@ -418,3 +419,5 @@ std::string till_taken_message(const std::string& till, const std::string& lock_
            ": one program per till. Close it, or start this one with a till name of its own "
            "(TAVRIN_TILL=name tavrin). The till's lock file: " + lock_file;
 }
+
+}  // namespace till

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace till {
+
 std::string till_name();
 
 // The folder of a till's lock file: the folder of the database file the
@@ -68,16 +70,16 @@ private:
 };
 
 // Seams for tests: what the claim does is the same with them unset.
-namespace till_seams {
 // The system's list of locks as text (/proc/locks when unset); none when it
 // cannot be read.
 extern std::function<std::optional<std::string>()> lock_list;
 // Runs after a claim opened its lock file and before it locks it: a test
 // puts another program's steps there.
 extern std::function<void()> between_open_and_lock;
-}  // namespace till_seams
 
 // What a second program of the same till is told before it ends: who holds
 // the till when known (TillClaim::holder), and the lock file.
 std::string till_taken_message(const std::string& till, const std::string& lock_file,
                                const std::string& holder = "");
+
+}  // namespace till

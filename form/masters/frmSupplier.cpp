@@ -21,7 +21,7 @@ frmSupplier::frmSupplier() : PartyWindow("frmSupplier"), EntryTop(this) {
 
 const masters::PartyEntry::Face& frmSupplier::face() {
     static const masters::PartyEntry::Face f{
-        .kind = docno::Kind::Supplier,
+        .kind = doc_number::Kind::Supplier,
         .save_right = "ns",
         .party_heading = "New Supplier",
         .search_window = "frmsupply_search",
@@ -39,7 +39,7 @@ const masters::PartyEntry::Face& frmSupplier::face() {
 void frmSupplier::Form_Load() { entry_.load(face()); }
 
 void frmSupplier::displarsub2() {
-    auto rs = conn().read("select * from supplier");
+    auto rs = database::conn().read("select * from supplier");
     lvSupplier.Clear();
     for (; !rs.eof(); rs.move_next()) {
         ui::ListItem row = lvSupplier.Add("  " + rs["supplier_code"].text_or());
@@ -84,7 +84,7 @@ void frmSupplier::hand_back(ui::Form& purchase) {
     auto* names = dynamic_cast<ui::ComboBox*>(purchase.control("cmbsupplier"));
     if (codes) codes->Clear();
     if (names) names->Clear();
-    for (auto rs = conn().read("select * from supplier"); !rs.eof(); rs.move_next()) {
+    for (auto rs = database::conn().read("select * from supplier"); !rs.eof(); rs.move_next()) {
         if (codes) codes->AddItem(rs["supplier_code"].text_or());
         if (names) names->AddItem(rs["supplier_name"].text_or());
     }

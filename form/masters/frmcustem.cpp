@@ -23,7 +23,7 @@ frmcustem::frmcustem() : PartyWindow("frmcustem"), EntryTop(this) {
 }
 
 const masters::PartyEntry::Face& frmcustem::face() {
-    static const masters::PartyEntry::Face f{docno::Kind::Customer, "nc", "New Customer", "frmCustomer_Search",
+    static const masters::PartyEntry::Face f{doc_number::Kind::Customer, "nc", "New Customer", "frmCustomer_Search",
                                              "Customer Search", "frmcustmer_histry", "Customer History",
                                              "customer_searchb", "customerb"};
     return f;
@@ -32,7 +32,7 @@ const masters::PartyEntry::Face& frmcustem::face() {
 void frmcustem::Form_Load() { entry_.load(face()); }
 
 void frmcustem::displysub1() {
-    auto rs = conn().read("select * from new_custem ");
+    auto rs = database::conn().read("select * from new_custem ");
     lvcustem.Clear();
     // each cell after one blank
     auto cell = [&rs](const char* column) {
@@ -91,7 +91,7 @@ void frmcustem::hand_back() {
     auto* names = dynamic_cast<ui::ComboBox*>(sale.control("cmbcustomer"));
     if (codes) codes->Clear();
     if (names) names->Clear();
-    for (auto rs = conn().read("select * from new_custem "); !rs.eof(); rs.move_next()) {
+    for (auto rs = database::conn().read("select * from new_custem "); !rs.eof(); rs.move_next()) {
         if (codes) codes->AddItem(rs["custem_code"].text_or());
         if (names) names->AddItem(rs["newcustem"].text_or());
     }

@@ -89,7 +89,7 @@ void frmcustmer_histry::Form_Load() {
     history_window::colour(*this, fraFilter, lvcustmer, {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to},
                            {&labCustomer, &txtcustam_code}, history_window::kBoxLime);
 
-    for (auto rs = conn().read("select * from new_custem"); !rs.eof(); rs.move_next()) {
+    for (auto rs = database::conn().read("select * from new_custem"); !rs.eof(); rs.move_next()) {
         txtcustam_code.AddItem(rs["custem_code"].text_or());
         labCustomer.AddItem(rs["newcustem"].text_or());
     }
@@ -109,12 +109,13 @@ void frmcustmer_histry::lvadd() { listing(false); }
 void frmcustmer_histry::listing(bool all_dates) {
     const std::string code = txtcustam_code.Text();
     if (code.empty()) return;
-    auto customer = conn().read("select * from new_custem where custem_code=?", code);
+    auto customer = database::conn().read("select * from new_custem where custem_code=?", code);
     db::Recordset lines =
-        all_dates ? conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
-                  : conn().read("select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno",
-                                code, rt::format_date(dtdate_form.date(), "yyyy/mm/dd"),
-                                rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
+        all_dates
+            ? database::conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
+            : database::conn().read(
+                  "select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno", code,
+                  rt::format_date(dtdate_form.date(), "yyyy/mm/dd"), rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
     if (customer.eof()) {
         ui::msgbox("Not Invaild Customer Code", ui::OkOnly + ui::Exclamation, "Message");
         if (all_dates) return;
@@ -144,7 +145,8 @@ void frmcustmer_histry::listing(bool all_dates) {
             row.setSubItem(7, key);
             previous_invoice = invoice;
 
-            auto returns = conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
+            auto returns =
+                database::conn().read("select * from seles_return where Sold_code=? ORDER BY srno ", invoice);
             if (returns.eof()) continue;
             rt::Currency total;
             db::FigureTally unknown;  // a return whose net cannot be read leaves the cell empty
@@ -189,7 +191,7 @@ void frmcustmer_histry::txtcustam_code_KeyDown(int& key_code, int) {
 }
 
 void frmcustmer_histry::labCustomer_Click() {
-    auto rs = conn().read("select * from new_custem where newcustem=?", labCustomer.Text());
+    auto rs = database::conn().read("select * from new_custem where newcustem=?", labCustomer.Text());
     const std::string code = rs.field("custem_code").text_or();  // no row: 3021
     rs.close();
     txtcustam_code.setText(code);
@@ -198,17 +200,18 @@ void frmcustmer_histry::labCustomer_Click() {
 
 // A click reprints the selected invoice, when the user may print invoices.
 void frmcustmer_histry::lvcustmer_Click() {
-    const auto right = rights::newest(session(), "pre_print", "se");
+    const auto right = rights::newest(session::session(), "pre_print", "se");
     if (!right) rt::raise(rt::ErrNoCurrentRecord);
     const std::string may = right->is_null() ? "" : right->text();
     if (may.empty() || may[0] < '0' || may[0] > '9' || may[0] == '2') return;
     ui::ListItem row = lvcustmer.SelectedItem();
     if (lvcustmer.Count() == 0 || !row) return;
     const std::string number = row.SubItem(2);
-    auto rs = conn().read("select * from sale_invoice where sales_invoice=?", number);
+    auto rs = database::conn().read("select * from sale_invoice where sales_invoice=?", number);
     const std::string wfrom = rs.field("wfrom").text_or();  // no row: 3021
     labch.setCaption(rs.field("report").text_or());
     rs.close();
-    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon") masters::mon_report(crsele, *current_shop(), labch.Caption(), number);
-    else masters::sel_prport(crsele, *current_shop(), labch.Caption(), number);
+    if (wfrom.size() >= 10 && wfrom.substr(7, 3) == "mon")
+        masters::mon_report(crsele, *shop::current_shop(), labch.Caption(), number);
+    else masters::sel_prport(crsele, *shop::current_shop(), labch.Caption(), number);
 }

@@ -93,13 +93,13 @@ void frmitem_search::fill(db::Recordset& rs) {
 }
 
 void frmitem_search::item_search() {
-    auto rs = conn().read("select * from stock");
+    auto rs = database::conn().read("select * from stock");
     fill(rs);
 }
 
 // Both boxes narrow the list; what is typed is matched literally.
 void frmitem_search::filter() {
-    auto rs = conn().read(
+    auto rs = database::conn().read(
         "SELECT * FROM stock WHERE Item_code LIKE '%' || ? || '%' ESCAPE '\\' "
         "and new_item LIKE '%' || ? || '%' ESCAPE '\\' ",
         masters::like_literal(rt::trim(txtcode.Text())), masters::like_literal(rt::trim(txtitem.Text())));

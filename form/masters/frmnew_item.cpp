@@ -180,11 +180,11 @@ void frmnew_item::layout() {
 bool frmnew_item::save_right() const { return masters::save_right("ni"); }
 
 void frmnew_item::propose_code() {
-    const auto start = docno::start_number(conn(), docno::Kind::StockItem);
+    const auto start = doc_number::start_number(database::conn(), doc_number::Kind::StockItem);
     sno.setCaption(start.value_or(""));
-    const auto newest = docno::newest_code(conn(), docno::Kind::StockItem);
+    const auto newest = doc_number::newest_code(database::conn(), doc_number::Kind::StockItem);
     ino.setCaption(newest.value_or(""));
-    txtitem_code.setText(masters::proposal(conn(), docno::Kind::StockItem, pending_codes()));
+    txtitem_code.setText(master_posting::proposal(database::conn(), doc_number::Kind::StockItem, pending_codes()));
 }
 
 std::vector<std::string> frmnew_item::pending_codes() const {
@@ -200,7 +200,7 @@ std::vector<std::string> frmnew_item::pending_codes() const {
 void frmnew_item::refresh_code() {
     std::string next;
     try {
-        next = masters::proposal(conn(), docno::Kind::StockItem, pending_codes());
+        next = master_posting::proposal(database::conn(), doc_number::Kind::StockItem, pending_codes());
     } catch (const rt::Error&) {
         return;
     }
@@ -251,7 +251,7 @@ void frmnew_item::Form_Load() {
 
 void frmnew_item::displysub() {
     try {
-        auto rs = conn().read("select * from new_item where " + items::stock_code_sql("Item_code"));
+        auto rs = database::conn().read("select * from new_item where " + stock_item::stock_code_sql("Item_code"));
         lvitem.Clear();
         for (; !rs.eof(); rs.move_next()) {
             ui::ListItem row = lvitem.Add("  " + rs["Item_code"].text_or());
@@ -379,7 +379,7 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
         editing_ = {};
         cmdcancel.setEnabled(true);
     } else {
-        const std::string next = docno::advance(txtitem_code.Text());
+        const std::string next = doc_number::advance(txtitem_code.Text());
         ino.setCaption(next);
         txtitem_code.setText(next);
         refresh_code();  // the next code free in the shop and in this list
@@ -451,10 +451,10 @@ void frmnew_item::cmdsave_Click() {
     }
     const auto opened = rt::parse_datetime(labdate.Caption());
     const auto clock = rt::parse_time(labtime.Caption());
-    const masters::SaveStamp stamp{rt::trim(session().user()),
-                                   opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
-                                   rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
-    std::vector<masters::NewItem> rows;
+    const master_posting::SaveStamp stamp{rt::trim(session::session().user()),
+                                          opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+                                          rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
+    std::vector<master_posting::NewItem> rows;
     for (int i = 1; i <= lvnew_item.Count(); ++i) {
         ui::ListItem row = lvnew_item.Item(i);
         // the figures in C form: the list shows them with the desktop's marks
@@ -462,7 +462,7 @@ void frmnew_item::cmdsave_Click() {
                         rt::as_c(rt::trim(row.SubItem(3))), rt::as_c(rt::trim(masters::format_text(row.SubItem(4), "#.00"))),
                         rt::as_c(rt::trim(masters::format_text(row.SubItem(5), "#.00")))});
     }
-    const auto saved = masters::save_items(conn(), rows, stamp);
+    const auto saved = master_posting::save_items(database::conn(), rows, stamp);
 
     lvnew_item.Clear();
     labcount.setCaption("0");
@@ -483,7 +483,7 @@ void frmnew_item::cmdsave_Click() {
     off_after_save_ = true;
     cmdsave.setEnabled(false);
     refresh_code();
-    const std::string moved = masters::moved_codes(docno::Kind::StockItem, saved);
+    const std::string moved = master_posting::moved_codes(doc_number::Kind::StockItem, saved);
     if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
@@ -519,5 +519,5 @@ void frmnew_item::cmdtra_Click() {
 // The clock; after another till saved, the code proposed is read again.
 void frmnew_item::time1_Timer() {
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
-    if (other_saves_.since_last_ask(conn())) refresh_code();
+    if (other_saves_.since_last_ask(database::conn())) refresh_code();
 }

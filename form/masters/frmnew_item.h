@@ -86,6 +86,6 @@ private:
     void time1_Timer();
 
     ui::ListItem editing_;  // the pending row taken back into the boxes
-    OtherSaves other_saves_;  // the clock's ask whether another till saved
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
 };
 TAVRIN_FORM(frmnew_item)

@@ -91,7 +91,7 @@ void PartyEntry::telephone_KeyPress(int& key_ascii) {
         set.setCaption("");
         pending.setEnabled(true);
     } else {
-        const std::string next = docno::advance(code.Text());
+        const std::string next = doc_number::advance(code.Text());
         ino.setCaption(next);
         code.setText(next);
     }
@@ -128,16 +128,16 @@ void PartyEntry::pending_DblClick() {
     cancel.setEnabled(false);
 }
 
-void PartyEntry::cancel_Click(docno::Kind k) {
+void PartyEntry::cancel_Click(doc_number::Kind k) {
     pending.Clear();
     count.setCaption("0");
-    code.setText(proposal(conn(), k, {}));
+    code.setText(master_posting::proposal(database::conn(), k, {}));
 }
 
 void PartyEntry::save_pending() {
-    const auto done = save_parties(conn(), kind, rows(), stamp());
+    const auto done = master_posting::save_parties(database::conn(), kind, rows(), stamp());
     saved();
-    const std::string moved = moved_codes(kind, done);
+    const std::string moved = master_posting::moved_codes(kind, done);
     if (!moved.empty()) ui::msgbox(moved, ui::OkOnly + ui::Exclamation, "Saved");
 }
 
@@ -166,7 +166,7 @@ std::vector<std::string> PartyEntry::pending_codes() const {
 void PartyEntry::refresh_code() {
     std::string next;
     try {
-        next = proposal(conn(), kind, pending_codes());
+        next = master_posting::proposal(database::conn(), kind, pending_codes());
     } catch (const rt::Error&) {
         return;
     }
@@ -177,7 +177,7 @@ void PartyEntry::refresh_code() {
 PartyEntry::Stamp PartyEntry::stamp() const {
     const auto opened = rt::parse_datetime(parts.date->Caption());
     const auto clock = rt::parse_time(parts.time->Caption());
-    return {session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+    return {session::session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
             rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
 }
 
@@ -188,16 +188,16 @@ void PartyEntry::select_last_stored() {
     last.EnsureVisible();
 }
 
-void PartyEntry::propose(docno::Kind k, ui::Label& sno) {
-    const auto start = docno::start_number(conn(), k);
+void PartyEntry::propose(doc_number::Kind k, ui::Label& sno) {
+    const auto start = doc_number::start_number(database::conn(), k);
     sno.setCaption(start.value_or(""));
-    const auto newest = docno::newest_code(conn(), k);
+    const auto newest = doc_number::newest_code(database::conn(), k);
     ino.setCaption(newest.value_or(""));
-    code.setText(proposal(conn(), k, pending_codes()));
+    code.setText(master_posting::proposal(database::conn(), k, pending_codes()));
 }
 
-std::vector<NewParty> PartyEntry::rows() const {
-    std::vector<NewParty> out;
+std::vector<master_posting::NewParty> PartyEntry::rows() const {
+    std::vector<master_posting::NewParty> out;
     for (int i = 1; i <= pending.Count(); ++i) {
         ui::ListItem r = pending.Item(i);
         out.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4)});
@@ -314,7 +314,7 @@ void PartyEntry::set_up(const Face& face, ui::Timer& clock, std::function<void()
     // the clock; after another till saved, the code proposed is read again
     clock.on_Timer([this] {
         parts.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
-        if (other_saves.since_last_ask(conn())) refresh_code();
+        if (other_saves.since_last_ask(database::conn())) refresh_code();
     });
 
     save.setToolTipText("Save");

@@ -74,7 +74,7 @@ struct PartyEntry {
 
     // What else sets the customer and supplier windows apart.
     struct Face {
-        docno::Kind kind;
+        doc_number::Kind kind;
         const char* save_right;      // the pre_print column of the save right
         const char* party_heading;   // the lists' second column
         const char* search_window;   // the party search, and its title (also the button's tip)
@@ -110,7 +110,7 @@ struct PartyEntry {
     void dress(const Face& face);
 
     bool editing() const { return !set.Caption().empty(); }
-    docno::Kind kind = docno::Kind::Customer;  // set by set_up
+    doc_number::Kind kind = doc_number::Kind::Customer;  // set by set_up
 
     // The digits a party code holds: the code box is a number box of the
     // Code kind with these digits.
@@ -130,7 +130,7 @@ struct PartyEntry {
     // boxes; the list and Cancel wait until it is put back.
     void pending_DblClick();
     // Cancel: no pending rows; the code proposed again, read now.
-    void cancel_Click(docno::Kind kind);
+    void cancel_Click(doc_number::Kind kind);
     // Save, after the window's own checks: every pending row written in list
     // order in one transaction (a failure leaves the list as it was), then
     // saved(), then one message naming each row saved under another code
@@ -149,19 +149,19 @@ struct PartyEntry {
     // code and says so). The window reads it at each activation, and its
     // clock after another till saved.
     void refresh_code();
-    OtherSaves other_saves;
+    database::OtherSaves other_saves;
     // Who saves and when: the user, and the date and time the window shows
     // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
     // now when it reads as none).
-    using Stamp = SaveStamp;
+    using Stamp = master_posting::SaveStamp;
     Stamp stamp() const;
     // Selects the last stored row and scrolls it into view (none: nothing).
     void select_last_stored();
     // The proposal at opening into the code box (sno / ino hold the inputs).
-    void propose(docno::Kind kind, ui::Label& sno);
+    void propose(doc_number::Kind kind, ui::Label& sno);
 
     // The pending rows, in list order.
-    std::vector<NewParty> rows() const;
+    std::vector<master_posting::NewParty> rows() const;
 
     // The top of the button row in a window of that height.
     static float button_row_top(float window_height);

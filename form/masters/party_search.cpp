@@ -20,15 +20,15 @@ void fill_from(PartySearch& s, db::Recordset& rs) {
 }  // namespace
 
 void PartySearch::fill_all() {
-    auto rs = conn().read(std::string("select * from ") + view);
+    auto rs = database::conn().read(std::string("select * from ") + view);
     fill_from(*this, rs);
 }
 
 void PartySearch::filter() {
-    auto rs = conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
-                              " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
-                              " LIKE '%' || ? || '%' ESCAPE '\\' ",
-                          like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
+    auto rs = database::conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
+                                        " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
+                                        " LIKE '%' || ? || '%' ESCAPE '\\' ",
+                                    like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
     fill_from(*this, rs);
 }
 

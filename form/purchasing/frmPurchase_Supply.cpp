@@ -71,7 +71,7 @@ bool price_key(int& key_ascii, bool listed) {
 }
 
 // The save and print rights of goods received, read now.
-rights::Document rights_now() { return rights::document(session(), "pur", "pur"); }
+rights::Document rights_now() { return rights::document(session::session(), "pur", "pur"); }
 
 }  // namespace
 
@@ -346,7 +346,7 @@ void frmPurchase_Supply::Form_Load() {
     // Without a number to propose (no start number, no purchase yet) the
     // window cannot book a purchase: it says so and closes.
     try {
-        labpuchase_supplier.setCaption(docno::next_number(conn(), docno::Kind::Purchase));
+        labpuchase_supplier.setCaption(doc_number::next_number(database::conn(), doc_number::Kind::Purchase));
     } catch (const rt::Error& e) {
         show_error(e);
         Unload();
@@ -378,8 +378,8 @@ void frmPurchase_Supply::Form_Activated() { apply_rights(rights_now()); }
 void frmPurchase_Supply::Form_Activate() {
     if (shown_before_) return;
     shown_before_ = true;
-    purchasing::claim_unowned_parked(conn(), session().till(), session().user());
-    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), session().till());
+    posting::claim_unowned_parked(database::conn(), session::session().till(), session::session().user());
+    const posting::Parked parked = posting::read_parked_purchase(database::conn(), session::session().till());
     if (parked.rows.empty()) {
         first_supplier();
         return;
@@ -396,7 +396,7 @@ void frmPurchase_Supply::Form_Activate() {
     lvpuchase.Clear();
     for (std::size_t n = 0; n < parked.lines.size(); ++n) {
         // parked in C form, listed with the desktop's marks
-        const purchasing::ParkedLine& l = parked.lines[n];
+        const posting::ParkedLine& l = parked.lines[n];
         const std::string qty = rt::as_shown(l.qty), sell = rt::as_shown(l.sell);
         const rt::Currency cost = figure(rt::as_shown(l.cost));
         parked_rows_.push_back(parked.rows[n]);
@@ -466,7 +466,7 @@ void frmPurchase_Supply::txtitemcode_KeyPress(int& key_ascii) {
 void frmPurchase_Supply::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
-    auto item = conn().read("select * from new_item where Item_code=? ORDER BY srno", code);
+    auto item = database::conn().read("select * from new_item where Item_code=? ORDER BY srno", code);
     if (item.eof()) {
         item.close();
         ui::msgbox("Invalid Item Code", ui::OkOnly + ui::Exclamation, "Item Code");
@@ -488,9 +488,9 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
     item.close();
     // An item without a stock row (the non-inventory codes) simply shows no
     // stock in hand.
-    const auto sih = purchasing::stock_in_hand(code);
+    const auto sih = posting::stock_in_hand(code);
     LABSIH_QTY.setCaption(sih ? rt::shown_text(*sih) : "");
-    const auto average = purchasing::batch_totals(code).average();
+    const auto average = posting::batch_totals(code).average();
     labavrg_cost.setCaption(average ? rt::shown_number(*average, "#.00") : rt::as_shown("0.00"));
 }
 
@@ -679,7 +679,7 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
     // the total shown is checked by the posting, which computes the figures
-    const purchasing::PurchaseHeader h{shown, cmbcode.Text(), figure(labtotal_puchase.Caption()),
+    const posting::PurchaseHeader h{shown, cmbcode.Text(), figure(labtotal_puchase.Caption()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
     // Every line's figures are read again: a line whose quantity, cost or
     // sell rate is none (or a cost of 0) is selected, the list turns red and
@@ -692,18 +692,18 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
         lvpuchase.setBackColor(ui::vbRed);
         return;
     }
-    std::vector<purchasing::PurchaseLine> lines;
+    std::vector<posting::PurchaseLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
         lines.push_back({row.Text(), cost_code_stored(row.SubItem(2)), lenient(row.SubItem(3)), figure(row.SubItem(4)),
                          figure(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
     // whole or not at all; the lines stay on failure
-    const std::string saved = purchasing::post_purchase(h, lines);
+    const std::string saved = posting::post_purchase(h, lines);
     parked_rows_.clear();
     // the printed purchase and the window name the number it was saved under
     labpuchase_supplier.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(docno::Kind::Purchase, h.number, saved));
+    show_saved_as(*this, doc_number::saved_as(doc_number::Kind::Purchase, h.number, saved));
 
     lvpuchase.Clear();
     labtotal_puchase_qty.setCaption("");
@@ -711,16 +711,17 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     std::optional<rt::Error> print_failure;
     if (print) print_failure = purchasing_windows::print_caught([this] {
         const std::string number = report::quote(labpuchase_supplier.Caption(), '"');
-        purchasing_windows::print_on_pos(crsele, *current_shop(), cmbaddress.Caption(), "D:\\tavrin\\Report\\purchase.rpt",
-                                         "D:\\tavrin\\Report\\purchase_a.rpt", "{purchase.purchse_code} =" + number);
+        purchasing_windows::print_on_pos(crsele, *shop::current_shop(), cmbaddress.Caption(),
+                                         "D:\\tavrin\\Report\\purchase.rpt", "D:\\tavrin\\Report\\purchase_a.rpt",
+                                         "{purchase.purchse_code} =" + number);
     });
     // the number after the newest purchase proposed
-    if (const auto newest = docno::newest_code(conn(), docno::Kind::Purchase))
-        labpuchase_supplier.setCaption(docno::document_successor(*newest));
+    if (const auto newest = doc_number::newest_code(database::conn(), doc_number::Kind::Purchase))
+        labpuchase_supplier.setCaption(doc_number::document_successor(*newest));
     first_supplier();
     txtitemcode.SetFocus();
-    show_number_taken(docno::Kind::Purchase, h.number, saved);
-    show_not_printed(docno::document_name(docno::Kind::Purchase, saved), print_failure);
+    show_number_taken(doc_number::Kind::Purchase, h.number, saved);
+    show_not_printed(doc_number::document_name(doc_number::Kind::Purchase, saved), print_failure);
 }
 
 // ---- parking -----------------------------------------------------------------------------
@@ -731,7 +732,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (ui::refused_entry(*this)) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
-    if (purchasing::another_parked(conn(), session().till(), session().user(), parked_rows_)) {
+    if (posting::another_parked(database::conn(), session::session().till(), session::session().user(), parked_rows_)) {
         other_parked_ = true;
         cmdTemporary_save.setEnabled(false);
         return;
@@ -740,17 +741,17 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
-    std::vector<purchasing::ParkedLine> lines;
+    std::vector<posting::ParkedLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
         // parked in C form: the list shows its figures with the desktop's marks
         lines.push_back({row.Text(), row.SubItem(1), cost_code_stored(row.SubItem(2)), rt::as_c(row.SubItem(3)),
                          rt::as_c(row.SubItem(4)), rt::as_c(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
-    purchasing::park_purchase(conn(),
-                              {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
-                               session().user(), session().till()},
-                              lines, parked_rows_);
+    posting::park_purchase(database::conn(),
+                           {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
+                               session::session().user(), session::session().till()},
+                           lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();
     parked_ = true;
@@ -766,7 +767,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
 bool frmPurchase_Supply::discard_parked_rows() {
     if (parked_rows_.empty()) return true;
     try {
-        purchasing::discard_parked(conn(), parked_rows_);
+        posting::discard_parked(database::conn(), parked_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;

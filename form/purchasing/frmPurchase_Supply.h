@@ -1,7 +1,7 @@
 #pragma once
 // The goods-received window: one purchase (number, supplier, item lines)
 // is built up here and saved, saved and printed, or parked. Saving posts
-// the lines through purchasing::post_purchase (stock up, one cost batch per
+// the lines through posting::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
 #include <cstdint>
 #include <vector>

@@ -71,8 +71,8 @@ const ReturnWindowDesign kDesign{
     .entry_widths = entry_widths,
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
-    .kind = docno::Kind::PurchaseReturn,
-    .successor = docno::document_successor,
+    .kind = doc_number::Kind::PurchaseReturn,
+    .successor = doc_number::document_successor,
     .print = {.file = "D:\\tavrin\\Report\\purchase_rtn.rpt",
               .file_without_address = "D:\\tavrin\\Report\\purchase_rtn1.rpt",
               .formula =
@@ -139,14 +139,14 @@ void frmpuchase_return::Form_Load() {
     // Without a number to propose the window cannot book a return: it says
     // so and closes.
     try {
-        labpuchase_return.setCaption(docno::next_number(conn(), docno::Kind::PurchaseReturn));
+        labpuchase_return.setCaption(doc_number::next_number(database::conn(), doc_number::Kind::PurchaseReturn));
     } catch (const rt::Error& e) {
         show_error(e);
         Unload();
         return;
     }
     {
-        auto rs = conn().read("select supplier_code from supplier1 ORDER BY srno");
+        auto rs = database::conn().read("select supplier_code from supplier1 ORDER BY srno");
         if (!rs.eof()) {
             const std::string code = rs.field("supplier_code").text_or("");
             rs.close();
@@ -203,8 +203,8 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
 
 // The quantity and rate of a purchase's batch of the item.
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
-    auto b = conn().read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
-                         purchase);
+    auto b = database::conn().read(
+        "select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code, purchase);
     TXTRTN_QTY.setText(rt::as_shown(b.field("pur_qty").text_or("")));  // no batch: "no data"
 }
 
@@ -214,7 +214,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     if (code.empty()) return;
     lvpur.setVisible(true);
     {
-        auto item = conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
+        auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
         if (item.eof()) {
             item.close();
             lvpur.Clear();
@@ -225,8 +225,8 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         }
         txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     }
-    auto bought = conn().read("select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
-                              code);
+    auto bought = database::conn().read(
+        "select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC", code);
     if (bought.eof()) {
         bought.close();
         lvpur.Clear();
@@ -238,12 +238,12 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     }
     // An item whose stock row is gone has no stock in hand to return from:
     // said plainly, and the entry starts again.
-    const auto sih = purchasing::stock_in_hand(code);
+    const auto sih = posting::stock_in_hand(code);
     if (!sih) {
         bought.close();
         lvpur.Clear();
         lvpur.setVisible(false);
-        show_error(missing_row(no_stock_row(code)));
+        show_error(refusal::missing_row(refusal::no_stock_row(code)));
         txtitem.setCaption("");
         txtitemcode.SetFocus();
         return;
@@ -260,13 +260,14 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     TXTPUR_SUPPY.SetFocus();
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
-    const auto average = purchasing::batch_totals(code).average();
+    const auto average = posting::batch_totals(code).average();
     LABAVG_QTY.setCaption(average ? rt::shown_number(*average, "#.00") : "");
 }
 
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
-    auto rs = conn().read("select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
-                          txtitemcode.Text(), TXTPUR_SUPPY.Text());
+    auto rs = database::conn().read(
+        "select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", txtitemcode.Text(),
+        TXTPUR_SUPPY.Text());
     if (rs.eof()) return;
     const std::string supplier = rs.field("suplier_code").text_or("");
     rs.close();
@@ -285,8 +286,8 @@ void frmpuchase_return::TXTPUR_SUPPY_KeyPress(int& key_ascii) {
     lvpur.setVisible(true);
     lvpur.Clear();
     {
-        auto rs = conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
-                              txtitemcode.Text());
+        auto rs = database::conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
+                                        txtitemcode.Text());
         for (; !rs.eof() && lvpur.Count() < 100; rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
     }
     lvpur.setColumnWidth(1, lvpur.Width() - 400);
@@ -298,9 +299,10 @@ void frmpuchase_return::lvpur_Click() {
     ui::ListItem picked = lvpur.SelectedItem();
     if (lvpur.Count() == 0 || !picked) return;
     const std::string code = txtitemcode.Text();
-    auto rs = conn().read("select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
-                          "ORDER BY srno",
-                          code, picked.Text());
+    auto rs = database::conn().read(
+        "select purchse_code, pur_cost from purchase where item_code = ? and purchse_code = ? "
+        "ORDER BY srno",
+        code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
     const std::string cost = rt::as_shown(rs.field("pur_cost").text_or(""));
@@ -314,9 +316,10 @@ void frmpuchase_return::lvpur_Click() {
 void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     const std::string number = TXTPUR_SUPPY.Text();
     if (!number.empty()) {
-        auto rs = conn().read("select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
-                              "ORDER BY srno",
-                              txtitemcode.Text(), number);
+        auto rs = database::conn().read(
+            "select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
+            "ORDER BY srno",
+            txtitemcode.Text(), number);
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
@@ -390,8 +393,8 @@ void frmpuchase_return::add_line() {
 // ---- totals and adjustment ---------------------------------------------------------------------
 
 void frmpuchase_return::labcode_Change() {
-    auto rs = conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
-                          rt::trim(labcode.Caption()));
+    auto rs = database::conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
+                                    rt::trim(labcode.Caption()));
     if (rs.eof()) {
         labsupplier.setCaption("");
         LABADDRESS.setCaption("");
@@ -462,7 +465,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     show_saved_as(*this, "");  // a refused save leaves no line of an earlier one
     lvpuchase_return.Item(1).setSelected(true);
 
-    purchasing::ReturnHeader h;
+    posting::ReturnHeader h;
     h.number = shown;
     h.supplier = rt::trim(labcode.Caption());
     const rt::Currency total = amount(lavtotal_return_amount.Caption());
@@ -477,12 +480,12 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = purchasing::post_purchase_return(
-        h, listed_lines<purchasing::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
+    const std::string saved = posting::post_purchase_return(
+        h, listed_lines<posting::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
     const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
     clear_totals();
-    show_not_printed(docno::document_name(docno::Kind::PurchaseReturn, saved), print_failure);
+    show_not_printed(doc_number::document_name(doc_number::Kind::PurchaseReturn, saved), print_failure);
 }
 
 // ---- commands ----------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // The purchase-return window: goods go back to one supplier against the
 // purchases (cost batches) that brought them. Each line is held to what is
 // left of its batch and to the stock in hand; saving posts the return
-// through purchasing::post_purchase_return (batch and stock fall) in one
+// through posting::post_purchase_return (batch and stock fall) in one
 // transaction and can print it.
 #include "form/common/return_window.h"
 

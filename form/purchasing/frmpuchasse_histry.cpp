@@ -66,8 +66,8 @@ void frmpuchasse_histry::Form_Load() {
 // One row per purchase of the rows read, with the returns against it.
 void frmpuchasse_histry::list(const std::string& sql, const std::string& value, bool by_value) {
     lvpuchase_histry.Clear();
-    db::Recordset rs = by_value ? conn().read(sql, value, day(dtdate), day(dtdate_to))
-                                : conn().read(sql, day(dtdate), day(dtdate_to));
+    db::Recordset rs = by_value ? database::conn().read(sql, value, day(dtdate), day(dtdate_to))
+                                : database::conn().read(sql, day(dtdate), day(dtdate_to));
     purchase_history::each_document(rs, "purchse_code", [&](const db::Recordset& r) {
         const std::string number = r.field("purchse_code").text_or("");
         ui::ListItem row = lvpuchase_histry.Add(number);
@@ -92,7 +92,7 @@ void frmpuchasse_histry::list_by_supplier() {
 
 void frmpuchasse_histry::list_by_number() {
     list("SELECT * FROM purchase WHERE purchse_code LIKE ? ESCAPE '\\' and date >= ? AND date <= ? ORDER BY srno",
-         purchasing::like_contains(rt::trim(txtpur_supply.Text())), true);
+         posting::like_contains(rt::trim(txtpur_supply.Text())), true);
 }
 
 void frmpuchasse_histry::lvpuchase_histry_Click() {
@@ -102,5 +102,6 @@ void frmpuchasse_histry::lvpuchase_histry_Click() {
     const auto address =
         purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
-    purchase_history::preview(crsele, *current_shop(), purchase_history::Document::Purchase, row.Text(), *address);
+    purchase_history::preview(crsele, *shop::current_shop(), purchase_history::Document::Purchase, row.Text(),
+                              *address);
 }

@@ -56,8 +56,8 @@ void frmpurchase_return_histry::Form_Load() {
     dtdate_to.setValue(rt::today());
     dtdate.setValue(rt::today().first_of_month());
     {
-        auto rs = conn().read("select * from puchase_return where date >= ? AND date <= ? ORDER BY srno", day(dtdate),
-                              day(dtdate_to));
+        auto rs = database::conn().read("select * from puchase_return where date >= ? AND date <= ? ORDER BY srno",
+                                        day(dtdate), day(dtdate_to));
         fill(rs);
     }
     history_window::fill_suppliers(cmbsupply_code, labsupplier);
@@ -75,8 +75,8 @@ void frmpurchase_return_histry::fill(db::Recordset& rs) {
         row.setSubItem(3, purchase_history::time_text(r.field("time")));
         row.setSubItem(4, rt::as_shown(amounts::money_cell(r.field("total_amount"))));
         row.setSubItem(5, rt::as_shown(r.field("total_qty").text_or("")));
-        auto p = conn().read("select * from purchase where purchse_code = ? ORDER BY srno",
-                             r.field("pur_supply").text_or(""));
+        auto p = database::conn().read("select * from purchase where purchse_code = ? ORDER BY srno",
+                                       r.field("pur_supply").text_or(""));
         if (!p.eof()) {
             row.setSubItem(6, p.field("purchse_code").text_or(""));
             row.setSubItem(7, purchase_history::date_text(p.field("date")));
@@ -88,7 +88,7 @@ void frmpurchase_return_histry::fill(db::Recordset& rs) {
 
 void frmpurchase_return_histry::list_by_supplier() {
     lvpurchase_rutun.Clear();
-    auto rs = conn().read("SELECT * FROM puchase_return WHERE suppli_code = ? and date >= ? AND date <= ? "
+    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE suppli_code = ? and date >= ? AND date <= ? "
                           "ORDER BY srno",
                           cmbsupply_code.Text(), day(dtdate), day(dtdate_to));
     fill(rs);
@@ -97,16 +97,16 @@ void frmpurchase_return_histry::list_by_supplier() {
 // "Date Form" changed: the returns of that one day, of every supplier.
 void frmpurchase_return_histry::list_one_day() {
     lvpurchase_rutun.Clear();
-    auto rs = conn().read("SELECT * FROM puchase_return WHERE date = ? ORDER BY srno", day(dtdate));
+    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE date = ? ORDER BY srno", day(dtdate));
     fill(rs);
 }
 
 void frmpurchase_return_histry::list_by_number() {
     lvpurchase_rutun.Clear();
-    auto rs = conn().read("SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and date >= ? "
-                          "AND date <= ? ORDER BY srno",
-                          purchasing::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate),
-                          day(dtdate_to));
+    auto rs = database::conn().read(
+        "SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and date >= ? "
+        "AND date <= ? ORDER BY srno",
+        posting::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate), day(dtdate_to));
     fill(rs);
 }
 
@@ -117,5 +117,6 @@ void frmpurchase_return_histry::lvpurchase_rutun_Click() {
     const auto address =
         purchase_history::supplier_has_address_by_name(rt::trim(row.SubItem(1)));
     if (!address) return;
-    purchase_history::preview(crsele, *current_shop(), purchase_history::Document::PurchaseReturn, row.Text(), *address);
+    purchase_history::preview(crsele, *shop::current_shop(), purchase_history::Document::PurchaseReturn, row.Text(),
+                              *address);
 }

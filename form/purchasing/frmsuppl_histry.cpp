@@ -62,7 +62,8 @@ void frmsuppl_histry::lvadd() {
     lvSupplier.setSorted(false);
     lvSupplier.Clear();
     {
-        auto s = conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
+        auto s =
+            database::conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
         if (s.eof()) {
             s.close();
             ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
@@ -70,8 +71,9 @@ void frmsuppl_histry::lvadd() {
         }
         labSupplie.setText(s.field("supplier_name").text_or(""));
     }
-    auto rs = conn().read("select * from purchase where suplier_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                          code, day(dtdate_form), day(dtdate_to));
+    auto rs =
+        database::conn().read("select * from purchase where suplier_code = ? AND date >= ? AND date <= ? ORDER BY srno",
+                              code, day(dtdate_form), day(dtdate_to));
     purchase_history::each_document(rs, "purchse_code", [&](const db::Recordset& r) {
         const std::string number = r.field("purchse_code").text_or("");
         const db::Value date = r.field("date"), time = r.field("time");
@@ -110,5 +112,6 @@ void frmsuppl_histry::lvSupplier_Click() {
     if (!purchase_history::may_preview("pur")) return;
     const auto address = purchase_history::supplier_has_address_by_code(txtsuppl_code.Text());
     if (!address) return;
-    purchase_history::preview(crsele, *current_shop(), purchase_history::Document::Purchase, row.SubItem(2), *address);
+    purchase_history::preview(crsele, *shop::current_shop(), purchase_history::Document::Purchase, row.SubItem(2),
+                              *address);
 }

@@ -27,10 +27,11 @@ void each_document(db::Recordset& rows, const std::string& number_column,
 // this purchase alone counts whole.
 Returns returns_against(const std::string& purchase_number) {
     Returns r;
-    auto rs = conn().read("select puchase_return_code, pur_supply, rtn_qty, Rtn_rate, net_amount from puchase_return "
-                          "where puchase_return_code in "
-                          "(select puchase_return_code from puchase_return where pur_supply = ?) ORDER BY srno",
-                          purchase_number);
+    auto rs = database::conn().read(
+        "select puchase_return_code, pur_supply, rtn_qty, Rtn_rate, net_amount from puchase_return "
+        "where puchase_return_code in "
+        "(select puchase_return_code from puchase_return where pur_supply = ?) ORDER BY srno",
+        purchase_number);
     struct Document {
         std::string number;
         rt::Currency net, own, all;
@@ -63,7 +64,7 @@ Returns returns_against(const std::string& purchase_number) {
 std::string Returns::net_cell() const { return known ? rt::shown_number(net, "#,###.00") : std::string(); }
 
 std::string supplier_name(const std::string& code) {
-    auto rs = conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
+    auto rs = database::conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
     return rs.eof() ? std::string() : rs.field("supplier_name").text_or("");
 }
 
@@ -75,11 +76,13 @@ std::optional<bool> has_address(db::Recordset rs) {
 }  // namespace
 
 std::optional<bool> supplier_has_address_by_code(const std::string& code) {
-    return has_address(conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
+    return has_address(
+        database::conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
 }
 
 std::optional<bool> supplier_has_address_by_name(const std::string& name) {
-    return has_address(conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
+    return has_address(
+        database::conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
 }
 
 std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
@@ -91,7 +94,7 @@ std::string time_text(const db::Value& v) {
 }
 
 bool may_preview(const std::string& column) {
-    const auto right = rights::newest(session(), "pre_print", column);
+    const auto right = rights::newest(session::session(), "pre_print", column);
     if (!right) {
         show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
         return false;
@@ -106,7 +109,7 @@ std::string selection(Document kind, const std::string& number) {
     return "{puchase_return.puchase_return_code}  =" + report::quote(number, '"');
 }
 
-void preview(report::ReportEngine& engine, const Shop& shop, Document kind, const std::string& number,
+void preview(report::ReportEngine& engine, const shop::Shop& shop, Document kind, const std::string& number,
              bool has_address) {
     engine.destination = report::Destination::Window;
     engine.window_maximized = true;

@@ -59,7 +59,7 @@ enum class Document { Purchase, PurchaseReturn };
 // purchase_a.rpt for a supplier without an address) or a purchase return
 // (purchase_rtn.rpt, or purchase_rtn1.rpt) with the shop's formulas and the
 // POS printer, and runs it.
-void preview(report::ReportEngine& engine, const Shop& shop, Document kind, const std::string& number,
+void preview(report::ReportEngine& engine, const shop::Shop& shop, Document kind, const std::string& number,
              bool has_address);
 
 // The report request's selection of one document.

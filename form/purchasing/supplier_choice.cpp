@@ -27,8 +27,9 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string
         return;
     }
     list.Clear();
-    auto rs = conn().read("SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-                          purchasing::like_contains(rt::trim(box.Text())));
+    auto rs = database::conn().read(
+        "SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
+        posting::like_contains(rt::trim(box.Text())));
     for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
     if (list.Count() > 0) list.Item(1).setSelected(true);
     list.setVisible(list.Count() > 0);
@@ -58,7 +59,7 @@ SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label
 }
 
 void SupplierChoice::load() {
-    auto rs = conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
+    auto rs = database::conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
     for (; !rs.eof(); rs.move_next()) {
         code_.AddItem(rs.field("supplier_code").text_or(""));
         name_.AddItem(rs.field("supplier_name").text_or(""));
@@ -68,7 +69,7 @@ void SupplierChoice::load() {
 }
 
 bool SupplierChoice::show_first() {
-    auto rs = conn().read("select * from supplier ORDER BY srno");
+    auto rs = database::conn().read("select * from supplier ORDER BY srno");
     if (rs.eof()) return false;
     show(rs);
     return true;
@@ -89,7 +90,7 @@ void SupplierChoice::show(const db::Recordset& rs) {
 }
 
 bool SupplierChoice::fill_by_code() {
-    auto rs = conn().read("select * from supplier where supplier_code=? ORDER BY srno", code_.Text());
+    auto rs = database::conn().read("select * from supplier where supplier_code=? ORDER BY srno", code_.Text());
     if (rs.eof()) return false;
     name_.setText(rs.field("supplier_name").text_or(""));
     address_.setCaption(address_line(rs));
@@ -97,7 +98,7 @@ bool SupplierChoice::fill_by_code() {
 }
 
 bool SupplierChoice::fill_by_name() {
-    auto rs = conn().read("select * from supplier where supplier_name=? ORDER BY srno", name_.Text());
+    auto rs = database::conn().read("select * from supplier where supplier_name=? ORDER BY srno", name_.Text());
     if (rs.eof()) return false;
     code_.setText(rs.field("supplier_code").text_or(""));
     address_.setCaption(address_line(rs));

@@ -261,7 +261,7 @@ private:
     static db::Recordset open(const Spec& s, List list, const Filter& f) {
         db::Params params;
         const std::string sql = list_sql(s, list, params, f);
-        return conn().query_long(sql, params);
+        return database::conn().query_long(sql, params);
     }
 
     // The current row's cells and its part of the totals.
@@ -350,8 +350,9 @@ Result walk(const Spec& s, List list, const Filter& f) {
 
 std::vector<std::string> numbers(const Spec& s) {
     const std::string n = s.number;
-    auto rs = conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
-                           s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
+    auto rs =
+        database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
+                               s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
     std::vector<std::string> out;
     for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
     return out;
@@ -444,7 +445,7 @@ void show_list(const Spec& s, const Window& w, List list) {
 namespace {
 // The right's value, or nothing when the user has no row or the value is
 // unreadable (empty, NULL, not beginning with a digit).
-std::optional<int> print_level(const Spec& s, const Session& session) {
+std::optional<int> print_level(const Spec& s, const session::Session& session) {
     auto v = rights::newest(session, "pre_print", s.print_right);
     if (!v || v->is_null()) return std::nullopt;
     const std::string t = v->text();
@@ -453,7 +454,7 @@ std::optional<int> print_level(const Spec& s, const Session& session) {
 }
 }  // namespace
 
-bool print_allowed(const Spec& s, const Session& session, bool say_missing) {
+bool print_allowed(const Spec& s, const session::Session& session, bool say_missing) {
     auto level = print_level(s, session);
     if (!level) {
         if (say_missing) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record", "doclist"));
@@ -593,7 +594,7 @@ std::string print_value(const Spec& s, const ui::ListView& lv, int index, const 
 
 void print_list(const Spec& s, const Window& w) {
     // the right as it is at the press: "No Permission" without it
-    auto level = print_level(s, session());
+    auto level = print_level(s, session::session());
     if (!permitted(level && *level != 2)) return;
     const std::string mode = w.mode->Caption();
     int m = 0;
@@ -609,8 +610,8 @@ void print_list(const Spec& s, const Window& w) {
         marks += ", ?";
     }
     {
-        auto insert = conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols + ") VALUES (" +
-                                     marks + ")");
+        auto insert = database::conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols +
+                                               ") VALUES (" + marks + ")");
         const int n = w.list->Count();
         for (int i = 1; i <= n; ++i) {
             db::Params p{std::to_string(i)};
@@ -628,7 +629,7 @@ void print_list(const Spec& s, const Window& w) {
     }
     report::ReportEngine& cr = *w.cr2;
     cr.report_file = report_path(s.templates[m - 1]);
-    cr.formulas[0] = report::formula("fname", current_shop()->name);  // the shop in force, not the heading
+    cr.formulas[0] = report::formula("fname", shop::current_shop()->name);  // the shop in force, not the heading
     cr.formulas[1] = report::formula(s.formula_names[m - 1], value);
     cr.destination = report::Destination::Window;
     cr.window_maximized = true;
@@ -638,7 +639,7 @@ void print_list(const Spec& s, const Window& w) {
 void preview_document(const Spec& s, const Window& w) {
     ui::ListItem item = w.list->SelectedItem();
     if (!item) return;
-    auto level = print_level(s, session());
+    auto level = print_level(s, session::session());
     if (!permitted(level && *level != 2)) return;
     report::ReportEngine& cr = *w.cr1;
     cr.report_file = report_path(s.one_doc_template);

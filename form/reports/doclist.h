@@ -220,7 +220,7 @@ Filter filter_of(const Window& w);
 // value of the column whose first character is a digit other than 2. No row
 // or an unreadable value: "no data" is shown once and printing stays off.
 // `say_missing` false: nothing is shown (the check at each activation).
-bool print_allowed(const Spec& spec, const Session& session, bool say_missing = true);
+bool print_allowed(const Spec& spec, const session::Session& session, bool say_missing = true);
 
 // ---- dates ------------------------------------------------------------------
 

@@ -263,7 +263,7 @@ void ListWindow::layout() {
 
 // Print follows the right in force at each activation (a press reads it again).
 void ListWindow::Form_Activated() {
-    print_right_ = print_allowed(spec_, session(), false);
+    print_right_ = print_allowed(spec_, session::session(), false);
     cmdprint.setEnabled(print_right_);
 }
 
@@ -278,7 +278,7 @@ void ListWindow::Form_Load() {
     dtlrange.setValue(now.date);
     dtdate_change.setValue(now.date);
 
-    print_right_ = print_allowed(spec_, session());
+    print_right_ = print_allowed(spec_, session::session());
     cmdprint.setEnabled(print_right_);
 
     setBackColor(ui::RGB(253, 245, 117));

@@ -26,7 +26,7 @@ namespace {
 struct EmptiedAfter {
     ~EmptiedAfter() {
         try {
-            conn().exec("DELETE FROM Report_Gross_frofit");
+            database::conn().exec("DELETE FROM Report_Gross_frofit");
         } catch (...) {
         }
     }
@@ -316,11 +316,11 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     if (!permitted(may_print("rgp"))) return;
     // The report table holds exactly the rows of this print: emptied before
     // it is filled and again afterwards, also when the run fails.
-    conn().exec("DELETE FROM Report_Gross_frofit");
+    database::conn().exec("DELETE FROM Report_Gross_frofit");
     EmptiedAfter emptied;
     {
-        db::Transaction tx(conn());
-        auto insert = conn().prepare(
+        db::Transaction tx(database::conn());
+        auto insert = database::conn().prepare(
             "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
             "Gross_Amount, Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -356,7 +356,7 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     cr2.report_file = "D:\\tavrin\\Report\\" + file;
     cr2.selection_formula.clear();
     cr2.formulas.clear();
-    cr2.formulas[0] = report::formula("fname", current_shop()->name);
+    cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", range);
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;

@@ -157,7 +157,7 @@ void frmday_end::cmdprint_Click() {
     crday.printer_device.clear();
     crday.printer_driver.clear();
     crday.printer_port.clear();
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     const std::pair<const char*, std::string> values[] = {
         {"com_name", shop->name},        {"com_add", shop->address1},     {"con_cite", shop->address2},
         {"com_tel", shop->phone},        {"se", labs.Caption()},         {"ser", labsr.Caption()},

@@ -144,7 +144,7 @@ void frmitem_trance_report::Form_Load() {
     // Both report buttons need a print right; no row shows "no data" once.
     const char right = print_right();
     if (right == 0) {
-        const auto v = rights::newest(session(), "pre_print", "rit");
+        const auto v = rights::newest(session::session(), "pre_print", "rit");
         if (!v) ui::msgbox("no data", ui::OkOnly, "message");
     }
     const bool allowed = may_print();
@@ -204,11 +204,11 @@ void frmitem_trance_report::layout() {
     // each column of figures wide enough for the widest figure it shows
     // whole, in the list's font: a rate, cost or stock value of ten digits
     // (a stored rate may be past what a price box takes), a quantity
-    for (int c = 0; c < movements::ColumnCount; ++c) {
-        const char* widest = c == movements::SihCostValue ? "-9,999,999,999.99"
-                             : movements::money_column(c) ? "9,999,999,999.99"
-                             : movements::quantity_column(c) || c == movements::BalSih ? "-9999999.999"
-                                                                                      : nullptr;
+    for (int c = 0; c < item_movements::ColumnCount; ++c) {
+        const char* widest = c == item_movements::SihCostValue ? "-9,999,999,999.99"
+                             : item_movements::money_column(c) ? "9,999,999,999.99"
+                             : item_movements::quantity_column(c) || c == item_movements::BalSih ? "-9999999.999"
+                                                                                                 : nullptr;
         if (widest && columns[c].width > 0)
             lvtitm_trancection.setColumnWidth(
                 c + 1, std::max(columns[c].width, std::ceil(lvtitm_trancection.CellWidth(widest))));
@@ -216,7 +216,7 @@ void frmitem_trance_report::layout() {
 }
 
 char frmitem_trance_report::print_right() const {
-    const auto v = rights::newest(session(), "pre_print", "rit");
+    const auto v = rights::newest(session::session(), "pre_print", "rit");
     const std::string text = v ? v->text_or() : "";
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
     return text[0];
@@ -225,12 +225,12 @@ char frmitem_trance_report::print_right() const {
 bool frmitem_trance_report::may_print() const { return report_layout::allows("pre_print", "rit"); }
 
 void frmitem_trance_report::item_find() {
-    const auto m = movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
+    const auto m = item_movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
     lvtitm_trancection.Clear();
     unknown_ = m.unknown;
-    for (const movements::Line& line : m.lines) {
+    for (const item_movements::Line& line : m.lines) {
         ui::ListItem row = lvtitm_trancection.Add(line[0]);
-        for (int c = 1; c < movements::ColumnCount; ++c)
+        for (int c = 1; c < item_movements::ColumnCount; ++c)
             if (!line[c].empty()) row.setSubItem(c, rt::as_shown(line[c]));
     }
     lvbf.Clear();
@@ -291,7 +291,7 @@ void frmitem_trance_report::cmdtra_Click() { report_layout::restore(*this); }
 // list; other columns (the hidden key among them) total nothing.
 void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
     const int col = column - 1;
-    const bool money = movements::money_column(col), qty = movements::quantity_column(col);
+    const bool money = item_movements::money_column(col), qty = item_movements::quantity_column(col);
     if (!money && !qty) return;
     labtotal_c.setCaption(lvtitm_trancection.ColumnText(column));
     std::vector<std::string> cells;
@@ -300,8 +300,8 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
         ui::ListItem row = lvtitm_trancection.Item(i);
         cells.push_back(rt::as_c(col == 0 ? row.Text() : row.SubItem(col)));
     }
-    labtotal_value.setCaption(rt::as_shown(money ? movements::money_total(cells, unknown_[col])
-                                                 : movements::quantity_total(cells, unknown_[col])));
+    labtotal_value.setCaption(rt::as_shown(money ? item_movements::money_total(cells, unknown_[col])
+                                                 : item_movements::quantity_total(cells, unknown_[col])));
 }
 
 // The list as shown into Report_item_trn, the preview with the totals, and
@@ -316,15 +316,15 @@ void frmitem_trance_report::cmdprint_Click() {
         lvtitm_trancection, [](int i, ui::ListItem row) {
             db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
             // an empty cell stays empty in the report (no amount of 0)
-            for (int s = 2; s < movements::ColumnCount; ++s)
-                if (s != movements::Key) p.push_back(report_layout::figure_cell(row.SubItem(s)));
+            for (int s = 2; s < item_movements::ColumnCount; ++s)
+                if (s != item_movements::Key) p.push_back(report_layout::figure_cell(row.SubItem(s)));
             return p;
         });
     cr2.report_file = "D:\\tavrin\\Report\\Item_trnstion.rpt";
     const std::pair<const char*, const ui::Label*> values[] = {
         {"fsr", &labsr}, {"srr", &labsrr}, {"pr", &labpr},  {"prr", &labprr}, {"sq", &labsq},   {"srq", &labsrq},
         {"pq", &labpq},  {"prq", &labprq}, {"scq", &labbac}, {"ac", &labac},   {"stv", &labstc}};
-    cr2.formulas[0] = report::formula("fname", current_shop()->name);
+    cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     int index = 2;

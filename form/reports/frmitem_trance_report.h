@@ -82,6 +82,6 @@ private:
     bool may_print() const;
     // the columns of the listed movements that left out a figure they could
     // not read (their header totals say so)
-    std::array<bool, movements::ColumnCount> unknown_{};
+    std::array<bool, item_movements::ColumnCount> unknown_{};
 };
 TAVRIN_FORM(frmitem_trance_report)

@@ -47,7 +47,7 @@ constexpr const char* kWidestDate = "99/99/9999";
 struct EmptiedAfter {
     ~EmptiedAfter() {
         try {
-            conn().exec("DELETE FROM Report_Month");
+            database::conn().exec("DELETE FROM Report_Month");
         } catch (...) {
         }
     }
@@ -485,12 +485,12 @@ void frmmonth::cmdprint_Click() {
     if (!permitted(may_print("rme"))) return;
     // The report table holds exactly the rows of this print: emptied before
     // it is filled and again afterwards, also when the run fails.
-    conn().exec("DELETE FROM Report_Month");
+    database::conn().exec("DELETE FROM Report_Month");
     EmptiedAfter emptied;
     const int n = lvmonth.Count();
     {
-        db::Transaction tx(conn());
-        auto insert = conn().prepare(
+        db::Transaction tx(database::conn());
+        auto insert = database::conn().prepare(
             "INSERT INTO Report_Month (srno, [date], Sales, Sale_Rtn, Purchase, Pur_Rtn, Invoice, Sel_Rtn, Pur_inv, "
             "Pur_Rtn_inv, Sel_Qty, Sel_Rtn_Qty, Pur_Qty, Pur_Rtn_Qty, Tax_Amt, Disc_Given, Actual_Sales, Actual_Pur, "
             "SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -509,7 +509,7 @@ void frmmonth::cmdprint_Click() {
     crmonth.report_file = "D:\\tavrin\\Report\\month_report.rpt";
     crmonth.selection_formula.clear();
     crmonth.formulas.clear();
-    crmonth.formulas[0] = report::formula("fname", current_shop()->name);
+    crmonth.formulas[0] = report::formula("fname", shop::current_shop()->name);
     crmonth.formulas[1] = report::formula(
         "range", labyears.Caption() + (view == "1" ? "   " : " TO  ") + labmonths.Caption());
     crmonth.formulas[2] = report::formula("fscvt", labscv.Caption());

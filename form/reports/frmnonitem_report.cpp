@@ -62,7 +62,7 @@ void frmnonitem_report::item_f() {
 void frmnonitem_report::cmdprint_Click() {
     if (!print_allowed()) return;
     const rt::Date day = dtdd.date();
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     crnon.report_file = "D:\\tavrin\\Report\\non_item.rpt";
     crnon.selection_formula = "{sale_invoice.date}  =date(" + rt::format_date(day, "yyyy,mm,dd") + ")";
     crnon.formulas.clear();

@@ -20,8 +20,8 @@ struct EnabledAfter {
 };
 
 void fill(ui::ComboBox& list, const char* table, const char* column) {
-    auto rs = conn().read(std::string("SELECT ") + column + " FROM " + table + " GROUP BY " + column + " ORDER BY " +
-                          column + " DESC");
+    auto rs = database::conn().read(std::string("SELECT ") + column + " FROM " + table + " GROUP BY " + column +
+                                    " ORDER BY " + column + " DESC");
     for (; !rs.eof(); rs.move_next()) list.AddItem(rs.field(std::size_t(0)).text_or(""));
     if (list.ListCount() > 0) list.setListIndex(0);
 }
@@ -135,13 +135,13 @@ void frmothe_report::fresh_request() {
     crsele.destination = report::Destination::Printer;
 }
 
-void frmothe_report::shop_formulas() { put_shop_heading(crsele, *current_shop()); }
+void frmothe_report::shop_formulas() { put_shop_heading(crsele, *shop::current_shop()); }
 
 // The copy goes to the POS printer or nowhere; without it the user reads
 // which printer is missing, in plain words.
 void frmothe_report::print() {
     try {
-        send_to_pos_printer(crsele, *current_shop());
+        send_to_pos_printer(crsele, *shop::current_shop());
     } catch (const rt::Error& e) {
         ui::msgbox("The copy was not printed: " + failure_reason(e), ui::OkOnly + ui::Exclamation, "Message");
         return;
@@ -155,8 +155,9 @@ void frmothe_report::cmdsales_Click() {
     EnabledAfter enabled{cmdsales};
     fresh_request();
     const std::string number = cmbsale.Text();
-    auto settings = conn().read("SELECT line1, line2 FROM setting_genaral ORDER BY srno DESC");
-    auto invoice = conn().read("SELECT report, wfrom FROM sale_invoice WHERE sales_invoice = ? ORDER BY srno", number);
+    auto settings = database::conn().read("SELECT line1, line2 FROM setting_genaral ORDER BY srno DESC");
+    auto invoice =
+        database::conn().read("SELECT report, wfrom FROM sale_invoice WHERE sales_invoice = ? ORDER BY srno", number);
     if (invoice.eof()) no_data();
     const std::string wfrom = invoice.field("wfrom").text_or("");
     labch.setCaption(invoice.field("report").text_or(""));
@@ -178,10 +179,11 @@ void frmothe_report::cmdsales_rtn_Click() {
     EnabledAfter enabled{cmdsales_rtn};
     fresh_request();
     const std::string number = cmbsales_rtn.Text();
-    auto ret = conn().read("SELECT cus_code FROM seles_return WHERE seles_return_code = ? ORDER BY srno", number);
+    auto ret =
+        database::conn().read("SELECT cus_code FROM seles_return WHERE seles_return_code = ? ORDER BY srno", number);
     if (ret.eof()) no_data();
-    auto customer = conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
-                                ret.field("cus_code").text_or(""));
+    auto customer = database::conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
+                                          ret.field("cus_code").text_or(""));
     // A customer no longer in the master prints as on an invoice's copy:
     // the code with no name, on the form without an address.
     const bool gone = customer.eof();

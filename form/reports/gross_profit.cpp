@@ -96,7 +96,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "LEFT JOIN (SELECT y.sel_no AS inv, " + units_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
         "WHERE y.sel_no IN (SELECT n FROM g) GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
     std::vector<InvoiceProfit> out;
-    auto rs = conn().query_long(sql, p);
+    auto rs = database::conn().query_long(sql, p);
     for (; !rs.eof(); rs.move_next()) {
         InvoiceProfit r;
         r.invoice = rs.field("inv").text_or("");
@@ -126,7 +126,7 @@ void invoice_numbers(const std::function<void(const std::vector<std::string>&)>&
     constexpr std::size_t kBatch = 4096;
     std::vector<std::string> out;
     out.reserve(kBatch);
-    auto rs = conn().read("SELECT sales_invoice FROM sale_invoice GROUP BY sales_invoice ORDER BY min(srno)");
+    auto rs = database::conn().read("SELECT sales_invoice FROM sale_invoice GROUP BY sales_invoice ORDER BY min(srno)");
     for (; !rs.eof(); rs.move_next()) {
         out.push_back(rs.field(std::size_t(0)).text_or(""));
         if (out.size() == kBatch) {

@@ -59,7 +59,7 @@ void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                             " AS amount, f.[date] AS day, f.srno AS first FROM (SELECT min(srno) AS first FROM " +
                             t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY coalesce(" + number + ", -srno), " + party +
                             ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
-    auto rs = conn().read_long(sql, sql_date(from), sql_date(to));
+    auto rs = database::conn().read_long(sql, sql_date(from), sql_date(to));
     const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day"),
                       at_first = rs.column("first");
     Counted d;
@@ -94,7 +94,7 @@ rt::Currency monthly_average(rt::Currency year_sum) { return year_sum / rt::Curr
 
 std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, const rt::Date& end, bool filtered,
                                  const std::string& filter) {
-    auto& c = conn();
+    auto& c = database::conn();
     std::vector<PartyRow> rows;
     std::map<std::string, std::size_t> index;
     {
@@ -333,7 +333,7 @@ void PartyReportWindow::layout() {
 void PartyReportWindow::read_rights(bool say_missing) {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
-        const auto v = rights::newest(session(), table, twin.right);
+        const auto v = rights::newest(session::session(), table, twin.right);
         const std::string text = v ? v->text_or() : "";
         const bool readable = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
         if (!readable) missing = true;
@@ -440,11 +440,11 @@ namespace {
 // The hidden column holding the lock flag a row was listed with.
 constexpr int kFlagColumn = 8;
 
-masters::PartyFields listed(const ui::ListItem& row) {
+master_edit::PartyFields listed(const ui::ListItem& row) {
     return {row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4)};
 }
 
-bool operator==(const masters::PartyFields& a, const masters::PartyFields& b) {
+bool operator==(const master_edit::PartyFields& a, const master_edit::PartyFields& b) {
     return a.name == b.name && a.address == b.address && a.city == b.city && a.telephone == b.telephone;
 }
 
@@ -474,19 +474,20 @@ void PartyReportWindow::edit_row(ui::ListItem row) {
 // which it then shows as it now stands.
 void PartyReportWindow::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
-    const std::vector<masters::Lock> locks = lock_boxes::changed(list, kFlagColumn);
-    std::optional<masters::PartyEdit> edit;
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(list, kFlagColumn);
+    std::optional<master_edit::PartyEdit> edit;
     bool empty_name = false;
     if (!code_label.Caption().empty()) {
         if (name_box.Text().empty()) empty_name = true;
         else
-            edit = masters::PartyEdit{
+            edit = master_edit::PartyEdit{
                 code_label.Caption(), edit_shown, {name_box.Text(), txtaddrest.Text(), txtcite.Text(), txttele.Text()}};
     }
-    const Party party = std::string(twin.party_table) == "supplier1" ? Party::Supplier : Party::Customer;
+    const named_rows::Party party =
+        std::string(twin.party_table) == "supplier1" ? named_rows::Party::Supplier : named_rows::Party::Customer;
     try {
-        masters::save_party_changes(conn(), party, locks, edit);
-    } catch (const SaveRefused&) {
+        master_edit::save_party_changes(database::conn(), party, locks, edit);
+    } catch (const refusal::SaveRefused&) {
         full_list();
         lock_boxes::tick_again(list, kFlagColumn, locks);
         if (ui::ListItem row = code_label.Caption().empty() ? ui::ListItem() : list.FindItem(code_label.Caption()))
@@ -525,7 +526,7 @@ void PartyReportWindow::cmdprint_Click() {
                                    return p;
                                });
     cr2.report_file = twin.report_file;
-    cr2.formulas[0] = report::formula("fname", current_shop()->name);
+    cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", rt::short_date(dtfrange.date()) + "   " + labto.Caption() + "   " +
                                                     rt::short_date(dtlrange.date()));
     cr2.destination = report::Destination::Window;

@@ -163,7 +163,7 @@ public:
     report::ReportEngine cr2;
     // The name, address, city and telephone of the party in the quick edit
     // as the list showed them when it was double-clicked.
-    masters::PartyFields edit_shown;
+    master_edit::PartyFields edit_shown;
 
     // The full list over the range (ccv / cvv).
     void full_list();

@@ -85,7 +85,7 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, sum(" + units(t.line_qty) +
            ") AS q, sum(" + unusable(t.line_qty) + ") AS qb FROM " + t.name + " WHERE " + where + " GROUP BY " +
            key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
-    auto rs = conn().read(sql, params...);
+    auto rs = database::conn().read(sql, params...);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
@@ -177,9 +177,10 @@ DayFigures day_figures(const rt::Date& day) {
 
 std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
     std::map<std::string, rt::Currency> out;
-    auto rs = conn().read("SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
-                          "ORDER BY srno",
-                          sql_date(from), sql_date(to));
+    auto rs = database::conn().read(
+        "SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
+        "ORDER BY srno",
+        sql_date(from), sql_date(to));
     for (; !rs.eof(); rs.move_next()) {
         const std::string day = rs.field("date").raw();
         if (!out.count(day)) out[day] = db::figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
@@ -195,7 +196,7 @@ std::optional<rt::Currency> snapshot_value(const rt::Date& day) {
 
 std::optional<rt::Currency> balance_stock_value(const rt::Date& day) {
     if (auto v = snapshot_value(day)) return v;
-    return stock_value();
+    return stock_snapshot::stock_value();
 }
 
 std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
@@ -229,7 +230,7 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
 
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
-    auto rs = conn().read(
+    auto rs = database::conn().read(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
         "WHERE m.item_code = s.item)) AS name, sum(" + units("s.sale_rate * s.sale_qty") + ") AS amount "
         "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "

@@ -6,7 +6,7 @@
 #include "platform/ui/ui.h"
 
 PrintRight print_right(const std::string& column) {
-    const auto value = rights::newest(session(), "pre_print", column);
+    const auto value = rights::newest(session::session(), "pre_print", column);
     if (!value) return PrintRight::NoRow;
     if (value->is_null()) return PrintRight::Refused;
     const std::string& text = value->raw();

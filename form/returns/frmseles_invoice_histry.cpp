@@ -86,13 +86,15 @@ void frmseles_invoice_histry::listing(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
     db::Recordset rs =
         filter == Filter::Number
-            ? conn().read("SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
-                          "AND date <= ? ORDER BY srno",
-                          masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
+                  "AND date <= ? ORDER BY srno",
+                  masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
         : filter == Filter::Customer
-            ? conn().read("SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                          txtcustam_code.Text(), from, to)
-            : conn().read("SELECT * FROM sale_invoice WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
+            ? database::conn().read(
+                  "SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
+                  txtcustam_code.Text(), from, to)
+            : database::conn().read("SELECT * FROM sale_invoice WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
     lvseles.Clear();
     std::string last;
     for (; !rs.eof(); rs.move_next()) {
@@ -102,8 +104,8 @@ void frmseles_invoice_histry::listing(Filter filter) {
         ui::ListItem row = lvseles.Add(invoice);
         std::string name;
         {
-            auto c = conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                 rs["cu_code"].text_or());
+            auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
+                                           rs["cu_code"].text_or());
             if (!c.eof()) name = c["newcustem"].text_or();
         }
         row.setSubItem(1, name);
@@ -119,7 +121,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
         rt::Currency returned;
         db::FigureTally unknown;  // a return whose net cannot be read leaves the cell empty
         std::string counted;
-        auto r = conn().read("select seles_return_code, net_amount from seles_return where Sold_code = ? "
+        auto r = database::conn().read("select seles_return_code, net_amount from seles_return where Sold_code = ? "
                              "ORDER BY srno",
                              invoice);
         for (; !r.eof(); r.move_next()) {
@@ -137,7 +139,8 @@ void frmseles_invoice_histry::customer_code_chosen() { listing(Filter::Customer)
 
 void frmseles_invoice_histry::customer_name_chosen() {
     {
-        auto rs = conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno", labcustem.Text());
+        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
+                                        labcustem.Text());
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Invaild Customer", ui::OkOnly, "Message");
@@ -157,8 +160,8 @@ void frmseles_invoice_histry::lvseles_Click() {
     if (lvseles.Count() == 0 || !row) return;
     std::string wfrom;
     {
-        auto rs = conn().read("select wfrom, report from sale_invoice where sales_invoice = ? ORDER BY srno",
-                              row.Text());
+        auto rs = database::conn().read("select wfrom, report from sale_invoice where sales_invoice = ? ORDER BY srno",
+                                        row.Text());
         if (rs.eof()) return;
         wfrom = rs["wfrom"].text_or();
         labch.setCaption(rs["report"].text_or());
@@ -170,11 +173,11 @@ void frmseles_invoice_histry::lvseles_Click() {
 void frmseles_invoice_histry::sel_prport() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::sel_prport(crsele, *current_shop(), labch.Caption(), row.Text());
+    masters::sel_prport(crsele, *shop::current_shop(), labch.Caption(), row.Text());
 }
 
 void frmseles_invoice_histry::mon_report() {
     ui::ListItem row = lvseles.SelectedItem();
     if (lvseles.Count() == 0 || !row) return;
-    masters::mon_report(crsele, *current_shop(), labch.Caption(), row.Text());
+    masters::mon_report(crsele, *shop::current_shop(), labch.Caption(), row.Text());
 }

@@ -77,13 +77,15 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
     db::Recordset rs =
         filter == Filter::Number
-            ? conn().read("SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
-                          "AND date <= ? ORDER BY srno",
-                          masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
+            ? database::conn().read(
+                  "SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
+                  "AND date <= ? ORDER BY srno",
+                  masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
         : filter == Filter::Customer
-            ? conn().read("SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                          txtcustam_code.Text(), from, to)
-            : conn().read("SELECT * FROM seles_return WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
+            ? database::conn().read(
+                  "SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
+                  txtcustam_code.Text(), from, to)
+            : database::conn().read("SELECT * FROM seles_return WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
     lvseles_rtn.Clear();
     std::string last;
     for (; !rs.eof(); rs.move_next()) {
@@ -92,15 +94,15 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         last = number;
         ui::ListItem row = lvseles_rtn.Add(number);
         {
-            auto c = conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                 rs["cus_code"].text_or());
+            auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
+                                           rs["cus_code"].text_or());
             if (!c.eof()) row.setSubItem(1, c["newcustem"].text_or());
         }
         row.setSubItem(2, rs["date"].text_or());
         row.setSubItem(3, sales_history::time_of_day(rs["time"]));
         row.setSubItem(4, sales_history::amount(rs["net_amount"]));
         row.setSubItem(5, sales_history::quantity(rs["total_qty"]));
-        auto inv = conn().read("select sales_invoice, date, net_sale_amount, total_qty from sale_invoice "
+        auto inv = database::conn().read("select sales_invoice, date, net_sale_amount, total_qty from sale_invoice "
                                "where sales_invoice = ? ORDER BY srno",
                                rs["Sold_code"].text_or());
         if (inv.eof()) continue;
@@ -114,7 +116,8 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
 
 void frmseles_rtn_histry::customer_name_chosen() {
     {
-        auto rs = conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno", labcustem.Text());
+        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
+                                        labcustem.Text());
         if (rs.eof()) {
             rs.close();
             ui::msgbox("Invaild Customer Name", ui::OkOnly, "message");
@@ -136,26 +139,28 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
     const std::string number = row.Text();
     std::string customer;
     {
-        auto rs = conn().read("select cus_code from seles_return where seles_return_code = ? ORDER BY srno", number);
+        auto rs = database::conn().read("select cus_code from seles_return where seles_return_code = ? ORDER BY srno",
+                                        number);
         if (rs.eof()) return;
         customer = rs["cus_code"].text_or();
     }
     std::string address;
     {
-        auto rs = conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
+        auto rs =
+            database::conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
         // a customer gone prints as unknown: the return without an address
         if (!rs.eof()) address = rs.field("address").text_or("");
     }
     std::string line1, line2;
     {
-        auto rs = conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
+        auto rs = database::conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");
         line1 = rs.field("line1").text_or("");  // no row: 3021
         line2 = rs.field("line2").text_or("");
     }
     cr2.destination = report::Destination::Window;
     cr2.report_file = address.empty() ? "D:\\tavrin\\Report\\seles_Retun_add.rpt" : "D:\\tavrin\\Report\\seles_Retun.rpt";
     cr2.selection_formula = "{seles_return.seles_return_code} =" + report::quote(number, '"');
-    put_shop_heading(cr2, *current_shop());
+    put_shop_heading(cr2, *shop::current_shop());
     cr2.formulas[4] = report::formula("fgr1", line1);
     cr2.formulas[5] = report::formula("fgr2", line2);
     cr2.window_maximized = true;

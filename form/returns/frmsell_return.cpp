@@ -81,8 +81,8 @@ const ReturnWindowDesign kDesign{
     .entry_widths = entry_widths,
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
-    .kind = docno::Kind::SalesReturn,
-    .successor = docno::successor,
+    .kind = doc_number::Kind::SalesReturn,
+    .successor = doc_number::successor,
     .print = {.file = "D:\\tavrin\\Report\\seles_Retun.rpt",
               .file_without_address = "D:\\tavrin\\Report\\seles_Retun_add.rpt",
               .formula =
@@ -151,7 +151,7 @@ void frmsell_return::Form_Load() {
         show_error(e);
     }
     {
-        auto rs = conn().read("select custem_code, newcustem from new_custem ORDER BY srno");
+        auto rs = database::conn().read("select custem_code, newcustem from new_custem ORDER BY srno");
         if (!rs.eof()) {
             const std::string code = rs.field("custem_code").text_or("");
             const std::string name = rs.field("newcustem").text_or("");
@@ -164,7 +164,7 @@ void frmsell_return::Form_Load() {
 }
 
 void frmsell_return::propose_number() {
-    labsell_return.setCaption(docno::next_number(conn(), docno::Kind::SalesReturn));
+    labsell_return.setCaption(doc_number::next_number(database::conn(), doc_number::Kind::SalesReturn));
 }
 
 // ---- item and sold invoice ---------------------------------------------------------------------
@@ -214,8 +214,8 @@ void frmsell_return::fill_sold_list(int keep, float less) {
     lvsel.setVisible(true);
     lvsel.setColumnWidth(1, lvsel.Width() - less);
     lvsel.Clear();
-    auto rs = conn().read("select sales_invoice from sale_invoice where item = ? ORDER BY srno DESC",
-                          txtitemcode.Text());
+    auto rs = database::conn().read("select sales_invoice from sale_invoice where item = ? ORDER BY srno DESC",
+                                    txtitemcode.Text());
     for (; !rs.eof() && lvsel.Count() < keep; rs.move_next()) lvsel.Add(rs.field("sales_invoice").text_or(""));
 }
 
@@ -227,12 +227,12 @@ void frmsell_return::txtitemcode_LostFocus() {
     labavg12.setCaption(rt::as_shown("0.00"));
     std::optional<std::string> name;
     {
-        auto item = conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
+        auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
         if (!item.eof()) name = item.field("New_item").text_or("");
     }
-    if (!name && !items::is_stock_code(code)) {
+    if (!name && !stock_item::is_stock_code(code)) {
         // the non-inventory items are kept with the settings
-        auto non = conn().read("select item from non_item1 where Item_code = ? ORDER BY srno", code);
+        auto non = database::conn().read("select item from non_item1 where Item_code = ? ORDER BY srno", code);
         if (!non.eof()) name = non.field("item").text_or("");
     }
     if (!name) {
@@ -243,7 +243,7 @@ void frmsell_return::txtitemcode_LostFocus() {
     }
     txtitem.setCaption(" " + *name);
     {
-        auto sold = conn().read("select srno from sale_invoice where item = ? ORDER BY srno DESC", code);
+        auto sold = database::conn().read("select srno from sale_invoice where item = ? ORDER BY srno DESC", code);
         if (sold.eof()) {
             sold.close();
             ui::msgbox("Not Valid Seles No", ui::OkOnly + ui::Exclamation, "Massege");
@@ -254,12 +254,12 @@ void frmsell_return::txtitemcode_LostFocus() {
     fill_sold_list(5, 20);
     if (ui::ListItem newest = lvsel.SelectedItem()) TXTseles_SUPPY.setText(newest.Text());
 
-    const auto sih = purchasing::stock_in_hand(code);
+    const auto sih = posting::stock_in_hand(code);
     if (!sih) return;  // a non-inventory item: no stock, no costs
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
     {
-        auto last = conn().read("select cost_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC",
-                                code);
+        auto last = database::conn().read(
+            "select cost_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC", code);
         if (last.eof()) {
             lablast_COSE.setCaption(rt::as_shown("0.00"));
         } else {
@@ -268,7 +268,7 @@ void frmsell_return::txtitemcode_LostFocus() {
         }
     }
     // Batches adding up to no units count as no batch.
-    const auto average = purchasing::batch_totals(code).average();
+    const auto average = posting::batch_totals(code).average();
     if (!average) {
         LABAVG_QTY.setCaption(rt::as_shown("0.00"));
         return;
@@ -312,7 +312,7 @@ void frmsell_return::TXTseles_SUPPY_GotFocus() {
     sel_text(TXTseles_SUPPY);
     if (TXTseles_SUPPY.Text().empty()) return;
     const std::string code = txtitemcode.Text(), invoice = TXTseles_SUPPY.Text();
-    if (const auto sold = sales_return::sold_qty(conn(), code, invoice)) {
+    if (const auto sold = sales_return::sold_qty(database::conn(), code, invoice)) {
         TXTRTN_QTY.setText(rt::shown_text(*sold));
         fseles_rtn_rate();
     }
@@ -322,8 +322,8 @@ void frmsell_return::TXTseles_SUPPY_Change() {
     const std::string code = txtitemcode.Text(), invoice = TXTseles_SUPPY.Text();
     std::string customer;
     {
-        auto rs = conn().read("select cu_code from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno",
-                              code, invoice);
+        auto rs = database::conn().read(
+            "select cu_code from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno", code, invoice);
         if (rs.eof()) {
             TXTRTN_RATE.setCaption(rt::as_shown("0.00"));
             return;
@@ -340,8 +340,8 @@ void frmsell_return::TXTseles_SUPPY_Change() {
 void frmsell_return::labcode_Change() {
     std::string n, a;
     {
-        auto rs = conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                              rt::trim(labcode.Caption()));
+        auto rs = database::conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
+                                        rt::trim(labcode.Caption()));
         if (!rs.eof()) {
             n = rs.field("newcustem").text_or("");
             a = rs.field("address").text_or("");
@@ -356,14 +356,15 @@ void frmsell_return::lvsel_Click() {
     ui::ListItem picked = lvsel.SelectedItem();
     if (lvsel.Count() == 0 || !picked) return;
     TXTseles_SUPPY.setText(picked.Text());
-    TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(conn(), txtitemcode.Text(), TXTseles_SUPPY.Text())));
+    TXTRTN_QTY.setText(
+        rt::shown_text(sales_return::returnable_qty(database::conn(), txtitemcode.Text(), TXTseles_SUPPY.Text())));
     fseles_rtn_rate();
 }
 
 // ---- quantity, rate and totals -----------------------------------------------------------------
 
 void frmsell_return::fseles_rtn_rate() {
-    const auto rate = sales_return::invoice_rate(conn(), txtitemcode.Text(), TXTseles_SUPPY.Text());
+    const auto rate = sales_return::invoice_rate(database::conn(), txtitemcode.Text(), TXTseles_SUPPY.Text());
     if (!rate) rt::raise(rt::ErrNoCurrentRecord, "No such invoice line", "tavrin");
     TXTRTN_RATE.setCaption(money(*rate));
 }
@@ -372,7 +373,7 @@ void frmsell_return::TXTRTN_QTY_GotFocus() {
     const std::string code = txtitemcode.Text();
     if (!code.empty()) {
         const std::string invoice = TXTseles_SUPPY.Text();
-        if (!sales_return::sold_qty(conn(), code, invoice)) {
+        if (!sales_return::sold_qty(database::conn(), code, invoice)) {
             ui::msgbox("Not valid Seles Invoice No", ui::OkOnly + ui::Information, "Massege");
             TXTseles_SUPPY.setBackColor(ui::vbRed);
             if (ui::ListItem row = lvsel.SelectedItem(); row && lvsel.Count() > 0) {
@@ -382,7 +383,7 @@ void frmsell_return::TXTRTN_QTY_GotFocus() {
                 return;
             }
         } else {
-            TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(conn(), code, invoice)));
+            TXTRTN_QTY.setText(rt::shown_text(sales_return::returnable_qty(database::conn(), code, invoice)));
         }
     }
     sel_text(TXTRTN_QTY);
@@ -412,7 +413,7 @@ void frmsell_return::add_line() {
         return;
     }
     // every line is held to what is still returnable on its invoice
-    const rt::Currency left = sales_return::returnable_qty(conn(), code, TXTseles_SUPPY.Text());
+    const rt::Currency left = sales_return::returnable_qty(database::conn(), code, TXTseles_SUPPY.Text());
     if (qty > left) {
         ui::msgbox("SOld Qty    " + rt::shown_text(left), ui::OkOnly + ui::Information, "massege");
         return;
@@ -496,18 +497,18 @@ void frmsell_return::save(bool print, const std::string& shown) {
     h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = sales_return::post(conn(), h, listed_lines<sales_return::Line>(amount));
+    const std::string saved = sales_return::post(database::conn(), h, listed_lines<sales_return::Line>(amount));
     const auto print_failure = show_saved(h.number, saved, print);
     default_customer();
     clear_totals();
     if (!print) TXTRTN_QTY.setText("");
     labccc.setCaption("");
     txtitemcode.SetFocus();
-    show_not_printed(docno::document_name(docno::Kind::SalesReturn, saved), print_failure);
+    show_not_printed(doc_number::document_name(doc_number::Kind::SalesReturn, saved), print_failure);
 }
 
 void frmsell_return::default_customer() {
-    auto rs = conn().read("select custem_code, newcustem, address from new_custem ORDER BY srno");
+    auto rs = database::conn().read("select custem_code, newcustem, address from new_custem ORDER BY srno");
     if (rs.eof()) return;
     const std::string c = rs.field("custem_code").text_or(""), n = rs.field("newcustem").text_or(""),
                       a = rs.field("address").text_or("");

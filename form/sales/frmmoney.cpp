@@ -198,7 +198,7 @@ std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
 }
 
 void frmmoney::Form_Load() {
-    if (!conn().is_open()) db_connect();  // open at every sale: not opened again
+    if (!database::conn().is_open()) db_connect();  // open at every sale: not opened again
     txtcash.setText(rt::as_shown("0.00"));  // the balance follows the net
     setWidth(kNarrow);
 }
@@ -233,8 +233,8 @@ bool frmmoney::show_sale() {
     return true;
 }
 
-CashTender frmmoney::tendered() {
-    CashTender t;
+sale_posting::CashTender frmmoney::tendered() {
+    sale_posting::CashTender t;
     t.cash = txtcash.Number().value_or(rt::Currency());
     std::size_t i = 0;
     for (const Denomination& d : denominations()) t.counts[i++] = d.box->Number().value_or(rt::Currency());
@@ -303,7 +303,7 @@ void frmmoney::cmdcancel_Click() { Unload(); }
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*shop::current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -312,7 +312,8 @@ std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
 
 std::optional<rt::Error> frmmoney::mprint_all() {
     try {
-        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::CashTender);
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(),
+                      report::ReceiptFamily::CashTender);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -374,7 +375,7 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
         return true;
     }
     // the rights as they are now: the sale stays in its cart when they fail
-    const SaleRights r = sale_rights(session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     if (!permitted(r.save && (!tender_->print || r.print))) return false;
     // where the cashier was (Save, pressed there): back there when the sale
     // is refused ("The database is busy" ...), so that the same key tries again
@@ -404,11 +405,11 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     const bool second = what.from == CashSale::From::SecondSaleWindow;
     const std::string tag = std::string(second ? "sales2" : "sales1") + (what.print ? "_money_print" : "_money_save");
     auto& main = frmseles();
-    const std::string user = session().user();
+    const std::string user = session::session().user();
     const rt::DateTime now = rt::now();
     SaleWindow* from = &main;
     std::string number;
-    CashSalePosted posted;
+    sale_posting::CashSalePosted posted;
     try {
         from = &source();
         SaleWindow& sale = *from;
@@ -419,21 +420,21 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
             time = time_of(sale.labtime.Caption(), now.time);
         }
         number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
-        SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
+        sale_posting::SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
         d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
-        db::Transaction t(conn());
-        CashTender tender = tendered();
+        db::Transaction t(database::conn());
+        sale_posting::CashTender tender = tendered();
         tender.shown_balance = rt::as_c(labbalance.Caption());  // the balance the cashier hands back
-        posted = post_cash_sale(conn(), d, tender);
+        posted = sale_posting::post_cash_sale(database::conn(), d, tender);
         t.commit();
     } catch (const rt::Error& e) {
         // the figures changed under the window (another till saved the
         // shop): the shop is read again for the figures shown next (a read
         // that fails is tried again, and told, by the window's refresh)
-        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) {
+        if (auto* r = dynamic_cast<const refusal::SaveRefused*>(&e); r && r->kind == refusal::RefusalKind::Changed) {
             try {
-                reread_shop();
+                shop::reread_shop();
             } catch (const rt::Error&) {
             }
         }
@@ -452,20 +453,20 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     labrepor_cc1.setCaption(posted.sale.layout);
     source.labrepor_cc1.setCaption(posted.sale.layout);
     // the sale window shows the line, also for a sale of the second window
-    show_saved_as(main, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    show_saved_as(main, doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     // what fails now is told in one box naming the sale as saved, after the
     // word on a number shown that another till took
     std::vector<NotDone> not_done;
     if (what.print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
-        if (sale_rights(session()).print)
+        if (sale_posting::sale_rights(session::session()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     reset_customer(source);
     try {
-        main.labseles_invoice.setCaption(next_invoice_number());
+        main.labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {
         show_error(e);
     }

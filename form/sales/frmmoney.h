@@ -131,7 +131,7 @@ private:
     // this window, when the sale has no line left to settle.
     bool show_sale();
     // The cash and counts as the cashier gave them.
-    CashTender tendered();
+    sale_posting::CashTender tendered();
 
     void place_window();
 

@@ -185,7 +185,7 @@ void frmseles::Form_Load() {
 
 // The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
-    const SaleRights r = sale_rights(session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_ && !held_);
@@ -205,7 +205,7 @@ void frmseles::Form_Activated() {
 // from ("no data"); the window opens all the same and cannot save.
 void frmseles::propose_number() {
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {
         labseles_invoice.setCaption("");
         show_error(e);
@@ -223,14 +223,14 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const auto held = held_sale(conn(), session().till(), user_name());
+    const auto held = held_sale::held_sale(database::conn(), session::session().till(), user_name());
     if (!held) return;
     held_rows_ = held->rows;
     cmbcode.setText(held->sale.customer);
     cmbcustomer.setText(held->sale.name);
     LABADDRESS.setCaption(held->sale.address);
     // held in C form, shown with the desktop's marks
-    for (const HeldLine& l : held->sale.lines)
+    for (const held_sale::HeldLine& l : held->sale.lines)
         lvseles.Add(l.code, {l.name, rt::as_shown(l.qty), rt::as_shown(l.rate), rt::as_shown(l.amount),
                              rt::as_shown(l.avg), rt::as_shown(l.last)});
     lablass_discount.setText(rt::as_shown(held->sale.discount));
@@ -244,7 +244,7 @@ void frmseles::restore_held_sale() {
 bool frmseles::discard_held_rows() {
     if (held_rows_.empty()) return true;
     try {
-        cancel_held(conn(), session().till(), held_rows_);
+        held_sale::cancel_held(database::conn(), session::session().till(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;
@@ -298,7 +298,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
     }
     // the stored rate read as every reader reads it; one that cannot be
     // used is never sold at 0
-    const auto rate = sale_rate(*sell_rate, tax_rule(*current_shop()));
+    const auto rate = sale_rate(*sell_rate, shop::tax_rule(*shop::current_shop()));
     if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
@@ -317,7 +317,7 @@ void frmseles::txtsell_qty_KeyPress(int& key) {
         return;
     }
     if (!figure_key(key, true)) return;
-    if (!items::is_stock_code(txtitemcode.Text())) {  // a non-inventory item takes its rate first
+    if (!stock_item::is_stock_code(txtitemcode.Text())) {  // a non-inventory item takes its rate first
         txtsell_rate.SetFocus();
         cart_final_formatting(*this);
         return;
@@ -360,7 +360,7 @@ void frmseles::lablass_discount_LostFocus() {
 
 // Looks a customer up by code or name and shows it; false when none.
 bool frmseles::show_customer(const std::string& column, const std::string& value, bool set_code, bool set_name) {
-    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem where " + column +
+    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem where " + column +
                               "=? ORDER BY srno",
                           value);
     if (rs.eof()) return false;
@@ -386,8 +386,9 @@ void frmseles::cmbcode_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;  // Enter took the code already
     lvcode.setVisible(true);
     lvcode.Clear();
-    auto rs = conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                          contains(cmbcode.Text()));
+    auto rs =
+        database::conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
+                              contains(cmbcode.Text()));
     for (; !rs.eof(); rs.move_next()) lvcode.Add(rs.field("custem_code").text_or(""));
     lvcode.setVisible(lvcode.Count() > 0);
 }
@@ -420,8 +421,8 @@ void frmseles::cmbcustomer_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;
     lvcustomer.setVisible(true);
     lvcustomer.Clear();
-    auto rs = conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
-                          contains(cmbcustomer.Text()));
+    auto rs = database::conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
+                                    contains(cmbcustomer.Text()));
     for (; !rs.eof(); rs.move_next()) lvcustomer.Add(rs.field("newcustem").text_or(""));
 }
 
@@ -501,8 +502,8 @@ void frmseles::labtime1_Click() {
     ui::ListItem line = lvseles.SelectedItem();
     if (!line) return;
     const std::string code = line.Text();
-    if (!items::is_stock_code(code)) return;
-    auto rs = conn().read("select Qty from stock where Item_code=?", code);
+    if (!stock_item::is_stock_code(code)) return;
+    auto rs = database::conn().read("select Qty from stock where Item_code=?", code);
     if (rs.eof()) return;
     const auto in_hand = db::figure(rs.field("Qty"));
     rs.close();
@@ -605,19 +606,20 @@ void frmseles::save(bool print) {
     // what an earlier sale's save said does not speak for this one
     show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
-    const SaleRights r = sale_rights(session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
-    if (!customer_exists(cmbcode.Text())) {
+    if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);
-        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(
+            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};
-    if (current_shop()->sales_through_cash_window) {
+    if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         if (IsUnloaded()) return;
@@ -634,7 +636,7 @@ void frmseles::save(bool print) {
 
     tex_z();
     const std::string number = shown.empty() ? labseles_invoice.Caption() : shown;
-    SaleDocument d =
+    sale_posting::SaleDocument d =
         sale_from_window(*this, print ? "sales1_print" : "sales1_save", number, when.date, when.time, user_name());
     d.held_rows = held_rows_;
     const auto written = write_sale(d);
@@ -646,7 +648,7 @@ void frmseles::save(bool print) {
     held_rows_.clear();
     // the receipt and the window name the invoice as it was saved
     labseles_invoice.setCaption(saved);
-    show_saved_as(*this, docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    show_saved_as(*this, doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     // the drawer and the receipt, then one word on what was not done, after
@@ -656,18 +658,18 @@ void frmseles::save(bool print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (auto e = report_all()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
-        next = next_invoice_number();
+        next = sale_posting::next_invoice_number();
     } catch (const rt::Error& e) {
         show_error(e);
     }
     if (!next.empty()) labseles_invoice.setCaption(next);
     if (print) {
         // the closing steps follow only a number counted on from this invoice
-        if (next == docno::document_successor(saved)) {
+        if (next == doc_number::document_successor(saved)) {
             backup_after_save(when);
             reset_customer(*this);
             txtitemcode.SetFocus();
@@ -697,10 +699,10 @@ bool frmseles::backup_after_save(const rt::DateTime& when) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    if (!permitted(sale_rights(session()).save)) return;
+    if (!permitted(sale_posting::sale_rights(session::session()).save)) return;
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
-    HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
+    held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                   rt::as_c(lablass_discount.Text()), {}};
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem line = lvseles.Item(i);
@@ -709,7 +711,7 @@ void frmseles::cmdtemparly_Click() {
     }
     try {
         // a cart brought back and held again takes the place of its rows
-        hold_sale(conn(), sale, session().till(), user_name(), held_rows_);
+        held_sale::hold_sale(database::conn(), sale, session::session().till(), user_name(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return;

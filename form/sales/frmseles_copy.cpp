@@ -88,7 +88,7 @@ void frmseles_copy::Form_Load() {
     read_receipt_lines();
     // a proposal only: the sale window writes its pending number over it
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error&) {
         labseles_invoice.setCaption("");
     }
@@ -101,12 +101,13 @@ void frmseles_copy::Form_Load() {
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
 void frmseles_copy::read_rights(bool say_missing) {
-    const SaleRights r = sale_rights(session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (say_missing && (!rights::newest(session(), "pre_dis", "se") || !rights::newest(session(), "pre_print", "se")))
+    if (say_missing && (!rights::newest(session::session(), "pre_dis", "se") ||
+                        !rights::newest(session::session(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
 
@@ -132,7 +133,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
     }
     // the stored rate read as every reader reads it; one that cannot be
     // used is never sold at 0
-    const TaxRule tax = tax_rule(*current_shop());
+    const shop::TaxRule tax = shop::tax_rule(*shop::current_shop());
     const auto rate = sale_rate(*sell, tax);
     if (!rate) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
@@ -166,8 +167,8 @@ void frmseles_copy::txtsell_qty_GotFocus() {
 }
 
 void frmseles_copy::find_customer() {
-    auto rs = conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
-                          cmbcode.Text());
+    auto rs = database::conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
+                                    cmbcode.Text());
     if (rs.eof()) {
         rs.close();
         ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
@@ -289,7 +290,7 @@ void frmseles_copy::save(bool print) {
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
-    const SaleRights r = sale_rights(session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
     if (!permitted(r.save && (!print || r.print))) return;
     // a sale the posting did not write (or an error on the way) leaves the
     // focus where Save was pressed
@@ -312,15 +313,16 @@ void frmseles_copy::save(bool print) {
         if (print) close_window();
         return;
     }
-    if (!customer_exists(cmbcode.Text())) {
+    if (!sale_posting::customer_exists(cmbcode.Text())) {
         cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
-        show_error(missing_party(Party::Customer, cmbcode.Text()));  // named, as the posting names it
+        show_error(
+            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
     if (!sale_figures_ok(*this)) return;
     tex_z();
 
-    if (current_shop()->sales_through_cash_window) {
+    if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
         hand_to_cash_window(print);
         // written there: the sale window already holds the next number
@@ -333,8 +335,8 @@ void frmseles_copy::save(bool print) {
     }
 
     const std::string number = shown;
-    SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
-                                      rt::now().time, user_name());
+    sale_posting::SaleDocument d = sale_from_window(*this, print ? "sales2_print" : "sales2_save", number, sale_date_,
+                                                    rt::now().time, user_name());
     d.used_up_batch_costs_nothing = true;
     const auto written = write_sale(d);
     if (!written) {
@@ -345,7 +347,8 @@ void frmseles_copy::save(bool print) {
     // the receipt names the invoice as saved; the sale window, where the
     // cashier goes back to, says so when it is not the number shown here
     labseles_invoice.setCaption(saved);
-    if (frmseles_loaded()) show_saved_as(frmseles(), docno::saved_as(docno::Kind::SalesInvoice, number, saved));
+    if (frmseles_loaded())
+        show_saved_as(frmseles(), doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
     lvseles.Clear();
     labcon_qty.setCaption("0");
     std::vector<NotDone> not_done;
@@ -353,10 +356,10 @@ void frmseles_copy::save(bool print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
         if (auto e = report_all1()) not_done.push_back({"the receipt was not printed", *e});
     }
-    show_number_taken(docno::Kind::SalesInvoice, number, saved);
-    show_not_done(docno::document_name(docno::Kind::SalesInvoice, saved), not_done);
+    show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
+    show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     try {
-        labseles_invoice.setCaption(next_invoice_number());
+        labseles_invoice.setCaption(sale_posting::next_invoice_number());
     } catch (const rt::Error& e) {
         show_error(e);
     }

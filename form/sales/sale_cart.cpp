@@ -29,7 +29,7 @@ rt::Currency shown_amount(const std::string& text) {
     return *f;
 }
 
-std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& tax) {
+std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax) {
     const auto sell = db::figure(stored);
     if (!sell || tax.on_top) return sell;
     const auto tax_part = rt::checked_amount(*sell, tax.rate);
@@ -42,9 +42,9 @@ std::string total_text(rt::Currency v) { return rt::shown_number(v, "#,###.00") 
 namespace {
 
 // The cart's lines as the posting takes them: code, quantity and rate.
-std::vector<SaleLine> cart_lines(ui::Form& w) {
+std::vector<sale_posting::SaleLine> cart_lines(ui::Form& w) {
     auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
-    std::vector<SaleLine> lines;
+    std::vector<sale_posting::SaleLine> lines;
     lines.reserve(std::size_t(cart.Count()));
     for (int i = 1; i <= cart.Count(); ++i) {
         ui::ListItem it = cart.Item(i);
@@ -55,16 +55,16 @@ std::vector<SaleLine> cart_lines(ui::Form& w) {
 
 }  // namespace
 
-std::optional<SaleFigures> cart_figures(ui::Form& w, rt::Currency discount) {
-    return sale_figures(cart_lines(w), discount, tax_rule(*current_shop()));
+std::optional<sale_posting::SaleFigures> cart_figures(ui::Form& w, rt::Currency discount) {
+    return sale_posting::sale_figures(cart_lines(w), discount, shop::tax_rule(*shop::current_shop()));
 }
 
 std::optional<CartTotals> cart_totals(ui::Form& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
-    const TaxRule rule = tax_rule(*current_shop());
-    const auto f = sale_figures(cart_lines(w), discount, rule);
+    const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());
+    const auto f = sale_posting::sale_figures(cart_lines(w), discount, rule);
     if (!f) return std::nullopt;  // a cart the entry rules let through never gets here
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
@@ -74,10 +74,10 @@ std::optional<CartTotals> cart_totals(ui::Form& w) {
 }
 
 bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
-    const TaxRule rule = tax_rule(*current_shop());  // refused first when it is no rule
+    const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());  // refused first when it is no rule
     const auto f = cart_figures(w);
     const auto total = f ? rt::checked_sum(f->total, amount - replaced) : std::nullopt;
-    return total && sale_totals(*total, f->qty, rt::Currency(), rule);
+    return total && sale_posting::sale_totals(*total, f->qty, rt::Currency(), rule);
 }
 
 bool discount_within_sale(rt::Currency discount, rt::Currency gross) {

@@ -28,8 +28,8 @@ rt::Currency shown_amount(const std::string& text);
 // with its tax (s + s x t / 100, exactly) where the prices include it. None
 // for a stored rate no reader can use (text, 1e20) or a rate with its tax
 // past the largest amount.
-struct TaxRule;
-std::optional<rt::Currency> sale_rate(const std::string& stored, const TaxRule& tax);
+namespace shop { struct TaxRule; }
+std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax);
 
 // "#,###.00" with the desktop's marks followed by one blank, as the totals
 // show.
@@ -40,15 +40,15 @@ std::string total_text(rt::Currency v);
 // window; the figures (the quantity of all lines too) and the rule they were
 // computed with, none when a line holds no figure (nothing shown).
 struct CartTotals {
-    TaxRule rule;
-    SaleFigures figures;
+    shop::TaxRule rule;
+    sale_posting::SaleFigures figures;
 };
 std::optional<CartTotals> cart_totals(ui::Form& window);
 
 // The cart's figures by the shop's tax rule in force with `discount` (not
 // the box's; its gross is what a discount may take off), none as
 // cart_totals; shown nowhere.
-std::optional<SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
+std::optional<sale_posting::SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document

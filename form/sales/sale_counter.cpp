@@ -20,9 +20,9 @@ std::string caption(ui::Form& f, const char* name) { return ui::control_as<ui::L
 
 }  // namespace
 
-SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user) {
-    SaleDocument d;
+sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& tag, const std::string& number,
+                                            const rt::Date& date, const rt::Time& time, const std::string& user) {
+    sale_posting::SaleDocument d;
     d.number = number;
     d.customer = ui::control_as<ui::ComboBox>(w, "cmbcode").Text();
     // the document's figures in C form (rt::as_c): the window shows them
@@ -60,7 +60,7 @@ bool folder_set(const std::string& folder) { return folder.find_first_not_of(" \
 std::uintmax_t backup_size() {
     try {
         std::error_code ec;
-        const auto size = std::filesystem::file_size(server::database_path(conn()), ec);
+        const auto size = std::filesystem::file_size(server::database_path(database::conn()), ec);
         return ec ? 0 : size;
     } catch (const rt::Error&) {
         return 0;
@@ -86,7 +86,7 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
     InvoiceBackupRun run;
     run.on = true;
     try {
-        auto rs = conn().read_first("select * from setting_backup ORDER BY srno DESC");
+        auto rs = database::conn().read_first("select * from setting_backup ORDER BY srno DESC");
         if (rs.eof()) return {};
         const std::string option = rs.field("sell_inv").text_or("");
         if (option.empty() || option[0] != '1') return {};
@@ -98,7 +98,7 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
         b.pending_number = pending_number;
         b.username = user;
         b.when = when;
-        const server::Outcome out = server::invoice_backup(conn(), b);
+        const server::Outcome out = server::invoice_backup(database::conn(), b);
         // the sale is saved whatever happens here; a folder set that got
         // no backup of it is said in one line
         const bool set1 = folder_set(b.folder1), set2 = folder_set(b.folder2);
@@ -126,7 +126,7 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
 }
 
 void reset_customer(ui::Form& w) {
-    auto rs = conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    auto rs = database::conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
     if (rs.eof()) return;
     ui::control_as<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
     ui::control_as<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
@@ -134,7 +134,7 @@ void reset_customer(ui::Form& w) {
         .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
 }
 
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+void print_receipt(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                    const std::string& number, report::ReceiptFamily family) {
     const auto file = report::receipt_template(layout, family);
     if (!file) rt::raise(20525, "There is no receipt layout '" + layout + "'", "report");

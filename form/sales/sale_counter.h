@@ -20,8 +20,8 @@ namespace ui { class Form; }
 // as the window's tex_z takes them (trimmed, "0.00" when empty) are written
 // into its labft and labfl.
 class SaleWindow;
-SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
-                              const rt::Date& date, const rt::Time& time, const std::string& user);
+sale_posting::SaleDocument sale_from_window(SaleWindow& window, const std::string& tag, const std::string& number,
+                                            const rt::Date& date, const rt::Time& time, const std::string& user);
 
 // The per-invoice backup after a written invoice, when the option of the
 // newest `setting_backup` row is on; named by the pending number; the
@@ -52,5 +52,5 @@ void reset_customer(ui::Form& window);
 // layout in the window's family, the invoice selected by number, the shop's
 // name, address and telephone and its two footer lines as formulas 0 to 5.
 // A layout outside 1 to 32 prints nothing and raises 20525.
-void print_receipt(report::ReportEngine& engine, const Shop& shop, const std::string& layout,
+void print_receipt(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,
                    const std::string& number, report::ReceiptFamily family);

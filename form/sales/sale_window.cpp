@@ -71,7 +71,7 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 
 }  // namespace
 
-std::string sale_window::user_name() { return session().user(); }
+std::string sale_window::user_name() { return session::session().user(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
@@ -187,7 +187,7 @@ void SaleWindow::show_shop_and_date() {
 }
 
 void SaleWindow::read_receipt_lines() {
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     labline1.setCaption(shop->footer1);
     labline2.setCaption(shop->footer2);
     const bool l1 = !labline1.Caption().empty(), l2 = !labline2.Caption().empty();
@@ -195,13 +195,13 @@ void SaleWindow::read_receipt_lines() {
 }
 
 void SaleWindow::read_tax_setting() {
-    const auto shop = current_shop();
+    const auto shop = shop::current_shop();
     labtax.setCaption(rt::as_shown(shop->tax_total));
     labtax_v.setCaption(shop->tax_mode);
 }
 
 bool SaleWindow::show_first_customer(bool names) {
-    auto rs = conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
+    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
     if (rs.eof()) return false;
     cmbcode.setText(rs.field("custem_code").text_or(""));
     cmbcustomer.setText(rs.field("newcustem").text_or(""));
@@ -310,7 +310,7 @@ void SaleWindow::txtitemcode_Change() {
 
 std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) {
     txtsell_rate.setBackColor(LABSIH_QTY.BackColor());
-    auto item = conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
+    auto item = database::conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
     if (item.eof()) return std::nullopt;
     txtitem.setCaption(' ' + item.field("New_item").text_or(""));
     return item.field("Sell_rate").text_or("");
@@ -319,10 +319,10 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
 // The stock in hand, the last purchase's cost and the average cost of the
 // batches of a stock item.
 bool SaleWindow::show_stock_and_costs(const std::string& code) {
-    StockCosts s;
+    sale_posting::StockCosts s;
     try {
-        s = stock_costs(code);
-    } catch (const SaveRefused& unreadable) {
+        s = sale_posting::stock_costs(code);
+    } catch (const refusal::SaveRefused& unreadable) {
         show_error(unreadable);
         clear_entry_row();
         txtitemcode.SetFocus();
@@ -346,7 +346,7 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
 void SaleWindow::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty() || !before_lookup(code)) return;
-    if (items::is_stock_code(code)) lookup_stock_item(code);
+    if (stock_item::is_stock_code(code)) lookup_stock_item(code);
     else lookup_non_item(code);
 }
 
@@ -357,7 +357,7 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     txtsell_rate.setEnabled(true);
     const std::string n = rt::num_text(rt::val(code));
     txtitemcode.setText(n);
-    auto rs = conn().read("select item, sell_price from non_item where item_code=?", n);
+    auto rs = database::conn().read("select item, sell_price from non_item where item_code=?", n);
     if (rs.eof()) {
         rs.close();
         ui::msgbox("Incorrect Item Code", ui::OkOnly + ui::Exclamation, "Message");
@@ -431,7 +431,7 @@ void SaleWindow::add_stock_line() {
         return;
     }
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? line_amount(qty, *rate) : std::nullopt;  // to the cent
+    const auto amount = rate ? document_figures::line_amount(qty, *rate) : std::nullopt;  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
         !cash_window_takes({txtitemcode.Text(), qty_text, rate->text(), "", ""})) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
@@ -469,7 +469,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     }
     const rt::Currency new_qty = old_qty + qty;
     const auto rate = txtsell_rate.Number();
-    const auto amount = rate ? line_amount(new_qty, *rate) : std::nullopt;  // to the cent
+    const auto amount = rate ? document_figures::line_amount(new_qty, *rate) : std::nullopt;  // to the cent
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
     if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4))) ||
@@ -523,7 +523,7 @@ void SaleWindow::add_non_item_line() {
         return;
     }
     const rt::Currency qty = *entered;
-    const auto amount = line_amount(qty, rate);  // to the cent
+    const auto amount = document_figures::line_amount(qty, rate);  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
         !cash_window_takes({txtitemcode.Text(), qty_text, rate.text(), "", ""})) {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
@@ -549,16 +549,17 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 
 }  // namespace
 
-bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
-    if (!current_shop()->sales_through_cash_window) return true;
-    std::vector<SaleLine> lines;
+bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line, int row) {
+    if (!shop::current_shop()->sales_through_cash_window) return true;
+    std::vector<sale_posting::SaleLine> lines;
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem it = lvseles.Item(i);
-        lines.push_back(i == row ? line : SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
+        lines.push_back(i == row ? line : sale_posting::SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
     }
     if (row <= 0) lines.push_back(line);
     const auto discount = lablass_discount.Number();
-    const auto f = sale_figures(lines, discount.value_or(rt::Currency()), tax_rule(*current_shop()));
+    const auto f =
+        sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
     if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
     ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
                    figure_words(cash_box_max()) + "): the line is not added",
@@ -567,7 +568,7 @@ bool SaleWindow::cash_window_takes(const SaleLine& line, int row) {
 }
 
 bool SaleWindow::cash_window_can_settle() {
-    if (!current_shop()->sales_through_cash_window) return true;
+    if (!shop::current_shop()->sales_through_cash_window) return true;
     const auto totals = show_totals();
     if (!totals || totals->figures.net <= cash_box_max()) return true;
     ui::msgbox("The sale's net of " + figure_words(totals->figures.net) + " is more than the cash window takes (" +
@@ -609,13 +610,13 @@ void SaleWindow::open_customer_history() {
 void SaleWindow::tt_Timer() {
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
     ask_for_the_shop();
-    if (other_saves_.since_last_ask(conn())) refresh_number();
+    if (other_saves_.since_last_ask(database::conn())) refresh_number();
 }
 
 void SaleWindow::refresh_number() {
     std::string next;
     try {
-        next = docno::next_free(conn(), docno::Kind::SalesInvoice, labseles_invoice.Caption());
+        next = doc_number::next_free(database::conn(), doc_number::Kind::SalesInvoice, labseles_invoice.Caption());
     } catch (const rt::Error&) {
         return;  // the save still takes a free number and says so
     }
@@ -630,15 +631,16 @@ std::optional<CartTotals> SaleWindow::show_totals() {
     return totals;
 }
 
-std::optional<std::string> SaleWindow::write_sale(const SaleDocument& d) {
-    SaleCost saved;
+std::optional<std::string> SaleWindow::write_sale(const sale_posting::SaleDocument& d) {
+    sale_posting::SaleCost saved;
     try {
-        db::Transaction t(conn());
-        saved = post_sale(conn(), d);
+        db::Transaction t(database::conn());
+        saved = sale_posting::post_sale(database::conn(), d);
         t.commit();
     } catch (const rt::Error& e) {
         // figures that changed under the window: the shop is read again
-        if (auto* r = dynamic_cast<const SaveRefused*>(&e); r && r->kind == RefusalKind::Changed) reread_shop();
+        if (auto* r = dynamic_cast<const refusal::SaveRefused*>(&e); r && r->kind == refusal::RefusalKind::Changed)
+            shop::reread_shop();
         show_error(e);  // nothing is written
         show_totals();  // the figures by the shop in force, as a save again computes them
         return std::nullopt;
@@ -667,8 +669,9 @@ void SaleWindow::tex_z() {
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_rights(session()).print) return std::nullopt;
-        print_receipt(crsele, *current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(), report::ReceiptFamily::Counter);
+        if (check_right && !sale_posting::sale_rights(session::session()).print) return std::nullopt;
+        print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(),
+                      report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {
         return e;
     }
@@ -677,7 +680,7 @@ std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
 
 std::optional<rt::Error> SaleWindow::OpenCash_Drawer() {
     try {
-        if (!cash_drawer_set(*current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
+        if (!cash_drawer_set(*shop::current_shop())) return std::nullopt;  // no drawer: nothing sent, nothing said
     } catch (const rt::Error&) {
         return std::nullopt;  // settings that cannot be read name no drawer
     }
@@ -711,7 +714,7 @@ void SaleWindow::back_where_pressed(ui::Control* was_in, ui::CommandButton& pres
 }
 
 void SaleWindow::make_cash_window_ahead() {
-    if (!ui::form_registered("frmmoney") || !current_shop()->sales_through_cash_window) return;
+    if (!ui::form_registered("frmmoney") || !shop::current_shop()->sales_through_cash_window) return;
     ui::post_idle(frmmoney_make_ahead);
 }
 

@@ -20,7 +20,7 @@
 
 class frmmoney;
 namespace db { class Recordset; }
-struct SaleDocument;
+namespace sale_posting { struct SaleDocument; }
 
 // The texts and small ways in which the two sale windows differ.
 struct SaleWindowDesign {
@@ -148,7 +148,7 @@ public:
     // The tax rule the shown totals were computed with: handed to the
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
-    const std::optional<TaxRule>& shown_tax() const { return shown_tax_; }
+    const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -206,7 +206,7 @@ protected:
     // (or, with `row` > 0, in place of that row) is checked, with the
     // discount shown; a net past it is refused in words and false returned.
     // True whenever the sales are not settled there.
-    bool cash_window_takes(const SaleLine& line, int row = 0);
+    bool cash_window_takes(const sale_posting::SaleLine& line, int row = 0);
     // The same for the cart as it is, before it is handed to the cash-tender
     // window ("nothing was saved").
     bool cash_window_can_settle();
@@ -229,7 +229,7 @@ protected:
     // saves
     // Writes the sale in one go: the number it was saved under, or none
     // (shown) when nothing was written and the cart stays as it was.
-    std::optional<std::string> write_sale(const SaleDocument& d);
+    std::optional<std::string> write_sale(const sale_posting::SaleDocument& d);
     void layout_number();
     // The receipt of the invoice shown, printed with the layout in
     // labrepor_cc1 (after the print right, with `check_right`).
@@ -260,8 +260,8 @@ protected:
     bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
-    std::optional<TaxRule> shown_tax_;
-    OtherSaves other_saves_;  // the clock's ask whether another till saved
+    std::optional<shop::TaxRule> shown_tax_;
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     // the invoice number on the screen when Save or Save And Print was
     // pressed: what the save compares with the number it was stored under
     NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};

@@ -93,7 +93,7 @@ void frmbackup::Form_Load() {
     cndprint.setPicture(button_pictures().ListImages("printb"));
     optbp1.setValue(true);
 
-    auto rs = conn().query("select * from setting_backup ORDER BY Srno DESC");
+    auto rs = database::conn().query("select * from setting_backup ORDER BY Srno DESC");
     if (rs.eof()) return;
     settings1_ = rs.field("Backup1").text_or();
     settings2_ = rs.field("Backup2").text_or();
@@ -136,7 +136,7 @@ void frmbackup::point_lists_at_first_folder(bool say_missing) {
 // loaded hidden hours before, for the automatic backup) take the place of
 // the old ones; a folder the user picked here stays.
 void frmbackup::follow_settings(bool say_missing) {
-    auto rs = conn().read_first("select Backup1, Backup2 from setting_backup ORDER BY Srno DESC");
+    auto rs = database::conn().read_first("select Backup1, Backup2 from setting_backup ORDER BY Srno DESC");
     if (rs.eof()) return;
     const std::string folder1 = rs.field("Backup1").text_or(), folder2 = rs.field("Backup2").text_or();
     rs.close();
@@ -205,7 +205,7 @@ void frmbackup::CMDBACKUP_Click() {
     cmdexit.setEnabled(false);
     labend.setCaption("1");
     try {
-        session_rows::log_out(conn(), session().user(), rt::now());
+        session_rows::log_out(database::conn(), session::session().user(), rt::now());
     } catch (const rt::Error&) {
         // Nothing has started: the window stays as it was.
         labend.setCaption("");
@@ -241,12 +241,12 @@ void frmbackup::offline_copies() {
     labmessage.setCaption("Backup 1 Start");
     take_stamps();
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
-                             session().user(), logged_moment()};
-    const server::Outcome out = server::offline_backup(conn(), job);
+                             session::session().user(), logged_moment()};
+    const server::Outcome out = server::offline_backup(database::conn(), job);
     // with the first folder not set, the copy in the second is the backup
     const bool made = out.done || (!backup_folder_set(job.folder1) && !out.copies.empty());
     offline_result_ = !made ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
-    labmessage.setCaption(conn().is_open() ? "Server On" : "Server Off ");
+    labmessage.setCaption(database::conn().is_open() ? "Server On" : "Server Off ");
     for (const rt::Error& e : out.errors) say_backup_failure(e);
 }
 
@@ -274,8 +274,8 @@ void frmbackup::cmdbackup1_Click() {
     server::Outcome out;
     try {
         take_stamps();
-        server::ManualBackup job{folder1, folder2, ff.Caption(), session().user(), logged_moment()};
-        out = server::online_backup(conn(), job);
+        server::ManualBackup job{folder1, folder2, ff.Caption(), session::session().user(), logged_moment()};
+        out = server::online_backup(database::conn(), job);
     } catch (const rt::Error& e) {
         out.errors.push_back(e);
     }

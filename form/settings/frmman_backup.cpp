@@ -30,7 +30,7 @@ frmman_backup::frmman_backup() : Form("frmman_backup") {
 }
 
 void frmman_backup::Form_Load() {
-    auto rs = conn().query("select * from setting_backup ORDER BY srno DESC");
+    auto rs = database::conn().query("select * from setting_backup ORDER BY srno DESC");
     // the first backup folder; the second when only that one is set
     const std::string first = rs.field("Backup1").text_or();
     labpath.setCaption(backup_folder_set(first) ? first : rs.field("Backup2").text_or());
@@ -75,8 +75,8 @@ void frmman_backup::t1_Timer() {
         ui::end_program();
     }
     if (pb1.Value() == 80) {
-        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session().user(), rt::now()};
-        const server::Outcome out = server::exit_backup(conn(), job);
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::session().user(), rt::now()};
+        const server::Outcome out = server::exit_backup(database::conn(), job);
         for (const rt::Error& e : out.errors) say_backup_failure(e);
     }
 }

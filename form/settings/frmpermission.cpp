@@ -138,7 +138,7 @@ void frmpermission::Form_Load() {
 
     cmdend.setPicture(button_pictures().ListImages("exitb"));
     cmdsave.setPicture(button_pictures().ListImages("saveb"));
-    show_rights(settings_posting::read_rights(conn(), shown_rights()));
+    show_rights(settings_posting::read_rights(database::conn(), shown_rights()));
 }
 
 void frmpermission::show_rights(const settings_posting::Rights& stored) {
@@ -180,7 +180,7 @@ void frmpermission::show_right(ui::ComboBox& box, const std::string& text) {
 }
 
 void frmpermission::fsrno() {
-    auto rs = conn().read("select Srno from pre_dis ORDER BY Srno DESC");
+    auto rs = database::conn().read("select Srno from pre_dis ORDER BY Srno DESC");
     if (rs.eof()) {
         labsr.setCaption("1");
         return;
@@ -199,7 +199,7 @@ void frmpermission::cmdsave_Click() {
     if (user.empty()) return;
     using settings_posting::RightsRefusal;
     const settings_posting::Rights rights = shown_rights();
-    const std::optional<RightsRefusal> refusal = settings_posting::rights_refusal(session().user(), rights);
+    const std::optional<RightsRefusal> refusal = settings_posting::rights_refusal(session::session().user(), rights);
     if (refusal == RightsRefusal::NotAllowed) {
         ui::msgbox(settings_posting::words(*refusal), ui::OkOnly + ui::Exclamation, "Message");
         return;
@@ -225,14 +225,14 @@ void frmpermission::cmdsave_Click() {
     // and the editor shows the rights as they are now
     long long srno = 0;
     try {
-        srno = settings_posting::save_rights(conn(), session().user(), stored_,
+        srno = settings_posting::save_rights(database::conn(), session::session().user(), stored_,
                                              settings_posting::edited(stored_, shown_, rights));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         fsrno();
         std::optional<rt::Error> unknown;  // a stored right no box offers
         try {
-            show_rights(settings_posting::read_rights(conn(), rights));
+            show_rights(settings_posting::read_rights(database::conn(), rights));
         } catch (const rt::Error& e) {
             unknown = e;
         }

@@ -82,7 +82,7 @@ void SettingBackupTab::load() {
 // Each choice of the page shows the newest stored row (or the defaults),
 // then points the drive and folder lists at the first backup folder.
 void SettingBackupTab::tab_chosen() {
-    show(settings_posting::read_backup_options(conn()));
+    show(settings_posting::read_backup_options(database::conn()));
     // The lists follow the first folder; nothing is copied into the boxes,
     // and a folder or drive that is not there leaves the lists as they are.
     positioning_ = true;
@@ -184,11 +184,11 @@ void SettingBackupTab::cmdsave_backup_Click() {
     if (!frame_.save_allowed()) return;
     settings_posting::BackupOptions saved;
     try {
-        saved = settings_posting::save_backup_options(conn(), stored_,
+        saved = settings_posting::save_backup_options(database::conn(), stored_,
                                                       settings_posting::edited(stored_, shown_, boxes()));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
-        show(settings_posting::read_backup_options(conn()));
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        show(settings_posting::read_backup_options(database::conn()));
         frame_.say_refused(refused);
         return;
     }

@@ -63,7 +63,7 @@ void SettingCostTab::c9() { refill(cmb9); }
 void SettingCostTab::load() {
     cart();
     for (int n = 0; n < 10; ++n) lv.Add("");
-    show(settings_posting::read_cost_letters(conn()));
+    show(settings_posting::read_cost_letters(database::conn()));
 }
 
 // A digit without its letter (NULL) shows an empty box.
@@ -128,12 +128,12 @@ void SettingCostTab::cmbsave_charcter_Click() {
     const settings_posting::Letters letters = shown_letters();
     settings_posting::Letters saved;
     try {
-        saved = settings_posting::save_cost_letters(conn(), stored_, settings_posting::edited(stored_, shown_, letters),
-                                                    rt::now());
-    } catch (const SaveRefused& refused) {
-        if (refused.kind == RefusalKind::Changed) {
-            show(settings_posting::read_cost_letters(conn()));
-            reread_shop();
+        saved = settings_posting::save_cost_letters(database::conn(), stored_,
+                                                    settings_posting::edited(stored_, shown_, letters), rt::now());
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind == refusal::RefusalKind::Changed) {
+            show(settings_posting::read_cost_letters(database::conn()));
+            shop::reread_shop();
             frame_.say_refused(refused);
             return;
         }
@@ -148,7 +148,7 @@ void SettingCostTab::cmbsave_charcter_Click() {
         return;
     }
     show(saved);
-    reread_shop();
+    shop::reread_shop();
     for (ui::ComboBox* box : boxes()) box->setEnabled(false);
     cmbsave_charcter.setEnabled(false);
     frame_.say_saved();

@@ -42,7 +42,7 @@ void SettingFrame::say_refused(const rt::Error& refusal) {
 }
 
 bool SettingFrame::save_allowed() {
-    return permitted(rights::may_save_settings(session()));
+    return permitted(rights::may_save_settings(session::session()));
 }
 
 void choose_stored(ui::ComboBox& box, const std::string& stored) {

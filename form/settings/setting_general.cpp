@@ -37,7 +37,7 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
 
 // Each choice of the page shows the newest stored row, when there is one; a
 // column left empty (NULL) shows empty (the list without a choice).
-void SettingGeneralTab::tab_chosen() { show(settings_posting::read_general(conn())); }
+void SettingGeneralTab::tab_chosen() { show(settings_posting::read_general(database::conn())); }
 
 void SettingGeneralTab::show(const settings_posting::GeneralOptions& g) {
     stored_ = g;
@@ -69,15 +69,16 @@ void SettingGeneralTab::cmdsave_genaral_Click() {
     if (cmbmoney.Text().empty()) return;
     if (!frame_.save_allowed()) return;
     try {
-        show(settings_posting::save_general(conn(), stored_, settings_posting::edited(stored_, shown_, boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
-        show(settings_posting::read_general(conn()));
-        reread_shop();
+        show(settings_posting::save_general(database::conn(), stored_,
+                                            settings_posting::edited(stored_, shown_, boxes())));
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        show(settings_posting::read_general(database::conn()));
+        shop::reread_shop();
         frame_.say_refused(refused);
         return;
     }
-    reread_shop();
+    shop::reread_shop();
     cmbmoney.setEnabled(false);
     txtline1.setEnabled(false);
     txtline2.setEnabled(false);

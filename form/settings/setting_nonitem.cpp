@@ -256,7 +256,8 @@ void SettingNonItemTab::txtitem_code_LostFocus() {
 }
 
 bool SettingNonItemTab::load_entry(const std::string& code) {
-    auto rs = conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno", code);
+    auto rs = database::conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno",
+                                    code);
     if (rs.eof()) return false;
     txtitem.setText(rs.field("item").text_or());
     txtcost_price.setText(price_text(rs.field("cost_price")));
@@ -346,7 +347,7 @@ void SettingNonItemTab::sell_entered() {
     const std::string cost = shown_price(txtcost_price);
     const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : shown_price(txtsell_price);
 
-    const bool saved = !conn().read("select item_code from non_item where item_code=?", code).eof();
+    const bool saved = !database::conn().read("select item_code from non_item where item_code=?", code).eof();
     if (!saved) {
         // A code is pending once only.
         if (int row = row_of(lvnon_item1, code)) {
@@ -377,10 +378,11 @@ void SettingNonItemTab::sell_entered() {
     // only what was changed from what the entry row showed is written; an
     // item changed at another till since is refused and shown as it is now
     try {
-        settings_posting::edit_non_item(
-            conn(), entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt, {code, name, rt::as_c(cost), rt::as_c(sell)});
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+        settings_posting::edit_non_item(database::conn(),
+                                        entry_shown_ && entry_shown_->code == code ? entry_shown_ : std::nullopt,
+                                        {code, name, rt::as_c(cost), rt::as_c(sell)});
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
         frame_.say_refused(refused);
         return;
@@ -427,11 +429,11 @@ void SettingNonItemTab::cmdsave_non_Click() {
             pending.push_back({row.Text(), row.SubItem(1), rt::as_c(row.SubItem(2)), rt::as_c(row.SubItem(3))});
         }
         try {
-            settings_posting::save_non_items(conn(), pending,
-                                             {session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
+            settings_posting::save_non_items(database::conn(), pending,
+                                             {session::session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
                                               rt::format_time(at.time, "hh:mm:ss")});
-        } catch (const SaveRefused& refused) {
-            if (refused.kind != RefusalKind::Changed) throw;
+        } catch (const refusal::SaveRefused& refused) {
+            if (refused.kind != refusal::RefusalKind::Changed) throw;
             show_as_now();
             frame_.say_refused(refused);
             return;
@@ -471,7 +473,7 @@ void SettingNonItemTab::LVNON_ITEM_DblClick() {
     const ui::ListItem it = LVNON_ITEM.SelectedItem();
     if (!it) return;
     const std::string code = it.Text();
-    if (!settings_posting::read_non_item(conn(), code)) return;
+    if (!settings_posting::read_non_item(database::conn(), code)) return;
     txtitem_code.setText(code);
     load_entry(code);
 }
@@ -490,9 +492,10 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     // the item as the list shows it: one changed at another till since is
     // not deleted, and the list shows it as it is now
     try {
-        settings_posting::delete_non_item(conn(), {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+        settings_posting::delete_non_item(database::conn(),
+                                          {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
         frame_.say_refused(refused);
         return;
@@ -503,7 +506,7 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
 
 void SettingNonItemTab::fnon() {
     try {
-        auto rs = conn().read("select Item_code, item, cost_price, sell_price from non_item1 ORDER BY srno");
+        auto rs = database::conn().read("select Item_code, item, cost_price, sell_price from non_item1 ORDER BY srno");
         LVNON_ITEM.Clear();
         for (; !rs.eof(); rs.move_next()) {
             ui::ListItem it = LVNON_ITEM.Add(rs.field("Item_code").text_or());

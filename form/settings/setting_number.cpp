@@ -37,7 +37,7 @@ SettingNumberTab::SettingNumberTab(SettingFrame& frame) : SettingPart(frame, Set
 
 // The newest start numbers; nothing stored leaves the boxes empty, a number
 // left empty (NULL) shows an empty box.
-void SettingNumberTab::load() { show(settings_posting::read_start_numbers(conn())); }
+void SettingNumberTab::load() { show(settings_posting::read_start_numbers(database::conn())); }
 
 void SettingNumberTab::show(const settings_posting::StartNumbers& n) {
     stored_ = n;
@@ -101,11 +101,11 @@ void SettingNumberTab::cmdsaven_Click() {
     // only the numbers the user changed are written; one another till
     // changed since it was shown refuses the save
     try {
-        show(settings_posting::save_start_numbers(conn(), stored_,
+        show(settings_posting::save_start_numbers(database::conn(), stored_,
                                                   settings_posting::edited(stored_, shown_, boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
-        show(settings_posting::read_start_numbers(conn()));
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        show(settings_posting::read_start_numbers(database::conn()));
         frame_.say_refused(refused);
         return;
     }

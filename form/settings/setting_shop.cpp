@@ -25,7 +25,7 @@ SettingShopTab::SettingShopTab(SettingFrame& frame) : SettingPart(frame, Setting
 // The shop's row, when there is one: its values, the code locked, and the
 // button turned to updating. A shop without a row starts with empty boxes;
 // a column left empty (NULL, as another tool may write it) shows empty.
-void SettingShopTab::load() { show(settings_posting::read_shop_details(conn())); }
+void SettingShopTab::load() { show(settings_posting::read_shop_details(database::conn())); }
 
 void SettingShopTab::show(const std::optional<settings_posting::ShopDetails>& row) {
     stored_ = row;
@@ -70,11 +70,11 @@ void SettingShopTab::cmdsave_Click() {
         stored_ ? settings_posting::edited(*stored_, shown_, boxes()) : boxes();
     settings_posting::ShopDetails saved;
     try {
-        saved = settings_posting::save_shop_details(conn(), stored_, now);
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
-        show(settings_posting::read_shop_details(conn()));
-        reread_shop();
+        saved = settings_posting::save_shop_details(database::conn(), stored_, now);
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        show(settings_posting::read_shop_details(database::conn()));
+        shop::reread_shop();
         show_shop_name_on_main_window();
         frame_.say_refused(refused);
         return;
@@ -83,7 +83,7 @@ void SettingShopTab::cmdsave_Click() {
     // boxes show the row as saved (what was typed, and what another till
     // saved meanwhile in the other boxes)
     show(saved);
-    reread_shop();
+    shop::reread_shop();
     show_shop_name_on_main_window();
     frame_.say_saved();
 }

@@ -45,10 +45,10 @@ SettingTaxTab::SettingTaxTab(SettingFrame& frame) : SettingPart(frame, SettingFr
 void SettingTaxTab::load() {
     for (ui::ComboBox* box : rates())
         for (int i = 0; i <= 100; ++i) box->AddItem(std::to_string(i));
-    show_tax(settings_posting::read_tax(conn()));
+    show_tax(settings_posting::read_tax(database::conn()));
     for (const devices::Printer& p : devices::installed_printers())
         for (ui::ComboBox* box : printers()) box->AddItem(p.device);
-    show_printers(settings_posting::read_printers(conn()));
+    show_printers(settings_posting::read_printers(database::conn()));
 }
 
 // A stored rate the lists cannot show (7.5, or a text another tool wrote) is
@@ -153,12 +153,12 @@ void SettingTaxTab::cmdsave_tax_Click() {
     if (!frame_.save_allowed()) return;
     settings_posting::Tax saved;
     try {
-        saved = settings_posting::save_tax(conn(), tax_stored_,
+        saved = settings_posting::save_tax(database::conn(), tax_stored_,
                                            settings_posting::edited(tax_stored_, tax_shown_, tax_boxes()));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind == RefusalKind::Changed) {
-            show_tax(settings_posting::read_tax(conn()));
-            reread_shop();
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind == refusal::RefusalKind::Changed) {
+            show_tax(settings_posting::read_tax(database::conn()));
+            shop::reread_shop();
             frame_.say_refused(refused);
             return;
         }
@@ -174,7 +174,7 @@ void SettingTaxTab::cmdsave_tax_Click() {
         return;
     }
     show_tax(saved);
-    reread_shop();
+    shop::reread_shop();
     for (ui::ComboBox* box : rates()) box->setEnabled(false);
     labtax_total.setEnabled(false);
     cmdsave_tax.setEnabled(false);
@@ -196,15 +196,16 @@ void SettingTaxTab::cmdsave_print_Click() {
     }
     try {
         show_printers(settings_posting::save_printers(
-            conn(), printers_stored_, settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
-        show_printers(settings_posting::read_printers(conn()));
-        reread_shop();
+            database::conn(), printers_stored_,
+            settings_posting::edited(printers_stored_, printers_shown_, printer_boxes())));
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        show_printers(settings_posting::read_printers(database::conn()));
+        shop::reread_shop();
         frame_.say_refused(refused);
         return;
     }
-    reread_shop();
+    shop::reread_shop();
     for (ui::ComboBox* box : printers()) box->setEnabled(false);
     frame_.say_saved();
 }

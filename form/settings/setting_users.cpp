@@ -42,7 +42,7 @@ void SettingUsersTab::load() {
 // is sent back to his own name.
 void SettingUsersTab::cmbusername_Click() {
     const std::string chosen = cmbusername.Text();
-    const std::string me = session().user();
+    const std::string me = session::session().user();
     if (me != "Admin" && chosen == "Admin") {
         ui::msgbox("Not In Use", ui::OkOnly + ui::Exclamation, "Message");
         for (int i = 0; i < cmbusername.ListCount(); ++i) {
@@ -59,7 +59,7 @@ void SettingUsersTab::cmbusername_Click() {
 }
 
 void SettingUsersTab::show_user(const std::string& user) {
-    auto rs = conn().read("select username, name from setting_username where username=?", user);
+    auto rs = database::conn().read("select username, name from setting_username where username=?", user);
     if (rs.eof()) {
         create_state();
         return;
@@ -115,10 +115,10 @@ void SettingUsersTab::cmdsaves_Click() {
     // is now.
     settings_posting::UserSaved saved;
     try {
-        saved = settings_posting::save_user(conn(), user, shown_name_, txtusername.Text(),
+        saved = settings_posting::save_user(database::conn(), user, shown_name_, txtusername.Text(),
                                             create ? std::optional<std::string>(txtpassward.Text()) : std::nullopt);
-    } catch (const SaveRefused& refused) {
-        if (refused.kind != RefusalKind::Changed) throw;
+    } catch (const refusal::SaveRefused& refused) {
+        if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_user(user);
         frame_.say_refused(refused);
         return;

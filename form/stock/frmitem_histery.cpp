@@ -20,18 +20,18 @@ struct ColumnDef {
     int source;  // the movement line's column
 };
 const ColumnDef columns[12] = {
-    {"Date", ui::lvwColumnLeft, -50, movements::Date},
-    {"Time", ui::lvwColumnRight, 20, movements::Time},
-    {"Sales Inv ", ui::lvwColumnCenter, -100, movements::SalesInv},
-    {"Sales Rtn", ui::lvwColumnCenter, -100, movements::SalesRtn},
-    {"Pur Suply", ui::lvwColumnCenter, -100, movements::PurSup},
-    {"Pur Rtn ", ui::lvwColumnCenter, -100, movements::PurRtn},
-    {"Sales Qty", ui::lvwColumnRight, -100, movements::SellQty},
-    {"sort", ui::lvwColumnCenter, 0, movements::Key},
-    {"Sales Rtn Qty", ui::lvwColumnRight, 180, movements::SalesRtnQty},
-    {"Pur Sup Qty", ui::lvwColumnRight, 100, movements::PurSupQty},
-    {"Pur Rtn Qty", ui::lvwColumnRight, 0, movements::PurRtnQty},
-    {"Bal SIH Qty", ui::lvwColumnRight, 0, movements::BalSih},
+    {"Date", ui::lvwColumnLeft, -50, item_movements::Date},
+    {"Time", ui::lvwColumnRight, 20, item_movements::Time},
+    {"Sales Inv ", ui::lvwColumnCenter, -100, item_movements::SalesInv},
+    {"Sales Rtn", ui::lvwColumnCenter, -100, item_movements::SalesRtn},
+    {"Pur Suply", ui::lvwColumnCenter, -100, item_movements::PurSup},
+    {"Pur Rtn ", ui::lvwColumnCenter, -100, item_movements::PurRtn},
+    {"Sales Qty", ui::lvwColumnRight, -100, item_movements::SellQty},
+    {"sort", ui::lvwColumnCenter, 0, item_movements::Key},
+    {"Sales Rtn Qty", ui::lvwColumnRight, 180, item_movements::SalesRtnQty},
+    {"Pur Sup Qty", ui::lvwColumnRight, 100, item_movements::PurSupQty},
+    {"Pur Rtn Qty", ui::lvwColumnRight, 0, item_movements::PurRtnQty},
+    {"Bal SIH Qty", ui::lvwColumnRight, 0, item_movements::BalSih},
 };
 
 // Caller codes and the windows whose cover box the item search stretches.
@@ -57,7 +57,7 @@ frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
     lvitem.setGridLines(true);
     lvitem.setFullRowSelect(true);
     lvitem.setBackColor(ui::RGB(246, 174, 245));
-    for (const ColumnDef& c : columns) lvitem.AddColumn(c.header, c.source == movements::Key ? 0 : 1200, c.align);
+    for (const ColumnDef& c : columns) lvitem.AddColumn(c.header, c.source == item_movements::Key ? 0 : 1200, c.align);
     labitem_code.Place(0, 0, 1800, 315, ui::Look{}.on(ui::RGB(246, 245, 47)));
     txtitem_code.Move(0, 0, 1800, 375);
     txtitem_code.setToolTipText("Search  F1");
@@ -94,7 +94,7 @@ void frmitem_histery::Form_Load() {
                 std::max(0.0f, H - top - txtitem_code.Height() - labitem_code.Height() - 300 - 200));
     const float part = lvitem.Width() / 11;
     for (int i = 0; i < 12; ++i)
-        lvitem.setColumnWidth(i + 1, columns[i].source == movements::Key ? 0 : part + columns[i].plus);
+        lvitem.setColumnWidth(i + 1, columns[i].source == item_movements::Key ? 0 : part + columns[i].plus);
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     cmditem_seach.setPicture(button_pictures().ListImages("Item_searchb"));
 }
@@ -106,7 +106,7 @@ void frmitem_histery::Form_Load() {
 void frmitem_histery::build(bool by_enter) {
     if (txtitem_code.Text().empty()) return;
     {
-        auto item = conn().read("select * from new_item where Item_code = ?", txtitem_code.Text());
+        auto item = database::conn().read("select * from new_item where Item_code = ?", txtitem_code.Text());
         if (item.eof() && by_enter) {
             ui::msgbox("Invaild Item No", ui::OkOnly + ui::Exclamation, "Message");
             txtitem_code.setText("");
@@ -116,14 +116,15 @@ void frmitem_histery::build(bool by_enter) {
     }
     lvitem.Clear();
     if (txtitem_code.Text().empty()) return;
-    const auto m = movements::item_movements(txtitem_code.Text(), rt::Date{1, 1, 1}, rt::Date{9999, 12, 31});
+    const auto m = item_movements::item_movements(txtitem_code.Text(), rt::Date{1, 1, 1}, rt::Date{9999, 12, 31});
     const std::string tail = by_enter ? "     " : "";
     ui::ListItem last;
-    for (const movements::Line& line : m.lines) {
-        ui::ListItem row = lvitem.Add(line[movements::Date]);
+    for (const item_movements::Line& line : m.lines) {
+        ui::ListItem row = lvitem.Add(line[item_movements::Date]);
         for (int c = 1; c < 12; ++c) {
             std::string text = rt::as_shown(line[columns[c].source]);  // the figures with the desktop's marks
-            const bool quantity = columns[c].source == movements::BalSih || movements::quantity_column(columns[c].source);
+            const bool quantity =
+                columns[c].source == item_movements::BalSih || item_movements::quantity_column(columns[c].source);
             if (quantity && !text.empty()) text += tail;
             if (!text.empty()) row.setSubItem(c, text);
         }

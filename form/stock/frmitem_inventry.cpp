@@ -156,7 +156,8 @@ void frmitem_inventry::Form_Load() {
     cmdprint.setEnabled(print);
     cmdsave.setEnabled(save);
     if (!print || !save) {
-        const auto p = rights::newest(session(), "pre_print", "ri"), e = rights::newest(session(), "pre_edit", "ri");
+        const auto p = rights::newest(session::session(), "pre_print", "ri"),
+                   e = rights::newest(session::session(), "pre_edit", "ri");
         auto unreadable = [](const std::optional<db::Value>& v) {
             const std::string t = v ? v->text_or() : "";
             return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));
@@ -345,8 +346,8 @@ constexpr int kFlagColumn = 9;
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     if (ui::refused_entry(*this)) return;
-    const std::vector<masters::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
-    std::optional<masters::ItemEdit> edit;
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
+    std::optional<master_edit::ItemEdit> edit;
     bool refused = false;
     if (!labitem_c.Caption().empty()) {
         const std::string name = txtitem_name.Text();
@@ -354,15 +355,15 @@ void frmitem_inventry::cmdsave_Click() {
         // whatever the boxes were given from code
         const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
         if (name.empty() || !sell || !rol) refused = true;
-        else edit = masters::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
+        else edit = master_edit::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
     }
     try {
-        masters::save_item_changes(conn(), locks, edit);
-    } catch (const SaveRefused&) {
+        master_edit::save_item_changes(database::conn(), locks, edit);
+    } catch (const refusal::SaveRefused&) {
         cc();
         lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
         if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {
-            const masters::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
+            const master_edit::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
             if (now.name != edit_shown.name || now.sell != edit_shown.sell || now.rol != edit_shown.rol) edit_row(row);
         }
         throw;
@@ -411,7 +412,7 @@ void frmitem_inventry::cmdprint_Click() {
                               amounts::print_figure(row.SubItem(10)), report_layout::figure_cell(row.SubItem(11))};
         });
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
-    cr1.formulas[0] = report::formula("fcname", current_shop()->name);
+    cr1.formulas[0] = report::formula("fcname", shop::current_shop()->name);
     cr1.formulas[1] =
         report::formula("frange", labfrange.Caption() + "   " + labto.Caption() + "   " + lablrange.Caption());
     cr1.destination = report::Destination::Window;

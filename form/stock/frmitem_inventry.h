@@ -57,7 +57,7 @@ public:
     report::ReportEngine cr1;
     // The name, sell rate and reorder level of the row in the quick edit as
     // the list showed them when it was double-clicked.
-    masters::ItemShown edit_shown;
+    master_edit::ItemShown edit_shown;
 
     // Every stock item; the items whose code holds the filter text; the
     // items from labfrange to lablrange.

@@ -23,7 +23,7 @@ frmitemrenge::frmitemrenge() : Form("frmitemrenge") {
 // (a code that is not listed preselects the first, or the last, code).
 void frmitemrenge::Form_Load() {
     {
-        auto rs = conn().read("select * from new_item1 ORDER BY srno");
+        auto rs = database::conn().read("select * from new_item1 ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
             const std::string code = rs.field("Item_code").text_or();
             cmbitem_from.AddItem(code);

@@ -124,7 +124,7 @@ void frmreoder_item::Form_Load() {
     show_shop_name(labname);
     report_layout::show_clock(clock());
     {
-        auto rs = conn().read("select * from new_item1 ORDER BY srno");
+        auto rs = database::conn().read("select * from new_item1 ORDER BY srno");
         for (; !rs.eof(); rs.move_next()) {
             const std::string code = rs.field("Item_code").text_or();
             labfrange.AddItem(code);
@@ -132,7 +132,7 @@ void frmreoder_item::Form_Load() {
         }
     }
     // Print needs a right other than "2"; no row shows "no data" and the load goes on.
-    if (!rights::newest(session(), "pre_print", "rroi"))
+    if (!rights::newest(session::session(), "pre_print", "rroi"))
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
     report_layout::dress_buttons(*this, buttons);
@@ -258,7 +258,7 @@ void frmreoder_item::cmdprint_Click() {
                                });
     if (!file) return;
     cr2.report_file = file;
-    cr2.formulas[0] = report::formula("fnaame", current_shop()->name);
+    cr2.formulas[0] = report::formula("fnaame", shop::current_shop()->name);
     // the heading names what was listed, not what the boxes hold since
     cr2.formulas[1] = report::formula("frange", view == "3"   ? txtsupply.Text()
                                                 : view == "2" ? listed_range_

@@ -46,7 +46,7 @@ struct BatchSum {
 
 BatchSum batch_sum(const std::string& code) {
     BatchSum sum;
-    auto rs = conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
+    auto rs = database::conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
     for (; !rs.eof() && !sum.unusable; rs.move_next()) {
         const auto q = db::figure(rs.field("pur_qty"));
         if (!q) {
@@ -100,7 +100,7 @@ std::string unbalance_sql() {
     return "SELECT n.Item_code, n.New_item, s.srno AS stock_row, s.Qty, " + held +
            " AS held FROM new_item1 n LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE "
            "s2.Item_code = n.Item_code) WHERE NOT coalesce(" + digits_only + " AND (CAST(n.Item_code AS NUMERIC) <= " +
-           std::to_string(items::kLastNonStockCode) + " OR (" + exact_quantity_sql("s.Qty") + " AND " +
+           std::to_string(stock_item::kLastNonStockCode) + " OR (" + exact_quantity_sql("s.Qty") + " AND " +
            units_sql("s.Qty") + " = " + held + ")), 0) ORDER BY n.srno";
 }
 
@@ -112,10 +112,10 @@ std::string unbalance_sql() {
 void frmunbalance::Form_Load() {
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     show_shop_name(labname);
-    auto items = conn().read(unbalance_sql());
+    auto items = database::conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text();
-        if (!items::is_stock_number(rt::cdbl(code))) continue;
+        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         const std::string name = items.field("New_item").text_or("");
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =

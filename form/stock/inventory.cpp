@@ -20,7 +20,7 @@ namespace {
 
 }  // namespace
 
-std::int64_t item_count() { return conn().scalar("select count(*) from new_item1").integer(); }
+std::int64_t item_count() { return database::conn().scalar("select count(*) from new_item1").integer(); }
 
 namespace {
 
@@ -34,7 +34,7 @@ struct BatchSums {
 
 Totals build(Listing which, const std::string& filter, const std::string& from, const std::string& to,
              const std::function<void(const Row&)>& on_row) {
-    auto& c = conn();
+    auto& c = database::conn();
     // One statement for the listed items: each item-master row with its first
     // stock row, its last purchase (highest number, then newest row) and its
     // newest sale line, looked up inside the database.
@@ -90,7 +90,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     bool any = false, any_value = false;
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field("Item_code").text_or();
-        if (!items::is_stock_number(rt::cdbl(code))) continue;
+        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         any = true;
         Row r;
         r.code = code;

@@ -26,14 +26,14 @@ std::string lower(std::string s) {
 }  // namespace
 
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
-    auto& c = conn();
+    auto& c = database::conn();
     // the items due (the reoder view's rows), and those without a stock row
     // or whose stock or reorder level is no figure a reader can use: whether
     // they are due is unknown, so they are listed with those cells as stored
     // (or empty) and the totals incomplete
     const std::string due = "SELECT n.srno, n.Item_code, n.New_item, s.srno AS st_srno, s.Qty AS qty, n.ROL_Qty, "
                             "n.Ro_Qty, n.Cost_rate, n.Sell_rate FROM new_item1 n LEFT JOIN stock1 s ON s.Item_code = n.Item_code "
-                            "WHERE " + items::stock_code_sql("n.Item_code") +
+                            "WHERE " + stock_item::stock_code_sql("n.Item_code") +
                             " AND (s.srno IS NULL OR s.Qty <= n.ROL_Qty OR NOT " +
                             db::usable_sql("s.Qty", db::Figure::Quantity) + " OR NOT " +
                             db::usable_sql("n.ROL_Qty", db::Figure::Quantity) + ")";

@@ -379,7 +379,7 @@ std::vector<Search> searches() {
                    "WHERE typeof(s.Qty) IN ('integer', 'real') AND abs(s.Qty) < 1e10 "
                    "AND (s.Qty < coalesce(b.held, 0) - 1e-6 OR s.Qty - coalesce(b.held, 0) > coalesce(r.back, 0) + 1e-6)"});
     // every stock item its stock row: the codes above 100, read as the
-    // program reads a code (items::stock_code_sql), keep stock
+    // program reads a code (stock_item::stock_code_sql), keep stock
     out.push_back({"new_item1", "Item_code", "Item_code",
                    "SELECT n.srno, n.Item_code, n.Item_code, 'no stock row' FROM new_item1 n "
                    "WHERE CAST(replace(replace(replace(replace(n.Item_code, ' ', ''), char(9), ''), char(10), ''), "

@@ -49,7 +49,7 @@ TEST_F(AutoBackup, TheMainWindowsOpeningRemovesWhatAKilledBackupLeft) {
     EXPECT_TRUE(boxes().empty());
 
     // no backup folders saved: nothing to do, nothing said
-    conn().exec("DELETE FROM setting_backup");
+    database::conn().exec("DELETE FROM setting_backup");
     remove_backup_leftovers();
     EXPECT_TRUE(boxes().empty());
 }
@@ -61,7 +61,8 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     Options o = options();
     o.auto_file = "5";
     save_options(o);
-    for (int n = 1; n <= 12; ++n) conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
+    for (int n = 1; n <= 12; ++n)
+        database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
     for (int n = 8; n <= 12; ++n) touch(bak1_ + "/" + std::to_string(n) + ".dat");
 
     ASSERT_TRUE(tick_at(11, 59, 59));
@@ -136,14 +137,14 @@ TEST_F(AutoBackup, StopsWithoutBackup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("DELETE FROM setting_backup");
-        conn().exec("DELETE FROM backup_coun");
+        database::conn().exec("DELETE FROM setting_backup");
+        database::conn().exec("DELETE FROM backup_coun");
         if (c.options) {
             Options o = options();
             o.auto_bak = c.auto_bak;
             save_options(o);
         }
-        if (*c.done_on) conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('07:00:00', ?)", c.done_on);
+        if (*c.done_on) database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('07:00:00', ?)", c.done_on);
         main().timbackup.setEnabled(true);
         tick_at(c.hour, 0, 0);
         EXPECT_EQ(main().timbackup.Enabled(), c.timer_after);
@@ -193,11 +194,11 @@ TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
     save_options(options());
     frmbackup();  // the first folder is read while the connection works
     settle();
-    conn().exec("CREATE TABLE block_vacuum (x)");
-    conn().begin();  // a copy cannot be taken inside an open transaction
-    conn().exec("INSERT INTO block_vacuum VALUES (1)");
+    database::conn().exec("CREATE TABLE block_vacuum (x)");
+    database::conn().begin();  // a copy cannot be taken inside an open transaction
+    database::conn().exec("INSERT INTO block_vacuum VALUES (1)");
     tick_at(12, 0, 0);
-    conn().rollback();
+    database::conn().rollback();
     EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
     EXPECT_TRUE(names(bak1_).empty());
     EXPECT_EQ(count("backup_coun"), 0);

@@ -16,17 +16,17 @@ void BackupUi::SetUp() {
     UiTest::SetUp();
     devices::set_installed_printers(std::vector<devices::Printer>{});
     connect();
-    conn().exec("CREATE TABLE backup_probe (name TEXT)");
-    for (auto& n : probe_) conn().exec("INSERT INTO backup_probe VALUES (?)", n);
+    database::conn().exec("CREATE TABLE backup_probe (name TEXT)");
+    for (auto& n : probe_) database::conn().exec("INSERT INTO backup_probe VALUES (?)", n);
     bak1_ = dir_.file("bak1");
     bak2_ = dir_.file("bak2");
     fs::create_directories(bak1_);
     fs::create_directories(bak2_);
     // the main window as after a login (its load reads the shop and loads
     // the settings window, whose load needs an item)
-    conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+    database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                 "VALUES ('1', 'Corner Shop', '', '', '', '', '', '')");
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES ('101', 'Tea', 0, 0, 1, 'no', 2)");
     testing_support::start_session("Admin");
     main().timbackup.on_Timer([] { timbackup_tick(); });
@@ -40,7 +40,7 @@ void BackupUi::TearDown() {
 }
 
 void BackupUi::save_options(const Options& o) {
-    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, "
+    database::conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, "
                 "Auto_bak, auto_time, Auto_file) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 o.backup1, o.backup2, o.ens_ask, o.sell_inv, o.file_qty, o.datapath, o.auto_bak, o.auto_time,
                 o.auto_file);

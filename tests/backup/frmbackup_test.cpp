@@ -143,7 +143,7 @@ TEST_F(ManualBackup, OfflineBackupCopiesTheDataFilesAndTheProgramEnds) {
                   (std::vector<std::string>{server::kDataFileName, server::kLogFileName}));
         EXPECT_EQ(probe_rows(folder + "/" + dashed_ + "/" + server::kDataFileName), probe_);
     }
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
     EXPECT_EQ(log_rows(), (std::vector<std::string>{" Backup | Backup1 |2026/12/12|10:30:00|" + bak1_ +
                                                      "|tavrin_Data.MDF|Admin"}));
     EXPECT_FALSE(f.cmdexit.Enabled());
@@ -175,7 +175,7 @@ TEST_F(ManualBackup, OfflineBackupReportsAFailedSecondCopy) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Backup folder " + dir_.file("gone") + " is not there: no backup was made in it");
     EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup completely");
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
 }
 
 // Each backup is named by the moment it is made, in two digits per part:
@@ -206,8 +206,9 @@ TEST_F(ManualBackup, ABackupThatCouldNotBeLoggedSaysSo) {
     };
     const Case cases[] = {{"cmdbackup1", "backup failed to log"}, {"CMDBACKUP", "Backup failed to log"}};
     save_options(options());
-    conn().exec("CREATE TRIGGER backup_d_locked BEFORE INSERT ON backup_d BEGIN SELECT RAISE(ABORT, 'database is "
-                "locked'); END");
+    database::conn().exec(
+        "CREATE TRIGGER backup_d_locked BEFORE INSERT ON backup_d BEGIN SELECT RAISE(ABORT, 'database is "
+        "locked'); END");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         frmbackup().Show();
@@ -288,7 +289,7 @@ TEST_F(ManualBackup, WithoutABackupFolderEachButtonSaysSoAndNothingStarts) {
     EXPECT_FALSE(f.tb.Enabled());
     EXPECT_EQ(count("in_out"), 0);
     EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
     click(f.cmdexit);
     EXPECT_FALSE(ui::program_ended());
     EXPECT_FALSE(frmbackup_loaded());

@@ -58,7 +58,7 @@ TEST_F(ExitBackup, YesCopiesTheDataFilesAndEnds) {
     ASSERT_TRUE(tick(f, "t1"));  // 90
     EXPECT_FALSE(ui::program_ended());
     EXPECT_THROW(tick(f, "t1"), ui::ProgramEnded);
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
     EXPECT_TRUE(names(bak2_).empty());
     EXPECT_TRUE(boxes().empty());
 }
@@ -66,7 +66,7 @@ TEST_F(ExitBackup, YesCopiesTheDataFilesAndEnds) {
 // A first folder that is not there: the failure is reported, nothing is
 // logged, and the program still ends with the data source running.
 TEST_F(ExitBackup, MissingFolderIsReportedAndTheProgramEnds) {
-    conn().exec("UPDATE setting_backup SET Backup1 = ?", dir_.file("gone"));
+    database::conn().exec("UPDATE setting_backup SET Backup1 = ?", dir_.file("gone"));
     frmman_backup().Show();
     click(frmman_backup().cmdyae);
     for (int i = 0; i < 9; ++i) tick(frmman_backup(), "t1");
@@ -75,24 +75,24 @@ TEST_F(ExitBackup, MissingFolderIsReportedAndTheProgramEnds) {
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_FALSE(exists(dir_.file("gone")));
     EXPECT_THROW(tick(frmman_backup(), "t1"), ui::ProgramEnded);
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
 }
 
 // Neither backup folder set: "YES" says so, makes and logs nothing, and the
 // program ends as after the backup.
 TEST_F(ExitBackup, WithoutABackupFolderYesSaysSoAndTheProgramEnds) {
-    conn().exec("UPDATE setting_backup SET Backup1 = '', backup2 = ''");
+    database::conn().exec("UPDATE setting_backup SET Backup1 = '', backup2 = ''");
     frmman_backup().Show();
     EXPECT_THROW(click(frmman_backup().cmdyae), ui::ProgramEnded);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made");
     EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
 }
 
 // Only the second folder set: the copy goes there.
 TEST_F(ExitBackup, WithOnlyTheSecondFolderSetTheCopyGoesThere) {
-    conn().exec("UPDATE setting_backup SET Backup1 = ''");
+    database::conn().exec("UPDATE setting_backup SET Backup1 = ''");
     frmman_backup().Show();
     class frmman_backup& f = frmman_backup();
     click(f.cmdyae);

@@ -221,7 +221,7 @@ TEST_F(BackupTab, StoredTimeThatIsNoTimeShowsTheDefaultTime) {
 
 // Saving needs the settings right.
 TEST_F(BackupTab, SaveNeedsTheRight) {
-    conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (1, '2 - Display', 'User1')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (1, '2 - Display', 'User1')");
     testing_support::start_session("User1");
     class frmsetting& f = open_tab();
     click(f.cmdsave_backup);

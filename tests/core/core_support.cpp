@@ -72,18 +72,19 @@ void CoreTest::TearDown() {
 
 void CoreTest::add_user(const std::string& name, const std::string& password) {
     const std::string hash = db::hash_password(password);
-    conn().exec("INSERT INTO setting_username (username, password, password1) VALUES (?, ?, ?)", name, hash, hash);
+    database::conn().exec("INSERT INTO setting_username (username, password, password1) VALUES (?, ?, ?)", name, hash,
+                          hash);
 }
 
 void CoreTest::set_shop(const std::string& name) {
-    conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+    database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                 "VALUES ('1', ?, 'Main Street 1', 'Town', '0123 456', '', '', '')",
                 name);
 }
 
 void CoreTest::set_pos_printer(const std::string& device) {
     devices::set_installed_printers(std::vector<devices::Printer>{{device, "driver", "file:/dev/null"}});
-    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", device, device, device);
+    database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", device, device, device);
 }
 
 void CoreTest::add_rights(const std::string& user, int srno, const std::string& level, const std::string& column,
@@ -98,31 +99,35 @@ void CoreTest::add_rights(const std::string& user, int srno, const std::string& 
         if (column == c) p.push_back(value == "NULL" ? db::Param(nullptr) : db::param(value));
         else p.push_back(db::param(level));
     }
-    conn().execute("INSERT INTO pre_dis (" + cols + ") VALUES (" + marks + ")", p);
+    database::conn().execute("INSERT INTO pre_dis (" + cols + ") VALUES (" + marks + ")", p);
     // A rights save writes the user's print rights in the same save.
-    conn().exec("INSERT INTO pre_print (srno, username, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, "
-                "rroi, rit, rgp) VALUES (?, ?, '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
-                "'1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
-                "'1 - Yes')",
-                srno, user);
+    database::conn().exec(
+        "INSERT INTO pre_print (srno, username, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, "
+        "rroi, rit, rgp) VALUES (?, ?, '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
+        "'1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', "
+        "'1 - Yes')",
+        srno, user);
 }
 
 void CoreTest::add_stock(const std::string& code, const std::string& name, const std::string& qty,
                          const std::string& cost, const std::string& sell) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES (?, ?, '0')", code, name);
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, ?, '0', ?, ?)",
-                code, name, qty, sell, cost);
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES (?, ?, '0')", code, name);
+    database::conn().exec(
+        "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, ?, '0', ?, ?)",
+        code, name, qty, sell, cost);
 }
 
 void CoreTest::add_batch(const std::string& code, const std::string& qty) {
-    conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES ('1', ?, ?, 0, 0)",
-                code, qty);
+    database::conn().exec(
+        "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES ('1', ?, ?, 0, 0)",
+        code, qty);
 }
 
 void CoreTest::add_snapshot(const std::string& date, const std::string& value) {
-    conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-                "VALUES (?, '09:00:00', 1, 1, 1, ?)",
-                date, value);
+    database::conn().exec(
+        "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+        "VALUES (?, '09:00:00', 1, 1, 1, ?)",
+        date, value);
 }
 
 void CoreTest::open_main(const std::string& user) {

@@ -58,7 +58,7 @@ TEST_P(EmptySettingsTest, TheDayGoesOnWithoutAnErrorBox) {
     std::string sql = row.sql;
     for (std::size_t end; !sql.empty(); sql = end == std::string::npos ? "" : sql.substr(end + 1)) {
         end = sql.find(';');
-        conn().execute(sql.substr(0, end));
+        database::conn().execute(sql.substr(0, end));
     }
 
     auto& login = FRMLOGIN();
@@ -160,15 +160,16 @@ protected:
         // the shop as its set-up and its owner leave it: rights, start
         // numbers, tax, letters, options, a customer, a supplier, an item
         add_rights("Admin", 1, "3 - Save");
-        conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+        database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                     "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                     "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
-        conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '', '', '10')");
-        conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+        database::conn().exec(
+            "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '', '', '10')");
+        database::conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                     "VALUES ('A','B','C','D','E','F','G','H','I','J','2026/01/01','09:00:00')");
-        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', '')");
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Cash Customer')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+        database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', '')");
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Cash Customer')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
         add_stock("00101", "Rice 5kg", "0", "0", "80");
     }
 
@@ -176,24 +177,26 @@ protected:
     // 00001 (10 at 50), a sale 00001 (1) and a sales return 00001 (1 of it),
     // as their postings leave them.
     void earlier_documents() {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
-                    "sell_cost, total_qty, total_amount, [date], [time]) "
-                    "VALUES ('00001', '00001', '00101', 'FA.AA', 10, 50, 80, 10, 500, '2026/12/10', '09:00:00')");
-        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+            "sell_cost, total_qty, total_amount, [date], [time]) "
+            "VALUES ('00001', '00001', '00101', 'FA.AA', 10, 50, 80, 10, 500, '2026/12/10', '09:00:00')");
+        database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                     "VALUES ('00001', '00101', 10, 50, 80)");
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
                     "net_sale_amount, gross_sell, total_qty, [date], [time]) "
                     "VALUES ('00001', '00001', '00101', 1, 80, 80, 80, 80, 1, '2026/12/11', '10:00:00')");
-        conn().exec("INSERT INTO seles_return (seles_return_code, cus_code, item_code, rtn_qty, [date], [time]) "
-                    "VALUES ('00001', '00001', '00101', 1, '2026/12/11', '11:00:00')");
-        conn().exec("UPDATE stock1 SET Qty = 10, cost_price = 50 WHERE Item_code = '00101'");
+        database::conn().exec(
+            "INSERT INTO seles_return (seles_return_code, cus_code, item_code, rtn_qty, [date], [time]) "
+            "VALUES ('00001', '00001', '00101', 1, '2026/12/11', '11:00:00')");
+        database::conn().exec("UPDATE stock1 SET Qty = 10, cost_price = 50 WHERE Item_code = '00101'");
     }
 
     static void run(const std::string& statements) {
         std::string sql = statements;
         for (std::size_t end; !sql.empty(); sql = end == std::string::npos ? "" : sql.substr(end + 1)) {
             end = sql.find(';');
-            conn().execute(sql.substr(0, end));
+            database::conn().execute(sql.substr(0, end));
         }
     }
 };

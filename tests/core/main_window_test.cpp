@@ -30,10 +30,10 @@ protected:
     // What the sale window needs to open without asking for set-up: a start
     // number and a customer.
     void ready_to_sell() {
-        conn().execute("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+        database::conn().execute("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                        "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                        "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
-        conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Cash')");
+        database::conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Cash')");
     }
     std::vector<std::string> log_rows() { return column("select [date] || ' ' || [time] || ' ' || name from sec_log"); }
     std::vector<std::string> out_rows() {
@@ -57,7 +57,7 @@ TEST_F(MainTest, LoadShowsTheShopAndHidesBothWarningsWhenTheListsAreEmpty) {
 }
 
 TEST_F(MainTest, ANewShopWithoutDetailsStillLoads) {
-    conn().exec("DELETE FROM Setting_detals");
+    database::conn().exec("DELETE FROM Setting_detals");
     open_main();
     EXPECT_EQ(frmmen().labname.Caption(), "");
     // the rest of the load ran: the audit and unbalance lists were read
@@ -216,7 +216,7 @@ TEST_F(MainTest, AShopNameSavedAtAnotherTillHeadsTheWindowAtTheNextClick) {
     auto& m = frmmen();
     ASSERT_EQ(m.labname.Caption(), "Corner Shop");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
     EXPECT_EQ(m.labname.Caption(), "Corner Shop");  // nothing asked yet
     m.labmessage.setVisible(true);
@@ -233,7 +233,7 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     add_rights("User1", 1, "2 - Display");
     ready_to_sell();
     // the goods-received window opens on a shop with a supplier
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
     open_main("User1");
     for (const MenuEntry& e : menu_entries()) {
         if (!*e.right) continue;
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainTest, UnreadableSettingsRightOpensNothing) {
     for (const char* sett : {"", "NULL", "?"}) {
         SCOPED_TRACE(sett);
-        conn().exec("DELETE FROM pre_dis");
+        database::conn().exec("DELETE FROM pre_dis");
         add_rights("User2", 1, "3 - Save", "sett", sett);
         open_main("User2");
         ui::clear_shown_boxes();
@@ -388,7 +388,7 @@ class MainExitTest : public MainTest, public ::testing::WithParamInterface<ExitC
 
 TEST_P(MainExitTest, WritesTheOutRowThenEndsOrOpensTheExitBackup) {
     const ExitCase& c = GetParam();
-    if (c.ens_ask) conn().exec("INSERT INTO setting_backup (ens_ask) VALUES (?)", std::string(c.ens_ask));
+    if (c.ens_ask) database::conn().exec("INSERT INTO setting_backup (ens_ask) VALUES (?)", std::string(c.ens_ask));
     open_main("Master");
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {18, 1, 2}});
     if (!c.ends) when_modal_close("frmman_backup");
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Backup, MainExitTest,
 // Exit on a disk that stopped taking writes: the log-out row cannot be
 // written; that is said, and the program still ends, as the message asks.
 TEST_F(MainTest, AnExitWhoseOutRowTheDiskRefusesSaysSoAndStillEnds) {
-    conn().exec("INSERT INTO setting_backup (ens_ask) VALUES ('1 - Yes')");
+    database::conn().exec("INSERT INTO setting_backup (ens_ask) VALUES ('1 - Yes')");
     open_main("Master");
     testing_support::RefusingDisk disk(std::filesystem::path(db_file_).parent_path().string());
     disk.refuse(testing_support::RefusingDisk::How::ReadOnly);
@@ -456,7 +456,7 @@ TEST_F(MainTest, NewVersionWhoseLogOutFailsSaysNothingAndTheProgramGoesOn) {
     const QString program = place_new_program(dir_.file("new"));
     ASSERT_FALSE(program.isEmpty());
     open_main("User1");
-    conn().exec("DROP TABLE in_out");  // the log-out row cannot be written
+    database::conn().exec("DROP TABLE in_out");  // the log-out row cannot be written
     const bool ended = ends_program([] { click(frmmen().cmdverstion); });
     QFile::remove(program);
     EXPECT_FALSE(ended);

@@ -64,7 +64,7 @@ TEST_F(SnapshotTest, TheStockValueIsNotLimitedTo32Bits) {
 
 TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
     add_stock("101", "Tea", "1", "3");
-    conn().exec("UPDATE stock1 SET Qty = NULL");
+    database::conn().exec("UPDATE stock1 SET Qty = NULL");
     open_main();
     EXPECT_EQ(box_texts().back().rfind("Error: 94", 0), 0u) << box_texts().back();
     EXPECT_EQ(count("total_cost"), 0);
@@ -76,15 +76,15 @@ TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
 TEST_F(SnapshotTest, AStockRowWithoutAFigureIsReportedAlsoAfterTheDaysTotals) {
     for (const char* column : {"Qty", "cost_price", "sell_price"}) {
         SCOPED_TRACE(column);
-        conn().exec("DELETE FROM stock1");
-        conn().exec("DELETE FROM new_item1");
-        conn().exec("DELETE FROM total_cost");
+        database::conn().exec("DELETE FROM stock1");
+        database::conn().exec("DELETE FROM new_item1");
+        database::conn().exec("DELETE FROM total_cost");
         add_stock("101", "Tea", "1", "3", "4");
         add_snapshot("2026/12/11", "3");
         ui::clear_shown_boxes();
         load_main();
         for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
-        conn().exec(std::string("UPDATE stock1 SET ") + column + " = NULL");
+        database::conn().exec(std::string("UPDATE stock1 SET ") + column + " = NULL");
         ui::clear_shown_boxes();
         load_main();
         ASSERT_FALSE(box_texts().empty());
@@ -210,7 +210,7 @@ TEST_F(AuditTest, CancelOnAnEmptyListDeletesNothing) {
 TEST_F(AuditTest, ARecordGoneSinceTheListWasReadIsNamedAndLeavesTheList) {
     auto& w = shown();
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("DELETE FROM total_cost WHERE srno = 2");
     click_item(w.lv, 2);
     answers({ui::Yes});
@@ -234,7 +234,7 @@ TEST_F(AuditTest, ARecordGoneSinceTheListWasReadIsNamedAndLeavesTheList) {
 TEST_F(AuditTest, ARecordChangedSinceTheListWasReadIsShownAsItNowStands) {
     auto& w = shown();
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("UPDATE total_cost SET total_balan_volus = 33 WHERE srno = 2");
     click_item(w.lv, 2);
     answers({ui::Yes});
@@ -258,7 +258,7 @@ TEST_F(AuditTest, ARecordChangedSinceTheListWasReadIsShownAsItNowStands) {
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
     click(shown().cmdexit);
     EXPECT_FALSE(frmchack_loaded());
-    conn().exec("DELETE FROM total_cost WHERE [date] = '2026/12/30'");
+    database::conn().exec("DELETE FROM total_cost WHERE [date] = '2026/12/30'");
     EXPECT_EQ(frmchack().lv.Count(), 1);
 }
 
@@ -275,49 +275,50 @@ protected:
 
 TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     for (const char* d : {"2026/12/01", "2026/12/30", "2026/12/31", "2027/01/02"})
-        conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
+        database::conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
                     "total_balan_volus) VALUES (?, '10:00:00', 1, 1, 1, 1)",
                     d);
     // the rows as the audit window lists them
-    std::map<std::string, SnapshotRow> listed;
-    for (const char* srno : {"2", "3", "4"}) listed[srno] = snapshot_row(conn(), srno).value();
+    std::map<std::string, stock_snapshot::SnapshotRow> listed;
+    for (const char* srno : {"2", "3", "4"})
+        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
     EXPECT_EQ(listed["2"].value, "1");
     EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
-    delete_snapshot(conn(), "2", listed["2"]);
+    stock_snapshot::delete_snapshot(database::conn(), "2", listed["2"]);
     EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
               (std::vector<std::string>{"1 2026/12/01", "3 2026/12/31", "4 2027/01/02"}));
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("DELETE FROM total_cost WHERE srno = 3");
     other.exec("UPDATE total_cost SET total_balan_volus = 9 WHERE srno = 4");
     struct Case {
         const char* srno;
-        SnapshotRow shown;
-        RefusalKind kind;
+        stock_snapshot::SnapshotRow shown;
+        refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
-        {"2", listed["2"], RefusalKind::Missing, "Stock-value record 2 is no longer there"},
-        {"3", listed["3"], RefusalKind::Missing, "Stock-value record 3 is no longer there"},
-        {"4", listed["4"], RefusalKind::Changed,
+        {"2", listed["2"], refusal::RefusalKind::Missing, "Stock-value record 2 is no longer there"},
+        {"3", listed["3"], refusal::RefusalKind::Missing, "Stock-value record 3 is no longer there"},
+        {"4", listed["4"], refusal::RefusalKind::Changed,
          "Stock-value record 4 was changed at another till: it is shown as it is now; make your change again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.srno);
         try {
-            delete_snapshot(conn(), c.srno, c.shown);
+            stock_snapshot::delete_snapshot(database::conn(), c.srno, c.shown);
             ADD_FAILURE() << "deleted";
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
             EXPECT_EQ(r.description, c.words);
         }
         EXPECT_EQ(count("total_cost"), 2);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
     // the same figure written another way is no change
     other.exec("UPDATE total_cost SET total_balan_volus = '9.00' WHERE srno = 4");
-    SnapshotRow now = listed["4"];
+    stock_snapshot::SnapshotRow now = listed["4"];
     now.value = "9";
-    delete_snapshot(conn(), "4", now);
+    stock_snapshot::delete_snapshot(database::conn(), "4", now);
     EXPECT_EQ(count("total_cost"), 1);
     EXPECT_TRUE(ui::loaded_forms().empty());
 }
@@ -326,17 +327,19 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
 // yesterday's stock value: this till waits for that write, and two tills
 // logging in at once record one row for the day between them.
 TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
-    conn().close();
+    database::conn().close();
     watch_waits([&] { connect(); });
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('101', 'Tea', '0')");
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('101', 'Tea', '0')");
+    database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                 "VALUES ('101', 'Tea', 2, '0', 3, 1)");
-    conn().exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-                "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
+    database::conn().exec(
+        "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+        "VALUES ('2026/12/30', '10:00:00', 1, 1, 1, 1)");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        delete_snapshot(conn(), "1", snapshot_row(conn(), "1").value());
+        stock_snapshot::delete_snapshot(database::conn(), "1",
+                                        stock_snapshot::snapshot_row(database::conn(), "1").value());
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(count("total_cost"), 0);
@@ -345,12 +348,12 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
         // the other till records the day as this one logs in
         ShortWrite other(db_file_, "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, "
                                    "total_balan_volus) VALUES ('2026/12/11', '09:59:59', 2, 1, 3, 2)");
-        stock_snapshot();
+        stock_snapshot::stock_snapshot();
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(column("select [date] || '|' || [time] from total_cost"),
               (std::vector<std::string>{"2026/12/11|09:59:59"}));
-    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_FALSE(database::conn().in_transaction());
 }
 
 // ---- the stock-unbalance list ---------------------------------------------------
@@ -358,7 +361,8 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
 class UnbalanceTest : public SnapshotTest {};
 
 TEST_F(UnbalanceTest, ListsStockItemsWhoseBatchesDoNotAddUpToTheirStock) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('100', 'Bag', '0')");  // not a stock item
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('100', 'Bag', '0')");  // not a stock item
     add_stock("00101", "Tea", "7");
     add_batch("00101", "3");
     add_batch("00101", "4.5");
@@ -384,7 +388,7 @@ TEST_F(UnbalanceTest, ListsStockItemsWhoseBatchesDoNotAddUpToTheirStock) {
 // with its stock unknown (the cell empty, no balance) and the list goes on.
 TEST_F(UnbalanceTest, AStockItemWithoutAStockRowIsListedAsUnknownAndTheListGoesOn) {
     add_stock("101", "Tea", "1");
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('102', 'Rice', '0')");
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('102', 'Rice', '0')");
     add_batch("102", "2");
     add_stock("103", "Salt", "4");
     open_main();

@@ -48,21 +48,21 @@ class FRMLOGIN& login_window() {
 // without letting go (killed, crashed) does not keep its till.
 TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     TempDir dir;
-    auto first = std::make_unique<TillClaim>(dir.path(), "counter");
+    auto first = std::make_unique<till::TillClaim>(dir.path(), "counter");
     EXPECT_TRUE(first->held());
-    EXPECT_FALSE(TillClaim(dir.path(), "counter").held());
-    EXPECT_TRUE(TillClaim(dir.path(), "office").held());
-    EXPECT_TRUE(TillClaim(dir.path(), "counter 2").held());
-    EXPECT_TRUE(TillClaim(dir.path(), "counter/../x").held());  // any name is a file name of its own
+    EXPECT_FALSE(till::TillClaim(dir.path(), "counter").held());
+    EXPECT_TRUE(till::TillClaim(dir.path(), "office").held());
+    EXPECT_TRUE(till::TillClaim(dir.path(), "counter 2").held());
+    EXPECT_TRUE(till::TillClaim(dir.path(), "counter/../x").held());  // any name is a file name of its own
     first.reset();
-    EXPECT_TRUE(TillClaim(dir.path(), "counter").held());
+    EXPECT_TRUE(till::TillClaim(dir.path(), "counter").held());
 
     // a program that ends without letting go of its till
     Children children;
     const auto crash_holding = [&dir, &children](const char* till) {
         const pid_t child = children.fork();
         if (child == 0) {
-            auto* kept = new TillClaim(dir.path(), till);
+            auto* kept = new till::TillClaim(dir.path(), till);
             _exit(kept->held() ? 0 : 1);
         }
         if (child < 0) return false;
@@ -71,12 +71,12 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     };
     ASSERT_TRUE(crash_holding("crashed"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("till-crashed.lock")));
-    EXPECT_TRUE(TillClaim(dir.path(), "crashed").held());
+    EXPECT_TRUE(till::TillClaim(dir.path(), "crashed").held());
 
     // no data folder yet: it is made, owner-only, and the till held in it
     namespace fs = std::filesystem;
     {
-        TillClaim made(dir.file("missing"), "counter");
+        till::TillClaim made(dir.file("missing"), "counter");
         EXPECT_TRUE(made.held());
         EXPECT_EQ(fs::status(dir.file("missing")).permissions() & fs::perms::all, fs::perms::owner_all);
     }
@@ -95,8 +95,8 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
     if (root) {
         ASSERT_EQ(setresuid(65534, 65534, 0), 0);
     }
-    auto unusable = std::make_unique<TillClaim>(dir.path(), "crashed");
-    auto no_folder = std::make_unique<TillClaim>(dir.file("not-made"), "counter");
+    auto unusable = std::make_unique<till::TillClaim>(dir.path(), "crashed");
+    auto no_folder = std::make_unique<till::TillClaim>(dir.file("not-made"), "counter");
     if (root) {
         ASSERT_EQ(setresuid(0, 0, 0), 0);
     }
@@ -222,8 +222,8 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
         if (switch_user) {
             ASSERT_EQ(setresuid(other, other, 0), 0);
         }
-        auto first = std::make_unique<TillClaim>(dir.path(), "t1");
-        auto second = std::make_unique<TillClaim>(dir.path(), "t1");
+        auto first = std::make_unique<till::TillClaim>(dir.path(), "t1");
+        auto second = std::make_unique<till::TillClaim>(dir.path(), "t1");
         if (switch_user) {
             ASSERT_EQ(setresuid(0, 0, 0), 0);
         }
@@ -263,7 +263,7 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
         if (switch_user) {
             ASSERT_EQ(setresuid(other, other, 0), 0);
         }
-        const bool free_again = TillClaim(dir.path(), "t1").held();
+        const bool free_again = till::TillClaim(dir.path(), "t1").held();
         if (switch_user) {
             ASSERT_EQ(setresuid(0, 0, 0), 0);
         }
@@ -307,7 +307,7 @@ TEST(TillClaim, AnotherUsersRunningProgramKeepsItsTill) {
     close(ready[0]);
     EXPECT_EQ(held, 'y');
     ASSERT_EQ(setresuid(65534, 65534, 0), 0);
-    auto second = std::make_unique<TillClaim>(dir.path(), "t1");
+    auto second = std::make_unique<till::TillClaim>(dir.path(), "t1");
     ASSERT_EQ(setresuid(0, 0, 0), 0);
     EXPECT_FALSE(second->held());
     EXPECT_TRUE(second->taken()) << second->refusal();
@@ -322,7 +322,7 @@ TEST(TillClaim, AnotherUsersRunningProgramKeepsItsTill) {
     ASSERT_NE(children.wait(holder), -1);
     // once it ends, the shop's user replaces the file and holds the till
     ASSERT_EQ(setresuid(65534, 65534, 0), 0);
-    const bool after = TillClaim(dir.path(), "t1").held();
+    const bool after = till::TillClaim(dir.path(), "t1").held();
     ASSERT_EQ(setresuid(0, 0, 0), 0);
     EXPECT_TRUE(after);
 }
@@ -352,7 +352,7 @@ TEST(TillClaim, ProgramsStartingAtOnceOverAnUnusableLockFileLetOneIn) {
                 close(end[1]);
                 char go = 0;
                 (void)!read(start[0], &go, 1);  // all at once
-                TillClaim claim(dir.path(), "t1");
+                till::TillClaim claim(dir.path(), "t1");
                 const char said = claim.held() ? 'h' : claim.taken() ? 't' : 'r';
                 (void)!write(answers[1], &said, 1);
                 (void)!read(end[0], &go, 1);  // held until every one has answered
@@ -385,15 +385,15 @@ TEST(TillClaim, ASecondProgramIsNeverToldOfAProcessThatHasEnded) {
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     children.wait(gone);
-    TillClaim first(dir.path(), "t1");
+    till::TillClaim first(dir.path(), "t1");
     ASSERT_TRUE(first.held());
     // the file's words overwritten to name the ended process of this PC
     std::ofstream(dir.file("till-t1.lock"), std::ios::binary)
         << "tavrin till lock\nprocess " << gone << "\ncomputer " << host << "\n";
-    TillClaim second(dir.path(), "t1");
+    till::TillClaim second(dir.path(), "t1");
     EXPECT_TRUE(second.taken());
     EXPECT_EQ(second.holder(), "process " + std::to_string(getpid()) + " on the computer \"" + host + "\"");
-    const std::string said = till_taken_message("t1", second.file(), second.holder());
+    const std::string said = till::till_taken_message("t1", second.file(), second.holder());
     EXPECT_EQ(said.find(std::to_string(gone)), std::string::npos) << said;
 }
 
@@ -411,7 +411,7 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
         const pid_t child = children.fork();
         if (child == 0) {
             ui::set_test_mode(false);
-            TillClaim claim(dir.path(), "t1");
+            till::TillClaim claim(dir.path(), "t1");
             const char held = claim.held() ? 'y' : 'n';
             (void)!write(ready[1], &held, 1);
             char how = 0;
@@ -440,15 +440,15 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
         const pid_t other = start_program(&tell);
         ASSERT_GT(other, 0);
         {
-            TillClaim second(dir.path(), "t1");
+            till::TillClaim second(dir.path(), "t1");
             EXPECT_FALSE(second.held());
             EXPECT_TRUE(second.taken());
             const std::string holder = "process " + std::to_string(other) + " on the computer \"" + host + "\"";
             EXPECT_EQ(second.holder(), holder);
-            const std::string said = till_taken_message("t1", second.file(), second.holder());
+            const std::string said = till::till_taken_message("t1", second.file(), second.holder());
             for (const std::string& piece : {holder, std::string("one program per till"), second.file()})
                 EXPECT_NE(said.find(piece), std::string::npos) << piece << " in " << said;
-            EXPECT_TRUE(TillClaim(dir.path(), "t2").held());  // another till is its own
+            EXPECT_TRUE(till::TillClaim(dir.path(), "t2").held());  // another till is its own
         }
         // a killed program reads nothing more: writing to it could find the
         // pipe without a reader and end this test with SIGPIPE
@@ -466,7 +466,7 @@ TEST(TillClaim, ASecondLiveProgramIsRefusedAndTheTillIsFreeWhenItEnds) {
         }
         // the file stays, the lock went with its program
         EXPECT_TRUE(std::filesystem::exists(dir.file("till-t1.lock")));
-        EXPECT_TRUE(TillClaim(dir.path(), "t1").held());
+        EXPECT_TRUE(till::TillClaim(dir.path(), "t1").held());
     }
 }
 
@@ -474,16 +474,16 @@ class SplashTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        conn().close();  // the splash opens the connection itself
+        database::conn().close();  // the splash opens the connection itself
     }
 };
 
 TEST_F(SplashTest, OpensTheDatabaseCountsToThirtyThenHandsOverToTheLogin) {
     connect();
     add_user("Admin", "secret");
-    conn().close();  // the splash opens it
+    database::conn().close();  // the splash opens it
     frmFRIST().Show();
-    EXPECT_TRUE(conn().is_open());
+    EXPECT_TRUE(database::conn().is_open());
     EXPECT_EQ(frmFRIST().BackColor(), 0xFFA1C7);
     EXPECT_FLOAT_EQ(frmFRIST().Left(), ui::screen_width() / 2 - frmFRIST().Width() / 2);
     EXPECT_FLOAT_EQ(frmFRIST().Top(), ui::screen_height() / 2 - frmFRIST().Height() / 2);
@@ -563,7 +563,7 @@ TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
     else
         unsetenv("TAVRIN_SCHEMA_DIR");
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(conn().is_open());
+    EXPECT_FALSE(database::conn().is_open());
     // the box's words, the data layer's reason under them where it gave one
     const std::vector<std::string> shown = boxes_with_titles();
     ASSERT_EQ(shown.size(), 1u);
@@ -598,8 +598,8 @@ TEST_P(SplashDamagedDatabase, SaysItPlainlyAndEndsWithAFailingStatus) {
     {
         // a database of several pages, every one in the file
         connect();
-        conn().exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        conn().close();
+        database::conn().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        database::conn().close();
     }
     GetParam().damage(db_file_);
 
@@ -610,7 +610,7 @@ TEST_P(SplashDamagedDatabase, SaysItPlainlyAndEndsWithAFailingStatus) {
     ASSERT_EQ(boxes().size(), 1u);
     const std::string text = boxes()[0].text;
     for (const std::string& piece : {std::string("The shop's database file is damaged: ") + GetParam().said, db_file_,
-                                    std::string("tavrin-setup --restore BACKUP")})
+                                     std::string("tavrin-setup --restore BACKUP")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
     EXPECT_EQ(boxes()[0].title, "Message");
 }
@@ -717,7 +717,7 @@ TEST_F(LoginTest, WrongPasswordSaysInvalidAndWritesNothing) {
 }
 
 TEST_F(LoginTest, AStoredPasswordThatIsNoHashNeverMatches) {
-    conn().exec("INSERT INTO setting_username (username, password) VALUES ('Admin', 'plain')");
+    database::conn().exec("INSERT INTO setting_username (username, password) VALUES ('Admin', 'plain')");
     type(login_window().txtpassword, "plain");
     enter(login_window());
     EXPECT_EQ(last_box_text(), "Invalid password");
@@ -859,7 +859,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangePasswordRefusalTest,
                                            RefusalCase{"Old1", "New2", "new2", "Check Your Password"}));
 
 TEST_F(ChangePasswordTest, APassRowWithAnEmptyNameDisablesSave) {
-    conn().exec("INSERT INTO pass (username) VALUES ('')");
+    database::conn().exec("INSERT INTO pass (username) VALUES ('')");
     EXPECT_TRUE(frmlog().CMDADD.Enabled());
     type(frmlog().TXTPW, "a");
     EXPECT_FALSE(frmlog().CMDADD.Enabled());

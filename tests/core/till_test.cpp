@@ -41,8 +41,8 @@ std::string name_of(uid_t uid) {
 // The seams set for one test, unset again after it.
 struct Seams {
     ~Seams() {
-        till_seams::lock_list = nullptr;
-        till_seams::between_open_and_lock = nullptr;
+        till::lock_list = nullptr;
+        till::between_open_and_lock = nullptr;
     }
 };
 
@@ -75,7 +75,7 @@ TEST(TillClaim, AFolderTheShopsUserCannotWriteIsNamedWithTheUser) {
                                     fs::perms::others_read | fs::perms::others_exec);
     if (!root()) fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
     const std::string user = name_of(root() ? kOther : geteuid());
-    auto refused = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
+    auto refused = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
     EXPECT_FALSE(refused->held());
     EXPECT_FALSE(refused->taken());
     expect_in(refused->refusal(),
@@ -92,7 +92,7 @@ TEST(TillClaim, AFolderTheShopsUserCannotWriteIsNamedWithTheUser) {
     } else {
         fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     }
-    EXPECT_TRUE(as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); })->held());
+    EXPECT_TRUE(as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); })->held());
     if (root()) {
         ASSERT_EQ(chown(dir.path().c_str(), 0, 0), 0);
     }
@@ -112,7 +112,7 @@ TEST(TillClaim, AShopFolderOnADiskMountedReadOnlyIsNamed) {
         std::string said = "-";
         if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
             mount("tavrin-test", dir.path().c_str(), "tmpfs", MS_RDONLY, nullptr) == 0) {
-            TillClaim claim(dir.path(), "t1");
+            till::TillClaim claim(dir.path(), "t1");
             said = claim.held() ? "held" : claim.taken() ? "taken" : claim.refusal();
         }
         (void)!write(answer[1], said.data(), said.size());
@@ -235,9 +235,9 @@ TEST(TillClaim, ALockFileIsReplacedOnlyWhereTheListOfLocksIsSeenToWork) {
         if (!root() && !c.users_folder) fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
         struct stat before {};
         ASSERT_EQ(stat(file.c_str(), &before), 0);
-        till_seams::lock_list = c.list;
-        auto claim = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
-        auto second = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
+        till::lock_list = c.list;
+        auto claim = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
+        auto second = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
         fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
         const std::string outcome = claim->held() ? "held" : claim->taken() ? "taken" : "refused";
         EXPECT_EQ(outcome, c.outcome) << claim->refusal();
@@ -265,17 +265,17 @@ TEST(TillClaim, AFileReplacedBetweenAnOpenAndItsLockHoldsNothing) {
     if (root()) {
         ASSERT_EQ(chown(dir.path().c_str(), kOther, kOther), 0);
     }
-    std::unique_ptr<TillClaim> other;
+    std::unique_ptr<till::TillClaim> other;
     bool replaced = false;
-    till_seams::between_open_and_lock = [&] {
+    till::between_open_and_lock = [&] {
         if (replaced) return;  // the first program's first open alone
         replaced = true;
         // the other program: the file is not its to open, and nobody
         // locks it yet, so it makes it anew and locks the new one
         if (!root()) fs::permissions(dir.file("till-t1.lock"), fs::perms::none);
-        other = as_shops_user([&] { return std::make_unique<TillClaim>(dir.path(), "t1"); });
+        other = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
     };
-    TillClaim first(dir.path(), "t1");
+    till::TillClaim first(dir.path(), "t1");
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->held()) << other->refusal();
     EXPECT_FALSE(first.held());
@@ -321,7 +321,7 @@ TEST(TillClaim, TheLockFileIsBesideTheDatabaseFileWhoeverRunsTheProgram) {
         {"ben, the PC's file naming the folder through a link", "ben", nullptr, "pc", true},
         {"ben, a source of another driver", "ben", nullptr, "elsewhere", false},
     };
-    std::vector<std::unique_ptr<TillClaim>> claims;
+    std::vector<std::unique_ptr<till::TillClaim>> claims;
     for (const Account& a : accounts) {
         SCOPED_TRACE(a.who);
         setenv("HOME", dir.file(a.home).c_str(), 1);
@@ -330,16 +330,16 @@ TEST(TillClaim, TheLockFileIsBesideTheDatabaseFileWhoeverRunsTheProgram) {
         else
             unsetenv("ODBCINI");
         setenv("ODBCSYSINI", dir.file(a.pc).c_str(), 1);
-        const std::string folder = till_lock_folder(db::sqlite_source_file("tavrin"), db::data_dir());
+        const std::string folder = till::till_lock_folder(db::sqlite_source_file("tavrin"), db::data_dir());
         EXPECT_EQ(folder, a.beside_database ? fs::canonical(shop).string() : db::data_dir());
         if (a.beside_database) {
             // one lock for the till, whoever took it first
-            claims.push_back(std::make_unique<TillClaim>(folder, "t1"));
+            claims.push_back(std::make_unique<till::TillClaim>(folder, "t1"));
             EXPECT_EQ(claims.back()->held(), claims.size() == 1) << claims.back()->refusal();
         }
     }
     // a file named relative to where the program starts
-    EXPECT_EQ(till_lock_folder("shop/tavrin.db", "x"), (fs::current_path() / "shop").string());
+    EXPECT_EQ(till::till_lock_folder("shop/tavrin.db", "x"), (fs::current_path() / "shop").string());
     for (const Env& e : kept) {
         if (e.was)
             setenv(e.name, e.was->c_str(), 1);

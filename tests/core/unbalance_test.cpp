@@ -38,7 +38,8 @@ TEST_F(UnbalanceListTest, ListsEachItemWhoseBatchesDifferFromItsStockInItemOrder
     add_batch("00112", "0");
     add_batch("00112", "2.5");
     add_stock("45", "Bag", "9");  // not a stock item
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00102', 'Tea again', 99)");  // the first row counts
+    database::conn().exec(
+        "INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00102', 'Tea again', 99)");  // the first row counts
     open_main();
     EXPECT_EQ(listed(), (std::vector<std::string>{"00102|Tea|5|3|-2", "00111|Oil|2|0|-2", "00112|Soap|1|2.5|1.5"}));
 }

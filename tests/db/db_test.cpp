@@ -32,17 +32,17 @@ using testing_support::DbTest;
 
 TEST_F(Data, ConnectOpensOnceAndLaterCallsReturnZero) {
     EXPECT_EQ(db_connect(), -1);
-    EXPECT_EQ(dsn_name, "tavrin");
+    EXPECT_EQ(database::dsn_name, "tavrin");
     EXPECT_EQ(db_connect(), 0);
-    EXPECT_EQ(conn().state(), 1);
+    EXPECT_EQ(database::conn().state(), 1);
     EXPECT_EQ(value("select 1+1"), "2");
 }
 
 TEST_F(Data, ValuesTravelAsParametersAndComeBackAsTyped) {
     connect();
     const std::string tricky = "O'Brien; drop";
-    conn().exec("insert into schema_probe(name, amount) values(?, ?)", tricky, 12.5);
-    auto rs = conn().read("select * from schema_probe where name = ?", tricky);
+    database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", tricky, 12.5);
+    auto rs = database::conn().read("select * from schema_probe where name = ?", tricky);
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["NAME"].text(), tricky);
     EXPECT_EQ(rs["amount"].number(), 12.5);
@@ -60,7 +60,7 @@ TEST_F(Data, ValuesTravelAsParametersAndComeBackAsTyped) {
 TEST_F(Data, TooLongTextIsItsOwnErrorAndWritesNothing) {
     connect();
     try {
-        conn().exec("insert into schema_probe(name) values(?)", std::string(21, 'x'));
+        database::conn().exec("insert into schema_probe(name) values(?)", std::string(21, 'x'));
         FAIL() << "expected an error";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number, rt::ErrTextTooLong) << e.description;
@@ -70,8 +70,8 @@ TEST_F(Data, TooLongTextIsItsOwnErrorAndWritesNothing) {
 
 TEST_F(Data, NullsAreNullAndConvertingThemIsError94) {
     connect();
-    conn().exec("insert into schema_probe(name) values(NULL)");
-    auto rs = conn().read("select name, amount from schema_probe");
+    database::conn().exec("insert into schema_probe(name) values(NULL)");
+    auto rs = database::conn().read("select name, amount from schema_probe");
     EXPECT_TRUE(rs["name"].is_null());
     EXPECT_EQ(rs["name"].text_or("-"), "-");
     try { rs["amount"].number(); FAIL(); } catch (const rt::Error& e) { EXPECT_EQ(e.number, 94); }
@@ -79,8 +79,8 @@ TEST_F(Data, NullsAreNullAndConvertingThemIsError94) {
 
 TEST_F(Data, DatesAndTimesReadBackAsTheWindowsShowThem) {
     connect();
-    conn().exec("insert into schema_probe([date],[time]) values('2026/03/05','09:05:07')");
-    auto rs = conn().read("select [date], [time] from schema_probe");
+    database::conn().exec("insert into schema_probe([date],[time]) values('2026/03/05','09:05:07')");
+    auto rs = database::conn().read("select [date], [time] from schema_probe");
     EXPECT_EQ(rs["date"].text(), "05/03/2026");
     EXPECT_EQ(rs["time"].text(), "01/01/1900 09:05:07");
     EXPECT_EQ(rs["time"].text().substr(11), "09:05:07");
@@ -90,16 +90,16 @@ TEST_F(Data, DatesAndTimesReadBackAsTheWindowsShowThem) {
 TEST_F(Data, TransactionRollsBackEverythingOnFailure) {
     connect();
     try {
-        db::Transaction t(conn());
-        conn().exec("insert into schema_probe(name) values('a')");
-        conn().exec("insert into schema_probe(name) values(?)", std::string(30, 'y'));
+        db::Transaction t(database::conn());
+        database::conn().exec("insert into schema_probe(name) values('a')");
+        database::conn().exec("insert into schema_probe(name) values(?)", std::string(30, 'y'));
         t.commit();
     } catch (const rt::Error&) {
     }
     EXPECT_EQ(count("schema_probe"), 0);
     {
-        db::Transaction t(conn());
-        conn().exec("insert into schema_probe(name) values('b')");
+        db::Transaction t(database::conn());
+        database::conn().exec("insert into schema_probe(name) values('b')");
         t.commit();
     }
     EXPECT_EQ(count("schema_probe"), 1);
@@ -114,15 +114,15 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
     struct Case { const char* name; std::function<void()> inner; const char* says; } cases[] = {
         {"left without commit",
          [] {
-             db::Transaction part(conn());
-             conn().exec("insert into schema_probe(name) values('inner')");
+             db::Transaction part(database::conn());
+             database::conn().exec("insert into schema_probe(name) values('inner')");
          },
          "a part of the save was not completed"},
         {"statement refused",
          [] {
-             db::Transaction part(conn());
+             db::Transaction part(database::conn());
              try {
-                 conn().exec("insert into schema_probe(name) values(?)", std::string(30, 'z'));
+                 database::conn().exec("insert into schema_probe(name) values(?)", std::string(30, 'z'));
              } catch (const rt::Error&) {
              }
              part.commit();
@@ -135,10 +135,10 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
         ui::clear_shown_boxes();
         ui::script_answers({ui::Ok});
         ui::run_handler([&] {
-            db::Transaction save(conn());
-            conn().exec("insert into schema_probe(name) values('outer')");
+            db::Transaction save(database::conn());
+            database::conn().exec("insert into schema_probe(name) values('outer')");
             c.inner();
-            conn().exec("insert into schema_probe(name) values('after')");
+            database::conn().exec("insert into schema_probe(name) values('after')");
             save.commit();
         });
         EXPECT_EQ(count("schema_probe"), 0);
@@ -147,15 +147,15 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
         EXPECT_NE(boxes()[0].text.find("Nothing was saved"), std::string::npos) << boxes()[0].text;
         EXPECT_NE(boxes()[0].text.find(c.says), std::string::npos) << boxes()[0].text;
         EXPECT_NE(boxes()[0].text.find(std::to_string(rt::ErrTransactionAborted)), std::string::npos);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
     // the connection goes on working, and the next save is whole
     {
-        db::Transaction save(conn());
-        conn().exec("insert into schema_probe(name) values('next')");
+        db::Transaction save(database::conn());
+        database::conn().exec("insert into schema_probe(name) values('next')");
         {
-            db::Transaction part(conn());
-            conn().exec("insert into schema_probe(name) values('part')");
+            db::Transaction part(database::conn());
+            database::conn().exec("insert into schema_probe(name) values('part')");
             part.commit();
         }
         save.commit();
@@ -167,21 +167,23 @@ TEST_F(Data, AnAbandonedNestedTransactionRollsTheWholeSaveBack) {
 // window writes a date or an amount into SQL by hand.
 TEST_F(Data, DatesTimesAndMoneyBindAsParameters) {
     connect();
-    conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "a",
-                rt::Date{2026, 3, 5}, rt::Time{9, 5, 7}, rt::Currency::parse("1250.0001"));
-    conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "b",
-                rt::Date{2026, 11, 20}, rt::Time{21, 0, 0}, rt::Currency::parse("-0.5"));
+    database::conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "a",
+                          rt::Date{2026, 3, 5}, rt::Time{9, 5, 7}, rt::Currency::parse("1250.0001"));
+    database::conn().exec("insert into schema_probe(name, [date], [time], amount) values(?, ?, ?, ?)", "b",
+                          rt::Date{2026, 11, 20}, rt::Time{21, 0, 0}, rt::Currency::parse("-0.5"));
     EXPECT_EQ(column("select [date] from schema_probe order by srno"),
               (std::vector<std::string>{"2026/03/05", "2026/11/20"}));
     EXPECT_EQ(column("select [time] from schema_probe order by srno"),
               (std::vector<std::string>{"09:05:07", "21:00:00"}));
-    auto rs = conn().read("select name from schema_probe where [date] >= ? and [date] < ? and [time] < ?",
-                          rt::Date{2026, 3, 5}, rt::Date{2026, 4, 1}, rt::Time{10, 0, 0});
+    auto rs = database::conn().read("select name from schema_probe where [date] >= ? and [date] < ? and [time] < ?",
+                                    rt::Date{2026, 3, 5}, rt::Date{2026, 4, 1}, rt::Time{10, 0, 0});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["name"].text(), "a");
-    EXPECT_EQ(conn().scalar("select amount from schema_probe where amount > ?", rt::Currency(1000)).currency(),
-              rt::Currency::parse("1250.0001"));
-    EXPECT_EQ(conn().scalar("select sum(amount) from schema_probe").currency(), rt::Currency::parse("1249.5001"));
+    EXPECT_EQ(
+        database::conn().scalar("select amount from schema_probe where amount > ?", rt::Currency(1000)).currency(),
+        rt::Currency::parse("1250.0001"));
+    EXPECT_EQ(database::conn().scalar("select sum(amount) from schema_probe").currency(),
+              rt::Currency::parse("1249.5001"));
 }
 
 // The newest row of a large table is read without fetching the whole
@@ -199,7 +201,7 @@ TEST_F(Data, TheNewestRowOfALargeTableIsReadWithoutComputingTheRest) {
     connect();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        auto rs = conn().query("select * from probe_trap ORDER BY srno DESC");
+        auto rs = database::conn().query("select * from probe_trap ORDER BY srno DESC");
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs["name"].text(), "row 20000");
         EXPECT_THROW(rs.move_next(), rt::Error);  // the next row is computed only now
@@ -208,7 +210,7 @@ TEST_F(Data, TheNewestRowOfALargeTableIsReadWithoutComputingTheRest) {
 
 TEST_F(Data, PreparedStatementRunsManyTimes) {
     connect();
-    auto st = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
+    auto st = database::conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
     for (int i = 0; i < 5; ++i) st.run(std::string(1, 'n').append(std::to_string(i)), i);
     EXPECT_EQ(value("select sum(amount) from schema_probe"), "10");
 }
@@ -237,29 +239,31 @@ TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
     const std::string names = "select group_concat(name) from (select name from schema_probe ORDER BY name)";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        conn().exec("delete from schema_probe");
-        conn().exec("insert into schema_probe(name, amount) values('x1', 1), ('x2', 2), ('x0', 0), ('x3', 3)");
-        if (std::string(c.sql).find("delete") != 0) conn().exec("delete from schema_probe where amount in (0, 3)");
+        database::conn().exec("delete from schema_probe");
+        database::conn().exec(
+            "insert into schema_probe(name, amount) values('x1', 1), ('x2', 2), ('x0', 0), ('x3', 3)");
+        if (std::string(c.sql).find("delete") != 0)
+            database::conn().exec("delete from schema_probe where amount in (0, 3)");
         for (int i = 0; i < 3; ++i) {
-            conn().execute(c.sql, c.values(i));
-            EXPECT_EQ(conn().rows_affected(), c.rows) << "run " << i;
+            database::conn().execute(c.sql, c.values(i));
+            EXPECT_EQ(database::conn().rows_affected(), c.rows) << "run " << i;
         }
         EXPECT_EQ(committed_value(names), c.after);
         // one statement of the connection, run three times
         EXPECT_EQ(value("select group_concat(run) from sqlite_stmt where instr(sql, " + std::string(c.key) + ") > 0"), "3");
         // in a transaction rolled back, nothing is kept
         {
-            db::Transaction t(conn());
-            conn().execute(c.sql, c.values(3));
+            db::Transaction t(database::conn());
+            database::conn().execute(c.sql, c.values(3));
         }
         EXPECT_EQ(committed_value(names), c.after);
     }
     // a trigger's refusal is the statement's error, and a read still reads
-    conn().exec("CREATE TRIGGER probe_refusal BEFORE INSERT ON schema_probe WHEN NEW.amount = 7 "
+    database::conn().exec("CREATE TRIGGER probe_refusal BEFORE INSERT ON schema_probe WHEN NEW.amount = 7 "
                 "BEGIN SELECT RAISE(ABORT, 'seven refused'); END");
     for (int run = 0; run < 2; ++run) {
         try {
-            conn().exec("insert into schema_probe(name, amount) values(?, ?)", "seven", 7);
+            database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "seven", 7);
             ADD_FAILURE() << "expected an error";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.description, "The row breaks a rule of its table");
@@ -276,8 +280,8 @@ TEST_F(Data, TheLogIsCopiedIntoTheFileWhenTheProgramGoesIdle) {
     connect();
     namespace fs = std::filesystem;
     auto save = [&](int rows) {
-        db::Transaction t(conn());
-        auto st = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
+        db::Transaction t(database::conn());
+        auto st = database::conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
         for (int i = 0; i < rows; ++i) st.run(std::string(20, 'x'), i);
         t.commit();
     };
@@ -290,7 +294,7 @@ TEST_F(Data, TheLogIsCopiedIntoTheFileWhenTheProgramGoesIdle) {
     // 3,000 rows in 20 saves, then 600 saves of a row: past the thousand
     // pages at which SQLite would copy the log inside a commit
     for (int i = 0; i < 20; ++i) save(150);
-    for (int i = 0; i < 600; ++i) conn().exec("insert into schema_probe(name, amount) values('one', 1)");
+    for (int i = 0; i < 600; ++i) database::conn().exec("insert into schema_probe(name, amount) values('one', 1)");
     EXPECT_EQ(fs::file_size(db_file_), file) << "copied inside a commit";
     const auto grown_log = fs::file_size(log);
     EXPECT_GT(grown_log, 1000u * (4096 + 24));
@@ -314,12 +318,12 @@ TEST_F(Data, TheLogIsCopiedIntoTheFileWhenTheProgramGoesIdle) {
 TEST_F(Data, ACheckpointNeitherWaitsForNorStopsAnotherConnection) {
     connect();
     int asked = 0;
-    conn().set_after_write([&] { ++asked; });
-    conn().exec("insert into schema_probe(name, amount) values('a', 1)");
+    database::conn().set_after_write([&] { ++asked; });
+    database::conn().exec("insert into schema_probe(name, amount) values('a', 1)");
     EXPECT_EQ(asked, 1);
-    conn().exec("insert into schema_probe(name, amount) values('b', 2)");
+    database::conn().exec("insert into schema_probe(name, amount) values('b', 2)");
     EXPECT_EQ(asked, 1) << "asked again before the copy";
-    EXPECT_TRUE(conn().checkpoint());
+    EXPECT_TRUE(database::conn().checkpoint());
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
@@ -327,21 +331,21 @@ TEST_F(Data, ACheckpointNeitherWaitsForNorStopsAnotherConnection) {
     ASSERT_EQ(sqlite3_prepare_v2(other, "select name from schema_probe", -1, &read, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);  // its snapshot: two rows
     {
-        db::Transaction t(conn());
-        conn().exec("insert into schema_probe(name, amount) values('c', 3)");
-        EXPECT_FALSE(conn().checkpoint()) << "copied inside a transaction";
+        db::Transaction t(database::conn());
+        database::conn().exec("insert into schema_probe(name, amount) values('c', 3)");
+        EXPECT_FALSE(database::conn().checkpoint()) << "copied inside a transaction";
         t.commit();
     }
     EXPECT_EQ(asked, 2) << "the commit did not ask again";
-    EXPECT_FALSE(conn().checkpoint()) << "the other connection's snapshot was copied over";
-    conn().exec("insert into schema_probe(name, amount) values('d', 4)");
+    EXPECT_FALSE(database::conn().checkpoint()) << "the other connection's snapshot was copied over";
+    database::conn().exec("insert into schema_probe(name, amount) values('d', 4)");
     EXPECT_EQ(value("select count(*) from schema_probe"), "4");
     int seen = 1;
     while (sqlite3_step(read) == SQLITE_ROW) ++seen;
     EXPECT_EQ(seen, 2);
     sqlite3_finalize(read);
     sqlite3_close(other);
-    EXPECT_TRUE(conn().checkpoint());
+    EXPECT_TRUE(database::conn().checkpoint());
 }
 
 TEST_F(Data, MissingDataSourceGivesZeroAndNoMessage) {
@@ -392,7 +396,7 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
               SQLITE_OK);
     const auto start = std::chrono::steady_clock::now();
     try {
-        conn().exec("insert into schema_probe(name) values(?)", "mine");
+        database::conn().exec("insert into schema_probe(name) values(?)", "mine");
         FAIL() << "a locked database must refuse the write";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number, rt::ErrDbBusy);
@@ -408,8 +412,8 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
         const char* sql;
         std::int32_t number;
     };
-    conn().exec("CREATE TABLE rule_probe (n INTEGER CHECK (n > 0), u TEXT UNIQUE)");
-    conn().exec("INSERT INTO rule_probe VALUES (1, 'a')");
+    database::conn().exec("CREATE TABLE rule_probe (n INTEGER CHECK (n > 0), u TEXT UNIQUE)");
+    database::conn().exec("INSERT INTO rule_probe VALUES (1, 'a')");
     const Case cases[] = {
         {"INSERT INTO rule_probe VALUES (-1, 'b')", rt::ErrDbRule},
         {"INSERT INTO rule_probe VALUES (2, 'a')", rt::ErrDbRule},
@@ -418,7 +422,7 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         try {
-            conn().execute(c.sql);
+            database::conn().execute(c.sql);
             FAIL() << "expected an error";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.number, c.number) << e.description;
@@ -441,7 +445,9 @@ TEST_F(Data, DatabaseFailuresSpeakPlainlyUnderTheirOwnNumbers) {
 // stayed open.
 TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
     connect();
-    for (int i = 1; i <= 5; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
+    for (int i = 1; i <= 5; ++i)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     db::Connection other;
     other.open("DSN=tavrin");
     struct Case {
@@ -449,24 +455,26 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
         std::function<db::Recordset()> open;
         std::function<void()> save;
     };
-    auto prepared = conn().prepare("select name from schema_probe where amount > ? ORDER BY srno");
+    auto prepared = database::conn().prepare("select name from schema_probe where amount > ? ORDER BY srno");
     const Case cases[] = {
-        {"a read", [] { return conn().query("select name from schema_probe ORDER BY srno"); },
+        {"a read", [] { return database::conn().query("select name from schema_probe ORDER BY srno"); },
          [] {
-             db::Transaction t(conn());
-             conn().exec("insert into schema_probe(name) values(?)", "mine");
+             db::Transaction t(database::conn());
+             database::conn().exec("insert into schema_probe(name) values(?)", "mine");
              t.commit();
          }},
-        {"a read with a value", [] { return conn().read("select name from schema_probe where amount > ? ORDER BY srno", 0); },
-         [] { conn().exec("insert into schema_probe(name) values(?)", "mine"); }},
-        {"a long read", [] { return conn().read_long("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+        {"a read with a value",
+         [] { return database::conn().read("select name from schema_probe where amount > ? ORDER BY srno", 0); },
+         [] { database::conn().exec("insert into schema_probe(name) values(?)", "mine"); }},
+        {"a long read",
+         [] { return database::conn().read_long("select name from schema_probe where amount > ? ORDER BY srno", 0); },
          [] {
-             db::Transaction t(conn());
-             conn().execute("delete from schema_probe where name = 'mine'");
+             db::Transaction t(database::conn());
+             database::conn().execute("delete from schema_probe where name = 'mine'");
              t.commit();
          }},
         {"a prepared read", [&] { return prepared.query(db::params(0)); },
-         [] { conn().execute("insert into schema_probe(name) values('mine')"); }},
+         [] { database::conn().execute("insert into schema_probe(name) values('mine')"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -502,12 +510,13 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        conn().exec("delete from schema_probe");
+        database::conn().exec("delete from schema_probe");
         std::string got;
         for (int run = 0; run < 3; ++run) {
             for (int i = run == 0 ? 1 : 3 + run; i <= 3 + run; ++i)
-                conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
-            auto rs = conn().query_first(c.sql, c.values);
+                database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                                      std::string(1, 'n').append(std::to_string(i)), i);
+            auto rs = database::conn().query_first(c.sql, c.values);
             got += std::string(run ? "|" : "") + (rs.eof() ? "" : rs.field(std::size_t(0)).text());
             if (!rs.eof()) {
                 rs.move_next();
@@ -525,7 +534,9 @@ TEST_F(Data, AFirstRowReadGivesItsFirstRowAndStaysCompiled) {
 // value longer than a column's buffer comes back whole.
 TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
     connect();
-    for (int i = 1; i <= 6; ++i) conn().exec("insert into schema_probe(name, amount) values(?, ?)", std::string(1, 'n').append(std::to_string(i)), i);
+    for (int i = 1; i <= 6; ++i)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     const std::string plain = "select name from schema_probe ORDER BY srno";
     const std::string with_param = "select name from schema_probe where amount > ? ORDER BY srno";
     auto names = [](db::Recordset rs, int at_most) {
@@ -544,38 +555,39 @@ TEST_F(Data, AReadRunAgainStartsAfreshWhateverWasReadOfItBefore) {
         {true, 99, "n1n2n3n4n5n6"},
     };
     for (const Step& s : steps) {
-        const std::string got = s.param ? names(conn().read(with_param, 0), s.read) : names(conn().read(plain), s.read);
+        const std::string got =
+            s.param ? names(database::conn().read(with_param, 0), s.read) : names(database::conn().read(plain), s.read);
         EXPECT_EQ(got, s.first) << (s.param ? "with a parameter, " : "without, ") << s.read << " rows read";
     }
     // the same read twice at once, the inner one in the outer's loop
     std::string pairs;
-    for (auto outer = conn().read(with_param, 4); !outer.eof(); outer.move_next())
-        for (auto inner = conn().read(with_param, 4); !inner.eof(); inner.move_next())
+    for (auto outer = database::conn().read(with_param, 4); !outer.eof(); outer.move_next())
+        for (auto inner = database::conn().read(with_param, 4); !inner.eof(); inner.move_next())
             pairs += outer["name"].text() + inner["NAME"].text() + " ";
     EXPECT_EQ(pairs, "n5n5 n5n6 n6n5 n6n6 ");
     // long texts, empty and NULL, after the same statement read short ones
-    conn().exec("CREATE TABLE long_probe (t TEXT)");
+    database::conn().exec("CREATE TABLE long_probe (t TEXT)");
     const std::string long_text = std::string(300, 'a') + std::string(5000, 'b') + "end";
     for (const std::string& t : {std::string("short"), long_text, std::string()})
-        conn().exec("INSERT INTO long_probe VALUES (?)", t);
-    conn().exec("INSERT INTO long_probe VALUES (NULL)");
-    auto rs = conn().read("select t, length(t) from long_probe ORDER BY rowid");
+        database::conn().exec("INSERT INTO long_probe VALUES (?)", t);
+    database::conn().exec("INSERT INTO long_probe VALUES (NULL)");
+    auto rs = database::conn().read("select t, length(t) from long_probe ORDER BY rowid");
     std::vector<std::string> texts;
     for (; !rs.eof(); rs.move_next()) texts.push_back(rs["t"].is_null() ? "NULL" : rs["[T]"].text());
     EXPECT_EQ(texts, (std::vector<std::string>{"short", long_text, "", "NULL"}));
     // a closed and reopened connection prepares its statements again
-    conn().close();
+    database::conn().close();
     connect();
-    EXPECT_EQ(names(conn().read(with_param, 5), 99), "n6");
-    EXPECT_EQ(names(conn().read(plain), 99), "n1n2n3n4n5n6");
+    EXPECT_EQ(names(database::conn().read(with_param, 5), 99), "n6");
+    EXPECT_EQ(names(database::conn().read(plain), 99), "n1n2n3n4n5n6");
 }
 
 // A long read finds a column's position once, by name ignoring case and
 // brackets; an unknown name is error 3265.
 TEST_F(Data, AColumnIsFoundByNameOnceAndReadByPosition) {
     connect();
-    conn().exec("insert into schema_probe(name, amount) values('x', 2)");
-    auto rs = conn().read("select amount, name from schema_probe");
+    database::conn().exec("insert into schema_probe(name, amount) values('x', 2)");
+    auto rs = database::conn().read("select amount, name from schema_probe");
     EXPECT_EQ(rs.column("NAME"), 1u);
     EXPECT_EQ(rs.column("[Amount]"), 0u);
     EXPECT_EQ(rs.field(rs.column("name")).text(), "x");
@@ -594,8 +606,9 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
     connect();
     const std::string names[] = {"O'Brien", "it''s", "a?b", "-- not a comment", "plain", "", "x\\y"};
     int i = 0;
-    for (const std::string& n : names) conn().exec("insert into schema_probe(name, amount) values(?, ?)", n, 1.5 * i++);
-    conn().exec("insert into schema_probe(name, amount) values(NULL, 3)");
+    for (const std::string& n : names)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", n, 1.5 * i++);
+    database::conn().exec("insert into schema_probe(name, amount) values(NULL, 3)");
     struct Case {
         const char* sql;
         db::Params p;
@@ -627,13 +640,14 @@ TEST_F(Data, ALongReadFindsWhatTheSameReadWithBoundValuesFinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        const std::string bound = rows(conn().query(c.sql, c.p));
-        EXPECT_EQ(rows(conn().query_long(c.sql, c.p)), bound) << c.sql;
-        EXPECT_EQ(rows(conn().query_long(c.sql, c.p)), bound) << "again: " << c.sql;
+        const std::string bound = rows(database::conn().query(c.sql, c.p));
+        EXPECT_EQ(rows(database::conn().query_long(c.sql, c.p)), bound) << c.sql;
+        EXPECT_EQ(rows(database::conn().query_long(c.sql, c.p)), bound) << "again: " << c.sql;
     }
     // the same rows as bound values give, and not nothing
-    EXPECT_EQ(rows(conn().read_long("select name from schema_probe where name = ?", "O'Brien")), "O'Brien|\n");
-    EXPECT_EQ(rows(conn().read_long("select count(*) from schema_probe where amount >= ?", 3.0)), "6|\n");
+    EXPECT_EQ(rows(database::conn().read_long("select name from schema_probe where name = ?", "O'Brien")),
+              "O'Brien|\n");
+    EXPECT_EQ(rows(database::conn().read_long("select count(*) from schema_probe where amount >= ?", 3.0)), "6|\n");
 }
 
 // A stored number is read straight from its text when it can be; the text
@@ -722,18 +736,18 @@ TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
 TEST_F(Data, WhatIsOpenAcrossACloseIsEndedNotFreedTwice) {
     connect();
     for (int i = 0; i < 5; ++i)
-        conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
-    auto prepared = conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    auto prepared = database::conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
     prepared.run("p1", 10);
-    auto whole = conn().read("select name from schema_probe where amount = ?", 1);
+    auto whole = database::conn().read("select name from schema_probe where amount = ?", 1);
     whole.move_next();
     ASSERT_TRUE(whole.eof());
     // (a write now would take the open reads' rows into memory: none comes)
-    auto open = conn().read("select name, amount from schema_probe ORDER BY srno");
-    auto open_long = conn().read_long("select name from schema_probe where amount >= ? ORDER BY srno", 0);
+    auto open = database::conn().read("select name, amount from schema_probe ORDER BY srno");
+    auto open_long = database::conn().read_long("select name from schema_probe where amount >= ? ORDER BY srno", 0);
     ASSERT_EQ(open["name"].text(), "n0");
 
-    conn().close();
+    database::conn().close();
     EXPECT_EQ(whole.column_count(), 1u);
     EXPECT_FALSE(open.eof()) << "an ended read does not pass for one read to its end";
     for (auto* rs : {&open, &open_long}) {
@@ -763,7 +777,7 @@ TEST_F(Data, WhatIsOpenAcrossACloseIsEndedNotFreedTwice) {
     { auto gone = std::move(whole); }
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(value("select count(*) from schema_probe"), "7");
-    auto again = conn().read("select name, amount from schema_probe ORDER BY srno");
+    auto again = database::conn().read("select name, amount from schema_probe ORDER BY srno");
     EXPECT_EQ(again["name"].text(), "n0");
 }
 
@@ -772,7 +786,7 @@ TEST_F(Data, WhatIsOpenAcrossACloseIsEndedNotFreedTwice) {
 // asking for less.
 TEST_F(Data, EveryCommitIsSyncedWhateverTheDataSourceSays) {
     connect();
-    conn().close();
+    database::conn().close();
     const std::string ini = std::getenv("ODBCINI");
     const std::string db_file = db::dsn_database(ini, "tavrin");
     ASSERT_FALSE(db_file.empty());
@@ -841,18 +855,19 @@ int open_temporary_files() {
 TEST_F(Data, TheEnginesTemporaryFilesStayInMemoryAtEveryOpen) {
     for (int open = 0; open < 2; ++open) {
         connect();
-        EXPECT_EQ(conn().scalar("PRAGMA temp_store").text(), "2") << "open " << open;
-        conn().close();
+        EXPECT_EQ(database::conn().scalar("PRAGMA temp_store").text(), "2") << "open " << open;
+        database::conn().close();
     }
     connect();
-    conn().exec("INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
+    database::conn().exec(
+        "INSERT INTO schema_probe (name, amount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 20000) SELECT 'row ' || i, i FROM n");
     const int before = open_temporary_files();
-    db::Transaction t(conn());
-    conn().exec("UPDATE schema_probe SET name = upper(name), amount = amount + ? WHERE srno > ?", 1, 0);
+    db::Transaction t(database::conn());
+    database::conn().exec("UPDATE schema_probe SET name = upper(name), amount = amount + ? WHERE srno > ?", 1, 0);
     EXPECT_EQ(open_temporary_files(), before);
     t.commit();
-    EXPECT_EQ(conn().scalar("SELECT count(*) FROM schema_probe WHERE amount > 1").integer(), 20000);
+    EXPECT_EQ(database::conn().scalar("SELECT count(*) FROM schema_probe WHERE amount > 1").integer(), 20000);
 }
 
 // The data version stays while only this connection writes, moves once
@@ -860,28 +875,28 @@ TEST_F(Data, TheEnginesTemporaryFilesStayInMemoryAtEveryOpen) {
 // statement kept between asks), and is none on a closed connection.
 TEST_F(Data, TheDataVersionMovesOnlyForAnotherConnectionsCommit) {
     connect();
-    const auto first = conn().data_version();
+    const auto first = database::conn().data_version();
     ASSERT_TRUE(first.has_value());
-    conn().exec("insert into schema_probe(name, amount) values('own', 1)");
-    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(conn().data_version(), first);
+    database::conn().exec("insert into schema_probe(name, amount) values('own', 1)");
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(database::conn().data_version(), first);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "insert into schema_probe(name, amount) values('other', 2)", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
-    const auto moved = conn().data_version();
+    const auto moved = database::conn().data_version();
     ASSERT_TRUE(moved.has_value());
     EXPECT_NE(moved, first);
-    EXPECT_EQ(conn().data_version(), moved);
+    EXPECT_EQ(database::conn().data_version(), moved);
     {
-        db::Transaction t(conn());  // asked inside a transaction of its own too
-        EXPECT_EQ(conn().data_version(), moved);
+        db::Transaction t(database::conn());  // asked inside a transaction of its own too
+        EXPECT_EQ(database::conn().data_version(), moved);
         t.commit();
     }
     sqlite3_close(other);
-    conn().close();
-    EXPECT_FALSE(conn().data_version().has_value());
+    database::conn().close();
+    EXPECT_FALSE(database::conn().data_version().has_value());
 }
 
 // ---- a fault inside a transaction --------------------------------------------
@@ -908,7 +923,7 @@ const std::string kDiskFull = std::to_string(rt::ErrDbDiskFull) + " The disk is 
 TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
     connect();
     testing_support::FullDisk disk;
-    conn().exec("CREATE TABLE plain (x TEXT)");
+    database::conn().exec("CREATE TABLE plain (x TEXT)");
     const std::string big(6000, 'b');  // a row on pages of its own
     // what another connection sees stored
     const auto rows = [this] {
@@ -929,36 +944,36 @@ TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        conn().exec("DELETE FROM plain");
+        database::conn().exec("DELETE FROM plain");
         c.fill();
         {
-            db::Transaction save(conn());
-            conn().exec("INSERT INTO plain VALUES (?)", "first");
-            EXPECT_EQ(fault_of([&] { conn().exec("INSERT INTO plain VALUES (?)", big); }), c.statement_fault);
-            conn().exec("INSERT INTO plain VALUES (?)", "last");
+            db::Transaction save(database::conn());
+            database::conn().exec("INSERT INTO plain VALUES (?)", "first");
+            EXPECT_EQ(fault_of([&] { database::conn().exec("INSERT INTO plain VALUES (?)", big); }), c.statement_fault);
+            database::conn().exec("INSERT INTO plain VALUES (?)", "last");
             EXPECT_EQ(rows(), "NULL");
             EXPECT_EQ(fault_of([&] { save.commit(); }), c.commit_fault);
         }
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
         EXPECT_EQ(rows(), "NULL");
         c.make_room();
         {
-            db::Transaction save(conn());
-            conn().exec("INSERT INTO plain VALUES (?)", "one");
-            conn().exec("INSERT INTO plain VALUES (?)", big);
+            db::Transaction save(database::conn());
+            database::conn().exec("INSERT INTO plain VALUES (?)", "one");
+            database::conn().exec("INSERT INTO plain VALUES (?)", big);
             EXPECT_EQ(rows(), "NULL");
             EXPECT_EQ(fault_of([&] { save.commit(); }), "none");
         }
         EXPECT_EQ(value("SELECT count(*) FROM plain"), "2");
         EXPECT_EQ(fault_of([&] {
-                      db::Transaction save(conn());
-                      conn().exec("INSERT INTO plain VALUES (?)", "half");
-                      conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x'));
+                      db::Transaction save(database::conn());
+                      database::conn().exec("INSERT INTO plain VALUES (?)", "half");
+                      database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x'));
                       save.commit();
                   }),
                   std::to_string(rt::ErrTextTooLong) + " The value is too long: name");
         EXPECT_EQ(rows(), "one,big");
-        conn().exec("INSERT INTO plain VALUES (?)", "alone");  // and a write of its own is stored at once
+        database::conn().exec("INSERT INTO plain VALUES (?)", "alone");  // and a write of its own is stored at once
         EXPECT_EQ(value("SELECT count(*) FROM plain"), "3");
     }
 }
@@ -1010,22 +1025,22 @@ TEST_F(Data, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) {
 // next save is whole.
 TEST_F(Data, AConnectionThatCannotBeMadeSureOfIsOpenedAgain) {
     connect();
-    db::Statement add = conn().prepare("insert into schema_probe(name) values(?)");
+    db::Statement add = database::conn().prepare("insert into schema_probe(name) values(?)");
     add.run("before");
-    conn().execute("BEGIN");
+    database::conn().execute("BEGIN");
     EXPECT_NE(fault_of([&] {
-                  db::Transaction save(conn());
+                  db::Transaction save(database::conn());
                   add.run("refused");
                   save.commit();
               }),
               "none");
-    EXPECT_FALSE(conn().in_transaction());
-    ASSERT_TRUE(conn().is_open());
+    EXPECT_FALSE(database::conn().in_transaction());
+    ASSERT_TRUE(database::conn().is_open());
     EXPECT_EQ(value("PRAGMA synchronous"), "2");
     {
-        db::Transaction save(conn());
+        db::Transaction save(database::conn());
         add.run("after");
-        conn().exec("insert into schema_probe(name) values(?)", "after too");
+        database::conn().exec("insert into schema_probe(name) values(?)", "after too");
         EXPECT_EQ(committed_value("select count(*) from schema_probe"), "1");
         save.commit();
     }

@@ -33,9 +33,9 @@ std::string fault_words(const std::function<void()>& run) {
 
 // A save of two rows, as a posting writes a document.
 void save(const std::string& name) {
-    db::Transaction t(conn());
-    conn().exec("INSERT INTO schema_probe(name) VALUES (?)", name);
-    conn().exec("INSERT INTO schema_probe(name, amount) VALUES (?, 1)", name);
+    db::Transaction t(database::conn());
+    database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", name);
+    database::conn().exec("INSERT INTO schema_probe(name, amount) VALUES (?, 1)", name);
     t.commit();
 }
 
@@ -85,17 +85,18 @@ TEST_F(Data, ASaveIntoAFileThatIsNotTheShopsAnyMoreIsRefused) {
         stored.insert(stored.end(), {"before", "before"});
         c.replace();
         EXPECT_EQ(fault_words([] { save("refused"); }), kReplaced);
-        EXPECT_FALSE(conn().in_transaction());
-        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), kReplaced);
+        EXPECT_FALSE(database::conn().in_transaction());
+        EXPECT_EQ(fault_words([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }),
+                  kReplaced);
         EXPECT_EQ(fault_words([] { save("refused again"); }), kReplaced);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe WHERE name LIKE 'refused%'"), "0");
-        conn().close();
+        database::conn().close();
         c.put_back();
         connect();
         EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), stored);
         save("after");
         stored.insert(stored.end(), {"after", "after"});
-        conn().close();
+        database::conn().close();
     }
     connect();
     EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), stored);
@@ -113,11 +114,12 @@ TEST_F(Data, AWriteTheDiskRefusesIsSaidAndTheSameSaveStoresItOnceAfter) {
                                 "once the disk can be written.";
     for (const RefusingDisk::How how : {RefusingDisk::How::ReadOnly, RefusingDisk::How::Failing}) {
         SCOPED_TRACE(how == RefusingDisk::How::ReadOnly ? "read-only" : "failing");
-        conn().exec("DELETE FROM schema_probe");
+        database::conn().exec("DELETE FROM schema_probe");
         disk.refuse(how);
         EXPECT_EQ(fault_words([] { save("first"); }), refused);
-        EXPECT_FALSE(conn().in_transaction());
-        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }), refused);
+        EXPECT_FALSE(database::conn().in_transaction());
+        EXPECT_EQ(fault_words([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "alone"); }),
+                  refused);
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
         disk.take_writes();
         EXPECT_EQ(fault_words([] { save("first"); }), "none");
@@ -137,13 +139,13 @@ TEST_F(Data, AConnectionThatCannotBeOpenedAgainOnAReadOnlyDiskOpensOnceItTakesWr
     const std::string refused = std::to_string(db::ErrDbNotWritten) + " The shop's database " + db_file_ +
                                 " could not be written: the file or its disk may only be read. Nothing was saved; "
                                 "save again once the disk can be written.";
-    conn().execute("BEGIN");
+    database::conn().execute("BEGIN");
     disk.refuse(RefusingDisk::How::ReadOnly);
     // (the save's first statement fails on that transaction; the rollback
     // finds the connection unsure, and cannot open it again)
     EXPECT_NE(fault_words([] { save("refused"); }), "none");
-    EXPECT_FALSE(conn().is_open());
-    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_FALSE(database::conn().is_open());
+    EXPECT_FALSE(database::conn().in_transaction());
     EXPECT_EQ(fault_words([this] { value("SELECT count(*) FROM schema_probe"); }), refused);
     EXPECT_EQ(fault_words([] { save("refused"); }), refused);
     ui::clear_shown_boxes();
@@ -166,11 +168,12 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
     connect();
     std::string lost;
     {
-        db::Transaction t(conn());
-        conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "first");
+        db::Transaction t(database::conn());
+        database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "first");
         {
             testing_support::FailingDriver driver;
-            lost = fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
+            lost = fault_words(
+                [] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); });
         }
         EXPECT_EQ(lost.rfind(std::to_string(rt::ErrProviderFailure) +
                                  " The connection to the shop's database was lost and could not be made again: "
@@ -178,12 +181,12 @@ TEST_F(Data, ACommitAfterTheConnectionWasLostRaises) {
                              0),
                   0u)
             << lost;
-        EXPECT_FALSE(conn().is_open());
-        EXPECT_TRUE(conn().in_transaction());
-        EXPECT_EQ(fault_words([] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "more"); }), lost);
+        EXPECT_FALSE(database::conn().is_open());
+        EXPECT_TRUE(database::conn().in_transaction());
+        EXPECT_EQ(fault_words([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "more"); }), lost);
         EXPECT_EQ(fault_words([&t] { t.commit(); }), lost);
     }
-    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_FALSE(database::conn().in_transaction());
     ui::clear_shown_boxes();
     EXPECT_THROW(show_error(rt::Error(rt::ErrProviderFailure, lost.substr(lost.find(' ') + 1))), ui::ProgramEnded);
     EXPECT_EQ(box_texts_of(boxes()), std::vector<std::string>{"Not Data base Connect\n" + lost.substr(lost.find(' ') + 1)});
@@ -205,14 +208,15 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
         std::string fault;
     };
     const Case cases[] = {
-        {"compiling", [] { conn().exec("INSERT INTO no_such_table(name) VALUES (?)", "x"); },
+        {"compiling", [] { database::conn().exec("INSERT INTO no_such_table(name) VALUES (?)", "x"); },
          std::to_string(rt::ErrDbCommand) + " [SQLite]no such table: no_such_table (1)"},
-        {"running", [] { conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); },
+        {"running", [] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", std::string(30, 'x')); },
          std::to_string(rt::ErrTextTooLong) + " The value is too long: name"},
         {"a row of a read",
          [] {
              // (without values the driver steps through the rows as they are read)
-             db::Recordset rs = conn().read("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)");
+             db::Recordset rs =
+                 database::conn().read("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)");
              rs.move_next();
          },
          std::to_string(rt::ErrDbCommand) + " [SQLite]integer overflow (1)"},
@@ -220,13 +224,13 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         {
-            db::Transaction t(conn());
-            conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "before");
+            db::Transaction t(database::conn());
+            database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "before");
             EXPECT_EQ(fault_words(c.fail), c.fault);
-            conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "after");
+            database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "after");
             EXPECT_EQ(fault_words([&t] { t.commit(); }).rfind(std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: ", 0), 0u);
         }
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
         EXPECT_EQ(value("SELECT count(*) FROM schema_probe"), "0");
     }
     save("whole");

@@ -84,9 +84,9 @@ void ButtonFaces::every_window(const std::function<void(ui::Form&)>& look) {
     start_program("Admin", admin_password_);
     // the documents' first numbers, without which the purchase windows
     // close, and a supplier, without which they ask for one first
-    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+    database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return]) VALUES ('00001', '00001', '00001', '00001')");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mill')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mill')");
     if (!shop_name.empty()) name_shop(shop_name);
     int looked_at = 0;
     for (const std::string& name : ui::registered_forms()) {

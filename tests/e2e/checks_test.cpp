@@ -45,38 +45,39 @@ protected:
         UiTest::TearDown();
     }
 
-    void exec(const std::string& sql) { conn().execute(sql); }
+    void exec(const std::string& sql) { database::conn().execute(sql); }
 
     // An item as the item window saves it: its master row and, for a stock
     // item, a stock row holding nothing; a non-inventory item (code 1 to
     // 100) as the settings save it, in the non-inventory list as well.
     void item(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)",
+                              code, name);
         if (rt::val(code) > 100)
-            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, '0', '0', 0, 0)",
                         code, name);
         else
-            conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)", code,
-                        name);
+            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)",
+                                  code, name);
     }
 
     void purchase(const std::string& number, const std::string& supplier, const rt::Time& at,
-                  std::vector<purchasing::PurchaseLine> lines) {
-        purchasing::PurchaseHeader h;
+                  std::vector<posting::PurchaseLine> lines) {
+        posting::PurchaseHeader h;
         h.number = number;
         h.supplier = supplier;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
-        purchasing::post_purchase(h, lines);
+        posting::post_purchase(h, lines);
     }
 
     // A sale as the counter posts it; lines {code, qty, rate}; the tax rate
     // (percent) added on top.
     void sale(const std::string& number, const rt::Time& at, std::vector<std::array<std::string, 3>> lines,
               const char* tax_rate = "0", const char* discount = "0") {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         for (auto& [code, q, rate] : lines) d.lines.push_back({code, q, rate, "", ""});
@@ -87,11 +88,13 @@ protected:
         d.date = day_;
         d.time = at;
         // the tax in force is the shop's, read by the posting
-        if (!(tax_in_force(conn()).rate == cur(tax_rate) && tax_in_force(conn()).on_top))
-            conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
-                        tax_rate);
-        db::Transaction tx(conn());
-        post_sale(conn(), d);
+        if (!(sale_posting::tax_in_force(database::conn()).rate == cur(tax_rate) &&
+              sale_posting::tax_in_force(database::conn()).on_top))
+            database::conn().exec(
+                "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+                tax_rate);
+        db::Transaction tx(database::conn());
+        sale_posting::post_sale(database::conn(), d);
         tx.commit();
     }
 
@@ -104,18 +107,18 @@ protected:
         h.date = day_;
         h.time = at;
         h.user = "Admin";
-        sales_return::post(conn(), h, lines);
+        sales_return::post(database::conn(), h, lines);
     }
 
     void purchase_return(const std::string& number, const std::string& supplier, const rt::Time& at,
-                         std::vector<purchasing::ReturnLine> lines) {
-        purchasing::ReturnHeader h;
+                         std::vector<posting::ReturnLine> lines) {
+        posting::ReturnHeader h;
         h.number = number;
         h.supplier = supplier;
         h.date = day_;
         h.time = at;
         h.user = "Admin";
-        purchasing::post_purchase_return(h, lines);
+        posting::post_purchase_return(h, lines);
     }
 
     // The small shop: two suppliers, rice bought twice, oil once; a sale
@@ -124,8 +127,9 @@ protected:
     //   rice 00101: +10 @50 (P 00001), +5 @60 (P 00002), -12, +2  -> 5
     //   oil  00102: +8 @100 (P 00002), -3, -1, -2 back            -> 2
     void small_shop() {
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme'), ('00002', 'Bolt')");
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+        database::conn().exec(
+            "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme'), ('00002', 'Bolt')");
         item("00101", "Rice 5kg");
         item("00102", "Oil 1l");
         item("5", "Carrier bag");
@@ -264,8 +268,8 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
 // newest first, each up to what its purchase brought in less what went
 // back; the replay follows it.
 TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
     item("00101", "Rice 5kg");
     purchase("00001", "00001", {9, 0, 0}, {{"00101", "FA", cur("4"), cur("50.40"), cur("80"), ""}});
     purchase("00002", "00001", {9, 10, 0}, {{"00101", "GA", cur("3"), cur("60"), cur("80"), ""}});
@@ -282,8 +286,8 @@ TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
 // when no batch holds stock, twice against one invoice, in parts of a unit,
 // into two batches of one purchase (the item on two of its lines).
 TEST_F(ShopChecks, SetupsCheckFindsNothingAfterSalesAndBothKindsOfReturns) {
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
     for (const char* code : {"00101", "00102", "00103", "00104", "00105", "00106"}) item(code, "Item");
     item("5", "Carrier bag");
     purchase("00001", "00001", {8, 0, 0},
@@ -448,7 +452,7 @@ TEST_F(ShopChecks, APrintedReceiptMustHoldItsLinesAndTotals) {
     small_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     report::ReportEngine engine;
-    Shop shop = *current_shop();
+    shop::Shop shop = *shop::current_shop();
     shop.pos_printer = "POS-80";  // a receipt goes to the chosen POS printer or nowhere
     print_receipt(engine, shop, "16", "00001", report::ReceiptFamily::Counter);
     ASSERT_EQ(report::printed_jobs().size(), 1u);

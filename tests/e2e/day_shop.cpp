@@ -102,7 +102,7 @@ void ShopDay::exit_program(bool backup) {
     EXPECT_TRUE(ended || ui::program_ended()) << "Exit did not end the program";
     expect_scripts_used();
     ui::reset_forms();
-    conn().close();
+    database::conn().close();
 }
 
 void ShopDay::from_menu(ui::Control& entry, const std::string& window, std::function<void(ui::Form&)> script) {

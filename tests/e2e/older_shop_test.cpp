@@ -45,7 +45,7 @@ class OlderShop : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        conn().close();  // the splash opens it
+        database::conn().close();  // the splash opens it
         newest_ = db::newest_schema_version(kSchema.string());
         // what the program ships is what the source holds
         ASSERT_EQ(db::newest_schema_version(), newest_);
@@ -70,21 +70,22 @@ protected:
     // Receives five bags of rice and sells one, as the purchase and sale
     // windows post them; the invoice's number.
     static std::string sell_one() {
-        if (!conn().is_open()) db_connect();
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('00101', 'Rice', 0, 0)");
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+        if (!database::conn().is_open()) db_connect();
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('00101', 'Rice', 0, 0)");
+        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES ('00101', 'Rice', '0', '0', 0, 0)");
-        purchasing::PurchaseHeader p;
+        posting::PurchaseHeader p;
         p.number = "00001";
         p.supplier = "00001";
         p.date = {2026, 12, 12};
         p.time = {10, 0, 0};
         p.user = "Admin";
-        purchasing::post_purchase(conn(), p,
+        posting::post_purchase(database::conn(), p,
                                   {{"00101", "FA", rt::Currency::parse("5"), rt::Currency::parse("50"),
                                     rt::Currency::parse("80"), ""}});
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
         d.lines.push_back({"00101", "1", "80", "", ""});
@@ -94,8 +95,8 @@ protected:
         d.user = "Admin";
         d.date = {2026, 12, 12};
         d.time = {10, 1, 0};
-        db::Transaction t(conn());
-        const std::string saved = post_sale(conn(), d).number;
+        db::Transaction t(database::conn());
+        const std::string saved = sale_posting::post_sale(database::conn(), d).number;
         t.commit();
         return saved;
     }
@@ -103,7 +104,7 @@ protected:
     // The splash as the program starts it: true when it went on to the login.
     bool start() {
         ui::reset_forms();
-        conn().close();
+        database::conn().close();
         const bool ended = core_ends([] { frmFRIST().Show(); });
         if (ended) return false;
         for (int i = 0; i < 4; ++i) tick(frmFRIST(), "Timer1");
@@ -176,11 +177,11 @@ TEST_F(OlderShop, AnUpgradeThatFailsEndsTheStartPlainlyAndChangesNothing) {
     EXPECT_FALSE(start());
     EXPECT_EQ(ui::program_end_status(), 1);
     EXPECT_FALSE(FRMLOGIN_loaded());
-    EXPECT_FALSE(conn().is_open());
+    EXPECT_FALSE(database::conn().is_open());
     ASSERT_EQ(boxes().size(), 1u);
     const std::string text = boxes()[0].text;
     for (const std::string& piece : {"could not be brought from version 10 to " + std::to_string(newest_ + 1), bad,
-                                    std::string("Nothing in it was changed")})
+                                     std::string("Nothing in it was changed")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in " << text;
     EXPECT_EQ(db::schema_version(db_file_), 10);
     EXPECT_THROW(db::exec_file_sql(db_file_, "SELECT * FROM save_turn"), rt::Error);  // 011's table
@@ -252,7 +253,7 @@ TEST_F(OlderShop, AnUnreadableSchemaFolderEndsTheStartBeforeTheLoginAndChangesNo
         EXPECT_FALSE(went_on);
         EXPECT_EQ(ui::program_end_status(), 1);
         EXPECT_FALSE(FRMLOGIN_loaded());
-        EXPECT_FALSE(conn().is_open());
+        EXPECT_FALSE(database::conn().is_open());
         ASSERT_EQ(boxes().size(), 1u);
         const std::string text = boxes()[0].text;
         for (const std::string& piece : {schema, std::string(c.said), c.fix,
@@ -320,7 +321,7 @@ TEST_F(OlderShop, ARestoredVersion10BackupIsBroughtUpToDateAndASaleSaves) {
     EXPECT_EQ(value("SELECT newcustem FROM new_custem1"), "Walk-in");
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "1");
     std::ostringstream out2, err2;
-    conn().close();
+    database::conn().close();
     EXPECT_EQ(db::check_command(out2, err2), 0) << err2.str();
 }
 

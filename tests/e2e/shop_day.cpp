@@ -928,7 +928,7 @@ protected:
         rt::set_clock(rt::DateTime{{2026, 12, 13}, {9, 0, 0}});
         setenv("TAVRIN_TILL", "counter", 1);
         db::Connection office;
-        office.open("DSN=" + dsn_name);
+        office.open("DSN=" + database::dsn_name);
         office.exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, item_code, item_name, seles_qty, "
                     "seles_rate, amount, till, user_name) "
                     "VALUES ('00005', '00001', 'Walk-in', '00103', 'Tea 100g', '1', '30.00', '30.00', 'office', 'Admin')");
@@ -942,7 +942,7 @@ protected:
         }
         const rt::Currency in_stock = rt::Currency::parse(left);
         auto office_sale = [&](const std::string& number) {
-            SaleDocument d;
+            sale_posting::SaleDocument d;
             d.number = number;
             d.customer = "00001";
             d.lines.push_back({code, "1", "100", "", ""});
@@ -953,7 +953,7 @@ protected:
             d.date = {2026, 12, 13};
             d.time = {9, 5, 0};
             db::Transaction t(office);
-            const std::string saved = post_sale(office, d).number;
+            const std::string saved = sale_posting::post_sale(office, d).number;
             t.commit();
             return saved;
         };

@@ -40,7 +40,7 @@ rt::Time next_moment() {
 // A second program on the same shop: its own connection to the data source.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
 };
 
 class Tills : public DbTest {
@@ -48,18 +48,19 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         connect();
-        conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+        database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                     "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                     "VALUES ('00001', '00001', '00001', '00001', '00101', '00001', '00001')");
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
         item("00101", "Rice");
         item("00102", "Oil");
     }
 
     void item(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)", code, name);
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, 0, 0)",
+                              code, name);
+        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES (?, ?, '0', '0', 0, 0)",
                     code, name);
     }
@@ -68,18 +69,18 @@ protected:
     // connection; each returns the number it was saved under.
     static std::string purchase(db::Connection& c, const std::string& number, const std::string& code,
                                 const std::string& qty, const std::string& cost = "50") {
-        purchasing::PurchaseHeader h;
+        posting::PurchaseHeader h;
         h.number = number;
         h.supplier = "00001";
         h.date = {2026, 12, 12};
         h.time = next_moment();
         h.user = "Admin";
-        return purchasing::post_purchase(c, h, {{code, "FA", cur(qty), cur(cost), cur("80"), ""}});
+        return posting::post_purchase(c, h, {{code, "FA", cur(qty), cur(cost), cur("80"), ""}});
     }
 
     static std::string sale(db::Connection& c, const std::string& number, const std::string& code,
                             const std::string& qty, bool second_window = false) {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         d.lines.push_back({code, qty, "80", "", ""});
@@ -91,7 +92,7 @@ protected:
         d.date = {2026, 12, 12};
         d.time = next_moment();
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d).number;
+        const std::string saved = sale_posting::post_sale(c, d).number;
         t.commit();
         return saved;
     }
@@ -109,20 +110,20 @@ protected:
 
     static std::string purchase_return(db::Connection& c, const std::string& number, const std::string& purchase,
                                        const std::string& code, const std::string& qty) {
-        purchasing::ReturnHeader h;
+        posting::ReturnHeader h;
         h.number = number;
         h.supplier = "00001";
         h.date = {2026, 12, 12};
         h.time = next_moment();
         h.user = "Admin";
-        return purchasing::post_purchase_return(c, h, {{code, purchase, cur(qty), cur("50"), "", ""}});
+        return posting::post_purchase_return(c, h, {{code, purchase, cur(qty), cur("50"), "", ""}});
     }
 
     // The message a refused save gives, or "" when it was saved.
     static std::string refusal(const std::function<void()>& save) {
         try {
             save();
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             return refusal_box(r.kind).title + ": " + r.description;
         }
         return "";
@@ -147,25 +148,25 @@ protected:
 
 TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
     struct Case {
-        docno::Kind kind;
+        doc_number::Kind kind;
         const char* stored;   // a number already given ("" none)
         const char* by_row;   // a number stored in the kind's rows only, given before the numbers were kept
         const char* pending;
         const char* taken;
     };
     const Case cases[] = {
-        {docno::Kind::SalesInvoice, "", "", "00001", "00001"},
-        {docno::Kind::SalesInvoice, "00007", "", "00007", "00008"},
-        {docno::Kind::SalesInvoice, "00099", "", "00099", "00100"},
-        {docno::Kind::SalesInvoice, "00007", "00008", "00007", "00009"},
-        {docno::Kind::Purchase, "", "00003", "00003", "00004"},
-        {docno::Kind::PurchaseReturn, "9", "", "9", "10"},
-        {docno::Kind::SalesReturn, "999", "", "999", "01000"},
-        {docno::Kind::StockItem, "", "00101", "00101", "00102"},
-        {docno::Kind::Customer, "", "00001", "00001", "00002"},
-        {docno::Kind::Supplier, "00002", "", "00002", "00003"},
+        {doc_number::Kind::SalesInvoice, "", "", "00001", "00001"},
+        {doc_number::Kind::SalesInvoice, "00007", "", "00007", "00008"},
+        {doc_number::Kind::SalesInvoice, "00099", "", "00099", "00100"},
+        {doc_number::Kind::SalesInvoice, "00007", "00008", "00007", "00009"},
+        {doc_number::Kind::Purchase, "", "00003", "00003", "00004"},
+        {doc_number::Kind::PurchaseReturn, "9", "", "9", "10"},
+        {doc_number::Kind::SalesReturn, "999", "", "999", "01000"},
+        {doc_number::Kind::StockItem, "", "00101", "00101", "00102"},
+        {doc_number::Kind::Customer, "", "00001", "00001", "00002"},
+        {doc_number::Kind::Supplier, "00002", "", "00002", "00003"},
         // the invoice kind does not reach into the purchase numbers
-        {docno::Kind::SalesInvoice, "", "", "00003", "00003"},
+        {doc_number::Kind::SalesInvoice, "", "", "00003", "00003"},
     };
     const char* stored_row[] = {
         "INSERT INTO sale_invoice (sales_invoice, item) VALUES (?, '5')",
@@ -179,27 +180,30 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
     for (const Case& c : cases) {
         for (const char* t : {"doc_number", "sale_invoice", "seles_return", "purchase", "puchase_return", "new_item1",
                               "new_custem1", "supplier1"})
-            conn().execute(std::string("DELETE FROM ") + t);
+            database::conn().execute(std::string("DELETE FROM ") + t);
         if (*c.stored)
-            conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", docno::kind_name(c.kind), c.stored);
-        if (*c.by_row) conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
-        db::Transaction t(conn());
-        docno::wait_turn(conn());
-        EXPECT_EQ(docno::take(conn(), c.kind, c.pending), c.taken) << docno::kind_name(c.kind) << " " << c.pending;
+            database::conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind),
+                                  c.stored);
+        if (*c.by_row) database::conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
+        db::Transaction t(database::conn());
+        doc_number::wait_turn(database::conn());
+        EXPECT_EQ(doc_number::take(database::conn(), c.kind, c.pending), c.taken)
+            << doc_number::kind_name(c.kind) << " " << c.pending;
         t.commit();
-        EXPECT_EQ(value(std::string("SELECT count(*) FROM doc_number WHERE kind = '") + docno::kind_name(c.kind) +
+        EXPECT_EQ(value(std::string("SELECT count(*) FROM doc_number WHERE kind = '") + doc_number::kind_name(c.kind) +
                         "' AND number = '" + c.taken + "'"),
                   "1");
     }
-    EXPECT_EQ(docno::saved_as(docno::Kind::SalesInvoice, "00006", "00007"), "Saved as invoice 00007");
-    EXPECT_EQ(docno::saved_as(docno::Kind::PurchaseReturn, "00002", "00003"), "Saved as purchase return 00003");
-    EXPECT_EQ(docno::saved_as(docno::Kind::SalesInvoice, "00007", "00007"), "");
+    EXPECT_EQ(doc_number::saved_as(doc_number::Kind::SalesInvoice, "00006", "00007"), "Saved as invoice 00007");
+    EXPECT_EQ(doc_number::saved_as(doc_number::Kind::PurchaseReturn, "00002", "00003"),
+              "Saved as purchase return 00003");
+    EXPECT_EQ(doc_number::saved_as(doc_number::Kind::SalesInvoice, "00007", "00007"), "");
 }
 
 TEST_F(Tills, TheUniqueKeyRefusesANumberGivenTwiceWhateverWritesIt) {
-    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')");
-    EXPECT_THROW(conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')"), rt::Error);
-    conn().exec("INSERT INTO doc_number (kind, number) VALUES ('purchase', '00001')");  // another kind
+    database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')");
+    EXPECT_THROW(database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', '00001')"), rt::Error);
+    database::conn().exec("INSERT INTO doc_number (kind, number) VALUES ('purchase', '00001')");  // another kind
     EXPECT_EQ(count("doc_number"), 2);
 }
 
@@ -207,20 +211,20 @@ TEST_F(Tills, TheUniqueKeyRefusesANumberGivenTwiceWhateverWritesIt) {
 // own. Before, the second save wrote its rows under the first one's number.
 TEST_F(Tills, TwoTillsShowingTheSameNumberSaveTwoDocuments) {
     Till b;
-    const std::string p = docno::next_number(conn(), docno::Kind::Purchase);
-    EXPECT_EQ(purchase(conn(), p, "00101", "10"), "00001");
+    const std::string p = doc_number::next_number(database::conn(), doc_number::Kind::Purchase);
+    EXPECT_EQ(purchase(database::conn(), p, "00101", "10"), "00001");
     EXPECT_EQ(purchase(b.c, p, "00102", "10"), "00002");
 
-    const std::string inv = docno::next_number(b.c, docno::Kind::SalesInvoice);
-    EXPECT_EQ(sale(conn(), inv, "00101", "2"), "00001");
+    const std::string inv = doc_number::next_number(b.c, doc_number::Kind::SalesInvoice);
+    EXPECT_EQ(sale(database::conn(), inv, "00101", "2"), "00001");
     EXPECT_EQ(sale(b.c, inv, "00102", "3", true), "00002");
 
-    const std::string sr = docno::next_number(conn(), docno::Kind::SalesReturn);
-    EXPECT_EQ(sales_return(conn(), sr, "00001", "00101", "1"), "00001");
+    const std::string sr = doc_number::next_number(database::conn(), doc_number::Kind::SalesReturn);
+    EXPECT_EQ(sales_return(database::conn(), sr, "00001", "00101", "1"), "00001");
     EXPECT_EQ(sales_return(b.c, sr, "00002", "00102", "1"), "00002");
 
-    const std::string pr = docno::next_number(conn(), docno::Kind::PurchaseReturn);
-    EXPECT_EQ(purchase_return(conn(), pr, "00001", "00101", "1"), "00001");
+    const std::string pr = doc_number::next_number(database::conn(), doc_number::Kind::PurchaseReturn);
+    EXPECT_EQ(purchase_return(database::conn(), pr, "00001", "00101", "1"), "00001");
     EXPECT_EQ(purchase_return(b.c, pr, "00002", "00102", "1"), "00002");
 
     // each number is one document with one customer or supplier line
@@ -241,9 +245,9 @@ TEST_F(Tills, TwoTillsShowingTheSameNumberSaveTwoDocuments) {
 // Before, the stock went to -1 and the second sale was costed at 0.
 TEST_F(Tills, TheLastUnitIsSoldOnceAndTheOtherSaleIsRefusedWhole) {
     Till b;
-    purchase(conn(), "00001", "00101", "1");
-    purchase(conn(), "00002", "00102", "5");
-    EXPECT_EQ(sale(conn(), "00001", "00101", "1"), "00001");
+    purchase(database::conn(), "00001", "00101", "1");
+    purchase(database::conn(), "00002", "00102", "5");
+    EXPECT_EQ(sale(database::conn(), "00001", "00101", "1"), "00001");
     struct Case {
         const char* code;
         const char* qty;
@@ -272,20 +276,20 @@ TEST_F(Tills, TheLastUnitIsSoldOnceAndTheOtherSaleIsRefusedWhole) {
 // went to -4.
 TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
     Till b;
-    purchase(conn(), "00001", "00101", "4");
-    purchase(conn(), "00002", "00102", "4");
-    sale(conn(), "00001", "00101", "2");
+    purchase(database::conn(), "00001", "00101", "4");
+    purchase(database::conn(), "00002", "00102", "4");
+    sale(database::conn(), "00001", "00101", "2");
     ASSERT_EQ(sales_return::returnable_qty(b.c, "00101", "00001"), cur("2"));
-    EXPECT_EQ(sales_return(conn(), "00001", "00001", "00101", "2"), "00001");
+    EXPECT_EQ(sales_return(database::conn(), "00001", "00001", "00101", "2"), "00001");
     EXPECT_EQ(refusal([&] { sales_return(b.c, "00001", "00001", "00101", "2"); }), "massege: SOld Qty    0");
     EXPECT_EQ(refusal([&] { sales_return(b.c, "00001", "00001", "00101", "1"); }), "massege: SOld Qty    0");
 
-    EXPECT_EQ(purchase_return(conn(), "00001", "00002", "00102", "4"), "00001");
+    EXPECT_EQ(purchase_return(database::conn(), "00001", "00002", "00102", "4"), "00001");
     EXPECT_EQ(refusal([&] { purchase_return(b.c, "00001", "00002", "00102", "4"); }),
               "Limite For Puchase Qty: Puchased Qty ='0'");
     // the other till's sale took from the batch the return was entered against
-    purchase(conn(), "00003", "00102", "3");
-    sale(conn(), "00002", "00102", "2");
+    purchase(database::conn(), "00003", "00102", "3");
+    sale(database::conn(), "00002", "00102", "2");
     EXPECT_EQ(refusal([&] { purchase_return(b.c, "00002", "00003", "00102", "2"); }),
               "Limite For Puchase Qty: Puchased Qty ='1'");
 
@@ -300,24 +304,26 @@ TEST_F(Tills, NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice) {
 // Case 4 (the posting half): a held basket belongs to its till; it is read
 // without being deleted and goes in the transaction of the sale made of it.
 TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
-    purchase(conn(), "00001", "00101", "5");
+    purchase(database::conn(), "00001", "00101", "5");
     // a non-inventory item, as its settings tab saves it
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
+    database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('45', 'Bag', 0, 10)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Bag', 0, 10)");
     auto hold = [&](const std::string& till, const std::string& code) {
-        conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
+        database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty, till, user_name) "
                     "VALUES ('00001', ?, '1', ?, 'Admin')",
                     code, till);
     };
     hold("till-a", "00101");
     hold("till-b", "00102");
     hold("till-a", "45");
-    conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
-    claim_unowned_held(conn(), "till-b", "Clerk");  // held before the shop had tills: the first till to look
-    claim_unowned_held(conn(), "till-a", "Admin");  // nothing left to claim
+    database::conn().exec("INSERT INTO tempry_save_sales (seles_inv, item_code, seles_qty) VALUES ('00001', '7', '1')");
+    sale_posting::claim_unowned_held(database::conn(), "till-b",
+                                     "Clerk");  // held before the shop had tills: the first till to look
+    sale_posting::claim_unowned_held(database::conn(), "till-a", "Admin");  // nothing left to claim
     std::vector<std::int64_t> rows;
     Strings codes;
-    for (auto rs = read_held(conn(), "till-a"); !rs.eof(); rs.move_next()) {
+    for (auto rs = sale_posting::read_held(database::conn(), "till-a"); !rs.eof(); rs.move_next()) {
         rows.push_back(rs.field("srno").integer());
         codes.push_back(rs.field("item_code").text());
     }
@@ -327,23 +333,23 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
     EXPECT_EQ(count("tempry_save_sales"), 4);  // reading deletes nothing
 
     // a save that is refused keeps the basket
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = "00001";
     d.customer = "00001";
     d.lines = {{"00101", "9", "80", "", ""}};
     d.held_rows = rows;
     EXPECT_THROW(
         {
-            db::Transaction t(conn());
-            post_sale(conn(), d);
+            db::Transaction t(database::conn());
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
         },
-        SaveRefused);
+        refusal::SaveRefused);
     EXPECT_EQ(count("tempry_save_sales"), 4);
     d.lines = {{"00101", "1", "80", "", ""}, {"45", "1", "10", "", ""}};
     {
-        db::Transaction t(conn());
-        post_sale(conn(), d);
+        db::Transaction t(database::conn());
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item_code FROM tempry_save_sales ORDER BY srno"), (Strings{"00102", "7"}));
@@ -351,52 +357,52 @@ TEST_F(Tills, AHeldBasketComesBackToItsTillAloneAndGoesWithItsSale) {
 
 TEST_F(Tills, AParkedPurchaseComesBackToItsTillAloneAndGoesWithItsSave) {
     auto park = [&](const std::string& till, const std::string& code) {
-        conn().exec("INSERT INTO temparli_purchse (purchse_code, item_code, pur_qty, [user], till) "
+        database::conn().exec("INSERT INTO temparli_purchse (purchse_code, item_code, pur_qty, [user], till) "
                     "VALUES ('00001', ?, '2', 'Admin', ?)",
                     code, till);
     };
     park("till-a", "00101");
     park("till-b", "00102");
     std::vector<std::int64_t> rows;
-    for (auto rs = purchasing::read_parked(conn(), "till-a"); !rs.eof(); rs.move_next())
+    for (auto rs = posting::read_parked(database::conn(), "till-a"); !rs.eof(); rs.move_next())
         rows.push_back(rs.field("srno").integer());
     ASSERT_EQ(rows.size(), 1u);
-    purchasing::PurchaseHeader h;
+    posting::PurchaseHeader h;
     h.number = "00001";
     h.supplier = "00001";
     h.parked_rows = rows;
-    purchasing::post_purchase(conn(), h, {{"00101", "FA", cur("2"), cur("50"), cur("80"), ""}});
+    posting::post_purchase(database::conn(), h, {{"00101", "FA", cur("2"), cur("50"), cur("80"), ""}});
     EXPECT_EQ(column("SELECT item_code FROM temparli_purchse"), Strings{"00102"});
 }
 
 TEST_F(Tills, NewCodesOfItemsCustomersAndSuppliersAreNeverGivenTwice) {
     Till b;
     struct Case {
-        docno::Kind kind;
+        doc_number::Kind kind;
         const char* insert;
         const char* codes;
         Strings pending, stored;
     };
     const Case cases[] = {
-        {docno::Kind::StockItem, "INSERT INTO new_item1 (Item_code, New_item) VALUES (?, 'x')",
+        {doc_number::Kind::StockItem, "INSERT INTO new_item1 (Item_code, New_item) VALUES (?, 'x')",
          "SELECT Item_code FROM new_item1 ORDER BY srno", {"00103", "00104"},
          {"00101", "00102", "00103", "00104", "00105", "00106"}},
-        {docno::Kind::Customer, "INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, 'x')",
+        {doc_number::Kind::Customer, "INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, 'x')",
          "SELECT custem_code FROM new_custem1 ORDER BY srno", {"00002", "00003"},
          {"00001", "00002", "00003", "00004", "00005"}},
-        {docno::Kind::Supplier, "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, 'x')",
+        {doc_number::Kind::Supplier, "INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, 'x')",
          "SELECT supplier_code FROM supplier1 ORDER BY srno", {"00002", "00003"},
          {"00001", "00002", "00003", "00004", "00005"}},
     };
     for (const Case& k : cases) {
         // both entry windows proposed the same codes; the second save moves on
-        for (db::Connection* c : {&conn(), &b.c}) {
+        for (db::Connection* c : {&database::conn(), &b.c}) {
             db::Transaction t(*c);
-            docno::wait_turn(*c);
-            for (const std::string& pending : k.pending) c->exec(k.insert, docno::take(*c, k.kind, pending));
+            doc_number::wait_turn(*c);
+            for (const std::string& pending : k.pending) c->exec(k.insert, doc_number::take(*c, k.kind, pending));
             t.commit();
         }
-        EXPECT_EQ(column(k.codes), k.stored) << docno::kind_name(k.kind);
+        EXPECT_EQ(column(k.codes), k.stored) << doc_number::kind_name(k.kind);
     }
 }
 
@@ -408,7 +414,7 @@ TEST_F(Tills, NewCodesOfItemsCustomersAndSuppliersAreNeverGivenTwice) {
 // the same time, so entries that were fine may no longer fit at the save.
 void sale_on(db::Connection& c, const std::string& number, const std::string& code, const std::string& qty,
              bool second_window, const std::string& user, const rt::Time& time) {
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = number;
     d.customer = "00001";
     d.lines.push_back({code, qty, "80", "", ""});
@@ -420,7 +426,7 @@ void sale_on(db::Connection& c, const std::string& number, const std::string& co
     d.date = {2026, 12, 12};
     d.time = time;
     db::Transaction t(c);
-    post_sale(c, d);
+    sale_posting::post_sale(c, d);
     t.commit();
 }
 
@@ -448,11 +454,11 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
             const auto started = std::chrono::steady_clock::now();
             try {
                 db::Transaction t(c);
-                docno::wait_turn(c);
+                doc_number::wait_turn(c);
                 save(next_moment());
                 t.commit();
                 ++n.saved;
-            } catch (const SaveRefused&) {
+            } catch (const refusal::SaveRefused&) {
                 ++n.refused;
             } catch (const rt::Error& e) {
                 const bool waited_out = e.number == rt::ErrDbBusy &&
@@ -468,7 +474,7 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
         }
     };
     auto in_hand = [&](const std::string& code) {
-        return purchasing::stock_in_hand(c, code).value_or(Currency());
+        return posting::stock_in_hand(c, code).value_or(Currency());
     };
     // the two columns of the newest row, read in one statement: the other
     // till may add a row between two reads, and a pair from two rows would
@@ -480,19 +486,19 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
     };
     // goods received: 2 units
     attempt("purchase", [&](const rt::Time& time) {
-        purchasing::PurchaseHeader h;
-        h.number = docno::next_number(c, docno::Kind::Purchase);
+        posting::PurchaseHeader h;
+        h.number = doc_number::next_number(c, doc_number::Kind::Purchase);
         h.supplier = "00001";
         h.date = day;
         h.time = time;
         h.user = user;
-        purchasing::post_purchase(c, h, {{item, "FA", cur("2"), cur("50"), cur("80"), ""}});
+        posting::post_purchase(c, h, {{item, "FA", cur("2"), cur("50"), cur("80"), ""}});
     });
     // a sale of what the screen showed in stock, up to 2
     const Currency shown = in_hand(item);
     if (shown > Currency()) {
         const std::string qty = (shown < cur("2") ? shown : cur("2")).text();
-        const std::string number = docno::next_number(c, docno::Kind::SalesInvoice);
+        const std::string number = doc_number::next_number(c, doc_number::Kind::SalesInvoice);
         attempt("sale", [&](const rt::Time& time) { sale_on(c, number, item, qty, false, user, time); });
     }
     // a return of what is still returnable on the newest invoice, whoever sold it
@@ -502,7 +508,7 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
     if (!invoice.empty()) {
         const Currency left = sales_return::returnable_qty(c, sold, invoice);
         if (left > Currency()) {
-            const std::string number = docno::next_number(c, docno::Kind::SalesReturn);
+            const std::string number = doc_number::next_number(c, doc_number::Kind::SalesReturn);
             attempt("sales return", [&](const rt::Time& time) {
                 sales_return::Header h;
                 h.number = number;
@@ -519,20 +525,20 @@ void one_round(db::Connection& c, int till, int round, Counter& n) {
     const std::string& batch_item = last_batch.first;
     const std::string& from = last_batch.second;
     if (!from.empty() && in_hand(batch_item) >= cur("1")) {
-        const std::string number = docno::next_number(c, docno::Kind::PurchaseReturn);
+        const std::string number = doc_number::next_number(c, doc_number::Kind::PurchaseReturn);
         attempt("purchase return", [&](const rt::Time& time) {
-            purchasing::ReturnHeader h;
+            posting::ReturnHeader h;
             h.number = number;
             h.supplier = "00001";
             h.date = day;
             h.time = time;
             h.user = user;
-            purchasing::post_purchase_return(c, h, {{batch_item, from, cur("1"), cur("50"), "", ""}});
+            posting::post_purchase_return(c, h, {{batch_item, from, cur("1"), cur("50"), "", ""}});
         });
     }
     // the second sale window: one unit
     if (in_hand(item) >= cur("1")) {
-        const std::string number = docno::next_number(c, docno::Kind::SalesInvoice);
+        const std::string number = doc_number::next_number(c, doc_number::Kind::SalesInvoice);
         attempt("second window sale",
                 [&](const rt::Time& time) { sale_on(c, number, item, "1", true, user, time); });
     }

@@ -39,9 +39,9 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
         connect();
         report::install_templates(TAVRIN_SOURCE_DIR "/report");
-        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
     }
     void TearDown() override {
         ui::reset_forms();
@@ -50,8 +50,10 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes") {
-        if (!print.empty()) conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
-        if (!edit.empty()) conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
+        if (!print.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, ri) VALUES (1, 'Admin', ?)", print);
+        if (!edit.empty())
+            database::conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
@@ -59,21 +61,22 @@ protected:
     // An item; codes above 100 are stock items with a stock row.
     void item(const std::string& code, const std::string& name, const std::string& qty = "10",
               const std::string& sell = "12.5", const std::string& rol = "5", const std::string& lock = "0") {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock, Cost_rate) "
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock, Cost_rate) "
                     "VALUES (?, ?, ?, ?, ?, 0)",
                     code, name, sell, rol, lock);
         if (std::stoi(code) > 100)
-            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, ?, ?, ?, 0)",
                         code, name, qty, lock, sell);
     }
     void purchase(const std::string& no, const std::string& code, const std::string& cost, const std::string& date) {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "[date], [time]) VALUES (?, '0001', ?, ?, 1, 0, ?, '10:00:00')",
-                    no, code, cost, date);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "[date], [time]) VALUES (?, '0001', ?, ?, 1, 0, ?, '10:00:00')",
+            no, code, cost, date);
     }
     void batch(const std::string& code, const std::string& qty, const std::string& cost, const std::string& sell) {
-        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+        database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                     "VALUES ('1', ?, ?, ?, ?)",
                     code, qty, cost, sell);
     }
@@ -96,7 +99,7 @@ TEST_F(Inventory, ListFiguresAndTotals) {
     purchase("00003", "00102", "150", "2024/03/02");
     batch("00101", "10", "5", "6");
     batch("00101", "30", "7", "8");
-    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
                 "VALUES ('00001', '00001', '00101', 1, '2024/03/09', '10:00:00')");
     login();
     auto& f = shown(frmitem_inventry());
@@ -139,11 +142,12 @@ TEST_F(Inventory, ListFiguresAndTotals) {
 TEST_F(Inventory, FiguresFollowTheShopsRules) {
     connect();
     item("00101", "Soap", "3", "12.5", "5");
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00101', 'Soap', 99)");
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock) VALUES ('1E3', 'Lamp', 7, 2, 0)");
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('1e3', 'Lamp', 2)");
+    database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('00101', 'Soap', 99)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, lock) VALUES ('1E3', 'Lamp', 7, 2, 0)");
+    database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES ('1e3', 'Lamp', 2)");
     item("00103", "Tea", "1");
-    conn().exec("DELETE FROM stock1 WHERE Item_code = '00103'");
+    database::conn().exec("DELETE FROM stock1 WHERE Item_code = '00103'");
     purchase("00002", "00101", "5", "2024/03/01");
     purchase("00010", "00101", "9", "2024/03/02");
     purchase("00010", "00101", "8", "2024/02/20");
@@ -155,7 +159,7 @@ TEST_F(Inventory, FiguresFollowTheShopsRules) {
     batch("1e3", "4", "4", "5");
     for (const auto& [code, date] : std::vector<std::pair<std::string, std::string>>{
              {"00101", "2024/05/01"}, {"00101", "2024/04/01"}, {"1E3", "2024/06/01"}})
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date], [time]) "
                     "VALUES ('00001', '00001', ?, 1, ?, '10:00:00')",
                     code, date);
     auto cells = [](const inventory::Row& r) {
@@ -176,7 +180,7 @@ TEST_F(Inventory, FiguresFollowTheShopsRules) {
     rows.pop_back();
     EXPECT_EQ(rows, want);
     EXPECT_EQ(with_tea.stock_value, "32 (incomplete)");
-    conn().exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
+    database::conn().exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
     rows.clear();
     const auto t = inventory::build(inventory::Listing::All, "", "", "",
                                     [&](const inventory::Row& r) { rows.push_back(cells(r)); });
@@ -470,7 +474,7 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
         click(f.cmdsave);
         EXPECT_TRUE(boxes().empty()) << last_box_text();
         EXPECT_EQ(value("select Sell_rate || '/' || ROL_Qty from new_item1"), "12.5/2.5");
-        conn().execute("UPDATE new_item1 SET Sell_rate = 1");
+        database::conn().execute("UPDATE new_item1 SET Sell_rate = 1");
         f.cc();  // listed again, as it stands now
     }
 }
@@ -490,7 +494,7 @@ TEST_F(Inventory, AnItemGoneSinceTheListWasReadRefusesTheSave) {
     dbl_click_item(f.lvitem_i, 2);
     f.txtsell_rete.setText("15");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("DELETE FROM new_item1 WHERE Item_code = '00103'");
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
@@ -520,11 +524,11 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
     login();
     auto& f = shown(frmitem_inventry());
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     auto other_saves = [&](const std::string& sell) {
         const std::string was = value("select Sell_rate from new_item1 where Item_code = '00102'");
-        masters::save_item_changes(other, {{"00101", "0", true}},
-                                   masters::ItemEdit{"00102", {"Rice", was, "5"}, "Rice", rt::Currency::parse(sell),
+        master_edit::save_item_changes(other, {{"00101", "0", true}},
+                                   master_edit::ItemEdit{"00102", {"Rice", was, "5"}, "Rice", rt::Currency::parse(sell),
                                                      rt::Currency::parse("5")});
     };
     dbl_click_item(f.lvitem_i, 2);
@@ -542,7 +546,7 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
     dbl_click_item(f.lvitem_i, 2);
     check(f.lvitem_i, 3);
     f.txtsell_rete.setText("125");
-    conn().exec("UPDATE new_item1 SET Sell_rate = 140 WHERE Item_code = '00102'");  // the other till again
+    database::conn().exec("UPDATE new_item1 SET Sell_rate = 140 WHERE Item_code = '00102'");  // the other till again
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Item 00102 was changed at another till: it is shown as it is now; make your change again");
@@ -565,7 +569,7 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
 TEST_F(Inventory, AFailedSaveWritesNothing) {
     item("00101", "Soap");
     item("00102", "Rice");
-    conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON stock1 WHEN NEW.Item_code = '00102' "
+    database::conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON stock1 WHEN NEW.Item_code = '00102' "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     login();
     auto& f = shown(frmitem_inventry());
@@ -586,8 +590,8 @@ TEST_F(Inventory, RightsFailClosed) {
                  {"1 - Yes", "", true, false, true},
                  {"", "", false, false, true}};
     for (const auto& c : cases) {
-        conn().exec("DELETE FROM pre_print");
-        conn().exec("DELETE FROM pre_edit");
+        database::conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_edit");
         boxes().clear();
         login(c.print, c.edit);
         auto& f = shown(frmitem_inventry());
@@ -598,7 +602,7 @@ TEST_F(Inventory, RightsFailClosed) {
         check(f.lvitem_i, 1);
         f.cmdsave.setValue(true);  // pressed from code
         EXPECT_EQ(value("select lock from new_item1"), c.save_on ? "1" : "0");
-        conn().exec("UPDATE new_item1 SET lock = '0'");
+        database::conn().exec("UPDATE new_item1 SET lock = '0'");
         f.Unload();
         settle();
     }
@@ -608,8 +612,8 @@ TEST_F(Inventory, PrintFillsTheTableAndEmptiesIt) {
     item("00101", "Soap's");
     item("00200", "Tea");
     purchase("00001", "00101", "6", "2024/03/05");
-    conn().execute("CREATE TABLE seen (srno, code, item, pur, lock)");
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
+    database::conn().execute("CREATE TABLE seen (srno, code, item, pur, lock)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.Code, OLD.Item, OLD.[Last Date Pur], OLD.[Avrg Qty Sold PM]); END");
     login();
     auto& f = shown(frmitem_inventry());
@@ -634,7 +638,7 @@ TEST_F(Inventory, TheMainWindowOpensItBehindThePleaseWaitBox) {
         EXPECT_EQ(frmitem_inventry().labname.Caption(), "Joe's Corner");
         click(frmitem_inventry().cmdexit);
     });
-    conn().exec("INSERT INTO pre_dis (Srno, username, ri) VALUES (1, 'Admin', '2 - Display')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, ri) VALUES (1, 'Admin', '2 - Display')");
     click(frmmen().cmdinventry_report);
     EXPECT_FALSE(frmitem_inventry_loaded());
     EXPECT_TRUE(frmpb().Timer1.Enabled());  // the box closes itself at its next tick
@@ -708,15 +712,15 @@ TEST_F(Inventory, AStoredFigureNoWindowCanUseLeavesItsCellEmptyNotTheList) {
     EXPECT_EQ(f.labreoder_iten.Caption(), "7 (incomplete)");
 
     // the printed list holds all three items
-    conn().execute("CREATE TABLE seen (code)");
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
+    database::conn().execute("CREATE TABLE seen (code)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_inventy_item BEGIN INSERT INTO seen VALUES "
                    "(OLD.Code); END");
     click(f.cmdprint);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select code from seen"), (Strings{"00101", "00102", "00103"}));
 
     // the reorder list goes on past the rice too
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('0001', 'Fresh Foods')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('0001', 'Fresh Foods')");
     write_unchecked("UPDATE new_item1 SET ROL_Qty = 1e300, Ro_Qty = 1e300 WHERE Item_code = '00102';"
                     "UPDATE stock1 SET Qty = 1 WHERE Item_code = '00102';"
                     "UPDATE new_item1 SET ROL_Qty = 10, Ro_Qty = 4 WHERE Item_code IN ('00101', '00103')");

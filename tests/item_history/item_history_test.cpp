@@ -32,9 +32,9 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
         connect();
         report::install_templates(TAVRIN_SOURCE_DIR "/report");
-        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
     }
     void TearDown() override {
         ui::reset_forms();
@@ -43,38 +43,42 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& rroi = "1 - Yes") {
-        conn().exec("INSERT INTO pre_print (srno, username, rroi, ri, rit) VALUES (1, 'Admin', ?, '1', '1')", rroi);
-        conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', '1')");
+        database::conn().exec("INSERT INTO pre_print (srno, username, rroi, ri, rit) VALUES (1, 'Admin', ?, '1', '1')",
+                              rroi);
+        database::conn().exec("INSERT INTO pre_edit (srno, username, ri) VALUES (1, 'Admin', '1')");
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
     }
     void item(const std::string& code, const std::string& name, const std::string& qty, const std::string& rol,
               const std::string& roq = "10", const std::string& cost = "4") {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
-                    "VALUES (?, ?, 10, ?, ?, ?, '0')",
-                    code, name, rol, roq, cost);
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
+            "VALUES (?, ?, 10, ?, ?, ?, '0')",
+            code, name, rol, roq, cost);
+        database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                     "VALUES (?, ?, ?, '0', 10, ?)",
                     code, name, qty, cost);
     }
     void supplier(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                     "VALUES (?, ?, '', '', '', '0')",
                     code, name);
     }
     void purchase(const std::string& no, const std::string& supp, const std::string& code, const std::string& qty,
                   const std::string& cost, const std::string& date, const std::string& time = "09:00:00",
                   const std::string& sih = "0") {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "sih, avg, [date], [time]) VALUES (?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
-                    no, supp, code, cost, qty, sih, date, time);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "sih, avg, [date], [time]) VALUES (?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
+            no, supp, code, cost, qty, sih, date, time);
     }
     void sale(const std::string& no, const std::string& code, const std::string& qty, const std::string& date,
               const std::string& time, const std::string& sih) {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
-                    "sih, avg_cost, [date], [time]) VALUES (?, '00001', ?, 1, ?, 0, ?, 0, ?, ?)",
-                    no, code, qty, sih, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
+            "sih, avg_cost, [date], [time]) VALUES (?, '00001', ?, 1, ?, 0, ?, 0, ?, ?)",
+            no, code, qty, sih, date, time);
     }
     static Strings row(ui::ListView& lv, int i, int columns) {
         Strings out{lv.Item(i).Text()};
@@ -273,8 +277,8 @@ TEST_F(StockTest, ReorderPrint) {
     item("00103", "Tea", "1", "5", "3", "2.5");
     supplier("0001", "Acme");
     purchase("00002", "0001", "00101", "8", "6.25", "2024/03/01");
-    conn().execute("CREATE TABLE seen (srno, code, item, amount)");
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_reoder_qty BEGIN INSERT INTO seen VALUES "
+    database::conn().execute("CREATE TABLE seen (srno, code, item, amount)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_reoder_qty BEGIN INSERT INTO seen VALUES "
                    "(OLD.Srno, OLD.Item_Code, OLD.Item, OLD.Amount); END");
     login();
     auto& f = frmreoder_item();
@@ -331,14 +335,14 @@ TEST_F(StockTest, ReorderPrintRight) {
         bool on, no_data;
     } cases[] = {{"1 - Yes", true, false}, {"3", true, false}, {"2 - No", false, false}};
     for (const auto& c : cases) {
-        conn().exec("DELETE FROM pre_print");
-        conn().exec("DELETE FROM pre_edit");
+        database::conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_edit");
         login(c.rroi);
         EXPECT_EQ(frmreoder_item().cmdprint.Enabled(), c.on) << c.rroi;
         frmreoder_item().Unload();
         settle();
     }
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     boxes().clear();
     EXPECT_FALSE(frmreoder_item().cmdprint.Enabled());
     EXPECT_EQ(box_texts(), Strings{"no data"});

@@ -28,11 +28,13 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
         connect();
         report::install_templates(TAVRIN_SOURCE_DIR "/report");
-        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('00101', 'Soap', '0')");
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, '0', 0, 0)");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES ('00101', 'Soap', '0')");
+        database::conn().exec(
+            "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES ('00101', 'Soap', 0, "
+            "'0', 0, 0)");
         rt::set_clock(rt::DateTime{D(2024, 3, 31), {10, 30, 0}});
     }
     void TearDown() override {
@@ -42,34 +44,39 @@ protected:
         UiTest::TearDown();
     }
     void login(const std::string& rit = "1 - Yes") {
-        if (!rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
+        if (!rit.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", rit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
     }
     void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& cost,
                   const std::string& qty, const std::string& sih, const std::string& avg, const std::string& item = "00101") {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
-                    "avg, [date], [time]) VALUES (?, '0001', ?, ?, ?, 0, ?, ?, ?, ?)",
-                    no, item, cost, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, sih, "
+            "avg, [date], [time]) VALUES (?, '0001', ?, ?, ?, 0, ?, ?, ?, ?)",
+            no, item, cost, qty, sih, avg, date, time);
     }
     void pur_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                     const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
-                    "sih, avg, [date], [time]) VALUES (?, '00101', ?, ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, Rtn_rate, rtn_qty, total_qty, net_amount, "
+            "sih, avg, [date], [time]) VALUES (?, '00101', ?, ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, qty, sih, avg, date, time);
     }
     void sale(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
               const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
-                    "avg_cost, [date], [time]) VALUES (?, '00001', '00101', ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, sih, "
+            "avg_cost, [date], [time]) VALUES (?, '00001', '00101', ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, sih, avg, date, time);
     }
     void sale_return(const std::string& no, const std::string& date, const std::string& time, const std::string& rate,
                      const std::string& qty, const std::string& sih, const std::string& avg) {
-        conn().exec("INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
-                    "[date], [time]) VALUES (?, '00101', ?, ?, 0, ?, ?, ?, ?)",
-                    no, rate, qty, sih, avg, date, time);
+        database::conn().exec(
+            "INSERT INTO seles_return (seles_return_code, item_code, ret_rate, rtn_qty, net_amount, sih, avg12, "
+            "[date], [time]) VALUES (?, '00101', ?, ?, 0, ?, ?, ?, ?)",
+            no, rate, qty, sih, avg, date, time);
     }
     // A typical month: one of each kind, out of table order in time.
     void month() {
@@ -103,7 +110,7 @@ TEST_F(ItemTrans, OpeningRange) {
 
 TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
     month();
-    const auto m = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    const auto m = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     ASSERT_EQ(m.lines.size(), 4u);
     using L = std::vector<std::string>;
     auto line = [&](int i) { return L(m.lines[i].begin(), m.lines[i].end()); };
@@ -129,7 +136,7 @@ TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
     EXPECT_EQ(m.bf_date, "");
 
     // nothing listed: money totals ".00", quantity totals empty
-    const auto none = movements::item_movements("00999", D(2024, 3, 1), D(2024, 3, 31));
+    const auto none = item_movements::item_movements("00999", D(2024, 3, 1), D(2024, 3, 31));
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(none.stock_value, ".00");
     EXPECT_EQ(none.sell_rate, ".00");
@@ -139,10 +146,10 @@ TEST_F(ItemTrans, TheFourKindsMergeInTimeOrderWithTheirOwnCells) {
 TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
     sale("00001", "2024/03/05", "10:00:00", "5", "1", "4", "3");
     purchase("00001", "2024/03/05", "10:00:00", "3", "4", "0", "3");
-    const auto m = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    const auto m = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     ASSERT_EQ(m.lines.size(), 2u);
-    EXPECT_EQ(m.lines[0][movements::PurSup], "00001");
-    EXPECT_EQ(m.lines[1][movements::SalesInv], "00001");
+    EXPECT_EQ(m.lines[0][item_movements::PurSup], "00001");
+    EXPECT_EQ(m.lines[1][item_movements::SalesInv], "00001");
 
     // before the range: each table's newest row by srno is its candidate (the
     // purchase 00004, dated before the others), and the later of those wins
@@ -150,26 +157,26 @@ TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
     purchase("00003", "2024/02/27", "08:00:00", "3", "1", "8", "2.80");
     purchase("00004", "2024/02/10", "08:00:00", "3", "1", "9", "2.90");  // newest srno, earlier date
     sale("00002", "2024/02/25", "23:00:00", "5", "1", "6", "2.5");
-    auto bf = movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
+    auto bf = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
     EXPECT_EQ(bf.bf_sih + "|" + bf.bf_date + "|" + bf.bf_avg, "6|25/02/2024|2.5");
     // a range that starts after its end lists nothing, the brought-forward stays
-    bf = movements::item_movements("00101", D(2024, 3, 6), D(2024, 3, 1));
+    bf = item_movements::item_movements("00101", D(2024, 3, 6), D(2024, 3, 1));
     EXPECT_TRUE(bf.lines.empty());
     EXPECT_EQ(bf.bf_date, "25/02/2024");
 }
 
 TEST(ItemTotals, HeaderClickTotals) {
-    EXPECT_EQ(movements::money_total({"1,250.50", "99.99"}), "1,350.49");
+    EXPECT_EQ(item_movements::money_total({"1,250.50", "99.99"}), "1,350.49");
     // a cell that is no figure counts nothing and marks the total
-    EXPECT_EQ(movements::money_total({"", ".50", "12abc"}), ".50 (incomplete)");
-    EXPECT_EQ(movements::quantity_total({"2", "12,50"}), "2 (incomplete)");
+    EXPECT_EQ(item_movements::money_total({"", ".50", "12abc"}), ".50 (incomplete)");
+    EXPECT_EQ(item_movements::quantity_total({"2", "12,50"}), "2 (incomplete)");
     // as does a column that showed a stored figure it could not read empty
-    EXPECT_EQ(movements::money_total({"1.00", ""}, true), "1.00 (incomplete)");
-    EXPECT_EQ(movements::money_total({"-1,234.00"}), "-1,234.00");
-    EXPECT_EQ(movements::money_total({}), ".00");
-    EXPECT_EQ(movements::quantity_total({"1.50", "1.50"}), "3");
-    EXPECT_EQ(movements::quantity_total({"2.5", "", "-1"}), "1.5");
-    EXPECT_EQ(movements::quantity_total({}), "0");
+    EXPECT_EQ(item_movements::money_total({"1.00", ""}, true), "1.00 (incomplete)");
+    EXPECT_EQ(item_movements::money_total({"-1,234.00"}), "-1,234.00");
+    EXPECT_EQ(item_movements::money_total({}), ".00");
+    EXPECT_EQ(item_movements::quantity_total({"1.50", "1.50"}), "3");
+    EXPECT_EQ(item_movements::quantity_total({"2.5", "", "-1"}), "1.5");
+    EXPECT_EQ(item_movements::quantity_total({}), "0");
 }
 
 TEST_F(ItemTrans, WindowListsTotalsAndHeaderClicks) {
@@ -245,8 +252,9 @@ TEST_F(ItemTrans, PrintRightAndTheStaleList) {
     for (const auto& c : refused) {
         frmitem_trance_report().Unload();  // f the first time round, then g of the last round
         settle();
-        conn().exec("DELETE FROM pre_print");
-        if (!c.rit.empty()) conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
+        database::conn().exec("DELETE FROM pre_print");
+        if (!c.rit.empty())
+            database::conn().exec("INSERT INTO pre_print (srno, username, rit) VALUES (1, 'Admin', ?)", c.rit);
         boxes().clear();
         auto& g = frmitem_trance_report();
         g.Show();
@@ -300,9 +308,9 @@ TEST_F(ItemTrans, ItemSearchDimsAndTheRestoreUndims) {
 TEST_F(ItemTrans, PrintFillsTheTableAndEmptiesItAfterwards) {
     month();
     sale("00043", "2024/03/11", "14:05:09", "10", "1", "8", "6.5");
-    conn().exec("UPDATE sale_invoice SET sales_invoice = 'O''Brien' WHERE sales_invoice = '00043'");
-    conn().execute("CREATE TABLE seen (srno, d, t, inv, rate, sih)");
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_item_trn BEGIN INSERT INTO seen VALUES "
+    database::conn().exec("UPDATE sale_invoice SET sales_invoice = 'O''Brien' WHERE sales_invoice = '00043'");
+    database::conn().execute("CREATE TABLE seen (srno, d, t, inv, rate, sih)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_item_trn BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.[Date], OLD.[time], OLD.Sales_Inv, OLD.Sell_Rate, OLD.Bal_SIH_Qty); END");
     login();
     auto& f = frmitem_trance_report();
@@ -346,7 +354,7 @@ TEST_F(ItemTrans, TheMainWindowOpensIt) {
         EXPECT_EQ(frmitem_trance_report().labname.Caption(), "Joe's Corner");
         click(frmitem_trance_report().cmdexit);
     });
-    conn().exec("INSERT INTO pre_dis (Srno, username, rit) VALUES (1, 'Admin', '2 - Display')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, rit) VALUES (1, 'Admin', '2 - Display')");
     click(frmmen().cmditem_transactions);
     EXPECT_FALSE(frmitem_trance_report_loaded());
 }

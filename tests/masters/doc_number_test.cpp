@@ -6,7 +6,7 @@
 #include "support/fixture.h"
 
 using namespace testing_support;
-using docno::Kind;
+using doc_number::Kind;
 
 namespace {
 
@@ -28,12 +28,12 @@ struct Case {
 
 std::string run(const Case& c) {
     const std::string f = c.form;
-    if (f == "propose") return docno::propose(c.start, c.newest);
-    if (f == "code") return docno::propose_code(c.start, c.newest);
-    if (f == "successor") return docno::successor(*c.newest);
-    if (f == "advance") return docno::advance(*c.newest);
-    if (f == "document") return docno::propose_document(c.start, c.newest);
-    if (f == "document_successor") return docno::document_successor(*c.newest);
+    if (f == "propose") return doc_number::propose(c.start, c.newest);
+    if (f == "code") return doc_number::propose_code(c.start, c.newest);
+    if (f == "successor") return doc_number::successor(*c.newest);
+    if (f == "advance") return doc_number::advance(*c.newest);
+    if (f == "document") return doc_number::propose_document(c.start, c.newest);
+    if (f == "document_successor") return doc_number::document_successor(*c.newest);
     return "?";
 }
 
@@ -94,24 +94,24 @@ TEST(DocNumber, FormsTable) {
 }
 
 TEST(DocNumber, LeadingZeroRule) {
-    EXPECT_EQ(docno::zeros(0), "");
-    EXPECT_EQ(docno::zeros(-2), "");
-    EXPECT_EQ(docno::zeros(1), "0");
-    EXPECT_EQ(docno::zeros(9), "000000000");
-    EXPECT_EQ(docno::zeros(10), "");
+    EXPECT_EQ(doc_number::zeros(0), "");
+    EXPECT_EQ(doc_number::zeros(-2), "");
+    EXPECT_EQ(doc_number::zeros(1), "0");
+    EXPECT_EQ(doc_number::zeros(9), "000000000");
+    EXPECT_EQ(doc_number::zeros(10), "");
 }
 
 TEST(DocNumber, FailuresRaiseTheirNumbers) {
     // A stored code that is no number.
-    EXPECT_EQ(error_of([] { docno::propose("1", std::string("12A")); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(error_of([] { docno::propose_document("1", std::string("x")); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(error_of([] { doc_number::propose("1", std::string("12A")); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(error_of([] { doc_number::propose_document("1", std::string("x")); }), rt::ErrTypeMismatch);
     // The end of the 64-bit range.
-    EXPECT_EQ(error_of([] { docno::propose("1", std::string("9223372036854775807")); }), rt::ErrOverflow);
-    EXPECT_EQ(error_of([] { docno::advance("9223372036854775807"); }), rt::ErrOverflow);
-    EXPECT_EQ(error_of([] { docno::document_successor("99999999999999999999"); }), rt::ErrOverflow);
+    EXPECT_EQ(error_of([] { doc_number::propose("1", std::string("9223372036854775807")); }), rt::ErrOverflow);
+    EXPECT_EQ(error_of([] { doc_number::advance("9223372036854775807"); }), rt::ErrOverflow);
+    EXPECT_EQ(error_of([] { doc_number::document_successor("99999999999999999999"); }), rt::ErrOverflow);
     // Nothing stored and a start that is not above 0: no code to count from.
-    EXPECT_EQ(error_of([] { docno::propose("0", std::nullopt); }), rt::ErrNoCurrentRecord);
-    EXPECT_EQ(error_of([] { docno::propose_document("", std::nullopt); }), rt::ErrNoCurrentRecord);
+    EXPECT_EQ(error_of([] { doc_number::propose("0", std::nullopt); }), rt::ErrNoCurrentRecord);
+    EXPECT_EQ(error_of([] { doc_number::propose_document("", std::nullopt); }), rt::ErrNoCurrentRecord);
 }
 
 class DocNumberDb : public DbTest {
@@ -121,33 +121,33 @@ protected:
         connect();
     }
     void starts(const std::string& invoice, const std::string& item, const std::string& party) {
-        conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+        database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                     "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
                     invoice, invoice, invoice, invoice, item, party, party);
     }
     void item(const std::string& code) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, 'x')", code);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, 'x')", code);
     }
 };
 
 TEST_F(DocNumberDb, DefaultsWithoutSettingsRow) {
-    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "00001");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00001");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::StockItem), "00101");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Customer), "00001");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Supplier), "00001");
     for (Kind k : {Kind::SalesInvoice, Kind::SalesReturn, Kind::Purchase, Kind::PurchaseReturn})
-        EXPECT_EQ(error_of([&] { docno::next_number(conn(), k); }), rt::ErrNoCurrentRecord);
+        EXPECT_EQ(error_of([&] { doc_number::next_number(database::conn(), k); }), rt::ErrNoCurrentRecord);
 }
 
 // A shop that never saved its numbers still counts on from what it stored:
 // a second item, customer or supplier never gets the first one's code.
 TEST_F(DocNumberDb, DefaultsCountOnFromStoredCodesWithoutSettingsRow) {
     item("00101");
-    conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('00001')");
-    conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00007')");
-    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00102");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "00002");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00008");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('00001')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00007')");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::StockItem), "00102");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Customer), "00002");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Supplier), "00008");
 }
 
 // A settings row that leaves the starts empty (NULL, as another tool may
@@ -176,43 +176,45 @@ TEST_F(DocNumberDb, AnEmptyStartGivesTheKindsDefault) {
         SCOPED_TRACE(row);
         for (const char* t : {"setting_numer", "sale_invoice", "seles_return", "purchase", "puchase_return",
                               "new_item1", "new_custem1", "supplier1"})
-            conn().execute(std::string("DELETE FROM ") + t);
-        conn().execute(row);
-        for (const Case& c : cases) EXPECT_EQ(docno::next_number(conn(), c.kind), c.first) << docno::kind_name(c.kind);
+            database::conn().execute(std::string("DELETE FROM ") + t);
+        database::conn().execute(row);
+        for (const Case& c : cases)
+            EXPECT_EQ(doc_number::next_number(database::conn(), c.kind), c.first) << doc_number::kind_name(c.kind);
         for (const Case& c : cases) {
-            conn().execute(c.stored);
-            EXPECT_EQ(docno::next_number(conn(), c.kind), c.next) << docno::kind_name(c.kind);
+            database::conn().execute(c.stored);
+            EXPECT_EQ(doc_number::next_number(database::conn(), c.kind), c.next) << doc_number::kind_name(c.kind);
         }
     }
 }
 
 TEST_F(DocNumberDb, StockItemsCountOnlyAbove100AndFollowTheNewestRow) {
     starts("00001", "00101", "00001");
-    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00101");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::StockItem), "00101");
     item("00150");
     item("00120");  // written last: the newest, not the greatest
     item("5");      // a non-inventory item written after both
     item("00050");
-    EXPECT_EQ(docno::newest_code(conn(), Kind::StockItem), "00120");
-    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00121");
+    EXPECT_EQ(doc_number::newest_code(database::conn(), Kind::StockItem), "00120");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::StockItem), "00121");
     starts("00001", "00200", "00001");  // a newer settings row wins
-    EXPECT_EQ(docno::next_number(conn(), Kind::StockItem), "00200");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::StockItem), "00200");
 }
 
 TEST_F(DocNumberDb, EachKindReadsItsOwnTableAndForm) {
     starts("1", "00101", "1");
-    conn().exec("INSERT INTO sale_invoice (sales_invoice) VALUES ('9')");
-    conn().exec("INSERT INTO purchase (purchse_code) VALUES ('00099')");
-    conn().exec("INSERT INTO puchase_return (puchase_return_code) VALUES ('99')");
-    conn().exec("INSERT INTO seles_return (seles_return_code) VALUES ('99')");
-    conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('999')");
-    conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00041')");
-    EXPECT_EQ(docno::next_number(conn(), Kind::SalesInvoice), "10");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Purchase), "00100");
-    EXPECT_EQ(docno::next_number(conn(), Kind::PurchaseReturn), "100");
-    EXPECT_EQ(docno::next_number(conn(), Kind::SalesReturn), "0100");
-    EXPECT_EQ(docno::next_number(conn(), Kind::Customer), "1000");  // a master code outgrows its width bare
-    EXPECT_EQ(docno::next_number(conn(), Kind::Supplier), "00042");
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice) VALUES ('9')");
+    database::conn().exec("INSERT INTO purchase (purchse_code) VALUES ('00099')");
+    database::conn().exec("INSERT INTO puchase_return (puchase_return_code) VALUES ('99')");
+    database::conn().exec("INSERT INTO seles_return (seles_return_code) VALUES ('99')");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code) VALUES ('999')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code) VALUES ('00041')");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::SalesInvoice), "10");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Purchase), "00100");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::PurchaseReturn), "100");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::SalesReturn), "0100");
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Customer),
+              "1000");  // a master code outgrows its width bare
+    EXPECT_EQ(doc_number::next_number(database::conn(), Kind::Supplier), "00042");
 }
 
 }  // namespace

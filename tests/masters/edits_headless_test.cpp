@@ -17,7 +17,7 @@
 
 using namespace testing_support;
 using Strings = std::vector<std::string>;
-using masters::Lock;
+using master_edit::Lock;
 
 namespace {
 
@@ -36,14 +36,15 @@ protected:
     // An item master row; a stock item (code above 100) with its stock row,
     // a non-inventory code with its non_item row.
     void item(const std::string& code, const std::string& name, const std::string& sell, bool stock_row = true) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
-                    "VALUES (?, ?, ?, 5, 10, 4, '0')",
-                    code, name, sell);
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, Sell_rate, ROL_Qty, Ro_Qty, Cost_rate, lock) "
+            "VALUES (?, ?, ?, 5, 10, 4, '0')",
+            code, name, sell);
         if (std::stoi(code) <= 100)
-            conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)", code,
-                        name, sell);
+            database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 4, ?)",
+                                  code, name, sell);
         else if (stock_row)
-            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, ?, 3, '0', ?, 4)",
                         code, name, sell);
     }
@@ -62,7 +63,7 @@ protected:
 // Another program on the same shop: its own connection.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
 };
 
 TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
@@ -81,17 +82,18 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
         // a non-inventory code: the row the counter sells it from follows
         {"5", "Paper Bag", "2.25", "0", "Paper Bag/2.25/0/0 | - | Paper Bag/2.25"},
     };
-    const std::map<std::string, masters::ItemShown> listed{{"00102", {"Rice", "80", "5"}}, {"5", {"Bag", "2", "5"}}};
+    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", "80", "5"}},
+                                                               {"5", {"Bag", "2", "5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        masters::save_item_changes(conn(), {},
-                                   masters::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
+        master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{c.code, listed.at(c.code), c.name, cur(c.sell), cur(c.rol)});
         EXPECT_EQ(item_rows(c.code), c.after);
     }
     EXPECT_EQ(item_rows("00101"), "Soap/12.5/5/0 | Soap/12.5/0 | -");  // no other item changed
 
     // the stock value sums the sell rates the stock rows hold: the edited one
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     EXPECT_EQ(value("select total_sel_cost from total_cost"), "1263");
 }
 
@@ -99,13 +101,13 @@ TEST_F(Edits, LocksAreWrittenForTheListedItemsInBothTables) {
     item("00101", "Soap", "12.5");
     item("00102", "Rice", "80", false);  // its stock row is lost: the item master is flagged alone
     item("00103", "Tea", "9");
-    conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
-    conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
-    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
+    database::conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
+    database::conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
+    master_edit::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
     EXPECT_EQ(column("select Item_code || ':' || lock from new_item1 order by srno"),
               (Strings{"00101:1", "00102:1", "00103:1"}));  // 00103 not listed: kept
     EXPECT_EQ(column("select Item_code || ':' || lochs from stock1 order by srno"), (Strings{"00101:1", "00103:1"}));
-    masters::save_item_changes(conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
+    master_edit::save_item_changes(database::conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "1", "0"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"0", "0"}));
 }
@@ -120,48 +122,55 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
     struct Case {
         const char* what;
         std::vector<Lock> locks;
-        std::optional<masters::ItemEdit> edit;
-        RefusalKind kind;
+        std::optional<master_edit::ItemEdit> edit;
+        refusal::RefusalKind kind;
         const char* words;
     } cases[] = {
-        {"a listed item", {{"00101", "0", true}, {"00103", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")}, RefusalKind::Missing,
+        {"a listed item",
+         {{"00101", "0", true}, {"00103", "0", true}},
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")},
+         refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
-        {"the edited item", {{"00101", "0", true}}, masters::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
-         RefusalKind::Missing, "Item 00103 is not in the item list"},
-        {"an edit without a name", {{"00101", "0", true}},
-         masters::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")}, RefusalKind::Invalid,
+        {"the edited item",
+         {{"00101", "0", true}},
+         master_edit::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
+         refusal::RefusalKind::Missing,
+         "Item 00103 is not in the item list"},
+        {"an edit without a name",
+         {{"00101", "0", true}},
+         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")},
+         refusal::RefusalKind::Invalid,
          "Item 00102 needs a name: nothing was saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            masters::save_item_changes(conn(), c.locks, c.edit);
+            master_edit::save_item_changes(database::conn(), c.locks, c.edit);
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             EXPECT_EQ(r.kind, c.kind);
             EXPECT_EQ(r.description, c.words);
         }
         EXPECT_EQ(item_rows("00101") + " " + item_rows("00102"), before);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
 }
 
 // The customers' and suppliers' tables, as the twin report windows save them.
 struct PartyTable {
-    Party party;
+    named_rows::Party party;
     const char* insert;  // code, name
     const char* rows;    // every row, oldest first
     const char* gone;    // the refusal for code 00003
 };
 const PartyTable party_tables[] = {
-    {Party::Customer,
+    {named_rows::Party::Customer,
      "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack, useaname) "
      "VALUES (1, ?, ?, 'Main St', 'Town', '0771', '0', 'Admin')",
      "select custem_code || ':' || chack || ':' || newcustem || '/' || address || '/' || cite || '/' || telephone "
      "|| '/' || useaname from new_custem1 order by srno",
      "Customer 00003 is not in the customer list"},
-    {Party::Supplier,
+    {named_rows::Party::Supplier,
      "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack, username) "
      "VALUES (?, ?, 'Main St', 'Town', '0771', '0', 'Admin')",
      "select supplier_code || ':' || chack || ':' || supplier_name || '/' || address || '/' || cite || '/' || "
@@ -172,16 +181,18 @@ const PartyTable party_tables[] = {
 TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
+        for (const char* code : {"00001", "00002", "00003"})
+            database::conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
-        masters::save_party_changes(
-            conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
-            masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
+        master_edit::save_party_changes(
+            database::conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
+            master_edit::PartyEdit{
+                "00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
         // a party not listed keeps its flag
-        masters::save_party_changes(conn(), t.party, {{"00003", "0", true}}, std::nullopt);
+        master_edit::save_party_changes(database::conn(), t.party, {{"00003", "0", true}}, std::nullopt);
         EXPECT_EQ(column(t.rows)[1].substr(0, 8), "00002:1:");
         EXPECT_EQ(column(t.rows)[2].substr(0, 8), "00003:1:");
     }
@@ -191,29 +202,33 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
     Till other;
     for (const PartyTable& t : party_tables) {
         SCOPED_TRACE(t.gone);
-        for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
-        conn().exec(std::string(t.party == Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
-                    " SET chack = '1'");
-        other.c.exec(t.party == Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
-                                                : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
+        for (const char* code : {"00001", "00002", "00003"})
+            database::conn().exec(t.insert, code, std::string("P") + code);
+        database::conn().exec(
+            std::string(t.party == named_rows::Party::Customer ? "UPDATE new_custem1" : "UPDATE supplier1") +
+            " SET chack = '1'");
+        other.c.exec(t.party == named_rows::Party::Customer ? "DELETE FROM new_custem1 WHERE custem_code = '00003'"
+                                                            : "DELETE FROM supplier1 WHERE supplier_code = '00003'");
         const Strings before = column(t.rows);
         struct Case {
             std::vector<Lock> locks;
-            std::optional<masters::PartyEdit> edit;
+            std::optional<master_edit::PartyEdit> edit;
             std::string words;
         } cases[] = {
             {{{"00002", "1", false}, {"00003", "1", false}}, std::nullopt, t.gone},
-            {{{"00002", "1", false}}, masters::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
+            {{{"00002", "1", false}},
+             master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
              t.gone},
             {{{"00002", "1", false}},
-             masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
-             std::string(t.party == Party::Customer ? "Customer" : "Supplier") + " 00002 needs a name: nothing was saved"},
+             master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
+             std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") +
+                 " 00002 needs a name: nothing was saved"},
         };
         for (const Case& c : cases) {
             try {
-                masters::save_party_changes(conn(), t.party, c.locks, c.edit);
+                master_edit::save_party_changes(database::conn(), t.party, c.locks, c.edit);
                 ADD_FAILURE() << "saved";
-            } catch (const SaveRefused& r) {
+            } catch (const refusal::SaveRefused& r) {
                 EXPECT_EQ(r.description, c.words);
             }
             EXPECT_EQ(column(t.rows), before);  // the first party's unlock not written either
@@ -229,12 +244,12 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
 // that change; a field both changed refuses this till's whole save, naming
 // the row, and leaves the other till's value.
 TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
-    const masters::ItemShown rice{"Rice", "120", "5"};
+    const master_edit::ItemShown rice{"Rice", "120", "5"};
     const std::string changed_words =
         "Item 00102 was changed at another till: it is shown as it is now; make your change again";
     struct Save {
         std::vector<Lock> locks;
-        std::optional<masters::ItemEdit> edit;
+        std::optional<master_edit::ItemEdit> edit;
     };
     struct Case {
         const char* what;
@@ -243,28 +258,28 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
         const char* after;    // 00101 | 00102 in the item master and the stock row
     } cases[] = {
         {"a price there, a name here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          "",
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 2kg/130/5/0 | Rice 2kg/130/0"},
         {"a name there, a price and reorder level here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("125"), cur("8")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("125"), cur("8")}},
          "",
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/125/8/0 | Rice 5kg/125/0"},
         {"a lock there, an edit of another item here",
          {{{"00101", "0", true}}, std::nullopt},
-         {{{"00102", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{{"00102", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          "",
          "Soap/12.5/5/1 | Soap/12.5/1 || Rice 2kg/120/5/1 | Rice 2kg/120/1"},
         {"a price both there and here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
-         {{{"00101", "0", true}}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
+         {{{"00101", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice/130/5/0 | Rice/130/0"},
         {"a name both there and here",
-         {{}, masters::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
-         {{}, masters::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 5kg", cur("120"), cur("5")}},
+         {{}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/120/5/0 | Rice 5kg/120/0"},
         {"a lock both there and here",
@@ -276,16 +291,16 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
     Till other;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("DELETE FROM new_item1");
-        conn().exec("DELETE FROM stock1");
+        database::conn().exec("DELETE FROM new_item1");
+        database::conn().exec("DELETE FROM stock1");
         item("00101", "Soap", "12.5");
         item("00102", "Rice", "120");
-        masters::save_item_changes(other.c, c.other.locks, c.other.edit);
+        master_edit::save_item_changes(other.c, c.other.locks, c.other.edit);
         try {
-            masters::save_item_changes(conn(), c.mine.locks, c.mine.edit);
+            master_edit::save_item_changes(database::conn(), c.mine.locks, c.mine.edit);
             EXPECT_STREQ(c.refused, "");
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Changed);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
             EXPECT_EQ(r.description, c.refused);
         }
         auto stock_item = [&](const std::string& code) {
@@ -293,7 +308,7 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
             return rows.substr(0, rows.size() - std::string(" | -").size());
         };
         EXPECT_EQ(stock_item("00101") + " || " + stock_item("00102"), c.after);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
 }
 
@@ -302,15 +317,15 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
 TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
     Till other;
     for (const PartyTable& t : party_tables) {
-        const std::string who = t.party == Party::Customer ? "Customer" : "Supplier";
+        const std::string who = t.party == named_rows::Party::Customer ? "Customer" : "Supplier";
         SCOPED_TRACE(who);
-        const masters::PartyFields listed{"P00003", "Main St", "Town", "0771"};
+        const master_edit::PartyFields listed{"P00003", "Main St", "Town", "0771"};
         auto edit = [&](const char* name, const char* address, const char* telephone) {
-            return masters::PartyEdit{"00003", listed, {name, address, "Town", telephone}};
+            return master_edit::PartyEdit{"00003", listed, {name, address, "Town", telephone}};
         };
         struct Save {
             std::vector<Lock> locks;
-            std::optional<masters::PartyEdit> edit;
+            std::optional<master_edit::PartyEdit> edit;
         };
         struct Case {
             const char* what;
@@ -325,7 +340,7 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
              {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:P00003/Quay 1/Town/0999/Admin"}},
             {"a lock there, another party's lock and edit here",
              {{{"00003", "0", true}}, std::nullopt},
-             {{{"00002", "0", true}}, masters::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
+             {{{"00002", "0", true}}, master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
                                                          {"Bob", "Main St", "Town", "0771"}}},
              "",
              {"00002:1:Bob/Main St/Town/0771/Admin", "00003:1:P00003/Main St/Town/0771/Admin"}},
@@ -337,14 +352,16 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            conn().exec(std::string("DELETE FROM ") + (t.party == Party::Customer ? "new_custem1" : "supplier1"));
-            for (const char* code : {"00001", "00002", "00003"}) conn().exec(t.insert, code, std::string("P") + code);
-            masters::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
+            database::conn().exec(std::string("DELETE FROM ") +
+                                  (t.party == named_rows::Party::Customer ? "new_custem1" : "supplier1"));
+            for (const char* code : {"00001", "00002", "00003"})
+                database::conn().exec(t.insert, code, std::string("P") + code);
+            master_edit::save_party_changes(other.c, t.party, c.other.locks, c.other.edit);
             try {
-                masters::save_party_changes(conn(), t.party, c.mine.locks, c.mine.edit);
+                master_edit::save_party_changes(database::conn(), t.party, c.mine.locks, c.mine.edit);
                 EXPECT_EQ(c.refused, "");
-            } catch (const SaveRefused& r) {
-                EXPECT_EQ(r.kind, RefusalKind::Changed);
+            } catch (const refusal::SaveRefused& r) {
+                EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
                 EXPECT_EQ(r.description, c.refused);
             }
             const Strings rows = column(t.rows);
@@ -360,9 +377,10 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
     item("00101", "Soap", "12.5");
     item("00102", "Rice", "120");
     item("00103", "Tea", "9");
-    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
-                "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
-    conn().exec("CREATE TABLE written (what TEXT)");
+    database::conn().exec(
+        "INSERT INTO new_custem1 (srno1, custem_code, newcustem, chack) VALUES (1, '00001', 'Walk-in', '0'), "
+        "(2, '00002', 'Bob', '0'), (3, '00003', 'Cleo', '1')");
+    database::conn().exec("CREATE TABLE written (what TEXT)");
     const struct {
         const char* table;
         const char* says;
@@ -373,16 +391,18 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
         {"new_custem1", "'customer ' || NEW.custem_code"},
     };
     for (const auto& w : watched)
-        conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
-                    " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
+        database::conn().exec(std::string("CREATE TRIGGER seen_") + w.table + " AFTER UPDATE ON " + w.table +
+                              " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
     // the list as read: every box as it was but Soap's, ticked; Rice's name changed
-    masters::save_item_changes(conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
-                               masters::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
+    master_edit::save_item_changes(
+        database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
+        master_edit::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
     EXPECT_EQ(column("select what from written order by rowid"),
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
-    conn().exec("DELETE FROM written");
+    database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
-    masters::save_party_changes(conn(), Party::Customer, {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+    master_edit::save_party_changes(database::conn(), named_rows::Party::Customer,
+                                    {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 
@@ -390,20 +410,20 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
 // waits for that write, as a document save does, and its own is stored.
 TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
     db::Connection till;
-    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    watch_waits([&] { till.open("DSN=" + database::dsn_name); });
     item("00101", "Soap", "12.5");
-    conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
+    database::conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        masters::save_item_changes(till, {{"00101", "0", true}},
-                                   masters::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
+        master_edit::save_item_changes(till, {{"00101", "0", true}},
+                                   master_edit::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
         EXPECT_TRUE(other.met());
     }
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        masters::save_party_changes(
-            till, Party::Customer, {},
-            masters::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
+        master_edit::save_party_changes(
+            till, named_rows::Party::Customer, {},
+            master_edit::PartyEdit{"00001", {"Anne", "Main St", "Town", "0771"}, {"Anne", "Main St", "Town", "0772"}});
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(item_rows("00101"), "Soap/13/5/1 | Soap/13/1 | -");

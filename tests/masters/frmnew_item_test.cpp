@@ -50,7 +50,7 @@ TEST_F(NewItemTest, SaveRightFollowsTheNewestRightsRow) {
         bool enabled;
     };
     for (const Case& c : {Case{"2 - Display", false}, Case{nullptr, false}, Case{"3 - Save", true}}) {
-        conn().exec("DELETE FROM pre_dis");
+        database::conn().exec("DELETE FROM pre_dis");
         if (c.level) rights("Admin", c.level, 7);
         auto& f = open();
         EXPECT_EQ(f.cmdsave.Enabled(), c.enabled) << (c.level ? c.level : "no row");
@@ -252,7 +252,7 @@ TEST_F(NewItemTest, SaveWritesEveryRowTopToBottom) {
 }
 
 TEST_F(NewItemTest, AFailedRowLeavesNoRowOfTheBatch) {
-    conn().exec("CREATE TRIGGER fail_second BEFORE INSERT ON stock1 WHEN NEW.Item_code = '00102' "
+    database::conn().exec("CREATE TRIGGER fail_second BEFORE INSERT ON stock1 WHEN NEW.Item_code = '00102' "
                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto& f = open();
     enter_item(f, "Soap");

@@ -21,16 +21,17 @@ protected:
         rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 30, 0}});
         rights("Admin", "3 - Save");
         print_right("1 - Yes");
-        conn().exec("INSERT INTO setting_genaral (line1, line2) VALUES ('Thanks', '')");
+        database::conn().exec("INSERT INTO setting_genaral (line1, line2) VALUES ('Thanks', '')");
         for (auto [code, name] : {std::pair{"00001", "Cash"}, {"00042", "Ann"}})
-            conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                        "VALUES ('1', ?, ?, '', '', '', 0)",
-                        code, name);
+            database::conn().exec(
+                "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                "VALUES ('1', ?, ?, '', '', '', 0)",
+                code, name);
         login();
     }
     void print_right(const std::string& se) {
-        conn().exec("DELETE FROM pre_print");
-        conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, ?, 'Admin')", se);
+        database::conn().exec("DELETE FROM pre_print");
+        database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, ?, 'Admin')", se);
     }
     // One invoice line.
     // A row as a sale posts it: a layout with a tax part stores a tax (10 on
@@ -41,13 +42,14 @@ protected:
         const int n = std::atoi(report.c_str());
         const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
         const int gross = tax ? 110 : 100, less = discount ? 5 : 0;
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, amount, gross_sell, tex_amount, "
-                    "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
-                    "VALUES (?, ?, '00101', 1, 100, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    number, customer, gross, tax ? 10 : 0, less, gross - less, report, wfrom, date, time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, amount, gross_sell, tex_amount, "
+            "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
+            "VALUES (?, ?, '00101', 1, 100, ?, ?, ?, ?, ?, ?, ?, ?)",
+            number, customer, gross, tax ? 10 : 0, less, gross - less, report, wfrom, date, time);
     }
     void return_line(const std::string& number, const std::string& invoice, const std::string& net) {
-        conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "
+        database::conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "
                     "VALUES (?, ?, '00101', ?, '2026/12/12')",
                     number, invoice, net);
     }
@@ -96,7 +98,7 @@ TEST_F(HistoryTest, DateRangeListingOneRowPerInvoiceWithItsReturns) {
 // Every money column shows two decimals, whatever the stored figure looks
 // like; a figure that is no number leaves its cell empty.
 TEST_F(HistoryTest, MoneyColumnsShowTwoDecimals) {
-    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
                 "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
                 "VALUES ('00050', '00042', '00101', 1, 127.2, 10.5, 0, 1382, '1', 'sales1_print', '2026/12/05', "
                 "'09:00:00')");
@@ -179,7 +181,7 @@ TEST_F(HistoryTest, ReprintChoosesTheTemplateByLayoutAndWhereItWasPaid) {
                           Case{"32", "sales2_save", "D:\\tavrin\\Report\\selesa16.rpt"},
                           Case{"17", "sales1_money_print", "D:\\tavrin\\Report\\selesma1.rpt"},
                           Case{"5", "sales2_money_save", "D:\\tavrin\\Report\\selesm5.rpt"}}) {
-        conn().exec("DELETE FROM sale_invoice");
+        database::conn().exec("DELETE FROM sale_invoice");
         line("00042", "00042", "2026/12/12", "09:00:00", c.layout, c.wfrom);
         auto& h = open("00042");
         click_item(h.lvcustmer, 1);
@@ -196,13 +198,13 @@ TEST_F(HistoryTest, ReprintChoosesTheTemplateByLayoutAndWhereItWasPaid) {
 }
 
 TEST_F(HistoryTest, ReprintFormulasCarryTheShopAndFooter) {
-    conn().exec("DELETE FROM Setting_detals");
-    conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+    database::conn().exec("DELETE FROM Setting_detals");
+    database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                 "VALUES ('2', 'Ann''s Store', 'Road 1', 'Kandy', '081 1', '', '', '')");
-    reread_shop();  // as the settings' save does
+    shop::reread_shop();  // as the settings' save does
     report::ReportEngine engine;
     line("00042", "00042", "2026/12/12");
-    masters::sel_prport(engine, *current_shop(), "1", "00042");
+    masters::sel_prport(engine, *shop::current_shop(), "1", "00042");
     EXPECT_EQ(engine.formulas.items(),
               (std::vector<std::string>{"com_name='Ann''s Store'", "com_add='Road 1'", "con_cite='Kandy'",
                                         "com_tel='081 1'", "fgr1='Thanks'", "fgr2=''"}));
@@ -219,7 +221,7 @@ TEST_F(HistoryTest, NoPrintRightOrNoLayoutPreviewsNothing) {
     EXPECT_EQ(h.crsele.preview_window(), nullptr);
     EXPECT_EQ(h.crsele.report_file, "");  // the previous run's template is gone
     print_right("2 - No");
-    conn().exec("UPDATE sale_invoice SET report = '1'");
+    database::conn().exec("UPDATE sale_invoice SET report = '1'");
     click_item(h.lvcustmer, 1);
     EXPECT_EQ(h.crsele.preview_window(), nullptr);
     EXPECT_EQ(boxes().size(), 1u);

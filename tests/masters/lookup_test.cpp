@@ -203,13 +203,15 @@ protected:
         LookupTest::SetUp();
         starts("00101", "00001");
         for (auto [code, name] : {std::pair{"00001", "Cash"}, {"00012", "Ann's 100% Shop"}, {"00020", "Bob"}})
-            conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                        "VALUES ('1', ?, ?, 'Main St', 'Town', '1', 0)",
-                        code, name);
+            database::conn().exec(
+                "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+                "VALUES ('1', ?, ?, 'Main St', 'Town', '1', 0)",
+                code, name);
         for (auto [code, name] : {std::pair{"00001", "Lanka Foods"}, {"00007", "Hill Tea"}})
-            conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
-                        "VALUES (?, ?, 'Dock', 'Port', '2', '0')",
-                        code, name);
+            database::conn().exec(
+                "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+                "VALUES (?, ?, 'Dock', 'Port', '2', '0')",
+                code, name);
     }
 };
 

@@ -12,8 +12,8 @@ void MastersTest::SetUp() {
     report::install_templates(TAVRIN_SOURCE_DIR "/report");
     connect();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS", "driver", "file:/dev/null"}});
-    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS', 'POS', 'POS')");
-    conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+    database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS', 'POS', 'POS')");
+    database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                 "VALUES ('1', 'Corner Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");
 }
 
@@ -32,11 +32,11 @@ void MastersTest::rights(const std::string& user, const std::string& level, int 
         marks += ", ?";
         p.push_back(db::param(level));
     }
-    conn().execute("INSERT INTO pre_dis (" + cols + ") VALUES (" + marks + ")", p);
+    database::conn().execute("INSERT INTO pre_dis (" + cols + ") VALUES (" + marks + ")", p);
 }
 
 void MastersTest::starts(const std::string& item, const std::string& party, const std::string& doc) {
-    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+    database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) VALUES (?, ?, ?, ?, ?, ?, ?)",
                 doc, doc, doc, doc, item, party, party);
 }
@@ -48,11 +48,12 @@ void MastersTest::login(const std::string& user) {
 }
 
 void MastersTest::add_item(const std::string& code, const std::string& name) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES (?, ?, 1, 2, 3, '0', 4)",
                 code, name);
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, 0, '0', 4, 3)",
-                code, name);
+    database::conn().exec(
+        "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) VALUES (?, ?, 0, '0', 4, 3)",
+        code, name);
 }
 
 std::vector<std::string> MastersTest::box_list() {

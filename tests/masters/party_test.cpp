@@ -33,12 +33,13 @@ protected:
         return f;
     }
     void add_customer(const std::string& code, const std::string& name, const std::string& address = "") {
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES ('1', ?, ?, ?, '', '', 0)",
-                    code, name, address);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES ('1', ?, ?, ?, '', '', 0)",
+            code, name, address);
     }
     void add_supplier(const std::string& code, const std::string& name, const std::string& address = "") {
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                     "VALUES (?, ?, ?, '', '', '0')",
                     code, name, address);
     }
@@ -81,9 +82,9 @@ TEST_F(PartyEntryTest, Proposals) {
                           Case{false, "1", "9", "10"}, Case{false, "1", "99999", "100000"},
                           Case{false, "00100", "00043", "00100"},
                           Case{false, nullptr, "00043", "00044"}}) {  // no settings row: on from the stored
-        conn().exec("DELETE FROM setting_numer");
-        conn().exec("DELETE FROM new_custem1");
-        conn().exec("DELETE FROM supplier1");
+        database::conn().exec("DELETE FROM setting_numer");
+        database::conn().exec("DELETE FROM new_custem1");
+        database::conn().exec("DELETE FROM supplier1");
         if (c.start) starts("00101", c.start);
         std::string shown;
         if (c.customer) {
@@ -197,14 +198,14 @@ TEST_F(PartyEntryTest, BatchesAreWrittenInListOrderOrNotAtAll) {
         const std::string code = customer ? "custem_code" : "supplier_code";
         for (const char* n : {"One", "Two", "Three"}) enter_party(f, name, tel, n);
         // A failure forced on the third row leaves none written.
-        conn().execute("CREATE TRIGGER fail_third BEFORE INSERT ON " + table + " WHEN NEW." + code +
-                       " = '00003' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        database::conn().execute("CREATE TRIGGER fail_third BEFORE INSERT ON " + table + " WHEN NEW." + code +
+                                 " = '00003' BEGIN SELECT RAISE(ABORT, 'refused'); END");
         answers({ui::Ok});
         click(save);
         EXPECT_EQ(count(table), 0) << table;
         EXPECT_EQ(customer ? frmcustem().lvnew_cus.Count() : frmSupplier().lvnew_Supplier.Count(), 3);
         EXPECT_EQ(customer ? frmcustem().labcount.Caption() : frmSupplier().labcount.Caption(), "3");
-        conn().exec("DROP TRIGGER fail_third");
+        database::conn().exec("DROP TRIGGER fail_third");
         click(save);
         EXPECT_EQ(column("SELECT " + code + " FROM " + table + " ORDER BY srno"),
                   (std::vector<std::string>{"00001", "00002", "00003"}));
@@ -265,7 +266,7 @@ TEST_F(PartyEntryTest, SaveWithNothingPending) {
 
 TEST_F(PartyEntryTest, OnlyTheSaveRightEnablesSave) {
     for (const char* level : {"1 - No Display", "2 - Display", "", "3 - Save"}) {
-        conn().exec("DELETE FROM pre_dis");
+        database::conn().exec("DELETE FROM pre_dis");
         if (*level) rights("Admin", level, 9);
         const bool may = std::string(level) == "3 - Save";
         // Opened through the "New" link: the caller code is written first.
@@ -284,8 +285,8 @@ TEST_F(PartyEntryTest, OnlyTheSaveRightEnablesSave) {
         c.Unload();
         s.Unload();
         settle();
-        conn().exec("DELETE FROM new_custem1");
-        conn().exec("DELETE FROM supplier1");
+        database::conn().exec("DELETE FROM new_custem1");
+        database::conn().exec("DELETE FROM supplier1");
     }
 }
 

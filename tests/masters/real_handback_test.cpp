@@ -18,9 +18,9 @@ class RealWindows : public masters_test::MastersTest {};
 
 TEST_F(RealWindows, SavedCustomerReachesTheSaleWindow) {
     rights("Admin", "3 - Save");
-    conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '3 - Print', 'Admin')");
+    database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '3 - Print', 'Admin')");
     starts("00101", "00001");
-    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+    database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
                 "VALUES ('1', '00001', 'Cash', '', '', '', 0)");
     login();
     auto& sale = frmseles();
@@ -54,12 +54,12 @@ namespace {
 
 TEST_F(RealWindows, ItemSearchPickReachesTheSaleWindow) {
     rights("Admin", "3 - Save");
-    conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '1 - Yes', 'Admin')");
+    database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (1, '1 - Yes', 'Admin')");
     starts("00101", "00001");
-    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+    database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
                 "VALUES ('1', '00001', 'Cash', '', '', '', 0)");
     add_item("00120", "Rice");
-    conn().exec("UPDATE stock1 SET Qty = 10");
+    database::conn().exec("UPDATE stock1 SET Qty = 10");
     login();
     auto& sale = frmseles();
     sale.Show();
@@ -83,11 +83,11 @@ namespace {
 
 TEST_F(RealWindows, SavedSupplierReachesTheGoodsReceivedWindow) {
     rights("Admin", "3 - Save");
-    conn().exec("INSERT INTO pre_print (srno, pur, pr, username) VALUES (1, '1 - Yes', '1 - Yes', 'Admin')");
+    database::conn().exec("INSERT INTO pre_print (srno, pur, pr, username) VALUES (1, '1 - Yes', '1 - Yes', 'Admin')");
     starts("00101", "00001");
-    conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+    database::conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                 "VALUES ('A','B','C','D','E','F','G','H','I','J','2026/01/01','09:00:00')");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                 "VALUES ('00001', 'Old Mill', 'Harbour Rd', 'Port', '', '0')");
     login();
     auto& pur = frmPurchase_Supply();
@@ -121,7 +121,7 @@ namespace {
 
 TEST_F(RealWindows, CustomerPickReachesTheGrossProfitReport) {
     rights("Admin", "3 - Save");
-    conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+    database::conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
                 "VALUES ('12', '00012', 'Ann''s Shop', '', '', '', 0)");
     login();
     auto& r = frmGross_Frofit_Report();

@@ -62,13 +62,14 @@ TEST_F(MasterScreens, CustomersAndSuppliers) {
     for (auto [code, name, address, city, phone] :
          {std::tuple{"00001", "Cash", "", "", ""}, {"00002", "Ann's Bakery", "12 Main Street", "Kandy", "081 222 3344"},
           {"00003", "Hotel Lakeview", "Lake Road", "Kandy", "081 555 1010"}})
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES ('1', ?, ?, ?, ?, ?, 0)",
-                    code, name, address, city, phone);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES ('1', ?, ?, ?, ?, ?, 0)",
+            code, name, address, city, phone);
     for (auto [code, name, address, city, phone] :
          {std::tuple{"00001", "Lanka Foods Ltd", "Dock 4", "Colombo", "011 234 5678"},
           {"00002", "Hill Tea Traders", "Estate Road", "Nuwara Eliya", "052 111 2222"}})
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                     "VALUES (?, ?, ?, ?, ?, '0')",
                     code, name, address, city, phone);
     auto& c = frmcustem();
@@ -105,22 +106,24 @@ TEST_F(MasterScreens, SearchesAndHistory) {
     for (auto [code, name, address, city] : {std::tuple{"00001", "Cash", "", ""},
                                              {"00002", "Ann's Bakery", "12 Main Street", "Kandy"},
                                              {"00003", "Hotel Lakeview", "Lake Road", "Kandy"}})
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES ('1', ?, ?, ?, ?, '081 222 3344', 0)",
-                    code, name, address, city);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES ('1', ?, ?, ?, ?, '081 222 3344', 0)",
+            code, name, address, city);
     for (auto [code, name] : {std::pair{"00001", "Lanka Foods Ltd"}, {"00002", "Hill Tea Traders"}})
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                     "VALUES (?, ?, 'Dock 4', 'Colombo', '011 234 5678', '0')",
                     code, name);
     for (auto [inv, date, time, gross] : {std::tuple{"00041", "2026/12/01", "09:15:00", "1250"},
                                           {"00045", "2026/12/05", "17:40:12", "480.5"},
                                           {"00052", "2026/12/12", "10:02:45", "2300"}})
         for (int i = 0; i < 2; ++i)
-            conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
-                        "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
-                        "VALUES (?, '00002', '00101', 1, ?, 0, 0, ?, '1', 'sales1_print', ?, ?)",
-                        inv, gross, gross, date, time);
-    conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "
+            database::conn().exec(
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, gross_sell, tex_amount, "
+                "less_discount, net_sale_amount, report, wfrom, [date], [time]) "
+                "VALUES (?, '00002', '00101', 1, ?, 0, 0, ?, '1', 'sales1_print', ?, ?)",
+                inv, gross, gross, date, time);
+    database::conn().exec("INSERT INTO seles_return (seles_return_code, Sold_code, item_code, net_amount, [date]) "
                 "VALUES ('00003', '00045', '00101', 120.25, '2026/12/06')");
     auto& i = frmitem_search();
     i.Show();

@@ -20,13 +20,13 @@ namespace {
 // Another program on the same shop: its own connection to the data source.
 struct OtherTill {
     db::Connection c;
-    OtherTill() { c.open("DSN=" + dsn_name); }
+    OtherTill() { c.open("DSN=" + database::dsn_name); }
 };
 
 // One entry window as the user drives it.
 struct Window {
     const char* label;
-    docno::Kind kind;
+    doc_number::Kind kind;
     const char* stored;  // "code|name" of the rows stored since the fixture's, oldest first
     std::function<ui::Form&()> open;
     std::function<void(const std::string& name)> enter_row;
@@ -53,7 +53,7 @@ void enter_party(ui::Form& f, ui::TextBox& name, const std::string& n) {
 
 Window items() {
     return {"items",
-            docno::Kind::StockItem,
+            doc_number::Kind::StockItem,
             "SELECT Item_code || '|' || New_item FROM new_item1 WHERE New_item NOT LIKE 'Old %' ORDER BY srno",
             []() -> ui::Form& {
                 frmnew_item().Show();
@@ -85,7 +85,7 @@ Window items() {
 
 Window customers() {
     return {"customers",
-            docno::Kind::Customer,
+            doc_number::Kind::Customer,
             "SELECT custem_code || '|' || newcustem FROM new_custem1 WHERE newcustem NOT LIKE 'Old %' ORDER BY srno",
             []() -> ui::Form& {
                 frmcustem().Show();
@@ -105,7 +105,7 @@ Window customers() {
 
 Window suppliers() {
     return {"suppliers",
-            docno::Kind::Supplier,
+            doc_number::Kind::Supplier,
             "SELECT supplier_code || '|' || supplier_name FROM supplier1 WHERE supplier_name NOT LIKE 'Old %' ORDER BY srno",
             []() -> ui::Form& {
                 frmSupplier().Show();
@@ -133,34 +133,37 @@ protected:
         starts("00101", "00001");
         // the newest stored codes: item 00105, customer and supplier 00008
         add_item("00105", "Old item");
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00008', 'Old supplier')");
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem) VALUES ('8', '00008', 'Old customer')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00008', 'Old supplier')");
     }
 
     // What the other till's window saves: one row per name, under the codes
     // its own window showed. Returns the codes saved.
-    static Strings other_saves(OtherTill& b, docno::Kind kind, const Strings& codes, const Strings& names) {
-        const masters::SaveStamp stamp{"Admin", "2026/12/14", "10:00:00"};
-        std::vector<masters::Saved> saved;
-        if (kind == docno::Kind::StockItem) {
-            std::vector<masters::NewItem> rows;
+    static Strings other_saves(OtherTill& b, doc_number::Kind kind, const Strings& codes, const Strings& names) {
+        const master_posting::SaveStamp stamp{"Admin", "2026/12/14", "10:00:00"};
+        std::vector<master_posting::Saved> saved;
+        if (kind == doc_number::Kind::StockItem) {
+            std::vector<master_posting::NewItem> rows;
             for (std::size_t i = 0; i < codes.size(); ++i) rows.push_back({codes[i], names[i], "0", "0", "1.00", "2.00"});
-            saved = masters::save_items(b.c, rows, stamp);
+            saved = master_posting::save_items(b.c, rows, stamp);
         } else {
-            std::vector<masters::NewParty> rows;
+            std::vector<master_posting::NewParty> rows;
             for (std::size_t i = 0; i < codes.size(); ++i) rows.push_back({codes[i], names[i], "", "", ""});
-            saved = masters::save_parties(b.c, kind, rows, stamp);
+            saved = master_posting::save_parties(b.c, kind, rows, stamp);
         }
         Strings out;
         for (const auto& s : saved) out.push_back(s.code);
         return out;
     }
     // What the other till's window proposes now.
-    static std::string other_proposes(OtherTill& b, docno::Kind kind) { return masters::proposal(b.c, kind, {}); }
+    static std::string other_proposes(OtherTill& b, doc_number::Kind kind) {
+        return master_posting::proposal(b.c, kind, {});
+    }
 
     static std::string plus(const std::string& code, int n) {
         std::string c = code;
-        for (int i = 0; i < n; ++i) c = docno::advance(c);
+        for (int i = 0; i < n; ++i) c = doc_number::advance(c);
         return c;
     }
     Strings stored(const Window& w) { return column(w.stored); }
@@ -182,7 +185,7 @@ TEST_F(TwoTills, TheSecondSaveNamesTheRowAndItsCodeAndTheNextProposalIsFree) {
         boxes().clear();
         click(w.save());
         ASSERT_EQ(boxes().size(), 1u) << w.label;
-        EXPECT_EQ(boxes()[0].text, "Till A row saved as " + std::string(docno::kind_name(w.kind)) + " " +
+        EXPECT_EQ(boxes()[0].text, "Till A row saved as " + std::string(doc_number::kind_name(w.kind)) + " " +
                                        plus(p, 1) + ": " + p + " was taken at another till");
         EXPECT_EQ(boxes()[0].title, "Saved");
         EXPECT_EQ(stored(w), (Strings{p + "|Till B row", plus(p, 1) + "|Till A row"})) << w.label;
@@ -209,15 +212,15 @@ TEST_F(TwoTills, TheFirstSaveKeepsItsCodeAndTheWindowProposesAgainWhenComeBackTo
         EXPECT_TRUE(boxes().empty()) << w.label;
         EXPECT_EQ(w.shown(), plus(p, 1)) << w.label;
 
-        const masters::SaveStamp stamp{"Admin", "2026/12/14", "10:00:00"};
-        std::vector<masters::Saved> saved;
-        if (w.kind == docno::Kind::StockItem)
-            saved = masters::save_items(b.c, {{p, "Till B row", "0", "0", "1.00", "2.00"}}, stamp);
+        const master_posting::SaveStamp stamp{"Admin", "2026/12/14", "10:00:00"};
+        std::vector<master_posting::Saved> saved;
+        if (w.kind == doc_number::Kind::StockItem)
+            saved = master_posting::save_items(b.c, {{p, "Till B row", "0", "0", "1.00", "2.00"}}, stamp);
         else
-            saved = masters::save_parties(b.c, w.kind, {{p, "Till B row", "", "", ""}}, stamp);
-        EXPECT_EQ(masters::moved_codes(w.kind, saved), "Till B row saved as " + std::string(docno::kind_name(w.kind)) +
-                                                           " " + plus(p, 1) + ": " + p +
-                                                           " was taken at another till")
+            saved = master_posting::save_parties(b.c, w.kind, {{p, "Till B row", "", "", ""}}, stamp);
+        EXPECT_EQ(master_posting::moved_codes(w.kind, saved), "Till B row saved as " +
+                                                                  std::string(doc_number::kind_name(w.kind)) + " " +
+                                                                  plus(p, 1) + ": " + p + " was taken at another till")
             << w.label;
         EXPECT_EQ(stored(w), (Strings{p + "|Till A row", plus(p, 1) + "|Till B row"})) << w.label;
 
@@ -243,7 +246,7 @@ TEST_F(TwoTills, OneMessageNamesEveryRowOfTheBatchSavedUnderAnotherCode) {
 
         boxes().clear();
         click(w.save());
-        const std::string kind = docno::kind_name(w.kind);
+        const std::string kind = doc_number::kind_name(w.kind);
         ASSERT_EQ(boxes().size(), 1u) << w.label;
         EXPECT_EQ(boxes()[0].text, "First saved as " + kind + " " + plus(p, 3) + ": " + p +
                                        " was taken at another till\nSecond saved as " + kind + " " + plus(p, 4) +
@@ -348,7 +351,7 @@ TEST_F(TwoTills, TheClockShowsTheNextFreeCodeOnceAnotherTillSaved) {
 // 100000 in the window, in the pending list and in a save moved on.
 TEST_F(TwoTills, CodesOutgrowTheirWidthBare) {
     add_item("99999", "Last five-digit item");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('99998', 'Nearly last')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('99998', 'Nearly last')");
     OtherTill b;
     const Window items_window = items();
     items_window.open();
@@ -363,7 +366,7 @@ TEST_F(TwoTills, CodesOutgrowTheirWidthBare) {
     EXPECT_EQ(w.shown(), "99999");
     w.enter_row("Till A row");
     EXPECT_EQ(w.shown(), "100000");
-    other_saves(b, docno::Kind::Supplier, {"99999"}, {"Till B row"});
+    other_saves(b, doc_number::Kind::Supplier, {"99999"}, {"Till B row"});
     boxes().clear();
     click(w.save());
     ASSERT_EQ(boxes().size(), 1u);

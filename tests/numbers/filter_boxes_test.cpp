@@ -58,17 +58,20 @@ protected:
         // parties, invoices and items whose codes hold "13", "1308" and "1"
         for (const char* code : {"00013", "01308"}) {
             customer(code, std::string("Customer ") + code);
-            conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')",
-                        code, std::string("Supplier ") + code);
-            conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
-                        "less_discount, tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) "
-                        "VALUES (?, '00001', '101', 1, 10, 10, 0, 0, 10, 10, '1', 'sales1_print', '2026/12/01', "
-                        "'10:00:00')",
-                        code);
-            conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
-                        "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
-                        "VALUES (?, ?, '101', 'X', 1, 5, 8, 5, 1, 0, 0, '2026/12/01', '10:00:00', 'Clerk')",
-                        code, code);
+            database::conn().exec(
+                "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code,
+                std::string("Supplier ") + code);
+            database::conn().exec(
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                "less_discount, tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) "
+                "VALUES (?, '00001', '101', 1, 10, 10, 0, 0, 10, 10, '1', 'sales1_print', '2026/12/01', "
+                "'10:00:00')",
+                code);
+            database::conn().exec(
+                "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+                "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
+                "VALUES (?, ?, '101', 'X', 1, 5, 8, 5, 1, 0, 0, '2026/12/01', '10:00:00', 'Clerk')",
+                code, code);
         }
         stock_item("1308", "Rice", "5", "3");
         login();

@@ -74,7 +74,7 @@ const Row& row_of(int);
 
 class NumberWalk : public SaleTest, public ::testing::WithParamInterface<int> {
 public:
-    void exec(const std::string& sql) { conn().execute(sql); }
+    void exec(const std::string& sql) { database::conn().execute(sql); }
     // The sale window open for customer 00001.
     class ::frmseles& sale_window() {
         auto& sale = open_sale();
@@ -86,11 +86,11 @@ public:
     // as the settings window's save does: the option stored, the shop read again
     void cash_window() {
         exec("UPDATE setting_genaral SET sele_money = 'YES'");
-        reread_shop();
+        shop::reread_shop();
     }
     void supplier(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code,
-                    name);
+        database::conn().exec(
+            "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, '', '')", code, name);
     }
 
 protected:

@@ -28,9 +28,9 @@ protected:
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "driver", "file:/dev/null"}});
         connect();
         report::install_templates(TAVRIN_SOURCE_DIR "/report");
-        conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                     "VALUES ('1', 'Joe''s Corner', 'Main Street 1', 'Town', '0123', '', '', '')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
         rt::set_clock(rt::DateTime{D(2024, 3, 31), {10, 30, 0}});
     }
     void TearDown() override {
@@ -43,34 +43,38 @@ protected:
     void login(const std::string& print = "1 - Yes", const std::string& edit = "1 - Yes",
                const std::string& column = "rc") {
         if (!print.empty())
-            conn().exec("INSERT INTO pre_print (srno, username, " + column + ") VALUES (1, 'Admin', ?)", print);
+            database::conn().exec("INSERT INTO pre_print (srno, username, " + column + ") VALUES (1, 'Admin', ?)",
+                                  print);
         if (!edit.empty())
-            conn().exec("INSERT INTO pre_edit (srno, username, " + column + ") VALUES (1, 'Admin', ?)", edit);
+            database::conn().exec("INSERT INTO pre_edit (srno, username, " + column + ") VALUES (1, 'Admin', ?)", edit);
         frmmen().Show();
         testing_support::start_session("Admin");
         settle();
     }
     void customer(const std::string& code, const std::string& name, const std::string& flag = "0") {
-        conn().exec("INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
-                    "VALUES (?, ?, ?, 'Main St', 'Town', '0771', ?)",
-                    code, code, name, flag);
+        database::conn().exec(
+            "INSERT INTO new_custem1 (srno1, custem_code, newcustem, address, cite, telephone, chack) "
+            "VALUES (?, ?, ?, 'Main St', 'Town', '0771', ?)",
+            code, code, name, flag);
     }
     void supplier(const std::string& code, const std::string& name, const std::string& flag = "0") {
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) "
                     "VALUES (?, ?, 'Harbour Rd', 'Port', '0112', ?)",
                     code, name, flag);
     }
     // One invoice line; every line of an invoice repeats its net amount.
     void sale(const std::string& number, const std::string& cust, const std::string& date, const std::string& net) {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
-                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
-                    number, cust, net, date);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_rate, sale_qty, net_sale_amount, "
+            "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+            number, cust, net, date);
     }
     void purchase(const std::string& number, const std::string& supp, const std::string& date,
                   const std::string& total) {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
-                    "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
-                    number, supp, total, date);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_cost, pur_qty, Total_amount, "
+            "[date], [time]) VALUES (?, ?, '00101', 1, 1, ?, ?, '10:00:00')",
+            number, supp, total, date);
     }
     static std::vector<std::string> row(ui::ListView& lv, int i) {
         std::vector<std::string> out{lv.Item(i).Text()};
@@ -172,11 +176,11 @@ TEST_F(PartyTest, EachDocumentCountsOnceHoweverItsRowsLie) {
     // invoice 00010 again after 00013: still the one invoice
     sale("00010", "00001", "2024/03/11", "100");
     // a line without a number after Bob's invoice, and one after it
-    conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
+    database::conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
                 "VALUES ('00002', '00101', 1, 5, '2024/03/12', '10:00:00')");
     EXPECT_EQ(figures(), (std::vector<std::string>{"00001 130 140 10/03/2024", "00002 55 55 12/03/2024",
                                                    "C3 70 70 02/03/2024"}));
-    conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
+    database::conn().exec("INSERT INTO sale_invoice (cu_code, item, sale_qty, net_sale_amount, [date], [time]) "
                 "VALUES ('00002', '00101', 1, 7, '2024/03/13', '10:00:00')");
     EXPECT_EQ(figures()[1], "00002 62 62 13/03/2024");
 }
@@ -331,8 +335,8 @@ TEST_F(PartyTest, RightsFailClosed) {
         {"x", "1 - Yes", false, true, true},
     };
     for (const auto& c : cases) {
-        conn().exec("DELETE FROM pre_print");
-        conn().exec("DELETE FROM pre_edit");
+        database::conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_edit");
         boxes().clear();
         login(c.print, c.edit);
         auto& f = shown(frmCustomers_Report());
@@ -345,8 +349,9 @@ TEST_F(PartyTest, RightsFailClosed) {
         settle();
     }
     // the newest row decides
-    conn().exec("DELETE FROM pre_print");
-    conn().exec("INSERT INTO pre_print (srno, username, rc) VALUES (1, 'Admin', '2 - No'), (2, 'Admin', '1 - Yes')");
+    database::conn().exec("DELETE FROM pre_print");
+    database::conn().exec(
+        "INSERT INTO pre_print (srno, username, rc) VALUES (1, 'Admin', '2 - No'), (2, 'Admin', '1 - Yes')");
     EXPECT_TRUE(frmCustomers_Report().cmdprint.Enabled());
 }
 
@@ -418,7 +423,7 @@ TEST_F(PartyTest, APartyGoneSinceTheListWasReadRefusesTheSave) {
     dbl_click_item(f.lvcustam, 2);
     f.txtcustam_name.setText("Bob's Bakery");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("DELETE FROM new_custem1 WHERE custem_code = '00003'");
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
@@ -456,8 +461,8 @@ TEST_F(PartyTest, TwoTillsEditingPartiesKeepEachOthersChanges) {
          "supplier_name"},
     };
     login();
-    conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
-    conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
+    database::conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
+    database::conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
     for (const Twin& t : twins) {
         SCOPED_TRACE(t.who);
         for (const char* code : {"00001", "00002", "00003"}) {
@@ -469,7 +474,7 @@ TEST_F(PartyTest, TwoTillsEditingPartiesKeepEachOthersChanges) {
             return column(std::string("select chack || ':' || ") + t.name + " from " + t.table + " order by srno");
         };
         db::Connection other;
-        other.open("DSN=" + dsn_name);
+        other.open("DSN=" + database::dsn_name);
         const std::string where = std::string(" WHERE ") + t.code + " = '00003'";
         dbl_click_item(w.list, 2);
         other.exec(std::string("UPDATE ") + t.table + " SET chack = '1'" + where);
@@ -509,7 +514,7 @@ TEST_F(PartyTest, AFailedSaveLeavesEveryRowAsItWas) {
     customer("00001", "Anne");
     customer("00002", "Bob");
     customer("00003", "Cleo");
-    conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON new_custem1 WHEN NEW.custem_code = '00003' "
+    database::conn().execute("CREATE TRIGGER refuse BEFORE UPDATE ON new_custem1 WHEN NEW.custem_code = '00003' "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     login();
     auto& f = shown(frmCustomers_Report());
@@ -526,9 +531,9 @@ TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
     customer("00001", "Anne's");
     customer("00002", "Bob", "1");
     sale("00012", "00001", "2024/03/05", "1,250.00");
-    conn().execute("CREATE TABLE seen (srno, Code, Customer, total, last)");
+    database::conn().execute("CREATE TABLE seen (srno, Code, Customer, total, last)");
     // what the table held when the print emptied it
-    conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_custam BEGIN INSERT INTO seen VALUES "
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON report_custam BEGIN INSERT INTO seen VALUES "
                    "(OLD.srno, OLD.Code, OLD.Customer, OLD.[Total Sales], OLD.[Last Date Sold]); END");
     login();
     auto& f = shown(frmCustomers_Report());
@@ -577,7 +582,7 @@ TEST_F(PartyTest, TheMainWindowOpensItAndExitClosesIt) {
         EXPECT_EQ(frmCustomers_Report().labname.Caption(), "Joe's Corner");
         click(frmCustomers_Report().cmdexit);
     });
-    conn().exec("INSERT INTO pre_dis (Srno, username, rc) VALUES (1, 'Admin', '2 - Display')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, rc) VALUES (1, 'Admin', '2 - Display')");
     click(frmmen().cmdcustomers_report);
     EXPECT_FALSE(frmCustomers_Report_loaded());
 }
@@ -608,8 +613,8 @@ TEST_F(PartyScreens, Twins) {
         purchase("0002" + std::to_string(i), code, "2024/03/0" + std::to_string(i + 1), std::to_string(900 * (i + 2)));
     }
     login("1 - Yes", "1 - Yes");
-    conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
-    conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
+    database::conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
+    database::conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
     frmCustomers_Report().Show();
     dbl_click_item(frmCustomers_Report().lvcustam, 2);
     settle();

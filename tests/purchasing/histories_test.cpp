@@ -43,11 +43,11 @@ protected:
                     const std::string& purchase, const std::string& qty, const std::string& total,
                     const std::string& net, const std::string& date = "2026/12/06",
                     const std::string& time = "11:00:00", const std::string& total_qty = "") {
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                    "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
-                    "[user]) VALUES (?, ?, ?, ?, 0, ?, 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Clerk')",
-                    number, code, purchase, qty, supplier, total, total_qty.empty() ? qty : total_qty, net, date,
-                    time);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+            "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
+            "[user]) VALUES (?, ?, ?, ?, 0, ?, 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Clerk')",
+            number, code, purchase, qty, supplier, total, total_qty.empty() ? qty : total_qty, net, date, time);
     }
 
     static Strings row(const ui::ListView& lv, int i, int columns) {
@@ -208,10 +208,11 @@ TEST_F(Histories, AReturnAgainstTwoPurchasesIsSharedByItsLines) {
     purchase_row("00022", "00012", "101", "5", "20", "100", "5", "2026/12/10", "09:00:00");
     const auto line = [&](const char* number, const char* code, const char* purchase, const char* qty,
                           const char* adjustment, const char* total, const char* net) {
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                    "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, [date], [time], [user]) "
-                    "VALUES (?, ?, ?, ?, ?, '00012', 20, ?, 3, ?, '2026/12/11', '10:00:00', 'Clerk')",
-                    number, code, purchase, qty, adjustment, total, net);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+            "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, [date], [time], [user]) "
+            "VALUES (?, ?, ?, ?, ?, '00012', 20, ?, 3, ?, '2026/12/11', '10:00:00', 'Clerk')",
+            number, code, purchase, qty, adjustment, total, net);
     };
     line("00001", "101", "00020", "1", "0", "60", "60");  // 20 of 60 against 00020
     line("00001", "102", "00021", "2", "0", "60", "60");  // 40 against 00021

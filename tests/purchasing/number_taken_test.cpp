@@ -37,7 +37,7 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
         std::function<ui::Label&()> number;
         std::function<ui::CommandButton&()> save;
         const char* timer;
-        docno::Kind kind;
+        doc_number::Kind kind;
         const char* stored;  // the document's rows under a number
     };
     const Case cases[] = {
@@ -56,7 +56,7 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
              return f;
          },
          [] () -> ui::Label& { return frmPurchase_Supply().labpuchase_supplier; },
-         [] () -> ui::CommandButton& { return frmPurchase_Supply().cmdsave; }, "tt", docno::Kind::Purchase,
+         [] () -> ui::CommandButton& { return frmPurchase_Supply().cmdsave; }, "tt", doc_number::Kind::Purchase,
          "select count(*) from purchase where purchse_code = ?"},
         {"purchase return",
          [] () -> ui::Form& {
@@ -73,25 +73,25 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
          },
          [] () -> ui::Label& { return frmpuchase_return().labpuchase_return; },
          [] () -> ui::CommandButton& { return frmpuchase_return().cmdsave; }, "Timer1",
-         docno::Kind::PurchaseReturn, "select count(*) from puchase_return where puchase_return_code = ?"},
+         doc_number::Kind::PurchaseReturn, "select count(*) from puchase_return where puchase_return_code = ?"},
     };
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::clear_shown_boxes();
         ui::Form& f = c.open_with_a_line();
         const std::string shown = c.number().Caption();
         ASSERT_FALSE(shown.empty());
-        other.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", docno::kind_name(c.kind), shown);
+        other.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind), shown);
         mouse_down(c.save());
         ASSERT_TRUE(tick(f, c.timer));
         click(c.save());
-        const std::string next = docno::document_successor(shown);
-        EXPECT_EQ(box_texts(), Strings{"Saved as " + std::string(docno::kind_name(c.kind)) + " " + next + ": " +
+        const std::string next = doc_number::document_successor(shown);
+        EXPECT_EQ(box_texts(), Strings{"Saved as " + std::string(doc_number::kind_name(c.kind)) + " " + next + ": " +
                                        shown + " was taken at another till"});
-        EXPECT_NE(conn().scalar(c.stored, next).integer(), 0);
-        EXPECT_EQ(conn().scalar(c.stored, shown).integer(), 0);
+        EXPECT_NE(database::conn().scalar(c.stored, next).integer(), 0);
+        EXPECT_EQ(database::conn().scalar(c.stored, shown).integer(), 0);
         f.Unload();
         settle();
     }

@@ -78,7 +78,7 @@ TEST_P(PurchaseReturnNumbers, ProposesTheNextReturnNumber) {
     exec("DELETE FROM setting_numer");
     numbers("00001", c.start);
     if (!c.newest.empty())
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES (?, '101')", c.newest);
+        database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES (?, '101')", c.newest);
     EXPECT_EQ(open().labpuchase_return.Caption(), c.shown);
 }
 
@@ -371,7 +371,7 @@ TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
     bought("00002", "00012", "102", "6", "40");
     bought("00003", "00012", "103", "8", "3");
     batch("00001", "101", "9", "5");  // a second batch row of the same purchase and item stays
-    conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
+    database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
     auto& f = open();
     EXPECT_EQ(f.labpuchase_return.Caption(), "00012");
     add_line(f, "101", "4");
@@ -483,7 +483,7 @@ TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
 TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePrinterFails) {
     bought("00001", "00100", "101", "10", "5");
     bought("00002", "00012", "102", "6", "40");
-    conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
+    database::conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode) VALUES ('00011', '101')");
     auto& f = open();
     add_line(f, "101", "4");
     click(f.cmdsave_print);

@@ -148,10 +148,11 @@ TEST_F(PurchaseSupply, WithoutANumberToProposeTheWindowClosesAfterNoData) {
 
 TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseWhoseRowsGoOnlyWithItsSave) {
     for (auto [code, name, qty, cost] : {std::tuple{"101", " Soap", "2", "1,250.00"}, {"102", " Rice", "1.5", "10.00"}})
-        conn().exec("INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, item_code, "
-                    "item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user]) "
-                    "VALUES ('00007', '00100', 'Best Goods', '    ', ?, ?, 'B', ?, ?, '9.00', '.00', 'Clerk')",
-                    code, name, qty, cost);
+        database::conn().exec(
+            "INSERT INTO temparli_purchse (purchse_code, suplier_code, supplier_name, supplier_add, item_code, "
+            "item_name, cost_code, pur_qty, pur_cost, sell_cost, avg, [user]) "
+            "VALUES ('00007', '00100', 'Best Goods', '    ', ?, ?, 'B', ?, ?, '9.00', '.00', 'Clerk')",
+            code, name, qty, cost);
     // A hidden load (the item search presses the restore button) brings nothing back.
     login();
     frmPurchase_Supply().cmdtra.setValue(true);

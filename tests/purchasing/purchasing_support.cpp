@@ -26,12 +26,14 @@ void PurchasingTest::TearDown() {
 void PurchasingTest::rights(const std::string& pur, const std::string& print, const std::string& purr,
                             const std::string& pr) {
     const long long srno = std::stoll(value("select count(*) from pre_dis")) + 1;
-    conn().exec("INSERT INTO pre_dis (Srno, username, pur, purr) VALUES (?, ?, ?, ?)", srno, user_, pur, purr);
-    conn().exec("INSERT INTO pre_print (srno, username, pur, pr) VALUES (?, ?, ?, ?)", srno, user_, print, pr);
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, pur, purr) VALUES (?, ?, ?, ?)", srno, user_, pur,
+                          purr);
+    database::conn().exec("INSERT INTO pre_print (srno, username, pur, pr) VALUES (?, ?, ?, ?)", srno, user_, print,
+                          pr);
 }
 
 void PurchasingTest::numbers(const std::string& purchase_start, const std::string& return_start) {
-    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+    database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                 "VALUES ('00001', '00001', ?, ?, '00101', '00001', '00001')",
                 purchase_start, return_start);
@@ -44,22 +46,23 @@ void PurchasingTest::letters() {
 
 void PurchasingTest::supplier(const std::string& code, const std::string& name, const std::string& address,
                               const std::string& city) {
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, ?, ?)", code, name,
-                address, city);
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite) VALUES (?, ?, ?, ?)",
+                          code, name, address, city);
 }
 
 void PurchasingTest::item(const std::string& code, const std::string& name, const std::string& qty,
                           const std::string& cost, const std::string& sell) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)", code, name,
-                cost, sell);
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)", code,
+                          name, cost, sell);
     if (std::stod(code) > 100)
-        conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, ?, ?)",
-                    code, name, qty, sell, cost);
+        database::conn().exec(
+            "INSERT INTO stock1 (Item_code, new_item, Qty, sell_price, cost_price) VALUES (?, ?, ?, ?, ?)", code, name,
+            qty, sell, cost);
 }
 
 void PurchasingTest::batch(const std::string& purchase, const std::string& code, const std::string& qty,
                            const std::string& cost) {
-    conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+    database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                 "VALUES (?, ?, ?, ?, ?)",
                 purchase, code, qty, cost, cost);
 }
@@ -67,7 +70,7 @@ void PurchasingTest::batch(const std::string& purchase, const std::string& code,
 void PurchasingTest::purchase_row(const std::string& number, const std::string& supplier, const std::string& code,
                                   const std::string& qty, const std::string& cost, const std::string& total,
                                   const std::string& total_qty, const std::string& date, const std::string& time) {
-    conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+    database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
                 "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
                 "VALUES (?, ?, ?, 'X', ?, ?, ?, ?, ?, 0, 0, ?, ?, 'Clerk')",
                 number, supplier, code, qty, cost, cost, total, total_qty, date, time);

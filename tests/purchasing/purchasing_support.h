@@ -16,7 +16,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void exec(const std::string& sql) { conn().execute(sql); }
+    void exec(const std::string& sql) { database::conn().execute(sql); }
     // One rights save of the clerk for the purchase windows.
     void rights(const std::string& pur, const std::string& print, const std::string& purr = "3 - Save",
                 const std::string& pr = "1 - Yes");

@@ -75,10 +75,11 @@ TEST_F(PurchasingScreens, Histories) {
     for (auto [n, sup, pur, day] : {std::tuple{"00003", "00012", "00020", "2026/12/04"},
                                     {"00004", "00012", "00022", "2026/12/09"},
                                     {"00005", "00100", "00023", "2026/12/10"}})
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                    "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
-                    "[user]) VALUES (?, '101', ?, 2, 25, ?, 12.5, 25, 2, 20.5, 10, 12.5, 12.5, ?, '15:20:00', 'Clerk')",
-                    n, pur, sup, day);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+            "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
+            "[user]) VALUES (?, '101', ?, 2, 25, ?, 12.5, 25, 2, 20.5, 10, 12.5, 12.5, ?, '15:20:00', 'Clerk')",
+            n, pur, sup, day);
     frmpuchasse_histry().Show();
     settle();
     shoot("frmpuchasse_histry", "frmpuchasse_histry.png");

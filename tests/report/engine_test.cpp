@@ -62,7 +62,7 @@ TEST_F(Receipt, ThreeLineInvoiceToTextHasEveryLineTheTotalsAndTheFooter) {
 // receipt, character for character.
 TEST_F(Receipt, OnACommaDesktopEveryFigureIsPrintedWithItsMarks) {
     add_sales();
-    conn().exec("UPDATE sale_invoice SET sale_qty = 1.234 WHERE item = '00103'");
+    database::conn().exec("UPDATE sale_invoice SET sale_qty = 1.234 WHERE item = '00103'");
     auto receipt = [&] {
         ReportEngine e;
         receipt_request(e, "16");
@@ -259,8 +259,9 @@ left:   day {day_lines} lines {day_qty:0.00}
 left: month {all_lines} lines {all_qty:#,##0.00}
 )");
     auto add = [&](const char* cu, const char* date, const char* item, double qty) {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date]) VALUES ('1',?,?,?,?)",
-                    cu, item, qty, date);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, [date]) VALUES ('1',?,?,?,?)", cu, item,
+            qty, date);
     };
     add("O'Brien", "2026/01/01", "A", 1);
     add("O'Brien", "2026/01/01", "B", 2.5);
@@ -298,7 +299,8 @@ left: {item}
 right: Page {page}
 )");
     for (int i = 0; i < 150; ++i)
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)", "item" + std::to_string(i));
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)",
+                              "item" + std::to_string(i));
     ReportEngine e;
     e.report_file = "long";
     Document doc = e.build();
@@ -318,7 +320,8 @@ right: Page {page}
 // pages have the page header only. A roll is one page, in the same order.
 TEST_F(Engine, TheReportHeaderOpensPageOneAboveThePageHeader) {
     for (int i = 0; i < 150; ++i)
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)", "item" + std::to_string(i));
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('1', ?)",
+                              "item" + std::to_string(i));
     for (const char* page : {"a4", "roll80"}) {
         SCOPED_TRACE(page);
         write_template("headed.tpl", std::string("page ") + page + R"(

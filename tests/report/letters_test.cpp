@@ -20,8 +20,9 @@ TEST_F(Letters, ReceiptShowsSinhalaTamilAndTheEuroSignWhole) {
     add_sales();
     const std::string customer = "சுதா பெரேரா";        // from the database
     const std::string address = "யாழ்ப்பாணம் வீதி 7";
-    conn().exec("UPDATE new_custem1 SET newcustem = ?, address = ? WHERE custem_code = '00007'", customer, address);
-    conn().exec("UPDATE new_item1 SET New_item = ? WHERE Item_code = '00101'", std::string("බාස්මති සහල් €"));
+    database::conn().exec("UPDATE new_custem1 SET newcustem = ?, address = ? WHERE custem_code = '00007'", customer,
+                          address);
+    database::conn().exec("UPDATE new_item1 SET New_item = ? WHERE Item_code = '00101'", std::string("බාස්මති සහල් €"));
     ReportEngine e;
     e.destination = Destination::Printer;
     e.report_file = *receipt_template("16", ReceiptFamily::Counter);

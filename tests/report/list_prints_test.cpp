@@ -54,7 +54,7 @@ protected:
 // An item never bought or sold has no dates: its later figures still stand
 // under their headings, as those of an item with both dates.
 TEST_F(ListPrints, InventoryFiguresStayUnderTheirHeadingsWithoutDates) {
-    conn().execute(
+    database::conn().execute(
         "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
         "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) VALUES "
         "(1, '00101', 'Soap', '5', '80', '50', '50', '2026/12/01', '2026/12/05', '1', '250', '3'), "
@@ -109,7 +109,7 @@ TEST_F(ListPrints, DocumentListsPrintDatesAsTheScreenShowsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.template_name);
-        conn().execute(c.insert);
+        database::conn().execute(c.insert);
         const std::string text = run(c.template_name);
         const std::string row = line_with(text, "00001");
         EXPECT_TRUE(has_text(row, "05/12/2026")) << text;
@@ -121,7 +121,7 @@ TEST_F(ListPrints, DocumentListsPrintDatesAsTheScreenShowsThem) {
 // Customer names print whole in the gross profit print, and the columns
 // after them stay under their headings.
 TEST_F(ListPrints, GrossProfitPrintsTheWholeCustomerName) {
-    conn().execute(
+    database::conn().execute(
         "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
         "Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) VALUES "
         "(1, '00001', 'Alexandra Fernando-Wickramasinghe', '2026/12/05', 1000, 0, 1000, 0, 1000, 0, 700, 300), "
@@ -142,9 +142,9 @@ TEST_F(ListPrints, GrossProfitPrintsTheWholeCustomerName) {
 // The non-inventory day report prints each item's amount and the day's total
 // as the window shows them; stock items sold that day count in neither.
 TEST_F(ListPrints, NonInventoryReportPrintsEachItemsAmountAndTheTotal) {
-    conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
+    database::conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
                    "('1', 'Carrier Bag', 1, 5.25), ('2', 'Gift Wrap', 50, 97)");
-    conn().execute("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate, [date]) VALUES "
+    database::conn().execute("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate, [date]) VALUES "
                    "('00001', '1', 2, 5.25, '2026/12/12'), ('00001', '00101', 1, 1000, '2026/12/12'), "
                    "('00002', '2', 1, 97, '2026/12/12'), ('00003', '1', 4, 5.25, '2026/12/11')");
     const std::string text = run("non_item.rpt", "{sale_invoice.date}  =date(2026,12,12)");
@@ -227,7 +227,7 @@ TEST_F(ListPrints, NineDigitFiguresKeepEveryColumnUnderItsHeading) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.template_name);
-        conn().exec(c.insert, name, name);
+        database::conn().exec(c.insert, name, name);
         const std::string text = run(c.template_name);
         const std::string header = line_with(text, c.heading);
         ASSERT_FALSE(header.empty()) << text;
@@ -261,7 +261,7 @@ TEST_F(ListPrints, NineDigitFiguresKeepEveryColumnUnderItsHeading) {
 // a stock or value the list could not read (printed "unknown") leaves its
 // total marked.
 TEST_F(ListPrints, InventoryTotalsSayWhenTheyLeftAFigureOut) {
-    conn().execute(
+    database::conn().execute(
         "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [SIH Cost Value]) VALUES "
         "(1, '00101', 'Soap', 5, 250), (2, '00102', 'Rice', 'unknown', 'unknown'), (3, '00103', 'Tea', 'abc', 80)");
     const std::string text = run("inventy_item.rpt");
@@ -275,7 +275,7 @@ TEST_F(ListPrints, InventoryTotalsSayWhenTheyLeftAFigureOut) {
 // lines, whole, on the 80 mm roll and on A4 alike.
 TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
     const std::string shop = "Wickramasinghe Brothers General Store and Pharmacy of Kandy";  // 59 characters
-    conn().execute("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+    database::conn().execute("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
                    "net_sale_amount, total_qty, [date], [time], user_name) VALUES "
                    "('00001', '00007', '7', 1, 5, 5, 5, 1, '2026/12/12', '10:30:05', 'User1')");
     ReportEngine receipt;
@@ -307,9 +307,10 @@ TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
 // A receipt names a non-inventory line as the cart did, from its own table,
 // also when the item master has no row of it; stock lines keep their names.
 TEST_F(ListPrints, AReceiptNamesANonInventoryLineAsTheCartDid) {
-    conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('7', 'Gift Wrap', 1, 5)");
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Basmati Rice 5kg')");
-    conn().execute(
+    database::conn().execute(
+        "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('7', 'Gift Wrap', 1, 5)");
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Basmati Rice 5kg')");
+    database::conn().execute(
         "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, net_sale_amount, "
         "total_qty, [date], [time], user_name) VALUES "
         "('00001', '00007', '00101', 1, 1250, 1260, 1260, 3, '2026/12/12', '10:30:05', 'User1'), "
@@ -376,7 +377,8 @@ protected:
     }
     bool figure_column(const std::string& table, const std::string& col) {
         const std::string type =
-            conn().scalar("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, col)
+            database::conn()
+                .scalar("SELECT upper(type) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, col)
                 .text_or();
         return type == "NUMERIC" || type == "INTEGER" || type == "REAL" || type == "MONEY";
     }
@@ -384,13 +386,13 @@ protected:
                  const std::map<std::string, std::string>& fixed, int srno) {
         // the longest text each column takes
         const std::string sql =
-            conn().scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table).text_or();
+            database::conn().scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table).text_or();
         auto longest = [&](const std::string& col) {
             std::smatch m;
             const std::regex limit("length\\(\\[?" + col + "\\]?\\) <= (\\d+)", std::regex::icase);
             return std::regex_search(sql, m, limit) ? std::min<std::size_t>(150, std::stoul(m[1])) : 150;
         };
-        auto rs = conn().query("SELECT * FROM [" + table + "] WHERE 1=0");
+        auto rs = database::conn().query("SELECT * FROM [" + table + "] WHERE 1=0");
         std::string cols, marks;
         db::Params values;
         for (const std::string& col : rs.column_names()) {
@@ -410,7 +412,7 @@ protected:
             values.push_back(*v);
         }
         rs.close();
-        conn().execute("INSERT INTO [" + table + "] (" + cols + ") VALUES (" + marks + ")", values);
+        database::conn().execute("INSERT INTO [" + table + "] (" + cols + ") VALUES (" + marks + ")", values);
     }
 
 public:
@@ -451,11 +453,11 @@ TEST_F(LargeFigures, EveryTemplatePrintsFiguresWholeAndMarksCutNames) {
         const Template t = load_template(dir + "/" + file);
         if (t.source.empty()) continue;
         const auto use = uses(t);
-        conn().execute("DELETE FROM [" + table_of(t.source) + "]");
+        database::conn().execute("DELETE FROM [" + table_of(t.source) + "]");
         std::map<std::string, std::string> keys;
         for (const auto& l : t.lookups) {
             keys[bare(l.key)] = "K1";
-            conn().execute("DELETE FROM [" + table_of(l.table) + "]");
+            database::conn().execute("DELETE FROM [" + table_of(l.table) + "]");
             add_row(table_of(l.table), use, figures[1], {{lower(l.column), "K1"}}, 1);
         }
         for (std::size_t i = 0; i < figures.size(); ++i) add_row(table_of(t.source), use, figures[i], keys, int(i + 1));

@@ -282,7 +282,7 @@ TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
                 text += sql[i];
                 if (sql[i] == '?') params.push_back(names[std::size_t(sql[++i] - '1')]);
             }
-            conn().execute(text, params);
+            database::conn().execute(text, params);
         }
         ReportEngine e;
         e.report_file = std::string("D:\\tavrin\\Report\\") + c.template_name;

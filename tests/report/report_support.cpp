@@ -27,19 +27,20 @@ void ReportTest::SetUp() {
              "CREATE TABLE IF NOT EXISTS seles_money (srno INTEGER PRIMARY KEY AUTOINCREMENT, seles_invoice TEXT, "
              "cash NUMERIC, balance NUMERIC, total_item NUMERIC, total_qty NUMERIC)",
          })
-        conn().execute(sql);
+        database::conn().execute(sql);
     report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");
 }
 
 void ReportTest::add_sales() {
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone) VALUES (?,?,?,?,?)",
-                "00007", "Ann O'Neil", "12 Harbour Road", "Kandy", "081 223 4455");
+    database::conn().exec(
+        "INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone) VALUES (?,?,?,?,?)", "00007",
+        "Ann O'Neil", "12 Harbour Road", "Kandy", "081 223 4455");
     for (auto [code, name] : {std::pair{"00101", "Basmati Rice 5kg"}, {"00102", "Coconut Oil 1L"},
                               {"00103", "Sugar 1kg"}, {"00104", "Tea Leaves 400g"}})
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?,?)", code, name);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?,?)", code, name);
     auto line = [&](const char* inv, const char* item, double qty, double rate, double amount, double disc,
                     double tax, double gross, double total_qty, double net) {
-        conn().exec(
+        database::conn().exec(
             "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
             "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
             "[time], user_name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -50,8 +51,9 @@ void ReportTest::add_sales() {
     line("00001", "00102", 1, 450, 3175, 50, 158.75, 3333.75, 4, 3283.75);
     line("00001", "00103", 1, 225, 3175, 50, 158.75, 3333.75, 4, 3283.75);
     line("00002", "00104", 3, 600, 1800, 0, 0, 1800, 3, 1800);
-    conn().exec("INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty) VALUES (?,?,?,?,?)",
-                "00001", 3500, 216.25, 3, 4);
+    database::conn().exec(
+        "INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty) VALUES (?,?,?,?,?)", "00001",
+        3500, 216.25, 3, 4);
 }
 
 void ReportTest::write_template(const std::string& name, const std::string& text) {

@@ -110,27 +110,31 @@ protected:
     // (Ann's); a purchase, a sales return and a purchase return; all today.
     void shop() {
         const std::string d = "2026/12/10";
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) VALUES "
-                    "('00001', 'Ann', 'A Road', 'Town', '1', '0'), ('00002', 'Ben', 'B Road', 'Town', '2', '0')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) VALUES "
-                    "('00001', 'Fresh Foods', 'C Road', 'Town', '3', '0')");
+        database::conn().exec(
+            "INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) VALUES "
+            "('00001', 'Ann', 'A Road', 'Town', '1', '0'), ('00002', 'Ben', 'B Road', 'Town', '2', '0')");
+        database::conn().exec(
+            "INSERT INTO supplier1 (supplier_code, supplier_name, address, cite, telephon, chack) VALUES "
+            "('00001', 'Fresh Foods', 'C Road', 'Town', '3', '0')");
         for (const char* code : {"00101", "00102"}) {
-            conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, Sell_rate, lock) "
-                        "VALUES (?, ?, 10, 4, 6, 9, '0')",
-                        code, std::string(code) == "00101" ? "Soap" : "Rice");
-            conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+            database::conn().exec(
+                "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, Sell_rate, lock) "
+                "VALUES (?, ?, 10, 4, 6, 9, '0')",
+                code, std::string(code) == "00101" ? "Soap" : "Rice");
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                         "VALUES (?, 'Item', 5, '0', 9, 6)",
                         code);
         }
         sale("00001", d, "09:00:00", "1", "100", "0", "0", "00101", "9", "00001");
         sale("00002", d, "09:10:00", "2", "40", "0", "0", "00101", "9", "00002");
         sale("00001", d, "09:00:00", "3", "100", "0", "0", "00102", "9", "00001");
-        conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES "
+        database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES "
                     "('00001', 60, 0, 0), ('00002', 20, 0, 0)");
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
-                    "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) VALUES "
-                    "('00001', '00001', '00101', '', 10, 6, 9, 60, 10, 0, 0, ?, '08:00:00', 'Admin')",
-                    d);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+            "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) VALUES "
+            "('00001', '00001', '00101', '', 10, 6, 9, 60, 10, 0, 0, ?, '08:00:00', 'Admin')",
+            d);
         sales_return("00001", d, "11:00:00", "1", "10", "00001", "00001");
         purchase_return("00001", d, "12:00:00", "1", "1", "5");
     }
@@ -165,7 +169,7 @@ TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
     const Damage& damage = GetParam();
     if (!damage.sql.empty()) write_unchecked(damage.sql);
     // the login's stock check
-    stock_snapshot();
+    stock_snapshot::stock_snapshot();
     EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
     for (const char* name : kWindows) {
         SCOPED_TRACE(name);

@@ -135,7 +135,7 @@ TEST_F(DayEnd, AFailingRefreshLeavesNoFigureOfThePreviousDay) {
     auto& f = shown(frmday_end());
     click(f.cmdlastday);
     EXPECT_EQ(f.labs.Caption(), "75.00  ");
-    conn().exec("ALTER TABLE purchase RENAME TO purchase_gone");
+    database::conn().exec("ALTER TABLE purchase RENAME TO purchase_gone");
     answers({ui::Ok});
     click(f.cmdreviweday);
     ASSERT_EQ(boxes().size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(DayEnd, PrintFollowsTheDayEndPrintRight) {
     for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
                           Case{"", false, false}}) {
         SCOPED_TRACE(c.value);
-        conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_print");
         ui::clear_shown_boxes();
         if (c.rows) {
             add_print_rights("Admin", 1, "rde", "2 - No");
@@ -202,7 +202,7 @@ TEST_F(DayEnd, APressOfPrintWithTheRightTakenAwayMeanwhilePrintsNothing) {
     EXPECT_EQ(report::printed_jobs().size(), 1u);
 }
 TEST_F(DayEnd, PrintPassesTheFiguresAsShownAndTheShopAsTypedToThePosPrinter) {
-    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    database::conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
     ui::reset_forms();
     log_in();
     add_print_rights("Admin", 1);

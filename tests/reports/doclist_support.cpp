@@ -22,32 +22,36 @@ void DocListTest::TearDown() {
 void DocListTest::add(const doclist::Spec& s, const Line& l) {
     const std::string t = s.table;
     if (t == "sale_invoice") {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
-                    "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
-                    "VALUES (?, ?, '00101', 1, 10, ?, ?, ?, 0, ?, ?, 5, 5, ?, ?)",
-                    l.number, l.party, l.amount, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+            "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
+            "VALUES (?, ?, '00101', 1, 10, ?, ?, ?, 0, ?, ?, 5, 5, ?, ?)",
+            l.number, l.party, l.amount, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
     } else if (t == "seles_return") {
-        conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Adjustment, "
-                    "net_amount, Total_amount, total_qty, [date], [time]) VALUES (?, '00101', ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                    l.number, l.link, l.party, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
+        database::conn().exec(
+            "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Adjustment, "
+            "net_amount, Total_amount, total_qty, [date], [time]) VALUES (?, '00101', ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+            l.number, l.link, l.party, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
     } else if (t == "purchase") {
-        conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
-                    "Total_amount, total_qty, [date], [time]) VALUES (?, ?, '00101', 1, 5, 10, ?, ?, ?, ?)",
-                    l.number, l.party, l.amount, l.qty, l.date, l.time);
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
+            "Total_amount, total_qty, [date], [time]) VALUES (?, ?, '00101', 1, 5, 10, ?, ?, ?, ?)",
+            l.number, l.party, l.amount, l.qty, l.date, l.time);
     } else {
-        conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                    "suppli_code, total_amount, total_qty, net_amount, [date], [time]) "
-                    "VALUES (?, '00101', ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                    l.number, l.link, l.extra, l.party, l.amount, l.qty, l.amount, l.date, l.time);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+            "suppli_code, total_amount, total_qty, net_amount, [date], [time]) "
+            "VALUES (?, '00101', ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+            l.number, l.link, l.extra, l.party, l.amount, l.qty, l.amount, l.date, l.time);
     }
 }
 
 void DocListTest::add_customer(const std::string& code, const std::string& name) {
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, ?)", code, name);
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, ?)", code, name);
 }
 
 void DocListTest::add_supplier(const std::string& code, const std::string& name) {
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, ?)", code, name);
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, ?)", code, name);
 }
 
 void DocListTest::add_party(const doclist::Spec& s, const std::string& code, const std::string& name) {
@@ -65,7 +69,7 @@ void DocListTest::print_right(const std::string& user, const std::string& column
         if (column == c) p.push_back(value == "NULL" ? db::Param(nullptr) : db::param(value));
         else p.push_back(db::param("1 - Yes"));
     }
-    conn().execute("INSERT INTO pre_print (" + cols + ") VALUES (" + marks + ")", p);
+    database::conn().execute("INSERT INTO pre_print (" + cols + ") VALUES (" + marks + ")", p);
 }
 
 void DocListTest::open_main(const std::string& user, const std::string& shop) {
@@ -83,9 +87,9 @@ void DocListTest::capture(const std::string& table) {
         defs += (defs.empty() ? "" : ", ") + ("[" + c + "] TEXT");
         news += (news.empty() ? "" : ", ") + ("NEW.[" + c + "]");
     }
-    conn().exec("CREATE TABLE " + table + "_seen (" + defs + ")");
-    conn().exec("CREATE TRIGGER " + table + "_capture AFTER INSERT ON " + table + " BEGIN INSERT INTO " + table +
-                "_seen VALUES (" + news + "); END");
+    database::conn().exec("CREATE TABLE " + table + "_seen (" + defs + ")");
+    database::conn().exec("CREATE TRIGGER " + table + "_capture AFTER INSERT ON " + table + " BEGIN INSERT INTO " +
+                          table + "_seen VALUES (" + news + "); END");
 }
 
 std::vector<std::string> DocListTest::seen(const std::string& table, const std::string& column_name) {

@@ -24,23 +24,25 @@ protected:
         customer("002", "Joe's Cafe");
     }
     void customer(const std::string& code, const std::string& name, const std::string& address = "1 Road") {
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) "
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) "
                     "VALUES (?, ?, ?, '', '', '0')",
                     code, name, address);
     }
     // One invoice line with the invoice's totals.
     void line(const std::string& no, const std::string& date, const std::string& total, const std::string& discount,
               const std::string& customer = "001") {
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-                    "tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
-                    "VALUES (?, ?, '101', 1, 0, ?, ?, 5, ?, ?, ?, '10:00:00', '1', 'sales1_print')",
-                    no, customer, total, discount, total, total, date);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+            "tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
+            "VALUES (?, ?, '101', 1, 0, ?, ?, 5, ?, ?, ?, '10:00:00', '1', 'sales1_print')",
+            no, customer, total, discount, total, total, date);
     }
     void cost(const std::string& no, const std::string& value) {
-        conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?, ?, 0, 0)", no, value);
+        database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?, ?, 0, 0)", no,
+                              value);
     }
     void returned_cost(const std::string& no, const std::string& value) {
-        conn().exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+        database::conn().exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                     "VALUES (?, '1', 1, ?, '101')",
                     no, value);
     }
@@ -127,7 +129,7 @@ TEST_F(GrossProfit, TotalsOfTenDigitFiguresAreDrawnWholeOnOneLine) {
 TEST_F(GrossProfit, ReturnsCountWithoutTheTaxPutOnTopAsTheSalesDo) {
     const std::string d = "2026/12/05";
     for (const char* item : {"101", "102"})
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
                     "less_discount, tex_amount, gross_sell, net_sale_amount, [date], [time], report, wfrom) "
                     "VALUES ('00001', '001', ?, 1, 0, 195, 5, 19.5, 214.5, 209.5, ?, '10:00:00', '1', 'sales1_print')",
                     item, d);
@@ -173,9 +175,10 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWith
     EXPECT_EQ(f.labTotalAmount.Caption(), "60.00");
     EXPECT_EQ(f.labGrossFrofit.Caption(), "60.00");
     ASSERT_TRUE(f.cmdprint.Enabled());
-    conn().exec("CREATE TEMP TABLE seen (inv, cust, total)");
-    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
-                "(old.Invoice, old.Customer, old.Total_Amount); END");
+    database::conn().exec("CREATE TEMP TABLE seen (inv, cust, total)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.Invoice, old.Customer, old.Total_Amount); END");
     click(f.cmdprint);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
@@ -269,7 +272,7 @@ TEST_F(GrossProfit, PrintFollowsTheGrossProfitPrintRight) {
     for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
                           Case{"", false, false}}) {
         SCOPED_TRACE(c.value);
-        conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_print");
         ui::clear_shown_boxes();
         if (c.rows) add_print_rights("Admin", 2, "rgp", c.value);
         auto& f = shown(frmGross_Frofit_Report());
@@ -283,15 +286,16 @@ TEST_F(GrossProfit, PrintFollowsTheGrossProfitPrintRight) {
 }
 
 TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTable) {
-    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    database::conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
     ui::reset_forms();
     log_in();
     line("00001", "2026/12/03", "12.50", "0", "002");
     line("00002", "2026/12/04", "1250", "0", "002");
     cost("00002", "2484.50");
-    conn().exec("CREATE TEMP TABLE seen (srno, inv, cust, d, total, profit)");
-    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
-                "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
+    database::conn().exec("CREATE TEMP TABLE seen (srno, inv, cust, d, total, profit)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.srno, old.Invoice, old.Customer, old.[Date], old.Total_Amount, old.Gross_Frofit); END");
     auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     click(f.cmdprint);
@@ -323,7 +327,7 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     EXPECT_NE(text.find("Joe's Corner"), std::string::npos) << text;
     // a view flag emptied by a new selection runs no report
     f.cr2.report_file.clear();
-    conn().exec("DELETE FROM seen");
+    database::conn().exec("DELETE FROM seen");
     f.labcha.setCaption("");
     EXPECT_FALSE(f.cmdprint.Enabled());
     f.cmdprint.setEnabled(true);  // pressed all the same: the rows go in and out, no report runs

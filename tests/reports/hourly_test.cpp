@@ -141,7 +141,7 @@ TEST_F(Hourly, AFailingFillerLeavesItsRowsEmptyAndTheOtherRowsFilled) {
     auto& f = frmhouly();
     f.Show();
     EXPECT_EQ(cell("labsr", "10a"), "5.00");
-    conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
+    database::conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
     answers({ui::Ok});
     click(f.cmdtoday);
     ASSERT_EQ(boxes().size(), 1u);

@@ -132,7 +132,7 @@ TEST_F(InvoiceList, PrintRightByTheNewestRow) {
         {nullptr, false, true},   {"", false, true},   {"NULL", false, true}, {"Yes", false, true},
     };
     for (const Case& c : cases) {
-        conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_print");
         if (c.value) print_right("Admin", "rsel", c.value);
         ui::clear_shown_boxes();
         auto& f = open();
@@ -144,7 +144,7 @@ TEST_F(InvoiceList, PrintRightByTheNewestRow) {
         EXPECT_FALSE(frmseles_invoice_report_loaded());
     }
     // the newest row decides
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     print_right("Admin", "rsel", "1 - Yes");
     print_right("Admin", "rsel", "2 - No");
     EXPECT_FALSE(open().cmdprint.Enabled());
@@ -522,7 +522,7 @@ TEST_F(InvoiceList, NoPrintRightNoPreview) {
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"No Permission", "No Permission"}));
     ui::clear_shown_boxes();
 
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     print_right("Admin", "rsel", "1 - Yes");
     click(f.cmdexit);
     auto& g = open();
@@ -617,11 +617,12 @@ TEST_F(InvoiceList, AnInvoiceWithAFigureNoListCanUseIsListedAndTheTotalsSaySo) {
 TEST_F(InvoiceList, ALongListLoadsWithItsFirstRowsAndReadsWholeWhenAsked) {
     print_right("Admin", "rsel", "1 - Yes");
     rt::set_clock(rt::DateTime{{2024, 3, 20}, {9, 5, 0}});
-    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
-                "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
-                "SELECT printf('%05d', i), CASE i % 2 WHEN 1 THEN 'C1' ELSE 'C2' END, '00101', 1, 10, i, 0, i, 0, "
-                "i, 1, 5, 5, '2024/03/18', '10:15:00' FROM n");
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+        "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time]) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
+        "SELECT printf('%05d', i), CASE i % 2 WHEN 1 THEN 'C1' ELSE 'C2' END, '00101', 1, 10, i, 0, i, 0, "
+        "i, 1, 5, 5, '2024/03/18', '10:15:00' FROM n");
     add(doclist::sales_returns(), Line{.number = "R1", .party = "C2", .amount = "20", .qty = "2", .link = "02500"});
     const struct {
         const char* asks;

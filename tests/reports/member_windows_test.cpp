@@ -113,7 +113,7 @@ TEST_P(MemberWindow, LoadRightsAndPreview) {
     click(ctl<ui::CommandButton>(f, "cmdexit"));
 
     for (const char* refused : {"2 - No", ""}) {
-        conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_print");
         if (*refused) print_right("Admin", s().print_right, refused);
         ui::clear_shown_boxes();
         ui::Form& g = open();
@@ -284,7 +284,7 @@ TEST_F(Members, SalesReturns) {
     EXPECT_EQ(f.labseles_inv_amount.Caption(), "1,250.00");
     click(f.cmdexit);
 
-    conn().exec("DELETE FROM seles_return");
+    database::conn().exec("DELETE FROM seles_return");
     auto& g = frmsales_return_report();
     g.Show();
     g.lvseles_return.Add("kept");
@@ -318,7 +318,7 @@ TEST_F(Members, Purchases) {
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 
     // the year buttons leave the to-date
-    conn().exec("DELETE FROM purchase WHERE purchse_code = 'P2'");
+    database::conn().exec("DELETE FROM purchase WHERE purchse_code = 'P2'");
     ui::clear_shown_boxes();
     click(f.cmbnext_y);
     EXPECT_EQ(f.dtfrange.date(), (rt::Date{2023, 2, 1}));
@@ -357,7 +357,7 @@ TEST_F(Members, PurchaseReturns) {
     EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
     pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});
     EXPECT_EQ(box_texts(), std::vector<std::string>{});  // untrimmed: listed without a name
-    conn().exec("UPDATE puchase_return SET suppli_code = 'S1'");
+    database::conn().exec("UPDATE puchase_return SET suppli_code = 'S1'");
     ui::clear_shown_boxes();
     pick_date(f.dtdate_change, rt::DateTime{{2024, 3, 20}, {}});
     EXPECT_EQ(f.labAdjustment.Caption(), "1234.50");
@@ -365,7 +365,7 @@ TEST_F(Members, PurchaseReturns) {
     EXPECT_EQ(f.labAdjustment.Caption(), "1,234.50");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 
-    conn().exec("DELETE FROM puchase_return");
+    database::conn().exec("DELETE FROM puchase_return");
     f.rtn_home();
     EXPECT_EQ(f.labcha.Caption(), "1");
     EXPECT_EQ(f.lvpur_rtn.Count(), 0);
@@ -487,15 +487,15 @@ TEST_F(Members, TheHeadingAndThePrintFollowTheShopInForce) {
         const std::string party = std::string("P") + s->window;
         add_party(*s, party, "Ann");
         add(*s, Line{.number = "N1", .party = party});
-        conn().exec("UPDATE Setting_detals SET Name = 'Joe''s Corner'");
-        reread_shop();
+        database::conn().exec("UPDATE Setting_detals SET Name = 'Joe''s Corner'");
+        shop::reread_shop();
         ui::Form& f = ui::form_by_name(s->window);
         f.Show();
         settle();
         auto& heading = ctl<ui::Label>(f, "labname");
         ASSERT_EQ(heading.Caption(), "Joe's Corner");
         // saved elsewhere: nothing here read the shop since
-        conn().exec("UPDATE Setting_detals SET Name = ?", renamed);
+        database::conn().exec("UPDATE Setting_detals SET Name = ?", renamed);
         ui::Timer* clock = nullptr;
         for (ui::Control* c : f.controls())
             if (auto* t = dynamic_cast<ui::Timer*>(c)) clock = t;
@@ -504,7 +504,7 @@ TEST_F(Members, TheHeadingAndThePrintFollowTheShopInForce) {
         EXPECT_EQ(heading.Caption(), renamed);
         EXPECT_EQ(drawn_whole_on_one_line(heading), "");
         // the print takes the shop in force, not what the heading shows
-        conn().exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
+        database::conn().exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
         click(ctl<ui::CommandButton>(f, "cmdprint"));
         EXPECT_TRUE(boxes().empty()) << last_box_text();
         ASSERT_FALSE(report::printed_jobs().empty());

@@ -235,7 +235,7 @@ TEST_F(MonthEnd, ARangeListsItsDaysAndAnEmptyRangeShowsZeroTotals) {
 
 TEST_F(MonthEnd, AFailingQueryIsReported) {
     auto& f = shown(frmmonth());
-    conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
+    database::conn().exec("ALTER TABLE seles_return RENAME TO seles_return_gone");
     answers({ui::Ok});
     click(f.cmdsetm);
     ASSERT_EQ(boxes().size(), 1u);
@@ -296,7 +296,7 @@ TEST_F(MonthEnd, PrintFollowsTheMonthEndPrintRight) {
     for (const Case& c : {Case{"1 - Yes", true, true}, Case{"2 - No", true, false}, Case{"NULL", true, false},
                           Case{"", false, false}}) {
         SCOPED_TRACE(c.value);
-        conn().exec("DELETE FROM pre_print");
+        database::conn().exec("DELETE FROM pre_print");
         ui::clear_shown_boxes();
         if (c.rows) add_print_rights("Admin", 2, "rme", c.value);
         auto& f = frmmonth();
@@ -308,7 +308,7 @@ TEST_F(MonthEnd, PrintFollowsTheMonthEndPrintRight) {
 }
 
 TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
-    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    database::conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
     ui::reset_forms();
     log_in();
     rt::set_clock(rt::DateTime{{2024, 3, 10}, {10, 0, 0}});
@@ -318,9 +318,10 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
     auto& f = frmmonth();
     f.Show();
     // what the table holds while the report reads it
-    conn().exec("CREATE TEMP TABLE seen (srno, d, sales, purchase, invoices, scv)");
-    conn().exec("CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
-                "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
+    database::conn().exec("CREATE TEMP TABLE seen (srno, d, sales, purchase, invoices, scv)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
+        "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
     click(f.cmdprint);
     EXPECT_EQ(f.crmonth.report_file, "D:\\tavrin\\Report\\month_report.rpt");
     EXPECT_EQ(f.crmonth.formulas.items(), (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'",

@@ -19,7 +19,8 @@ protected:
         add_print_rights("Admin", 1);
     }
     void non_item(const std::string& code, const std::string& name) {
-        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)", code, name);
+        database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, 0)",
+                              code, name);
     }
     std::vector<std::string> rows() {
         std::vector<std::string> out;
@@ -90,10 +91,11 @@ TEST_F(NonItemReport, TheDayEndOpensItOnToday) {
 }
 
 TEST_F(NonItemReport, PrintPreviewsTheWorkingDayWithTheShopAsTyped) {
-    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    database::conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
     ui::reset_forms();
     log_in();
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Carrier bag', 0, 0)");
+    database::conn().exec(
+        "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Carrier bag', 0, 0)");
     sale("00001", "2026/12/10", "09:00:00", "2", "0", "0", "0", "5", "25");
     sale("00001", "2026/12/10", "09:00:00", "1", "0", "0", "0", "101", "40");
     auto& f = frmnonitem_report();
@@ -115,12 +117,12 @@ TEST_F(NonItemReport, PrintPreviewsTheWorkingDayWithTheShopAsTyped) {
 }
 
 TEST_F(NonItemReport, PrintNeedsTheDayEndPrintRight) {
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     add_print_rights("Admin", 2, "rde", "2 - No");
     EXPECT_FALSE(frmnonitem_report().cmdprint.Enabled());
     frmnonitem_report().Unload();
     settle();
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     EXPECT_FALSE(frmnonitem_report().cmdprint.Enabled());
     EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
 }

@@ -21,10 +21,12 @@ protected:
         set_pos_printer("POS-80");
         log_in();
         add_print_rights("Admin", 1);
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', '')");
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('002', 'Joe', '1 Road')");
-        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Old', 'Old')");
-        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', '')");
+        database::conn().exec(
+            "INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', '')");
+        database::conn().exec(
+            "INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('002', 'Joe', '1 Road')");
+        database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Old', 'Old')");
+        database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thank you', '')");
         // the sales-return templates belong to the sales-return window; a
         // plain one stands in where that window is not part of the program
         const std::string folder = std::string(std::getenv("TAVRIN_ROOT")) + "/Report/";
@@ -33,9 +35,10 @@ protected:
     }
     void invoice(const std::string& no, const std::string& layout, const std::string& wfrom) {
         for (int i = 0; i < 2; ++i)
-            conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, net_sale_amount, "
-                        "[date], [time], report, wfrom) VALUES (?, '001', '101', 1, 5, 5, '2026/12/01', '10:00:00', ?, ?)",
-                        no, layout, wfrom);
+            database::conn().exec(
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, net_sale_amount, "
+                "[date], [time], report, wfrom) VALUES (?, '001', '101', 1, 5, 5, '2026/12/01', '10:00:00', ?, ?)",
+                no, layout, wfrom);
     }
     std::vector<std::string> listed(ui::ComboBox& c) {
         std::vector<std::string> out;
@@ -77,9 +80,9 @@ TEST_F(Reprint, EachButtonFollowsItsPrintRightAndNoRowDisablesAll) {
             EXPECT_EQ(b->Enabled(), b != &(f.*c.button)) << b->Name();
         f.Unload();
         settle();
-        conn().exec("DELETE FROM pre_print WHERE srno = 5");
+        database::conn().exec("DELETE FROM pre_print WHERE srno = 5");
     }
-    conn().exec("DELETE FROM pre_print");
+    database::conn().exec("DELETE FROM pre_print");
     auto& f = shown(frmothe_report());
     for (auto* b : {&f.cmdsales, &f.cmdsales_rtn, &f.cmdpurchase, &f.cmdpurchse_rtn}) EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(box_texts(), std::vector<std::string>{"no data"});
@@ -146,7 +149,7 @@ TEST_F(Reprint, ACopyWithoutItsPosPrinterPrintsNowhereAndSaysWhich) {
 }
 
 TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {
-    conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
+    database::conn().exec("UPDATE Setting_detals SET Name = ?", "Joe's Corner");
     ui::reset_forms();
     log_in();
     invoice("00001", "5", "sales1_print");
@@ -178,8 +181,9 @@ TEST_F(Reprint, AnInvoiceCarriesTheFooterLinesAndAPurchaseNextCarriesNone) {
 TEST_F(Reprint, AReturnPrintsByItsCustomersAddressAndAnUnknownNumberSaysNoData) {
     sales_return("00001", "2026/12/01", "10:00:00", "1", "5", "00001", "001");  // empty address
     sales_return("00002", "2026/12/01", "10:00:00", "1", "5", "00001", "002");
-    conn().exec("INSERT INTO puchase_return (puchase_return_code, itemcode, rtn_qty, net_amount, total_qty, [date], "
-                "[time]) VALUES ('00007', '101', 1, 1, 1, '2026/12/01', '10:00:00')");
+    database::conn().exec(
+        "INSERT INTO puchase_return (puchase_return_code, itemcode, rtn_qty, net_amount, total_qty, [date], "
+        "[time]) VALUES ('00007', '101', 1, 1, 1, '2026/12/01', '10:00:00')");
     auto& f = shown(frmothe_report());
     pick(f.cmbsales_rtn, "00001");
     answers({ui::Ok});

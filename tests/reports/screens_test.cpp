@@ -47,7 +47,7 @@ protected:
             if (day % 3 == 0) purchase("000" + no, dd, "09:00:00", "12", std::to_string(300 * day));
             snapshot(dd, std::to_string(15000 + 150 * day));
         }
-        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
+        database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
                     "('1', 'Carrier bag', 0.05, 0.10), ('2', 'Gift wrap', 0.5, 1.5), ('3', 'Delivery', 2, 5)");
         sale("00004", d, "17:00:00", "3", "20.50", "0", "0", "1", "0.10");
         sale("00004", d, "17:00:00", "1", "20.50", "0", "0", "3", "5");
@@ -67,13 +67,14 @@ TEST_F(Screens, DISABLED_PeriodReports) {
     save(frmhouly(), "frmhouly.png");
     save(frmmonth(), "frmmonth.png");
     save(frmnonitem_report(), "frmnonitem_report.png");
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', ''), "
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', ''), "
                 "('002', 'Joe''s Cafe', '1 Road')");
-    conn().exec("UPDATE sale_invoice SET amount = net_sale_amount + less_discount, gross_sell = net_sale_amount");
-    conn().exec("UPDATE sale_invoice SET cu_code = '002' WHERE sales_invoice IN ('00002', '00013', '00016')");
-    conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) SELECT sales_invoice, "
+    database::conn().exec(
+        "UPDATE sale_invoice SET amount = net_sale_amount + less_discount, gross_sell = net_sale_amount");
+    database::conn().exec("UPDATE sale_invoice SET cu_code = '002' WHERE sales_invoice IN ('00002', '00013', '00016')");
+    database::conn().exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) SELECT sales_invoice, "
                 "round(min(net_sale_amount) * 0.7, 2), 1, 1 FROM sale_invoice GROUP BY sales_invoice");
-    conn().exec("UPDATE seles_return SET Sold_code = '00001'");
+    database::conn().exec("UPDATE seles_return SET Sold_code = '00001'");
     save(frmGross_Frofit_Report(), "frmGross_Frofit_Report.png");
     save(frmothe_report(), "frmothe_report.png");
     EXPECT_EQ(box_texts(), std::vector<std::string>{});

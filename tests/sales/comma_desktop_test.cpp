@@ -25,8 +25,8 @@ protected:
         usual_shop();
         general("YES");  // the cash window at each sale
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', '', '')");
-        reread_shop();
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', '', '')");
+        shop::reread_shop();
         login();
         rt::set_desktop_decimal_mark(',', ".");
     }

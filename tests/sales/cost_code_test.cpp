@@ -15,7 +15,7 @@ protected:
         connect();
     }
     void letters(const std::vector<std::string>& l) {
-        conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+        database::conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                     "VALUES (?,?,?,?,?,?,?,?,?,?,'2026/01/01','09:00:00')",
                     l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
     }
@@ -55,7 +55,7 @@ TEST_F(CostCode, NoLetterRowIsNoDataAndAMissingLetterIsAnError) {
         EXPECT_EQ(e.number, rt::ErrNoCurrentRecord);
     }
     EXPECT_EQ(cost_code_text(".-,"), ".-,");  // nothing to code reads nothing
-    CostLetters some{};
+    shop::CostLetters some{};
     some[1] = "Q";
     EXPECT_EQ(cost_code_with(some, "1.1"), "Q.Q");
     EXPECT_THROW(cost_code_with(some, "12"), rt::Error);
@@ -74,7 +74,7 @@ TEST_F(CostCode, KeptLettersLastUntilTheSettingsStoreNewOnes) {
         EXPECT_EQ(kept.code_text("12"), "BC");
         letters({"Z", "Y", "X", "W", "V", "U", "T", "S", "R", "Q"});
         EXPECT_EQ(kept.code_display("12"), "BC.AA");  // read once in the action, kept
-        reread_shop();  // the settings window stored the new letters
+        shop::reread_shop();  // the settings window stored the new letters
         EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
         letters({"K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"});  // as another till would
         EXPECT_EQ(kept.code_display("12"), "YX.ZZ");
@@ -107,15 +107,15 @@ TEST_F(CostCode, WithoutLettersAWindowShowsItsStandInAndSaysSoOnce) {
 // does; never "Invalid use of Null".
 TEST_F(CostCode, LettersLeftNullAreReadAsEmpty) {
     KeptCostLetters kept;
-    conn().execute("INSERT INTO setting_Charcter DEFAULT VALUES");
-    EXPECT_FALSE(read_cost_letters(conn()));
+    database::conn().execute("INSERT INTO setting_Charcter DEFAULT VALUES");
+    EXPECT_FALSE(shop::read_cost_letters(database::conn()));
     EXPECT_EQ(kept.code_or("12.50", "-"), "-");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, kNoCostLetters);
-    conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
+    database::conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
                    "VALUES ('', '', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
-    EXPECT_FALSE(read_cost_letters(conn()));  // empty and NULL alike: no letter at all
-    conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
+    EXPECT_FALSE(shop::read_cost_letters(database::conn()));  // empty and NULL alike: no letter at all
+    database::conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
                    "VALUES ('A', NULL, 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J')");
     EXPECT_EQ(cost_code_text("120"), "CA");
     EXPECT_EQ(cost_code_display("12.50"), "C.FA");

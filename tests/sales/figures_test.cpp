@@ -49,7 +49,7 @@ TEST(SaleRate, TheStoredRateWithItsTaxExactlyOrNone) {
         {"999999999999.99", "100", false, std::nullopt},  // past the largest amount
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sale_rate(c.stored, TaxRule{rt::Currency::parse(c.rate), c.on_top}), c.want)
+        EXPECT_EQ(sale_rate(c.stored, shop::TaxRule{rt::Currency::parse(c.rate), c.on_top}), c.want)
             << c.stored << " at " << c.rate;
 }
 
@@ -90,7 +90,7 @@ TEST_F(CounterFigures, ADiscountTheBoxCannotHoldIsNeverStored) {
         EXPECT_EQ(error_boxes(), Strings{});
         EXPECT_EQ(column("SELECT less_discount || '|' || net_sale_amount FROM sale_invoice"), Strings{"0|22"});
         f.Unload();
-        conn().execute("DELETE FROM sale_invoice");
+        database::conn().execute("DELETE FROM sale_invoice");
         ui::clear_shown_boxes();
     }
 }
@@ -135,8 +135,8 @@ TEST_F(CounterFigures, TheSaveRefusesADiscountAboveTheSaleWhateverTheBoxWasGiven
 }
 
 TEST_F(CounterFigures, ALineTooLargeToComputeNeverJoinsTheCart) {
-    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: gross = total
-    reread_shop();
+    database::conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: gross = total
+    shop::reread_shop();
     auto& f = open_sale();
     pick(f.cmbcode, "00001");
     struct Case { const char* qty; const char* rate; int lines; };
@@ -169,8 +169,8 @@ TEST_F(CounterFigures, ALineTooLargeToComputeNeverJoinsTheCart) {
 // said in words, the line not added (or left as it was), so that every sale
 // on screen can be paid; one that reaches it exactly is paid and stored.
 TEST_F(CounterFigures, WithTheCashWindowNoLineTakesTheNetPastWhatItsCashBoxTakes) {
-    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: net = total
-    reread_shop();
+    database::conn().execute("UPDATE setting_tax SET tax_vaile = '2'");  // prices include the tax: net = total
+    shop::reread_shop();
     general("YES");
     stock_item("00130", "Gold bar", "500000000", "10");  // sold at 550,000,000.00 with its tax
     auto& f = open_sale();
@@ -231,8 +231,8 @@ TEST_F(CounterFigures, WithTheCashWindowNoLineTakesTheNetPastWhatItsCashBoxTakes
 // cash window takes), saved once they go through the cash window: said in
 // words, nothing saved, the cart kept, no cash window opened.
 TEST_F(CounterFigures, ASaleTheCashBoxCannotTakeIsNotHandedToTheCashWindow) {
-    conn().execute("UPDATE setting_tax SET tax_vaile = '2'");
-    reread_shop();
+    database::conn().execute("UPDATE setting_tax SET tax_vaile = '2'");
+    shop::reread_shop();
     auto& f = open_sale();
     pick(f.cmbcode, "00001");
     for (const char* rate : {"999999.99", "999999.99"}) {

@@ -52,8 +52,8 @@ class SaleWindowRights : public SaleTest, public ::testing::WithParamInterface<S
 TEST_P(SaleWindowRights, TheSaveButtonsFollowTheRightsAndFailClosed) {
     const SaleRightsCase& c = GetParam();
     usual_shop();
-    conn().execute("DELETE FROM pre_dis");
-    conn().execute("DELETE FROM pre_print");
+    database::conn().execute("DELETE FROM pre_dis");
+    database::conn().execute("DELETE FROM pre_print");
     rights("User1", c.display, c.print, 2);
     login("User1");
     auto& f = open_sale();
@@ -161,11 +161,12 @@ TEST_F(SaleTest, FooterLinesGiveTheFooterCode) {
 }
 
 void hold_row(const std::string& code, const std::string& qty, const std::string& rate, const std::string& amount) {
-    conn().exec("INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
-                "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
-                "VALUES ('00003', '00120', 'Alice', ' 12 Main St   Town', ?, 'x', ?, ?, ?, '9.00', '9', "
-                "'260.00 ', '10', '286.00 ', '', '286.00 ')",
-                code, qty, rate, amount);
+    database::conn().exec(
+        "INSERT INTO tempry_save_sales (seles_inv, code, custem, addere, item_code, item_name, seles_qty, "
+        "seles_rate, amount, avrg, last_cost, tota_sele_amt, tex, gorss, discoun, net_amount) "
+        "VALUES ('00003', '00120', 'Alice', ' 12 Main St   Town', ?, 'x', ?, ?, ?, '9.00', '9', "
+        "'260.00 ', '10', '286.00 ', '', '286.00 ')",
+        code, qty, rate, amount);
 }
 
 TEST_F(SaleWindowTest, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
@@ -246,7 +247,7 @@ TEST_F(SaleTest, TheRateIncludesTheTaxInTheOtherMode) {
 }
 
 TEST_F(SaleWindowTest, UnknownCodesAndMissingStockRowsAreRefused) {
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('102', 'No Stock', 1)");
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('102', 'No Stock', 1)");
     auto& f = open_sale();
     for (const char* code : {"555", "77"}) {
         type(f.txtitemcode, code);
@@ -269,7 +270,7 @@ TEST_F(SaleWindowTest, UnknownCodesAndMissingStockRowsAreRefused) {
 // its own, so the quantity the cashier types next is not taken for a code
 // he did not mean ("Incorrect Item Code").
 TEST_F(SaleWindowTest, AnItemWithoutStockLeftByAClickSaysOneMessageAndTheCaretIsWhereTheKeysGo) {
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('00102', 'No Stock', 1)");
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item, Sell_rate) VALUES ('00102', 'No Stock', 1)");
     auto& f = open_sale();
     f.window()->activateWindow();
     QApplication::processEvents();
@@ -322,7 +323,7 @@ TEST_F(SaleWindowTest, CostsShowAsLettersWithExactAverages) {
     enter(f);
     EXPECT_EQ(f.labavg_cost.Caption(), ".AA");
     EXPECT_EQ(f.labavg12.Caption(), "0.00");
-    conn().execute("DELETE FROM purchase WHERE item_code = '00120'");
+    database::conn().execute("DELETE FROM purchase WHERE item_code = '00120'");
     f.txtitemcode.SetFocus();
     type(f.txtitemcode, "00120");
     enter(f);
@@ -342,8 +343,8 @@ TEST_F(SaleWindowTest, CostsShowAsLettersWithExactAverages) {
 // cost shows "-", and the window names the setting to save once, not at
 // every lookup.
 TEST_F(SaleWindowTest, WithoutCostLettersTheCostShowsADashAndTheWindowSaysSoOnce) {
-    conn().execute("DELETE FROM setting_Charcter");
-    reread_shop();
+    database::conn().execute("DELETE FROM setting_Charcter");
+    shop::reread_shop();
     purchase_line("101", "", "10");
     batch("101", "2", "10");
     auto& f = open_sale();
@@ -411,8 +412,8 @@ TEST_F(SaleWindowTest, StockIsCheckedAndLinesAreReEntered) {
 // Rates and amounts show with thousands separators; a line shown so keeps
 // its figures when lines come after it, and a line taken up is shown so again.
 TEST_F(SaleWindowTest, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
-    conn().execute("UPDATE stock1 SET Qty = 50 WHERE Item_code = '101'");
-    conn().execute("UPDATE new_item1 SET Sell_rate = '1250' WHERE Item_code = '101'");
+    database::conn().execute("UPDATE stock1 SET Qty = 50 WHERE Item_code = '101'");
+    database::conn().execute("UPDATE new_item1 SET Sell_rate = '1250' WHERE Item_code = '101'");
     auto& f = open_sale();
     sell("101", "12");
     EXPECT_EQ(cart(1, 3), "1,250.00");
@@ -431,8 +432,8 @@ TEST_F(SaleWindowTest, CartFiguresShowWithSeparatorsAsLinesAreAdded) {
 // Totals of fifteen million are wider than their boxes: they are drawn
 // smaller on one line, where a broken line showed only their last digits.
 TEST_F(SaleWindowTest, ATotalWiderThanItsBoxStaysOnOneLine) {
-    conn().execute("UPDATE stock1 SET Qty = 20000 WHERE Item_code = '101'");
-    conn().execute("UPDATE new_item1 SET Sell_rate = '1234.50' WHERE Item_code = '101'");
+    database::conn().execute("UPDATE stock1 SET Qty = 20000 WHERE Item_code = '101'");
+    database::conn().execute("UPDATE new_item1 SET Sell_rate = '1234.50' WHERE Item_code = '101'");
     auto& f = open_sale();
     sell("101", "12345");
     EXPECT_EQ(cart(1, 4), "15,239,902.50");
@@ -444,7 +445,7 @@ TEST_F(SaleWindowTest, ATotalWiderThanItsBoxStaysOnOneLine) {
 }
 
 TEST_F(SaleWindowTest, StockFiveTakesFiveAndZeroStockIsRefused) {
-    conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
+    database::conn().execute("UPDATE stock1 SET Qty = 0 WHERE Item_code = '00120'");
     auto& f = open_sale();
     sell("101", "5");
     EXPECT_EQ(cart_codes(), Strings{"101"});
@@ -510,8 +511,8 @@ TEST_F(SaleWindowTest, TaxOnTopGrossAndNet) {
 TEST_F(SaleTest, TaxIncludedAndAShownDiscountCountsWhole) {
     usual_shop();
     tax("2", "10");
-    conn().execute("UPDATE stock1 SET Qty = 100 WHERE Item_code = '00120'");
-    conn().execute("UPDATE new_item1 SET Sell_rate = 100 WHERE Item_code = '00120'");
+    database::conn().execute("UPDATE stock1 SET Qty = 100 WHERE Item_code = '00120'");
+    database::conn().execute("UPDATE new_item1 SET Sell_rate = 100 WHERE Item_code = '00120'");
     login();
     auto& f = open_sale();
     sell("00120", "1");  // 110.00 with the tax inside

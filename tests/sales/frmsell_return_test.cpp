@@ -64,7 +64,7 @@ TEST_P(SalesReturnNumbers, ProposesTheNextReturnNumber) {
     exec("DELETE FROM setting_numer");
     numbers(c.start);
     if (!c.newest.empty())
-        conn().exec("INSERT INTO seles_return (seles_return_code, item_code) VALUES (?, '101')", c.newest);
+        database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code) VALUES (?, '101')", c.newest);
     EXPECT_EQ(open().labsell_return.Caption(), c.shown);
 }
 
@@ -201,7 +201,7 @@ TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
 TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
     sold("00042", "002", "101", "5", "250", "1000", "50");
     sold("00042", "002", "102", "5", "100", "1000");
-    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
+    database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
                 "('00001', '101', '00042', 2), ('00001', '102', '00042', 2)");
     auto& f = open();
     focus(f.txtitemcode);
@@ -350,7 +350,7 @@ TEST_F(SalesReturn, AnAdjustmentTypedBeforeAnyLineIsCheckedWhenTheLineIsAdded) {
 
 TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     numbers("00010");
-    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
+    database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
                 "VALUES ('00034', '999', 'x', 0)");
     sold("00042", "002", "101", "5", "250", "1000", "50");
     sold("00043", "003", "102", "5", "100", "1000");
@@ -388,12 +388,12 @@ TEST_F(SalesReturn, AReturnSavedUnderAnotherNumberNamesTheOneTaken) {
     add_line(f, "101", "2");
     const std::string shown = f.labsell_return.Caption();
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("INSERT INTO doc_number (kind, number) VALUES ('sales return', ?)", shown);
     mouse_down(f.cmdsave);
     tick(f, "tt");
     click(f.cmdsave);
-    const std::string next = docno::successor(shown);
+    const std::string next = doc_number::successor(shown);
     EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
     EXPECT_EQ(value("select rtn_qty from seles_return where seles_return_code = '" + next + "'"), "2");
     EXPECT_EQ(f.labsaved.Caption(), "Saved as sales return " + next);

@@ -28,9 +28,9 @@ const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set
 // window saves.
 struct Till {
     db::Connection c;
-    Till() { c.open("DSN=" + dsn_name); }
+    Till() { c.open("DSN=" + database::dsn_name); }
     std::string sells(const std::string& number) {
-        SaleDocument d;
+        sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
         d.discount = "0";
@@ -41,7 +41,7 @@ struct Till {
         d.time = {9, 0, 0};
         d.lines = {{"45", "1", "5", "", ""}};
         db::Transaction t(c);
-        const std::string saved = post_sale(c, d).number;
+        const std::string saved = sale_posting::post_sale(c, d).number;
         t.commit();
         return saved;
     }
@@ -88,8 +88,8 @@ protected:
 TEST_F(InvoiceNumber, TheNumberShownMovesOnAtTheClockAndAtActivationAfterAnotherTillSaved) {
     for (const bool second : {false, true}) {
         SCOPED_TRACE(second ? "second sale window" : "sale window");
-        conn().execute("DELETE FROM sale_invoice");
-        conn().execute("DELETE FROM doc_number");
+        database::conn().execute("DELETE FROM sale_invoice");
+        database::conn().execute("DELETE FROM doc_number");
         Till b;
         SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
         ASSERT_EQ(f.labseles_invoice.Caption(), "00001");
@@ -139,7 +139,7 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
             sell("00120", "1");
         }
         const std::string shown = f.labseles_invoice.Caption();
-        const std::string next = docno::document_successor(shown);
+        const std::string next = doc_number::document_successor(shown);
         if (c.cash_window) {
             when_modal("frmmoney", [&](ui::Form&) {
                 EXPECT_EQ(b.sells(shown), shown);
@@ -160,7 +160,7 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
         // the sale window, where the cashier goes on, names it too and shows
         // the number after it
         EXPECT_EQ(frmseles().labsaved.Caption(), "Saved as invoice " + next);
-        EXPECT_EQ(frmseles().labseles_invoice.Caption(), docno::document_successor(next));
+        EXPECT_EQ(frmseles().labseles_invoice.Caption(), doc_number::document_successor(next));
         frmseles().Unload();
         settle();
     }
@@ -193,7 +193,7 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
         else sell("00120", "1");
         ASSERT_TRUE(tick(f, "tt"));  // the clock has looked once
         const std::string shown = f.labseles_invoice.Caption();
-        const std::string next = docno::document_successor(shown);
+        const std::string next = doc_number::document_successor(shown);
         const auto press_with_a_tick_before_its_handling = [&](ui::CommandButton& save) {
             EXPECT_EQ(b.sells(shown), shown);  // the other till's commit
             mouse_down(save);                  // the press
@@ -233,7 +233,7 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
     EXPECT_EQ(b.sells(shown), shown);
     tick(f, "tt");
     const std::string next = f.labseles_invoice.Caption();
-    ASSERT_EQ(next, docno::document_successor(shown));
+    ASSERT_EQ(next, doc_number::document_successor(shown));
     focus(f.cmdsave);
     press(f, ui::vbKeyReturn);
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
@@ -246,8 +246,8 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
 // second sale window and of the cash window, one box names the invoice as
 // saved and says the drawer was not opened, in the same words.
 TEST_F(InvoiceNumber, ADrawerThatCannotBeOpenedIsSaidAfterEverySaveAndPrint) {
-    conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
-    reread_shop();
+    database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+    shop::reread_shop();
     const std::string port = dir_.file("no-such-folder/lpt1");
     setenv("TAVRIN_LPT1", port.c_str(), 1);
     struct Case {

@@ -69,8 +69,8 @@ protected:
     }
     // A cash drawer set in the settings (no printers).
     void drawer_set() {
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
-        reread_shop();
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+        shop::reread_shop();
     }
     std::string drawer_;
 };
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(CashTenderWindow, TheBalanceFollowsTheCashAsItIsTyped) {
     tax("1", "25");
-    conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
+    database::conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
     auto& f = open_sale();
     sell("101", "10");  // 1,000.00 and a quarter on top
     Strings balances;
@@ -158,7 +158,7 @@ TEST_F(CashTenderWindow, NotesAndCoinsAreCountedIntoTheCash) {
 // ---- the save ----------------------------------------------------------------------
 
 TEST_F(CashTenderWindow, ShortCashIsRefusedWithAWordAndTheWindowStays) {
-    conn().execute("UPDATE new_item1 SET Sell_rate = 1250 WHERE Item_code = '101'");
+    database::conn().execute("UPDATE new_item1 SET Sell_rate = 1250 WHERE Item_code = '101'");
     tax("1", "0");
     ui::reset_forms();
     login();
@@ -225,7 +225,7 @@ TEST_F(CashTenderWindow, CancelAndEscapeBackOutToTheCart) {
 }
 
 TEST_F(CashTenderWindow, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) {
-    conn().execute("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
+    database::conn().execute("UPDATE stock1 SET Qty = 20 WHERE Item_code = '101'");
     batch("101", "3", "100");
     batch("101", "4", "120");
     invoice_row("00041");
@@ -273,7 +273,7 @@ TEST_F(CashTenderWindow, CodeOneWritesCashRecordRowsStockAndBatchesOldestFirst) 
     // window is made while the till is idle and opens as a new one.
     QCoreApplication::processEvents();
     EXPECT_FALSE(frmmoney_loaded());
-    conn().execute("UPDATE stock_replas SET pur_qty = CASE srno WHEN 1 THEN 3 ELSE 4 END");
+    database::conn().execute("UPDATE stock_replas SET pur_qty = CASE srno WHEN 1 THEN 3 ELSE 4 END");
     sell("101", "10");
     when_modal("frmmoney", [](ui::Form&) {
         auto& m = frmmoney();
@@ -310,7 +310,7 @@ TEST_F(CashTenderWindow, NonInventoryOnlyTouchesNoStock) {
 // window saves it. A bag taken off that list at another till after it was
 // rung up is refused by name, and the cart keeps it.
 TEST_F(CashTenderWindow, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsRefusedByName) {
-    conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+    database::conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
     auto& f = open_sale();
     type(f.txtitemcode, "45");
     enter(f);
@@ -328,7 +328,7 @@ TEST_F(CashTenderWindow, ABagInTheNonInventoryListAloneIsSoldAndOneTakenOffItIsR
     enter(f);
     enter(f);
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
         other.exec("DELETE FROM non_item WHERE item_code = '45'");
@@ -387,9 +387,9 @@ TEST_F(CashTenderWindow, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice)
         SCOPED_TRACE(c.drawer + std::string(" ") + c.port);
         std::ofstream(drawer_).flush();
         setenv("TAVRIN_LPT1", c.port.c_str(), 1);
-        conn().exec("DELETE FROM setting_print");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
-        reread_shop();
+        database::conn().exec("DELETE FROM setting_print");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        shop::reread_shop();
         ui::clear_shown_boxes();
         auto& f = open_sale();
         pick(f.cmbcode, "00120");
@@ -412,8 +412,8 @@ TEST_F(CashTenderWindow, AFailedDrawerOrReceiptAfterTheSaveNamesTheSavedInvoice)
 // The receipt and the drawer come after the commit: when the receipt
 // prints, another connection sees the sale and its cash record.
 TEST_F(CashTenderWindow, TheReceiptPrintsAfterTheSaleIsCommitted) {
-    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
-    reread_shop();
+    database::conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    shop::reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
@@ -484,7 +484,7 @@ TEST_F(CashTenderWindow, CodesThreeAndFourWriteTheSecondWindowsCart) {
 }
 
 TEST_F(CashTenderWindow, AFailureOnTheSecondLineWritesNothingAtAll) {
-    conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
+    database::conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
                    "BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
     auto& f = open_sale();
     sell("101", "1");
@@ -521,7 +521,7 @@ TEST_F(CashTenderWindow, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAg
     sell("101", "1");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "105.00 ");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
         EXPECT_EQ(m.labNet.Caption(), "105.00");
@@ -532,7 +532,7 @@ TEST_F(CashTenderWindow, ATaxSavedAtAnotherTillLeavesNoStaleFigureAndTheRecordAg
         click(m.cmdsave);
         ASSERT_TRUE(frmmoney_loaded());
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, net_changed_message("105.00", rt::Currency(120)));
+        EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("105.00", rt::Currency(120)));
         EXPECT_EQ(count("sale_invoice"), 0);
         EXPECT_EQ(count("seles_money"), 0);
         // what is on screen is the sale as it is now
@@ -585,7 +585,7 @@ TEST_F(CashTenderWindow, ACustomerDeletedWhileTheCashWindowIsOpenRefusesTheSaleB
     pick(f.cmbcode, "00120");
     sell("101", "1");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
         other.exec("DELETE FROM new_custem1 WHERE custem_code = '00120'");
@@ -787,7 +787,7 @@ TEST_F(CashTenderWindow, ARefreshThatFailsAfterARefusalIsToldAndTheProgramGoesOn
     auto& f = open_sale();
     sell("101", "1");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
         type(m.txtcash, "1000");

@@ -33,10 +33,10 @@ protected:
     void SetUp() override {
         SaleTest::SetUp();
         usual_shop();  // tax 10 % on top; item 101 with 5 in stock
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
     }
-    purchasing::PurchaseHeader purchase(std::optional<Currency> shown_total) {
-        purchasing::PurchaseHeader h;
+    posting::PurchaseHeader purchase(std::optional<Currency> shown_total) {
+        posting::PurchaseHeader h;
         h.number = "00001";
         h.supplier = "00001";
         h.shown_total = shown_total;
@@ -45,8 +45,8 @@ protected:
         h.user = "Admin";
         return h;
     }
-    SaleDocument sale(std::optional<std::string> shown_net) {
-        SaleDocument d;
+    sale_posting::SaleDocument sale(std::optional<std::string> shown_net) {
+        sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
         d.discount = "5";
@@ -69,8 +69,8 @@ protected:
         h.user = "Admin";
         return h;
     }
-    purchasing::ReturnHeader purchase_return(std::optional<Currency> shown_net) {
-        purchasing::ReturnHeader h;
+    posting::ReturnHeader purchase_return(std::optional<Currency> shown_net) {
+        posting::ReturnHeader h;
         h.number = "00001";
         h.supplier = "00001";
         h.shown_net = shown_net;
@@ -79,17 +79,17 @@ protected:
         h.user = "Admin";
         return h;
     }
-    std::string post_sale_now(const SaleDocument& d) {
-        db::Transaction t(conn());
-        const std::string n = post_sale(conn(), d).number;
+    std::string post_sale_now(const sale_posting::SaleDocument& d) {
+        db::Transaction t(database::conn());
+        const std::string n = sale_posting::post_sale(database::conn(), d).number;
         t.commit();
         return n;
     }
 };
 
 TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack) {
-    const std::vector<purchasing::PurchaseLine> bought = {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}};
-    EXPECT_EQ(purchasing::post_purchase(conn(), purchase(cur("80")), bought), "00001");
+    const std::vector<posting::PurchaseLine> bought = {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}};
+    EXPECT_EQ(posting::post_purchase(database::conn(), purchase(cur("80")), bought), "00001");
     EXPECT_EQ(value("SELECT Total_amount || '|' || total_qty FROM purchase"), "80|2");
 
     EXPECT_EQ(post_sale_now(sale("105.00 ")), "00001");  // 100, tax 10, less 5
@@ -97,15 +97,16 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
                     "net_sale_amount || '|' || total_qty FROM sale_invoice"),
               "100|10|110|5|105|1");
 
-    const auto rate = sales_return::invoice_rate(conn(), "101", "00001");
+    const auto rate = sales_return::invoice_rate(database::conn(), "101", "00001");
     ASSERT_TRUE(rate);
     EXPECT_EQ(rate->text(), "105");  // the tax over the discount, on the one unit
-    EXPECT_EQ(sales_return::post(conn(), sales_return(cur("105")), {{"101", "00001", cur("1"), *rate, "", ""}}),
-              "00001");
+    EXPECT_EQ(
+        sales_return::post(database::conn(), sales_return(cur("105")), {{"101", "00001", cur("1"), *rate, "", ""}}),
+        "00001");
     EXPECT_EQ(value("SELECT Total_amount || '|' || net_amount || '|' || total_qty FROM seles_return"), "105|105|1");
 
-    EXPECT_EQ(purchasing::post_purchase_return(conn(), purchase_return(cur("40")),
-                                               {{"101", "00001", cur("1"), cur("40"), "", ""}}),
+    EXPECT_EQ(posting::post_purchase_return(database::conn(), purchase_return(cur("40")),
+                                            {{"101", "00001", cur("1"), cur("40"), "", ""}}),
               "00001");
     EXPECT_EQ(value("SELECT total_amount || '|' || net_amount || '|' || total_qty FROM puchase_return"), "40|40|1");
 
@@ -115,7 +116,8 @@ TEST_F(HeadlessPostings, EachDocumentIsComputedFromItsLinesWrittenAndHandedBack)
 
 // A shown figure that is not the document's own refuses it whole.
 TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
-    purchasing::post_purchase(conn(), purchase(std::nullopt), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
+                           {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     const std::string sales_before = value("SELECT count(*) FROM sale_invoice");
     struct Case {
@@ -126,22 +128,25 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
     const Case cases[] = {
         {"purchase", "purchase",
          [&] {
-             purchasing::post_purchase(conn(), purchase(cur("79.99")),
-                                       {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+             posting::post_purchase(database::conn(), purchase(cur("79.99")),
+                                    {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"sale", "sale_invoice", [&] { post_sale_now(sale("110.00 ")); }},
         {"sales return", "seles_return",
-         [&] { sales_return::post(conn(), sales_return(cur("100")), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+         [&] {
+             sales_return::post(database::conn(), sales_return(cur("100")),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase return", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(conn(), purchase_return(cur("80")),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+             posting::post_purchase_return(database::conn(), purchase_return(cur("80")),
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = value(std::string("SELECT count(*) FROM ") + c.table);
-        EXPECT_THROW(c.post(), SaveRefused);
+        EXPECT_THROW(c.post(), refusal::SaveRefused);
         EXPECT_EQ(value(std::string("SELECT count(*) FROM ") + c.table), before);
     }
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), sales_before);
@@ -153,7 +158,8 @@ TEST_F(HeadlessPostings, AShownNetOrTotalThatIsNotTheComputedOneWritesNothing) {
 // supplier, or an item, deleted after the document was made (at another
 // till, or by a repair) refuses it by name, and nothing of it is written.
 TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
-    purchasing::post_purchase(conn(), purchase(std::nullopt), {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
+                           {{"101", "FA", cur("4"), cur("40"), cur("100"), ""}});
     post_sale_now(sale(std::nullopt));
     struct Case {
         const char* what;
@@ -167,36 +173,42 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
          "Customer 00001 is not in the customer list", "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
         {"sales return, customer gone", "DELETE FROM new_custem1 WHERE custem_code = '00001'",
          "Customer 00001 is not in the customer list", "seles_return",
-         [&] { sales_return::post(conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+         [&] {
+             sales_return::post(database::conn(), sales_return(std::nullopt),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "purchase",
          [&] {
-             purchasing::post_purchase(conn(), purchase(std::nullopt),
-                                       {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+             posting::post_purchase(database::conn(), purchase(std::nullopt),
+                                    {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
          }},
         {"purchase return, supplier gone", "DELETE FROM supplier1 WHERE supplier_code = '00001'",
          "Supplier 00001 is not in the supplier list", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+             posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
         {"sale, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
          "sale_invoice", [&] { post_sale_now(sale(std::nullopt)); }},
-        {"sales return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
-         "Item 101 is not in the item list", "seles_return",
-         [&] { sales_return::post(conn(), sales_return(std::nullopt), {{"101", "00001", cur("1"), cur("105"), "", ""}}); }},
+        {"sales return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'", "Item 101 is not in the item list",
+         "seles_return",
+         [&] {
+             sales_return::post(database::conn(), sales_return(std::nullopt),
+                                {{"101", "00001", cur("1"), cur("105"), "", ""}});
+         }},
         {"purchase, a non-inventory item gone", "DELETE FROM new_item1 WHERE Item_code = '45'",
          "Item 45 is not in the item list", "purchase",
          [&] {
-             purchasing::post_purchase(conn(), purchase(std::nullopt),
+             posting::post_purchase(database::conn(), purchase(std::nullopt),
                                        {{"101", "FA", cur("1"), cur("40"), cur("100"), ""},
                                         {"45", "FA", cur("1"), cur("2"), cur("5"), ""}});
          }},
         {"purchase return, item gone", "DELETE FROM new_item1 WHERE Item_code = '101'",
          "Item 101 is not in the item list", "puchase_return",
          [&] {
-             purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
-                                              {{"101", "00001", cur("1"), cur("40"), "", ""}});
+             posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+                                           {{"101", "00001", cur("1"), cur("40"), "", ""}});
          }},
     };
     const char* const tables[] = {"sale_invoice", "seles_return", "purchase", "puchase_return", "cost_total",
@@ -206,13 +218,13 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
         std::map<std::string, long long> before;
         for (const char* t : tables) before[t] = count(t);
         const std::string stock = value("SELECT Qty FROM stock1 WHERE Item_code = '101'");
-        db::Transaction undo(conn());  // left without a commit: the row comes back for the next case
-        conn().execute(c.gone);
+        db::Transaction undo(database::conn());  // left without a commit: the row comes back for the next case
+        database::conn().execute(c.gone);
         try {
             c.post();
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Missing);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Missing);
             EXPECT_EQ(r.description, c.words);
         }
         for (const char* t : tables) EXPECT_EQ(count(t), before[t]) << t;
@@ -227,7 +239,7 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
 // shop last read.
 TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     const auto tax_saved = [&other](const char* mode, const char* rate) {
         other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)",
                    std::string(mode), std::string(rate));
@@ -250,18 +262,19 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tax_saved(c.mode, c.rate);
-        SaleDocument d = sale(c.net);
+        sale_posting::SaleDocument d = sale(c.net);
         {
             const rt::ActionScope key;  // the window's figures, by the shop in force
-            d.shown_tax = tax_rule(*current_shop());
+            d.shown_tax = shop::tax_rule(*shop::current_shop());
             EXPECT_EQ(d.shown_tax->rate, cur(c.rate));
             tax_saved(c.new_mode, c.new_rate);
-            EXPECT_EQ(tax_rule(*current_shop()).rate, cur(c.rate));  // the program's shop: not read again yet
+            EXPECT_EQ(shop::tax_rule(*shop::current_shop()).rate,
+                      cur(c.rate));  // the program's shop: not read again yet
             try {
                 post_sale_now(d);
                 ADD_FAILURE() << "saved";
-            } catch (const SaveRefused& r) {
-                EXPECT_EQ(r.kind, RefusalKind::Changed);
+            } catch (const refusal::SaveRefused& r) {
+                EXPECT_EQ(r.kind, refusal::RefusalKind::Changed);
                 EXPECT_EQ(r.description, c.words);
             }
         }
@@ -272,7 +285,7 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
     tax_saved("1", "30");
     {
         const rt::ActionScope key;
-        (void)current_shop();
+        (void)shop::current_shop();
         tax_saved("1", "40");
         post_sale_now(sale(std::nullopt));
     }
@@ -285,32 +298,32 @@ TEST_F(HeadlessPostings, ATaxSavedAtAnotherTillBeforeTheCommitIsTheOneChecked) {
 // the save; a shop that has none stores no code.
 TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     const auto new_letters = [&other] {  // 0 to 9 become Q to Z
         other.execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                       "VALUES ('Q','R','S','T','U','V','W','X','Y','Z','2026/12/12','08:00:00')");
     };
     // as the window coded them with the letters of usual_shop (0 to 9: A to J)
-    const std::vector<purchasing::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
-                                                         {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
+    const std::vector<posting::PurchaseLine> lines = {{"101", "B,CFA.AA", cur("2"), cur("1250"), cur("1300"), ""},
+                                                      {"45", ".FA", cur("4"), cur("0.5"), cur("1"), ""}};
     new_letters();
-    EXPECT_EQ(purchasing::post_purchase(conn(), purchase(std::nullopt), lines), "00001");
+    EXPECT_EQ(posting::post_purchase(database::conn(), purchase(std::nullopt), lines), "00001");
     EXPECT_EQ(column("SELECT item_code || '|' || cost_code FROM purchase ORDER BY srno"),
               (Strings{"101|R,SVQ.QQ", "45|.VQ"}));
 
     // parked with the letters of its day, brought back after new ones
-    conn().execute("DELETE FROM setting_Charcter WHERE [0] = 'Q'");
-    purchasing::park_purchase(conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
-                              {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
+    database::conn().execute("DELETE FROM setting_Charcter WHERE [0] = 'Q'");
+    posting::park_purchase(database::conn(), {"00002", "00001", "Mills", " Mill Road", "Admin", "TILL-1"},
+                           {{"101", " Soap", "BC.AA", "3", "12.00", "15", "0.00"}}, {});
     new_letters();
-    const purchasing::Parked parked = purchasing::read_parked_purchase(conn(), "TILL-1");
+    const posting::Parked parked = posting::read_parked_purchase(database::conn(), "TILL-1");
     ASSERT_EQ(parked.lines.size(), 1u);
     EXPECT_EQ(parked.lines[0].cost_code, "BC.AA");  // as the window parked it
-    purchasing::PurchaseHeader h = purchase(std::nullopt);
+    posting::PurchaseHeader h = purchase(std::nullopt);
     h.number = "00002";
     h.parked_rows = parked.rows;
-    const purchasing::ParkedLine& l = parked.lines[0];
-    purchasing::post_purchase(conn(), h, {{l.code, l.cost_code, cur(l.qty.c_str()), cur(l.cost.c_str()),
+    const posting::ParkedLine& l = parked.lines[0];
+    posting::post_purchase(database::conn(), h, {{l.code, l.cost_code, cur(l.qty.c_str()), cur(l.cost.c_str()),
                                            cur(l.sell.c_str()), l.avg}});
     EXPECT_EQ(value("SELECT cost_code FROM purchase WHERE purchse_code = '00002'"), "RS.QQ");
     EXPECT_EQ(count("temparli_purchse"), 0);
@@ -319,7 +332,7 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
     other.execute("DELETE FROM setting_Charcter");
     h.number = "00003";
     h.parked_rows.clear();
-    purchasing::post_purchase(conn(), h, {{"101", "BC.AA", cur("1"), cur("12"), cur("15"), ""}});
+    posting::post_purchase(database::conn(), h, {{"101", "BC.AA", cur("1"), cur("12"), cur("15"), ""}});
     EXPECT_EQ(value("SELECT '[' || cost_code || ']' FROM purchase WHERE purchse_code = '00003'"), "[]");
 }
 
@@ -329,16 +342,17 @@ TEST_F(HeadlessPostings, APurchaseCodesItsCostsWithTheLettersInForceAtItsSave) {
 // count, and what the windows showed does not.
 TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
     // soap: 2 at 30 and 3 at 50 in its batches (average 42), last bought at 50
-    conn().execute("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
-                   "VALUES ('00090', '00001', '101', 'DA', 2, 30), ('00091', '00001', '101', 'FA', 3, 50)");
-    conn().execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+    database::conn().execute(
+        "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
+        "VALUES ('00090', '00001', '101', 'DA', 2, 30), ('00091', '00001', '101', 'FA', 3, 50)");
+    database::conn().execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                    "VALUES ('00090', '101', 2, 30, 100), ('00091', '101', 3, 50, 100)");
     // what every window showed for soap: average 42.00, last cost 50
     const std::string shown_avg = "42.00", shown_last = "50";
     {
         // another till receives 5 at 20: 10 units, average 31, last cost 20
         db::Connection other;
-        other.open("DSN=" + dsn_name);
+        other.open("DSN=" + database::dsn_name);
         other.execute("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
                       "VALUES ('00092', '00001', '101', 'CA', 5, 20)");
         other.execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
@@ -346,7 +360,7 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
         other.execute("UPDATE stock1 SET Qty = 10 WHERE Item_code = '101'");
     }
     // goods received: the averages before its own batches; the bag has none
-    purchasing::post_purchase(conn(), purchase(std::nullopt),
+    posting::post_purchase(database::conn(), purchase(std::nullopt),
                               {{"101", "", cur("2"), cur("40"), cur("100"), shown_avg},
                                {"45", "", cur("1"), cur("2"), cur("5"), "9.99"}});
     EXPECT_EQ(column("SELECT item_code || '|' || avg FROM purchase WHERE purchse_code = '00001' ORDER BY srno"),
@@ -354,23 +368,23 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
 
     // batches 2@30 3@50 5@20 2@40: 12 units, average 32.50, last cost 40; a
     // non-inventory line stores no cost whatever it carries
-    SaleDocument d = sale(std::nullopt);
+    sale_posting::SaleDocument d = sale(std::nullopt);
     d.lines = {{"101", "3", "100", shown_avg, shown_last}, {"45", "1", "5", "9", "9"}};
     post_sale_now(d);
     EXPECT_EQ(column("SELECT item || '|' || avg_cost || '|' || last_cost FROM sale_invoice ORDER BY srno"),
               (Strings{"101|32.5|40", "45|0|0"}));
 
     // the sale took 2@30 and 1@50: 2@50 5@20 2@40 left, average 280 / 9
-    const auto rate = sales_return::invoice_rate(conn(), "101", "00001");
+    const auto rate = sales_return::invoice_rate(database::conn(), "101", "00001");
     ASSERT_TRUE(rate);
-    sales_return::post(conn(), sales_return(std::nullopt),
+    sales_return::post(database::conn(), sales_return(std::nullopt),
                        {{"101", "00001", cur("1"), *rate, shown_avg, shown_last}, {"45", "00001", cur("1"), cur("5"), "9", "9"}});
     EXPECT_EQ(column("SELECT item_code || '|' || avg12 || '|' || last12 FROM seles_return ORDER BY srno"),
               (Strings{"101|31.11|40", "45|0|0"}));
 
     // the return refilled the batch of 00091: 3@50 5@20 2@40, average 33
-    purchasing::post_purchase_return(conn(), purchase_return(std::nullopt),
-                                     {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
+    posting::post_purchase_return(database::conn(), purchase_return(std::nullopt),
+                                  {{"101", "00092", cur("1"), cur("20"), shown_avg, shown_last}});
     EXPECT_EQ(value("SELECT avg || '|' || [last] FROM puchase_return"), "33|40");
 }
 
@@ -379,27 +393,28 @@ TEST_F(HeadlessPostings, EveryDocumentStoresTheCostsItsPostingReads) {
 // item-master row still sells and one taken off the list after it was rung
 // up is refused by name; a sales return in either list.
 TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
-    conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
-    SaleDocument d = sale(std::nullopt);
+    database::conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+    sale_posting::SaleDocument d = sale(std::nullopt);
     d.lines = {{"45", "2", "5", "0", "0"}};
     EXPECT_EQ(post_sale_now(d), "00001");
     d.number = "00002";
     d.tag = "sales1_money_save";
-    CashTender t;
+    sale_posting::CashTender t;
     t.cash = cur("20");
     {
-        db::Transaction tx(conn());
-        EXPECT_EQ(post_cash_sale(conn(), d, t).sale.number, "00002");
+        db::Transaction tx(database::conn());
+        EXPECT_EQ(sale_posting::post_cash_sale(database::conn(), d, t).sale.number, "00002");
         tx.commit();
     }
     EXPECT_EQ(column("SELECT sales_invoice || '|' || item FROM sale_invoice ORDER BY srno"),
               (Strings{"00001|45", "00002|45"}));
     sales_return::Header h = sales_return(std::nullopt);
-    EXPECT_EQ(sales_return::post(conn(), h, {{"45", "00001", cur("1"), cur("5"), "", ""}}), "00001");
+    EXPECT_EQ(sales_return::post(database::conn(), h, {{"45", "00001", cur("1"), cur("5"), "", ""}}), "00001");
 
     // its item-master row back, its row in the counter's list gone
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Carrier Bag', 0, 5)");
-    conn().execute("DELETE FROM non_item WHERE item_code = '45'");
+    database::conn().execute(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('45', 'Carrier Bag', 0, 5)");
+    database::conn().execute("DELETE FROM non_item WHERE item_code = '45'");
     struct Case {
         const char* what;
         const char* words;  // "" when it saves
@@ -415,13 +430,13 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
         {"sales return", "", "seles_return",
          [&] {
              h.number = "00002";
-             sales_return::post(conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
+             sales_return::post(database::conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
          }},
         {"sales return, the item in neither list", "Item 45 is not in the item list", "seles_return",
          [&] {
-             conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
+             database::conn().execute("DELETE FROM new_item1 WHERE Item_code = '45'");
              h.number = "00003";
-             sales_return::post(conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
+             sales_return::post(database::conn(), h, {{"45", "00002", cur("1"), cur("5"), "", ""}});
          }},
     };
     for (const Case& c : cases) {
@@ -431,8 +446,8 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
             c.post();
             EXPECT_EQ(std::string(c.words), "") << "saved";
             EXPECT_EQ(count(c.table), before + 1);
-        } catch (const SaveRefused& r) {
-            EXPECT_EQ(r.kind, RefusalKind::Missing);
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, refusal::RefusalKind::Missing);
             EXPECT_EQ(r.description, c.words);
             EXPECT_EQ(count(c.table), before);
         }
@@ -445,41 +460,42 @@ TEST_F(HeadlessPostings, ANonInventoryItemIsCheckedWhereItsWindowLooksItUp) {
 // lines writes nothing.
 TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
     non_item("45", "Carrier Bag", "5");
-    SaleDocument d = sale(std::nullopt);  // 100 + 10 % tax, less 5: 105
+    sale_posting::SaleDocument d = sale(std::nullopt);  // 100 + 10 % tax, less 5: 105
     d.lines.push_back({"45", "2", "5", "", ""});  // 10 + 1 tax: 116
     d.tag = "sales1_money_save";
-    CashTender t;
+    sale_posting::CashTender t;
     t.cash = cur("200");
     t.counts[4] = cur("2");  // two of 100
     struct Refused {
         const char* what;
-        std::function<void(SaleDocument&, CashTender&)> change;
-        RefusalKind kind;
+        std::function<void(sale_posting::SaleDocument&, sale_posting::CashTender&)> change;
+        refusal::RefusalKind kind;
         const char* words;
     };
     const Refused refused[] = {
-        {"short cash", [](SaleDocument&, CashTender& c) { c.cash = cur("115.99"); }, RefusalKind::CashShort,
-         "Cash Is Less Than The Net Amount"},
-        {"half a note", [](SaleDocument&, CashTender& c) { c.counts[0] = cur("0.5"); }, RefusalKind::Invalid,
-         "The count of 5000 is no whole number the shop can hold"},
-        {"no lines", [](SaleDocument& s, CashTender&) { s.lines.clear(); }, RefusalKind::Invalid,
-         "The sale has no lines: nothing was saved"},
-        {"a net shown that is not the sale's", [](SaleDocument& s, CashTender&) { s.shown_net = "105.00"; },
-         RefusalKind::Changed,
+        {"short cash", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.cash = cur("115.99"); },
+         refusal::RefusalKind::CashShort, "Cash Is Less Than The Net Amount"},
+        {"half a note", [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.counts[0] = cur("0.5"); },
+         refusal::RefusalKind::Invalid, "The count of 5000 is no whole number the shop can hold"},
+        {"no lines", [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.lines.clear(); },
+         refusal::RefusalKind::Invalid, "The sale has no lines: nothing was saved"},
+        {"a net shown that is not the sale's",
+         [](sale_posting::SaleDocument& s, sale_posting::CashTender&) { s.shown_net = "105.00"; },
+         refusal::RefusalKind::Changed,
          "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (116.00): "
          "nothing was saved; check the figures and save again."},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.what);
-        SaleDocument sd = d;
-        CashTender st = t;
+        sale_posting::SaleDocument sd = d;
+        sale_posting::CashTender st = t;
         r.change(sd, st);
         try {
-            db::Transaction tx(conn());
-            post_cash_sale(conn(), sd, st);
+            db::Transaction tx(database::conn());
+            sale_posting::post_cash_sale(database::conn(), sd, st);
             tx.commit();
             ADD_FAILURE() << "saved";
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             EXPECT_EQ(e.kind, r.kind);
             EXPECT_EQ(e.description, r.words);
         }
@@ -488,10 +504,10 @@ TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
         EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     }
     d.shown_net = "116.00 ";
-    CashSalePosted posted;
+    sale_posting::CashSalePosted posted;
     {
-        db::Transaction tx(conn());
-        posted = post_cash_sale(conn(), d, t);
+        db::Transaction tx(database::conn());
+        posted = sale_posting::post_cash_sale(database::conn(), d, t);
         tx.commit();
     }
     EXPECT_EQ(posted.sale.number, "00001");
@@ -521,11 +537,11 @@ TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) 
         close(ready[0]);
         // the other program, on a connection of its own
         db::Connection c;
-        c.open("DSN=" + dsn_name);
+        c.open("DSN=" + database::dsn_name);
         disk.fill();
         try {
             db::Transaction t(c);
-            post_sale(c, sale("105.00"));
+            sale_posting::post_sale(c, sale("105.00"));
             t.commit();
             _exit(3);
         } catch (const rt::Error& e) {
@@ -533,8 +549,8 @@ TEST_F(HeadlessPostings, ASaveAfterAFullDiskKilledBeforeItsCommitLeavesNothing) 
         }
         disk.make_room();
         db::Transaction save(c);
-        post_sale(c, sale("105.00"));
-        purchasing::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
+        sale_posting::post_sale(c, sale("105.00"));
+        posting::post_purchase(c, purchase(cur("80")), {{"101", "FA", cur("2"), cur("40"), cur("100"), ""}});
         sales_return::post(c, sales_return(cur("105")), {{"101", "00001", cur("1"), cur("105"), "", ""}});
         if (write(ready[1], "w", 1) != 1) _exit(5);
         for (;;) pause();

@@ -120,7 +120,7 @@ protected:
         start_number("00001");
         customer("00120", "Alice", "12 Main St", "Town");
         stock_item("00102", "Lamp", "123456789", "100000");
-        conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', '')");
+        database::conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', '')");
         general("NO", "Thank you", "Come again");
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
         drawer_ = dir_.file("lpt1");
@@ -176,7 +176,7 @@ TEST_F(Receipts, EveryLayoutPrintsAndReprintsTheStoredFiguresAddingUp) {
                 const std::string expected = std::to_string(4 * block + 2 * int(taxed) + int(discounted) + 1);
                 SCOPED_TRACE(std::string(rule.what) + ", discount " + discount + ", window layout " +
                              std::to_string(shown));
-                SaleDocument d;
+                sale_posting::SaleDocument d;
                 d.number = number;
                 d.customer = "00120";
                 d.discount = discount;
@@ -186,12 +186,12 @@ TEST_F(Receipts, EveryLayoutPrintsAndReprintsTheStoredFiguresAddingUp) {
                 d.date = {2026, 12, 12};
                 d.time = {10, 0, sale % 60};
                 d.lines = {{"00102", "2", "123,456,789.00", "", ""}};
-                CashTender cash;
+                sale_posting::CashTender cash;
                 cash.cash = Currency::parse("300000000");
-                CashSalePosted posted;
+                sale_posting::CashSalePosted posted;
                 {
-                    db::Transaction t(conn());
-                    posted = post_cash_sale(conn(), d, cash);
+                    db::Transaction t(database::conn());
+                    posted = sale_posting::post_cash_sale(database::conn(), d, cash);
                     t.commit();
                 }
                 EXPECT_EQ(posted.sale.layout, expected);
@@ -203,7 +203,7 @@ TEST_F(Receipts, EveryLayoutPrintsAndReprintsTheStoredFiguresAddingUp) {
                 // it, and reprinted from the rows
                 const std::string layout = posted.sale.layout;
                 const std::string stored = value("SELECT report FROM sale_invoice WHERE sales_invoice = '" + number + "'");
-                const auto shop = current_shop();
+                const auto shop = shop::current_shop();
                 report::clear_printed_jobs();
                 report::ReportEngine counter, cash_window, reprint;
                 print_receipt(counter, *shop, layout, number, report::ReceiptFamily::Counter);
@@ -245,15 +245,15 @@ TEST_F(Receipts, AReprintFollowsTheStoredFiguresNotAStaleLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored_layout);
-        conn().execute("DELETE FROM sale_invoice");
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+        database::conn().execute("DELETE FROM sale_invoice");
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
                     "less_discount, tex_amount, gross_sell, total_qty, net_sale_amount, report, wfrom, [date], [time], "
                     "user_name) VALUES ('00007', '00120', '00102', 2, 123456789, 246913578, ?, ?, ?, 2, ?, ?, "
                     "'sales2_money_print', '2026/12/12', '10:00:00', 'Admin')",
                     c.discount, c.tax, c.gross, c.net, c.stored_layout);
         report::clear_printed_jobs();
         report::ReportEngine engine;
-        masters::sel_prport(engine, *current_shop(), c.stored_layout, "00007");
+        masters::sel_prport(engine, *shop::current_shop(), c.stored_layout, "00007");
         ASSERT_EQ(report::printed_jobs().size(), 1u);
         EXPECT_EQ(report::printed_jobs()[0].report_file, std::string("D:\\tavrin\\Report\\") + c.counter_file + ".rpt");
         EXPECT_EQ(judge_stored("00007", report::printed_jobs()[0].text), "") << report::printed_jobs()[0].text;
@@ -294,7 +294,7 @@ TEST_F(Receipts, TheTaxSwitchSaleThroughTheCashWindowPrintsAReceiptThatAddsUp) {
     EXPECT_EQ(f.labrepor_cc1.Caption(), "14");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "246,913,570.00 ");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     when_modal("frmmoney", [&](ui::Form&) {
         auto& m = frmmoney();
         other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '10')");
@@ -326,7 +326,7 @@ TEST_F(Receipts, TheTaxSwitchSaleThroughTheCashWindowPrintsAReceiptThatAddsUp) {
     // the reprint, from the layout the rows store
     report::clear_printed_jobs();
     report::ReportEngine engine;
-    masters::mon_report(engine, *current_shop(), value("SELECT DISTINCT report FROM sale_invoice"), number);
+    masters::mon_report(engine, *shop::current_shop(), value("SELECT DISTINCT report FROM sale_invoice"), number);
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     EXPECT_EQ(report::printed_jobs()[0].text, receipt.text);
 }
@@ -379,8 +379,8 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
     for (int sale = 1; sale <= 120; ++sale) {
         const Rule& rule = rules[pick(0, std::int64_t(std::size(rules)) - 1)];
         tax(rule.mode, rule.rate);
-        const TaxRule in_force = tax_rule(*current_shop());
-        SaleDocument d;
+        const shop::TaxRule in_force = shop::tax_rule(*shop::current_shop());
+        sale_posting::SaleDocument d;
         char number_text[16];
         std::snprintf(number_text, sizeof number_text, "%05d", sale);
         d.number = number_text;
@@ -400,7 +400,7 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
                                                     : Currency::from_raw(pick(1, 9'999'999));
             d.lines.push_back({codes[std::size_t(i)], qty.text(), rate.text(), "", ""});
         }
-        const auto before_discount = sale_figures(d.lines, Currency(), in_force);
+        const auto before_discount = sale_posting::sale_figures(d.lines, Currency(), in_force);
         ASSERT_TRUE(before_discount);
         const Currency discount =
             pick(0, 2) == 0 ? Currency() : Currency::from_raw(pick(0, before_discount->gross.raw() / 100) * 100);
@@ -408,17 +408,17 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         const bool cash = sale % 2 == 0;
         SCOPED_TRACE("sale " + d.number + " at " + rule.rate + (*rule.mode == '1' ? " % on top" : " % included") +
                      ", discount " + d.discount + (cash ? ", cash" : ""));
-        SaleCost posted;
+        sale_posting::SaleCost posted;
         if (cash) {
-            CashTender t;
+            sale_posting::CashTender t;
             t.cash = before_discount->gross - discount + Currency::from_raw(pick(0, 1'000'000));
-            posted = post_cash_sale(conn(), d, t).sale;
+            posted = sale_posting::post_cash_sale(database::conn(), d, t).sale;
         } else {
-            posted = post_sale(conn(), d);
+            posted = sale_posting::post_sale(database::conn(), d);
         }
         const auto stored = [&](const char* name) {
             const Strings v = column("SELECT DISTINCT " + std::string(name) +
-                                        " FROM sale_invoice WHERE sales_invoice = '" + d.number + "'");
+                                     " FROM sale_invoice WHERE sales_invoice = '" + d.number + "'");
             return v.size() == 1 ? Currency::parse(v[0]) : Currency::from_raw(-1);
         };
         const Currency total = stored("amount"), tax_amount = stored("tex_amount"), gross = stored("gross_sell"),
@@ -439,7 +439,7 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         // the lines, as the cart shows them and the receipt prints them
         report::clear_printed_jobs();
         report::ReportEngine engine;
-        print_receipt(engine, *current_shop(), posted.layout, d.number,
+        print_receipt(engine, *shop::current_shop(), posted.layout, d.number,
                       cash ? report::ReceiptFamily::CashTender : report::ReceiptFamily::Counter);
         ASSERT_EQ(report::printed_jobs().size(), 1u);
         const std::string& text = report::printed_jobs()[0].text;
@@ -448,20 +448,21 @@ TEST_F(Receipts, RandomCartsAddUpInTheRowsOnTheReceiptAndWhenHeld) {
         ASSERT_EQ(printed.size(), d.lines.size()) << text;
         Currency sum;
         for (std::size_t i = 0; i < printed.size(); ++i) {
-            const auto shown = line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
+            const auto shown =
+                document_figures::line_amount(Currency::parse(d.lines[i].qty), Currency::parse(d.lines[i].rate));
             EXPECT_EQ(shown, printed[i]) << d.lines[i].qty << " x " << d.lines[i].rate;
             sum += printed[i];
         }
         EXPECT_EQ(sum, total) << text;
 
         // the same cart held: the figures it stores are the sale's
-        HeldSale held{d.number, d.customer, "Alice", "", d.discount, {}};
-        for (const SaleLine& l : d.lines) held.lines.push_back({l.code, "", l.qty, l.rate, "", "", ""});
-        hold_sale(conn(), held, "T1", "Admin", {});
+        held_sale::HeldSale held{d.number, d.customer, "Alice", "", d.discount, {}};
+        for (const sale_posting::SaleLine& l : d.lines) held.lines.push_back({l.code, "", l.qty, l.rate, "", "", ""});
+        held_sale::hold_sale(database::conn(), held, "T1", "Admin", {});
         const auto shown = [](Currency v) { return rt::format_number(v, "#,###.00") + " "; };
         EXPECT_EQ(column("SELECT DISTINCT tota_sele_amt || '|' || gorss || '|' || net_amount FROM tempry_save_sales"),
                   Strings{shown(total) + "|" + shown(gross) + "|" + shown(net)});
-        conn().execute("DELETE FROM tempry_save_sales");
+        database::conn().execute("DELETE FROM tempry_save_sales");
         if (HasFailure()) break;  // the first cart that does not add up is the one to read
     }
 }

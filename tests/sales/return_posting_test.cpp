@@ -35,7 +35,7 @@ protected:
     // what is still returnable on it): the invoice row alone, no stock moves.
     void post(const std::vector<sales_return::Line>& lines) {
         for (const auto& l : lines) sold(l.invoice, "002", l.code, l.qty.text(), "250", "1000");
-        sales_return::post(conn(), header(), lines);
+        sales_return::post(database::conn(), header(), lines);
     }
 };
 
@@ -68,10 +68,10 @@ TEST_F(ReturnPosting, RateCarriesTheInvoicesDiscountOrTaxToTheCent) {
 TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
     sold("00042", "002", "101", "5", "250", "1000");
     sold("00043", "002", "101", "9", "250", "1000");
-    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
+    database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES "
                 "('00001', '101', '00042', '1.5'), ('00002', '101', '00042', '0.5'), ('00003', '101', '00043', '4')");
-    EXPECT_EQ(sales_return::returnable_qty(conn(), "101", "00042").text(), "3");
-    EXPECT_EQ(sales_return::returnable_qty(conn(), "101", "00099").text(), "0");
+    EXPECT_EQ(sales_return::returnable_qty(database::conn(), "101", "00042").text(), "3");
+    EXPECT_EQ(sales_return::returnable_qty(database::conn(), "101", "00099").text(), "0");
 }
 
 TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsWholeUnitCost) {
@@ -143,10 +143,10 @@ TEST_F(ReturnPosting, ALineBeyondWhatIsStillReturnableRefusesTheWholeReturn) {
     bought("P1", "101", "10", "5", "1");
     sold("00042", "002", "101", "2", "250", "1000");
     sold("00042", "002", "5", "1", "20", "1000");
-    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
+    database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
                 "VALUES ('00001', '101', '00042', '1.5')");
     try {
-        sales_return::post(conn(), header(), {{"5", "00042", c("1"), c("20"), "", ""},
+        sales_return::post(database::conn(), header(), {{"5", "00042", c("1"), c("20"), "", ""},
                                               {"101", "00042", c("1"), c("238"), "", ""}});
         FAIL() << "0.5 is all that is still returnable";
     } catch (const rt::Error& e) {
@@ -183,7 +183,7 @@ TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
         try {
             post({{"101", "00042", c("1"), c("238"), "", ""}, {k.code, "00042", c("1"), c("10"), "", ""}});
             ADD_FAILURE() << "refused: " << k.message;
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             EXPECT_EQ(e.description, k.message);
             EXPECT_EQ(refusal_box(e.kind).title, "Message");
         }

@@ -66,9 +66,10 @@ TEST_F(ReturnScreens, SalesHistories) {
                                 {"00045", "002", "2026/12/08"}})
         sold(no, cus, "101", "2", "250", "500", "20");
     exec("UPDATE sale_invoice SET total_qty = sale_qty");
-    conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, net_amount, "
-                "total_qty, [date], [time]) VALUES ('00034', '101', '00042', 2, '002', 476, 2, '2026/12/09', "
-                "'11:20:00'), ('00035', '101', '00044', 1, '002', 238, 1, '2026/12/10', '15:05:00')");
+    database::conn().exec(
+        "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, net_amount, "
+        "total_qty, [date], [time]) VALUES ('00034', '101', '00042', 2, '002', 476, 2, '2026/12/09', "
+        "'11:20:00'), ('00035', '101', '00044', 1, '002', 238, 1, '2026/12/10', '15:05:00')");
     shoot("frmseles_invoice_histry", "frmseles_invoice_histry.png");
     shoot("frmseles_rtn_histry", "frmseles_rtn_histry.png");
 }

@@ -16,7 +16,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void exec(const std::string& sql) { conn().execute(sql); }
+    void exec(const std::string& sql) { database::conn().execute(sql); }
     // One rights save of the clerk: `sr` of the display and print rows.
     void rights(const std::string& display, const std::string& print);
     void numbers(const std::string& return_start);

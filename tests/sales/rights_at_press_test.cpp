@@ -45,12 +45,12 @@ protected:
     void SetUp() override {
         SaleTest::SetUp();
         usual_shop();
-        conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES "
+        database::conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES "
                     "('Clerk', 'x', 'x', 'Clerk')");
-        conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', '')");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', '')");
         devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
-        reread_shop();
+        shop::reread_shop();
         every_right("Clerk", 1);
     }
 
@@ -62,11 +62,11 @@ protected:
             return out;
         };
         const std::string s = std::to_string(srno);
-        conn().execute("INSERT INTO pre_dis (Srno, " + joined(kDisplay, std::size(kDisplay), ", ") +
+        database::conn().execute("INSERT INTO pre_dis (Srno, " + joined(kDisplay, std::size(kDisplay), ", ") +
                        ", username) VALUES (" + s + values(std::size(kDisplay), "3 - Save") + ", '" + user + "')");
-        conn().execute("INSERT INTO pre_print (srno, " + joined(kPrint, std::size(kPrint), ", ") +
+        database::conn().execute("INSERT INTO pre_print (srno, " + joined(kPrint, std::size(kPrint), ", ") +
                        ", username) VALUES (" + s + values(std::size(kPrint), "1 - Yes") + ", '" + user + "')");
-        conn().execute("INSERT INTO pre_edit (srno, " + joined(kEdit, std::size(kEdit), ", ") +
+        database::conn().execute("INSERT INTO pre_edit (srno, " + joined(kEdit, std::size(kEdit), ", ") +
                        ", username) VALUES (" + s + values(std::size(kEdit), "1 - Yes") + ", '" + user + "')");
     }
 
@@ -75,7 +75,7 @@ protected:
     // number, written through a connection of its own.
     void other_till_sets(const std::string& table, const std::string& column, const std::string& value) {
         db::Connection till;
-        till.open("DSN=" + dsn_name);
+        till.open("DSN=" + database::dsn_name);
         const int srno = std::stoi(committed_value("SELECT max(Srno) FROM pre_dis WHERE username = 'Clerk'")) + 1;
         for (const std::string t : {"pre_dis", "pre_print", "pre_edit"}) {
             till.execute("INSERT INTO " + t + " SELECT * FROM " + t + " WHERE username = 'Clerk' AND srno = " +

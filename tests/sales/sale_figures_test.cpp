@@ -23,7 +23,7 @@ namespace {
 
 Currency money(const char* t) { return Currency::parse(t); }
 
-std::string figures_text(const SaleFigures& f) {
+std::string figures_text(const sale_posting::SaleFigures& f) {
     return f.total.text() + "|" + f.tax.text() + "|" + f.gross.text() + "|" + f.net.text();
 }
 
@@ -32,9 +32,9 @@ std::string figures_text(const SaleFigures& f) {
 TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
     struct Case {
         const char* what;
-        std::vector<SaleLine> lines;
+        std::vector<sale_posting::SaleLine> lines;
         const char* discount;
-        TaxRule rule;
+        shop::TaxRule rule;
         const char* want;  // total|tax|gross|net
     };
     const Case cases[] = {
@@ -55,12 +55,13 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
          "99.99|12.34|112.33|111.34"},
     };
     for (const Case& c : cases) {
-        const auto f = sale_figures(c.lines, money(c.discount), c.rule);
+        const auto f = sale_posting::sale_figures(c.lines, money(c.discount), c.rule);
         ASSERT_TRUE(f) << c.what;
         EXPECT_EQ(figures_text(*f), c.want) << c.what;
     }
-    EXPECT_EQ(line_amount(money("1.234"), money("2.50")), money("3.09"));
-    EXPECT_EQ(line_amount(money("999999999.999"), money("999999999.99")), std::nullopt);  // past the largest amount
+    EXPECT_EQ(document_figures::line_amount(money("1.234"), money("2.50")), money("3.09"));
+    EXPECT_EQ(document_figures::line_amount(money("999999999.999"), money("999999999.99")),
+              std::nullopt);  // past the largest amount
 }
 
 class SaleFiguresStored : public SaleTest {
@@ -69,8 +70,8 @@ protected:
         SaleTest::SetUp();
         usual_shop();  // tax 10 % on top; items 101 (5 in stock) and 00120 (20)
     }
-    SaleDocument sale() {
-        SaleDocument d;
+    sale_posting::SaleDocument sale() {
+        sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
         d.discount = "1.25";
@@ -96,8 +97,8 @@ protected:
 // the same sale goes through.
 TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     // a server's database keeps no such triggers: any text can stand there
-    conn().execute("DROP TRIGGER setting_tax_number_bounds_insert");
-    conn().execute("DROP TRIGGER setting_tax_numbers_insert");
+    database::conn().execute("DROP TRIGGER setting_tax_number_bounds_insert");
+    database::conn().execute("DROP TRIGGER setting_tax_numbers_insert");
     struct Case {
         const char* stored;
         const char* words;
@@ -112,56 +113,58 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
     const std::string before = written();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
-                    std::string(c.stored));
+        database::conn().exec(
+            "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
+            std::string(c.stored));
         const std::string words =
             std::string("The shop's tax rate in the settings (Total Tax) ") + c.words +
             ": save the tax again in the settings; no sale can be saved until then";
         for (const auto& attempt : std::vector<std::function<void()>>{
-                 [&] { post_sale(conn(), sale()); },
+                 [&] { sale_posting::post_sale(database::conn(), sale()); },
                  [&] {
-                     CashTender t;
+                     sale_posting::CashTender t;
                      t.cash = money("100");
-                     post_cash_sale(conn(), sale(), t);
+                     sale_posting::post_cash_sale(database::conn(), sale(), t);
                  },
                  [&] {
-                     const HeldSale held{"00001", "00001", "Cash Customer", "", "0",
+                     const held_sale::HeldSale held{"00001", "00001", "Cash Customer", "", "0",
                                          {{"101", "Soap", "1", "100", "100.00", "", ""}}};
-                     hold_sale(conn(), held, "T1", "Admin", {});
+                     held_sale::hold_sale(database::conn(), held, "T1", "Admin", {});
                  },
-                 [&] { tax_rule(*reread_shop()); }}) {
+                 [&] { shop::tax_rule(*shop::reread_shop()); }}) {
             try {
                 attempt();
                 ADD_FAILURE() << "charged a rate of " << c.stored;
-            } catch (const SaveRefused& e) {
-                EXPECT_EQ(e.kind, RefusalKind::Missing);
+            } catch (const refusal::SaveRefused& e) {
+                EXPECT_EQ(e.kind, refusal::RefusalKind::Missing);
                 EXPECT_EQ(e.description, words);
             }
         }
         EXPECT_EQ(written(), before);
         EXPECT_EQ(count("tempry_save_sales"), 0);
-        EXPECT_FALSE(conn().in_transaction());
+        EXPECT_FALSE(database::conn().in_transaction());
     }
     // the tax saved again as the settings store it: the same sale goes through
-    conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
-    EXPECT_EQ(figures_text(post_sale(conn(), sale()).figures), "40.59|4.06|44.65|43.4");
+    database::conn().exec(
+        "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '10', '0', '0', '10')");
+    EXPECT_EQ(figures_text(sale_posting::post_sale(database::conn(), sale()).figures), "40.59|4.06|44.65|43.4");
     // as stored by this shop's own tables (a numeric total, trailing zeros)
     for (const char* stored : {"17.5", "17.5000", " 7.25 ", "300", "0"}) {
-        Shop s;
+        shop::Shop s;
         s.tax_stored = true;
         s.tax_total = stored;
         s.tax_mode = "1";
-        EXPECT_EQ(tax_rule(s).rate, money(rt::trim(stored).c_str())) << stored;
+        EXPECT_EQ(shop::tax_rule(s).rate, money(rt::trim(stored).c_str())) << stored;
     }
-    EXPECT_EQ(tax_rule(Shop{}).rate, Currency());  // no tax row yet: no tax
+    EXPECT_EQ(shop::tax_rule(shop::Shop{}).rate, Currency());  // no tax row yet: no tax
     // a total left empty (NULL, as another tool may write it) is no tax, as
     // no row is
     for (const char* stored : {"", "  "}) {
-        Shop s;
+        shop::Shop s;
         s.tax_stored = true;
         s.tax_total = stored;
         s.tax_mode = "1";
-        EXPECT_EQ(tax_rule(s).rate, Currency()) << '"' << stored << '"';
+        EXPECT_EQ(shop::tax_rule(s).rate, Currency()) << '"' << stored << '"';
     }
 }
 
@@ -171,37 +174,37 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
 // caller's transaction, its refusal dooms the caller's (nothing of either
 // is kept), and a caller that commits keeps the sale.
 TEST_F(SaleFiguresStored, ASalesPostingIsWholeInItsOwnTransaction) {
-    conn().execute("CREATE TRIGGER cash_record_fails BEFORE INSERT ON seles_money "
+    database::conn().execute("CREATE TRIGGER cash_record_fails BEFORE INSERT ON seles_money "
                    "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     const std::string before = written();
-    CashTender tender;
+    sale_posting::CashTender tender;
     tender.cash = money("50");
-    EXPECT_THROW(post_cash_sale(conn(), sale(), tender), rt::Error);
-    EXPECT_FALSE(conn().in_transaction());
+    EXPECT_THROW(sale_posting::post_cash_sale(database::conn(), sale(), tender), rt::Error);
+    EXPECT_FALSE(database::conn().in_transaction());
     EXPECT_EQ(written(), before);
-    conn().execute("DROP TRIGGER cash_record_fails");
-    const CashSalePosted posted = post_cash_sale(conn(), sale(), tender);
+    database::conn().execute("DROP TRIGGER cash_record_fails");
+    const sale_posting::CashSalePosted posted = sale_posting::post_cash_sale(database::conn(), sale(), tender);
     EXPECT_EQ(posted.sale.number, "00001");  // the failed sale took no number
     EXPECT_EQ(posted.cash.balance, money("6.6"));
     EXPECT_EQ(written(), "2|1|1|18.5,3.766");
 
     // inside a caller's transaction: a refused sale dooms it
-    conn().execute("DELETE FROM seles_money");
+    database::conn().execute("DELETE FROM seles_money");
     const std::string now = written();
     {
-        db::Transaction outer(conn());
-        conn().exec("DELETE FROM sale_invoice");
-        SaleDocument too_much = sale();
+        db::Transaction outer(database::conn());
+        database::conn().exec("DELETE FROM sale_invoice");
+        sale_posting::SaleDocument too_much = sale();
         too_much.discount = "1000";
-        EXPECT_THROW(post_sale(conn(), too_much), SaveRefused);
+        EXPECT_THROW(sale_posting::post_sale(database::conn(), too_much), refusal::SaveRefused);
         EXPECT_THROW(outer.commit(), rt::Error);
     }
     EXPECT_EQ(written(), now);
     {
-        db::Transaction outer(conn());
-        SaleDocument next = sale();
+        db::Transaction outer(database::conn());
+        sale_posting::SaleDocument next = sale();
         next.number = "00002";
-        EXPECT_EQ(post_sale(conn(), next).number, "00002");
+        EXPECT_EQ(sale_posting::post_sale(database::conn(), next).number, "00002");
         outer.commit();
     }
     EXPECT_EQ(count("sale_invoice"), 4);

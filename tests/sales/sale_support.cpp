@@ -23,74 +23,76 @@ void SaleTest::TearDown() {
 }
 
 void SaleTest::rights(const std::string& user, const std::string& se, const std::string& print, int srno) {
-    conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, ?, ?)", srno, se, user);
-    if (!print.empty()) conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (?, ?, ?)", srno, print, user);
+    database::conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, ?, ?)", srno, se, user);
+    if (!print.empty())
+        database::conn().exec("INSERT INTO pre_print (srno, se, username) VALUES (?, ?, ?)", srno, print, user);
 }
 
 void SaleTest::start_number(const std::string& start) {
-    conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
+    database::conn().exec("INSERT INTO setting_numer ([Sales Invoice], [Sales Return], [Purcheses Supply], "
                 "[Purcheses Return], [Inventry Item], [Customer Code], [Supplyer Code]) "
                 "VALUES (?, '00001', '00001', '00001', '00101', '00001', '00001')",
                 start);
 }
 
 void SaleTest::general(const std::string& sele_money, const std::string& line1, const std::string& line2) {
-    conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", sele_money, line1, line2);
-    reread_shop();
+    database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES (?, ?, ?)", sele_money, line1,
+                          line2);
+    shop::reread_shop();
 }
 
 void SaleTest::tax(const std::string& mode, const std::string& rate) {
-    conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)", mode,
-                rate);
-    reread_shop();
+    database::conn().exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (?, '', '', '', ?)",
+                          mode, rate);
+    shop::reread_shop();
 }
 
 void SaleTest::letters() {
-    conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+    database::conn().execute("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                    "VALUES ('A','B','C','D','E','F','G','H','I','J','2026/01/01','09:00:00')");
-    reread_shop();
+    shop::reread_shop();
 }
 
 void SaleTest::customer(const std::string& code, const std::string& name, const std::string& address,
                         const std::string& city) {
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, ?)", code, name,
-                address, city);
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address, cite) VALUES (?, ?, ?, ?)", code,
+                          name, address, city);
 }
 
 void SaleTest::stock_item(const std::string& code, const std::string& name, const std::string& sell,
                           const std::string& qty) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES (?, ?, 0, 0, 0, '0', ?)",
                 code, name, sell);
-    conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
+    database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                 "VALUES (?, ?, ?, '0', ?, 0)",
                 code, name, qty, sell);
 }
 
 void SaleTest::non_item(const std::string& code, const std::string& name, const std::string& price) {
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, ?)", code, name,
-                price);
+    database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, 0, ?)", code,
+                          name, price);
     // and its item-master row, as the settings tab writes both
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, lock, Sell_rate) "
                 "VALUES (?, ?, 0, 0, 0, '0', ?)",
                 code, name, price);
 }
 
 void SaleTest::purchase_line(const std::string& code, const std::string& cost_code, const std::string& cost) {
-    conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
+    database::conn().exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost) "
                 "VALUES ('00001', '00001', ?, ?, 1, ?)",
                 code, cost_code, cost);
 }
 
 void SaleTest::batch(const std::string& code, const std::string& qty, const std::string& cost) {
-    conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+    database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                 "VALUES ('00001', ?, ?, ?, 0)",
                 code, qty, cost);
 }
 
 void SaleTest::invoice_row(const std::string& number) {
-    conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty) VALUES (?, '00001', '45', 1)",
-                number);
+    database::conn().exec(
+        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty) VALUES (?, '00001', '45', 1)", number);
 }
 
 void SaleTest::usual_shop() {

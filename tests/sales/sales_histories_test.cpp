@@ -27,14 +27,15 @@ protected:
         customer("001", "Walk-in");
         customer("002", "Joe", "1 Road");
         customer("003", "Ann", "");
-        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Old', 'Old')");
-        conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')");
+        database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Old', 'Old')");
+        database::conn().exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')");
         print_rights("1 - Yes", "1 - Yes");
         login();
     }
     void print_rights(const std::string& se, const std::string& sr) {
         const long long srno = std::stoll(value("select count(*) from pre_print")) + 1;
-        conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se, sr);
+        database::conn().exec("INSERT INTO pre_print (srno, username, se, sr) VALUES (?, ?, ?, ?)", srno, user_, se,
+                              sr);
     }
     // Rows as a sale posts them: a layout with a tax part stores a tax (125
     // on top), one with a discount part a discount (50).
@@ -44,24 +45,27 @@ protected:
         const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
         const int gross = tax ? 1375 : 1250, less = discount ? 50 : 0;
         for (int i = 0; i < lines; ++i)
-            conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
-                        "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
-                        "[time]) VALUES (?, ?, '101', 1, 1250, 1250, ?, ?, ?, ?, ?, ?, ?, ?, '10:05:00')",
-                        no, customer, tax ? 125 : 0, gross, less, gross - less, lines, layout, wfrom, date);
+            database::conn().exec(
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                "tex_amount, gross_sell, less_discount, net_sale_amount, total_qty, report, wfrom, [date], "
+                "[time]) VALUES (?, ?, '101', 1, 1250, 1250, ?, ?, ?, ?, ?, ?, ?, ?, '10:05:00')",
+                no, customer, tax ? 125 : 0, gross, less, gross - less, lines, layout, wfrom, date);
     }
     // The invoice's stored tax and discount made those of a layout's parts.
     void figures_of_layout(const std::string& no, const std::string& layout) {
         const int n = std::atoi(layout.c_str());
         const bool tax = (n - 1) & 2, discount = (n - 1) & 1;
-        conn().exec("UPDATE sale_invoice SET tex_amount = ?, gross_sell = ?, less_discount = ? WHERE sales_invoice = ?",
-                    tax ? 125 : 0, tax ? 1375 : 1250, discount ? 50 : 0, no);
+        database::conn().exec(
+            "UPDATE sale_invoice SET tex_amount = ?, gross_sell = ?, less_discount = ? WHERE sales_invoice = ?",
+            tax ? 125 : 0, tax ? 1375 : 1250, discount ? 50 : 0, no);
     }
     void sales_return(const std::string& no, const std::string& customer, const std::string& sold,
                       const std::string& net, const std::string& date = "2026/12/05", int lines = 1) {
         for (int i = 0; i < lines; ++i)
-            conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
-                        "net_amount, total_qty, [date], [time]) VALUES (?, '101', ?, 1, ?, ?, ?, ?, '11:00:00')",
-                        no, sold, customer, net, lines, date);
+            database::conn().exec(
+                "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                "net_amount, total_qty, [date], [time]) VALUES (?, '101', ?, 1, ?, ?, ?, ?, '11:00:00')",
+                no, sold, customer, net, lines, date);
     }
     Strings texts(ui::ListView& lv, int column = 0) {
         Strings out;
@@ -144,9 +148,9 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
         {"32", "selesa16.rpt", "selesma16.rpt"}, {"1", "seles1.rpt", "selesm1.rpt"}};
     for (auto [layout, counter, cash] : cases) {
         figures_of_layout("00042", layout);  // a reprint shows the tax and discount stored
-        masters::sel_prport(e, *current_shop(), layout, "00042");
+        masters::sel_prport(e, *shop::current_shop(), layout, "00042");
         EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + counter);
-        masters::mon_report(e, *current_shop(), layout, "00042");
+        masters::mon_report(e, *shop::current_shop(), layout, "00042");
         EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + cash);
     }
     EXPECT_EQ(e.selection_formula, "{sale_invoice.sales_invoice} =\"00042\"");
@@ -156,9 +160,9 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
     EXPECT_EQ(e.destination, report::Destination::Window);
     EXPECT_EQ(e.printer_device, "");
     for (const char* bad : {"07", " 7", "33", ""}) {
-        masters::sel_prport(e, *current_shop(), "16", "00042");
-        EXPECT_THROW(masters::sel_prport(e, *current_shop(), bad, "00042"), rt::Error) << bad;
-        EXPECT_THROW(masters::mon_report(e, *current_shop(), bad, "00042"), rt::Error) << bad;
+        masters::sel_prport(e, *shop::current_shop(), "16", "00042");
+        EXPECT_THROW(masters::sel_prport(e, *shop::current_shop(), bad, "00042"), rt::Error) << bad;
+        EXPECT_THROW(masters::mon_report(e, *shop::current_shop(), bad, "00042"), rt::Error) << bad;
         EXPECT_EQ(e.report_file, "") << bad;
     }
 }
@@ -294,7 +298,7 @@ TEST_F(Histories, ReturnClickPreviewsTheReturnByItsCustomersAddress) {
 // unknown (the template without an address; once "no data" and nothing).
 TEST_F(Histories, AReturnWhoseCustomerIsGoneReprintsWithTheCustomerUnknown) {
     sales_return("00034", "002", "00042", "5");
-    conn().exec("DELETE FROM new_custem1 WHERE custem_code = '002'");
+    database::conn().exec("DELETE FROM new_custem1 WHERE custem_code = '002'");
     auto& f = frmseles_rtn_histry();
     f.Show();
     report::clear_printed_jobs();
@@ -331,7 +335,7 @@ TEST_F(Histories, ReturnNumberAndCustomerFilters) {
 }
 
 TEST_F(Histories, TheSalesReturnWindowsButtonsOpenTheHistories) {
-    conn().exec("INSERT INTO pre_dis (Srno, username, sr) VALUES (1, 'Clerk', '3 - Save')");
+    database::conn().exec("INSERT INTO pre_dis (Srno, username, sr) VALUES (1, 'Clerk', '3 - Save')");
     numbers("00001");
     auto& f = frmsell_return();
     f.Show();

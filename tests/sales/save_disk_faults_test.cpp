@@ -109,7 +109,7 @@ TEST_F(SaleDiskFault, ASaveIntoAReplacedFileIsRefusedAndTheCartKept) {
         EXPECT_EQ(cart_codes(), Strings{"00120"});
         // the program started again
         ui::reset_forms();
-        conn().close();
+        database::conn().close();
         c.put_back();
         login();
         EXPECT_EQ(stored_lines(), saved);

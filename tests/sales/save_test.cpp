@@ -38,11 +38,11 @@ namespace {
 
 // A saved invoice 00001 of the first customer without discount and no
 // lines yet, by `user`.
-SaleDocument sale_document(const std::string& user) {
+sale_posting::SaleDocument sale_document(const std::string& user) {
     // strings moved in, not literals copied: GCC 12 at -O3 took the copy of
     // a literal into a field for one of unbounded size
     using namespace std::string_literals;
-    SaleDocument d;
+    sale_posting::SaleDocument d;
     d.number = "00001"s;
     d.customer = "00001"s;
     d.discount = "0"s;
@@ -81,9 +81,10 @@ protected:
     void backup_option(const std::string& kept) {
         fs::create_directories(dir_.file("bak1"));
         fs::create_directories(dir_.file("bak2"));
-        conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                    "auto_time, Auto_file) VALUES (?, ?, '', '1 - Yes', ?, '', '', '', '')",
-                    dir_.file("bak1"), dir_.file("bak2"), kept);
+        database::conn().exec(
+            "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+            "auto_time, Auto_file) VALUES (?, ?, '', '1 - Yes', ?, '', '', '', '')",
+            dir_.file("bak1"), dir_.file("bak2"), kept);
     }
     Strings rows() {
         return column("SELECT item || '|' || sale_qty || '|' || sih || '|' || amount || '|' || wfrom || '|' || "
@@ -91,7 +92,7 @@ protected:
     }
     // Invoice 00001 of customer 00001 at 10:00 on 2026/12/12, no
     // discount, without lines.
-    static SaleDocument document() { return sale_document("Admin"); }
+    static sale_posting::SaleDocument document() { return sale_document("Admin"); }
     std::string drawer_;
     Strings batches(const std::string& code) {
         return column("SELECT pur_qty FROM stock_replas WHERE item_code = '" + code + "' ORDER BY srno");
@@ -110,8 +111,8 @@ TEST_F(SaleSave, TheLayoutNumberIsComputedWhenASaveButtonTakesTheFocus) {
     EXPECT_EQ(f.labrepor_cc1.Caption(), "16");
     pick(f.cmbcode, "00001");  // no address
     f.lablass_discount.setText("");
-    conn().execute("UPDATE setting_tax SET total_tax = 0");
-    reread_shop();
+    database::conn().execute("UPDATE setting_tax SET total_tax = 0");
+    shop::reread_shop();
     f.labtax_amount.setCaption("");
     f.labrepot_cc.setCaption("1");
     focus(f.cmdsave_print);
@@ -164,7 +165,7 @@ TEST_F(SaleSave, SaveWritesRowsStockBatchesAndCostInOneGo) {
 
 TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
     invoice_row("9");
-    conn().execute("UPDATE stock1 SET Qty = 9 WHERE Item_code = '00120'");
+    database::conn().execute("UPDATE stock1 SET Qty = 9 WHERE Item_code = '00120'");
     batch("00120", "3", "10");
     batch("00120", "4", "12.50");
     auto& f = open_sale();
@@ -211,27 +212,28 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
          {}, "20", "5", {"3", "4"}, {"2"}, "", "Item 102 has no stock row"},
     };
     // an item of the item list whose stock row is gone
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('102', 'Rice', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("DELETE FROM sale_invoice");
-        conn().exec("DELETE FROM cost_total");
-        conn().exec("DELETE FROM doc_number");
-        conn().exec("DELETE FROM stock_replas");
-        conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '00120'");
-        conn().exec("UPDATE stock1 SET Qty = 5 WHERE Item_code = '101'");
+        database::conn().exec("DELETE FROM sale_invoice");
+        database::conn().exec("DELETE FROM cost_total");
+        database::conn().exec("DELETE FROM doc_number");
+        database::conn().exec("DELETE FROM stock_replas");
+        database::conn().exec("UPDATE stock1 SET Qty = 20 WHERE Item_code = '00120'");
+        database::conn().exec("UPDATE stock1 SET Qty = 5 WHERE Item_code = '101'");
         batch("00120", "3", "10");
         batch("00120", "4", "12.50");
         batch("101", "2", "40");
-        SaleDocument d = document();
+        sale_posting::SaleDocument d = document();
         d.used_up_batch_costs_nothing = c.second_window;
         for (const Line& l : c.lines) d.lines.push_back({l.code, l.qty, "10", "", ""});
         std::string refused;
         try {
-            db::Transaction t(conn());
-            post_sale(conn(), d);
+            db::Transaction t(database::conn());
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
-        } catch (const SaveRefused& e) {
+        } catch (const refusal::SaveRefused& e) {
             refused = e.description;
         }
         EXPECT_EQ(refused, c.refused);
@@ -266,15 +268,15 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
-        conn().exec("DELETE FROM sale_invoice");
-        conn().exec("DELETE FROM doc_number");
-        SaleDocument d = document();
+        database::conn().exec("DELETE FROM sale_invoice");
+        database::conn().exec("DELETE FROM doc_number");
+        sale_posting::SaleDocument d = document();
         d.lines = {{"45", "1", c.rate, c.avg, c.avg}, {"45", "1", c.rate, c.avg, c.avg}};
         const auto before = std::stoll(value("SELECT total_changes()"));
         std::string refused;
         try {
-            db::Transaction t(conn());
-            post_sale(conn(), d);
+            db::Transaction t(database::conn());
+            sale_posting::post_sale(database::conn(), d);
             t.commit();
         } catch (const rt::Error& e) {
             refused = e.description;
@@ -299,9 +301,9 @@ TEST_F(SaleSave, ShownFiguresAreStoredAsTheirNumbersInOneWriteARow) {
 TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
     struct Case {
         const char* what;
-        std::vector<SaleLine> lines;
+        std::vector<sale_posting::SaleLine> lines;
         const char* discount;
-        TaxRule rule;
+        shop::TaxRule rule;
         const char* expected;  // total|tax|gross|net|qty
     };
     const Case cases[] = {
@@ -314,14 +316,14 @@ TEST(SaleFigures, TotalTaxGrossNetAndQuantityComeFromTheLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto f = sale_figures(c.lines, rt::Currency::parse(*c.discount ? c.discount : "0"), c.rule);
+        const auto f = sale_posting::sale_figures(c.lines, rt::Currency::parse(*c.discount ? c.discount : "0"), c.rule);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->total.text() + "|" + f->tax.text() + "|" + f->gross.text() + "|" + f->net.text() + "|" +
                       f->qty.text(),
                   c.expected);
     }
-    EXPECT_FALSE(sale_figures({{"101", "two", "100", "", ""}}, rt::Currency(), {}));
-    EXPECT_FALSE(sale_figures({{"101", "9999999", "999999999.99", "", ""}}, rt::Currency(), {}));
+    EXPECT_FALSE(sale_posting::sale_figures({{"101", "two", "100", "", ""}}, rt::Currency(), {}));
+    EXPECT_FALSE(sale_posting::sale_figures({{"101", "9999999", "999999999.99", "", ""}}, rt::Currency(), {}));
 }
 
 // A tax rate saved at another till counts at this one without a restart: a
@@ -332,12 +334,12 @@ TEST_F(SaleSave, ATaxRateSavedAtAnotherTillIsChargedByTheNextSale) {
     sell("101", "1");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')");
 
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, net_changed_message("110.00 ", rt::Currency(120)));
+    EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("110.00 ", rt::Currency(120)));
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     EXPECT_EQ(cart_codes(), Strings{"101"});
     EXPECT_EQ(f.labtax_amount.Caption(), "20.00 ");
@@ -360,14 +362,14 @@ TEST_F(SaleSave, ATaxRateSavedAtAnotherTillIsChargedByTheNextSale) {
 // one key), for what another till saved: the next action sees it, and
 // outside any action every use asks.
 TEST_F(SaleSave, TheShopIsAskedAfterOncePerActionAndAgainAtTheNext) {
-    reread_shop();
+    shop::reread_shop();
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     const auto tax_saved = [&other](const char* rate) {
         other.exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', ?)",
                    std::string(rate));
     };
-    const auto tax_in_force = [] { return tax_rule(*current_shop()).rate.text(); };
+    const auto tax_in_force = [] { return shop::tax_rule(*shop::current_shop()).rate.text(); };
     const std::string before = tax_in_force();
     tax_saved("20");
     {
@@ -403,21 +405,21 @@ TEST_F(SaleSave, TheShopIsAskedAfterOncePerActionAndAgainAtTheNext) {
 // new tax.
 TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
     db::Connection other;
-    other.open("DSN=" + dsn_name);
-    const auto held = current_shop();
-    SaleDocument d = document();
+    other.open("DSN=" + database::dsn_name);
+    const auto held = shop::current_shop();
+    sale_posting::SaleDocument d = document();
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
     {
         db::Transaction t(other);  // another till's sale
-        post_sale(other, d);
+        sale_posting::post_sale(other, d);
         t.commit();
     }
-    EXPECT_EQ(current_shop(), held);
+    EXPECT_EQ(shop::current_shop(), held);
     d.number = "00002";
     {
-        db::Transaction t(conn());  // this till's
-        post_sale(conn(), d);
+        db::Transaction t(database::conn());  // this till's
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     other.exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES ('00100')");
@@ -425,43 +427,44 @@ TEST_F(SaleSave, OnlyASettingsSaveAnywhereMakesTheShopBeReadAgain) {
     other.exec("UPDATE pre_dis SET se = '3 - Save'");
     {
         const rt::ActionScope key;
-        EXPECT_EQ(current_shop(), held);
+        EXPECT_EQ(shop::current_shop(), held);
     }
-    EXPECT_EQ(current_shop(), held);
+    EXPECT_EQ(shop::current_shop(), held);
 
     struct Case {
         const char* what;
         const char* sql;
-        std::string (*part)(const Shop&);
+        std::string (*part)(const shop::Shop&);
         const char* now;
     };
     const Case cases[] = {
         {"the details", "INSERT INTO Setting_detals (Code, Name) VALUES ('1', 'Ann''s Store')",
-         [](const Shop& s) { return s.name; }, "Ann's Store"},
-        {"the details changed", "UPDATE Setting_detals SET Name = 'Corner Shop'", [](const Shop& s) { return s.name; },
-         "Corner Shop"},
+         [](const shop::Shop& s) { return s.name; }, "Ann's Store"},
+        {"the details changed", "UPDATE Setting_detals SET Name = 'Corner Shop'",
+         [](const shop::Shop& s) { return s.name; }, "Corner Shop"},
         {"the receipt's lines", "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', 'Thanks', '')",
-         [](const Shop& s) { return s.footer1; }, "Thanks"},
+         [](const shop::Shop& s) { return s.footer1; }, "Thanks"},
         {"the printers", "INSERT INTO setting_print (pos, report, cash) VALUES ('POS-2', '', '')",
-         [](const Shop& s) { return s.pos_printer; }, "POS-2"},
+         [](const shop::Shop& s) { return s.pos_printer; }, "POS-2"},
         {"the tax", "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '25')",
-         [](const Shop& s) { return s.tax_total; }, "25"},
+         [](const shop::Shop& s) { return s.tax_total; }, "25"},
         {"the newest tax row removed", "DELETE FROM setting_tax WHERE srno = (SELECT max(srno) FROM setting_tax)",
-         [](const Shop& s) { return s.tax_total; }, "10"},
+         [](const shop::Shop& s) { return s.tax_total; }, "10"},
         {"the cost letters",
          "INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9]) "
          "VALUES ('K','L','M','N','O','P','Q','R','S','T')",
-         [](const Shop& s) { return s.cost_letters ? *(*s.cost_letters)[1] : std::string("none"); }, "L"},
-        {"the tax again", "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')",
-         [](const Shop& s) { return s.tax_total; }, "20"},
+         [](const shop::Shop& s) { return s.cost_letters ? *(*s.cost_letters)[1] : std::string("none"); }, "L"},
+        {"the tax again",
+         "INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES ('1', '', '', '', '20')",
+         [](const shop::Shop& s) { return s.tax_total; }, "20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto before = current_shop();
+        const auto before = shop::current_shop();
         const std::string was = c.part(*before);
         other.execute(c.sql);
         const rt::ActionScope key;
-        const auto now = current_shop();
+        const auto now = shop::current_shop();
         EXPECT_NE(now, before);
         EXPECT_EQ(c.part(*now), c.now);
         EXPECT_EQ(c.part(*before), was);  // the reading handed out before stays whole
@@ -487,11 +490,11 @@ TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextActio
     ASSERT_EQ(f.labname.Caption(), "Corner Shop");
     ASSERT_EQ(frmmen().labname.Caption(), "Corner Shop");
     db::Connection other;
-    other.open("DSN=" + dsn_name);
+    other.open("DSN=" + database::dsn_name);
     other.exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
-    const auto held = shop_as_read();
+    const auto held = shop::shop_as_read();
     type(f.txtitemcode, "1");
-    EXPECT_EQ(shop_as_read(), held);
+    EXPECT_EQ(shop::shop_as_read(), held);
     EXPECT_EQ(f.labname.Caption(), "Corner Shop");
 
     ASSERT_TRUE(tick(f, "tt"));
@@ -515,30 +518,30 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     f.labnet_sale_amount.setCaption("90.00 ");
     click(f.cmdsave);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, net_changed_message("90.00 ", rt::Currency(110)));
+    EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("90.00 ", rt::Currency(110)));
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
     EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");  // shown again as it is
 
     for (const char* shown : {"90", "110.01", "", "ten"}) {
         SCOPED_TRACE(shown);
-        SaleDocument d = document();
+        sale_posting::SaleDocument d = document();
         d.lines.push_back({"101", "1", "100", "", ""});
         d.shown_net = shown;
         EXPECT_THROW(
             {
-                db::Transaction t(conn());
-                post_sale(conn(), d);
+                db::Transaction t(database::conn());
+                sale_posting::post_sale(database::conn(), d);
                 t.commit();
             },
-            SaveRefused);
+            refusal::SaveRefused);
         EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     }
-    SaleDocument d = document();
+    sale_posting::SaleDocument d = document();
     d.lines.push_back({"101", "1", "100", "", ""});
     d.shown_net = "110.00 ";
-    db::Transaction t(conn());
-    post_sale(conn(), d);
+    db::Transaction t(database::conn());
+    sale_posting::post_sale(database::conn(), d);
     t.commit();
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
@@ -553,20 +556,28 @@ TEST_F(SaleWithoutWindows, APostingAndItsReceiptUseTheShopTheyAreGiven) {
     name_shop("Stored Name");
     devices::set_installed_printers(
         std::vector<devices::Printer>{{"Laser", "Generic", "ipp://laser"}, {"POS-80", "Generic", "usb://pos"}});
-    Shop shop;
+    shop::Shop shop;
     shop.name = "Corner Shop";
     shop.address1 = "1 Main St";
     shop.address2 = "Town";
     shop.phone = "0123";
     shop.footer1 = "Thank you";
     shop.pos_printer = "pos-80";
-    const SaleDocument d{.number = "00001", .customer = "00001", .discount = "0", .shown_net = {}, .shown_tax = {}, .layout = "16",
-                         .tag = "sales1_print",
-                         .user = "Admin", .date = {2026, 12, 12}, .time = {10, 0, 0},
-                         .lines = {{"101", "2", "100", "", ""}}, .held_rows = {}};
+    const sale_posting::SaleDocument d{.number = "00001",
+                                       .customer = "00001",
+                                       .discount = "0",
+                                       .shown_net = {},
+                                       .shown_tax = {},
+                                       .layout = "16",
+                                       .tag = "sales1_print",
+                                       .user = "Admin",
+                                       .date = {2026, 12, 12},
+                                       .time = {10, 0, 0},
+                                       .lines = {{"101", "2", "100", "", ""}},
+                                       .held_rows = {}};
     {
-        db::Transaction t(conn());
-        EXPECT_EQ(post_sale(conn(), d).number, "00001");
+        db::Transaction t(database::conn());
+        EXPECT_EQ(sale_posting::post_sale(database::conn(), d).number, "00001");
         t.commit();
     }
     report::ReportEngine engine;
@@ -619,7 +630,7 @@ TEST_F(SaleSave, AnEmptyOrUnknownCustomerIsRefusedBeforeAnything) {
 }
 
 TEST_F(SaleSave, AFailingLineLeavesNothingAndTheCartWhole) {
-    conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
+    database::conn().execute("CREATE TRIGGER forced_failure BEFORE INSERT ON sale_invoice WHEN NEW.item = '00120' "
                    "BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
     batch("101", "5", "10");
     auto& f = open_sale();
@@ -681,8 +692,8 @@ TEST_F(SaleSave, AReceiptPrintsOnlyOnTheChosenPosPrinter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, 'Office', '')", c.chosen);
-        reread_shop();
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, 'Office', '')", c.chosen);
+        shop::reread_shop();
         devices::set_installed_printers(c.installed);
         report::clear_printed_jobs();
         ui::clear_shown_boxes();
@@ -704,10 +715,10 @@ TEST_F(SaleSave, AReceiptPrintsOnlyOnTheChosenPosPrinter) {
 }
 
 TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndResets) {
-    conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+    database::conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                    "VALUES ('1', 'Joe''s Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");
-    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
-    reread_shop();
+    database::conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    shop::reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     general("NO", "Thank you", "");
     for (int i = 0; i < 2; ++i) invoice_row("00124");
@@ -757,8 +768,8 @@ TEST_F(SaleSave, SaveAndPrintWritesThenOpensTheDrawerPrintsNumbersBacksUpAndRese
 // The quantity of an invoice counts every line, non-inventory ones too: the
 // stored total, the printed receipt and the day end's quantity sold agree.
 TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEnd) {
-    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
-    reread_shop();
+    database::conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-80', 'POS-80', 'POS-80')");
+    shop::reread_shop();
     devices::set_installed_printers(std::vector<devices::Printer>{{"POS-80", "Generic", "usb://pos"}});
     struct Line { const char* code; const char* qty; };
     struct Case { const char* what; std::vector<Line> lines; const char* qty; };
@@ -775,7 +786,7 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
         pick(f.cmbcode, "00001");
         for (const Line& l : c.lines) {
             sell(l.code, l.qty);
-            if (!items::is_stock_code(l.code)) enter(f);  // the proposed rate
+            if (!stock_item::is_stock_code(l.code)) enter(f);  // the proposed rate
         }
         ASSERT_EQ(f.lvseles.Count(), int(c.lines.size()));
         EXPECT_EQ(f.labcon_qty.Caption(), c.qty);
@@ -797,8 +808,8 @@ TEST_F(SaleSave, TheInvoiceQuantityCountsEveryLineOnTheRowsTheReceiptAndTheDayEn
 }
 
 TEST_F(SaleSave, ALayoutOutsideOneToThirtyTwoPrintsNothingAndSaysSo) {
-    conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
-    reread_shop();
+    database::conn().execute("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', 'Drawer')");
+    shop::reread_shop();
     auto& f = open_sale();
     sell("101", "1");
     f.labrepot_cc.setCaption("0");  // no footer-line code: no layout number
@@ -917,8 +928,9 @@ TEST_F(SaleSave, EveryBackupFolderThatTookNoCopyIsSaidAfterEachSale) {
 // No backup folder set with the option on: the sale is saved and the line
 // says that no folder is set.
 TEST_F(SaleSave, APerInvoiceBackupWithoutAFolderSaysSo) {
-    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                "auto_time, Auto_file) VALUES ('', '', '', '1 - Yes', '0', '', '', '', '')");
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES ('', '', '', '1 - Yes', '0', '', '', '', '')");
     auto& f = open_sale();
     sell("00120", "1");
     click(f.cmdsave);
@@ -930,14 +942,14 @@ TEST_F(SaleSave, APerInvoiceBackupWithoutAFolderSaysSo) {
 }
 
 TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
-    conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00500'");
+    database::conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00500'");
     invoice_row("00100");
     backup_option("10");
     auto& f = open_sale();
     EXPECT_EQ(f.labseles_invoice.Caption(), "00500");
     pick(f.cmbcode, "00120");
     sell("101", "1");
-    conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00900'");
+    database::conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00900'");
     answers({ui::Ok});
     click(f.cmdsave_print);
     EXPECT_EQ(f.labseles_invoice.Caption(), "00900");
@@ -948,8 +960,8 @@ TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
 // ---- the cash-tender window -----------------------------------------------------------
 
 TEST_F(SaleSave, WithTheCashWindowNothingIsWrittenHereAndTheHandOffIsFilled) {
-    conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
-    reread_shop();
+    database::conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    shop::reread_shop();
     auto& f = open_sale();
     pick(f.cmbcode, "00120");
     sell("101", "2");
@@ -1064,16 +1076,16 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     usual_shop();
     rights("User1", "3 - Save", "2 - No", 2);
     start_session("User1");
-    const SaleRights mine = sale_rights(session());
+    const sale_posting::SaleRights mine = sale_posting::sale_rights(session::session());
     EXPECT_TRUE(mine.save);
     EXPECT_FALSE(mine.print);
-    EXPECT_TRUE(sale_rights(Session(conn(), "Admin", "")).print);
-    EXPECT_FALSE(sale_rights(Session(conn(), "User2", "")).save);  // no rows
-    SaleDocument d = sale_document(session().user());
+    EXPECT_TRUE(sale_posting::sale_rights(session::Session(database::conn(), "Admin", "")).print);
+    EXPECT_FALSE(sale_posting::sale_rights(session::Session(database::conn(), "User2", "")).save);  // no rows
+    sale_posting::SaleDocument d = sale_document(session::session().user());
     d.lines.push_back({"45", "1", "5", "", ""});
     {
-        db::Transaction t(conn());
-        post_sale(conn(), d);
+        db::Transaction t(database::conn());
+        sale_posting::post_sale(database::conn(), d);
         t.commit();
     }
     EXPECT_EQ(column("SELECT item || '|' || user_name FROM sale_invoice"), Strings{"45|User1"});
@@ -1111,7 +1123,7 @@ TEST_F(SaleSave, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
 // while this till waits): the sale is held, and no box says the database
 // is busy.
 TEST_F(SaleSave, AHoldPressedDuringAnotherTillsShortWriteIsStored) {
-    conn().close();
+    database::conn().close();
     watch_waits([&] { connect(); });
     auto& f = open_sale();
     sell("101", "2");

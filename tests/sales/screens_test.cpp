@@ -26,7 +26,7 @@ protected:
         general("NO", "Thank you, come again", "");
         purchase_line("101", "JB", "91");
         batch("101", "5", "91");
-        conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
+        database::conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "
                        "VALUES ('1', 'Corner Shop', 'Main Street 1', 'Town', '0123 456', '', '', '')");
         login();
     }

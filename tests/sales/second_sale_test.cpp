@@ -131,8 +131,8 @@ class SecondRights : public SecondSale, public ::testing::WithParamInterface<Sec
 TEST_P(SecondRights, TheSavesFollowTheSaleRightsAndFailClosed) {
     const SecondRightsCase& c = GetParam();
     usual_shop();
-    conn().execute("DELETE FROM pre_dis");
-    conn().execute("DELETE FROM pre_print");
+    database::conn().execute("DELETE FROM pre_dis");
+    database::conn().execute("DELETE FROM pre_print");
     rights("User1", c.display, c.print, 2);
     login("User1");
     if (c.no_data) answers({ui::Ok});
@@ -186,8 +186,8 @@ TEST_F(SecondShop, CodesOfTheWaitingCartAreRefusedFromOneHundredOn) {
 
 TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
     usual_shop();
-    conn().execute("DELETE FROM setting_tax");
-    reread_shop();
+    database::conn().execute("DELETE FROM setting_tax");
+    shop::reread_shop();
     tax("2", "10");
     stock_item("200", "Lamp", "200", "4");
     stock_item("300", "Bulb", "5", "4");
@@ -214,8 +214,8 @@ TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
 // window: the window says so and the code box empties.
 TEST_F(SecondSale, AStoredRateThatIsNoFigureIsNotSoldAtZero) {
     usual_shop();
-    conn().execute("DELETE FROM setting_tax");
-    reread_shop();
+    database::conn().execute("DELETE FROM setting_tax");
+    shop::reread_shop();
     tax("2", "10");
     stock_item("200", "Lamp", "200", "4");
     write_unchecked("UPDATE new_item1 SET Sell_rate = 'abc' WHERE Item_code = '200'");
@@ -316,8 +316,8 @@ TEST_F(SecondShop, CartTotalsStockChecksReEntryAndDiscount) {
     EXPECT_EQ(f.labcon_qty.Caption(), "10");
 
     sell2("402", "2");  // gross 100 + 2000 + tax
-    conn().execute("DELETE FROM setting_tax");
-    reread_shop();
+    database::conn().execute("DELETE FROM setting_tax");
+    shop::reread_shop();
     f.labtax.setCaption("0");
     answers({ui::Yes});
     sell2("400", "-10");  // leaves 2 x 1000 = gross 2,000.00
@@ -334,8 +334,8 @@ TEST_F(SecondShop, CartTotalsStockChecksReEntryAndDiscount) {
 
 TEST_F(SecondSale, AddressFooterAndTaxGiveFifteenOrThirtyOneWithTheirTemplates) {
     usual_shop();
-    conn().execute("DELETE FROM setting_genaral");
-    reread_shop();
+    database::conn().execute("DELETE FROM setting_genaral");
+    shop::reread_shop();
     general("NO", "Thank you", "Come again");
     login();
     auto& f = open_second();
@@ -357,10 +357,10 @@ TEST_F(SecondSale, AddressFooterAndTaxGiveFifteenOrThirtyOneWithTheirTemplates) 
 TEST_F(SecondShop, DirectSaveTakesTheOldestBatchesFirstAndZeroesTheCostOfAnEmptiedLastBatch) {
     for (const auto& [qty, left, cost, batch_cost] :
          {std::tuple{"5", Strings{"0", "2"}, "54", "12"}, std::tuple{"8", Strings{"0", "0"}, "78", "0"}}) {
-        conn().execute("DELETE FROM stock_replas");
-        conn().execute("DELETE FROM cost_total");
-        conn().execute("DELETE FROM stock1 WHERE Item_code = '500'");
-        conn().execute("DELETE FROM new_item1 WHERE Item_code = '500'");
+        database::conn().execute("DELETE FROM stock_replas");
+        database::conn().execute("DELETE FROM cost_total");
+        database::conn().execute("DELETE FROM stock1 WHERE Item_code = '500'");
+        database::conn().execute("DELETE FROM new_item1 WHERE Item_code = '500'");
         stock_item("500", "Pan", "20", "10");
         batch("500", "3", "10");
         batch("500", "4", "12");
@@ -414,8 +414,8 @@ TEST_F(SecondShop, SaveAndPrintOpensTheDrawerAndHandsTheNextNumberBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("drawer '") + c.drawer + "'");
         std::ofstream(drawer_).flush();
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
-        reread_shop();
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES ('', '', ?)", c.drawer);
+        shop::reread_shop();
         ui::clear_shown_boxes();
         auto& f = open_second();
         pick(f.cmbcode, "00120");
@@ -459,7 +459,7 @@ TEST_F(SecondShop, AFaultOnTheSecondLineLeavesNoInvoiceAndTheCartWhole) {
     pick(f.cmbcode, "00120");
     sell2("101", "1");
     sell2("600", "2");
-    conn().execute("DELETE FROM stock1 WHERE Item_code = '600'");
+    database::conn().execute("DELETE FROM stock1 WHERE Item_code = '600'");
     answers({ui::Ok});
     click(f.cmdsave);
     EXPECT_EQ(box_texts().size(), 1u);
@@ -472,8 +472,8 @@ TEST_F(SecondShop, AFaultOnTheSecondLineLeavesNoInvoiceAndTheCartWhole) {
 }
 
 TEST_F(SecondShop, TheCashWindowDecidesShortCashKeepsEverythingEnoughCashWritesAndCloses) {
-    conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
-    reread_shop();
+    database::conn().execute("UPDATE setting_genaral SET sele_money = 'YES'");
+    shop::reread_shop();
     auto& f = open_second();
     pick(f.cmbcode, "00120");
     sell2("101", "2");

@@ -69,7 +69,7 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
         for (const auto& v : refused) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column);
             try {
-                conn().execute(insert_sql(c), {v});
+                database::conn().execute(insert_sql(c), {v});
                 ADD_FAILURE() << "took a value out of bounds";
             } catch (const rt::Error& e) {
                 EXPECT_EQ(e.number, rt::ErrDbBadNumber);
@@ -78,14 +78,15 @@ TEST_F(NumberChecks, EachColumnRefusesWhatNoFigureCanBeAndWritesNothing) {
             EXPECT_EQ(count(c.table), 0);
         }
         // and an update of the column to any of them leaves its figure
-        conn().execute(insert_sql(c), {std::string("7")});
+        database::conn().execute(insert_sql(c), {std::string("7")});
         for (const auto& v : refused) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column + " updated");
-            EXPECT_THROW(conn().execute(std::string("UPDATE ") + c.table + " SET " + bracketed(c.column) + " = ?", {v}),
-                         rt::Error);
+            EXPECT_THROW(
+                database::conn().execute(std::string("UPDATE ") + c.table + " SET " + bracketed(c.column) + " = ?", {v}),
+                rt::Error);
             EXPECT_EQ(value(std::string("SELECT ") + bracketed(c.column) + " FROM " + c.table), "7");
         }
-        conn().execute(std::string("DELETE FROM ") + c.table);
+        database::conn().execute(std::string("DELETE FROM ") + c.table);
     }
 }
 
@@ -114,13 +115,13 @@ TEST_F(NumberChecks, FiguresWithinBoundsAndShownAmountsAreStored) {
             {nullptr, "NULL"},
         };
         for (const auto& k : cases) {
-            conn().execute(insert_sql(c), {k.given});
+            database::conn().execute(insert_sql(c), {k.given});
             const auto got = value(std::string("SELECT CAST(") + bracketed(c.column) + " AS TEXT) FROM " + c.table);
             if (k.stored == "NULL")
                 EXPECT_TRUE(got == "NULL" || got.empty()) << got;
             else
                 EXPECT_DOUBLE_EQ(rt::cdbl(got), rt::cdbl(k.stored)) << got;
-            conn().execute(std::string("DELETE FROM ") + c.table);
+            database::conn().execute(std::string("DELETE FROM ") + c.table);
         }
     }
 }
@@ -132,23 +133,25 @@ TEST_F(NumberChecks, AnUpdateIsCheckedOnlyOnTheColumnsItChanges) {
         "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate, Sell_rate) "
         "VALUES ('00101', 'soap', 'abc', 5, 10, 1e20)");
     // its other figures can still be changed, and the bad ones mended
-    conn().exec("UPDATE new_item1 SET Cost_rate = ?, Ro_Qty = ? WHERE Item_code = '00101'", "12.50", 6);
+    database::conn().exec("UPDATE new_item1 SET Cost_rate = ?, Ro_Qty = ? WHERE Item_code = '00101'", "12.50", 6);
     EXPECT_EQ(value("SELECT Cost_rate FROM new_item1"), "12.5");
     try {
-        conn().exec("UPDATE new_item1 SET Sell_rate = ? WHERE Item_code = '00101'", "12,50e400");
+        database::conn().exec("UPDATE new_item1 SET Sell_rate = ? WHERE Item_code = '00101'", "12,50e400");
         ADD_FAILURE() << "an infinite sell rate was stored";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number, rt::ErrDbBadNumber);
         EXPECT_EQ(e.description, "The value is not a number the shop can hold: Sell_rate");
     }
-    conn().exec("UPDATE new_item1 SET Sell_rate = ?, ROL_Qty = ? WHERE Item_code = '00101'", "15", "2");
+    database::conn().exec("UPDATE new_item1 SET Sell_rate = ?, ROL_Qty = ? WHERE Item_code = '00101'", "15", "2");
     EXPECT_EQ(value("SELECT Sell_rate || '/' || ROL_Qty FROM new_item1"), "15/2");
     // a document refused halfway leaves nothing of itself
     try {
-        db::Transaction tr(conn());
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, 15)");
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, ?)",
-                    std::string(400, '9'));
+        db::Transaction tr(database::conn());
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, 15)");
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('00001', '00101', 1, ?)",
+            std::string(400, '9'));
         tr.commit();
         ADD_FAILURE() << "the document was saved";
     } catch (const rt::Error& e) {
@@ -179,7 +182,7 @@ TEST_F(NumberChecks, ConstraintFailuresReachTheUserInPlainWordsNamingTheField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         try {
-            conn().execute(c.sql, {c.value});
+            database::conn().execute(c.sql, {c.value});
             ADD_FAILURE() << "the value was stored";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.number, c.number);
@@ -216,7 +219,8 @@ TEST_F(NumberChecks, TheReaderOfStoredFiguresTakesWhatTheColumnTakes) {
         const auto read = db::figure(std::string(text));
         bool taken = true;
         try {
-            conn().exec("INSERT INTO new_item1 (Item_code, Sell_rate) VALUES ('00101', ?)", std::string(text));
+            database::conn().exec("INSERT INTO new_item1 (Item_code, Sell_rate) VALUES ('00101', ?)",
+                                  std::string(text));
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.number, rt::ErrDbBadNumber);
             taken = false;
@@ -225,6 +229,6 @@ TEST_F(NumberChecks, TheReaderOfStoredFiguresTakesWhatTheColumnTakes) {
         if (taken) {
             EXPECT_EQ(rt::Currency::parse(value("SELECT CAST(Sell_rate AS TEXT) FROM new_item1")).raw(), read->raw());
         }
-        conn().execute("DELETE FROM new_item1");
+        database::conn().execute("DELETE FROM new_item1");
     }
 }

@@ -57,7 +57,7 @@ TEST_F(Schema, EveryTableHasEveryColumnTheWindowsName) {
         EXPECT_EQ(rows(std::string("SELECT name FROM pragma_table_info('") + t.name + "')"), expected) << t.name;
         // and found by name through the data source (which cuts a name at its
         // last '.': seles_money.[0.5] is written, never read)
-        auto rs = conn().query(std::string("SELECT * FROM ") + t.name + " WHERE 0");
+        auto rs = database::conn().query(std::string("SELECT * FROM ") + t.name + " WHERE 0");
         for (auto& c : t.columns)
             if (std::string(c.name).find('.') == std::string::npos) {
                 EXPECT_TRUE(rs.has_column(c.name)) << t.name << "." << c.name;
@@ -68,7 +68,7 @@ TEST_F(Schema, EveryTableHasEveryColumnTheWindowsName) {
 
 TEST_F(Schema, EveryViewOffersTheColumnsItsReadersName) {
     for (auto& v : views()) {
-        auto rs = conn().query(std::string("SELECT * FROM ") + v.name + " WHERE 0");
+        auto rs = database::conn().query(std::string("SELECT * FROM ") + v.name + " WHERE 0");
         for (auto* c : v.columns) EXPECT_TRUE(rs.has_column(c)) << v.name << "." << c;
     }
     EXPECT_EQ(count("pass"), 0);
@@ -91,12 +91,12 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
             case Key: break;
             }
         }
-        conn().execute(insert_sql(t, cols), values);
+        database::conn().execute(insert_sql(t, cols), values);
 
         auto check = [&](double amount) {
             for (auto& c : t.columns) {
-                auto rs = conn().query("SELECT " + bracket(c.name) + ", typeof(" + bracket(c.name) + ") FROM " +
-                                       t.name);
+                auto rs = database::conn().query("SELECT " + bracket(c.name) + ", typeof(" + bracket(c.name) +
+                                                 ") FROM " + t.name);
                 ASSERT_FALSE(rs.eof()) << t.name;
                 auto v = rs.field(std::size_t(0));
                 std::string where = std::string(t.name) + "." + c.name;
@@ -124,7 +124,7 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
                 again.emplace_back(std::string(shown));
             }
             if (sets.empty()) break;
-            conn().execute(std::string("UPDATE ") + t.name + " SET " + sets, again);
+            database::conn().execute(std::string("UPDATE ") + t.name + " SET " + sets, again);
             check(*shown ? 0.5 : 0);
         }
     }
@@ -134,9 +134,9 @@ TEST_F(Schema, EveryColumnReadsBackAsItsKindAndAmountsBecomeNumbers) {
 // a settings table the program keeps in memory, and with no write of any
 // other table (a sale, a rights or numbers save, a report's rows).
 TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
-    const auto version = [&] { return read_settings_version(conn()).value_or(-1); };
+    const auto version = [&] { return shop::read_settings_version(database::conn()).value_or(-1); };
     EXPECT_EQ(version(), 0);
-    const std::vector<std::string> kept = shop_tables();
+    const std::vector<std::string> kept = shop::shop_tables();
     ASSERT_FALSE(kept.empty());
     std::size_t kept_seen = 0;
     for (auto& t : tables()) {
@@ -162,14 +162,14 @@ TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
         };
         for (const auto& [what, sql] : writes) {
             const std::int64_t before = version();
-            conn().execute(sql, std::string(what) == "insert" ? values : db::Params{});
+            database::conn().execute(sql, std::string(what) == "insert" ? values : db::Params{});
             if (moves) EXPECT_GT(version(), before) << t.name << ": " << what;
             else EXPECT_EQ(version(), before) << t.name << ": " << what;
         }
     }
     EXPECT_EQ(kept_seen, kept.size()) << "a table the shop reads is not among the written tables";
     // the one row cannot be doubled
-    EXPECT_THROW(conn().exec("INSERT INTO settings_version (srno, version) VALUES (2, 0)"), rt::Error);
+    EXPECT_THROW(database::conn().exec("INSERT INTO settings_version (srno, version) VALUES (2, 0)"), rt::Error);
 }
 
 // A read of the settings version that fails on a database that keeps it
@@ -177,21 +177,21 @@ TEST_F(Schema, TheSettingsVersionMovesWithTheShopsSettingsAndNothingElse) {
 // still read again only when the version moved. Only a database without the
 // table keeps no version, and its shop is read at every use.
 TEST_F(Schema, AFailedReadOfTheSettingsVersionFailsThatActionAlone) {
-    forget_shop();
-    const auto held = current_shop();
+    shop::forget_shop();
+    const auto held = shop::current_shop();
     const auto in_action = [] {
         const rt::ActionScope key;
-        return current_shop();
+        return shop::current_shop();
     };
     EXPECT_EQ(in_action(), held);
     // the version's column renamed under the program: its read fails
-    conn().exec("ALTER TABLE settings_version RENAME COLUMN version TO moved");
+    database::conn().exec("ALTER TABLE settings_version RENAME COLUMN version TO moved");
     EXPECT_THROW(in_action(), rt::Error);
-    conn().exec("ALTER TABLE settings_version RENAME COLUMN moved TO version");
+    database::conn().exec("ALTER TABLE settings_version RENAME COLUMN moved TO version");
     EXPECT_EQ(in_action(), held);
     EXPECT_EQ(in_action(), held);
 
-    conn().exec("DROP TABLE settings_version");
+    database::conn().exec("DROP TABLE settings_version");
     const auto first = in_action();
     EXPECT_NE(first, held);
     EXPECT_NE(in_action(), first);
@@ -206,21 +206,23 @@ TEST_F(Schema, ShownAmountsWrittenIntoSqlTextAreStoredAsTheirNumbers) {
         {"-1,234.56", -1234.56}, {"1,000,000.25", 1000000.25}, {"0.00", 0}, {"7", 7},
     };
     for (auto& c : cases) {
-        conn().execute("DELETE FROM sale_invoice");
-        conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " +
-                       db::sqlite::quote(c.shown) + ")");
-        EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
-        conn().execute("UPDATE sale_invoice SET amount = " + db::sqlite::quote(c.shown));
-        EXPECT_EQ(conn().scalar("SELECT amount FROM sale_invoice").number(), c.number) << "'" << c.shown << "'";
+        database::conn().execute("DELETE FROM sale_invoice");
+        database::conn().execute("INSERT INTO sale_invoice (sales_invoice, amount) VALUES ('00001', " +
+                                 db::sqlite::quote(c.shown) + ")");
+        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number)
+            << "'" << c.shown << "'";
+        database::conn().execute("UPDATE sale_invoice SET amount = " + db::sqlite::quote(c.shown));
+        EXPECT_EQ(database::conn().scalar("SELECT amount FROM sale_invoice").number(), c.number)
+            << "'" << c.shown << "'";
         EXPECT_NE(value("SELECT typeof(amount) FROM sale_invoice"), "text") << c.shown;
     }
     // Sums see the numbers.
-    conn().execute("DELETE FROM sale_invoice");
+    database::conn().execute("DELETE FROM sale_invoice");
     for (const char* a : {"1,250.00 ", ".50", "", "2,000.25"})
-        conn().exec("INSERT INTO sale_invoice (net_sale_amount) VALUES (?)", a);
-    EXPECT_EQ(conn().scalar("SELECT sum(net_sale_amount) FROM sale_invoice").number(), 3250.75);
+        database::conn().exec("INSERT INTO sale_invoice (net_sale_amount) VALUES (?)", a);
+    EXPECT_EQ(database::conn().scalar("SELECT sum(net_sale_amount) FROM sale_invoice").number(), 3250.75);
     // Text that is no number at all is refused, and the number stays.
-    EXPECT_THROW(conn().exec("UPDATE sale_invoice SET amount = ?", "n/a"), rt::Error);
+    EXPECT_THROW(database::conn().exec("UPDATE sale_invoice SET amount = ?", "n/a"), rt::Error);
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE amount IS NOT NULL"), "0");
 }
 
@@ -230,7 +232,8 @@ TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {
         {"2026/02/01", "09:59:59"}, {"2026/12/01", "10:00:00"},
     };
     for (auto& r : rows_)
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, [date], [time]) VALUES ('1', ?, ?)", r[0], r[1]);
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, [date], [time]) VALUES ('1', ?, ?)", r[0],
+                              r[1]);
 
     EXPECT_EQ(rows("SELECT [date] FROM sale_invoice WHERE [date] >= '2026/01/01' AND [date] <= '2026/01/31' "
                    "ORDER BY srno"),
@@ -243,7 +246,7 @@ TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {
     EXPECT_EQ(rows("SELECT [date] FROM sale_invoice ORDER BY [date] DESC LIMIT 1"),
               (std::vector<std::string>{"2026/12/01"}));
 
-    auto rs = conn().read("SELECT [date], [time] FROM sale_invoice WHERE [date] = ?", "2026/02/01");
+    auto rs = database::conn().read("SELECT [date], [time] FROM sale_invoice WHERE [date] = ?", "2026/02/01");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["date"].text(), "01/02/2026");
     EXPECT_EQ(rs["date"].date(), (rt::Date{2026, 2, 1}));
@@ -251,9 +254,9 @@ TEST_F(Schema, DatesAndTimesRoundTripAndCompareInCalendarOrder) {
 }
 
 TEST_F(Schema, TextEqualityIgnoresCase) {
-    conn().exec("INSERT INTO setting_username (username, name) VALUES (?, ?)", "Admin", "Owner");
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, ?)", "ab001", "Corner Shop");
-    conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, ?)", "00001", "Fresh Foods");
+    database::conn().exec("INSERT INTO setting_username (username, name) VALUES (?, ?)", "Admin", "Owner");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, ?)", "ab001", "Corner Shop");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES (?, ?)", "00001", "Fresh Foods");
     struct Case {
         const char* sql;
         const char* typed;
@@ -266,7 +269,7 @@ TEST_F(Schema, TextEqualityIgnoresCase) {
         {"SELECT supplier_name FROM supplier WHERE supplier_name LIKE ?", "%FRESH%", "Fresh Foods"},
     };
     for (auto& c : cases) {
-        auto rs = conn().read(c.sql, c.typed);
+        auto rs = database::conn().read(c.sql, c.typed);
         ASSERT_FALSE(rs.eof()) << c.sql << " with " << c.typed;
         EXPECT_EQ(rs.field(std::size_t(0)).text(), c.stored) << "the stored spelling comes back";
     }
@@ -288,19 +291,20 @@ TEST_F(Schema, TheProgramAndItsQueriesTakeTheSameCodesForStockItems) {
     };
     std::vector<std::string> stock_codes;
     for (const Case& c : cases) {
-        EXPECT_EQ(items::is_stock_code(c.code), c.stock) << "[" << c.code << "]";
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", c.code, "item");
+        EXPECT_EQ(stock_item::is_stock_code(c.code), c.stock) << "[" << c.code << "]";
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", c.code, "item");
         if (c.stock) stock_codes.push_back(c.code);
     }
-    EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE " + items::stock_code_sql("Item_code") + " ORDER BY srno"),
-              stock_codes);
+    EXPECT_EQ(
+        rows("SELECT Item_code FROM new_item WHERE " + stock_item::stock_code_sql("Item_code") + " ORDER BY srno"),
+        stock_codes);
 }
 
 // Codes are text and keep their leading zeros; a comparison with a number
 // casts the code (the rule window authors follow).
 TEST_F(Schema, CodesKeepLeadingZerosAndCompareAsNumbersWhenCast) {
     for (const char* code : {"00050", "5", "00101", "0150", "100", "101"})
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", code, "item");
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?, ?)", code, "item");
     EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE CAST(Item_code AS NUMERIC) > 100 ORDER BY srno"),
               (std::vector<std::string>{"00101", "0150", "101"}));
     EXPECT_EQ(rows("SELECT Item_code FROM new_item WHERE CAST(Item_code AS NUMERIC) > 100 ORDER BY srno DESC "
@@ -316,25 +320,26 @@ TEST_F(Schema, CodesKeepLeadingZerosAndCompareAsNumbersWhenCast) {
 
 TEST_F(Schema, RowNumbersIncreaseAndTheNewestRowComesFirst) {
     for (const char* n : {"00005", "00001", "00003"})
-        conn().exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES (?)", n);
+        database::conn().exec("INSERT INTO setting_numer ([Sales Invoice]) VALUES (?)", n);
     EXPECT_EQ(value("SELECT [Sales Invoice] FROM setting_numer ORDER BY Srno DESC"), "00003");
     EXPECT_EQ(rows("SELECT srno FROM setting_numer ORDER BY srno"), (std::vector<std::string>{"1", "2", "3"}));
 
     // Rights saves are numbered by the program as text; they order as numbers.
     for (const char* n : {"9", "10", "2"})
-        conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, '2 - Display', 'User1')", n);
+        database::conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (?, '2 - Display', 'User1')", n);
     EXPECT_EQ(value("SELECT Srno FROM pre_dis WHERE username = 'user1' ORDER BY Srno DESC"), "10");
 }
 
 TEST_F(Schema, ViewsListTheirRowsOldestFirstWithoutBeingAsked) {
     for (const char* code : {"00003", "00001", "00002"})
-        conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, 'c')", code);
+        database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES (?, 'c')", code);
     EXPECT_EQ(rows("SELECT custem_code FROM new_custem "),
               (std::vector<std::string>{"00003", "00001", "00002"}));
     EXPECT_EQ(value("SELECT custem_code FROM new_custem ORDER BY srno DESC"), "00002");
 
     for (const char* code : {"9", "3", "7"})
-        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'n', '.50', '')", code);
+        database::conn().exec(
+            "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'n', '.50', '')", code);
     EXPECT_EQ(rows("SELECT Item_code FROM non_item1"), (std::vector<std::string>{"9", "3", "7"}));
     EXPECT_EQ(value("SELECT sell_price FROM non_item1 WHERE Item_code = '3'"), "0");
 }
@@ -349,7 +354,7 @@ TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
         {"00004", "00101", "7"}, {"00005", "00101", "2.5"},
     };
     for (auto& b : batches)
-        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+        database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                     "VALUES (?, ?, ?, '1,250.00', '1,500.00')",
                     b.purchase, b.item, b.qty);
 
@@ -361,18 +366,18 @@ TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
 
     // A sale takes the oldest batch empty and part of the next one, by srno
     // written as text, as the sale windows write it.
-    conn().execute("UPDATE stock_replas1 SET pur_qty = '0' WHERE srno = '1'");
-    conn().execute("UPDATE stock_replas1 SET pur_qty = '6.5' WHERE (srno = '4')");
+    database::conn().execute("UPDATE stock_replas1 SET pur_qty = '0' WHERE srno = '1'");
+    database::conn().execute("UPDATE stock_replas1 SET pur_qty = '6.5' WHERE (srno = '4')");
     EXPECT_EQ(rows("SELECT pur_qty FROM stock_replas ORDER BY srno"),
               (std::vector<std::string>{"0", "0", "4", "6.5", "2.5"}));
     EXPECT_EQ(rows("SELECT srno FROM stock_replas1 WHERE item_code = '00101'"),
               (std::vector<std::string>{"4", "5"}));
-    conn().exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", "1,000.25 ", 5);
-    EXPECT_EQ(conn().scalar("SELECT pur_qty FROM stock_replas WHERE srno = 5").number(), 1000.25);
+    database::conn().exec("UPDATE stock_replas1 SET pur_qty = ? WHERE srno = ?", "1,000.25 ", 5);
+    EXPECT_EQ(database::conn().scalar("SELECT pur_qty FROM stock_replas WHERE srno = 5").number(), 1000.25);
 
     // The sales return's reading of emptied batches compares numbers.
     for (int i = 0; i < 6; ++i)
-        conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty) VALUES ('x', '00101', '0')");
+        database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty) VALUES ('x', '00101', '0')");
     EXPECT_EQ(rows("SELECT srno FROM stock_replas WHERE pur_qty <= '0' AND item_code = '00101' AND srno < '10' "
                    "ORDER BY srno DESC"),
               (std::vector<std::string>{"9", "8", "7", "6", "2", "1"}));
@@ -384,7 +389,7 @@ TEST_F(Schema, BatchViewGivesStockedBatchesOldestFirstAndWritesThrough) {
 TEST_F(Schema, AnItemsBatchQuantitiesAreReadFromAnIndexAlone) {
     auto plan = [](const std::string& sql) {
         std::string said;
-        for (auto rs = conn().read("EXPLAIN QUERY PLAN " + sql, "00101"); !rs.eof(); rs.move_next())
+        for (auto rs = database::conn().read("EXPLAIN QUERY PLAN " + sql, "00101"); !rs.eof(); rs.move_next())
             said += rs.field("detail").text() + "; ";
         return said;
     };
@@ -404,15 +409,17 @@ TEST_F(Schema, ReorderListsStockItemsAtOrBelowTheirReorderLevel) {
         {"00150", "2", "-1"},
     };
     for (auto& i : items) {
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate) VALUES (?, ?, ?, '20', '.50')",
-                    i.code, std::string("item ") + i.code, i.rol);
-        if (i.qty) conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
+        database::conn().exec(
+            "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Ro_Qty, Cost_rate) VALUES (?, ?, ?, '20', '.50')",
+            i.code, std::string("item ") + i.code, i.rol);
+        if (i.qty)
+            database::conn().exec("INSERT INTO stock1 (Item_code, new_item, Qty) VALUES (?, 'x', ?)", i.code, i.qty);
     }
     // 00102 stands at its level (listed), 00050 is no stock item
     EXPECT_EQ(rows("SELECT Item_code FROM reoder"), (std::vector<std::string>{"00101", "00102", "00103", "00150"}));
     EXPECT_EQ(rows("SELECT Item_code FROM reoder WHERE Item_code >= '00101' AND Item_code <= '00120'"),
               (std::vector<std::string>{"00101", "00102", "00103"}));
-    auto rs = conn().query("SELECT * FROM reoder");
+    auto rs = database::conn().query("SELECT * FROM reoder");
     EXPECT_EQ(rs["qty"].number(), 3);
     EXPECT_EQ(rs["Ro_Qty"].number(), 20);
     EXPECT_EQ(rs["Cost_rate"].number(), 0.5);
@@ -425,21 +432,22 @@ TEST_F(Schema, TooLongTextIsRefusedWithItsErrorAndWritesNothing) {
             if (c.kind != Text) continue;
             std::string sql = std::string("INSERT INTO ") + t.name + " (" + bracket(c.name) + ") VALUES (?)";
             try {
-                conn().exec(sql, std::string(std::size_t(c.width) + 1, 'w'));
+                database::conn().exec(sql, std::string(std::size_t(c.width) + 1, 'w'));
                 ADD_FAILURE() << t.name << "." << c.name << " took " << c.width + 1 << " letters";
             } catch (const rt::Error& e) {
                 EXPECT_EQ(e.number, rt::ErrTextTooLong) << t.name << "." << c.name << ": " << e.description;
             }
             EXPECT_EQ(count(t.name), 0) << t.name;
-            conn().exec(sql, std::string(std::size_t(c.width), 'w'));  // the full width fits
-            conn().execute(std::string("DELETE FROM ") + t.name);
+            database::conn().exec(sql, std::string(std::size_t(c.width), 'w'));  // the full width fits
+            database::conn().execute(std::string("DELETE FROM ") + t.name);
         }
     }
     // Inside a document's transaction the whole document is undone.
     try {
-        db::Transaction tr(conn());
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', '00101')");
-        conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', ?)", std::string(51, '1'));
+        db::Transaction tr(database::conn());
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', '00101')");
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item) VALUES ('00001', ?)",
+                              std::string(51, '1'));
         tr.commit();
         FAIL() << "the long code must be refused";
     } catch (const rt::Error& e) {
@@ -450,13 +458,13 @@ TEST_F(Schema, TooLongTextIsRefusedWithItsErrorAndWritesNothing) {
 
 TEST_F(Schema, AnApostropheIsStoredAndFoundLikeAnyLetter) {
     const std::string name = "O'Brien's Corner";
-    conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('00001', ?, ?)", name,
-                "1 King's Road");
-    conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " + db::sqlite::quote(name) +
-                   ")");
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('00001', ?, ?)", name,
+                          "1 King's Road");
+    database::conn().execute("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00002', " +
+                             db::sqlite::quote(name) + ")");
     EXPECT_EQ(rows("SELECT custem_code FROM new_custem WHERE newcustem = " + db::sqlite::quote(name)),
               (std::vector<std::string>{"00001", "00002"}));
-    auto rs = conn().read("SELECT * FROM new_custem WHERE newcustem = ? ORDER BY srno", name);
+    auto rs = database::conn().read("SELECT * FROM new_custem WHERE newcustem = ? ORDER BY srno", name);
     EXPECT_EQ(rs["newcustem"].text(), name);
     EXPECT_EQ(rs["address"].text(), "1 King's Road");
 }

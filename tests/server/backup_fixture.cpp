@@ -16,13 +16,13 @@ void BackupTest::SetUp() {
     DbTest::SetUp();
     connect();
     // The backup tables as the backups write them (the schema may have them).
-    conn().exec("CREATE TABLE IF NOT EXISTS backup_coun (srno INTEGER PRIMARY KEY AUTOINCREMENT, "
+    database::conn().exec("CREATE TABLE IF NOT EXISTS backup_coun (srno INTEGER PRIMARY KEY AUTOINCREMENT, "
                 "bbb TEXT, date TEXT)");
-    conn().exec("CREATE TABLE IF NOT EXISTS backup_d (srno INTEGER PRIMARY KEY AUTOINCREMENT, "
+    database::conn().exec("CREATE TABLE IF NOT EXISTS backup_d (srno INTEGER PRIMARY KEY AUTOINCREMENT, "
                 "backup_w TEXT, backup_u TEXT, date TEXT, time TEXT, path TEXT, file_name TEXT, "
                 "username TEXT)");
-    conn().exec("CREATE TABLE backup_probe (name TEXT)");
-    for (const char* n : {"apple", "O'Brien", "pear"}) conn().exec("INSERT INTO backup_probe VALUES (?)", n);
+    database::conn().exec("CREATE TABLE backup_probe (name TEXT)");
+    for (const char* n : {"apple", "O'Brien", "pear"}) database::conn().exec("INSERT INTO backup_probe VALUES (?)", n);
     bak1_ = dir_.file("bak1");
     bak2_ = dir_.file("bak2");
     fs::create_directories(bak1_);
@@ -30,7 +30,7 @@ void BackupTest::SetUp() {
 }
 
 void BackupTest::TearDown() {
-    if (server::server_stopped()) server::start_server(conn());
+    if (server::server_stopped()) server::start_server(database::conn());
     DbTest::TearDown();
 }
 

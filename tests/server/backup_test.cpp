@@ -42,7 +42,7 @@ protected:
     // Counter rows 1..n as earlier automatic backups left them, with files.
     void earlier_backups(int n) {
         for (int i = 1; i <= n; ++i) {
-            conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
+            database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/01')");
             touch(bak1_ + "/" + std::to_string(i) + ".dat");
         }
     }
@@ -57,7 +57,7 @@ TEST_F(AutoBackupTest, MakesTheNumberedFileLogsItAndDeletesBeyondTheKeptCount) {
     touch(bak1_ + "/8_2.dat");       // a second backup once numbered 8
     touch(bak1_ + "/x8.dat");        // not a name the program gives
     touch(bak1_ + "/8.dat.txt");
-    auto out = server::auto_backup(conn(), auto_args(bak1_, "5"));
+    auto out = server::auto_backup(database::conn(), auto_args(bak1_, "5"));
 
     ASSERT_TRUE(out.ok()) << (out.errors.empty() ? "" : out.errors[0].description);
     EXPECT_EQ(out.made, bak1_ + "/13.dat");
@@ -78,12 +78,12 @@ TEST_F(AutoBackupTest, KeptCountDecidesWhichFileGoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("kept '") + c.kept + "'");
-        conn().exec("DELETE FROM backup_coun");
-        conn().exec("DELETE FROM sqlite_sequence WHERE name = 'backup_coun'");
+        database::conn().exec("DELETE FROM backup_coun");
+        database::conn().exec("DELETE FROM sqlite_sequence WHERE name = 'backup_coun'");
         fs::remove_all(bak1_);
         fs::create_directory(bak1_);
         earlier_backups(3);
-        auto out = server::auto_backup(conn(), auto_args(bak1_, c.kept));
+        auto out = server::auto_backup(database::conn(), auto_args(bak1_, c.kept));
         ASSERT_TRUE(out.ok());
         EXPECT_EQ(out.made, bak1_ + "/4.dat");
         Names deleted;
@@ -95,7 +95,7 @@ TEST_F(AutoBackupTest, KeptCountDecidesWhichFileGoes) {
 
 TEST_F(AutoBackupTest, ATakenNameGetsASuffixAndTheOldFileStays) {
     touch(bak1_ + "/1.dat", "from another database");
-    auto out = server::auto_backup(conn(), auto_args(bak1_, "0"));
+    auto out = server::auto_backup(database::conn(), auto_args(bak1_, "0"));
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.made, bak1_ + "/1_2.dat");
     EXPECT_EQ(read(bak1_ + "/1.dat"), "from another database");
@@ -104,7 +104,7 @@ TEST_F(AutoBackupTest, ATakenNameGetsASuffixAndTheOldFileStays) {
 
 TEST_F(AutoBackupTest, AMissingFolderFailsWithoutWritingOrDeleting) {
     earlier_backups(3);
-    auto out = server::auto_backup(conn(), auto_args(dir_.file("gone"), "1"));
+    auto out = server::auto_backup(database::conn(), auto_args(dir_.file("gone"), "1"));
     EXPECT_FALSE(out.done);
     ASSERT_EQ(out.errors.size(), 1u);
     EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
@@ -125,7 +125,7 @@ protected:
 TEST_F(InvoiceBackupTest, BacksUpCopiesLogsAndDeletesTheOlderNumber) {
     for (auto n : {"00116", "00117", "116"}) touch(bak1_ + "/" + n + ".dat");
     touch(bak2_ + "/00116.dat");
-    auto out = server::invoice_backup(conn(), args("00126", "10"));
+    auto out = server::invoice_backup(database::conn(), args("00126", "10"));
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.made, bak1_ + "/00126.dat");
     EXPECT_EQ(out.copies, (Names{bak2_ + "/00126.dat"}));
@@ -147,7 +147,7 @@ TEST_F(InvoiceBackupTest, TheOlderNameHasTheWidthOfThePendingNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pending) + " kept '" + c.kept + "'");
         for (auto n : {"00995", "00095", "0095", "995", "1000"}) touch(bak1_ + "/" + n + ".dat");
-        auto out = server::invoice_backup(conn(), args(c.pending, c.kept));
+        auto out = server::invoice_backup(database::conn(), args(c.pending, c.kept));
         ASSERT_TRUE(out.ok());
         EXPECT_TRUE(exists(out.made));  // never the file just made
         Names deleted;
@@ -158,23 +158,23 @@ TEST_F(InvoiceBackupTest, TheOlderNameHasTheWidthOfThePendingNumber) {
 
 TEST_F(InvoiceBackupTest, AFailedBackupDeletesNothingAndLogsNothing) {
     touch(bak1_ + "/00116.dat");
-    conn().begin();  // a backup cannot run inside an open transaction
-    auto out = server::invoice_backup(conn(), args("00126", "10"));
-    conn().rollback();
+    database::conn().begin();  // a backup cannot run inside an open transaction
+    auto out = server::invoice_backup(database::conn(), args("00126", "10"));
+    database::conn().rollback();
     EXPECT_FALSE(out.done);
     EXPECT_FALSE(out.errors.empty());
     EXPECT_EQ(names(bak1_), (Names{"00116.dat"}));
     EXPECT_TRUE(names(bak2_).empty());
     EXPECT_EQ(count("backup_d"), 0);
 
-    auto bad = server::invoice_backup(conn(), args("../00126", "10"));
+    auto bad = server::invoice_backup(database::conn(), args("../00126", "10"));
     ASSERT_EQ(bad.errors.size(), 1u);
     EXPECT_EQ(bad.errors[0].number, 52);
 }
 
 TEST_F(InvoiceBackupTest, ARepeatedNumberGetsASuffixInBothFolders) {
-    ASSERT_TRUE(server::invoice_backup(conn(), args("00126", "10")).ok());
-    auto again = server::invoice_backup(conn(), args("00126", "10"));
+    ASSERT_TRUE(server::invoice_backup(database::conn(), args("00126", "10")).ok());
+    auto again = server::invoice_backup(database::conn(), args("00126", "10"));
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.made, bak1_ + "/00126_2.dat");
     EXPECT_EQ(again.copies, (Names{bak2_ + "/00126_2.dat"}));
@@ -202,12 +202,12 @@ TEST_F(InvoiceBackupTest, TheSecondFolderReceivesTheBackupWhenTheFirstCannot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        conn().exec("DELETE FROM backup_d");
+        database::conn().exec("DELETE FROM backup_d");
         for (const auto& n : names(bak2_)) fs::remove(bak2_ + "/" + n);
         touch(bak2_ + "/00116.dat");
         auto a = args("00126", "10");
         a.folder1 = c.folder1;
-        const server::Outcome out = other_user_if_root([&] { return server::invoice_backup(conn(), a); });
+        const server::Outcome out = other_user_if_root([&] { return server::invoice_backup(database::conn(), a); });
         EXPECT_FALSE(out.done);
         EXPECT_EQ(out.copies, (Names{bak2_ + "/00126.dat"}));
         EXPECT_EQ(probe_rows(bak2_ + "/00126.dat").size(), 3u);
@@ -221,7 +221,7 @@ TEST_F(InvoiceBackupTest, TheSecondFolderReceivesTheBackupWhenTheFirstCannot) {
     // the second folder not set: the backup in the first is all there is
     auto a = args("00127", "10");
     a.folder2 = "";
-    auto out = server::invoice_backup(conn(), a);
+    auto out = server::invoice_backup(database::conn(), a);
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(out.made, bak1_ + "/00127.dat");
     EXPECT_TRUE(out.copies.empty());
@@ -277,8 +277,8 @@ TEST_F(InvoiceBackupTest, EachFolderThatTookNoBackupIsNamedWithWhy) {
         auto a = args("00126", "10");
         a.folder1 = c.folder1;
         const server::Outcome out =
-            c.other_user ? other_user_if_root([&] { return server::invoice_backup(conn(), a); })
-                         : server::invoice_backup(conn(), a);
+            c.other_user ? other_user_if_root([&] { return server::invoice_backup(database::conn(), a); })
+                         : server::invoice_backup(database::conn(), a);
         disk.make_room();
         server::fail_writes_in(bak1_, 0);
         server::fail_writes_in(bak2_, 0);
@@ -331,7 +331,7 @@ protected:
 };
 
 TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
-    auto out = server::online_backup(conn(), args("202612121030"));
+    auto out = server::online_backup(database::conn(), args("202612121030"));
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.made, bak1_ + "/202612121030.dat");
     EXPECT_EQ(out.copies, (Names{bak2_ + "/202612121030.dat"}));
@@ -340,7 +340,7 @@ TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
                     "|| file_name FROM backup_d"),
               " Backup | Backup2 |2026/12/12|10:31:07|" + bak1_ + "|tavrin_Data.MDF");
 
-    auto again = server::online_backup(conn(), args("202612121030"));
+    auto again = server::online_backup(database::conn(), args("202612121030"));
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.made, bak1_ + "/202612121030_2.dat");
     EXPECT_EQ(again.copies, (Names{bak2_ + "/202612121030_2.dat"}));
@@ -349,7 +349,7 @@ TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
 TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFolderFails) {
     auto a = args("202612121030");
     a.folder1 = dir_.file("gone");
-    auto out = server::online_backup(conn(), a);
+    auto out = server::online_backup(database::conn(), a);
     EXPECT_FALSE(out.done);
     ASSERT_EQ(out.errors.size(), 1u);
     EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
@@ -358,11 +358,11 @@ TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFolderFails) {
 }
 
 TEST_F(ManualBackupTest, OfflineBackupCopiesTheDataFilesAndTheConnectionWorksAfterwards) {
-    conn().exec("INSERT INTO backup_probe VALUES ('just written')");
-    auto out = server::offline_backup(conn(), args("2026-12-12-10-30-0"));
+    database::conn().exec("INSERT INTO backup_probe VALUES ('just written')");
+    auto out = server::offline_backup(database::conn(), args("2026-12-12-10-30-0"));
     ASSERT_TRUE(out.ok()) << (out.errors.empty() ? "" : out.errors[0].description);
     EXPECT_FALSE(server::server_stopped());
-    ASSERT_TRUE(conn().is_open());
+    ASSERT_TRUE(database::conn().is_open());
     for (const auto& dir : {bak1_ + "/2026-12-12-10-30-0", bak2_ + "/2026-12-12-10-30-0"}) {
         SCOPED_TRACE(dir);
         EXPECT_EQ(names(dir), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
@@ -371,13 +371,13 @@ TEST_F(ManualBackupTest, OfflineBackupCopiesTheDataFilesAndTheConnectionWorksAft
     EXPECT_EQ(out.made, bak1_ + "/2026-12-12-10-30-0");
     EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || path || '|' || file_name FROM backup_d"),
               " Backup | Backup1 |" + bak1_ + "|tavrin_Data.MDF");
-    conn().exec("INSERT INTO backup_probe VALUES ('after')");
+    database::conn().exec("INSERT INTO backup_probe VALUES ('after')");
     EXPECT_EQ(count("backup_probe"), 5);
 
     // The same stamp again (both folders the same, too): new folders beside.
     auto a = args("2026-12-12-10-30-0");
     a.folder2 = bak1_;
-    auto again = server::offline_backup(conn(), a);
+    auto again = server::offline_backup(database::conn(), a);
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.made, bak1_ + "/2026-12-12-10-30-0_2");
     EXPECT_EQ(again.copies, (Names{bak1_ + "/2026-12-12-10-30-0_3"}));
@@ -388,15 +388,15 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
     const Case cases[] = {{false, true, 0, 1}, {true, false, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first_missing ? "first folder missing" : "second folder missing");
-        conn().exec("DELETE FROM backup_d");
+        database::conn().exec("DELETE FROM backup_d");
         auto a = args(c.first_missing ? "a" : "b");
         (c.first_missing ? a.folder1 : a.folder2) = dir_.file("gone");
-        auto out = server::offline_backup(conn(), a);
+        auto out = server::offline_backup(database::conn(), a);
         EXPECT_EQ(out.done, c.done);
         EXPECT_EQ(out.copies.size(), c.copies);
         ASSERT_EQ(out.errors.size(), 1u);
         EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
-        ASSERT_TRUE(conn().is_open());
+        ASSERT_TRUE(database::conn().is_open());
         // the copy that exists is logged, in whichever folder it is
         EXPECT_EQ(count("backup_d"), c.rows);
         EXPECT_EQ(value("SELECT path FROM backup_d"), c.first_missing ? a.folder2 : a.folder1);
@@ -405,11 +405,12 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
 
 TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
     auto out = server::exit_backup(
-        conn(), {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        database::conn(),
+        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(names(bak1_ + "/202612121030"), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
     EXPECT_EQ(probe_rows(bak1_ + "/202612121030/tavrin_Data.MDF").size(), 3u);
-    ASSERT_TRUE(conn().is_open());
+    ASSERT_TRUE(database::conn().is_open());
     EXPECT_EQ(value("SELECT backup_w || '|' || backup_u || '|' || date || '|' || time || '|' || path || '|' "
                     "|| file_name || '|' || username FROM backup_d"),
               " End | backup |2026/12/12|18:02:09|" + bak1_ + "|tavrin_Data.MDF|Admin");
@@ -420,9 +421,9 @@ TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
 // progress is a hidden name that is gone when the backup is done).
 TEST_F(BackupTest, BackupsAreOwnerOnlyAndLeaveNoWorkFiles) {
     const rt::DateTime when{{2026, 12, 12}, {10, 30, 0}};
-    auto online = server::online_backup(conn(), {bak1_, bak2_, "202612121030", "Admin", when});
-    auto offline = server::offline_backup(conn(), {bak1_, bak2_, "2026-12-12-10-30-0", "Admin", when});
-    auto invoice = server::invoice_backup(conn(), {bak1_, bak2_, "0", "00126", "Admin", when});
+    auto online = server::online_backup(database::conn(), {bak1_, bak2_, "202612121030", "Admin", when});
+    auto offline = server::offline_backup(database::conn(), {bak1_, bak2_, "2026-12-12-10-30-0", "Admin", when});
+    auto invoice = server::invoice_backup(database::conn(), {bak1_, bak2_, "0", "00126", "Admin", when});
     ASSERT_TRUE(online.ok());
     ASSERT_TRUE(offline.ok());
     ASSERT_TRUE(invoice.ok());
@@ -439,10 +440,10 @@ TEST_F(BackupTest, BackupsAreOwnerOnlyAndLeaveNoWorkFiles) {
 // A backup that fails midway leaves nothing: no file that looks like a
 // backup, no journal, no half folder.
 TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
-    conn().begin();  // a full copy cannot be taken inside an open transaction
-    conn().exec("INSERT INTO backup_probe VALUES ('pending')");
-    EXPECT_THROW(server::full_backup(conn(), bak1_ + "/1.dat"), rt::Error);
-    conn().rollback();
+    database::conn().begin();  // a full copy cannot be taken inside an open transaction
+    database::conn().exec("INSERT INTO backup_probe VALUES ('pending')");
+    EXPECT_THROW(server::full_backup(database::conn(), bak1_ + "/1.dat"), rt::Error);
+    database::conn().rollback();
     EXPECT_TRUE(names(bak1_).empty());
 
     // the name is taken while the copy is made: nothing is replaced, the
@@ -459,8 +460,9 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
     // an offline copy whose folder cannot be finished leaves no folder
     fs::create_directory(bak2_ + "/2026-12-12-10-30-0");
     touch(bak2_ + "/2026-12-12-10-30-0/x");
-    auto out = server::exit_backup(conn(), {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin",
-                                            .when = {{2026, 12, 12}, {18, 2, 9}}});
+    auto out = server::exit_backup(
+        database::conn(),
+        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
     ASSERT_TRUE(out.ok());  // a free name is taken instead
     EXPECT_EQ(names(bak2_), (Names{"2026-12-12-10-30-0", "2026-12-12-10-30-0_2"}));
 }

@@ -34,9 +34,9 @@ protected:
 
 TEST_F(RestoreTest, BothKindsOfBackupRestoreIntoAWorkingDatabase) {
     const rt::DateTime when{{2026, 12, 12}, {10, 30, 0}};
-    auto online = server::online_backup(conn(), {bak1_, bak2_, "202612121030", "Admin", when});
-    conn().exec("INSERT INTO backup_probe VALUES ('in the offline backup')");
-    auto offline = server::offline_backup(conn(), {bak1_, bak2_, "2026-12-12-10-30-0", "Admin", when});
+    auto online = server::online_backup(database::conn(), {bak1_, bak2_, "202612121030", "Admin", when});
+    database::conn().exec("INSERT INTO backup_probe VALUES ('in the offline backup')");
+    auto offline = server::offline_backup(database::conn(), {bak1_, bak2_, "2026-12-12-10-30-0", "Admin", when});
     ASSERT_TRUE(online.ok());
     ASSERT_TRUE(offline.ok());
 
@@ -47,16 +47,16 @@ TEST_F(RestoreTest, BothKindsOfBackupRestoreIntoAWorkingDatabase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.backup);
-        conn().exec("INSERT INTO backup_probe VALUES ('after the backups')");
+        database::conn().exec("INSERT INTO backup_probe VALUES ('after the backups')");
         // Refused while the program has the database open.
         EXPECT_EQ(restore(c.backup), 2) << output_;
         EXPECT_EQ(value("SELECT count(*) FROM backup_probe WHERE name = 'after the backups'") != "0", true);
 
-        conn().close();
+        database::conn().close();
         ASSERT_EQ(restore(c.backup), 0) << output_;
         connect();
         EXPECT_EQ(column("SELECT name FROM backup_probe ORDER BY rowid"), c.rows);
-        conn().exec("INSERT INTO backup_probe VALUES ('writable')");
+        database::conn().exec("INSERT INTO backup_probe VALUES ('writable')");
     }
     EXPECT_TRUE(exists(db_file_ + ".before-restore"));
     EXPECT_TRUE(exists(db_file_ + ".before-restore.2"));
@@ -66,7 +66,7 @@ TEST_F(RestoreTest, BothKindsOfBackupRestoreIntoAWorkingDatabase) {
 // Only a shop database is restored: an SQLite file of something else, or a
 // shop database that lacks tables, is refused and nothing is replaced.
 TEST_F(RestoreTest, AnyOtherSqliteFileIsRefused) {
-    conn().close();
+    database::conn().close();
     const std::string before = read(db_file_);
     struct Case {
         const char* what;
@@ -108,7 +108,7 @@ TEST_F(RestoreTest, AnyOtherSqliteFileIsRefused) {
 // program cannot bring up to its schema refuses the restore: nothing is
 // replaced.
 TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtUpReplacesNothing) {
-    conn().close();
+    database::conn().close();
     const std::string backup = dir_.file("backup.dat");
     db::copy_database(db_file_, backup);
     // a program that ended with rows in the database's log alone
@@ -154,7 +154,7 @@ TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtU
 // The usual reason for a restore: a database SQLite cannot read any more.
 // It is kept beside the restored one as it was, byte for byte.
 TEST_F(RestoreTest, ADamagedDatabaseIsKeptAsItWas) {
-    conn().close();
+    database::conn().close();
     const std::string backup = dir_.file("backup.dat");
     db::copy_database(db_file_, backup);
     std::fstream(db_file_, std::ios::in | std::ios::out | std::ios::binary).write("overwritten by a fault!", 23);
@@ -172,7 +172,7 @@ TEST_F(RestoreTest, ADamagedDatabaseIsKeptAsItWas) {
 // by the next restore, whose kept copy then takes its plain name; every line
 // the restore prints carries the set-up command's prefix.
 TEST_F(RestoreTest, WhatAKilledRestoreLeftIsRemovedAndEveryLineSaysWhoSaysIt) {
-    conn().close();
+    database::conn().close();
     const std::string backup = dir_.file("backup.dat");
     db::copy_database(db_file_, backup);
     const pid_t gone = fork();

@@ -138,30 +138,30 @@ TEST(Folders, DriveListShowsMountedFileSystems) {
 
 TEST_F(BackupTest, FullBackupOpensWithTheSameRows) {
     std::string file = bak1_ + "/full.dat";
-    server::full_backup(conn(), file);
+    server::full_backup(database::conn(), file);
     EXPECT_TRUE(server::opens_as_database(file));
     EXPECT_EQ(probe_rows(file), (std::vector<std::string>{"apple", "O'Brien", "pear"}));
     // An odd character in the folder name is just a character.
     fs::create_directory(dir_.file("it's #1 ?"));
     std::string odd = dir_.file("it's #1 ?/x.dat");
-    server::full_backup(conn(), odd);
+    server::full_backup(database::conn(), odd);
     EXPECT_TRUE(server::opens_as_database(odd));
 }
 
 TEST_F(BackupTest, FullBackupRefusesAnExistingFileAndAMissingFolder) {
     std::string file = bak1_ + "/taken.dat";
     touch(file, "keep me");
-    EXPECT_EQ(error_number([&] { server::full_backup(conn(), file); }), 58);
+    EXPECT_EQ(error_number([&] { server::full_backup(database::conn(), file); }), 58);
     EXPECT_EQ(read(file), "keep me");
-    EXPECT_EQ(error_number([&] { server::full_backup(conn(), dir_.file("nowhere/x.dat")); }), 76);
+    EXPECT_EQ(error_number([&] { server::full_backup(database::conn(), dir_.file("nowhere/x.dat")); }), 76);
     EXPECT_FALSE(exists(dir_.file("nowhere")));
     EXPECT_FALSE(server::opens_as_database(file));
 }
 
 TEST_F(BackupTest, StoppedServerKeepsWritersOutAndStartReopens) {
-    server::stop_server(conn());
+    server::stop_server(database::conn());
     EXPECT_TRUE(server::server_stopped());
-    EXPECT_FALSE(conn().is_open());
+    EXPECT_FALSE(database::conn().is_open());
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(db_file_.c_str(), &other), SQLITE_OK);
@@ -174,10 +174,10 @@ TEST_F(BackupTest, StoppedServerKeepsWritersOutAndStartReopens) {
     EXPECT_EQ(probe_rows(bak1_ + "/tavrin_Data.MDF").size(), 3u);
     EXPECT_EQ(error_number([&] { server::copy_data_files(bak1_); }), 58);
 
-    server::start_server(conn());
+    server::start_server(database::conn());
     EXPECT_FALSE(server::server_stopped());
-    ASSERT_TRUE(conn().is_open());
-    conn().exec("INSERT INTO backup_probe VALUES ('after')");
+    ASSERT_TRUE(database::conn().is_open());
+    database::conn().exec("INSERT INTO backup_probe VALUES ('after')");
     EXPECT_EQ(count("backup_probe"), 4);
     EXPECT_EQ(error_number([&] { server::copy_data_files(bak2_); }), 70);
 }
@@ -186,10 +186,10 @@ TEST_F(BackupTest, TheDataFilesAreThoseOfTheOpenConnection) {
     // The connection knows its file even when the configured root points elsewhere.
     testing_support::TempDir elsewhere;
     setenv("TAVRIN_ROOT", elsewhere.path().c_str(), 1);
-    EXPECT_EQ(fs::canonical(server::database_path(conn())), fs::canonical(db_file_));
-    server::stop_server(conn());
+    EXPECT_EQ(fs::canonical(server::database_path(database::conn())), fs::canonical(db_file_));
+    server::stop_server(database::conn());
     server::copy_data_files(bak1_);
-    server::start_server(conn());
+    server::start_server(database::conn());
     setenv("TAVRIN_ROOT", dir_.path().c_str(), 1);
     EXPECT_EQ(probe_rows(bak1_ + "/tavrin_Data.MDF").size(), 3u);
 }

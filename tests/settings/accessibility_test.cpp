@@ -33,7 +33,7 @@ protected:
 TEST_F(SettingsAccessibility, TheTaxModeToggledByItsActionIsTheOneSaved) {
     struct Case { const char* option; int stored; };
     for (Case c : {Case{"opttax_amount", 2}, Case{"opttax_calculate", 1}}) {
-        conn().execute("DELETE FROM setting_tax");
+        database::conn().execute("DELETE FROM setting_tax");
         if (frmsetting_loaded()) frmsetting().Unload();
         auto& f = shown(frmsetting());
         act_on_tab(f.sstab, SettingFrame::PageTaxPrinter);
@@ -53,7 +53,8 @@ TEST_F(SettingsAccessibility, TheTaxModeToggledByItsActionIsTheOneSaved) {
 TEST_F(SettingsAccessibility, EveryTabChosenByItsActionFromEveryTabOpensWithoutAnError) {
     // a saved non-inventory item: the page proposes the next code, whose box
     // sends the focus on when it is left
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('1', 'Bag', '1.00', '2.00')");
+    database::conn().exec(
+        "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('1', 'Bag', '1.00', '2.00')");
     auto& f = shown(frmsetting());
     // the active window, so that Qt moves its focus as on a screen
     f.window()->activateWindow();
@@ -74,7 +75,8 @@ TEST_F(SettingsAccessibility, EveryTabChosenByItsActionFromEveryTabOpensWithoutA
 // action leaves the code box first, as a press on the tab does: its
 // LostFocus loads the item while the page still shows.
 TEST_F(SettingsAccessibility, ATabChosenByItsActionLeavesTheFocusedBoxFirst) {
-    conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('1', 'Bag', '1.00', '2.00')");
+    database::conn().exec(
+        "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('1', 'Bag', '1.00', '2.00')");
     auto& f = shown(frmsetting());
     act_on_tab(f.sstab, SettingFrame::PageNonItem);
     type(f.txtitem_code, "1");

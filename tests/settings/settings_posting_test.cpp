@@ -38,7 +38,7 @@ protected:
     static std::string refusal(const std::function<void()>& save) {
         try {
             save();
-        } catch (const SaveRefused& r) {
+        } catch (const refusal::SaveRefused& r) {
             return r.description;
         }
         return "";
@@ -100,12 +100,12 @@ TEST_F(SettingsPosting, TaxStoresTheThreeRatesAndTheirExactTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        const sp::Tax saved = sp::save_tax(conn(), sp::read_tax(conn()), {mode(c.on_top), c.rates});
+        const sp::Tax saved = sp::save_tax(database::conn(), sp::read_tax(database::conn()), {mode(c.on_top), c.rates});
         EXPECT_EQ(sp::shown_tax_total(saved.rates)->text(), c.total);
         EXPECT_EQ(value("SELECT tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
                         "FROM setting_tax ORDER BY srno DESC"),
                   c.stored);
-        const TaxRule rule = read_tax_rule(conn());
+        const shop::TaxRule rule = shop::read_tax_rule(database::conn());
         EXPECT_EQ(rule.rate.text(), c.total);
         EXPECT_EQ(rule.on_top, c.on_top);
     }
@@ -133,7 +133,10 @@ TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRateOrNoWayOfCharging) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(refusal([&] { sp::save_tax(conn(), sp::read_tax(conn()), {c.mode, c.rates}); }), c.words);
+        EXPECT_EQ(refusal([&] {
+                      sp::save_tax(database::conn(), sp::read_tax(database::conn()), {c.mode, c.rates});
+                  }),
+                  c.words);
     }
     EXPECT_EQ(count("setting_tax"), 0);
     // what the tab shows meanwhile: blanks count 0, a text leaves it empty
@@ -147,9 +150,13 @@ TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRateOrNoWayOfCharging) {
 // no row while another till made one is refused, naming what it would have
 // written over; shown the row as it is now, its change goes into that row.
 TEST_F(SettingsPosting, ShopDetailsKeepOneRowAndItsCode) {
-    EXPECT_EQ(refusal([&] { sp::save_shop_details(conn(), std::nullopt, {"", "Corner Shop", "", "", "", "", "", ""}); }),
+    EXPECT_EQ(refusal([&] {
+                  sp::save_shop_details(database::conn(), std::nullopt, {"", "Corner Shop", "", "", "", "", "", ""});
+              }),
               "The shop's code is blank: type it, then save");
-    EXPECT_EQ(refusal([&] { sp::save_shop_details(conn(), std::nullopt, {"S01", " ", "", "", "", "", "", ""}); }),
+    EXPECT_EQ(refusal([&] {
+                  sp::save_shop_details(database::conn(), std::nullopt, {"S01", " ", "", "", "", "", "", ""});
+              }),
               "The shop's name is blank: type it, then save");
     EXPECT_EQ(count("Setting_detals"), 0);
 
@@ -157,14 +164,14 @@ TEST_F(SettingsPosting, ShopDetailsKeepOneRowAndItsCode) {
     sp::save_shop_details(other.c, std::nullopt, {"S01", "Corner Shop", "1 Main St", "", "", "", "", ""});
     // this till still showed "Save" with a code of its own
     EXPECT_EQ(refusal([&] {
-                  sp::save_shop_details(conn(), std::nullopt,
+                  sp::save_shop_details(database::conn(), std::nullopt,
                                         {"X99", "Corner Shop Ltd", "2 Main St", "Town", "0123", "", "", ""});
               }),
               sp::changed_elsewhere("The shop's code"));
     EXPECT_EQ(column("SELECT Code || '|' || Name || '|' || Address1 FROM Setting_detals"),
               Strings{"S01|Corner Shop|1 Main St"});
 
-    const std::optional<sp::ShopDetails> shown = sp::read_shop_details(conn());
+    const std::optional<sp::ShopDetails> shown = sp::read_shop_details(database::conn());
     ASSERT_TRUE(shown);
     sp::ShopDetails mine = *shown;
     mine.code = "X99";  // a stored row keeps its code
@@ -172,11 +179,11 @@ TEST_F(SettingsPosting, ShopDetailsKeepOneRowAndItsCode) {
     mine.address1 = "2 Main St";
     mine.address2 = "Town";
     mine.phone = "0123";
-    EXPECT_EQ(sp::save_shop_details(conn(), shown, mine).code, "S01");
+    EXPECT_EQ(sp::save_shop_details(database::conn(), shown, mine).code, "S01");
     EXPECT_EQ(column("SELECT Code || '|' || Name || '|' || Address1 || '|' || Address2 || '|' || T_No "
                      "FROM Setting_detals"),
               Strings{"S01|Corner Shop Ltd|2 Main St|Town|0123"});
-    EXPECT_EQ(reread_shop()->name, "Corner Shop Ltd");
+    EXPECT_EQ(shop::reread_shop()->name, "Corner Shop Ltd");
 }
 
 TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
@@ -194,21 +201,21 @@ TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
         const char* words;
     };
     const Case cases[] = {
-        {"setting_genaral", [&] { sp::save_general(conn(), {}, {"", "a", "b"}); },
+        {"setting_genaral", [&] { sp::save_general(database::conn(), {}, {"", "a", "b"}); },
          "Choose YES or NO for the cash window, then save"},
-        {"setting_genaral", [&] { sp::save_general(conn(), {}, {"YES", line41, ""}); },
+        {"setting_genaral", [&] { sp::save_general(database::conn(), {}, {"YES", line41, ""}); },
          "A footer line holds at most 40 characters"},
-        {"setting_genaral", [&] { sp::save_general(conn(), {}, {"NO", "", line41}); },
+        {"setting_genaral", [&] { sp::save_general(database::conn(), {}, {"NO", "", line41}); },
          "A footer line holds at most 40 characters"},
-        {"setting_print", [&] { sp::save_printers(conn(), {}, {"", "Office Laser", "Drawer"}); },
+        {"setting_print", [&] { sp::save_printers(database::conn(), {}, {"", "Office Laser", "Drawer"}); },
          "Choose the POS printer, then press Save Print"},
-        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), {}, with(4, ""), at); },
+        {"setting_Charcter", [&] { sp::save_cost_letters(database::conn(), {}, with(4, ""), at); },
          "Pick a letter for the digit 4"},
-        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), {}, with(9, "XY"), at); },
+        {"setting_Charcter", [&] { sp::save_cost_letters(database::conn(), {}, with(9, "XY"), at); },
          "Pick a letter for the digit 9"},
-        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), {}, with(7, "7"), at); },
+        {"setting_Charcter", [&] { sp::save_cost_letters(database::conn(), {}, with(7, "7"), at); },
          "Pick a letter for the digit 7"},
-        {"setting_Charcter", [&] { sp::save_cost_letters(conn(), {}, with(9, "p"), at); },
+        {"setting_Charcter", [&] { sp::save_cost_letters(database::conn(), {}, with(9, "p"), at); },
          "The letter p stands for the digits 0 and 9: pick another letter for one of them"},
     };
     for (const Case& c : cases) {
@@ -216,11 +223,12 @@ TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
         EXPECT_EQ(refusal(c.save), c.words);
         EXPECT_EQ(count(c.table), 0);
     }
-    sp::save_general(conn(), {}, {"YES", line40, "Thank you"});  // 40 letters, a multi-byte one counted once
-    sp::save_general(conn(), sp::read_general(conn()), {"NO", std::string(39, 'x') + "\xC3\xA9", ""});
-    sp::save_printers(conn(), {}, {"POS-58", "", ""});
-    sp::save_cost_letters(conn(), {}, profitable, at);
-    const auto shop = reread_shop();
+    sp::save_general(database::conn(), {}, {"YES", line40, "Thank you"});  // 40 letters, a multi-byte one counted once
+    sp::save_general(database::conn(), sp::read_general(database::conn()),
+                     {"NO", std::string(39, 'x') + "\xC3\xA9", ""});
+    sp::save_printers(database::conn(), {}, {"POS-58", "", ""});
+    sp::save_cost_letters(database::conn(), {}, profitable, at);
+    const auto shop = shop::reread_shop();
     EXPECT_FALSE(shop->sales_through_cash_window);
     EXPECT_EQ(shop->pos_printer, "POS-58");
     ASSERT_TRUE(shop->cost_letters);
@@ -231,7 +239,7 @@ TEST_F(SettingsPosting, OptionsPrintersAndLettersAreCheckedAtTheSave) {
 // Every start number 1 to 9 digits, the stock items' above 100; a shop's
 // one row is changed, a new shop gets its first.
 TEST_F(SettingsPosting, StartNumbersAreDigitsAndTheItemsStartAbove100) {
-    conn().execute("DELETE FROM setting_numer");
+    database::conn().execute("DELETE FROM setting_numer");
     const sp::StartNumbers good{"00050", "7", "8", "9", "00500", "11", "12"};
     auto with_item = [&](const std::string& item) {
         auto n = good;
@@ -257,11 +265,11 @@ TEST_F(SettingsPosting, StartNumbersAreDigitsAndTheItemsStartAbove100) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(refusal([&] { sp::save_start_numbers(conn(), {}, c.numbers); }), c.words);
+        EXPECT_EQ(refusal([&] { sp::save_start_numbers(database::conn(), {}, c.numbers); }), c.words);
     }
     EXPECT_EQ(count("setting_numer"), 0);
-    sp::save_start_numbers(conn(), {}, good);
-    sp::save_start_numbers(conn(), sp::read_start_numbers(conn()), with_item("00101"));
+    sp::save_start_numbers(database::conn(), {}, good);
+    sp::save_start_numbers(database::conn(), sp::read_start_numbers(database::conn()), with_item("00101"));
     EXPECT_EQ(column("SELECT [Sales Invoice] || '|' || [Inventry Item] FROM setting_numer"), Strings{"00050|00101"});
 }
 
@@ -271,11 +279,12 @@ TEST_F(SettingsPosting, StartNumbersAreDigitsAndTheItemsStartAbove100) {
 // showed him without a row, or with a name another till has changed since,
 // is refused naming him, and nothing is written.
 TEST_F(SettingsPosting, AUserGetsOneRowAndAChangeOfNameKeepsHisPassword) {
-    EXPECT_EQ(refusal([&] { sp::save_user(conn(), "User3", std::nullopt, "Bob", std::nullopt); }),
+    EXPECT_EQ(refusal([&] { sp::save_user(database::conn(), "User3", std::nullopt, "Bob", std::nullopt); }),
               "User User3 is not in the user list");
-    EXPECT_EQ(refusal([&] { sp::save_user(conn(), "User3", std::nullopt, "", std::string("pw")); }),
+    EXPECT_EQ(refusal([&] { sp::save_user(database::conn(), "User3", std::nullopt, "", std::string("pw")); }),
               "Type the user's name, then save");
-    EXPECT_EQ(sp::save_user(conn(), "User3", std::nullopt, "Bob", std::string("p@ss 'x")), sp::UserSaved::Created);
+    EXPECT_EQ(sp::save_user(database::conn(), "User3", std::nullopt, "Bob", std::string("p@ss 'x")),
+              sp::UserSaved::Created);
     // a "create" from another till's window that showed him without a row
     OtherTill other;
     EXPECT_EQ(refusal([&] { sp::save_user(other.c, "User3", std::nullopt, "Bob O'Hara", std::string("other")); }),
@@ -283,7 +292,7 @@ TEST_F(SettingsPosting, AUserGetsOneRowAndAChangeOfNameKeepsHisPassword) {
     // shown as he is now, his name is changed; his password stays
     EXPECT_EQ(sp::save_user(other.c, "User3", "Bob", "Bob O'Hara", std::nullopt), sp::UserSaved::Renamed);
     // this till still shows "Bob"
-    EXPECT_EQ(refusal([&] { sp::save_user(conn(), "User3", "Bob", "Robert", std::nullopt); }),
+    EXPECT_EQ(refusal([&] { sp::save_user(database::conn(), "User3", "Bob", "Robert", std::nullopt); }),
               sp::changed_elsewhere("User User3"));
     EXPECT_EQ(column("SELECT name FROM setting_username WHERE username = 'User3'"), Strings{"Bob O'Hara"});
     const std::string stored = value("SELECT password FROM setting_username WHERE username = 'User3'");
@@ -295,8 +304,8 @@ TEST_F(SettingsPosting, AUserGetsOneRowAndAChangeOfNameKeepsHisPassword) {
 // password that is NULL never matches (and raises nothing), a user without
 // a row is "no data".
 TEST_F(SettingsPosting, AChangeOfPasswordNeedsTheOldOne) {
-    sp::save_user(conn(), "User1", std::nullopt, "Ann", std::string("Old1"));
-    conn().exec("INSERT INTO setting_username (username) VALUES ('User2')");
+    sp::save_user(database::conn(), "User1", std::nullopt, "Ann", std::string("Old1"));
+    database::conn().exec("INSERT INTO setting_username (username) VALUES ('User2')");
     using PC = sp::PasswordChange;
     struct Case {
         const char *user, *old_pw, *pw, *again;
@@ -310,16 +319,16 @@ TEST_F(SettingsPosting, AChangeOfPasswordNeedsTheOldOne) {
     const std::string before = value("SELECT group_concat(coalesce(password, '-')) FROM setting_username");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " " + c.old_pw + " " + c.pw + " " + c.again);
-        EXPECT_EQ(sp::change_password(conn(), c.user, c.old_pw, c.pw, c.again), c.result);
+        EXPECT_EQ(sp::change_password(database::conn(), c.user, c.old_pw, c.pw, c.again), c.result);
     }
     EXPECT_EQ(value("SELECT group_concat(coalesce(password, '-')) FROM setting_username"), before);
     try {
-        sp::change_password(conn(), "User9", "a", "b", "b");
+        sp::change_password(database::conn(), "User9", "a", "b", "b");
         ADD_FAILURE() << "no row, no change";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number, 3021);
     }
-    EXPECT_EQ(sp::change_password(conn(), "User1", "Old1", "New2", "New2"), PC::Changed);
+    EXPECT_EQ(sp::change_password(database::conn(), "User1", "Old1", "New2", "New2"), PC::Changed);
     for (const char* column : {"password", "password1"})
         EXPECT_TRUE(db::verify_password(value(std::string("SELECT ") + column +
                                               " FROM setting_username WHERE username = 'User1'"),
@@ -356,7 +365,7 @@ TEST_F(SettingsPosting, WhoMayChangeWhoseRights) {
         SCOPED_TRACE(std::string(c.by) + " -> " + c.user + " " + c.sett);
         EXPECT_EQ(sp::rights_refusal(c.by, rights_of(c.user, c.sett)), c.refused);
         const sp::Rights r = rights_of(c.user, c.sett);
-        EXPECT_EQ(refusal([&] { sp::save_rights(conn(), c.by, sp::read_rights(conn(), r), r); }),
+        EXPECT_EQ(refusal([&] { sp::save_rights(database::conn(), c.by, sp::read_rights(database::conn(), r), r); }),
                   c.refused ? sp::words(*c.refused) : "");
     }
     EXPECT_EQ(count("pre_dis"), before[0] + 3);
@@ -370,9 +379,9 @@ TEST_F(SettingsPosting, RightsSavesAtTwoTillsTakeTwoNumbers) {
     const long long start = std::stoll(value("SELECT coalesce(max(Srno), 0) FROM pre_dis"));
     OtherTill other;
     const sp::Rights user1 = rights_of("User1", "2 - Display"), user2 = rights_of("User2", "3 - Save");
-    const sp::Rights shown2 = sp::read_rights(conn(), user2);
+    const sp::Rights shown2 = sp::read_rights(database::conn(), user2);
     EXPECT_EQ(sp::save_rights(other.c, "Admin", sp::read_rights(other.c, user1), user1), start + 1);
-    EXPECT_EQ(sp::save_rights(conn(), "Admin", shown2, user2), start + 2);
+    EXPECT_EQ(sp::save_rights(database::conn(), "Admin", shown2, user2), start + 2);
     EXPECT_EQ(column("SELECT username || '|' || Srno || '|' || sett || '|' || [date] FROM pre_dis "
                      "WHERE Srno > " + std::to_string(start) + " ORDER BY Srno"),
               (Strings{"User1|" + std::to_string(start + 1) + "|2 - Display|2026/12/12",
@@ -384,9 +393,10 @@ TEST_F(SettingsPosting, RightsSavesAtTwoTillsTakeTwoNumbers) {
 // ---- non-inventory items --------------------------------------------------------
 
 TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     // the item row of a code deleted here and entered again
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
+    database::conn().exec(
+        "INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES ('7', 'Old bag', 1, 2)");
     struct Case {
         sp::NonItem bad;
         const char* words;
@@ -399,7 +409,10 @@ TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(refusal([&] { sp::save_non_items(conn(), {{"6", "Box", "1.00", "2.00"}, c.bad}, stamp); }), c.words);
+        EXPECT_EQ(refusal([&] {
+                      sp::save_non_items(database::conn(), {{"6", "Box", "1.00", "2.00"}, c.bad}, stamp);
+                  }),
+                  c.words);
     }
     EXPECT_EQ(count("non_item"), 0);
 
@@ -408,20 +421,21 @@ TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
     OtherTill other;
     sp::save_non_items(other.c, {{"6", "Box", "1.00", "2.00"}}, stamp);
     EXPECT_EQ(refusal([&] {
-                  sp::save_non_items(conn(), {{"7", "Bag", ".50", "1.00"}, {"6", "Big box", "1.50", "3.00"}}, stamp);
+                  sp::save_non_items(database::conn(), {{"7", "Bag", ".50", "1.00"}, {"6", "Big box", "1.50", "3.00"}},
+                                     stamp);
               }),
               sp::non_item_changed_elsewhere("6"));
     EXPECT_EQ(column("SELECT item_code || '|' || item FROM non_item"), Strings{"6|Box"});
-    sp::save_non_items(conn(), {{"7", "Bag", ".50", "1.00"}}, stamp);
-    sp::edit_non_item(conn(), sp::read_non_item(conn(), "6"), {"6", "Big box", "1.50", "3.00"});
+    sp::save_non_items(database::conn(), {{"7", "Bag", ".50", "1.00"}}, stamp);
+    sp::edit_non_item(database::conn(), sp::read_non_item(database::conn(), "6"), {"6", "Big box", "1.50", "3.00"});
     EXPECT_EQ(column("SELECT item_code || '|' || item || '|' || cost_price || '|' || sell_price FROM non_item "
                      "ORDER BY srno"),
               (Strings{"6|Big box|1.5|3", "7|Bag|0.5|1"}));
     EXPECT_EQ(column("SELECT Item_code || '|' || New_item || '|' || Sell_rate FROM new_item1 ORDER BY Item_code"),
               (Strings{"6|Big box|3", "7|Bag|1"}));
 
-    sp::edit_non_item(conn(), sp::read_non_item(conn(), "7"), {"7", "Paper bag", "0.60", "1.20"});
-    sp::delete_non_item(conn(), *sp::read_non_item(conn(), "6"));
+    sp::edit_non_item(database::conn(), sp::read_non_item(database::conn(), "7"), {"7", "Paper bag", "0.60", "1.20"});
+    sp::delete_non_item(database::conn(), *sp::read_non_item(database::conn(), "6"));
     EXPECT_EQ(column("SELECT item_code || '|' || item FROM non_item"), Strings{"7|Paper bag"});
     EXPECT_EQ(column("SELECT New_item FROM new_item1 ORDER BY Item_code"), (Strings{"Big box", "Paper bag"}));
 }
@@ -433,8 +447,8 @@ TEST_F(SettingsPosting, NonInventoryItemsAreSavedWholeWithOneItemRowEach) {
 // change of the same right is refused naming the user, nothing written.
 TEST_F(SettingsPosting, RightsChangedAtTwoTillsAreBothKeptOrRefusedNamingTheUser) {
     sp::Rights r = rights_of("User1", "2 - Display");
-    sp::save_rights(conn(), "Admin", sp::read_rights(conn(), r), r);
-    const sp::Rights shown_here = sp::read_rights(conn(), r);
+    sp::save_rights(database::conn(), "Admin", sp::read_rights(database::conn(), r), r);
+    const sp::Rights shown_here = sp::read_rights(database::conn(), r);
     OtherTill other;
     sp::Rights theirs = sp::read_rights(other.c, r);
     theirs.display[1].value = "3 - Save";  // sett
@@ -442,20 +456,20 @@ TEST_F(SettingsPosting, RightsChangedAtTwoTillsAreBothKeptOrRefusedNamingTheUser
 
     sp::Rights mine = shown_here;
     mine.print[0].value = "2 - No";  // se, printing
-    sp::save_rights(conn(), "Admin", shown_here, mine);
+    sp::save_rights(database::conn(), "Admin", shown_here, mine);
     EXPECT_EQ(value("SELECT sett || '|' || se FROM pre_dis WHERE username = 'User1' ORDER BY Srno DESC"),
               "3 - Save|3 - Save");
     EXPECT_EQ(value("SELECT se FROM pre_print WHERE username = 'User1' ORDER BY srno DESC"), "2 - No");
 
     const long long rows = count("pre_dis");
     mine.display[1].value = "1 - No Display";
-    EXPECT_EQ(refusal([&] { sp::save_rights(conn(), "Admin", shown_here, mine); }),
+    EXPECT_EQ(refusal([&] { sp::save_rights(database::conn(), "Admin", shown_here, mine); }),
               sp::rights_changed_elsewhere("User1"));
     EXPECT_EQ(count("pre_dis"), rows);
     EXPECT_EQ(count("pre_print"), rows);
     // the same change another till made already is no conflict
     mine.display[1].value = "3 - Save";
-    sp::save_rights(conn(), "Admin", shown_here, mine);
+    sp::save_rights(database::conn(), "Admin", shown_here, mine);
     EXPECT_EQ(count("pre_dis"), rows + 1);
 }
 
@@ -464,16 +478,17 @@ TEST_F(SettingsPosting, RightsChangedAtTwoTillsAreBothKeptOrRefusedNamingTheUser
 // price changed at both, or an item taken off the list, is refused naming
 // the item's code, and nothing is written.
 TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
-    sp::save_non_items(conn(), {{"5", "Bag", "1.00", "2.00"}, {"6", "Box", "3.00", "4.00"}}, stamp);
-    const std::optional<sp::NonItem> bag = sp::read_non_item(conn(), "5"), box = sp::read_non_item(conn(), "6");
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}, {"6", "Box", "3.00", "4.00"}}, stamp);
+    const std::optional<sp::NonItem> bag = sp::read_non_item(database::conn(), "5"),
+                                     box = sp::read_non_item(database::conn(), "6");
     // as the tab shows them
     const sp::NonItem bag_shown{"5", "Bag", "1.00", "2.00"}, box_shown{"6", "Box", "3.00", "4.00"};
     OtherTill other;
     sp::edit_non_item(other.c, bag, {"5", "Paper bag", "1.00", "2.00"});
     sp::delete_non_item(other.c, box_shown);
 
-    sp::edit_non_item(conn(), bag_shown, {"5", "Bag", "1.00", "2.50"});
+    sp::edit_non_item(database::conn(), bag_shown, {"5", "Bag", "1.00", "2.50"});
     EXPECT_EQ(column("SELECT item || '|' || cost_price || '|' || sell_price FROM non_item"),
               Strings{"Paper bag|1|2.5"});
     EXPECT_EQ(value("SELECT New_item || '|' || Sell_rate FROM new_item1 WHERE Item_code = '5'"), "Paper bag|2.5");
@@ -484,15 +499,24 @@ TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
         std::string words;
     };
     const Case cases[] = {
-        {"a price changed at both tills", [&] { sp::edit_non_item(conn(), bag_shown, {"5", "Bag", "1.00", "3.00"}); },
+        {"a price changed at both tills",
+         [&] {
+             sp::edit_non_item(database::conn(), bag_shown, {"5", "Bag", "1.00", "3.00"});
+         },
          sp::non_item_changed_elsewhere("5")},
-        {"deleted as shown before", [&] { sp::delete_non_item(conn(), bag_shown); }, sp::non_item_changed_elsewhere("5")},
-        {"edited after another till deleted it", [&] { sp::edit_non_item(conn(), box, {"6", "Big box", "3.00", "4.00"}); },
+        {"deleted as shown before", [&] { sp::delete_non_item(database::conn(), bag_shown); },
+         sp::non_item_changed_elsewhere("5")},
+        {"edited after another till deleted it",
+         [&] {
+             sp::edit_non_item(database::conn(), box, {"6", "Big box", "3.00", "4.00"});
+         },
          sp::non_item_changed_elsewhere("6")},
         {"saved at another till while shown as new",
-         [&] { sp::edit_non_item(conn(), std::nullopt, {"5", "Sack", "1.00", "2.00"}); },
+         [&] {
+             sp::edit_non_item(database::conn(), std::nullopt, {"5", "Sack", "1.00", "2.00"});
+         },
          sp::non_item_changed_elsewhere("5")},
-        {"deleted after another till deleted it", [&] { sp::delete_non_item(conn(), box_shown); },
+        {"deleted after another till deleted it", [&] { sp::delete_non_item(database::conn(), box_shown); },
          sp::non_item_changed_elsewhere("6")},
     };
     for (const Case& c : cases) {
@@ -507,8 +531,8 @@ TEST_F(SettingsPosting, ANonInventoryItemChangedAtAnotherTillIsNamed) {
 // A save pressed while another till writes waits for that write and is
 // stored, whatever it reads before it writes; the other till's row stays.
 TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
-    sp::save_user(conn(), "User1", std::nullopt, "Ann", std::string("Old1"));
-    const masters::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
+    sp::save_user(database::conn(), "User1", std::nullopt, "Ann", std::string("Old1"));
+    const master_posting::SaveStamp stamp{"Admin", "2026/12/12", "10:30:00"};
     const sp::Rights rights = rights_of("User2", "2 - Display");
     const sp::StartNumbers numbers{"00050", "7", "8", "9", "00500", "11", "12"};
     const sp::Letters letters = {"P", "R", "O", "F", "I", "T", "A", "B", "L", "E"};
@@ -522,41 +546,54 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
     auto read = [this](const char* sql) { return [this, sql] { return value(sql); }; };
     const Case cases[] = {
         {"shop's details",
-         [&] { sp::save_shop_details(conn(), std::nullopt, {"S01", "Corner Shop", "", "", "", "", "", ""}); },
+         [&] {
+             sp::save_shop_details(database::conn(), std::nullopt, {"S01", "Corner Shop", "", "", "", "", "", ""});
+         },
          read("SELECT Name FROM Setting_detals"), "Corner Shop"},
         {"shop's details again",
          [&] {
-             auto shown = sp::read_shop_details(conn());
+             auto shown = sp::read_shop_details(database::conn());
              auto now = *shown;
              now.address1 = "1 Main St";
-             sp::save_shop_details(conn(), shown, now);
+             sp::save_shop_details(database::conn(), shown, now);
          },
          read("SELECT Address1 FROM Setting_detals"), "1 Main St"},
-        {"general options", [&] { sp::save_general(conn(), {}, {"YES", "Thanks", ""}); },
+        {"general options",
+         [&] {
+             sp::save_general(database::conn(), {}, {"YES", "Thanks", ""});
+         },
          read("SELECT line1 FROM setting_genaral"), "Thanks"},
-        {"printers", [&] { sp::save_printers(conn(), {}, {"POS-58", "", ""}); }, read("SELECT pos FROM setting_print"),
-         "POS-58"},
-        {"tax", [&] { sp::save_tax(conn(), {}, {sp::TaxMode::OnTop, {"5", "0", "10"}}); },
+        {"printers",
+         [&] {
+             sp::save_printers(database::conn(), {}, {"POS-58", "", ""});
+         },
+         read("SELECT pos FROM setting_print"), "POS-58"},
+        {"tax",
+         [&] {
+             sp::save_tax(database::conn(), {}, {sp::TaxMode::OnTop, {"5", "0", "10"}});
+         },
          read("SELECT total_tax FROM setting_tax"), "15"},
-        {"cost letters", [&] { sp::save_cost_letters(conn(), {}, letters, at); },
+        {"cost letters", [&] { sp::save_cost_letters(database::conn(), {}, letters, at); },
          read("SELECT [0] || [9] FROM setting_Charcter"), "PE"},
-        {"start numbers", [&] { sp::save_start_numbers(conn(), sp::read_start_numbers(conn()), numbers); },
+        {"start numbers",
+         [&] { sp::save_start_numbers(database::conn(), sp::read_start_numbers(database::conn()), numbers); },
          read("SELECT [Sales Invoice] FROM setting_numer ORDER BY Srno DESC"), "00050"},
         {"backup options",
          [&] {
-             auto o = sp::read_backup_options(conn());
+             auto o = sp::read_backup_options(database::conn());
              auto now = o;
              now.folder1 = "/bak";
-             sp::save_backup_options(conn(), o, now);
+             sp::save_backup_options(database::conn(), o, now);
          },
          read("SELECT Backup1 FROM setting_backup"), "/bak"},
-        {"a new user", [&] { sp::save_user(conn(), "User3", std::nullopt, "Bob", std::string("pw")); },
+        {"a new user", [&] { sp::save_user(database::conn(), "User3", std::nullopt, "Bob", std::string("pw")); },
          read("SELECT name FROM setting_username WHERE username = 'User3'"), "Bob"},
-        {"a user's name", [&] { sp::save_user(conn(), "User1", "Ann", "Ann Lee", std::nullopt); },
+        {"a user's name", [&] { sp::save_user(database::conn(), "User1", "Ann", "Ann Lee", std::nullopt); },
          read("SELECT name FROM setting_username WHERE username = 'User1'"), "Ann Lee"},
         {"a password",
          [&] {
-             EXPECT_EQ(sp::change_password(conn(), "User1", "Old1", "New2", "New2"), sp::PasswordChange::Changed);
+             EXPECT_EQ(sp::change_password(database::conn(), "User1", "Old1", "New2", "New2"),
+                       sp::PasswordChange::Changed);
          },
          [this] {
              return db::verify_password(value("SELECT password FROM setting_username WHERE username = 'User1'"), "New2")
@@ -564,14 +601,22 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
                         : "not changed";
          },
          "New2"},
-        {"rights", [&] { sp::save_rights(conn(), "Admin", sp::read_rights(conn(), rights), rights); },
+        {"rights",
+         [&] { sp::save_rights(database::conn(), "Admin", sp::read_rights(database::conn(), rights), rights); },
          read("SELECT sett FROM pre_dis WHERE username = 'User2'"), "2 - Display"},
-        {"non-inventory items", [&] { sp::save_non_items(conn(), {{"5", "Bag", "1.00", "2.00"}}, stamp); },
+        {"non-inventory items",
+         [&] {
+             sp::save_non_items(database::conn(), {{"5", "Bag", "1.00", "2.00"}}, stamp);
+         },
          read("SELECT item FROM non_item"), "Bag"},
         {"a non-inventory item's edit",
-         [&] { sp::edit_non_item(conn(), sp::read_non_item(conn(), "5"), {"5", "Sack", "1.00", "2.00"}); },
+         [&] {
+             sp::edit_non_item(database::conn(), sp::read_non_item(database::conn(), "5"),
+                               {"5", "Sack", "1.00", "2.00"});
+         },
          read("SELECT item FROM non_item"), "Sack"},
-        {"a non-inventory item's deletion", [&] { sp::delete_non_item(conn(), *sp::read_non_item(conn(), "5")); },
+        {"a non-inventory item's deletion",
+         [&] { sp::delete_non_item(database::conn(), *sp::read_non_item(database::conn(), "5")); },
          read("SELECT count(*) FROM non_item"), "0"},
     };
     const long long others_rows = count("sec_log");
@@ -593,9 +638,9 @@ TEST_F(SettingsPosting, EverySaveWaitsForAnotherTillsShortWrite) {
 // ---- the session's rows -----------------------------------------------------------
 
 TEST_F(SettingsPosting, TheSessionLeavesItsInOutAndActionRows) {
-    session_rows::log_in(conn(), "admin", {{2026, 12, 12}, {0, 5, 9}});
-    session_rows::log_action(conn(), "Sales Invoice", {{2026, 12, 12}, {9, 0, 0}});
-    session_rows::log_out(conn(), "O'Brien", {{2026, 12, 13}, {18, 0, 1}});
+    session_rows::log_in(database::conn(), "admin", {{2026, 12, 12}, {0, 5, 9}});
+    session_rows::log_action(database::conn(), "Sales Invoice", {{2026, 12, 12}, {9, 0, 0}});
+    session_rows::log_out(database::conn(), "O'Brien", {{2026, 12, 13}, {18, 0, 1}});
     EXPECT_EQ(column("SELECT username || '|' || in_out || '|' || [date] || '|' || [time] FROM in_out ORDER BY srno"),
               (Strings{"admin|in|2026/12/12|00:05:09", "O'Brien|Out|2026/12/13|18:00:01"}));
     EXPECT_EQ(column("SELECT name || '|' || [date] || '|' || [time] FROM sec_log"),
@@ -606,7 +651,7 @@ TEST_F(SettingsPosting, TheSessionLeavesItsInOutAndActionRows) {
 // waits for that write and is stored.
 TEST_F(SettingsPosting, TheSessionsRowsWaitForAnotherTillsShortWrite) {
     db::Connection till;
-    watch_waits([&] { till.open("DSN=" + dsn_name); });
+    watch_waits([&] { till.open("DSN=" + database::dsn_name); });
     const rt::DateTime at{{2026, 12, 12}, {9, 0, 0}};
     const std::function<void()> rows[] = {
         [&] { session_rows::log_in(till, "admin", at); },

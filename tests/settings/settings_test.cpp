@@ -67,7 +67,7 @@ protected:
         frmsetting().sstab.setTab(page);
         settle();
     }
-    void exec(const std::string& sql) { conn().execute(sql); }
+    void exec(const std::string& sql) { database::conn().execute(sql); }
     // The five next numbers besides the sales invoice and the stock items.
     static void fill_other_numbers(class frmsetting& f) {
         for (ui::TextBox* b : {&f.txtsales_return, &f.txtpuchesesupply, &f.txtpucheses_retun, &f.txtcustomer_code,
@@ -75,7 +75,7 @@ protected:
             b->setText("1");
     }
     void give_rights(const std::string& user, const std::string& sett, int srno) {
-        conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
+        database::conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
     }
     std::vector<std::string> lv_texts() {
         std::vector<std::string> out;
@@ -90,7 +90,7 @@ protected:
         return out;
     }
     void store_letters(const std::vector<std::string>& l) {
-        conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
+        database::conn().exec("INSERT INTO setting_Charcter ([0],[1],[2],[3],[4],[5],[6],[7],[8],[9],[date],[time]) "
                     "VALUES (?,?,?,?,?,?,?,?,?,?,'2026/01/01','09:00:00')",
                     l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
     }
@@ -197,8 +197,8 @@ TEST_F(SettingsTest, AStoredRateTheListsCannotShowIsShownAndKept) {
     EXPECT_EQ(value("select tax_vaile || '|' || tax1 || '|' || tax2 || '|' || tax3 || '|' || total_tax "
                     "from setting_tax ORDER BY srno DESC"),
               "1|7.5|5|5|17.5");
-    EXPECT_EQ(read_tax_rule(conn()).rate.text(), "17.5");
-    EXPECT_TRUE(read_tax_rule(conn()).on_top);
+    EXPECT_EQ(shop::read_tax_rule(database::conn()).rate.text(), "17.5");
+    EXPECT_TRUE(shop::read_tax_rule(database::conn()).on_top);
 
     auto& again = reopen();
     choose_tab(SettingFrame::PageTaxPrinter);
@@ -235,8 +235,8 @@ TEST_F(SettingsTest, StoredPrintersThatAreNotInstalled) {
     };
     login();
     for (const Case& c : cases) {
-        conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", c.stored[0], c.stored[1],
-                    c.stored[2]);
+        database::conn().exec("INSERT INTO setting_print (pos, report, cash) VALUES (?, ?, ?)", c.stored[0],
+                              c.stored[1], c.stored[2]);
         auto& f = reopen();
         EXPECT_EQ((Strings{f.cmbpos.Text(), f.cmbreport.Text(), f.cmbcash.Text()}), c.shown) << c.stored[0];
         EXPECT_EQ(f.cmbpos.ListCount(), 3);
@@ -360,7 +360,7 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     auto& f = reopen();
     const auto receipt = [] {
         report::ReportEngine engine;
-        print_receipt(engine, *current_shop(), "16", "00001", report::ReceiptFamily::Counter);
+        print_receipt(engine, *shop::current_shop(), "16", "00001", report::ReceiptFamily::Counter);
         return report::printed_jobs().back();
     };
     type(f.txtcode, "S01");
@@ -374,7 +374,7 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
         // the first installed one), and what it would print has the save
         report::ReportEngine engine;
         const std::size_t jobs = report::printed_jobs().size();
-        EXPECT_THROW(print_receipt(engine, *current_shop(), "16", "00001", report::ReceiptFamily::Counter),
+        EXPECT_THROW(print_receipt(engine, *shop::current_shop(), "16", "00001", report::ReceiptFamily::Counter),
                      rt::Error);
         EXPECT_EQ(report::printed_jobs().size(), jobs);
         EXPECT_EQ(engine.formulas.items().at(0), "com_name='Ann''s Store'");
@@ -383,12 +383,12 @@ TEST_F(SettingsTest, EachSaveIsWhatTheNextReceiptPrints) {
     pick(f.cmbmoney, "YES");
     type(f.txtline1, "Thanks");
     click(f.cmdsave_genaral);
-    EXPECT_TRUE(current_shop()->sales_through_cash_window);
+    EXPECT_TRUE(shop::current_shop()->sales_through_cash_window);
     choose_tab(SettingFrame::PageTaxPrinter);
     pick(f.cmbpos, "POS-58");
     pick(f.cmbcash, "Drawer");
     click(f.cmdsave_print);
-    EXPECT_TRUE(cash_drawer_set(*current_shop()));
+    EXPECT_TRUE(cash_drawer_set(*shop::current_shop()));
     report::PrintJob job = receipt();
     EXPECT_EQ(job.formulas, (Strings{"com_name='Ann''s Store'", "com_add='1 Main St'", "con_cite='Town'",
                                      "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));
@@ -573,9 +573,10 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
     exec("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (2, 5, 0, 10, 15)");
     exec("INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Office Laser', 'Drawer')");
     exec("INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('YES', 'Thanks', '')");
-    conn().exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-                "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '2 - No', '12:00:00', '0')",
-                folder);
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '2 - No', '12:00:00', '0')",
+        folder);
     db::Connection other;  // another till
     other.open("DSN=tavrin");
     using Till = std::function<void(db::Connection&)>;
@@ -769,7 +770,7 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
         EXPECT_TRUE(boxes().empty()) << last_box_text();
         EXPECT_EQ(value(c.sql), c.mine_made_again);
     }
-    EXPECT_EQ(current_shop()->name, "Bob's Shop");
+    EXPECT_EQ(shop::current_shop()->name, "Bob's Shop");
 }
 
 // ---- general options and tab switching ---------------------------------------------
@@ -1075,7 +1076,7 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
     EXPECT_EQ(count("setting_numer"), 1);
     EXPECT_EQ(f.txtinventry.Text(), "202");
     EXPECT_EQ(f.txtsales_invoice.Text(), "12");
-    EXPECT_EQ(docno::next_number(conn(), docno::Kind::SalesInvoice), "12");
+    EXPECT_EQ(doc_number::next_number(database::conn(), doc_number::Kind::SalesInvoice), "12");
     EXPECT_EQ(reopen().txtinventry.Text(), "202");
 }
 

@@ -38,13 +38,13 @@ void AccessTest::choose_tab(int page) {
 }
 
 void AccessTest::give_sett(const std::string& user, const std::string& sett, int srno) {
-    conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
+    database::conn().exec("INSERT INTO pre_dis (Srno, sett, username) VALUES (?, ?, ?)", srno, sett, user);
 }
 
 void AccessTest::add_user(const std::string& user, const std::string& password, const std::string& name) {
     const std::string hash = db::hash_password(password);
-    conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)", user,
-                hash, hash, name);
+    database::conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)",
+                          user, hash, hash, name);
 }
 
 }  // namespace access_tests

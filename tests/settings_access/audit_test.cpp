@@ -28,11 +28,12 @@ protected:
 };
 
 TEST_F(AuditTest, EachButtonRunsItsReport) {
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Rice'), ('00102', 'Salt')");
-    conn().execute("INSERT INTO purchase (purchse_code, item_code, pur_qty, pur_cost, [date], [time]) VALUES "
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Rice'), ('00102', 'Salt')");
+    database::conn().execute("INSERT INTO purchase (purchse_code, item_code, pur_qty, pur_cost, [date], [time]) VALUES "
                    "('P1', '00102', 4, 2.5, '2026/12/01', '09:00:00'), ('P2', '00101', 9, 1, '2026/12/02', '09:00:00')");
-    conn().execute("INSERT INTO in_out (username, in_out, [date], [time]) VALUES ('Admin', 'in', '2026/11/30', "
-                   "'08:00:00'), ('Ann', 'in', '2026/12/03', '08:00:00'), ('Bob', 'Out', '2026/12/20', '18:00:00')");
+    database::conn().execute(
+        "INSERT INTO in_out (username, in_out, [date], [time]) VALUES ('Admin', 'in', '2026/11/30', "
+        "'08:00:00'), ('Ann', 'in', '2026/12/03', '08:00:00'), ('Bob', 'Out', '2026/12/20', '18:00:00')");
     open();
     EXPECT_EQ(s().cmbfifo.ListCount(), 2);
     EXPECT_EQ(s().cmbfifo.Text(), "00101");
@@ -123,7 +124,7 @@ TEST_F(AuditTest, UseNamesDoNotGetTheReports) {
     };
     for (const Case c : {Case{"User1", false}, Case{"Admin", true}, Case{"Master", true}, Case{"user2", true}}) {
         ui::reset_forms();
-        program_session::end();  // the program starts again: nobody logged in yet
+        session::end();  // the program starts again: nobody logged in yet
         login(c.user);  // the settings window was loaded before the name was known
         when_modal("frmsetting", [&](ui::Form&) {
             for (ui::CommandButton* b : buttons()) EXPECT_EQ(b->Enabled(), c.enabled) << c.user << " " << b->Name();

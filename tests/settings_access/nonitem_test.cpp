@@ -41,10 +41,10 @@ protected:
         return {it.Text(), it.SubItem(1), it.SubItem(2), it.SubItem(3)};
     }
     void store(const std::string& code, const std::string& name, const std::string& cost, const std::string& sell) {
-        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, ?, ?)", code, name,
-                    cost, sell);
-        conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)", code,
-                    name, cost, sell);
+        database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, ?, ?, ?)",
+                              code, name, cost, sell);
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, Cost_rate, Sell_rate) VALUES (?, ?, ?, ?)",
+                              code, name, cost, sell);
     }
 };
 
@@ -425,8 +425,8 @@ TEST_F(NonItemTest, LoadProposesTheCodeAfterTheLastSaved) {
 // count is shown, the bar stops at its end.
 TEST_F(NonItemTest, GaugeStopsAtItsEnd) {
     for (int i = 1; i <= 105; ++i)
-        conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'x', 1, 1)",
-                    rt::num_text(i * 0.5));
+        database::conn().exec("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES (?, 'x', 1, 1)",
+                              rt::num_text(i * 0.5));
     open();
     EXPECT_EQ(s().labcu1.Caption(), "105");
     EXPECT_EQ(s().PB.Value(), 100);

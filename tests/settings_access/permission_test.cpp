@@ -44,18 +44,18 @@ protected:
             cols += std::string(",") + c;
             marks += ",'" + std::string(dis) + "'";
         }
-        conn().exec("INSERT INTO pre_dis (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)", srno,
-                    user);
+        database::conn().exec("INSERT INTO pre_dis (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)",
+                              srno, user);
         cols = "srno", marks = "?";
         for (const char* c : {"se", "sr", "pur", "pr", "rde", "rme", "ri", "rc", "rs", "rsel", "rse", "rpur", "rpr",
                               "rroi", "rit", "rgp"}) {
             cols += std::string(",") + c;
             marks += ",'" + prn + "'";
         }
-        conn().exec("INSERT INTO pre_print (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)",
-                    srno, user);
-        conn().exec("INSERT INTO pre_edit (srno,ri,rc,rs,date,username) VALUES (?,?,?,?,'2026/01/01',?)", srno, prn,
-                    prn, prn, user);
+        database::conn().exec(
+            "INSERT INTO pre_print (" + cols + ",date,username) VALUES (" + marks + ",'2026/01/01',?)", srno, user);
+        database::conn().exec("INSERT INTO pre_edit (srno,ri,rc,rs,date,username) VALUES (?,?,?,?,'2026/01/01',?)",
+                              srno, prn, prn, prn, user);
     }
     // Another till's rights editor: `user`'s rights read there, the display
     // right `column` set to `value`, saved.
@@ -199,7 +199,7 @@ TEST_F(PermissionTest, WhoMaySave) {
 // then refused while a box is empty, so no row with an empty right is made.
 TEST_F(PermissionTest, EmptyRightBoxRefusesTheSave) {
     store("User2", 1, "2 - Display", "2 - No");
-    conn().execute("UPDATE pre_dis SET rme = 'maybe'");
+    database::conn().execute("UPDATE pre_dis SET rme = 'maybe'");
     login();
     reopen();
     frmsetting().cmbusername.setText("User2");
@@ -215,7 +215,7 @@ TEST_F(PermissionTest, EmptyRightBoxRefusesTheSave) {
 }
 
 TEST_F(PermissionTest, ClockAndShopName) {
-    conn().execute("INSERT INTO Setting_detals (Code, Name) VALUES ('1', 'Corner Shop')");
+    database::conn().execute("INSERT INTO Setting_detals (Code, Name) VALUES ('1', 'Corner Shop')");
     open_for("User2");
     EXPECT_EQ(p().labname.Caption(), "Corner Shop");
     rt::advance_clock(65);

@@ -25,10 +25,11 @@ protected:
 };
 
 TEST_F(Screens, DISABLED_SettingsAccessWindows) {
-    conn().execute("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) VALUES "
-                   "('1', 'Corner Shop', '1 Main St', 'Town', '0123', '', '', '')");
-    conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Rice')");
-    conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
+    database::conn().execute(
+        "INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) VALUES "
+        "('1', 'Corner Shop', '1 Main St', 'Town', '0123', '', '', '')");
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Rice')");
+    database::conn().execute("INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES "
                    "('1', 'Carrier bag', 0.05, 0.10), ('2', 'Gift wrap', 0.5, 1.5), ('3', 'Delivery', 2, 5)");
     add_user("Admin", "x", "Owner");
     login("Admin");

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         AccessTest::SetUp();
         // the database of a new shop, made as tavrin-setup makes it
-        conn().close();
+        database::conn().close();
         std::error_code ec;
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_file_ + suffix, ec);
         db::create_shop(db_file_, "first-password");
@@ -108,23 +108,26 @@ TEST_F(NewShopTest, AdminKeepsTheSaveRightOfSettings) {
             ui::clear_shown_boxes();
         }
     });
-    EXPECT_TRUE(rights::may_save_settings(Session(conn(), "Admin", "")));
+    EXPECT_TRUE(rights::may_save_settings(session::Session(database::conn(), "Admin", "")));
 }
 
 // Another user can be given "3 - Save" on the settings row, and values the
 // program itself wrote in other spellings load into their boxes.
 TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
-    conn().exec("INSERT INTO pre_dis (Srno, se, sr, pur, purr, ni, nc, ns, rde, rme, ri, rc, rs, rsel, rsr, rpur, rpr,"
-                " rroi, rit, rgp, sett, back, date, username) VALUES (5, '3 - Save', '2 - Display', '1 - No Display',"
-                " '3 - Save', '3 - Save', '3 - Save', '3 - Save', '2 - Display', '2 - Display', '2 - Display',"
-                " '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display',"
-                " '2 - Display', '2 - Display', '2 - Display', '3 - Save', '2 - Display', '2026/01/01', 'Master')");
-    conn().exec("INSERT INTO pre_print (srno, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, rroi, rit,"
-                " rgp, date, username) VALUES (5, '1 - Yes', '1 - Yes ', '2 - NO', '2 - no', '1 - Yes', '1 - Yes',"
-                " '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes ', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes',"
-                " '2 - No', '2026/01/01', 'Master')");
-    conn().exec("INSERT INTO pre_edit (srno, ri, rc, rs, date, username) VALUES (5, '1 - Yes', '2 - NO', '1 - Yes',"
-                " '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_dis (Srno, se, sr, pur, purr, ni, nc, ns, rde, rme, ri, rc, rs, rsel, rsr, rpur, rpr,"
+        " rroi, rit, rgp, sett, back, date, username) VALUES (5, '3 - Save', '2 - Display', '1 - No Display',"
+        " '3 - Save', '3 - Save', '3 - Save', '3 - Save', '2 - Display', '2 - Display', '2 - Display',"
+        " '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display', '2 - Display',"
+        " '2 - Display', '2 - Display', '2 - Display', '3 - Save', '2 - Display', '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_print (srno, se, sr, pur, pr, rde, rme, ri, rc, rs, rsel, rse, rpur, rpr, rroi, rit,"
+        " rgp, date, username) VALUES (5, '1 - Yes', '1 - Yes ', '2 - NO', '2 - no', '1 - Yes', '1 - Yes',"
+        " '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes ', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes', '1 - Yes',"
+        " '2 - No', '2026/01/01', 'Master')");
+    database::conn().exec(
+        "INSERT INTO pre_edit (srno, ri, rc, rs, date, username) VALUES (5, '1 - Yes', '2 - NO', '1 - Yes',"
+        " '2026/01/01', 'Master')");
     login("Admin");
     reopen();
     s().cmbusername.setText("Master");
@@ -138,7 +141,7 @@ TEST_F(NewShopTest, EveryValueTheProgramWritesLoads) {
     EXPECT_EQ(p().cmbrgp1.Text(), "2 - NO");
     click(p().cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
-    EXPECT_TRUE(rights::may_save_settings(Session(conn(), "Master", "")));
+    EXPECT_TRUE(rights::may_save_settings(session::Session(database::conn(), "Master", "")));
 }
 
 // The please-wait box of the inventory report closes also when the
@@ -160,7 +163,7 @@ TEST_F(NewShopTest, PleaseWaitClosesWhenTheWindowFailsToOpen) {
 // The item report names the chosen item also when it has no purchase
 // lines, and its preview, asked to open maximised, fills the screen.
 TEST_F(NewShopTest, ItemFifoReportNamesTheChosenItemInAMaximisedPreview) {
-    conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00105', 'Green tea')");
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00105', 'Green tea')");
     login("Admin");
     reopen();
     choose_tab(SettingFrame::PageSecurity);

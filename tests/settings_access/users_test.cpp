@@ -127,7 +127,7 @@ TEST_F(UsersTest, CreateStoresAHashAndOpensTheRightsEditor) {
     EXPECT_TRUE(exit_was_off);
     EXPECT_TRUE(exit_on_after_save);
     EXPECT_FALSE(frmpermission_loaded());
-    auto rs = conn().read("select * from setting_username where username='User3'");
+    auto rs = database::conn().read("select * from setting_username where username='User3'");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["name"].text(), "Bob O'Hara");
     EXPECT_TRUE(db::is_password_hash(rs["password"].text()));
@@ -165,7 +165,7 @@ TEST_F(UsersTest, EmptyPasswordsAreStoredHashedToo) {
 // (the change-password window replaces one of them).
 TEST_F(UsersTest, NameChangeKeepsThePasswords) {
     add_user("User5", "old", "Dan");
-    conn().exec("UPDATE setting_username SET password1=? WHERE username='User5'", db::hash_password("older"));
+    database::conn().exec("UPDATE setting_username SET password1=? WHERE username='User5'", db::hash_password("older"));
     const Strings before = rows("SELECT password || password1 FROM setting_username");
     open();
     pick(s().cmbusername, "User5");

@@ -117,12 +117,12 @@ TempDir::~TempDir() {
 }
 
 void start_session(const std::string& user) {
-    if (!conn().is_open()) db_connect();
-    program_session::start(conn(), user, till_name());
+    if (!database::conn().is_open()) db_connect();
+    session::start(database::conn(), user, till::till_name());
 }
 
 void DbTest::SetUp() {
-    program_session::end();
+    session::end();
     fs::create_directories(dir_.file("data"));
     db_file_ = dir_.file("data/tavrin.db");
     fs::copy_file(template_db(), db_file_);  // in write-ahead-log mode
@@ -132,8 +132,8 @@ void DbTest::SetUp() {
     setenv("TAVRIN_ROOT", dir_.path().c_str(), 1);
     unsetenv("TAVRIN_PROGRAM_DIR");
     set_dsn_override("tavrin");
-    conn().close();
-    forget_shop();
+    database::conn().close();
+    shop::forget_shop();
     ui::set_test_mode(true);
     ui::clear_shown_boxes();
     ui::while_boxes_show(nullptr);
@@ -152,9 +152,9 @@ void DbTest::SetUp() {
 void DbTest::TearDown() {
     expect_scripts_used();
     ui::reset_forms();
-    program_session::end();
+    session::end();
     ui::script_answers({});
-    conn().close();
+    database::conn().close();
     rt::set_clock(std::nullopt);
 }
 
@@ -195,20 +195,21 @@ void DbTest::write_unchecked(const std::string& sql) {
 }
 
 void DbTest::connect() {
-    if (!conn().is_open()) {
+    if (!database::conn().is_open()) {
         ASSERT_EQ(db_connect(), -1) << "test data source did not open";
     }
 }
 
 void DbTest::name_shop(const std::string& name) {
-    if (count("Setting_detals") == 0) conn().exec("INSERT INTO Setting_detals (Code, Name) VALUES ('1', ?)", name);
-    else conn().exec("UPDATE Setting_detals SET Name = ?", name);
-    reread_shop();
+    if (count("Setting_detals") == 0)
+        database::conn().exec("INSERT INTO Setting_detals (Code, Name) VALUES ('1', ?)", name);
+    else database::conn().exec("UPDATE Setting_detals SET Name = ?", name);
+    shop::reread_shop();
 }
 
 std::vector<std::string> DbTest::column(const std::string& sql) {
     std::vector<std::string> out;
-    auto rs = conn().query(sql);
+    auto rs = database::conn().query(sql);
     while (!rs.eof()) {
         auto v = rs.field(std::size_t(0));
         out.push_back(v.is_null() ? "NULL" : v.raw());
@@ -218,7 +219,7 @@ std::vector<std::string> DbTest::column(const std::string& sql) {
 }
 
 std::string DbTest::value(const std::string& sql) {
-    auto rs = conn().query(sql);
+    auto rs = database::conn().query(sql);
     if (rs.eof()) return "";
     auto v = rs.field(std::size_t(0));
     return v.is_null() ? "NULL" : v.raw();

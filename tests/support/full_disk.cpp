@@ -93,8 +93,8 @@ void install() {
 FullDisk::FullDisk() {
     install();
     g_full = false;
-    if (conn().is_open()) {
-        conn().close();
+    if (database::conn().is_open()) {
+        database::conn().close();
         db_connect();
     }
 }
