@@ -195,12 +195,14 @@ void set_desktop_decimal_mark(char mark, std::string_view group) {
     // on a comma desktop the locale's grouping where it is one a figure can
     // carry: a point or a blank (a no-break one keeps a figure on one line)
     static const std::string_view kept[] = {".", " ", "\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89"};
-    g_group_mark = ",";
+    std::string_view grouping = ",";
     if (g_desktop_mark == ',') {
-        g_group_mark = ".";
+        grouping = ".";
         for (std::string_view k : kept)
-            if (group == k) g_group_mark = std::string(group);
+            if (group == k) grouping = k;
     }
+    // one assignment from a view: GCC 12 warned of the literals' copies at -O3
+    g_group_mark.assign(grouping.begin(), grouping.end());
 }
 void follow_desktop_decimal_mark() {
     const std::lconv* lc = std::localeconv();
