@@ -1,5 +1,6 @@
 #include "form/purchasing/purchase_lines.h"
 
+#include "form/common/masters_common.h"
 #include "form/common/windows.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
@@ -8,13 +9,7 @@
 
 namespace purchasing {
 
-std::string formatted(const std::string& text, const char* pattern) {
-    // read exactly: a text in another form ("12,75" set whole on a point
-    // desktop) stays as it is, for its box to read, never taken for 1275
-    if (rt::trim(text).empty()) return text;
-    const auto f = db::figure(rt::as_c(text));
-    return f ? rt::shown_number(*f, pattern) : text;
-}
+std::string formatted(const std::string& text, const char* pattern) { return masters::format_text(text, pattern); }
 
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
                             std::optional<rt::Currency> sell) {
