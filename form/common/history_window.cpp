@@ -4,6 +4,7 @@
 
 #include "form/common/Module1.h"
 #include "form/common/main_window.h"
+#include "form/domain/master_rows.h"
 
 namespace history_window {
 
@@ -89,15 +90,14 @@ namespace {
 // A supplier picked by code (`by_code`) or by name: the other box gets its
 // name or code; false when there is no such supplier.
 bool supplier_picked(ui::ComboBox& code, ui::ComboBox& name, bool by_code) {
-    auto rs = by_code
-                  ? database::conn().read("select * from supplier where supplier_code = ? ORDER BY srno", code.Text())
-                  : database::conn().read("select * from supplier where supplier_name = ? ORDER BY srno", name.Text());
-    if (rs.eof()) {
+    const auto supplier = by_code ? master_rows::supplier_by_code(database::conn(), code.Text())
+                                  : master_rows::supplier_by_name(database::conn(), name.Text());
+    if (!supplier) {
         ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
         return false;
     }
-    if (by_code) name.setText(rs.field("supplier_name").text_or(""));
-    else code.setText(rs.field("supplier_code").text_or(""));
+    if (by_code) name.setText(supplier->name);
+    else code.setText(supplier->code);
     return true;
 }
 }  // namespace

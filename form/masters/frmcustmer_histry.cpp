@@ -15,6 +15,7 @@
 #include "form/common/invoice_reprint.h"
 #include "form/common/masters_common.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shown.h"
@@ -109,19 +110,18 @@ void frmcustmer_histry::lvadd() { listing(false); }
 void frmcustmer_histry::listing(bool all_dates) {
     const std::string code = txtcustam_code.Text();
     if (code.empty()) return;
-    auto customer = database::conn().read("select * from new_custem where custem_code=?", code);
+    const auto customer = master_rows::customer_by_code(database::conn(), code);
     db::Recordset lines =
         all_dates
             ? database::conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
             : database::conn().read(
                   "select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno", code,
                   rt::format_date(dtdate_form.date(), "yyyy/mm/dd"), rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
-    if (customer.eof()) {
+    if (!customer) {
         ui::msgbox("Not Invaild Customer Code", ui::OkOnly + ui::Exclamation, "Message");
         if (all_dates) return;
     } else {
-        labCustomer.setText(customer["newcustem"].text_or());
-        customer.close();
+        labCustomer.setText(customer->name);
         lvcustmer.setSorted(false);
         lvcustmer.Clear();
         const std::string pad = all_dates ? "" : "  ";
@@ -191,9 +191,9 @@ void frmcustmer_histry::txtcustam_code_KeyDown(int& key_code, int) {
 }
 
 void frmcustmer_histry::labCustomer_Click() {
-    auto rs = database::conn().read("select * from new_custem where newcustem=?", labCustomer.Text());
-    const std::string code = rs.field("custem_code").text_or();  // no row: 3021
-    rs.close();
+    const auto customer = master_rows::customer_by_name(database::conn(), labCustomer.Text());
+    if (!customer) rt::raise(rt::ErrNoCurrentRecord);  // no row: 3021
+    const std::string code = customer->code;
     txtcustam_code.setText(code);
     txtcustam_code.SetFocus();
 }

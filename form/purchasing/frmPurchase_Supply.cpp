@@ -15,6 +15,7 @@
 #include "form/domain/rights.h"
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_lines.h"
 #include "form/common/windows.h"
@@ -466,26 +467,24 @@ void frmPurchase_Supply::txtitemcode_KeyPress(int& key_ascii) {
 void frmPurchase_Supply::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
-    auto item = database::conn().read("select * from new_item where Item_code=? ORDER BY srno", code);
-    if (item.eof()) {
-        item.close();
+    const auto item = master_rows::item_by_code(database::conn(), code);
+    if (!item) {
         ui::msgbox("Invalid Item Code", ui::OkOnly + ui::Exclamation, "Item Code");
         txtitemcode.setText("");
         txtitemcode.SetFocus();
         return;
     }
-    txtitem.setCaption(' ' + item.field("New_item").text_or(""));
+    txtitem.setCaption(' ' + item->name);
     ui::ListItem line = line_of(code);
     if (line) {
         line.setSelected(true);
         txtpurchese_cost.setText(line.SubItem(4));
         txtsell_rate.setText(line.SubItem(7));
     } else {
-        txtpurchese_cost.setText(rt::as_shown(item.field("Cost_rate").text_or("")));
-        txtsell_rate.setText(rt::as_shown(item.field("Sell_rate").text_or("")));
+        txtpurchese_cost.setText(rt::as_shown(item->cost_rate.text_or("")));
+        txtsell_rate.setText(rt::as_shown(item->sell_rate.text_or("")));
     }
     keep_prices(line);
-    item.close();
     // An item without a stock row (the non-inventory codes) simply shows no
     // stock in hand.
     const auto sih = posting::stock_in_hand(code);

@@ -6,6 +6,7 @@
 #include "form/common/shop_print.h"
 #include "form/common/save_refused.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
@@ -214,16 +215,15 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     if (code.empty()) return;
     lvpur.setVisible(true);
     {
-        auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
-        if (item.eof()) {
-            item.close();
+        const auto item = master_rows::item_by_code(database::conn(), code);
+        if (!item) {
             lvpur.Clear();
             lvpur.setVisible(false);
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Item Code");
             txtitemcode.SetFocus();
             return;
         }
-        txtitem.setCaption(' ' + item.field("New_item").text_or(""));
+        txtitem.setCaption(' ' + item->name);
     }
     auto bought = database::conn().read(
         "select purchse_code, pur_cost from purchase where item_code = ? ORDER BY srno DESC", code);
@@ -393,15 +393,14 @@ void frmpuchase_return::add_line() {
 // ---- totals and adjustment ---------------------------------------------------------------------
 
 void frmpuchase_return::labcode_Change() {
-    auto rs = database::conn().read("select supplier_name, address from supplier where supplier_code = ? ORDER BY srno",
-                                    rt::trim(labcode.Caption()));
-    if (rs.eof()) {
+    const auto supplier = master_rows::supplier_by_code(database::conn(), rt::trim(labcode.Caption()));
+    if (!supplier) {
         labsupplier.setCaption("");
         LABADDRESS.setCaption("");
         return;
     }
-    labsupplier.setCaption(' ' + rs.field("supplier_name").text_or(""));
-    LABADDRESS.setCaption(' ' + rs.field("address").text_or(""));
+    labsupplier.setCaption(' ' + supplier->name);
+    LABADDRESS.setCaption(' ' + supplier->address);
 }
 
 void frmpuchase_return::lavtotal_return_amount_Change() {

@@ -7,6 +7,7 @@
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
@@ -62,14 +63,12 @@ void frmsuppl_histry::lvadd() {
     lvSupplier.setSorted(false);
     lvSupplier.Clear();
     {
-        auto s =
-            database::conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
-        if (s.eof()) {
-            s.close();
+        const auto supplier = master_rows::supplier_by_code(database::conn(), code);
+        if (!supplier) {
             ui::msgbox("InVaild Suppler Code", ui::OkOnly + ui::Exclamation, "Message");
             return;
         }
-        labSupplie.setText(s.field("supplier_name").text_or(""));
+        labSupplie.setText(supplier->name);
     }
     auto rs =
         database::conn().read("select * from purchase where suplier_code = ? AND date >= ? AND date <= ? ORDER BY srno",

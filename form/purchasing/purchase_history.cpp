@@ -4,6 +4,7 @@
 #include "form/common/Module1.h"
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
+#include "form/domain/master_rows.h"
 #include "form/common/windows.h"
 #include "platform/rt/shown.h"
 #include "platform/db/number_bounds.h"
@@ -64,25 +65,23 @@ Returns returns_against(const std::string& purchase_number) {
 std::string Returns::net_cell() const { return known ? rt::shown_number(net, "#,###.00") : std::string(); }
 
 std::string supplier_name(const std::string& code) {
-    auto rs = database::conn().read("select supplier_name from supplier where supplier_code = ? ORDER BY srno", code);
-    return rs.eof() ? std::string() : rs.field("supplier_name").text_or("");
+    const auto supplier = master_rows::supplier_by_code(database::conn(), code);
+    return supplier ? supplier->name : std::string();
 }
 
 namespace {
-std::optional<bool> has_address(db::Recordset rs) {
-    if (rs.eof()) return std::nullopt;
-    return !rs.field("address").text_or("").empty();
+std::optional<bool> has_address(const std::optional<master_rows::Party>& supplier) {
+    if (!supplier) return std::nullopt;
+    return !supplier->address.empty();
 }
 }  // namespace
 
 std::optional<bool> supplier_has_address_by_code(const std::string& code) {
-    return has_address(
-        database::conn().read("select address from supplier1 where supplier_code = ? ORDER BY srno", code));
+    return has_address(master_rows::supplier_by_code(database::conn(), code));
 }
 
 std::optional<bool> supplier_has_address_by_name(const std::string& name) {
-    return has_address(
-        database::conn().read("select address from supplier1 where supplier_name = ? ORDER BY srno", name));
+    return has_address(master_rows::supplier_by_name(database::conn(), name));
 }
 
 std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "form/common/Module1.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
 #include "form/common/windows.h"
 #include "platform/rt/number.h"
@@ -16,6 +17,8 @@ namespace {
 std::string address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
 }
+
+std::string address_line(const master_rows::Party& supplier) { return ' ' + supplier.address + "   " + supplier.city; }
 
 // The suppliers whose `column` holds the box's text listed under the box,
 // the first selected; none (or an empty box) hides the list. A key whose
@@ -90,18 +93,18 @@ void SupplierChoice::show(const db::Recordset& rs) {
 }
 
 bool SupplierChoice::fill_by_code() {
-    auto rs = database::conn().read("select * from supplier where supplier_code=? ORDER BY srno", code_.Text());
-    if (rs.eof()) return false;
-    name_.setText(rs.field("supplier_name").text_or(""));
-    address_.setCaption(address_line(rs));
+    const auto supplier = master_rows::supplier_by_code(database::conn(), code_.Text());
+    if (!supplier) return false;
+    name_.setText(supplier->name);
+    address_.setCaption(address_line(*supplier));
     return true;
 }
 
 bool SupplierChoice::fill_by_name() {
-    auto rs = database::conn().read("select * from supplier where supplier_name=? ORDER BY srno", name_.Text());
-    if (rs.eof()) return false;
-    code_.setText(rs.field("supplier_code").text_or(""));
-    address_.setCaption(address_line(rs));
+    const auto supplier = master_rows::supplier_by_name(database::conn(), name_.Text());
+    if (!supplier) return false;
+    code_.setText(supplier->code);
+    address_.setCaption(address_line(*supplier));
     return true;
 }
 

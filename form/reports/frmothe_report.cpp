@@ -5,6 +5,7 @@
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
 #include "form/common/save_refused.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "platform/report/receipt.h"
@@ -182,12 +183,11 @@ void frmothe_report::cmdsales_rtn_Click() {
     auto ret =
         database::conn().read("SELECT cus_code FROM seles_return WHERE seles_return_code = ? ORDER BY srno", number);
     if (ret.eof()) no_data();
-    auto customer = database::conn().read("SELECT address FROM new_custem1 WHERE custem_code = ? ORDER BY srno",
-                                          ret.field("cus_code").text_or(""));
+    const auto stored = master_rows::customer_address_by_code(database::conn(), ret.field("cus_code").text_or(""));
     // A customer no longer in the master prints as on an invoice's copy:
     // the code with no name, on the form without an address.
-    const bool gone = customer.eof();
-    const db::Value address = gone ? db::Value() : customer.field("address");
+    const bool gone = !stored;
+    const db::Value address = gone ? db::Value() : *stored;
     crsele.report_file = gone || (!address.is_null() && address.raw().empty())
                              ? "D:\\tavrin\\Report\\seles_Retun_add.rpt"
                              : "D:\\tavrin\\Report\\seles_Retun.rpt";

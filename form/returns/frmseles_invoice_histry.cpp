@@ -10,6 +10,7 @@
 #include "form/common/history_window.h"
 #include "form/common/invoice_reprint.h"
 #include "form/common/masters_common.h"
+#include "form/domain/master_rows.h"
 #include "form/returns/sales_history.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
@@ -103,11 +104,8 @@ void frmseles_invoice_histry::listing(Filter filter) {
         last = invoice;
         ui::ListItem row = lvseles.Add(invoice);
         std::string name;
-        {
-            auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                           rs["cu_code"].text_or());
-            if (!c.eof()) name = c["newcustem"].text_or();
-        }
+        if (const auto customer = master_rows::customer_by_code(database::conn(), rs["cu_code"].text_or()))
+            name = customer->name;
         row.setSubItem(1, name);
         if (filter == Filter::Customer && !name.empty()) labcustem.setText(name);
         row.setSubItem(2, rs["date"].text_or());
@@ -138,18 +136,10 @@ void frmseles_invoice_histry::listing(Filter filter) {
 void frmseles_invoice_histry::customer_code_chosen() { listing(Filter::Customer); }
 
 void frmseles_invoice_histry::customer_name_chosen() {
-    {
-        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
-                                        labcustem.Text());
-        if (rs.eof()) {
-            rs.close();
-            ui::msgbox("Invaild Customer", ui::OkOnly, "Message");
-        } else {
-            const std::string code = rs["custem_code"].text_or();
-            rs.close();
-            txtcustam_code.setText(code);
-        }
-    }
+    if (const auto customer = master_rows::customer_by_name(database::conn(), labcustem.Text()))
+        txtcustam_code.setText(customer->code);
+    else
+        ui::msgbox("Invaild Customer", ui::OkOnly, "Message");
     listing(Filter::Customer);
 }
 

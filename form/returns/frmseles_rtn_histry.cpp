@@ -5,6 +5,7 @@
 #include "form/common/Module1.h"
 #include "form/common/history_window.h"
 #include "form/common/masters_common.h"
+#include "form/domain/master_rows.h"
 #include "form/returns/sales_history.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
@@ -93,11 +94,8 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
         if (number == last) continue;
         last = number;
         ui::ListItem row = lvseles_rtn.Add(number);
-        {
-            auto c = database::conn().read("select newcustem from new_custem where custem_code = ? ORDER BY srno",
-                                           rs["cus_code"].text_or());
-            if (!c.eof()) row.setSubItem(1, c["newcustem"].text_or());
-        }
+        if (const auto customer = master_rows::customer_by_code(database::conn(), rs["cus_code"].text_or()))
+            row.setSubItem(1, customer->name);
         row.setSubItem(2, rs["date"].text_or());
         row.setSubItem(3, sales_history::time_of_day(rs["time"]));
         row.setSubItem(4, sales_history::amount(rs["net_amount"]));
@@ -115,18 +113,10 @@ void frmseles_rtn_histry::list_returns(Filter filter) {
 }
 
 void frmseles_rtn_histry::customer_name_chosen() {
-    {
-        auto rs = database::conn().read("select custem_code from new_custem where newcustem = ? ORDER BY srno",
-                                        labcustem.Text());
-        if (rs.eof()) {
-            rs.close();
-            ui::msgbox("Invaild Customer Name", ui::OkOnly, "message");
-        } else {
-            const std::string code = rs["custem_code"].text_or();
-            rs.close();
-            txtcustam_code.setText(code);
-        }
-    }
+    if (const auto customer = master_rows::customer_by_name(database::conn(), labcustem.Text()))
+        txtcustam_code.setText(customer->code);
+    else
+        ui::msgbox("Invaild Customer Name", ui::OkOnly, "message");
     list_returns(Filter::Customer);
 }
 
@@ -145,12 +135,8 @@ void frmseles_rtn_histry::lvseles_rtn_Click() {
         customer = rs["cus_code"].text_or();
     }
     std::string address;
-    {
-        auto rs =
-            database::conn().read("select address from new_custem1 where custem_code = ? ORDER BY srno", customer);
-        // a customer gone prints as unknown: the return without an address
-        if (!rs.eof()) address = rs.field("address").text_or("");
-    }
+    // a customer gone prints as unknown: the return without an address
+    if (const auto row = master_rows::customer_by_code(database::conn(), customer)) address = row->address;
     std::string line1, line2;
     {
         auto rs = database::conn().read("select line1, line2 from setting_genaral ORDER BY srno DESC");

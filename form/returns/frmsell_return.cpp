@@ -10,6 +10,7 @@
 #include "form/common/shop_print.h"
 #include "form/common/save_refused.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/master_rows.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number_rule.h"
@@ -226,14 +227,10 @@ void frmsell_return::txtitemcode_LostFocus() {
     lablast12.setCaption(rt::as_shown("0.00"));
     labavg12.setCaption(rt::as_shown("0.00"));
     std::optional<std::string> name;
-    {
-        auto item = database::conn().read("select New_item from new_item where Item_code = ? ORDER BY srno", code);
-        if (!item.eof()) name = item.field("New_item").text_or("");
-    }
+    if (const auto item = master_rows::item_by_code(database::conn(), code)) name = item->name;
     if (!name && !stock_item::is_stock_code(code)) {
         // the non-inventory items are kept with the settings
-        auto non = database::conn().read("select item from non_item1 where Item_code = ? ORDER BY srno", code);
-        if (!non.eof()) name = non.field("item").text_or("");
+        if (const auto non = master_rows::non_item_by_code(database::conn(), code)) name = non->name;
     }
     if (!name) {
         ui::msgbox("InValid Item No", ui::OkOnly + ui::Exclamation, "Massege");
@@ -339,13 +336,9 @@ void frmsell_return::TXTseles_SUPPY_Change() {
 // The name and address of the customer shown: blank when the row is gone.
 void frmsell_return::labcode_Change() {
     std::string n, a;
-    {
-        auto rs = database::conn().read("select newcustem, address from new_custem where custem_code = ? ORDER BY srno",
-                                        rt::trim(labcode.Caption()));
-        if (!rs.eof()) {
-            n = rs.field("newcustem").text_or("");
-            a = rs.field("address").text_or("");
-        }
+    if (const auto customer = master_rows::customer_by_code(database::conn(), rt::trim(labcode.Caption()))) {
+        n = customer->name;
+        a = customer->address;
     }
     // no row: no other customer's name beside the code
     labcustem.setCaption(" " + n);

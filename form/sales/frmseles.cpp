@@ -16,6 +16,7 @@
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/held_sale.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
@@ -360,17 +361,12 @@ void frmseles::lablass_discount_LostFocus() {
 
 // Looks a customer up by code or name and shows it; false when none.
 bool frmseles::show_customer(const std::string& column, const std::string& value, bool set_code, bool set_name) {
-    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem where " + column +
-                              "=? ORDER BY srno",
-                          value);
-    if (rs.eof()) return false;
-    const std::string code = rs.field("custem_code").text_or("");
-    const std::string name = rs.field("newcustem").text_or("");
-    const std::string address = address_line(rs);
-    rs.close();
-    if (set_code) cmbcode.setText(code);
-    if (set_name) cmbcustomer.setText(name);
-    LABADDRESS.setCaption(address);
+    const auto customer = column == "newcustem" ? master_rows::customer_by_name(database::conn(), value)
+                                                : master_rows::customer_by_code(database::conn(), value);
+    if (!customer) return false;
+    if (set_code) cmbcode.setText(customer->code);
+    if (set_name) cmbcustomer.setText(customer->name);
+    LABADDRESS.setCaption(address_line(*customer));
     return true;
 }
 
@@ -503,10 +499,9 @@ void frmseles::labtime1_Click() {
     if (!line) return;
     const std::string code = line.Text();
     if (!stock_item::is_stock_code(code)) return;
-    auto rs = database::conn().read("select Qty from stock where Item_code=?", code);
-    if (rs.eof()) return;
-    const auto in_hand = db::figure(rs.field("Qty"));
-    rs.close();
+    const auto stock = master_rows::stock_by_code(database::conn(), code);
+    if (!stock) return;
+    const auto in_hand = db::figure(stock->qty);
     if (!in_hand) {  // a stored stock figure no reader can use: said, never taken as 0
         ui::msgbox("Stock Qty After This Sale is unknown: the stock in hand of " + code + " cannot be read",
                    ui::OkOnly, "Message");

@@ -13,6 +13,7 @@
 #include "form/common/menu.h"
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
@@ -167,16 +168,14 @@ void frmseles_copy::txtsell_qty_GotFocus() {
 }
 
 void frmseles_copy::find_customer() {
-    auto rs = database::conn().read("select newcustem, address, cite from new_custem where custem_code=? ORDER BY srno",
-                                    cmbcode.Text());
-    if (rs.eof()) {
-        rs.close();
+    const auto customer = master_rows::customer_by_code(database::conn(), cmbcode.Text());
+    if (!customer) {
         ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
         cmbcode.setText("");
         return;
     }
-    cmbcustomer.setText(rs.field("newcustem").text_or(""));
-    LABADDRESS.setCaption(address_line(rs));
+    cmbcustomer.setText(customer->name);
+    LABADDRESS.setCaption(address_line(*customer));
 }
 
 // ---- cart and totals -------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "form/domain/doc_number.h"
 #include "form/domain/document_figures.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
@@ -75,6 +76,10 @@ std::string sale_window::user_name() { return session::session().user(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
+}
+
+std::string sale_window::address_line(const master_rows::Party& customer) {
+    return ' ' + customer.address + "   " + customer.city;
 }
 
 using sale_window::address_line;
@@ -310,10 +315,10 @@ void SaleWindow::txtitemcode_Change() {
 
 std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) {
     txtsell_rate.setBackColor(LABSIH_QTY.BackColor());
-    auto item = database::conn().read("select New_item, Sell_rate from new_item where Item_code=?", code);
-    if (item.eof()) return std::nullopt;
-    txtitem.setCaption(' ' + item.field("New_item").text_or(""));
-    return item.field("Sell_rate").text_or("");
+    const auto item = master_rows::item_by_code(database::conn(), code);
+    if (!item) return std::nullopt;
+    txtitem.setCaption(' ' + item->name);
+    return item->sell_rate.text_or("");
 }
 
 // The stock in hand, the last purchase's cost and the average cost of the
@@ -357,19 +362,17 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     txtsell_rate.setEnabled(true);
     const std::string n = rt::num_text(rt::val(code));
     txtitemcode.setText(n);
-    auto rs = database::conn().read("select item, sell_price from non_item where item_code=?", n);
-    if (rs.eof()) {
-        rs.close();
+    const auto item = master_rows::non_item_by_code(database::conn(), n);
+    if (!item) {
         ui::msgbox("Incorrect Item Code", ui::OkOnly + ui::Exclamation, "Message");
         if (padded) clear_entry_row();
         txtitemcode.SetFocus();
         return;
     }
     std::string caption = padded ? " " : "";
-    caption += rs.field("item").text_or("");
+    caption += item->name;
     txtitem.setCaption(caption);
-    txtsell_rate.setText(rt::as_shown(rs.field("sell_price").text_or("")));
-    rs.close();
+    txtsell_rate.setText(rt::as_shown(item->sell_price.text_or("")));
     txtsell_qty.SetFocus();
 }
 

@@ -20,6 +20,7 @@
 
 class frmmoney;
 namespace db { class Recordset; }
+namespace master_rows { struct Party; }
 namespace sale_posting { struct SaleDocument; }
 
 // The texts and small ways in which the two sale windows differ.
@@ -272,4 +273,5 @@ namespace sale_window {
 std::string user_name();
 // " address   city" of a customer row, as the address box shows it.
 std::string address_line(const db::Recordset& rs);
+std::string address_line(const master_rows::Party& customer);
 }  // namespace sale_window

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
@@ -256,13 +257,11 @@ void SettingNonItemTab::txtitem_code_LostFocus() {
 }
 
 bool SettingNonItemTab::load_entry(const std::string& code) {
-    auto rs = database::conn().read("select item, cost_price, sell_price from non_item where item_code=? ORDER BY srno",
-                                    code);
-    if (rs.eof()) return false;
-    txtitem.setText(rs.field("item").text_or());
-    txtcost_price.setText(price_text(rs.field("cost_price")));
-    txtsell_price.setText(price_text(rs.field("sell_price")));
-    rs.close();
+    const auto item = master_rows::non_item_by_code(database::conn(), code);
+    if (!item) return false;
+    txtitem.setText(item->name);
+    txtcost_price.setText(price_text(item->cost_price));
+    txtsell_price.setText(price_text(item->sell_price));
     // in C form, as the rows are compared
     entry_shown_ = settings_posting::NonItem{code, txtitem.Text(), rt::as_c(txtcost_price.Text()),
                                              rt::as_c(txtsell_price.Text())};
@@ -347,7 +346,7 @@ void SettingNonItemTab::sell_entered() {
     const std::string cost = shown_price(txtcost_price);
     const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : shown_price(txtsell_price);
 
-    const bool saved = !database::conn().read("select item_code from non_item where item_code=?", code).eof();
+    const bool saved = master_rows::non_item_by_code(database::conn(), code).has_value();
     if (!saved) {
         // A code is pending once only.
         if (int row = row_of(lvnon_item1, code)) {

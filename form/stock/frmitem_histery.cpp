@@ -6,6 +6,7 @@
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "form/domain/item_movements.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/shown.h"
 #include "platform/db/connection.h"
 
@@ -106,12 +107,13 @@ void frmitem_histery::Form_Load() {
 void frmitem_histery::build(bool by_enter) {
     if (txtitem_code.Text().empty()) return;
     {
-        auto item = database::conn().read("select * from new_item where Item_code = ?", txtitem_code.Text());
-        if (item.eof() && by_enter) {
+        const auto item = master_rows::item_by_code(database::conn(), txtitem_code.Text());
+        if (!item && by_enter) {
             ui::msgbox("Invaild Item No", ui::OkOnly + ui::Exclamation, "Message");
             txtitem_code.setText("");
         } else {
-            labitem_name.setCaption(item.field("New_item").text_or());  // unknown on leaving: 3021
+            if (!item) rt::raise(rt::ErrNoCurrentRecord);  // unknown on leaving: 3021
+            labitem_name.setCaption(item->name);
         }
     }
     lvitem.Clear();

@@ -6,6 +6,7 @@
 #include "form/domain/stock_item.h"
 #include "form/common/Module1.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_rows.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
@@ -41,7 +42,6 @@ List build(View view, const std::string& from, const std::string& to, const std:
                       ? c.read(due + " AND n.Item_code >= ? AND n.Item_code <= ? ORDER BY n.srno", from, to)
                       : c.read(due + " ORDER BY n.srno");
     auto newest = c.prepare("select * from purchase where item_code = ? ORDER BY srno DESC LIMIT 1");
-    auto supplier = c.prepare("select * from supplier1 where supplier_code = ? ORDER BY srno DESC LIMIT 1");
     List out;
     db::FigureTally tally;  // a figure no window can use leaves its cell empty
     rt::Currency sih, pur_qty, rate, ro_qty, amount;
@@ -70,8 +70,8 @@ List build(View view, const std::string& from, const std::string& to, const std:
         } else {
             r.purchased = true;
             any_purchase = true;
-            auto s = supplier.query({db::param(p.field("suplier_code").text_or())});
-            r.supplier = s.eof() ? std::string() : s.field("supplier_name").text_or();  // a supplier gone: no name
+            const auto s = master_rows::newest_supplier_by_code(c, p.field("suplier_code").text_or());
+            r.supplier = s ? s->name : std::string();  // a supplier gone: no name
             r.cells[2] = "  " + r.supplier;
             r.cells[4] = p.field("date").text_or();
             r.cells[5] = p.field("pur_qty").text_or() + "     ";
