@@ -197,6 +197,16 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
 }
 
 void Connection::execute(std::string_view sql, const Params& p) {
+    if (depth_ == 0 && sqlite_ && changes_data(sql)) {
+        // a write of its own runs in a transaction of its own, so that the
+        // shop's file is checked at its commit, while the write holds the
+        // database's write lock (checked before it, a restore could put
+        // another file in place between the check and the write)
+        Transaction t(*this);
+        execute(sql, p);
+        t.commit();
+        return;
+    }
     auto s = run(sql, p);
     SQLSMALLINT cols = 0;
     SQLNumResultCols(s->h, &cols);
@@ -277,6 +287,13 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 void Statement::execute(const Params& p) {
+    if (!conn_->in_transaction() && conn_->sqlite_ && changes_data(sql_)) {
+        // in a transaction of its own, as Connection::execute
+        Transaction t(*conn_);
+        execute(p);
+        t.commit();
+        return;
+    }
     if (stmt_ && stmt_->ended) stmt_.reset();  // its connection was closed since: prepared again
     if (!stmt_) {
         stmt_ = conn_->run(sql_, p);
