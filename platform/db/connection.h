@@ -264,6 +264,9 @@ private:
     std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
                                          StatementHandle* reuse = nullptr);
     void written();
+    // Whether `sql` is a write (of a SQLite shop) outside a transaction,
+    // which execute() runs in a transaction of its own.
+    bool write_of_its_own(std::string_view sql) const;
     // A statement of the open transaction failed (its error is being raised).
     void statement_failed(const std::string& why);
     // The error a driver's failure raises; `writing` when the statement

@@ -196,12 +196,17 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     return own;
 }
 
+bool Connection::write_of_its_own(std::string_view sql) const {
+    // A write of its own runs in a transaction of its own, so that the
+    // shop's file is checked at its commit, while the write holds the
+    // database's write lock (checked before it, a restore could put another
+    // file in place between the check and the write). A closed or lost
+    // connection raises as before, with no transaction begun.
+    return depth_ == 0 && sqlite_ && impl_->open && changes_data(sql);
+}
+
 void Connection::execute(std::string_view sql, const Params& p) {
-    if (depth_ == 0 && sqlite_ && changes_data(sql)) {
-        // a write of its own runs in a transaction of its own, so that the
-        // shop's file is checked at its commit, while the write holds the
-        // database's write lock (checked before it, a restore could put
-        // another file in place between the check and the write)
+    if (write_of_its_own(sql)) {
         Transaction t(*this);
         execute(sql, p);
         t.commit();
@@ -287,8 +292,7 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 void Statement::execute(const Params& p) {
-    if (!conn_->in_transaction() && conn_->sqlite_ && changes_data(sql_)) {
-        // in a transaction of its own, as Connection::execute
+    if (conn_->write_of_its_own(sql_)) {
         Transaction t(*conn_);
         execute(p);
         t.commit();
