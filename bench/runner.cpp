@@ -267,7 +267,7 @@ std::string self_dir() {
 std::string default_cache_dir() {
     if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return std::string(x) + "/tavrin-bench";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.cache/tavrin-bench";
-    return std::string(TAVRIN_SOURCE_DIR) + "/bench/.cache";
+    return std::string(TAVRIN_SOURCE_DIR "/bench/.cache");
 }
 
 std::string fixed(double v, int decimals) {
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
     bool quick = false, tiny = false;
     int runs = 0;
     std::uint64_t seed = 35;
-    std::string only, csv = std::string(TAVRIN_SOURCE_DIR) + "/bench/results.csv", cache = default_cache_dir();
+    std::string only, csv = std::string(TAVRIN_SOURCE_DIR "/bench/results.csv"), cache = default_cache_dir();
     std::string program = self_dir() + "/../tavrin";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

@@ -262,7 +262,7 @@ std::string GeneratedShop::supplier_code(int n) { return zero_padded(n + 1, 5); 
 
 void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& file) {
     fs::create_directories(fs::path(file).parent_path());
-    db::create_shop(file, GeneratedShop::admin_password(), std::string(TAVRIN_SOURCE_DIR) + "/schema");
+    db::create_shop(file, GeneratedShop::admin_password(), std::string(TAVRIN_SOURCE_DIR "/schema"));
 
     Rng rng{seed};
     const int days = size.days;
@@ -833,11 +833,11 @@ std::string read_file(const fs::path& p) {
 std::string shop_cache_key(const ShopSize& size, std::uint64_t seed) {
     std::uint64_t h = 0xCBF29CE484222325ULL;
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(std::string(TAVRIN_SOURCE_DIR) + "/schema"))
+    for (const auto& e : fs::directory_iterator(std::string(TAVRIN_SOURCE_DIR "/schema")))
         if (e.path().extension() == ".sql") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) h = fnv(fnv(h, f.filename().string()), read_file(f));
-    h = fnv(h, read_file(std::string(TAVRIN_SOURCE_DIR) + "/bench/shop_generator.cpp"));
+    h = fnv(h, read_file(std::string(TAVRIN_SOURCE_DIR "/bench/shop_generator.cpp")));
     std::ostringstream key;
     key << size.name << "-" << size.items << "i-" << size.invoice_lines << "l-" << size.days << "d-seed" << seed << "-"
         << std::hex << h;

@@ -244,6 +244,16 @@ std::string owner_of(const std::string& folder) {
     return ", \"" + user_name(st.st_uid) + "\"";
 }
 
+// The refusal of a till whose folder the shop's user cannot write (`err`:
+// why), naming the folder, the user, the till's lock file and the fix.
+std::string folder_refusal(const std::string& folder, const std::string& till, const std::string& file, int err) {
+    return unwritable_folder(folder, err) + ": the till \"" + till + "\" keeps its lock file " + file + " there. " +
+           (err == EROFS ? std::string("Mount that disk for writing")
+                         : "Give that user the right to write it (or run the program as its owner" + owner_of(folder) +
+                               ")") +
+           ", then start the program again." + again();
+}
+
 }  // namespace
 
 std::string till_lock_folder(const std::string& database_file, const std::string& otherwise) {
@@ -291,12 +301,7 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
             if (!there && (err == EACCES || err == EPERM || err == EROFS)) {
                 // no file, and none can be made: the folder is not the
                 // shop's user's to write
-                refusal_ = unwritable_folder(folder, err) + ": the till \"" + till + "\" keeps its lock file " +
-                           file_ + " there. " +
-                           (err == EROFS ? std::string("Mount that disk for writing")
-                                         : "Give that user the right to write it (or run the program as its owner" +
-                                               owner_of(folder) + ")") +
-                           ", then start the program again." + again();
+                refusal_ = folder_refusal(folder, till, file_, err);
                 return;
             }
             if (!there) continue;  // removed meanwhile: made anew
@@ -397,6 +402,17 @@ TillClaim::TillClaim(const std::string& folder, const std::string& till) : file_
         if (!still_named(fd, file_)) {
             ::close(fd);
             continue;
+        }
+        // A folder the shop's user cannot write holds no shop (the database
+        // makes its log beside itself at every open): said as where there
+        // is no lock file, rather than left to the database's open, old lock
+        // file or not.
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            const int err = errno;
+            ::close(fd);
+            refusal_ = folder_refusal(folder, till, file_, err);
+            return;
         }
         fd_ = fd;
         held_ = true;

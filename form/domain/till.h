@@ -39,9 +39,10 @@ std::string till_lock_folder(const std::string& database_file, const std::string
 // folder's files otherwise, or hides them) a file of another user is not
 // replaced and the till is refused. A folder in its place is locked as it
 // is. A data folder that is not there yet is made. Where the lock cannot be
-// had at all (a folder the shop's user may not write, a file system without
-// locks) the till is refused: refusal() says what is wrong and how to mend
-// it, and the program does not start as that till.
+// had at all (a file system without locks), or the folder is not the shop's
+// user's to write (with or without a lock file in it: the database makes its
+// log there), the till is refused: refusal() says what is wrong and how to
+// mend it, and the program does not start as that till.
 class TillClaim {
 public:
     TillClaim(const std::string& folder, const std::string& till);

@@ -86,7 +86,9 @@ frmmoney::frmmoney() : Form("frmmoney") {
     for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setOneLine(true);
     lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
     cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
-    cmdcancel.Place(240, 5535, 4935, 360, ui::look::Caption.sized(15.75f));
+    // Cancel as tall as its caption in the buttons' font needs (the 360
+    // twips it was drawn at showed the caption taller than the button)
+    cmdcancel.Place(240, 5490, 4935, 495, ui::look::Caption.sized(15.75f));
     Frame1.Place(6000, 240, 5415, 5175, ui::Look{}.on(kBack));
 
     const float tops[] = {480, 1320, 2040, 2880, 3600, 4440};

@@ -293,7 +293,7 @@ void Connection::open(const std::string& cs) {
     file_ = sqlite && file ? *file : std::string();
     if (sqlite) {
         try {
-            note_files(file_);
+            note_files(file_, database_of(cs, dsn_name));
         } catch (const rt::Error& e) {
             refuse(e);
         }
@@ -303,7 +303,7 @@ void Connection::open(const std::string& cs) {
     assert_state();
 }
 
-void Connection::note_files(const std::string& file) {
+void Connection::note_files(const std::string& file, const std::string& named) {
     seen_.clear();
     // In write-ahead-log mode the log and its index belong to the file as
     // much as the file itself: a commit goes into the log, and another
@@ -326,6 +326,12 @@ void Connection::note_files(const std::string& file) {
         }
         seen_.push_back({path, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)});
     }
+    // A data source that names the file through a link (or a linked
+    // folder), which the engine follows to the file: the name must go on
+    // leading to the very file opened, so a link pointed at another file
+    // refuses a save as the file replaced does.
+    if (!named.empty() && named != file && !seen_.empty())
+        seen_.push_back({named, seen_.front().device, seen_.front().inode});
 }
 
 std::optional<rt::Error> Connection::replaced_file() const {

@@ -208,11 +208,14 @@ public:
     // does not open. A commit that returns has stored the whole
     // transaction; one that raises has stored none.
     //
-    // A SQLite shop's file is checked before every commit (and before a
-    // write outside a transaction, which commits as it runs): the file at
-    // its path, and its log and the log's index, must be the very files
-    // the connection opened; else the save is refused (ErrDbFileReplaced),
-    // since what it wrote would be in a file nobody opens again.
+    // A SQLite shop's file is checked before every commit (a write outside
+    // a transaction runs in one of its own): the file at its path, at the
+    // name its data source gives it (through a link), and its log and the
+    // log's index, must be the very files the connection opened; else the
+    // save is refused (ErrDbFileReplaced), since what it wrote would be in
+    // a file nobody opens again. A save that wrote holds the database's
+    // write lock at that check, as a restore does while it replaces the
+    // file, so the two cannot interleave.
     //
     // A write the engine could not make (SQLite's I/O, read-only and
     // cannot-open failures of a statement that writes, of a statement
@@ -261,6 +264,9 @@ private:
     std::unique_ptr<StatementHandle> run(std::string_view sql, const Params& p,
                                          StatementHandle* reuse = nullptr);
     void written();
+    // Whether `sql` is a write (of a SQLite shop) outside a transaction,
+    // which execute() runs in a transaction of its own.
+    bool write_of_its_own(std::string_view sql) const;
     // A statement of the open transaction failed (its error is being raised).
     void statement_failed(const std::string& why);
     // The error a driver's failure raises; `writing` when the statement
@@ -273,8 +279,9 @@ private:
     // At a use of a lost connection: opened again outside a transaction;
     // inside one, its error is raised (nothing more of it runs).
     void open_again();
-    // At an open of a SQLite shop: its file, log and index as they are.
-    void note_files(const std::string& file);
+    // At an open of a SQLite shop: its file, log and index as they are, and
+    // the name its data source gives it (`named`) when that is another.
+    void note_files(const std::string& file, const std::string& named);
     // ErrDbFileReplaced when the shop's files at their paths are not the
     // ones noted at the open (none when they are); raised by the second.
     std::optional<rt::Error> replaced_file() const;

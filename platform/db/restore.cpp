@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 #include <ostream>
 #include <set>
@@ -124,6 +126,44 @@ private:
     fs::path path_;
 };
 
+// The replaced database's write lock (what a save takes to write), held from
+// before its copy is kept until the restored file has its name. A program
+// that opened the shop after the check that none has it open cannot save
+// into the old file meanwhile: its save waits for the lock (or is refused as
+// busy) and, once it has it, finds at its commit the file it opened replaced
+// and is refused in words; a save that holds the lock first is in the kept
+// copy. So no save is reported done that is in neither file, and the check
+// of the file before every commit, made while the save holds this lock,
+// cannot pass just before the file is replaced.
+class OldFileLock {
+public:
+    explicit OldFileLock(const fs::path& db) {
+        if (sqlite3_open_v2(db.c_str(), &h_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+        // its log and index are left where they are when this connection
+        // closes: by then those names are the restored file's
+        int persist = 1;
+        sqlite3_file_control(h_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+        sqlite3_busy_timeout(h_, kWaitMs);
+        const int rc = sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        held_ = rc == SQLITE_OK;
+        // a save that holds it longer than that: the program is at work
+        busy_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        // (a file the engine cannot read at all takes no lock, and no save)
+    }
+    ~OldFileLock() {
+        if (held_) sqlite3_exec(h_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(h_);
+    }
+    OldFileLock(const OldFileLock&) = delete;
+    OldFileLock& operator=(const OldFileLock&) = delete;
+    bool busy() const { return busy_; }
+
+private:
+    static constexpr int kWaitMs = 5000;
+    sqlite3* h_ = nullptr;
+    bool held_ = false, busy_ = false;
+};
+
 void copy_owner_only(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
@@ -131,7 +171,8 @@ void copy_owner_only(const fs::path& from, const fs::path& to) {
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
 }
 
-void restore(const std::string& backup, std::ostream& out, const std::string& schema) {
+void restore(const std::string& backup, std::ostream& out, const std::string& schema,
+             const std::function<void()>& while_locked) {
     // the schema this program brings a backup up to, readable, before
     // anything is touched
     const std::vector<SchemaFile> steps = schema_files(schema);
@@ -218,6 +259,15 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     fs::remove(work.path() / "tavrin.db-shm", ec);
     if (!sync_path(restored.string())) throw Refused{"could not write the restored database to the disk"};
 
+    // no save goes into the database it replaces from here until the
+    // restored file has its name
+    std::optional<OldFileLock> lock;
+    if (fs::exists(db, ec)) {
+        lock.emplace(db);
+        if (lock->busy())
+            throw Refused{"the database is in use (a program is saving into it); close the program first", 2};
+    }
+    if (while_locked) while_locked();
     // keep the database it replaces, whole: what its log held is written
     // into the copy
     if (fs::exists(db, ec)) {
@@ -242,15 +292,17 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     }
     fs::rename(restored, db, ec);
     if (ec) throw Refused{"cannot put the restored database in place: " + ec.message()};
+    lock.reset();
     if (!sync_path(data.string())) throw Refused{"the restored database is in place, but the folder " + data.string() + " could not be written to the disk"};
     out << "tavrin-setup: restored " << backup << " into " << db.string() << "\n";
 }
 
 }  // namespace
 
-int restore_command(const std::string& backup, std::ostream& out, std::ostream& err, const std::string& schema) {
+int restore_command(const std::string& backup, std::ostream& out, std::ostream& err, const std::string& schema,
+                    const std::function<void()>& while_locked) {
     try {
-        restore(backup, out, schema);
+        restore(backup, out, schema, while_locked);
         return 0;
     } catch (const Refused& r) {
         err << "tavrin-setup: " << r.why << "\n";

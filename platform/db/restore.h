@@ -1,5 +1,6 @@
 #pragma once
 // Putting a backup of the shop's database back ("tavrin-setup --restore").
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -28,10 +29,15 @@ namespace db {
 // after). The database it replaces is kept beside it, whole (what its log
 // held written in), as tavrin.db.before-restore (.2, .3 ... when that name is
 // taken); a file SQLite cannot read at all is kept as it is, with its log as
-// <that name>-wal.
+// <that name>-wal. From before that copy until the restored file has its
+// name the restore holds the replaced database's write lock: a program that
+// opened the shop meanwhile waits at a save and then has it refused in words
+// (the file it opened was replaced), or is refused as busy; a program still
+// saving into it after five seconds refuses the restore (status 2).
 // Says what it did on `out`, why it refused on `err`, every line starting
-// "tavrin-setup: "; returns the status.
+// "tavrin-setup: "; returns the status. `while_locked` (for a test) runs
+// once the lock is held, before the copy is kept.
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
-                    const std::string& schema = schema_dir());
+                    const std::string& schema = schema_dir(), const std::function<void()>& while_locked = {});
 
 }  // namespace db

@@ -196,7 +196,22 @@ std::unique_ptr<StatementHandle> Connection::run(std::string_view sql, const Par
     return own;
 }
 
+bool Connection::write_of_its_own(std::string_view sql) const {
+    // A write of its own runs in a transaction of its own, so that the
+    // shop's file is checked at its commit, while the write holds the
+    // database's write lock (checked before it, a restore could put another
+    // file in place between the check and the write). A closed or lost
+    // connection raises as before, with no transaction begun.
+    return depth_ == 0 && sqlite_ && impl_->open && changes_data(sql);
+}
+
 void Connection::execute(std::string_view sql, const Params& p) {
+    if (write_of_its_own(sql)) {
+        Transaction t(*this);
+        execute(sql, p);
+        t.commit();
+        return;
+    }
     auto s = run(sql, p);
     SQLSMALLINT cols = 0;
     SQLNumResultCols(s->h, &cols);
@@ -277,6 +292,12 @@ Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 void Statement::execute(const Params& p) {
+    if (conn_->write_of_its_own(sql_)) {
+        Transaction t(*conn_);
+        execute(p);
+        t.commit();
+        return;
+    }
     if (stmt_ && stmt_->ended) stmt_.reset();  // its connection was closed since: prepared again
     if (!stmt_) {
         stmt_ = conn_->run(sql_, p);

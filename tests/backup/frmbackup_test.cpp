@@ -397,7 +397,7 @@ TEST_F(ManualBackup, APressTakesTheFoldersSavedSinceTheOpeningButNotOverAPickedO
 
 // Print previews the backup log through the engine.
 TEST_F(ManualBackup, PrintShowsTheBackupLog) {
-    report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");
+    report::install_templates(std::string(TAVRIN_SOURCE_DIR "/report"));
     save_options(options());
     frmbackup().Show();
     click(frmbackup().cmdbackup1);

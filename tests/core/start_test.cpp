@@ -120,9 +120,10 @@ TEST(TillClaim, OneProgramPerTillAndAGoneProgramHoldsNone) {
 // another user still starts, and is locked by the system: a second claim is
 // refused. A lock file the shop's user cannot open (another user's, mode
 // 000, a link) is replaced by one of its own in its own folder, a link's
-// file left as it was; where the folder is not the shop's user's to write,
-// a file it may read is locked as it is, and one it may not is refused with
-// the fix. Modes do not stop root: run as root, the claims of the cases of
+// file left as it was; where the folder is not the shop's user's to write
+// the till is refused naming the folder and the fix, whether the user may
+// read the file or not (such a folder holds no shop: the database makes its
+// log there). Modes do not stop root: run as root, the claims of the cases of
 // another user's files are made with another user's rights (65534) over
 // files root owns.
 enum class Outcome { Locked, Replaced, Refused };
@@ -202,7 +203,7 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
          [&](const std::string& f, const TempDir&) {
              others(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
-         true, false, Outcome::Locked},
+         true, false, Outcome::Refused},
         {"not readable by the shop's user, in a folder it may not write",
          [&](const std::string& f, const TempDir&) { others(f, fs::perms::none); }, true, false, Outcome::Refused},
     };
@@ -231,9 +232,14 @@ TEST(TillClaim, NoContentOwnerOrModeOfTheLockFileLocksATillOutOrLetsTwoIn) {
         if (c.outcome == Outcome::Refused) {
             EXPECT_FALSE(first->held());
             EXPECT_FALSE(second->held());
-            for (const std::string& piece : {file, std::string("sudo rm"), std::string("may not write the folder")})
-                EXPECT_NE(first->refusal().find(piece), std::string::npos) << first->refusal();
-            EXPECT_EQ(first->refusal().find("running"), std::string::npos) << first->refusal();
+            // the file, and the folder as what keeps the shop out
+            const std::string& said = first->refusal();
+            EXPECT_NE(said.find(file), std::string::npos) << said;
+            EXPECT_TRUE(said.find("may not write the folder " + dir.path()) != std::string::npos ||
+                        said.find("The shop's folder " + dir.path() + " cannot be written by user") !=
+                            std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("running"), std::string::npos) << said;
         } else {
             EXPECT_TRUE(first->held());
             EXPECT_EQ(first->refusal(), "");

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "form/domain/till.h"
 #include "platform/db/database.h"
@@ -66,70 +68,93 @@ void expect_in(const std::string& text, const std::vector<std::string>& pieces) 
 }
 
 // A shop folder the shop's user may not write (root's 755, or its own 555
-// when the test is not root), without a lock file: the start names the
-// folder, the user and the fix, never a program racing for the lock, makes
-// nothing there, and holds the till once the folder is the user's to write.
+// when the test is not root), without a lock file or with an old one the
+// user may write (left from before the folder was taken from it): the start
+// names the folder, the user and the fix, never a program racing for the
+// lock, makes nothing there, and holds the till once the folder is the
+// user's to write.
 TEST(TillClaim, AFolderTheShopsUserCannotWriteIsNamedWithTheUser) {
-    TempDir dir;
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
-    if (!root()) fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
-    const std::string user = name_of(root() ? kOther : geteuid());
-    auto refused = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
-    EXPECT_FALSE(refused->held());
-    EXPECT_FALSE(refused->taken());
-    expect_in(refused->refusal(),
-              {"The shop's folder " + dir.path() + " cannot be written by user \"" + user + "\"", dir.file("till-t1.lock"),
-               "Give that user the right to write it (or run the program as its owner, \"" + name_of(geteuid()) + "\")",
-               "Until then tavrin does not start as this till."});
-    for (const char* race : {"again and again", "another program", "Close the other"})
-        EXPECT_EQ(refused->refusal().find(race), std::string::npos) << refused->refusal();
-    EXPECT_TRUE(fs::is_empty(dir.path()));
+    for (const bool old_lock_file : {false, true}) {
+        SCOPED_TRACE(old_lock_file ? "an old lock file" : "no lock file");
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        if (old_lock_file) {
+            std::ofstream(dir.file("till-t1.lock")) << "tavrin till lock\n";
+            if (root()) {
+                ASSERT_EQ(chown(dir.file("till-t1.lock").c_str(), kOther, kOther), 0);
+            }
+        }
+        if (!root()) fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+        const std::string user = name_of(root() ? kOther : geteuid());
+        auto refused = as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); });
+        EXPECT_FALSE(refused->held());
+        EXPECT_FALSE(refused->taken());
+        expect_in(refused->refusal(),
+                  {"The shop's folder " + dir.path() + " cannot be written by user \"" + user + "\"",
+                   dir.file("till-t1.lock"),
+                   "Give that user the right to write it (or run the program as its owner, \"" + name_of(geteuid()) +
+                       "\")",
+                   "Until then tavrin does not start as this till."});
+        for (const char* race : {"again and again", "another program", "Close the other"})
+            EXPECT_EQ(refused->refusal().find(race), std::string::npos) << refused->refusal();
+        std::vector<std::string> there;
+        for (const auto& e : fs::directory_iterator(dir.path())) there.push_back(e.path().filename().string());
+        EXPECT_EQ(there, old_lock_file ? std::vector<std::string>{"till-t1.lock"} : std::vector<std::string>{});
 
-    // the folder made the user's to write: the next start holds the till
-    if (root()) {
-        ASSERT_EQ(chown(dir.path().c_str(), kOther, kOther), 0);
-    } else {
-        fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
-    }
-    EXPECT_TRUE(as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); })->held());
-    if (root()) {
-        ASSERT_EQ(chown(dir.path().c_str(), 0, 0), 0);
+        // the folder made the user's to write: the next start holds the till
+        if (root()) {
+            ASSERT_EQ(chown(dir.path().c_str(), kOther, kOther), 0);
+        } else {
+            fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+        EXPECT_TRUE(as_shops_user([&] { return std::make_unique<till::TillClaim>(dir.path(), "t1"); })->held());
+        if (root()) {
+            ASSERT_EQ(chown(dir.path().c_str(), 0, 0), 0);
+        }
     }
 }
 
 // The same folder on a disk mounted read-only (a mount of its own, in a
-// child with a mount table of its own): named, with the disk as the cause.
-// Where no mount can be made here the case is skipped.
+// child with a mount table of its own), empty or holding the lock file a
+// program left before the disk was mounted so: named, with the disk as the
+// cause. Where no mount can be made here the case is skipped.
 TEST(TillClaim, AShopFolderOnADiskMountedReadOnlyIsNamed) {
-    TempDir dir;
-    int answer[2];
-    ASSERT_EQ(pipe(answer), 0);
-    Children children;
-    const pid_t child = children.fork();
-    if (child == 0) {
-        close(answer[0]);
-        std::string said = "-";
-        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            mount("tavrin-test", dir.path().c_str(), "tmpfs", MS_RDONLY, nullptr) == 0) {
-            till::TillClaim claim(dir.path(), "t1");
-            said = claim.held() ? "held" : claim.taken() ? "taken" : claim.refusal();
+    for (const bool old_lock_file : {false, true}) {
+        SCOPED_TRACE(old_lock_file ? "an old lock file" : "no lock file");
+        TempDir dir;
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        Children children;
+        const pid_t child = children.fork();
+        if (child == 0) {
+            close(answer[0]);
+            std::string said = "-";
+            const auto lock_file_left = [&] {
+                return !old_lock_file || static_cast<bool>(std::ofstream(dir.file("till-t1.lock")) << "old\n");
+            };
+            if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount("tavrin-test", dir.path().c_str(), "tmpfs", 0, nullptr) == 0 && lock_file_left() &&
+                mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+                till::TillClaim claim(dir.path(), "t1");
+                said = claim.held() ? "held" : claim.taken() ? "taken" : claim.refusal();
+            }
+            (void)!write(answer[1], said.data(), said.size());
+            _exit(0);
         }
-        (void)!write(answer[1], said.data(), said.size());
-        _exit(0);
+        ASSERT_GT(child, 0);
+        close(answer[1]);
+        std::string said;
+        char buf[512];
+        for (ssize_t n; (n = read(answer[0], buf, sizeof buf)) > 0;) said.append(buf, std::size_t(n));
+        close(answer[0]);
+        children.wait(child);
+        if (said == "-") GTEST_SKIP() << "no read-only mount can be made here";
+        expect_in(said, {"The shop's folder " + dir.path() + " cannot be written by user \"" + name_of(geteuid()) +
+                             "\" (its disk is mounted read-only)",
+                         "Mount that disk for writing", "does not start as this till"});
+        EXPECT_EQ(said.find("again and again"), std::string::npos) << said;
     }
-    ASSERT_GT(child, 0);
-    close(answer[1]);
-    std::string said;
-    char buf[512];
-    for (ssize_t n; (n = read(answer[0], buf, sizeof buf)) > 0;) said.append(buf, std::size_t(n));
-    close(answer[0]);
-    children.wait(child);
-    if (said == "-") GTEST_SKIP() << "no read-only mount can be made here";
-    expect_in(said, {"The shop's folder " + dir.path() + " cannot be written by user \"" + name_of(geteuid()) +
-                         "\" (its disk is mounted read-only)",
-                     "Mount that disk for writing", "does not start as this till"});
-    EXPECT_EQ(said.find("again and again"), std::string::npos) << said;
 }
 
 // A program holding the till over a lock file the shop's user cannot open
@@ -207,8 +232,10 @@ TEST(TillClaim, ALockFileIsReplacedOnlyWhereTheListOfLocksIsSeenToWork) {
          unseen},
         {"hidden (a sandbox), a program holding", hidden, true, true, "refused", false, unseen},
         {"unreadable, a program holding", unreadable, true, true, "refused", false, "(/proc/locks) cannot be read"},
-        // where nothing can be replaced, the file is locked as it is
-        {"unreadable, nobody holding a file the user may read", unreadable, false, false, "held", false, ""},
+        // where nothing can be replaced, the file is locked as it is; a
+        // folder the user cannot write then holds no shop: named
+        {"unreadable, nobody holding a file the user may read", unreadable, false, false, "refused", false,
+         "cannot be written by user"},
         {"hidden, a program holding a file the user may read", hidden, true, false, "taken", false, ""},
     };
     for (const Case& c : cases) {
@@ -245,7 +272,9 @@ TEST(TillClaim, ALockFileIsReplacedOnlyWhereTheListOfLocksIsSeenToWork) {
         struct stat after {};
         ASSERT_EQ(stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
-        if (outcome == "refused") {
+        if (outcome == "refused" && !c.users_folder) {
+            expect_in(claim->refusal(), {"The shop's folder " + dir.path(), c.says, file, "does not start as this till"});
+        } else if (outcome == "refused") {
             expect_in(claim->refusal(), {"The till \"t1\" cannot use its lock file " + file,
                                          "this computer cannot tell whether a running program holds it", c.says,
                                          "sudo rm " + file, "does not start as this till"});

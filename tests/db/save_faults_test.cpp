@@ -3,12 +3,15 @@
 // the connection's transactions after such faults.
 #include "support/fixture.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/db/data_source.h"
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
 #include "platform/ui/program.h"
@@ -100,6 +103,47 @@ TEST_F(Data, ASaveIntoAFileThatIsNotTheShopsAnyMoreIsRefused) {
     }
     connect();
     EXPECT_EQ(column("SELECT name FROM schema_probe ORDER BY srno"), stored);
+}
+
+// A data source that names the shop's file through a link (the shop's
+// folder kept elsewhere): the link pointed at another file between the open
+// and a save (a copy put in its place, as "ln -sfn" does) refuses the save
+// and a write of its own in words, as the file replaced does, and neither
+// file takes it; the program started again works on the file the link names.
+TEST_F(Data, ALinkPointedAtAnotherFileBetweenTheOpenAndASaveRefusesIt) {
+    const std::string link = dir_.file("shop.db"), copy = dir_.file("copy.db");
+    fs::create_symlink(db_file_, link);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", link);
+    connect();
+    save("before");
+    db::copy_database(db_file_, copy);
+    fs::create_symlink(copy, link + ".new");
+    fs::rename(link + ".new", link);
+    EXPECT_EQ(fault_words([] { save("refused"); }), kReplaced);
+    EXPECT_EQ(fault_words([] { database::conn().exec("INSERT INTO schema_probe(name) VALUES (?)", "refused alone"); }),
+              kReplaced);
+    database::conn().close();
+    // (read with the engine itself, each file by its own name)
+    const auto names_in = [](const std::string& file) {
+        sqlite3* h = nullptr;
+        std::string names;
+        if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(
+                h, "SELECT name FROM schema_probe ORDER BY srno",
+                [](void* to, int, char** v, char**) {
+                    *static_cast<std::string*>(to) += std::string(v[0] ? v[0] : "NULL") + " ";
+                    return 0;
+                },
+                &names, nullptr);
+        sqlite3_close(h);
+        return names;
+    };
+    EXPECT_EQ(names_in(db_file_), "before before ");
+    EXPECT_EQ(names_in(copy), "before before ");
+    connect();
+    save("after");
+    database::conn().close();
+    EXPECT_EQ(names_in(copy), "before before after after ");
 }
 
 // The disk stops taking writes at a save (a file system remounted

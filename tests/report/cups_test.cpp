@@ -24,7 +24,7 @@ using namespace report;
 
 namespace {
 
-const std::string kScript = std::string(TAVRIN_SOURCE_DIR) + "/tests/report/cups-queue.sh";
+const std::string kScript = std::string(TAVRIN_SOURCE_DIR "/tests/report/cups-queue.sh");
 
 struct Outcome {
     int code = -1;

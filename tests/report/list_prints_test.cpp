@@ -441,7 +441,7 @@ TEST_F(LargeFigures, EveryTemplatePrintsFiguresWholeAndMarksCutNames) {
                                          "3000000942.25", "3001235510.14", "1234568", "3000000942", "3001235510",
                                          "1,234,568", "3,000,000,942", "3,001,235,510"};
     const std::regex grouped(R"(-?\d{1,3}(,\d{3})*(\.\d\d)?|-?\d*(\.\d\d)?|-?\d{1,3}(,\d{3})*\.\d\d)");
-    const std::string dir = std::string(TAVRIN_SOURCE_DIR) + "/report";
+    const std::string dir = std::string(TAVRIN_SOURCE_DIR "/report");
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".tpl") files.push_back(e.path().filename().string());

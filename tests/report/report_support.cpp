@@ -28,7 +28,9 @@ void ReportTest::SetUp() {
              "cash NUMERIC, balance NUMERIC, total_item NUMERIC, total_qty NUMERIC)",
          })
         database::conn().execute(sql);
-    report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");
+    // the folder named as one literal: GCC 12 at -O2 took the copy of a
+    // literal appended to a string temporary for one past its end
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
 }
 
 void ReportTest::add_sales() {

@@ -11,7 +11,9 @@ void DocListTest::SetUp() {
     connect();
     ui::clear_modal_scripts();
     ui::modal_log().clear();
-    report::install_templates(std::string(TAVRIN_SOURCE_DIR) + "/report");
+    // the folder named as one literal: GCC 12 at -O2 took the copy of a
+    // literal appended to a string temporary for one past its end
+    report::install_templates(TAVRIN_SOURCE_DIR "/report");
 }
 
 void DocListTest::TearDown() {

@@ -678,6 +678,19 @@ TEST_F(CashTenderWindow, OpenedForNoSaleItWritesNothing) {
     EXPECT_EQ(count("seles_money"), 0);
 }
 
+// Save and Cancel show their captions whole: each button as tall as its
+// caption in the buttons' font needs (Cancel was shorter than its caption).
+TEST_F(CashTenderWindow, ItsButtonsAreTallEnoughForTheirCaptions) {
+    auto& m = frmmoney();
+    m.Show();
+    settle();
+    for (ui::CommandButton* b : {&m.cmdsave, &m.cmdcancel}) {
+        SCOPED_TRACE(b->Name());
+        EXPECT_GE(b->widget()->height(), b->widget()->sizeHint().height());
+        EXPECT_LE(b->widget()->geometry().bottom(), b->widget()->parentWidget()->height());
+    }
+}
+
 // The disk fills as the cashier saves a cash sale: "The disk is full",
 // nothing written, the cash window stays with the cart behind it; with room
 // again the same Save stores the sale and its cash record once and clears

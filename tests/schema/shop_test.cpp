@@ -26,7 +26,7 @@ using testing_support::TempDir;
 
 namespace {
 
-const std::string kSchema = std::string(TAVRIN_SOURCE_DIR) + "/schema";
+const std::string kSchema = std::string(TAVRIN_SOURCE_DIR "/schema");
 
 // First column of the first row, read straight from the file ("" when none).
 std::string read_value(const std::string& file, const std::string& sql) {

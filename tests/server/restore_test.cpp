@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "backup_fixture.h"
 #include "platform/db/restore.h"
+#include "platform/rt/error.h"
 #include "platform/server/backup.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +26,7 @@ protected:
     // Restores a backup as the set-up command does; returns its exit status.
     // (This test program's own open connection counts as a program that has
     // the database open.)
-    int restore(const std::string& backup, const std::string& schema = std::string(TAVRIN_SOURCE_DIR) + "/schema") {
+    int restore(const std::string& backup, const std::string& schema = std::string(TAVRIN_SOURCE_DIR "/schema")) {
         std::ostringstream out, err;
         const int status = db::restore_command(backup, out, err, schema);
         output_ = out.str() + err.str();
@@ -130,7 +133,7 @@ TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtU
     // a schema file this program would apply that fails: refused, nothing
     // replaced, nothing kept
     testing_support::TempDir schema;
-    for (const auto& e : fs::directory_iterator(std::string(TAVRIN_SOURCE_DIR) + "/schema"))
+    for (const auto& e : fs::directory_iterator(std::string(TAVRIN_SOURCE_DIR "/schema")))
         if (e.path().extension() == ".sql") fs::copy_file(e.path(), schema.file(e.path().filename().string()));
     const std::string bad = std::to_string(db::newest_schema_version(schema.path()) + 1) + "_bad.sql";
     std::ofstream(schema.file(bad)) << "CREATE TABLE new_item1 (x INTEGER);\n";
@@ -149,6 +152,49 @@ TEST_F(RestoreTest, TheReplacedDatabaseIsKeptWholeAndABackupThatCannotBeBroughtU
     // the copy alone, with no log beside it, holds the rows of the log
     EXPECT_EQ(probe_rows(kept), in_log);
     EXPECT_EQ(probe_rows(db_file_), (Names{"apple", "O'Brien", "pear"}));
+}
+
+// A program started while a restore runs (after the restore saw no program
+// with the shop open) whose cashier saves as the restore replaces the file:
+// the save waits for the restore and is then refused in words (the file it
+// opened was replaced), or is refused as busy; it is neither in the kept
+// copy nor in the restored file, and the program started again saves into
+// the restored file.
+TEST_F(RestoreTest, ASavePressedDuringARestoreIsRefusedInWordsAndStoredNowhere) {
+    database::conn().close();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file_, backup);
+    std::string said = "not pressed";
+    std::thread cashier;
+    std::ostringstream out, err;
+    const int status =
+        db::restore_command(backup, out, err, std::string(TAVRIN_SOURCE_DIR "/schema"), [this, &said, &cashier] {
+            connect();
+            cashier = std::thread([&said] {
+                try {
+                    db::Transaction t(database::conn());
+                    database::conn().exec("INSERT INTO backup_probe VALUES ('pressed during the restore')");
+                    t.commit();
+                    said = "saved";
+                } catch (const rt::Error& e) {
+                    said = e.description;
+                }
+            });
+        });
+    ASSERT_TRUE(cashier.joinable());
+    cashier.join();
+    ASSERT_EQ(status, 0) << out.str() << err.str();
+    EXPECT_TRUE(said.rfind("The shop's database file was replaced while the program was open: nothing was saved.", 0) ==
+                    0 ||
+                said == "The database is busy, try again")
+        << said;
+    database::conn().close();
+    const Names before{"apple", "O'Brien", "pear"};
+    EXPECT_EQ(probe_rows(db_file_ + ".before-restore"), before);
+    EXPECT_EQ(probe_rows(db_file_), before);
+    connect();
+    database::conn().exec("INSERT INTO backup_probe VALUES ('after')");
+    EXPECT_EQ(column("SELECT name FROM backup_probe ORDER BY rowid"), (Names{"apple", "O'Brien", "pear", "after"}));
 }
 
 // The usual reason for a restore: a database SQLite cannot read any more.

@@ -8,6 +8,10 @@
 TAVRIN_FORM_DEFINE(frmtest)
 TAVRIN_FORM_DEFINE(frmtestdlg)
 
+// The windows' logs take the names of their events built in place
+// (emplace_back): GCC 12 at -O2 took the move of a string temporary made
+// from a literal for a copy past its end.
+
 void frmtest_make_ahead() {
     ui::make_ahead(frmtest_slot(), frmtest_new);
 }
@@ -74,15 +78,15 @@ frmtest::frmtest() : Form("frmtest") {
     labstatus.on_Change(this, &frmtest::labstatus_Change);
     cmbcust.on_Change([this] { log.push_back("cmbcust_Change " + cmbcust.Text()); });
     hs.on_Change([this] { log.push_back("hs_Change " + std::to_string(hs.Value())); });
-    picsale.on_Click([this] { log.push_back("picsale_Click"); });
+    picsale.on_Click([this] { log.emplace_back("picsale_Click"); });
     sstab.on_Click([this] { log.push_back("sstab_Click " + std::to_string(sstab.Tab())); });
     dtdate.on_Change([this] { log.push_back("dtdate_Change " + dtdate.Text()); });
-    optcard.on_Click([this] { log.push_back("optcard_Click"); });
+    optcard.on_Click([this] { log.emplace_back("optcard_Click"); });
     chkprint.on_Click([this] { log.push_back("chkprint_Click " + std::to_string(chkprint.Value())); });
 }
 
 void frmtest::Form_Load() {
-    log.push_back("Form_Load");
+    log.emplace_back("Form_Load");
     for (const char* p : {"Cash", "Card", "Credit"}) cmbpay.AddItem(p);
     for (const char* c : {"Anne", "Bob"}) cmbcust.AddItem(c);
     lvcart.setCheckboxes(true);
@@ -103,8 +107,8 @@ void frmtest::Form_Load() {
     setBackColor(ui::RGB(193, 230, 184));
 }
 
-void frmtest::Form_Resize() { log.push_back("Form_Resize"); }
-void frmtest::Form_Activate() { log.push_back("Form_Activate"); }
+void frmtest::Form_Resize() { log.emplace_back("Form_Resize"); }
+void frmtest::Form_Activate() { log.emplace_back("Form_Activate"); }
 void frmtest::Form_QueryUnload(int& cancel, int mode) {
     log.push_back("Form_QueryUnload " + std::to_string(mode));
     if (labstatus.Caption() == "busy") cancel = 1;
@@ -131,9 +135,9 @@ void frmtest::txtcode_KeyDown(int& key_code, int) {
         frmtestdlg().Show(ui::vbModal);
     }
 }
-void frmtest::txtcode_GotFocus() { log.push_back("txtcode_GotFocus"); }
+void frmtest::txtcode_GotFocus() { log.emplace_back("txtcode_GotFocus"); }
 void frmtest::txtcode_LostFocus() {
-    log.push_back("txtcode_LostFocus");
+    log.emplace_back("txtcode_LostFocus");
     if (txtcode.Text() == "999") {
         ui::msgbox("Incorrect Item Code", ui::OkOnly + ui::Exclamation, "Message");
         txtcode.SetFocus();
@@ -141,11 +145,11 @@ void frmtest::txtcode_LostFocus() {
 }
 void frmtest::txtcode_Change() { log.push_back("txtcode_Change " + txtcode.Text()); }
 void frmtest::txtqty_GotFocus() {
-    log.push_back("txtqty_GotFocus");
+    log.emplace_back("txtqty_GotFocus");
     txtqty.setText("1");
     sel_text(txtqty);
 }
-void frmtest::txtqty_LostFocus() { log.push_back("txtqty_LostFocus"); }
+void frmtest::txtqty_LostFocus() { log.emplace_back("txtqty_LostFocus"); }
 void frmtest::txtqty_KeyPress(int& key_ascii) {
     if (key_ascii != 13) return;
     key_ascii = 0;
@@ -156,9 +160,9 @@ void frmtest::txtqty_KeyPress(int& key_ascii) {
     txtcode.setText("");
     txtcode.SetFocus();
 }
-void frmtest::cmdsave_GotFocus() { log.push_back("cmdsave_GotFocus"); }
+void frmtest::cmdsave_GotFocus() { log.emplace_back("cmdsave_GotFocus"); }
 void frmtest::cmdsave_Click() {
-    log.push_back("cmdsave_Click");
+    log.emplace_back("cmdsave_Click");
     if (ui::msgbox("Do You Want To Save", ui::YesNo + ui::Question, "Message") == ui::Yes)
         labstatus.setCaption("saved");
     else
@@ -169,10 +173,10 @@ void frmtest::cmdopen_Click() {
     set_alpha(*this, win_alpha);
     frmtestdlg().labcheck.setCaption("1");
     frmtestdlg().Show(ui::vbModal);
-    log.push_back("cmdopen_Click returned");
+    log.emplace_back("cmdopen_Click returned");
 }
 void frmtest::cmdtra_Click() {
-    log.push_back("cmdtra_Click");
+    log.emplace_back("cmdtra_Click");
     undim_main();
     set_alpha(*this, win_alpha);
 }
@@ -207,7 +211,7 @@ frmtestdlg::frmtestdlg() : Form("frmtestdlg") {
     cmdok.on_Click(this, &frmtestdlg::cmdok_Click);
     cmdexit.on_Click(this, &frmtestdlg::cmdexit_Click);
 }
-void frmtestdlg::Form_Load() { frmtest().log.push_back("frmtestdlg Form_Load"); }
+void frmtestdlg::Form_Load() { frmtest().log.emplace_back("frmtestdlg Form_Load"); }
 // The pick: restore the caller, hand back the answer, close.
 void frmtestdlg::cmdok_Click() {
     frmtest().cmdtra.setVisible(true);
@@ -234,10 +238,10 @@ frmtesttabs::frmtesttabs() : Form("frmtesttabs") {
     txtnext.Move(120, 960, 2400, 315);
     txtother.Move(120, 480, 2400, 315);
     txtfirst.on_LostFocus([this] {
-        log.push_back("txtfirst_LostFocus");
+        log.emplace_back("txtfirst_LostFocus");
         txtnext.SetFocus();
     });
-    txtnext.on_GotFocus([this] { log.push_back("txtnext_GotFocus"); });
-    txtother.on_GotFocus([this] { log.push_back("txtother_GotFocus"); });
+    txtnext.on_GotFocus([this] { log.emplace_back("txtnext_GotFocus"); });
+    txtother.on_GotFocus([this] { log.emplace_back("txtother_GotFocus"); });
     sstab.on_Click([this] { log.push_back("sstab_Click " + std::to_string(sstab.Tab())); });
 }

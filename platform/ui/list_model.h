@@ -1,0 +1,325 @@
+#pragma once
+// The model of a list view (listview.cpp): its rows and column headers,
+// told to the view a part at a time. Inside platform/ui only.
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
+#include <QModelIndex>
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/list_rows.h"
+
+namespace ui {
+
+// The rows and the column headers of a list.
+class ListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    ~ListModel() override {
+        for (ListRow* r : rows_) r->~ListRow();
+    }
+    std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
+    bool checkable = false;
+
+    // The view is told of the first rows of a long list at once and of the
+    // rest as it scrolls to them: it keeps an item of its own for every row
+    // it knows, and a list filled row by row is not laid out again for each.
+    static constexpr int kFirstShown = 1000, kMoreShown = 1000;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && std::size_t(shown_) < rows_.size();
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!parent.isValid()) show_to(std::min<int>(count(), shown_ + kMoreShown) - 1);
+    }
+    // The view knows the rows up to `row`.
+    void show_to(int row) {
+        row = std::min(row, count() - 1);
+        if (row < shown_) return;
+        beginInsertRows({}, shown_, row);
+        shown_ = row + 1;
+        endInsertRows();
+    }
+    bool known(const ListRow* r) const { return r->pos < shown_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()); }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return {};
+        const ListRow* r = rows_[std::size_t(i.row())];
+        int c = i.column();
+        switch (role) {
+        case Qt::DisplayRole: case Qt::EditRole:
+            if (!r->set(c)) return {};
+            return r->cell(c, pool_).toString();
+        case Qt::TextAlignmentRole: {
+            // a cell without an alignment of its own shows its column's
+            if (int own = r->align(c)) return QVariant::fromValue(Qt::Alignment(own));
+            if (c > 0 && std::size_t(c) < columns_.size() && (columns_[std::size_t(c)].align & Qt::AlignHorizontal_Mask) != Qt::AlignLeft)
+                return QVariant::fromValue(columns_[std::size_t(c)].align);
+            return {};
+        }
+        case Qt::ForegroundRole: {
+            std::optional<int> colour = r->colour(c);
+            if (!colour) return {};
+            return QBrush(qcolour(*colour));
+        }
+        case Qt::FontRole: {
+            if (!(r->flags & ListRow::Bold)) return {};
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        case Qt::CheckStateRole:
+            if (c != 0 || !checkable) return {};
+            return (r->flags & ListRow::Checked) ? Qt::Checked : Qt::Unchecked;
+        default:
+            return {};
+        }
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return false;
+        ListRow* r = rows_[std::size_t(i.row())];
+        if (role == Qt::CheckStateRole && i.column() == 0 && checkable) {
+            set_checked(r, v.toInt() == Qt::Checked);
+            if (user_checked) user_checked(r);
+            return true;
+        }
+        if (role == Qt::TextAlignmentRole) {  // a cell's own alignment
+            auto& a = r->more().aligns;
+            if (a.size() <= std::size_t(i.column())) a.resize(std::size_t(i.column()) + 1, 0);
+            int given = !v.isValid() ? 0
+                        : v.metaType() == QMetaType::fromType<Qt::Alignment>() ? int(v.value<Qt::Alignment>()) : v.toInt();
+            a[std::size_t(i.column())] = given;
+            emit dataChanged(i, i, {Qt::TextAlignmentRole});
+            return true;
+        }
+        return false;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (!i.isValid()) return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+        if (checkable && i.column() == 0) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || section < 0 || std::size_t(section) >= columns_.size()) return {};
+        if (role == Qt::DisplayRole) {
+            const Column& c = columns_[std::size_t(section)];
+            return c.shown.isEmpty() ? c.text : c.shown;
+        }
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[std::size_t(section)].align);
+        return {};
+    }
+
+    // ---- columns
+    void add_column(const QString& text, Qt::Alignment align) {
+        int n = int(columns_.size());
+        beginInsertColumns({}, n, n);
+        columns_.push_back({text, {}, align});
+        endInsertColumns();
+    }
+    void clear_columns() {
+        if (columns_.empty()) return;
+        beginRemoveColumns({}, 0, int(columns_.size()) - 1);
+        columns_.clear();
+        endRemoveColumns();
+    }
+    QString column_text(int c) const { return columns_[std::size_t(c)].text; }
+    // The header of column `c` shown on the lines of `shown` (empty: as it is).
+    void set_shown_header(int c, const QString& shown) {
+        if (c < 0 || std::size_t(c) >= columns_.size() || columns_[std::size_t(c)].shown == shown) return;
+        columns_[std::size_t(c)].shown = shown;
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    }
+
+    // ---- rows
+    int count() const { return int(rows_.size()); }
+    ListRow* row(int i) const { return rows_[std::size_t(i)]; }
+    // A new row made from its cells, in the list at `pos`.
+    ListRow* insert(int pos, const std::string& first, const std::vector<std::string>& rest) {
+        // the texts are gathered in one buffer kept between rows, then copied
+        // into the row's own block at their size
+        // (texts of plain ASCII, the usual case, are copied as they are)
+        static thread_local QString text;
+        static thread_local std::string bytes;
+        static thread_local std::vector<quint32> ends;
+        int cells = int(rest.size()) + 1;
+        auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
+        // the cells after the last given one are not held: they read empty
+        while (cells > 1 && cell(cells - 1).empty()) --cells;
+        bool ascii = true;
+        for (int c = 0; c < cells && ascii; ++c)
+            for (char ch : cell(c))
+                if (static_cast<unsigned char>(ch) & 0x80) {
+                    ascii = false;
+                    break;
+                }
+        ends.assign(std::size_t(cells), 0);
+        quint8 kept = 0;  // the row's Twin and Pooled
+        if (ascii) {
+            // a second cell the same as the first is held once; the texts
+            // of a repeating column by their numbers in the pool, where the
+            // pool has room for every one of the row
+            if (cells > 1 && !first.empty() && cell(1) == first) kept |= ListRow::Twin;
+            bool pooled = pool_.columns != 0;
+            static thread_local std::vector<quint16> numbers;
+            numbers.assign(std::size_t(cells), 0);
+            for (int c = 0; c < cells && pooled; ++c)
+                if (pool_.holds(c) && !cell(c).empty()) {
+                    if (const auto number = pool_.number(cell(c))) numbers[std::size_t(c)] = *number;
+                    else pooled = false;
+                }
+            if (pooled) kept |= ListRow::Pooled;
+            bytes.clear();
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                if (c == 1 && (kept & ListRow::Twin)) {
+                    // held once, as the first
+                } else if (pooled && pool_.holds(c) && !t.empty()) {
+                    bytes += char(numbers[std::size_t(c)] & 0xff);
+                    bytes += char(numbers[std::size_t(c)] >> 8);
+                } else {
+                    bytes += t;
+                }
+                ends[std::size_t(c)] = quint32(bytes.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
+        } else {
+            text.resize(0);
+            for (int c = 0; c < cells; ++c) {
+                const std::string& t = cell(c);
+                if (!t.empty()) append_utf8(text, t);
+                ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+            }
+        }
+        ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
+        try {
+            if (ascii) r->fill_narrow(bytes, ends.data(), cells, blocks_);
+            else r->fill(text, ends.data(), cells, &blocks_);
+            r->flags = quint8(r->flags | kept);
+        } catch (...) {
+            r->~ListRow();
+            throw;
+        }
+        if (text.capacity() > 4096) text.squeeze();
+        if (bytes.capacity() > 8192) std::string().swap(bytes);
+        // a row among the rows the view knows, or one of a list's first rows,
+        // is told at once; a row after them when the view comes to it
+        const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
+        if (tell) beginInsertRows({}, pos, pos);
+        try {
+            rows_.insert(rows_.begin() + pos, r);
+        } catch (...) {
+            r->~ListRow();
+            throw;
+        }
+        renumber(pos);
+        if (tell) {
+            ++shown_;
+            endInsertRows();
+        }
+        return r;
+    }
+    void remove(int pos) {
+        const bool tell = pos < shown_;
+        if (tell) beginRemoveRows({}, pos, pos);
+        ListRow* r = rows_[std::size_t(pos)];
+        rows_.erase(rows_.begin() + pos);
+        renumber(pos);
+        if (tell) {
+            --shown_;
+            endRemoveRows();
+        }
+        r->~ListRow();
+    }
+    void clear() {
+        beginResetModel();
+        for (ListRow* r : rows_) r->~ListRow();
+        std::vector<ListRow*>().swap(rows_);
+        blocks_.clear();
+        rows_room_.clear();
+        pool_.clear();
+        shown_ = 0;
+        endResetModel();
+    }
+    void changed(ListRow* r, int c, QList<int> roles) {
+        if (!known(r)) return;
+        QModelIndex i = index(r->pos, c);
+        emit dataChanged(i, i, roles);
+    }
+    void changed_row(ListRow* r, QList<int> roles) {
+        if (columns_.empty() || !known(r)) return;
+        emit dataChanged(index(r->pos, 0), index(r->pos, int(columns_.size()) - 1), roles);
+    }
+    void set_text(ListRow* r, int c, const QString& t) {
+        if (r->set_cell(c, t, pool_)) changed(r, c, {Qt::DisplayRole, Qt::EditRole});
+    }
+    void set_checked(ListRow* r, bool on) {
+        quint8 f = on ? quint8(r->flags | ListRow::Checked) : quint8(r->flags & ~ListRow::Checked);
+        if (f == r->flags) return;
+        r->flags = f;
+        changed(r, 0, {Qt::CheckStateRole});
+    }
+    void set_checkable(bool on) {
+        checkable = on;
+        for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
+        if (shown_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
+    }
+    // The rows in the order of a column's texts, ignoring case; rows of
+    // equal texts keep their order. Selection and current row follow their rows.
+    void sort(int column, bool ascending) {
+        std::vector<ListRow*> sorted = rows_;
+        const CellPool& pool = pool_;
+        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending, &pool](const ListRow* a, const ListRow* b) {
+            return ascending ? less_text(a->cell(column, pool), b->cell(column, pool))
+                             : less_text(b->cell(column, pool), a->cell(column, pool));
+        });
+        // the rows the view holds on to (selection, current row) stay among
+        // the rows it knows
+        int last_held = -1;
+        for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->pos = int(i);
+        for (const QModelIndex& i : persistentIndexList())
+            if (i.isValid()) last_held = std::max(last_held, rows_[std::size_t(i.row())]->pos);
+        renumber(0);
+        show_to(last_held);
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        QModelIndexList from = persistentIndexList();
+        std::vector<std::pair<ListRow*, int>> held;
+        held.reserve(std::size_t(from.size()));
+        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
+        rows_.swap(sorted);
+        renumber(0);
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const auto& [r, c] : held) to.append(r ? index(r->pos, c) : QModelIndex());
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    const CellPool& pool() const { return pool_; }
+    // The texts of column `c` held once for all rows (rows come in after).
+    void set_repeating(int c) {
+        if (c >= 0 && c < 64) pool_.columns |= std::uint64_t(1) << c;
+    }
+
+private:
+    void renumber(int from) {
+        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) rows_[i]->pos = int(i);
+    }
+    struct Column {
+        QString text;
+        QString shown;  // the text broken into lines; empty: shown as it is
+        Qt::Alignment align;
+    };
+    std::vector<Column> columns_;
+    RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
+    CellPool pool_;                // the texts of repeating columns
+    std::vector<ListRow*> rows_;
+    int shown_ = 0;  // the rows the view knows: the first ones
+};
+
+}  // namespace ui

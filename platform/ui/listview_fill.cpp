@@ -1,0 +1,103 @@
+// A list view filled a step at a time: from the event loop in the program,
+// so that the window answers meanwhile; in tests, to its end when the test
+// runs the idle work (`finish_list_fills`). Any read of the list's rows
+// finishes its fill first (`whole`).
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/detail.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/program.h"
+
+namespace ui {
+
+namespace {
+// The lists whose fill goes on (test mode: run_idle ends them).
+std::vector<ListView*>& filling_lists() {
+    static std::vector<ListView*> lists;
+    return lists;
+}
+void forget_filling(ListView* lv) {
+    auto& l = filling_lists();
+    l.erase(std::remove(l.begin(), l.end(), lv), l.end());
+}
+}  // namespace
+
+namespace {
+bool g_fill_from_event_loop = false;
+}  // namespace
+
+void fill_lists_from_event_loop_in_test_mode(bool on) { g_fill_from_event_loop = on; }
+
+void finish_list_fills() {
+    while (!filling_lists().empty()) filling_lists().front()->finish_fill();
+}
+
+ListView::~ListView() { forget_filling(this); }
+
+void ListView::fill_later(std::function<bool()> step) {
+    finish_fill();
+    filler_ = std::move(step);
+    ++fill_generation_;
+    if (test_mode() && !g_fill_from_event_loop) {
+        forget_filling(this);
+        filling_lists().push_back(this);
+        return;
+    }
+    // a step at a time from the event loop, so the window answers (and
+    // paints its first rows) meanwhile
+    fill_on(fill_generation_);
+}
+
+void ListView::fill_on(unsigned generation) {
+    QTimer::singleShot(0, widget(), [this, generation] {
+        if (generation != fill_generation_ || !filler_ || in_fill_) return;
+        if (fill_step()) fill_on(generation);
+    });
+}
+
+bool ListView::fill_step() {
+    if (form_ && form_->IsUnloaded()) {  // the window is closing: its list is not filled for nobody
+        filler_ = nullptr;
+        forget_filling(this);
+        return false;
+    }
+    // the step runs from a copy: it may set a new fill in place of its own
+    const std::function<bool()> step = filler_;
+    const unsigned generation = fill_generation_;
+    bool more = false;
+    in_fill_ = true;
+    try {
+        run_handler([&] { more = step(); });
+    } catch (...) {  // the program ends
+        in_fill_ = false;
+        if (generation == fill_generation_) {
+            filler_ = nullptr;
+            forget_filling(this);
+        }
+        throw;
+    }
+    in_fill_ = false;
+    if (generation != fill_generation_) return bool(filler_);  // a new fill took its place
+    if (!more) {
+        filler_ = nullptr;
+        forget_filling(this);
+    }
+    return more;
+}
+
+void ListView::finish_fill() {
+    if (in_fill_) return;
+    while (filler_ && fill_step()) {
+    }
+}
+
+void ListView::whole() const {
+    if (filler_ && !in_fill_) const_cast<ListView*>(this)->finish_fill();
+}
+
+}  // namespace ui
