@@ -196,7 +196,7 @@ TEST_F(ListPrints, QuantitiesPrintAsEnteredAndTheLinesAddUp) {
         database::conn().exec(
             "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, total_qty, "
             "net_sale_amount, avg_cost, last_cost, [date], [time], user_name) VALUES ('00001', '00007', ?, ?, ?, "
-            "1523.82, 2.239, 1523.82, 1, 1, '2026/12/12', '10:30:05', 'Clerk')",
+            "1523.82, 2.239, 1523.82, 2, 2, '2026/12/12', '10:30:05', 'Clerk')",
             l.code, l.qty, l.rate);
     }
     struct Print {
@@ -226,8 +226,9 @@ TEST_F(ListPrints, QuantitiesPrintAsEnteredAndTheLinesAddUp) {
             };
             for (const char* qty : {"1.234", "1.005", "2.239"}) EXPECT_TRUE(has_token(qty)) << qty << "\n" << text;
             for (const char* cut : {"1.23", "1.01", "2.24"}) EXPECT_FALSE(has_token(cut)) << cut << "\n" << text;
-            if (p.amounts)
+            if (p.amounts) {
                 for (const char* amount : {"1,523.37", "0.45"}) EXPECT_TRUE(has_token(amount)) << amount << "\n" << text;
+            }
         }
     }
 }
