@@ -19,11 +19,11 @@ left: Item      Name                              Qty        Rate    Avg cost   
 rule
 
 [detail]
-left: {item_code:<8}  {new_item.New_item:<30} {rtn_qty:>6 0.00} {ret_rate:>11 #,##0.00} {avg12:>11 #,##0.00} {last12:>11 #,##0.00}
+left: {item_code:<8}  {new_item.New_item:<30} {rtn_qty:>6} {ret_rate:>11 #,##0.00} {avg12:>11 #,##0.00} {last12:>11 #,##0.00}
 
 [report footer]
 rule
-left: Lines: {lines}    Quantity: {returned:0.00}
+left: Lines: {lines}    Quantity: {returned}
 left: Refund: {Total_amount:#,##0.00}    Adjustment: {Adjustment:#,##0.00}    Net: {net_amount:#,##0.00}
 
 [page footer]

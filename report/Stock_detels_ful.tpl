@@ -20,11 +20,11 @@ left: Purchase  Supplier  Date        Time      Quantity      Cost      Sell   I
 rule
 
 [detail]
-left: {purchse_code:<8}  {suplier_code:<8}  {date:dd/mm/yyyy}  {time:hh:mm:ss}  {pur_qty:>8 0.00}  {pur_cost:>8 #,##0.00}  {sell_cost:>8 #,##0.00}  {sih:>8 0.00}
+left: {purchse_code:<8}  {suplier_code:<8}  {date:dd/mm/yyyy}  {time:hh:mm:ss}  {pur_qty:>8}  {pur_cost:>8 #,##0.00}  {sell_cost:>8 #,##0.00}  {sih:>8}
 
 [report footer]
 rule
-left: Purchases: {lines}    Quantity bought: {bought:0.00}
+left: Purchases: {lines}    Quantity bought: {bought}
 
 [page footer]
 right: Page {page}

@@ -19,11 +19,11 @@ left: Item      Name                              Qty        Cost        Sell   
 rule
 
 [detail]
-left: {item_code:<8}  {new_item.New_item:<30} {pur_qty:>6 0.00} {pur_cost:>11 #,##0.00} {sell_cost:>11 #,##0.00} {sih:>9 0.00}
+left: {item_code:<8}  {new_item.New_item:<30} {pur_qty:>6} {pur_cost:>11 #,##0.00} {sell_cost:>11 #,##0.00} {sih:>9}
 
 [report footer]
 rule
-left: Lines: {lines}    Quantity: {bought:0.00}    Total: {Total_amount:#,##0.00}
+left: Lines: {lines}    Quantity: {bought}    Total: {Total_amount:#,##0.00}
 
 [page footer]
 right: Page {page}

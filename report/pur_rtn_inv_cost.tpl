@@ -19,11 +19,11 @@ left: Item      Name                              Qty        Rate    Avg cost
 rule
 
 [detail]
-left: {itemcode:<8}  {new_item.New_item:<30} {rtn_qty:>6 0.00} {Rtn_rate:>11 #,##0.00} {avg:>11 #,##0.00}
+left: {itemcode:<8}  {new_item.New_item:<30} {rtn_qty:>6} {Rtn_rate:>11 #,##0.00} {avg:>11 #,##0.00}
 
 [report footer]
 rule
-left: Lines: {lines}    Quantity: {returned:0.00}
+left: Lines: {lines}    Quantity: {returned}
 left: Refund: {total_amount:#,##0.00}    Adjustment: {returnmoney:#,##0.00}    Net: {net_amount:#,##0.00}
 
 [page footer]

@@ -26,11 +26,11 @@ left: Item     Name                              Quantity         Cost          
 rule
 
 [detail]
-left: {item_code:<8} {new_item.New_item:<32} {pur_qty:>9 0.00} {pur_cost:>12 #,##0.00} {line_amount:>15 #,##0.00}
+left: {item_code:<8} {new_item.New_item:<32} {pur_qty:>9} {pur_cost:>12 #,##0.00} {line_amount:>15 #,##0.00}
 
 [report footer]
 rule
-split: Total quantity: {total_qty:0.00} || Total amount: {Total_amount:#,##0.00}
+split: Total quantity: {total_qty} || Total amount: {Total_amount:#,##0.00}
 blank
 left: Received by: {user}
 

@@ -27,11 +27,11 @@ left: Item     Name                       Purchase   Quantity        Rate       
 rule
 
 [detail]
-left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9 0.00} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
+left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
 
 [report footer]
 rule
-split: Total quantity: {total_qty:0.00} || Total amount: {total_amount:#,##0.00}
+split: Total quantity: {total_qty} || Total amount: {total_amount:#,##0.00}
 right: Adjustment: {adjustment:#,##0.00}
 right: Net amount: {net_amount:#,##0.00}
 blank

@@ -22,11 +22,11 @@ left: Item      Name                            Qty        Rate       Amount    
 rule
 
 [detail]
-left: {item:<8}  {new_item.New_item:<28} {sale_qty:>6 0.00} {sale_rate:>11 #,##0.00} {line_amount:>12 #,##0.00} {avg_cost:>11 #,##0.00} {last_cost:>12 #,##0.00} {line_cost:>11 #,##0.00}
+left: {item:<8}  {new_item.New_item:<28} {sale_qty:>6} {sale_rate:>11 #,##0.00} {line_amount:>12 #,##0.00} {avg_cost:>11 #,##0.00} {last_cost:>12 #,##0.00} {line_cost:>11 #,##0.00}
 
 [report footer]
 rule
-left: Lines: {lines}    Quantity: {sold:0.00}
+left: Lines: {lines}    Quantity: {sold}
 left: Net invoice amount: {net_sale_amount:#,##0.00}    Tax: {tex_amount:#,##0.00}    Discount: {less_discount:#,##0.00}
 
 [page footer]

@@ -28,11 +28,11 @@ left: Item       Inv        Qty        Amount
 
 [detail]
 left: {item_code:<8} {new_item.New_item}
-split: {Sold_code:<9} {rtn_qty:>6 0.00} x {ret_rate:#,##0.00} || {line_amount:>10 #,##0.00}
+split: {Sold_code:<9} {rtn_qty:>6} x {ret_rate:#,##0.00} || {line_amount:>10 #,##0.00}
 
 [report footer]
 rule
-split: Total qty || {total_qty:0.00}
+split: Total qty || {total_qty}
 split: Total || {Total_amount:#,##0.00}
 split: Adjustment || {Adjustment:#,##0.00}
 split: Net || {net_amount:#,##0.00}

@@ -17,7 +17,7 @@ left: No     Date        Time          Quantity       Cost value       Sell valu
 rule
 
 [detail]
-left: {srno:<5}  {date:dd/mm/yyyy}  {time:hh:mm:ss}  {total_qty:>12 0.00}  {tatal_cost1:>15 #,##0.00}  {total_sel_cost:>15 #,##0.00}
+left: {srno:<5}  {date:dd/mm/yyyy}  {time:hh:mm:ss}  {total_qty:>12}  {tatal_cost1:>15 #,##0.00}  {total_sel_cost:>15 #,##0.00}
 
 [report footer]
 rule

@@ -10,6 +10,7 @@
 #include "form/domain/posting.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
@@ -21,6 +22,15 @@ namespace {
 using purchasing_windows::kEntryColour;
 using return_window::amount;
 using return_window::money;
+
+// A purchase's stored cost as the window shows money ("#,###.00" with the
+// desktop's marks), the rate a line takes read back from it exactly; a cost
+// that is no figure as it is stored, none as nothing.
+std::string cost_shown(const db::Value& cost) {
+    if (cost.is_null()) return "";
+    const auto f = db::figure(cost);
+    return f ? money(*f) : rt::as_shown(cost.text_or(""));
+}
 
 const char* const kHistoryTips[] = {"Supplier History", "Purchase History", "Purchase Return History"};
 
@@ -249,7 +259,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
         return;
     }
     TXTPUR_SUPPY.setText(bought.field("purchse_code").text_or(""));
-    const std::string cost = rt::as_shown(bought.field("pur_cost").text_or(""));
+    const std::string cost = cost_shown(bought.field("pur_cost"));
     TXTRTN_RATE.setCaption(cost);
     lablast_COSE.setCaption(cost);
     show_batch(code, TXTPUR_SUPPY.Text());
@@ -305,7 +315,7 @@ void frmpuchase_return::lvpur_Click() {
         code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
-    const std::string cost = rt::as_shown(rs.field("pur_cost").text_or(""));
+    const std::string cost = cost_shown(rs.field("pur_cost"));
     rs.close();
     TXTPUR_SUPPY.setText(number);
     TXTRTN_RATE.setCaption(cost);
@@ -325,7 +335,7 @@ void frmpuchase_return::TXTRTN_QTY_GotFocus() {
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
             txtitemcode.setText("");
         } else if (rs.field("purchse_code").text_or("") == number) {
-            TXTRTN_RATE.setCaption(rt::as_shown(rs.field("pur_cost").text_or("")));
+            TXTRTN_RATE.setCaption(cost_shown(rs.field("pur_cost")));
             rs.close();
             show_batch(txtitemcode.Text(), number);
         }

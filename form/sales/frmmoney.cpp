@@ -47,6 +47,10 @@ rt::Currency shown(const std::string& text) {
     return rt::is_numeric(c) ? rt::Currency::parse(c) : rt::Currency();
 }
 
+// A cash figure as the window draws money: "#,###.00" with the desktop's
+// marks ("1.500,00" on a comma desktop), which the cash box reads back.
+std::string cash_text(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
+
 // A date or time label of a sale window as the saves write it; a label that
 // does not read as one gives the fallback.
 rt::Date date_of(const std::string& text, const rt::Date& fallback) {
@@ -270,11 +274,12 @@ void frmmoney::txtcash_Change() {
     txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
+// The cash left is drawn as money, thousands separated as the net and the
+// balance are.
 void frmmoney::txtcash_LostFocus() {
-    const std::string t = txtcash.Text();
     const auto cash = txtcash.Number();
-    if (t == "0.00" || !cash) return;
-    txtcash.setText(rt::shown_number(*cash, "#.00"));
+    if (rt::as_c(txtcash.Text()) == "0.00" || !cash) return;
+    txtcash.setText(cash_text(*cash));
 }
 
 void frmmoney::box_GotFocus(Denomination d) {
@@ -288,7 +293,7 @@ void frmmoney::box_GotFocus(Denomination d) {
 void frmmoney::box_Change(Denomination d) {
     if (clearing_) return;
     const rt::Currency share = d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
-    txtcash.setText(rt::shown_text(share + focus_cash - focus_share));
+    txtcash.setText(cash_text(share + focus_cash - focus_share));
 }
 
 void frmmoney::lablag_Click() {

@@ -21,6 +21,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
+#include "platform/db/number_bounds.h"
 #include "platform/devices/cash_drawer.h"
 #include "platform/report/receipt.h"
 #include "platform/rt/error.h"
@@ -372,7 +373,11 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     std::string caption = padded ? " " : "";
     caption += item->name;
     txtitem.setCaption(caption);
-    txtsell_rate.setText(rt::as_shown(item->sell_price.text_or("")));
+    // the item's price drawn as money, as a stock item's rate is; a stored
+    // price that is no figure as it is stored
+    const db::Value& price = item->sell_price;
+    const auto figure = price.is_null() ? std::nullopt : db::figure(price);
+    txtsell_rate.setText(figure ? rt::shown_number(*figure, "#,###.00") : rt::as_shown(price.text_or("")));
     txtsell_qty.SetFocus();
 }
 

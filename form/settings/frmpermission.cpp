@@ -223,9 +223,8 @@ void frmpermission::cmdsave_Click() {
     // only the rights changed here are written, over the rights in force;
     // one another till changed since the editor showed it refuses the save,
     // and the editor shows the rights as they are now
-    long long srno = 0;
     try {
-        srno = settings_posting::save_rights(database::conn(), session::session().user(), stored_,
+        settings_posting::save_rights(database::conn(), session::session().user(), stored_,
                                              settings_posting::edited(stored_, shown_, rights));
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
@@ -240,9 +239,12 @@ void frmpermission::cmdsave_Click() {
         if (unknown) throw *unknown;
         return;
     }
-    labsr.setCaption(std::to_string(srno));
-    cmdsave.setEnabled(false);
+    // The window shows what was saved (another till's changes kept in it),
+    // and Save stays on: a further change is saved over these rows, not
+    // left on screen to be lost at Exit.
+    fsrno();
     cmdend.setEnabled(true);
+    show_rights(settings_posting::read_rights(database::conn(), rights));
 }
 
 settings_posting::Rights frmpermission::shown_rights() const {

@@ -4,6 +4,8 @@
 #include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "purchasing_support.h"
 #include "support/typed_pasted.h"
 
@@ -140,8 +142,8 @@ TEST_F(PurchaseReturn, LookupOffersTheFiveNewestPurchasesAndProposesTheNewestsRe
     EXPECT_EQ(f.txtitem.Caption(), " Soap");
     EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00007");
     EXPECT_EQ(f.TXTRTN_QTY.Text(), "7");
-    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "5");
-    EXPECT_EQ(f.lablast_COSE.Caption(), "5");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "5.00");  // money, as every cost is drawn
+    EXPECT_EQ(f.lablast_COSE.Caption(), "5.00");
     EXPECT_EQ(f.LABSIH_QTY.Caption(), "12");
     EXPECT_EQ(f.LABAVG_QTY.Caption(), "5.00");
     EXPECT_EQ(f.labcode.Caption(), " 00012");
@@ -216,7 +218,7 @@ TEST_F(PurchaseReturn, ALineIsHeldToItsBatchRemainderOnEveryLine) {
     ui::ListItem line = f.lvpuchase_return.Item(1);
     EXPECT_EQ((Strings{line.Text(), line.SubItem(1), line.SubItem(2), line.SubItem(3), line.SubItem(4),
                        line.SubItem(5), line.SubItem(6), line.SubItem(7)}),
-              (Strings{"101", " Soap", "00001", "4", "5", "20.00", "5.00", "5"}));
+              (Strings{"101", " Soap", "00001", "4", "5.00", "20.00", "5.00", "5.00"}));
     EXPECT_EQ(f.ActiveControl(), &f.txtitemcode);
     // the second line too
     add_line(f, "102", "3.5");
@@ -546,6 +548,46 @@ TEST_F(PurchaseReturn, PrintedLinesShowTheirAmounts) {
         f.Unload();
         settle();
     }
+}
+
+// On a comma desktop: the rate box and column draw the purchase's cost as
+// money with the desktop's marks and the line takes it exactly; a return of
+// 1,234 at 1.234,50 and 1,005 at 0,45 is stored and printed as entered, each
+// printed line adding up as stored.
+TEST_F(PurchaseReturn, OnACommaDesktopTheRateIsMoneyAndThePrintKeepsTheQuantities) {
+    bought("00001", "00012", "101", "10", "1234.5");
+    bought("00002", "00012", "102", "6", "0.45");
+    rt::set_desktop_decimal_mark(',', ".");
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "1.234,50");
+    EXPECT_EQ(f.lablast_COSE.Caption(), "1.234,50");
+    enter(f);
+    type(f, "1,234");
+    enter(f);
+    add_line(f, "102", "1,005");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 2);
+    auto cells = [&f](int i) {
+        ui::ListItem l = f.lvpuchase_return.Item(i);
+        return Strings{l.SubItem(3), l.SubItem(4), l.SubItem(5)};
+    };
+    EXPECT_EQ(cells(1), (Strings{"1,234", "1.234,50", "1.523,37"}));
+    EXPECT_EQ(cells(2), (Strings{"1,005", ",45", ",45"}));
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "2,239");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "1.523,82 ");
+    click(f.cmdsave_print);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select rtn_qty || '|' || Rtn_rate || '|' || total_amount || '|' || total_qty from puchase_return "
+                     "ORDER BY srno"),
+              (Strings{"1.234|1234.5|1523.82|2.239", "1.005|0.45|1523.82|2.239"}));
+    const std::string doc = report::to_text(f.crsele.build());
+    for (const char* part : {" 1,234 ", " 1.234,50 ", " 1.523,37", " 1,005 ", " 0,45 ", "Total quantity: 2,239 "})
+        EXPECT_NE(doc.find(part), std::string::npos) << part << "\n" << doc;
 }
 
 TEST_F(PurchaseReturn, ASaveIsRefusedWhileItsButtonIsDisabled) {

@@ -11,6 +11,8 @@
 #include "platform/report/formula.h"
 #include "platform/report/receipt.h"
 #include "platform/report/template.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "report_support.h"
 
 using namespace report;
@@ -159,6 +161,76 @@ TEST_F(ListPrints, NonInventoryReportPrintsEachItemsAmountAndTheTotal) {
     EXPECT_EQ(bag.size(), header.size()) << text;
     EXPECT_EQ(bag.substr(header.find("Qty"), 4), "  2 ") << text;
     EXPECT_FALSE(has_text(text, "1,000.00")) << text;
+}
+
+// Every print of a document's lines shows a quantity as it was entered and
+// stored, with up to three decimals (1.234 and 1.005, never 1.23 and 1.01),
+// so that a printed line adds up: quantity x rate = its amount to the cent,
+// as stored. On both desktops, in its marks.
+TEST_F(ListPrints, QuantitiesPrintAsEnteredAndTheLinesAddUp) {
+    for (auto [code, name] : {std::pair{"00101", "Basmati Rice 5kg"}, {"00102", "Coconut Oil 1L"}})
+        database::conn().exec("INSERT INTO new_item1 (Item_code, New_item) VALUES (?,?)", code, name);
+    struct Line {
+        const char* code;
+        double qty, rate;
+    };
+    // 1.234 x 1,234.50 = 1,523.373 and 1.005 x 0.45 = 0.45225: 1,523.37 and .45
+    for (const Line& l : {Line{"00101", 1.234, 1234.5}, Line{"00102", 1.005, 0.45}}) {
+        database::conn().exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, Total_amount, "
+            "total_qty, sih, [date], [time], [user]) VALUES ('00001', '00012', ?, ?, ?, ?, 1523.82, 2.239, 5, "
+            "'2026/12/12', '10:30:05', 'Clerk')",
+            l.code, l.qty, l.rate, l.rate);
+        database::conn().exec(
+            "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, suppli_code, "
+            "Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], [user]) VALUES "
+            "('00001', ?, '00001', ?, 0, '00012', ?, 1523.82, 2.239, 1523.82, 5, 1, 1, '2026/12/12', '10:30:05', "
+            "'Clerk')",
+            l.code, l.qty, l.rate);
+        database::conn().exec(
+            "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
+            "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) VALUES "
+            "('00001', ?, '00009', ?, '00007', ?, 0, 1523.82, 1523.82, 2.239, 5, 1, 1, '2026/12/12', '10:30:05', "
+            "'Clerk')",
+            l.code, l.qty, l.rate);
+        database::conn().exec(
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, total_qty, "
+            "net_sale_amount, avg_cost, last_cost, [date], [time], user_name) VALUES ('00001', '00007', ?, ?, ?, "
+            "1523.82, 2.239, 1523.82, 2, 2, '2026/12/12', '10:30:05', 'Clerk')",
+            l.code, l.qty, l.rate);
+    }
+    struct Print {
+        const char* name;
+        bool amounts;  // prints each line's amount
+    };
+    const Print prints[] = {{"purchase.rpt", true},       {"purchase_a.rpt", true},    {"pur_inv_cost.rpt", false},
+                            {"Stock_detels_ful.rpt", false}, {"purchase_rtn.rpt", true}, {"purchase_rtn1.rpt", true},
+                            {"pur_rtn_inv_cost.rpt", false}, {"seles_Retun.rpt", true}, {"seles_Retun_add.rpt", true},
+                            {"Sel_rtn_cost.rpt", false},   {"sel_cost.rpt", true}};
+    struct Desktop {
+        char mark;
+        const char* group;
+    };
+    for (const Desktop d : {Desktop{'.', ""}, Desktop{',', "."}}) {
+        rt::set_desktop_decimal_mark(d.mark, d.group);
+        struct Back {
+            ~Back() { rt::set_desktop_decimal_mark('.'); }
+        } back;
+        for (const Print& p : prints) {
+            SCOPED_TRACE(std::string(p.name) + " on the desktop of '" + d.mark + "'");
+            const std::string text = run(p.name);
+            // each figure as a token of its own, so "1.23" is not found in "1.234"
+            const std::string blanked = " " + std::regex_replace(text, std::regex("[\n|]"), " ") + " ";
+            auto has_token = [&](const char* c_form) {
+                return has_text(blanked, " " + rt::as_shown(c_form) + " ");
+            };
+            for (const char* qty : {"1.234", "1.005", "2.239"}) EXPECT_TRUE(has_token(qty)) << qty << "\n" << text;
+            for (const char* cut : {"1.23", "1.01", "2.24"}) EXPECT_FALSE(has_token(cut)) << cut << "\n" << text;
+            if (p.amounts) {
+                for (const char* amount : {"1,523.37", "0.45"}) EXPECT_TRUE(has_token(amount)) << amount << "\n" << text;
+            }
+        }
+    }
 }
 
 // The non-blank runs of a printed line, as (first column, one past the last).

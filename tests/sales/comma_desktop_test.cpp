@@ -105,6 +105,39 @@ TEST_F(CommaDesktop, ASaleShowsAndPrintsItsFiguresWithTheDesktopsMarks) {
         EXPECT_NE(receipt.find(part), std::string::npos) << part << "\n" << receipt;
 }
 
+// The cash box draws money as the net and the balance are, with the
+// desktop's marks: counted notes and coins, and a large cash typed and left;
+// each is read back as the figure it shows and stored so.
+TEST_F(CommaDesktop, TheCashBoxDrawsTheCashAsMoney) {
+    auto& f = open_sale();
+    type(f.txtitemcode, "45");  // the carrier bag, sold by a typed rate
+    enter(f);
+    type(f.txtsell_qty, "7");
+    enter(f);
+    type(f.txtsell_rate, "123456789");
+    enter(f);
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_TRUE(comma_form(m.labNet.Caption())) << m.labNet.Caption();  // 864.197.523,00 and its tax
+        click(m.lablag);
+        focus(m.cmb5000);
+        pick(m.cmb5000, "3");
+        EXPECT_EQ(m.txtcash.Text(), "15.000,00");
+        focus(m.cmb05);  // the cash read back as it shows
+        pick(m.cmb05, "3");
+        EXPECT_EQ(m.txtcash.Text(), "15.001,50");
+        focus(m.txtcash);
+        type(m.txtcash, "999999999");
+        enter(m);
+        EXPECT_EQ(m.txtcash.Text(), "999.999.999,00");
+        EXPECT_TRUE(comma_form(m.labbalance.Caption())) << m.labbalance.Caption();
+        click(m.cmdsave);
+    });
+    click(f.cmdsave);
+    expect_scripts_used();
+    EXPECT_EQ(stored(value("SELECT cash FROM seles_money")), stored("999999999"));
+}
+
 // A quantity the screen shows is taken back as it is shown: 1,234 is a
 // quantity of 1.234, and 1.234, which this desktop writes for 1234, is
 // refused as it could be either.

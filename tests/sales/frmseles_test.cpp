@@ -197,7 +197,7 @@ TEST_F(SaleWindowTest, LookupOfNonInventoryAndStockItems) {
     enter(f);
     EXPECT_EQ(f.txtitemcode.Text(), "100");
     EXPECT_EQ(f.txtitem.Caption(), " Gift Wrap");
-    EXPECT_EQ(f.txtsell_rate.Text(), "20");
+    EXPECT_EQ(f.txtsell_rate.Text(), "20.00");  // its price drawn as money
     EXPECT_TRUE(f.txtsell_rate.Enabled());
     EXPECT_EQ(f.ActiveControl(), &f.txtsell_qty);
 

@@ -98,7 +98,7 @@ TEST_F(CashTenderWindow, TheBalanceFollowsTheCashAsItIsTyped) {
         }
         enter(m);
         EXPECT_EQ(m.ActiveControl(), &m.cmdsave);
-        EXPECT_EQ(m.txtcash.Text(), "1500.00");
+        EXPECT_EQ(m.txtcash.Text(), "1,500.00");  // drawn as money when left
         EXPECT_EQ(m.labbalance.Caption(), "250.00");
         m.txtcash.SetFocus();
         m.txtcash.setText("1,250");
@@ -133,14 +133,14 @@ TEST_F(CashTenderWindow, NotesAndCoinsAreCountedIntoTheCash) {
         }
     };
     m.txtcash.setText("");
-    run({{&m.cmb1000, "1", "1000"}, {&m.cmb500, "1", "1500"}});
+    run({{&m.cmb1000, "1", "1,000.00"}, {&m.cmb500, "1", "1,500.00"}});
     for (auto* box : {&m.cmb1000, &m.cmb500}) box->setText("0");
     m.txtcash.setText("");
-    run({{&m.cmb05, "3", "1.5"}, {&m.cmb1, "1", "2.5"}});
+    run({{&m.cmb05, "3", "1.50"}, {&m.cmb1, "1", "2.50"}});
     m.cmb05.setText("0");
     m.cmb1.setText("0");
     m.txtcash.setText("200");
-    run({{&m.cmb100, "2", "400"}});
+    run({{&m.cmb100, "2", "400.00"}});
     m.cmb100.setText("0");
     m.txtcash.setText("");
     focus(m.cmb20);
@@ -149,7 +149,7 @@ TEST_F(CashTenderWindow, NotesAndCoinsAreCountedIntoTheCash) {
     EXPECT_EQ(m.txtcash.Text(), "");
     m.cmb20.setText("");
     type(m.cmb20, "150");  // beyond the list, still counted
-    EXPECT_EQ(m.txtcash.Text(), "3000");
+    EXPECT_EQ(m.txtcash.Text(), "3,000.00");
     click(m.lablag);
     EXPECT_EQ(m.lablag.Caption(), ">>>>");
     EXPECT_FLOAT_EQ(m.Width(), frmmoney::kNarrow);

@@ -119,9 +119,21 @@ TEST_F(PermissionTest, UserWithoutRowsAndTheFirstSave) {
     EXPECT_EQ(rows("SELECT srno || '|' || ri || '|' || rc || '|' || rs || '|' || username FROM pre_edit"),
               Strings{"1|2 - No|1 - Yes|2 - No|User2"});
 
-    // Save works once; Exit, enabled again, unloads the window.
-    EXPECT_FALSE(p().cmdsave.Enabled());
+    // The window shows what was saved and Save stays on: a change made
+    // after it is saved by a second press, over the first save's rows;
+    // Exit unloads the window.
+    EXPECT_TRUE(p().cmdsave.Enabled());
     EXPECT_TRUE(p().cmdend.Enabled());
+    EXPECT_EQ(p().labsr.Caption(), "2");
+    p().cmbrsi1.setText("2 - NO");
+    p().cmbbackup.setText("1 - No Display");
+    click(p().cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT Srno || '|' || se || '|' || back FROM pre_dis ORDER BY Srno"),
+              (Strings{"1|3 - Save|2 - Display", "2|3 - Save|1 - No Display"}));
+    EXPECT_EQ(rows("SELECT srno || '|' || se || '|' || rsel FROM pre_print ORDER BY srno"),
+              (Strings{"1|1 - Yes |1 - Yes", "2|1 - Yes |2 - NO"}));
+    EXPECT_EQ(p().cmbbackup.Text(), "1 - No Display");
     click(p().cmdend);
     EXPECT_FALSE(frmpermission_loaded());
 }
