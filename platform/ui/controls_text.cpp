@@ -405,10 +405,27 @@ bool NumberEntry::unreadable(std::string* why, bool whole) const {
     return true;
 }
 
-void NumberEntry::judge_typed() {
-    if (!typed_group_ || marked_ || read_only()) return;
+bool NumberEntry::judge_typed() {
+    if (!typed_group_ || read_only()) return false;
+    if (marked_) return true;
     std::string why;
-    if (unreadable(&why)) refuse(why, false);
+    if (unreadable(&why)) {
+        refuse(why, false);
+        return true;
+    }
+    // taken: the box holds the figure as its paste leaves it ("1.234,50"
+    // typed on a comma desktop is "1234,50"), so a window reading its text
+    // reads an entry
+    const rt::Pasted p = rt::read_paste(ss(le_->text()), rule);
+    if (p.taken() && !p.entry.empty()) {
+        const QString entry = desktop_marks(qs(p.entry));
+        if (entry != le_->text()) {
+            FromCode code(this);
+            le_->setText(entry);
+        }
+    }
+    typed_group_ = false;
+    return false;
 }
 
 FilteredLineEdit::FilteredLineEdit(std::function<void(const std::string&)> paste) : paste_(std::move(paste)) {

@@ -115,7 +115,8 @@ void schedule_flush();
 // point desktop). Such a text is judged whole by the rule of a paste
 // (rt::read_typed) when Enter is pressed in the box, when it is left and
 // at the saves: "1.234" alone on a comma desktop is refused there as
-// ambiguous, and the box shows red.
+// ambiguous, and the box shows red; a figure taken is then held as its
+// paste would have left it ("1.234,50" becomes "1234,50").
 class NumberEntry final : public QValidator {
 public:
     NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& rule);
@@ -154,9 +155,11 @@ public:
     // A figure typed with grouping marks is judged whole (`whole`: Enter,
     // the box left, a save) or else only as one still being typed.
     bool unreadable(std::string* why = nullptr, bool whole = true) const;
-    // The box is left: a figure typed with grouping marks that the rule of
-    // a paste refuses ("1,234" alone) shows red, with the refusal.
-    void judge_typed();
+    // Enter in the box, the box left, a save: a figure typed with grouping
+    // marks is judged whole by the rule of a paste. Refused ("1,234" alone)
+    // the box shows red, with the refusal, and this is true; taken, the box
+    // holds the figure as its paste would have left it ("1234.50").
+    bool judge_typed();
     // What the box takes, in words for a refusal: its kind's words, or,
     // where the box holds fewer characters than the kind's longest entry,
     // what those characters hold.

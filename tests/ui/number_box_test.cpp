@@ -68,32 +68,39 @@ const std::string kFourHundred(400, '7');
 struct Entry { const char* input; const char* held; bool refused; const char* pasted = nullptr; };
 
 // Types the input and presses Enter, then pastes it into the box emptied
-// again: a figure the box takes ends alike, the same figure either way;
-// anything else is refused visibly both ways.
+// again: a figure the box takes ends alike, the same text and figure
+// either way once Enter judged what was typed; anything else is refused
+// visibly both ways.
 void enter_both_ways(ui::TextBox& box, const Entry& c) {
     std::optional<Currency> typed_figure;
+    std::string typed_text;
     for (bool pasting : {false, true}) {
         box.setText("");
+        const char* how = pasting ? "pasted " : "typed ";
+        const std::string held = pasting ? (c.pasted ? c.pasted : "") : c.held;
         if (pasting) {
             paste(box, c.input);
         } else {
             type(box, c.input);
+            EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
             const std::size_t said = ui::shown_boxes().size();
             key(box, ui::vbKeyReturn);  // the figure typed is judged whole
             // Enter in a red box says why, once
             EXPECT_EQ(ui::shown_boxes().size(), said + (ui::refused(box) ? 1 : 0)) << box.Name() << " '" << c.input << "'";
             typed_figure = box.Number();
+            typed_text = box.Text();
         }
-        const char* how = pasting ? "pasted " : "typed ";
-        const std::string held = pasting ? (c.pasted ? c.pasted : "") : c.held;
         const bool refused = pasting ? c.pasted == nullptr : c.refused;
-        EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+        if (pasting) {
+            EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+        }
         EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
         if (refused) {
             EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
         }
         if (pasting && !c.refused && c.pasted) {
             EXPECT_EQ(box.Number(), typed_figure) << box.Name() << " '" << c.input << "' typed and pasted";
+            EXPECT_EQ(box.Text(), typed_text) << box.Name() << " '" << c.input << "' typed and pasted";
         }
     }
 }
