@@ -6,6 +6,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shown.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
 
@@ -23,6 +24,11 @@ std::string format_text(const std::string& text, std::string_view pattern) {
     if (rt::trim(text).empty()) return text;
     const auto f = db::figure(rt::as_c(text));
     return f ? rt::shown_number(*f, pattern) : text;
+}
+
+void format_box(ui::TextBox& box, std::string_view pattern) {
+    if (rt::trim(box.Text()).empty() || ui::refused(box)) return;
+    if (const auto f = box.Number()) box.setText(rt::shown_number(*f, pattern));
 }
 
 bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(rt::as_c(text)); }
