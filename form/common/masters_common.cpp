@@ -6,7 +6,6 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shown.h"
-#include "platform/ui/number_box.h"
 #include "platform/ui/ui.h"
 #include "platform/rt/text.h"
 
@@ -27,7 +26,7 @@ std::string format_text(const std::string& text, std::string_view pattern) {
 }
 
 void format_box(ui::TextBox& box, std::string_view pattern) {
-    if (rt::trim(box.Text()).empty() || ui::refused(box)) return;
+    if (rt::trim(box.Text()).empty()) return;
     if (const auto f = box.Number()) box.setText(rt::shown_number(*f, pattern));
 }
 

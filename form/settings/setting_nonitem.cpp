@@ -34,10 +34,10 @@ std::string price_text(const db::Value& v) {
 // A code the tab accepts: a number above 0 and at most 100.
 bool code_in_range(double code) { return code > 0 && code <= 100; }
 
-// A price is a money figure (as typed or shown, the desktop's marks); an
-// empty box is 0.
+// A price is a money figure as the tab shows it (exactly, the desktop's
+// marks); an empty box is 0.
 bool is_price(const std::string& text) {
-    return text.empty() || rt::read_typed(text, rt::number_rule(rt::NumberKind::Money)).value.has_value();
+    return text.empty() || rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money)).has_value();
 }
 
 void highlight(ui::ListView& list, int index) {
