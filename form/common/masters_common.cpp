@@ -25,6 +25,11 @@ std::string format_text(const std::string& text, std::string_view pattern) {
     return f ? rt::shown_number(*f, pattern) : text;
 }
 
+void format_box(ui::TextBox& box, std::string_view pattern) {
+    if (rt::trim(box.Text()).empty()) return;
+    if (const auto f = box.Number()) box.setText(rt::shown_number(*f, pattern));
+}
+
 bool number_or_empty(const std::string& text) { return rt::trim(text).empty() || rt::is_numeric(rt::as_c(text)); }
 
 void open_lookup(ui::Form& caller, const std::string& dialog, const std::string& code_label, const std::string& code,

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui { class Form; }
+namespace ui { class Form; class TextBox; }
 
 namespace masters {
 
@@ -16,6 +16,13 @@ void number_key(int& key_ascii);
 // figure (db::figure: thousands separators in their places); any other
 // text, and "", are left as they are.
 std::string format_text(const std::string& text, std::string_view pattern);
+
+// A number box's figure written again with a numeric pattern ("###,###.00"),
+// with the desktop's marks, read through the box (its Number(): what its
+// user typed, judged whole as a paste is). A box that is empty or holds no
+// figure ("1,234" refused as ambiguous) is left as it is, for its save to
+// name; a red box keeps its red over the same figure written again.
+void format_box(ui::TextBox& box, std::string_view pattern);
 
 // True for "" and for a text as shown that reads as a number (blanks around
 // and thousands separators accepted): what a number column may be given.

@@ -29,6 +29,8 @@ rt::Currency amount(const std::string& text) {
 
 std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
+rt::Currency adjustment(const ui::TextBox& box) { return box.Number().value_or(rt::Currency()); }
+
 }  // namespace return_window
 
 using return_window::money;

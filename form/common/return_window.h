@@ -81,6 +81,10 @@ namespace return_window {
 rt::Currency amount(const std::string& shown);
 // "#,###.00" with the desktop's marks.
 std::string money(rt::Currency v);
+// The adjustment its box holds, read through the box (what its user typed,
+// judged whole): an empty box, or one that holds no figure, takes nothing
+// off.
+rt::Currency adjustment(const ui::TextBox& box);
 }  // namespace return_window
 
 class ReturnWindow : public ui::Form {

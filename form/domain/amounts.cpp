@@ -1,6 +1,7 @@
 #include "form/domain/amounts.h"
 
 #include "platform/db/number_bounds.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
@@ -13,13 +14,7 @@ rt::Currency lenient(const db::Value& v) {
 
 rt::Currency lenient(const std::string& text) { return db::figure_or_zero(text); }
 
-rt::Currency cents(rt::Currency v) {
-    std::int64_t raw = v.raw();
-    const bool neg = raw < 0;
-    if (neg) raw = -raw;
-    raw = (raw + 50) / 100 * 100;
-    return rt::Currency::from_raw(neg ? -raw : raw);
-}
+rt::Currency cents(rt::Currency v) { return rt::document_cents(v); }
 
 std::string money_cell(const db::Value& v) {
     if (v.is_null() || rt::trim(v.raw()).empty()) return "";

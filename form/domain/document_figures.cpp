@@ -4,21 +4,15 @@
 
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
 namespace document_figures {
 
-rt::Currency cents(rt::Currency v) { return cents_of(v.raw(), 1); }
+rt::Currency cents(rt::Currency v) { return rt::document_cents(v); }
 
-rt::Currency cents_of(__int128 numerator, __int128 denominator) {
-    // in cents: numerator / (denominator x 100), the half away from zero
-    const __int128 d = denominator * 100;
-    const __int128 magnitude = numerator < 0 ? -numerator : numerator;
-    const __int128 whole = (2 * magnitude + d) / (2 * d) * 100;
-    if (whole > INT64_MAX) rt::raise(rt::ErrOverflow);  // past what a figure holds
-    return rt::Currency::from_raw(std::int64_t(numerator < 0 ? -whole : whole));
-}
+rt::Currency cents_of(__int128 numerator, __int128 denominator) { return rt::document_cents_of(numerator, denominator); }
 
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate) {
     const auto product = rt::checked_amount(qty, rate);

@@ -10,8 +10,8 @@
 
 namespace document_figures {
 
-// A figure to the cent, as "#,###.00" shows it (half away from zero): what a
-// document's rows store of its totals.
+// A figure to the cent, as "#,###.00" shows it (half away from zero,
+// rt::document_cents): what a document's rows store of its totals.
 rt::Currency cents(rt::Currency v);
 
 // The amount of a document's line: its quantity x rate (the money product,
@@ -21,7 +21,8 @@ rt::Currency cents(rt::Currency v);
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
 
 // numerator / denominator (denominator above 0) in ten-thousandths to the
-// cent, half away from zero: a figure computed exactly and rounded once.
+// cent, half away from zero (rt::document_cents_of): a figure computed
+// exactly and rounded once.
 rt::Currency cents_of(__int128 numerator, __int128 denominator);
 
 // A figure as a window lists or the cashier typed it, in C form (the window

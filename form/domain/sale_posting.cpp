@@ -15,6 +15,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
@@ -96,7 +97,7 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
     for (Batch& b : batches) {
         if (!(b.qty > rt::Currency())) continue;  // emptied by an earlier line
         cost.batch_taken = true;
-        cost.last_cost = b.cost.round_whole().raw() / 10000;
+        cost.last_cost = rt::stored_whole(b.cost).raw() / 10000;
         if (remaining >= b.qty) {
             remaining -= b.qty;
             cost.cost += b.qty * b.cost;

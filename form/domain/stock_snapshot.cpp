@@ -6,6 +6,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/rounding.h"
 
 namespace stock_snapshot {
 
@@ -35,7 +36,7 @@ std::optional<StockTotals> stock_totals() {
         t.qty = db::checked_plus(t.qty, qty);
         t.cost = db::checked_plus(t.cost, cost);
         t.sell = db::checked_plus(t.sell, read(stock.field("sell_price")));
-        t.value = db::checked_plus(t.value, db::checked_times(qty, cost)).round_whole();
+        t.value = rt::stored_whole(db::checked_plus(t.value, db::checked_times(qty, cost)));
         t.exact_value = db::checked_plus(t.exact_value, db::checked_times(qty, cost));
     }
     return t;

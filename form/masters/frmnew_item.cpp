@@ -310,7 +310,7 @@ void frmnew_item::txtcost_rate_GotFocus() {
 
 void frmnew_item::txtcost_rate_LostFocus() {
     if (!txtcost_rate.Text().empty()) {
-        txtcost_rate.setText(masters::format_text(txtcost_rate.Text(), "###,###.00"));
+        masters::format_box(txtcost_rate, "###,###.00");
     } else {
         txtcost_rate.setText(rt::as_shown("0.00"));
         txtcost_rate.setBackColor(ui::vbRed);
@@ -353,7 +353,7 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
         txtsell_rate.SetFocus();
         return;
     }
-    txtsell_rate.setText(masters::format_text(txtsell_rate.Text(), "###,###.00"));
+    masters::format_box(txtsell_rate, "###,###.00");
     // The columns hold numbers: a box whose text is no figure of its kind
     // (set from code, or past its bounds) is refused here.
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate, &txtsell_rate})

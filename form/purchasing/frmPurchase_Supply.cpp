@@ -17,6 +17,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
+#include "form/common/masters_common.h"
 #include "form/purchasing/purchase_lines.h"
 #include "form/common/windows.h"
 #include "form/common/cost_code.h"
@@ -216,13 +217,13 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
         txtsell_rate.SetFocus();
     });
     txtpurchese_cost.on_LostFocus([this] {
-        const std::string t = txtpurchese_cost.Text();
-        txtpurchese_cost.setText(t.empty() ? rt::as_shown("0.00") : purchasing::formatted(t, "###,###.00"));
+        if (txtpurchese_cost.Text().empty()) txtpurchese_cost.setText(rt::as_shown("0.00"));
+        else masters::format_box(txtpurchese_cost, "###,###.00");
     });
     txtsell_rate.on_KeyPress(this, &frmPurchase_Supply::txtsell_rate_KeyPress);
     txtsell_rate.on_LostFocus([this] {
         const std::string t = txtsell_rate.Text();
-        if (!t.empty() && rt::as_c(t) != "0.00") txtsell_rate.setText(purchasing::formatted(t, "###,###.00"));
+        if (!t.empty() && rt::as_c(t) != "0.00") masters::format_box(txtsell_rate, "###,###.00");
     });
     labavrg_cost.on_MouseMove([this](int, int, float, float) { labavrg_cost.setToolTipText(labavrg_cost.Caption()); });
 

@@ -416,7 +416,7 @@ void frmpuchase_return::labcode_Change() {
 void frmpuchase_return::lavtotal_return_amount_Change() {
     if (const auto a = labreturn.Number()) labreturn.setText(rt::shown_number(*a, "#.00") + " ");
     const std::string total = rt::as_c(lavtotal_return_amount.Caption());
-    const rt::Currency adjustment = amount(labreturn.Text());
+    const rt::Currency adjustment = return_window::adjustment(labreturn);
     const bool blank = rt::trim(total).empty();
     const rt::Currency net = (blank ? rt::Currency() : rt::Currency::parse(total)) - adjustment;
     adjustment_open(!blank);

@@ -2,6 +2,7 @@
 
 #include "form/common/Module1.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/rounding.h"
 
 namespace profit {
 
@@ -43,9 +44,8 @@ InvoiceProfit::Figure on_total_footing(InvoiceProfit::Figure returned, InvoicePr
     if (returned && *returned == rt::Currency()) return returned;
     if (!returned || !total || !gross) return std::nullopt;
     if (*gross == rt::Currency() || *gross == *total) return returned;
-    const rt::Currency hundred(100);
     try {
-        return (*returned * *total / *gross * hundred).round_whole() / hundred;
+        return rt::return_cents(*returned * *total / *gross);
     } catch (const rt::Error& e) {
         if (e.number != rt::ErrOverflow) throw;
         return std::nullopt;

@@ -423,7 +423,7 @@ void frmsell_return::add_line() {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
         return;
     }
-    labnet_amount.setCaption(net_text(*total - amount(labreturn.Text())));
+    labnet_amount.setCaption(net_text(*total - return_window::adjustment(labreturn)));
     clear_entry_row();
     returnable_qty = rt::Currency();
     // an adjustment typed before the first line is checked against the total it now has
@@ -438,7 +438,7 @@ void frmsell_return::labreturn_GotFocus() {
 
 void frmsell_return::show_net() {
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;
-    labnet_amount.setCaption(net_text(amount(lavtotal_return_amount.Caption()) - amount(labreturn.Text())));
+    labnet_amount.setCaption(net_text(amount(lavtotal_return_amount.Caption()) - return_window::adjustment(labreturn)));
 }
 
 void frmsell_return::labreturn_KeyPress(int& key_ascii) {
@@ -486,7 +486,7 @@ void frmsell_return::save(bool print, const std::string& shown) {
     h.number = rt::trim(shown).empty() ? labsell_return.Caption() : shown;
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
-    h.adjustment = amount(labreturn.Text());
+    h.adjustment = return_window::adjustment(labreturn);
     h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure

@@ -698,7 +698,7 @@ void frmseles::cmdtemparly_Click() {
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
     held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
-                  rt::as_c(lablass_discount.Text()), {}};
+                  discount_text(*this), {}};
     for (int i = 1; i <= lvseles.Count(); ++i) {
         ui::ListItem line = lvseles.Item(i);
         sale.lines.push_back({line.Text(), line.SubItem(1), rt::as_c(line.SubItem(2)), rt::as_c(line.SubItem(3)),

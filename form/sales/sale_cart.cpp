@@ -17,7 +17,7 @@ namespace {
 // The discount box's figure (a money box; none when it holds none).
 std::optional<rt::Currency> discount_of(ui::TextBox& box) {
     if (box.IsNumber()) return box.Number();
-    return rt::read_number(rt::as_c(box.Text()), rt::number_rule(rt::NumberKind::Money));
+    return rt::read_typed(box.Text(), rt::number_rule(rt::NumberKind::Money)).value;
 }
 
 }  // namespace
@@ -35,6 +35,13 @@ std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::Tax
     const auto tax_part = rt::checked_amount(*sell, tax.rate);
     if (!tax_part) return std::nullopt;
     return rt::checked_sum(*sell, *tax_part / rt::Currency(100));
+}
+
+std::string discount_text(ui::Form& window) {
+    auto& box = ui::control_as<ui::TextBox>(window, "lablass_discount");
+    if (rt::trim(box.Text()).empty()) return "";
+    if (const auto d = discount_of(box)) return rt::format_number(*d, "0.00");
+    return rt::as_c(box.Text());
 }
 
 std::string total_text(rt::Currency v) { return rt::shown_number(v, "#,###.00") + " "; }

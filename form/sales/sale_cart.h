@@ -31,6 +31,12 @@ rt::Currency shown_amount(const std::string& text);
 namespace shop { struct TaxRule; }
 std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax);
 
+// The discount the window's box `lablass_discount` holds, in C form for a
+// held sale or the posting, read through the box (what its user typed,
+// judged whole): "" for an empty box; a text that holds no figure is given
+// in C form as it stands, for the posting to refuse.
+std::string discount_text(ui::Form& window);
+
 // "#,###.00" with the desktop's marks followed by one blank, as the totals
 // show.
 std::string total_text(rt::Currency v);

@@ -28,7 +28,7 @@ sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& ta
     // the document's figures in C form (rt::as_c): the window shows them
     // with the desktop's marks
     const std::string tax = caption(w, "labtax_amount");
-    const std::string discount = rt::as_c(ui::control_as<ui::TextBox>(w, "lablass_discount").Text());
+    const std::string discount = discount_text(w);
     d.discount = discount.empty() ? "0.00" : rt::trim(discount);
     if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft")))
         ft->setCaption(tax.empty() ? rt::as_shown("0.00") : rt::trim(tax));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/common/Module1.h"
+#include "form/common/masters_common.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
@@ -24,15 +25,6 @@ void digits_and_point(int& key_ascii) {
     if (!pass) key_ascii = 0;
 }
 
-// A price as the tab writes it ("#.00": 12.5 gives 12.50, 0.5 gives .50,
-// with the desktop's marks); a text that is no money figure is returned
-// unchanged, an empty text stays empty.
-std::string price_format(const std::string& text) {
-    const auto v = rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money));
-    if (!v) return text;
-    return rt::shown_number(*v, "#.00");
-}
-
 // A stored price as the boxes and the saved list show it.
 std::string price_text(const db::Value& v) {
     if (v.is_null()) return "";
@@ -43,7 +35,8 @@ std::string price_text(const db::Value& v) {
 // A code the tab accepts: a number above 0 and at most 100.
 bool code_in_range(double code) { return code > 0 && code <= 100; }
 
-// A price is a money figure; an empty box is 0.
+// A price is a money figure as the tab shows it (exactly, the desktop's
+// marks); an empty box is 0.
 bool is_price(const std::string& text) {
     return text.empty() || rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money)).has_value();
 }
@@ -291,7 +284,7 @@ void SettingNonItemTab::txtcost_price_GotFocus() {
 
 void SettingNonItemTab::txtcost_price_LostFocus() {
     if (txtcost_price.Text().empty()) txtcost_price.setText(rt::as_shown("0.00"));
-    else txtcost_price.setText(price_format(txtcost_price.Text()));
+    else masters::format_box(txtcost_price, "#.00");  // 12.5 gives 12.50, 0.5 gives .50
 }
 
 void SettingNonItemTab::txtsell_price_KeyPress(int& key_ascii) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <clocale>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -67,6 +68,43 @@ bool number_entry_ok(std::string_view text, const NumberRule& rule) {
     if (i != text.size()) return false;
     if (int(whole.size()) > rule.digits || int(frac.size()) > rule.decimals) return false;
     return units(whole, frac, rule).has_value();
+}
+
+bool typed_entry_ok(std::string_view text, const NumberRule& rule) {
+    if (number_entry_ok(text, rule)) return true;
+    if (rule.decimals == 0 || text.find(',') == std::string_view::npos) return false;
+    std::size_t i = 0;
+    if (rule.sign && i < text.size() && text[i] == '-') ++i;
+    const std::string_view body = text.substr(i);
+    const std::size_t dot = body.find('.');
+    const std::string_view whole_part = body.substr(0, dot);
+    const std::string frac(dot == std::string_view::npos ? std::string_view() : body.substr(dot + 1));
+    if (!std::all_of(frac.begin(), frac.end(), digit)) return false;
+    // the groups between the commas
+    std::vector<std::string> groups;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = whole_part.find(',', start);
+        const std::string_view g = whole_part.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!std::all_of(g.begin(), g.end(), digit)) return false;
+        groups.emplace_back(g);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    // read as grouped digits: a first group of one to three digits, three in
+    // each after it, the last one still being typed unless the point follows
+    bool grouped = !groups.front().empty() && groups.front().size() <= 3;
+    for (std::size_t g = 1; grouped && g < groups.size(); ++g)
+        grouped = groups[g].size() == 3 || (g + 1 == groups.size() && dot == std::string_view::npos && groups[g].size() < 3);
+    if (grouped) {
+        std::string whole;
+        for (const std::string& g : groups) whole += g;
+        if (int(whole.size()) <= rule.digits && int(frac.size()) <= rule.decimals && units(whole, frac, rule))
+            return true;
+    }
+    // read as a decimal point typed as a comma: "12,5"
+    if (groups.size() == 2 && dot == std::string_view::npos)
+        return number_entry_ok(groups[0] + "." + groups[1], rule);
+    return false;
 }
 
 char32_t entry_char(char32_t c, const NumberRule& rule) { return c == U',' && rule.decimals > 0 ? U'.' : c; }
@@ -209,6 +247,13 @@ void follow_desktop_decimal_mark() {
     const char* point = lc->decimal_point;
     set_desktop_decimal_mark(point && point[0] == ',' && point[1] == '\0' ? ',' : '.',
                              lc->thousands_sep ? std::string_view(lc->thousands_sep) : std::string_view());
+}
+
+Typed read_typed(std::string_view text, const NumberRule& rule) {
+    const Pasted p = read_paste(text, rule);
+    if (!p.taken()) return {std::nullopt, p.refusal};
+    if (auto v = read_number(p.entry, rule)) return {v, ""};
+    return {};  // nothing but blanks, or an entry not finished: ".", "-"
 }
 
 std::string ambiguous_refusal(std::string_view text, const NumberRule& rule) {

@@ -50,6 +50,17 @@ bool number_entry_ok(std::string_view text, const NumberRule& rule);
 // trailing zero decimals ("12.5000" in a money box).
 std::optional<Currency> read_number(std::string_view text, const NumberRule& rule);
 
+// True when the text, with C's marks (',' groups, '.' is the decimal
+// point), may stand in the box while the user types a figure as the
+// desktop shows it: an entry (number_entry_ok), or digits grouped by
+// commas on the way to a figure ("1,234.5", "1,23" while "1,234" is typed).
+// A lone comma may also be the decimal point typed as a comma ("12,5",
+// ",5"), so it may stand before as many digits as either reading allows.
+// Whether such a text is a figure is judged whole, by the rule of a paste
+// (read_typed), when the user is done with it: "1,234" alone is refused
+// there as ambiguous.
+bool typed_entry_ok(std::string_view text, const NumberRule& rule);
+
 // A text pasted into a box of the rule, taken whole or refused whole.
 // Blanks and line breaks around it are dropped. Digits may be grouped:
 // where both '.' and ',' occur the last of them is the decimal point and
@@ -69,6 +80,19 @@ struct Pasted {
     bool taken() const { return refusal.empty(); }
 };
 Pasted read_paste(std::string_view text, const NumberRule& rule);
+
+// The one reader of a figure a user typed or a window shows, in the
+// desktop's marks or as pasted: the text judged whole by the rule of a
+// paste (read_paste: grouped digits understood, a lone separator before
+// three digits refused as ambiguous, too many decimals refused). `value`
+// is the figure; none with no `refusal` for an empty text or an entry not
+// finished (".", "-"); none with the `refusal` for any other text ("\"1.234\"
+// is refused: it could be 1234 or 1,234; ...").
+struct Typed {
+    std::optional<Currency> value;
+    std::string refusal;
+};
+Typed read_typed(std::string_view text, const NumberRule& rule);
 
 // A figure whose one separator is followed by exactly three digits
 // ("1,234", "-12,500", "1.234") reads as digits grouped by three on some

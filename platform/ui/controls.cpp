@@ -553,7 +553,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
 
 bool shows_refusal(NumberEntry& n) {
     if (n.read_only()) return false;
-    if (n.marked()) return true;
+    if (n.marked() || n.judge_typed()) return true;
     std::string why;
     if (!n.unreadable(&why)) return false;
     n.refuse(why, false);

@@ -347,7 +347,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
                 return;
             }
         }
-        edit_line(cb->lineEdit(), code, number_ ? shown_char(ascii) : ascii, shift, false);
+        edit_line(cb->lineEdit(), code, number_ ? number_->typed_char(ascii) : ascii, shift, false);
         if (number_) number_->took_key(ascii);
         return;
     }

@@ -228,21 +228,25 @@ QString desktop_marks(const QString& c) {
 std::string c_marks(const std::string& shown) { return point_desktop() ? shown : ss(c_marks(qs(shown))); }
 }  // namespace
 
-int shown_char(int ascii) { return ascii == '.' ? rt::desktop_decimal_mark() : ascii; }
+int NumberEntry::typed_char(int ascii) const {
+    if (ascii != '.' || rule.decimals == 0) return ascii;
+    if (pasting) return rt::desktop_decimal_mark();
+    return key_was_comma ? ',' : '.';
+}
 
 NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
     : QValidator(le), rule(r), owner_(owner), le_(le) {
     prev_ = c_marks(le->text());
     QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
         prev_ = c_marks(t);
-        if (!prev_.contains('.')) comma_point_ = false;
+        if (!prev_.contains(',')) typed_group_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
         refused_ = false;       // the user edited (or undid)
         unmark();
         // a text set whole past the rule (an input method, an assistive
         // tool): red at once, named at Enter and at the save
         std::string why;
-        if (unreadable(&why)) refuse(why, false);
+        if (unreadable(&why, false)) refuse(why, false);
     });
 }
 
@@ -286,7 +290,8 @@ std::optional<rt::Currency> figure_of(const std::string& shown, const rt::Number
 
 void NumberEntry::written(const QString& text) {
     refused_ = false;
-    comma_point_ = false;
+    if (text == le_->text()) return;  // the text the box holds, as it holds it
+    typed_group_ = false;
     if (!marked_) return;
     // the same figure again, or the window's zero in a box left empty
     const auto was = figure_of(ss(le_->text()), rule), now = figure_of(ss(text), rule);
@@ -307,6 +312,8 @@ QValidator::State NumberEntry::validate(QString& input, int& pos) const {
 QValidator::State NumberEntry::validate_c(QString& input, int& pos) const {
     std::string t = ss(input);
     if (rt::number_entry_ok(t, rule)) return Acceptable;
+    // a figure typed as the desktop shows it, its grouping marks in their places
+    if (rt::typed_entry_ok(t, rule)) return Acceptable;
     // the user edits a figure the window wrote ("1,250.00" to "1,350.00")
     if (!rt::number_entry_ok(ss(prev_), rule) && rt::read_number(t, rule)) return Acceptable;
     // the user deletes from a figure the window wrote ("1,250.00"): the
@@ -337,28 +344,17 @@ bool NumberEntry::key_ok(int ascii) const {
     QString t = c_text();
     int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
     int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
-    t.replace(start, len, char_text(ascii));
+    t.replace(start, len, c_marks(char_text(typed_char(ascii))));
     if (t.size() > le_->maxLength()) return false;  // past the box's length: refused, not dropped unseen
     int pos = start + 1;
     QString check = t;
     return validate_c(check, pos) == Acceptable && check == t;
 }
 
-std::string NumberEntry::key_refusal_of(int ascii) const {
-    if (!pasting && ascii >= '0' && ascii <= '9' && c_text().contains('.') &&
-        (comma_point_ || rule.decimals >= 3 || rt::desktop_decimal_mark() == ',')) {
-        // the text the key makes, its point written as the key it was
-        // typed as: a separator before three digits that is not the
-        // desktop's decimal mark ("1,234", and on a comma desktop "1.234")
-        // is refused for what it could be
-        QString t = c_text();
-        const int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
-        t.replace(start, le_->hasSelectedText() ? int(le_->selectedText().size()) : 0, char_text(ascii));
-        if (comma_point_) t.replace('.', ',');
-        if (std::string why = rt::ambiguous_refusal(ss(t), rule); !why.empty()) return why;
-    }
-    return key_ok(ascii) ? std::string() : key_words(ascii);
-}
+// A separator before three digits that could be either ("1,234") is no
+// refusal while the figure is typed: a decimal point or a further group may
+// follow; the whole text is judged when the user is done with it.
+std::string NumberEntry::key_refusal_of(int ascii) const { return key_ok(ascii) ? std::string() : key_words(ascii); }
 
 std::string NumberEntry::words() const {
     return rt::rule_words(rule, le_->maxLength() < 32767 ? le_->maxLength() : 0);
@@ -380,14 +376,26 @@ std::string NumberEntry::key_words(int ascii) const {
 }
 
 void NumberEntry::took_key(int ascii) {
-    if (ascii == '.') comma_point_ = key_was_comma && c_text().contains('.');
+    if (c_marks(char_text(typed_char(ascii))) == ",") typed_group_ = true;
 }
 
-std::optional<rt::Currency> NumberEntry::number() const { return figure_of(ss(le_->text()), rule); }
+std::optional<rt::Currency> NumberEntry::number() const {
+    // a figure typed with grouping marks reads as its paste would
+    if (typed_group_) return rt::read_typed(ss(le_->text()), rule).value;
+    return figure_of(ss(le_->text()), rule);
+}
 
-bool NumberEntry::unreadable(std::string* why) const {
+bool NumberEntry::unreadable(std::string* why, bool whole) const {
     const std::string shown = ss(le_->text());
-    if (shown.find_first_not_of(' ') == std::string::npos || rt::number_entry_ok(ss(c_text()), rule) ||
+    if (shown.find_first_not_of(' ') == std::string::npos) return false;
+    if (typed_group_) {
+        if (!whole && rt::typed_entry_ok(ss(c_text()), rule)) return false;  // still being typed
+        const rt::Typed t = rt::read_typed(shown, rule);
+        if (t.value || t.refusal.empty()) return false;  // a figure, or an entry not finished
+        if (why) *why = t.refusal;
+        return true;
+    }
+    if (rt::number_entry_ok(ss(c_text()), rule) ||
         figure_of(shown, rule))
         return false;
     if (why) {
@@ -395,6 +403,29 @@ bool NumberEntry::unreadable(std::string* why) const {
         *why = !p.taken() ? p.refusal : p.name + " is refused: it is not " + words();
     }
     return true;
+}
+
+bool NumberEntry::judge_typed() {
+    if (!typed_group_ || read_only()) return false;
+    if (marked_) return true;
+    std::string why;
+    if (unreadable(&why)) {
+        refuse(why, false);
+        return true;
+    }
+    // taken: the box holds the figure as its paste leaves it ("1.234,50"
+    // typed on a comma desktop is "1234,50"), so a window reading its text
+    // reads an entry
+    const rt::Pasted p = rt::read_paste(ss(le_->text()), rule);
+    if (p.taken() && !p.entry.empty()) {
+        const QString entry = desktop_marks(qs(p.entry));
+        if (entry != le_->text()) {
+            FromCode code(this);
+            le_->setText(entry);
+        }
+    }
+    typed_group_ = false;
+    return false;
 }
 
 FilteredLineEdit::FilteredLineEdit(std::function<void(const std::string&)> paste) : paste_(std::move(paste)) {
@@ -440,7 +471,7 @@ void paste_number(Control& c, NumberEntry& n, const std::string& text) {
     QString made = old;
     made.replace(start, length, desktop_marks(qs(p.entry)));
     const std::string& named = p.name;
-    if (!rt::number_entry_ok(ss(c_marks(made)), n.rule) || made.size() > le->maxLength())
+    if (!rt::typed_entry_ok(ss(c_marks(made)), n.rule) || made.size() > le->maxLength())
         return refuse(named + " is refused: with what the box holds it would not be " + n.words());
     {
         struct Pasting {
@@ -569,7 +600,7 @@ void TextBox::key_edit(int code, int ascii, int shift) {
             return;
         }
     }
-    edit_line(line(widget()), code, number_ ? shown_char(ascii) : ascii, shift, locked_);
+    edit_line(line(widget()), code, number_ ? number_->typed_char(ascii) : ascii, shift, locked_);
     if (number_ && !locked_) number_->took_key(ascii);
 }
 

@@ -66,9 +66,6 @@ int vb_shift(Qt::KeyboardModifiers m);
 // A code point as text; the edit a key makes in a one-line edit.
 QString char_text(int code_point);
 void edit_line(QLineEdit* le, int code, int ascii, int shift, bool locked);
-// A character typed into a number box as the box shows it: a decimal point
-// as the desktop's decimal mark (NumberEntry).
-int shown_char(int ascii);
 
 struct ControlBridge : QObject {
     ControlBridge(Control* c, QWidget* w) : c(c), w(w) {}
@@ -109,8 +106,17 @@ void schedule_flush();
 // of its window ask `refused_entry` first.
 // The box shows its figure with the desktop's marks (platform/rt/shown.h):
 // its text, what the user types and what the window writes are in that
-// form; the rule is checked on the same text with C's marks, and a typed
-// decimal point (the window's KeyPress sees '.') goes in as the desktop's.
+// form; the rule is checked on the same text with C's marks. A point or a
+// comma typed (the window's KeyPress sees '.' for both) goes in as typed:
+// the desktop's decimal mark is the decimal point, its grouping mark groups
+// digits in their places while the figure is typed ("1.234,50" on a comma
+// desktop, "1,234.50" on a point desktop) or, alone before fewer than
+// three digits, is the decimal point typed as the other mark ("12,5" on a
+// point desktop). Such a text is judged whole by the rule of a paste
+// (rt::read_typed) when Enter is pressed in the box, when it is left and
+// at the saves: "1.234" alone on a comma desktop is refused there as
+// ambiguous, and the box shows red; a figure taken is then held as its
+// paste would have left it ("1.234,50" becomes "1234,50").
 class NumberEntry final : public QValidator {
 public:
     NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& rule);
@@ -127,14 +133,18 @@ public:
     // not the desktop's decimal mark ("1,234" could be 1234 or 1.234:
     // rt::ambiguous_refusal).
     std::string key_refusal_of(int ascii) const;
+    // The character a typed key (as the box takes it) puts into the text:
+    // a point typed as a comma a comma, a point a point, a paste's decimal
+    // point the desktop's decimal mark; any other character itself.
+    int typed_char(int ascii) const;
     // The character being typed came as a comma (the point of a box with
     // decimals); set for each character before the box takes it.
     bool key_was_comma = false;
     // The characters being delivered are a paste's figure, which
     // rt::read_paste has read whole: no separator of it is in doubt.
     bool pasting = false;
-    // The box took a typed character: a point remembers whether it came as
-    // a comma.
+    // The box took a typed character: a grouping mark makes the text one
+    // judged whole by the rule of a paste.
     void took_key(int ascii);
     // The figure the box's text stands for: a figure as the program shows
     // it (the desktop's marks, grouping in its places), or else a text set
@@ -142,7 +152,14 @@ public:
     std::optional<rt::Currency> number() const;
     // The box holds a text that is neither an entry (finished or not) nor a
     // figure (a text set whole that no rule reads); `why` is the refusal.
-    bool unreadable(std::string* why = nullptr) const;
+    // A figure typed with grouping marks is judged whole (`whole`: Enter,
+    // the box left, a save) or else only as one still being typed.
+    bool unreadable(std::string* why = nullptr, bool whole = true) const;
+    // Enter in the box, the box left, a save: a figure typed with grouping
+    // marks is judged whole by the rule of a paste. Refused ("1,234" alone)
+    // the box shows red, with the refusal, and this is true; taken, the box
+    // holds the figure as its paste would have left it ("1234.50").
+    bool judge_typed();
     // What the box takes, in words for a refusal: its kind's words, or,
     // where the box holds fewer characters than the kind's longest entry,
     // what those characters hold.
@@ -179,7 +196,7 @@ private:
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked, with C's marks
     bool refused_ = false, marked_ = false;
-    bool comma_point_ = false;  // the point in the text was typed as a comma
+    bool typed_group_ = false;  // the user typed a grouping mark into the text
     std::string reason_;
 };
 

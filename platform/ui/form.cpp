@@ -517,7 +517,10 @@ void Form::move_focus(Control* target) {
     unsigned serial = ++focus_serial_;
     if (old && old->has_focus_) {
         old->has_focus_ = false;
-        if (auto* n = number_entry(*old)) n->end_refusal();  // a box left takes characters again
+        if (auto* n = number_entry(*old)) {
+            n->end_refusal();  // a box left takes characters again
+            n->judge_typed();  // a figure typed with grouping marks is judged whole
+        }
         old->fire(old->ev_LostFocus);
         if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
     }

@@ -468,7 +468,8 @@ TEST_F(Inventory, TheQuickEditTakesOnlyFiguresItsColumnsCanHold) {
         if (f.labitem_c.Caption().empty()) dbl_click_item(f.lvitem_i, 1);
         f.txtsell_rete.setText("");
         type(f.txtsell_rete, typed);
-        EXPECT_EQ(f.txtsell_rete.Text(), "12.50");
+        EXPECT_EQ(f.txtsell_rete.Text(), typed);  // as typed; the comma is the point
+        EXPECT_EQ(f.txtsell_rete.Number(), rt::Currency::parse("12.5"));
         f.txtsih.setText("");
         type(f.txtsih, "2,5");
         click(f.cmdsave);

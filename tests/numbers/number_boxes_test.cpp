@@ -21,9 +21,12 @@
 //     bounds (or nothing);
 //   - the figures the row's `written` query finds that the drive changed or
 //     added are the one the box held before the save.
-// The typed and the pasted input end alike: the same text, the same
+// The typed and the pasted input end alike: the same figure, the same
 // refusal, the same stored figures; 12,50 and 12.50 store 12.50 in a money
-// box.
+// box. A figure typed key by key as a desktop shows it (grouped: "1,234.50"
+// on a point desktop, "1.234,50" on a comma desktop) is taken as its paste
+// is, and judged whole when the drive presses Enter or saves: a lone
+// "1,234" is refused there, red, with nothing stored.
 // Last the row's `good` figure is typed, and the save must store it: the
 // drive reaches the save.
 // To add a window: add its rows (a drive per way of reaching its boxes).
@@ -149,7 +152,10 @@ protected:
     // right after the input, and the figures the save stored.
     struct Outcome {
         std::string held;
-        bool refused = false;
+        std::optional<Currency> figure;  // the box's figure right after the input
+        std::string reason;              // why it showed red right after the input
+        int max_length = 0;              // the characters the box holds (0: its kind's)
+        bool refused = false;            // red after the input, or named red at Enter or a save
         std::vector<std::string> stored;
         std::string shown;  // the figure as the window showed it: its list's cell, or the box
     };
@@ -573,9 +579,12 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         else type(box, input);
         out.held = text_of(box);
         out.refused = ui::refused(box);
-        // the box shows its figure with the desktop's marks
+        out.reason = ui::refusal_reason(box);
+        out.figure = number_of(box);
+        if (const auto* t = dynamic_cast<const ui::TextBox*>(&box)) out.max_length = t->MaxLength();
+        // the box shows its figure with the desktop's marks, as typed
         const std::string held = rt::as_c(out.held);
-        EXPECT_TRUE(rt::number_entry_ok(held, rule)) << "the box holds '" << out.held << "'";
+        EXPECT_TRUE(rt::typed_entry_ok(held, rule)) << "the box holds '" << out.held << "'";
         if (input.empty()) return;
         if (const auto* t = dynamic_cast<const ui::TextBox*>(&box); t && t->Locked()) {
             // a locked box (a party's proposed code) takes no key at all: its
@@ -602,14 +611,12 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
             }
             return;
         }
-        // what the box took is the input up to its first refused character
-        // (a comma the point where the kind has decimals), or the text it
-        // had when the first was refused; anything less shows the refusal
-        std::string taken;
-        for (char c : input) taken += char(rt::entry_char(char32_t(c), rule));
-        EXPECT_TRUE(out.held == was || taken.rfind(held, 0) == 0)
+        // what the box took is the input up to its first refused character,
+        // as typed, or the text it had when the first was refused; anything
+        // less shows the refusal
+        EXPECT_TRUE(out.held == was || input.rfind(out.held, 0) == 0)
             << "the box holds '" << out.held << "' for '" << input << "' over '" << was << "'";
-        EXPECT_TRUE(held == taken || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
+        EXPECT_TRUE(out.held == input || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
     };
     g_listed.clear();
     const std::optional<Currency> shown = row.drive(*this, put);
@@ -618,6 +625,11 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
     for (const auto& b : boxes()) EXPECT_NE(b.text.rfind("Error: ", 0), 0u) << b.text;
     EXPECT_EQ(bad_figures(), std::vector<std::string>{});
     out.stored = changed(before, column(row.written));
+    // a figure typed with grouping marks is judged whole at Enter or the
+    // save: refused there, the window named the red box
+    bool named_red = false;
+    for (const auto& b : boxes()) named_red = named_red || b.text.find("while the box is red") != std::string::npos;
+    if (!pasted && named_red) out.refused = true;
     // a box showing a refused entry is neither added nor saved, and the
     // window said so when the drive pressed Enter or saved
     if (out.refused) {
@@ -660,18 +672,24 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
             EXPECT_TRUE(ends[0].refused);
         }
         if (!ends[0].refused && !ends[1].refused) {
-            EXPECT_EQ(ends[0].held, ends[1].held);
+            EXPECT_EQ(ends[0].figure, ends[1].figure);
             EXPECT_EQ(ends[0].stored, ends[1].stored);
         }
         if (grouped(input) && decimals) {
-            EXPECT_TRUE(ends[0].refused || ends[0].held == "1234.50") << ends[0].held;
+            EXPECT_TRUE(ends[0].refused || ends[0].figure == Currency::parse("1234.50")) << ends[0].held;
+            // typed as this desktop shows it, the figure is taken where the
+            // box holds that many characters
+            if (input == "1,234.50" && (ends[0].max_length == 0 || ends[0].max_length >= int(input.size()))) {
+                EXPECT_FALSE(ends[0].refused) << ends[0].reason;
+            }
             // what is stored is what the box showed before the save (above)
             if (row.kind == NumberKind::Money) {
                 EXPECT_EQ(ends[1].held, "1234.50");
             }
         }
         if (decimals && (input == "12,50" || input == "12.50")) {
-            EXPECT_EQ(ends[0].held, "12.50");
+            EXPECT_EQ(ends[0].held, input);
+            EXPECT_EQ(ends[0].figure, Currency::parse("12.50"));
             EXPECT_FALSE(ends[0].refused);
             if (row.kind == NumberKind::Money) {
                 EXPECT_NE(ends[0].stored, std::vector<std::string>{}) << "12.50 was not stored";
@@ -712,6 +730,51 @@ TEST_P(NumberWalk, OnACommaDesktopWhatIsShownIsTypedBack) {
     const Outcome again = walk_one(first.shown, false);
     EXPECT_FALSE(again.refused) << again.held;
     EXPECT_EQ(again.stored, first.stored);
+}
+
+// On a comma desktop a figure typed key by key as the desktop shows it,
+// grouped ("1.234,5"), is taken as its paste would be (what the window
+// stores of it is the figure the box held, or nothing where the window
+// takes no such figure: stock, a return's total); a lone "1.234" is
+// refused when the drive presses Enter or saves, and a comma typed is the
+// point there, so a decimal too many is refused at its key in those words.
+TEST_P(NumberWalk, OnACommaDesktopAFigureTypedAsShownIsTakenWhole) {
+    const Row& row = kRows[GetParam()];
+    const rt::NumberRule rule = rt::number_rule(row.kind, row.code_digits);
+    if (rule.decimals == 0) GTEST_SKIP() << "a box of whole numbers takes no separator";
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    rt::set_desktop_decimal_mark(',', ".");
+    {
+        SCOPED_TRACE("typed '1.234,5'");
+        const Outcome grouped = walk_one("1.234,5", false);
+        if (grouped.max_length == 0 || grouped.max_length >= 7) {
+            EXPECT_EQ(grouped.figure, Currency::parse("1234.5")) << grouped.reason;
+            EXPECT_EQ(grouped.reason, "");
+        }
+    }
+    {
+        SCOPED_TRACE("typed '1.234'");
+        fresh_shop();
+        const Outcome lone = walk_one("1.234", false);
+        EXPECT_TRUE(lone.refused);
+        EXPECT_EQ(lone.stored, std::vector<std::string>{});
+        bool said = false;
+        for (const auto& b : boxes()) said = said || b.text.find("it could be 1234 or 1,234") != std::string::npos;
+        EXPECT_TRUE(said) << "the ambiguity was not named";
+    }
+    {
+        const std::string too_many = rule.decimals == 2 ? "0,995" : "0,9995";
+        SCOPED_TRACE("typed '" + too_many + "'");
+        fresh_shop();
+        const Outcome decimals = walk_one(too_many, false);
+        EXPECT_TRUE(decimals.refused);
+        EXPECT_NE(decimals.reason.find(rule.decimals == 2 ? "with at most two decimals" : "with at most three decimals"),
+                  std::string::npos)
+            << decimals.reason;
+        EXPECT_EQ(decimals.stored, std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, NumberWalk, ::testing::Range(0, int(std::size(kRows))),

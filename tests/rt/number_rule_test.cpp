@@ -161,6 +161,70 @@ TEST(NumberRule, APasteIsTakenWholeOrRefusedWhole) {
     EXPECT_EQ(rt::read_paste(" \n", rt::number_rule(NumberKind::Money)).entry, "");
 }
 
+// While a figure is typed as a desktop shows it, digits grouped in their
+// places stand (a decimal point or a further group may follow), and a lone
+// comma stands before as many digits as a group or the decimals allow;
+// anything no figure can grow from is refused at the key. (C's marks: ','
+// groups, '.' is the decimal point.)
+TEST(NumberRule, AFigureTypedWithItsGroupingStandsWhileItIsTyped) {
+    struct Case { NumberKind kind; const char* text; bool ok; };
+    const Case cases[] = {
+        {NumberKind::Money, "1,", true},          {NumberKind::Money, "1,23", true},
+        {NumberKind::Money, "1,234", true},       {NumberKind::Money, "1,234.", true},
+        {NumberKind::Money, "1,234.50", true},    {NumberKind::Money, "12,345,678.99", true},
+        {NumberKind::Money, "1,234,", true},      {NumberKind::Money, "12,5", true},
+        {NumberKind::Money, ",5", true},          {NumberKind::Money, "0,995", true},  // judged whole later
+        // no figure grows from these
+        {NumberKind::Money, "1,2345", false},     {NumberKind::Money, "1,23.", false},
+        {NumberKind::Money, "1,,", false},        {NumberKind::Money, "1234,5", true},   // a comma as the point
+        {NumberKind::Money, "1234,567", false},   {NumberKind::Money, "1,234.567", false},
+        {NumberKind::Money, "1,234.5,", false},   {NumberKind::Money, "9,999,999,999", false},  // ten digits
+        {NumberKind::Quantity, "1,234.567", true}, {NumberKind::Quantity, "1,234.5678", false},
+        {NumberKind::SignedQuantity, "-1,234.5", true}, {NumberKind::Quantity, "-1,234", false},
+        {NumberKind::Percent, "1,000", false},    {NumberKind::Percent, "12,5", true},
+        // whole-number boxes take no separator at all
+        {NumberKind::Count, "1,000", false},      {NumberKind::Code, "1,000", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::typed_entry_ok(c.text, rt::number_rule(c.kind, 5)), c.ok) << int(c.kind) << " '" << c.text << "'";
+}
+
+// The one reader of a typed figure: the text judged whole as a paste is,
+// with the desktop's marks; an empty or unfinished entry is no figure and no
+// refusal.
+TEST(NumberRule, ATypedFigureIsReadWholeAsItsPasteIs) {
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    struct Case { char mark; NumberKind kind; const char* text; const char* value; const char* refusal; };
+    const Case cases[] = {
+        {'.', NumberKind::Money, "1,234.50", "1234.5", ""},
+        {'.', NumberKind::Money, "12,5", "12.5", ""},
+        {'.', NumberKind::Money, "1,", "1", ""},
+        {'.', NumberKind::Money, "1,234", "", "could be 1234 or 1.234"},
+        {'.', NumberKind::Money, "1,234,5", "", "is not a figure"},
+        {',', NumberKind::Money, "1.234,50", "1234.5", ""},
+        {',', NumberKind::Money, "2,49", "2.49", ""},
+        {',', NumberKind::Money, "1.234", "", "could be 1234 or 1,234"},
+        {',', NumberKind::Quantity, "1,234", "1.234", ""},
+        {',', NumberKind::Quantity, "1.234", "", "could be 1234 or 1,234"},
+        {',', NumberKind::Money, "12,3456", "", "at most two decimals"},
+        {'.', NumberKind::Money, "", "", ""},
+        {'.', NumberKind::Money, "  ", "", ""},
+        {'.', NumberKind::Money, ".", "", ""},
+        {'.', NumberKind::SignedQuantity, "-", "", ""},
+        {'.', NumberKind::Money, "abc", "", "\"abc\" is refused: it is not a figure"},
+    };
+    for (const Case& c : cases) {
+        rt::set_desktop_decimal_mark(c.mark);
+        SCOPED_TRACE(std::string(1, c.mark) + " " + std::to_string(int(c.kind)) + " '" + c.text + "'");
+        const rt::Typed t = rt::read_typed(c.text, rt::number_rule(c.kind));
+        EXPECT_EQ(t.value, *c.value ? std::optional<Currency>(money(c.value)) : std::nullopt);
+        EXPECT_EQ(t.refusal.empty(), !*c.refusal) << t.refusal;
+        EXPECT_NE(t.refusal.find(c.refusal), std::string::npos) << t.refusal;
+    }
+}
+
 // A box that holds fewer characters than its kind's longest entry is
 // described by what those characters hold.
 TEST(NumberRule, TheWordsOfABoxOfFewerCharactersSayWhatItHolds) {

@@ -140,7 +140,7 @@ TEST_F(CommaDesktop, TheCashBoxDrawsTheCashAsMoney) {
 
 // A quantity the screen shows is taken back as it is shown: 1,234 is a
 // quantity of 1.234, and 1.234, which this desktop writes for 1234, is
-// refused as it could be either.
+// refused as it could be either when Enter judges what was typed.
 TEST_F(CommaDesktop, WhatTheCartShowsIsTypedBackAsTheSameFigure) {
     auto& f = open_sale();
     sell("00120", "1,234");
@@ -157,6 +157,8 @@ TEST_F(CommaDesktop, WhatTheCartShowsIsTypedBackAsTheSameFigure) {
     type(f.txtitemcode, "00120");
     enter(f);
     type(f.txtsell_qty, "1.234");
+    enter(f);  // says which box is red, and adds nothing
+    EXPECT_EQ(cart(1, 2), "2,468");
     EXPECT_TRUE(ui::refused(f.txtsell_qty));
     EXPECT_NE(ui::refusal_reason(f.txtsell_qty).find("could be 1234 or 1,234"), std::string::npos)
         << ui::refusal_reason(f.txtsell_qty);

@@ -87,8 +87,9 @@ TEST_F(NonItemTest, KeyFilters) {
     EXPECT_EQ(s().txtcost_price.Text(), "1");
     EXPECT_TRUE(ui::refused(s().txtcost_price));
     s().txtcost_price.setText("");
-    type(s().txtcost_price, "12,5");  // the comma is the point
-    EXPECT_EQ(s().txtcost_price.Text(), "12.5");
+    type(s().txtcost_price, "12,5");  // the comma is the point, shown as typed
+    EXPECT_EQ(s().txtcost_price.Text(), "12,5");
+    EXPECT_EQ(s().txtcost_price.Number(), rt::Currency::parse("12.5"));
     focus(s().txtitem);
     type(s().txtitem, "Tea, hot!");
     EXPECT_EQ(s().txtitem.Text(), "Tea, hot!");

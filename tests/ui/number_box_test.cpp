@@ -61,25 +61,46 @@ protected:
 const std::string kTwenty = "12345678901234567890";
 const std::string kFourHundred(400, '7');
 
-// What typing leaves in a box that was empty, and whether the box shows
-// that it refused a character; what a paste of the same text leaves: the
+// What typing leaves in a box that was empty (as typed, its marks too), and
+// whether the box shows that it refused a character or, once Enter is
+// pressed, the figure typed; what a paste of the same text leaves: the
 // figure whole, or (nullptr) nothing, the box as it was and red.
 struct Entry { const char* input; const char* held; bool refused; const char* pasted = nullptr; };
 
-// Types the input, then pastes it into the box emptied again: a figure the
-// box takes ends alike; anything else is refused visibly both ways.
+// Types the input and presses Enter, then pastes it into the box emptied
+// again: a figure the box takes ends alike, the same text and figure
+// either way once Enter judged what was typed; anything else is refused
+// visibly both ways.
 void enter_both_ways(ui::TextBox& box, const Entry& c) {
+    std::optional<Currency> typed_figure;
+    std::string typed_text;
     for (bool pasting : {false, true}) {
         box.setText("");
-        if (pasting) paste(box, c.input);
-        else type(box, c.input);
         const char* how = pasting ? "pasted " : "typed ";
         const std::string held = pasting ? (c.pasted ? c.pasted : "") : c.held;
+        if (pasting) {
+            paste(box, c.input);
+        } else {
+            type(box, c.input);
+            EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+            const std::size_t said = ui::shown_boxes().size();
+            key(box, ui::vbKeyReturn);  // the figure typed is judged whole
+            // Enter in a red box says why, once
+            EXPECT_EQ(ui::shown_boxes().size(), said + (ui::refused(box) ? 1 : 0)) << box.Name() << " '" << c.input << "'";
+            typed_figure = box.Number();
+            typed_text = box.Text();
+        }
         const bool refused = pasting ? c.pasted == nullptr : c.refused;
-        EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+        if (pasting) {
+            EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+        }
         EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
         if (refused) {
             EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
+        }
+        if (pasting && !c.refused && c.pasted) {
+            EXPECT_EQ(box.Number(), typed_figure) << box.Name() << " '" << c.input << "' typed and pasted";
+            EXPECT_EQ(box.Text(), typed_text) << box.Name() << " '" << c.input << "' typed and pasted";
         }
     }
 }
@@ -87,12 +108,12 @@ void enter_both_ways(ui::TextBox& box, const Entry& c) {
 TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyTypedOrPastedAlike) {
     const Entry cases[] = {
         {"12.50", "12.50", false, "12.50"},
-        {"12,50", "12.50", false, "12.50"},  // a comma keyboard's decimal point
+        {"12,50", "12,50", false, "12.50"},  // a comma keyboard's decimal point, 12.50 either way
         {"1e308", "1", true},                // no digit after the refused one goes in
         {"100abc", "100", true},
         {"-5", "", true},
         {"12.345", "12.34", true},  // pasted: 12345 or 12.345?
-        {"1,250.00", "1.25", true, "1250.00"},  // typed, the second point is refused; pasted, the comma groups
+        {"1,250.00", "1,250.00", false, "1250.00"},  // typed as shown: the comma groups
         {"1.250,00", "1.25", true, "1250.00"},
         {"1 250,00", "1", true, "1250.00"},
         {"\xd9\xa3", "", true},  // an Arabic-Indic three
@@ -124,17 +145,18 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     const Case cases[] = {
         {&frmnumtest::txtqty, {"12345678.5", "1234567", true}},
         {&frmnumtest::txtqty, {"1.23456", "1.234", true}},
-        {&frmnumtest::txtqty, {"12,5", "12.5", false, "12.5"}},
+        {&frmnumtest::txtqty, {"12,5", "12,5", false, "12.5"}},
         {&frmnumtest::txtqty, {"-3", "", true}},
-        {&frmnumtest::txtqty, {"1,234.5", "1.23", true, "1234.5"}},  // typed, "1,234" is refused at its 4
-        {&frmnumtest::txtsigned, {"-3,5", "-3.5", false, "-3.5"}},
+        {&frmnumtest::txtqty, {"1,234.5", "1,234.5", false, "1234.5"}},
+        {&frmnumtest::txtqty, {"1,2345", "1,234", true}},  // neither a group nor three decimals
+        {&frmnumtest::txtsigned, {"-3,5", "-3,5", false, "-3.5"}},
         {&frmnumtest::txtsigned, {"3-5", "3", true}},
         {&frmnumtest::txtcount, {"12.5", "12", true}},  // never 125
         {&frmnumtest::txtcount, {"12,50", "12", true}},  // never 1250
         {&frmnumtest::txtcount, {"1234567", "123456", true}},
         {&frmnumtest::txtpct, {"100.5", "100.", true}},
         {&frmnumtest::txtpct, {"150", "15", true}},
-        {&frmnumtest::txtpct, {"12,5", "12.5", false, "12.5"}},
+        {&frmnumtest::txtpct, {"12,5", "12,5", false, "12.5"}},
         {&frmnumtest::txtcode, {"0010123", "00101", true}},
         {&frmnumtest::txtcode, {"1,5", "1", true}},
     };
@@ -143,19 +165,19 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
 }
 
 // "1,234" is 1234 on some desktops and 1.234 on others: every box with
-// decimals refuses it, typed (the third digit after a comma typed as the
-// point) or pasted, with the same words; a point typed or pasted before
-// three decimals is the point where the box takes three.
+// decimals refuses it, typed (judged whole at Enter: while it is typed a
+// point or a further group may follow) or pasted, with the same words; a
+// point typed or pasted before three decimals is the point where the box
+// takes three.
 TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
     struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; };
     const Case cases[] = {
-        {&frmnumtest::txtmoney, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
-        {&frmnumtest::txtqty, {"1,234", "1.23", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
-        {&frmnumtest::txtsigned, {"-12,500", "-12.50", true}, "it could be -12500 or -12.500"},
-        {&frmnumtest::txtpct, {"1,234", "1.23", true}, "it could be 1234 or 1.234"},
-        {&frmnumtest::txtqty, {"1,23", "1.23", false, "1.23"}, ""},
+        {&frmnumtest::txtmoney, {"1,234", "1,234", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtqty, {"1,234", "1,234", true}, "\"1,234\" is refused: it could be 1234 or 1.234"},
+        {&frmnumtest::txtsigned, {"-12,500", "-12,500", true}, "it could be -12500 or -12.500"},
+        {&frmnumtest::txtqty, {"1,23", "1,23", false, "1.23"}, ""},
         {&frmnumtest::txtqty, {"1.234", "1.234", false, "1.234"}, ""},
-        {&frmnumtest::txtqty, {",234", ".234", false, ".234"}, ""},
+        {&frmnumtest::txtqty, {",234", ",234", false, ".234"}, ""},
     };
     auto& f = frmnumtest();
     for (const Case& c : cases) {
@@ -165,6 +187,7 @@ TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
             box.setText("");
             if (pasting) paste(box, c.entry.input);
             else type(box, c.entry.input);
+            if (!pasting) key(box, ui::vbKeyReturn);
             EXPECT_NE(ui::refusal_reason(box).find(c.reason), std::string::npos)
                 << (pasting ? "pasted " : "typed ") << box.Name() << " '" << c.entry.input << "': "
                 << ui::refusal_reason(box);
@@ -185,24 +208,31 @@ TEST_F(NumberBoxes, ACommaBeforeThreeDigitsIsRefusedTypedOrPastedInEveryBox) {
 // hundred and thirty-four: a quantity box refuses it, typed or pasted, as
 // it refuses "1,234" on a point desktop, and takes the desktop's own comma
 // before three decimals as the point. Boxes of fewer decimals refuse both
-// as everywhere; grouped figures and short decimals are taken as anywhere.
-// The box shows what it took with the desktop's comma.
+// as everywhere; grouped figures and short decimals are taken as anywhere,
+// typed key by key as the desktop shows them ("1.234,50") or pasted. The
+// comma typed is the point there, so a third decimal typed after it is
+// refused at its key for what it is: too many decimals.
 TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBox) {
     struct MarkBack {
         ~MarkBack() { rt::set_desktop_decimal_mark('.'); }
     } back;
     rt::set_desktop_decimal_mark(',');
-    struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; };
+    const char* const two_decimals = "was refused: the box takes a figure up to 999.999.999,99 with at most two decimals";
+    struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; const char* typed_reason = nullptr; };
     const Case cases[] = {
-        {&frmnumtest::txtqty, {"1.234", "1,23", true},
+        {&frmnumtest::txtqty, {"1.234", "1.234", true},
          "\"1.234\" is refused: it could be 1234 or 1,234; write it without the separator, or with a comma for "
          "the decimals"},
-        {&frmnumtest::txtsigned, {"-12.500", "-12,50", true}, "it could be -12500 or -12,500"},
+        {&frmnumtest::txtsigned, {"-12.500", "-12.500", true}, "it could be -12500 or -12,500"},
         {&frmnumtest::txtqty, {"1,234", "1,234", false, "1,234"}, ""},
-        {&frmnumtest::txtqty, {"1.5", "1,5", false, "1,5"}, ""},
-        {&frmnumtest::txtqty, {"1.234,5", "1,23", true, "1234,5"}, ""},  // typed, "1.234" is refused at its 4
-        {&frmnumtest::txtmoney, {"1.234", "1,23", true}, "\"1.234\" is refused: it could be 1234 or 1,234"},
-        {&frmnumtest::txtmoney, {"1,234", "1,23", true}, "\"1,234\" is refused: it could be 1234 or 1,234"},
+        {&frmnumtest::txtqty, {"1.5", "1.5", false, "1,5"}, ""},
+        {&frmnumtest::txtqty, {"1.234,5", "1.234,5", false, "1234,5"}, ""},
+        {&frmnumtest::txtmoney, {"1.234,50", "1.234,50", false, "1234,50"}, ""},
+        {&frmnumtest::txtmoney, {"12.345.678,9", "12.345.678,9", false, "12345678,9"}, ""},
+        {&frmnumtest::txtmoney, {"1.234", "1.234", true}, "\"1.234\" is refused: it could be 1234 or 1,234"},
+        {&frmnumtest::txtmoney, {"1,234", "1,23", true}, "\"1,234\" is refused: it could be 1234 or 1,234", two_decimals},
+        {&frmnumtest::txtmoney, {"0,995", "0,99", true}, "it could be 0995 or 0,995", two_decimals},
+        {&frmnumtest::txtmoney, {"12,505", "12,50", true}, "it could be 12505 or 12,505", two_decimals},
         {&frmnumtest::txtmoney, {"12,50", "12,50", false, "12,50"}, ""},
     };
     auto& f = frmnumtest();
@@ -214,7 +244,9 @@ TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBo
             box.setText("");
             if (pasting) paste(box, c.entry.input);
             else type(box, c.entry.input);
-            EXPECT_NE(ui::refusal_reason(box).find(c.reason), std::string::npos)
+            if (!pasting) key(box, ui::vbKeyReturn);
+            const char* reason = !pasting && c.typed_reason ? c.typed_reason : c.reason;
+            EXPECT_NE(ui::refusal_reason(box).find(reason), std::string::npos)
                 << (pasting ? "pasted " : "typed ") << box.Name() << " '" << c.entry.input << "': "
                 << ui::refusal_reason(box);
         }
@@ -222,7 +254,9 @@ TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBo
     // on a point desktop the same quantity box takes "1.234" and refuses "1,234"
     rt::set_desktop_decimal_mark('.');
     enter_both_ways(f.txtqty, {"1.234", "1.234", false, "1.234"});
-    enter_both_ways(f.txtqty, {"1,234", "1.23", true});
+    enter_both_ways(f.txtqty, {"1,234", "1,234", true});
+    enter_both_ways(f.txtmoney, {"1,234.50", "1,234.50", false, "1234.50"});
+    enter_both_ways(f.txtmoney, {"0.995", "0.99", true});
 }
 
 // On a comma desktop a box shows and reads its figure with the desktop's
@@ -266,12 +300,17 @@ TEST_F(NumberBoxes, OnACommaDesktopABoxShowsAndReadsTheDesktopsForm) {
         EXPECT_FALSE(ui::refused(*box)) << ui::refusal_reason(*box);
         EXPECT_EQ(box->Number(), figure) << shown;
     }
-    // a point typed goes in as the desktop's comma; the window's KeyPress sees a point
-    f.keys.clear();
-    f.txtfilter.setText("");
-    type(f.txtfilter, "2.25");
-    EXPECT_EQ(f.txtfilter.Text(), "2,2");  // the window refuses fives
-    EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '2', '5'}));
+    // a point or a comma typed goes in as typed; the window's KeyPress sees
+    // a point for both, and a lone point before fewer than three digits is
+    // the decimal point as on any desktop
+    for (const char* typed : {"2.25", "2,25"}) {
+        f.keys.clear();
+        f.txtfilter.setText("");
+        type(f.txtfilter, typed);
+        EXPECT_EQ(f.txtfilter.Text(), std::string(typed).substr(0, 3));  // the window refuses fives
+        EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '2', '5'}));
+        EXPECT_EQ(f.txtfilter.Number(), Currency::parse("2.2")) << typed;
+    }
     // deleting a digit before the comma of a written figure drops its grouping
     f.txtmoney.setText("1.250,00");
     focus(f.txtmoney);
@@ -306,7 +345,7 @@ TEST_F(NumberBoxes, ATextSetWholeIsReadAsAPasteOrRefusedByName) {
     EXPECT_EQ(boxes().back().text.rfind("Sell Rate: \"12,7x\" is refused: it is not a figure up to 999,999,999.99", 0),
               0u) << boxes().back().text;
     // Enter in it says so again and goes no further
-    const std::size_t said = boxes().size();
+    const std::size_t said = ui::shown_boxes().size();
     enter(f);
     EXPECT_EQ(boxes().size(), said + 1);
     // the figure corrected: nothing to refuse
@@ -523,7 +562,7 @@ TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
     f.keys.clear();
     type(f.txtfilter, "2,52");
     EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '5'}));  // a comma reaches the window as the point
-    EXPECT_EQ(f.txtfilter.Text(), "12.");                  // the window refused the 5: nothing after it goes in
+    EXPECT_EQ(f.txtfilter.Text(), "12,");                  // the window refused the 5: nothing after it goes in
     EXPECT_TRUE(ui::refused(f.txtfilter));
     f.keys.clear();
     f.txtfilter.setText("");

@@ -1,0 +1,32 @@
+#pragma once
+// The rounding rules of the program's figures, each named by what it is
+// for. A figure is rounded through one of these, never by hand; a money
+// product (quantity x rate, an amount x a tax rate) is rounded at four
+// decimals by product_units (number.h), and what is shown is rounded by the
+// formats (format_number: half away from zero, as document_cents).
+#include "platform/rt/number.h"
+
+namespace rt {
+
+// A document's figure to the cent, half away from zero, as "#,###.00"
+// shows it: a sale's line amount (quantity x rate), its total, tax,
+// discount and net, a purchase's and a return's lines, an average cost as a
+// row stores it, an amount a list or report sums as shown. So a sale's
+// figures add up as they are printed.
+Currency document_cents(Currency v);
+
+// numerator / denominator (denominator above 0), in ten-thousandths, to the
+// cent, half away from zero: a document's figure computed exactly and
+// rounded once (a sale's tax from its total). Error 6 past a figure.
+Currency document_cents_of(__int128 numerator, __int128 denominator);
+
+// To the cent, half to even: what a return works out from a sale's figures
+// (a returned unit's refund, the returned share of an invoice's profit).
+Currency return_cents(Currency v);
+
+// To a whole number, half to even: a figure a column keeps whole (the
+// stock-value snapshot's value, the last batch's cost a sale's row keeps).
+// Error 6 past a figure.
+Currency stored_whole(Currency v);
+
+}  // namespace rt
