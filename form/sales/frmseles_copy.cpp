@@ -131,17 +131,12 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    // the stored rate read as every reader reads it; one that cannot be
-    // used is never sold at 0
-    const shop::TaxRule tax = shop::tax_rule(*shop::current_shop());
-    const auto rate = sale_rate(*sell, tax);
-    if (!rate) {
+    // the same rate, to the cent, as the sale window sells the item at
+    if (!show_sale_rate(*sell)) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
         return;
     }
-    txtsell_rate.setText(rt::as_shown(tax.on_top ? *sell : rate->text()));
-    txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
 
