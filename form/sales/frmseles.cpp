@@ -657,7 +657,7 @@ void frmseles::save(bool print) {
     show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
-        next = sale_posting::next_invoice_number();
+        next = next_after_save(doc_number::Kind::SalesInvoice);
     } catch (const rt::Error& e) {
         show_error(e);
     }

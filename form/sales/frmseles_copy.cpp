@@ -354,7 +354,7 @@ void frmseles_copy::save(bool print) {
     show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
     show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     try {
-        labseles_invoice.setCaption(sale_posting::next_invoice_number());
+        show_next_after_save(labseles_invoice, doc_number::Kind::SalesInvoice);
     } catch (const rt::Error& e) {
         show_error(e);
     }

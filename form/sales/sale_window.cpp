@@ -624,13 +624,7 @@ void SaleWindow::tt_Timer() {
 }
 
 void SaleWindow::refresh_number() {
-    std::string next;
-    try {
-        next = doc_number::next_free(database::conn(), doc_number::Kind::SalesInvoice, labseles_invoice.Caption());
-    } catch (const rt::Error&) {
-        return;  // the save still takes a free number and says so
-    }
-    if (next != labseles_invoice.Caption()) labseles_invoice.setCaption(next);
+    show_next_free(labseles_invoice, doc_number::Kind::SalesInvoice, number_at_press_);
 }
 
 // ---- receipt layout and the cash-tender window -------------------------------

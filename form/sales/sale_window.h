@@ -149,6 +149,9 @@ public:
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
     const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
+    // What the cashier saw of the invoice number shown: the cash window's
+    // Save, over this window, compares it too.
+    const NumberAtPress& number_at_press() const { return number_at_press_; }
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
