@@ -6,6 +6,7 @@
 #include "form/common/Misc.h"
 #include "form/common/save_refused.h"
 #include "form/common/Module1.h"
+#include "form/domain/database.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -127,7 +128,7 @@ ReturnWindow::ReturnWindow(const ReturnWindowDesign& design) : Form(design.name)
     cmdexit.on_Click([this] { Unload(); });
     cmditem_seach.on_Click([this] { open_item_search(); });
     cmdtra.on_Click(this, &ReturnWindow::cmdtra_Click);
-    clock.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
+    clock.on_Timer(this, &ReturnWindow::clock_Timer);
 }
 
 // ---- opening ----------------------------------------------------------------------------------
@@ -136,6 +137,14 @@ void ReturnWindow::Form_Load() {
     layout();
     db_connect();
 }
+
+// The clock; after another till saved, the number shown is read again.
+void ReturnWindow::clock_Timer() {
+    labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+    if (other_saves_.since_last_ask(database::conn())) refresh_number();
+}
+
+void ReturnWindow::refresh_number() { show_next_free(labnumber, design_.kind, number_at_press_); }
 
 void ReturnWindow::show_clock() {
     labdate.setCaption(rt::short_date(rt::today()));
@@ -308,8 +317,12 @@ void ReturnWindow::apply_rights(bool say_missing) {
 }
 
 // A right granted or taken away while the window is open counts from its
-// next activation.
-void ReturnWindow::Form_Activated() { apply_rights(false); }
+// next activation; the number shown is the one a save takes now, also after
+// another till saved.
+void ReturnWindow::Form_Activated() {
+    apply_rights(false);
+    refresh_number();
+}
 
 void ReturnWindow::cmdsave_Click() {
     const std::string shown = number_at_press_.take();
@@ -328,8 +341,11 @@ std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, c
     show_saved_as(*this, doc_number::saved_as(design_.kind, proposed, saved));
     lvlines.Clear();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
-    if (const auto newest = doc_number::newest_code(database::conn(), design_.kind))
-        labnumber.setCaption(design_.successor(*newest));
+    try {
+        show_next_after_save(labnumber, design_.kind);
+    } catch (const rt::Error&) {
+        // the number saved stays up; the next save takes a free one and says so
+    }
     show_number_taken(design_.kind, proposed, saved);
     return print_failure;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/domain/rights.h"
+#include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/common/number_at_press.h"
 #include "form/common/windows.h"
@@ -62,9 +63,8 @@ struct ReturnWindowDesign {
     std::array<float, 8> (*column_widths)(float list_width);
     // lvpick over the document box, the lines list starting at `list_top`.
     void (*place_pick_list)(ui::ListView& pick, const ui::TextBox& document, float name_width, float list_top);
-    // the number's kind and the number proposed after the newest
+    // the number's kind
     doc_number::Kind kind;
-    std::string (*successor)(std::string_view newest);
     // the printed return: its layout (another for a party with no address)
     // and the selection of a return number
     struct Print {
@@ -174,6 +174,11 @@ protected:
     // opening: the layout and the shop's connection
     void Form_Load() override;
     void show_clock();
+    // The clock; after another till saved, the number shown is read again.
+    void clock_Timer();
+    // The number shown read again: the first free one of the kind from it
+    // on, the one a save would take now.
+    void refresh_number();
     // The button pictures.
     void show_pictures();
 
@@ -230,9 +235,10 @@ protected:
         return lines;
     }
     // After the post: the number it was saved under shown (and said, with the
-    // number `proposed` that another till took, when it moved), the lines gone, the return printed with `print`, then the next
-    // number whatever the printer did, so that no number is used twice. A
-    // print failure is handed back to be shown last.
+    // number `proposed` that another till took, when it moved), the lines
+    // gone, the return printed with `print`, then the next free number
+    // whatever the printer did, so that no number is used twice. A print
+    // failure is handed back to be shown last.
     std::optional<rt::Error> show_saved(const std::string& proposed, const std::string& saved, bool print);
     void print_return();
     void clear_totals();
@@ -241,4 +247,5 @@ protected:
 private:
     purchasing_windows::Stamp stamp_now() const;
     NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
 };

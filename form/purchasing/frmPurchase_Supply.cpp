@@ -241,7 +241,11 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
         undim_main();
         set_alpha(*this, win_alpha);
     });
-    tt.on_Timer([this] { labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss")); });
+    // the clock; after another till saved, the number shown is read again
+    tt.on_Timer([this] {
+        labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
+        if (other_saves_.since_last_ask(database::conn())) refresh_number();
+    });
 }
 
 // ---- layout --------------------------------------------------------------------------------
@@ -371,8 +375,16 @@ void frmPurchase_Supply::apply_rights(const rights::Document& r) {
 }
 
 // A right granted or taken away while the window is open counts from its
-// next activation (and a press reads it again).
-void frmPurchase_Supply::Form_Activated() { apply_rights(rights_now()); }
+// next activation (and a press reads it again); the number shown is the one
+// a save takes now, also after another till saved.
+void frmPurchase_Supply::Form_Activated() {
+    apply_rights(rights_now());
+    refresh_number();
+}
+
+void frmPurchase_Supply::refresh_number() {
+    show_next_free(labpuchase_supplier, doc_number::Kind::Purchase, number_at_press_);
+}
 
 // The till's parked purchase comes back when the window is first shown,
 // never in a hidden load; its rows stay in the table until the purchase is
@@ -388,6 +400,7 @@ void frmPurchase_Supply::Form_Activate() {
     }
     parked_rows_.clear();
     labpuchase_supplier.setCaption(parked.header.number);
+    refresh_number();  // parked under a number another till may have used since
     cmbcode.setText(parked.header.supplier_code);
     cmbsupplier.setText(parked.header.supplier_name);
     // the address was parked as shown, its one leading blank included
@@ -715,9 +728,12 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
                                          "D:\\tavrin\\Report\\purchase.rpt", "D:\\tavrin\\Report\\purchase_a.rpt",
                                          "{purchase.purchse_code} =" + number);
     });
-    // the number after the newest purchase proposed
-    if (const auto newest = doc_number::newest_code(database::conn(), doc_number::Kind::Purchase))
-        labpuchase_supplier.setCaption(doc_number::document_successor(*newest));
+    // the next free number proposed
+    try {
+        show_next_after_save(labpuchase_supplier, doc_number::Kind::Purchase);
+    } catch (const rt::Error&) {
+        // the number saved stays up; the next save takes a free one and says so
+    }
     first_supplier();
     txtitemcode.SetFocus();
     show_number_taken(doc_number::Kind::Purchase, h.number, saved);

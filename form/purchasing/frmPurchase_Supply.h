@@ -9,6 +9,7 @@
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
 #include "form/common/number_at_press.h"
+#include "form/domain/database.h"
 #include "form/domain/rights.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -140,5 +141,9 @@ private:
     KeptCostLetters kept_letters_;  // the cost letters, kept between lines
     SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, labse, txtitemcode};
     NumberAtPress number_at_press_{[this] { return labpuchase_supplier.Caption(); }, {&cmdsave, &cmdsave_print}};
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
+    // The number shown read again: the first free purchase number from it
+    // on, the one a save would take now.
+    void refresh_number();
 };
 TAVRIN_FORM(frmPurchase_Supply)

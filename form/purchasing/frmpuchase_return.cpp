@@ -83,7 +83,6 @@ const ReturnWindowDesign kDesign{
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
     .kind = doc_number::Kind::PurchaseReturn,
-    .successor = doc_number::document_successor,
     .print = {.file = "D:\\tavrin\\Report\\purchase_rtn.rpt",
               .file_without_address = "D:\\tavrin\\Report\\purchase_rtn1.rpt",
               .formula =

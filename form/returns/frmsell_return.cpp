@@ -83,7 +83,6 @@ const ReturnWindowDesign kDesign{
     .column_widths = column_widths,
     .place_pick_list = place_pick_list,
     .kind = doc_number::Kind::SalesReturn,
-    .successor = doc_number::successor,
     .print = {.file = "D:\\tavrin\\Report\\seles_Retun.rpt",
               .file_without_address = "D:\\tavrin\\Report\\seles_Retun_add.rpt",
               .formula =

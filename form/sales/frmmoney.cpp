@@ -223,6 +223,8 @@ SaleWindow& frmmoney::source() const {
 
 std::string frmmoney::number_shown() const { return tender_ ? source().labseles_invoice.Caption() : std::string(); }
 
+const NumberAtPress* frmmoney::numbers_of() const { return tender_ ? &source().number_at_press() : nullptr; }
+
 bool frmmoney::show_sale() {
     if (!tender_ || IsUnloaded()) return true;
     SaleWindow& sale = source();
@@ -473,7 +475,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     reset_customer(source);
     try {
-        main.labseles_invoice.setCaption(sale_posting::next_invoice_number());
+        show_next_after_save(main.labseles_invoice, doc_number::Kind::SalesInvoice);
     } catch (const rt::Error& e) {
         show_error(e);
     }

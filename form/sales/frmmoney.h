@@ -143,7 +143,9 @@ private:
     // the invoice number on the screen (the sale window's) when Save was
     // pressed: what the save compares with the number it was stored under
     std::string number_shown() const;
-    NumberAtPress number_at_press_{[this] { return number_shown(); }, {&cmdsave}};
+    // ... and what its cashier saw of it: the sale window's moves count.
+    const NumberAtPress* numbers_of() const;
+    NumberAtPress number_at_press_{[this] { return number_shown(); }, {&cmdsave}, [this] { return numbers_of(); }};
 };
 TAVRIN_FORM(frmmoney)
 // Makes the next cash-tender window now (not loaded; the next frmmoney()

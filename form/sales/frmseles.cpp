@@ -297,16 +297,11 @@ void frmseles::lookup_stock_item(const std::string& code) {
         txtitemcode.SetFocus();
         return;
     }
-    // the stored rate read as every reader reads it; one that cannot be
-    // used is never sold at 0
-    const auto rate = sale_rate(*sell_rate, shop::tax_rule(*shop::current_shop()));
-    if (!rate) {
+    if (!show_sale_rate(*sell_rate)) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
         return;
     }
-    txtsell_rate.setText(rt::shown_number(*rate, "#,###.00"));
-    txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
 
@@ -657,7 +652,7 @@ void frmseles::save(bool print) {
     show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     std::string next;
     try {
-        next = sale_posting::next_invoice_number();
+        next = next_after_save(doc_number::Kind::SalesInvoice);
     } catch (const rt::Error& e) {
         show_error(e);
     }

@@ -132,17 +132,12 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         txtitemcode.setText("");
         return;
     }
-    // the stored rate read as every reader reads it; one that cannot be
-    // used is never sold at 0
-    const shop::TaxRule tax = shop::tax_rule(*shop::current_shop());
-    const auto rate = sale_rate(*sell, tax);
-    if (!rate) {
+    // the same rate, to the cent, as the sale window sells the item at
+    if (!show_sale_rate(*sell)) {
         ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
         txtitemcode.setText("");
         return;
     }
-    txtsell_rate.setText(rt::as_shown(tax.on_top ? *sell : rate->text()));
-    txtsell_rate.setEnabled(false);
     show_stock_and_costs(code);
 }
 
@@ -358,7 +353,7 @@ void frmseles_copy::save(bool print) {
     show_number_taken(doc_number::Kind::SalesInvoice, number, saved);
     show_not_done(doc_number::document_name(doc_number::Kind::SalesInvoice, saved), not_done);
     try {
-        labseles_invoice.setCaption(sale_posting::next_invoice_number());
+        show_next_after_save(labseles_invoice, doc_number::Kind::SalesInvoice);
     } catch (const rt::Error& e) {
         show_error(e);
     }

@@ -1,5 +1,6 @@
 #include "form/sales/sale_cart.h"
 
+#include "form/domain/document_figures.h"
 #include "form/domain/shop.h"
 #include "form/sales/sale_counter.h"
 
@@ -31,10 +32,15 @@ rt::Currency shown_amount(const std::string& text) {
 
 std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax) {
     const auto sell = db::figure(stored);
-    if (!sell || tax.on_top) return sell;
-    const auto tax_part = rt::checked_amount(*sell, tax.rate);
-    if (!tax_part) return std::nullopt;
-    return rt::checked_sum(*sell, *tax_part / rt::Currency(100));
+    if (!sell) return std::nullopt;
+    if (tax.on_top) return document_figures::cents(*sell);
+    // s x (100 + t) / 100 in ten-thousandths, rounded once
+    const __int128 hundred = __int128(rt::Currency(100).raw());
+    const __int128 with_tax = __int128(sell->raw()) * (__int128(tax.rate.raw()) + hundred);
+    if ((with_tax < 0 ? -with_tax : with_tax) / hundred > __int128(rt::max_amount.raw())) return std::nullopt;
+    const rt::Currency rate = document_figures::cents_of(with_tax, hundred);
+    if (rt::max_amount < rate || rate < -rt::max_amount) return std::nullopt;
+    return rate;
 }
 
 std::string discount_text(ui::Form& window) {

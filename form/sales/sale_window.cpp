@@ -322,6 +322,16 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
     return item->sell_rate.text_or("");
 }
 
+bool SaleWindow::show_sale_rate(const std::string& stored) {
+    // the stored rate read as every reader reads it; one that cannot be
+    // used is never sold at 0
+    const auto rate = sale_rate(stored, shop::tax_rule(*shop::current_shop()));
+    if (!rate) return false;
+    txtsell_rate.setText(rt::shown_number(*rate, "#,###.00"));
+    txtsell_rate.setEnabled(false);
+    return true;
+}
+
 // The stock in hand, the last purchase's cost and the average cost of the
 // batches of a stock item.
 bool SaleWindow::show_stock_and_costs(const std::string& code) {
@@ -622,13 +632,7 @@ void SaleWindow::tt_Timer() {
 }
 
 void SaleWindow::refresh_number() {
-    std::string next;
-    try {
-        next = doc_number::next_free(database::conn(), doc_number::Kind::SalesInvoice, labseles_invoice.Caption());
-    } catch (const rt::Error&) {
-        return;  // the save still takes a free number and says so
-    }
-    if (next != labseles_invoice.Caption()) labseles_invoice.setCaption(next);
+    show_next_free(labseles_invoice, doc_number::Kind::SalesInvoice, number_at_press_);
 }
 
 // ---- receipt layout and the cash-tender window -------------------------------

@@ -150,6 +150,9 @@ public:
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
     const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
+    // What the cashier saw of the invoice number shown: the cash window's
+    // Save, over this window, compares it too.
+    const NumberAtPress& number_at_press() const { return number_at_press_; }
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -181,6 +184,12 @@ protected:
     // A stock item's name shown and its sell rate as stored (empty when it
     // has none); none when the code is unknown.
     std::optional<std::string> show_stock_item(const std::string& code);
+    // The rate box filled with the rate a line of a stock item whose stored
+    // sell rate is `stored` takes (sale_rate: with its tax where the prices
+    // include it, to the cent), drawn as money with the desktop's marks, and
+    // closed to typing; false (the box left as it was) for a stored rate no
+    // line can be sold at.
+    bool show_sale_rate(const std::string& stored);
     // False (said in plain words, the entry row emptied) when the item's
     // stock cannot be read: no stock row, or a stock figure that is no number.
     bool show_stock_and_costs(const std::string& code);

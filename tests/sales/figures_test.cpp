@@ -35,14 +35,19 @@ protected:
 };
 
 // The rate a line takes from an item's stored sell rate, read by the one
-// rule of stored figures, its tax added exactly where prices include it.
-TEST(SaleRate, TheStoredRateWithItsTaxExactlyOrNone) {
+// rule of stored figures, its tax added exactly where prices include it and
+// rounded once to the cent, as both sale windows show and sell it.
+TEST(SaleRate, TheStoredRateWithItsTaxToTheCentOrNone) {
     struct Case { const char* stored; const char* rate; bool on_top; std::optional<rt::Currency> want; };
     const Case cases[] = {
         {"200", "10", false, rt::Currency::parse("220")},
         {"200", "10", true, rt::Currency::parse("200")},
-        {"1,250.50 ", "12.5", false, rt::Currency::parse("1406.8125")},
-        {"0.10", "12.5", false, rt::Currency::parse("0.1125")},
+        {"1,250.50 ", "12.5", false, rt::Currency::parse("1406.81")},  // 1406.8125
+        {"0.10", "12.5", false, rt::Currency::parse("0.11")},          // 0.1125
+        {"12.35", "7.5", false, rt::Currency::parse("13.28")},         // 13.27625
+        {"0.10", "15", false, rt::Currency::parse("0.12")},            // 0.115, half away from zero
+        {"0.30", "0.0001", false, rt::Currency::parse("0.30")},        // 0.3000003: rounded once, exactly
+        {"12.345", "10", true, rt::Currency::parse("12.35")},          // a stored rate of more decimals
         {"", "10", false, rt::Currency()},
         {"abc", "10", false, std::nullopt},
         {"1e20", "10", true, std::nullopt},

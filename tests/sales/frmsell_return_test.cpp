@@ -1,5 +1,11 @@
 // The sales-return window: load (numbers, rights), item lookup and sold
 // invoice, quantity, rate and totals, saving and printing.
+#include <functional>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include "form/core/frmmen.h"
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
@@ -397,6 +403,59 @@ TEST_F(SalesReturn, AReturnSavedUnderAnotherNumberNamesTheOneTaken) {
     EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
     EXPECT_EQ(value("select rtn_qty from seles_return where seles_return_code = '" + next + "'"), "2");
     EXPECT_EQ(f.labsaved.Caption(), "Saved as sales return " + next);
+}
+
+// Another till saving returns at the same time: after a save the window
+// shows the next free number, past the one the other till took meanwhile,
+// and a plain save under it says nothing; a number the clock put up a
+// moment before the press (another till took the one shown) was not seen,
+// and the save under it names the one taken; one up for two seconds was.
+TEST_F(SalesReturn, AfterASaveTheNextFreeNumberIsShownAndANumberPutUpAtThePressIsSaid) {
+    sold("00042", "002", "101", "9", "250", "2250");
+    auto& f = open();
+    db::Connection other;
+    other.open("DSN=" + database::dsn_name);
+    const auto take = [&](const std::string& number) {
+        other.exec("INSERT INTO doc_number (kind, number) VALUES ('sales return', ?)", number);
+    };
+    const auto save_one = [&](const std::function<void()>& before_press) {
+        ui::clear_shown_boxes();
+        add_line(f, "101", "1");
+        before_press();
+        click(f.cmdsave);
+        return value("select max(seles_return_code) from seles_return");
+    };
+    const std::string first = f.labsell_return.Caption();
+    const std::string after_first = doc_number::successor(first);
+    EXPECT_EQ(save_one([&] { take(after_first); }), first);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    const std::string free_after = doc_number::successor(after_first);
+    EXPECT_EQ(f.labsell_return.Caption(), free_after);
+    EXPECT_EQ(save_one([] {}), free_after);
+    EXPECT_TRUE(boxes().empty()) << "a plain save after this till's own: " << last_box_text();
+    for (const int seconds_up : {1, 2}) {
+        SCOPED_TRACE(std::to_string(seconds_up) + " s before the press");
+        const std::string shown = f.labsell_return.Caption();
+        const std::string next = doc_number::successor(shown);
+        const std::string saved = save_one([&] {
+            take(shown);
+            tick(f, "tt");
+            EXPECT_EQ(f.labsell_return.Caption(), next);
+            rt::advance_clock(seconds_up);
+        });
+        EXPECT_EQ(saved, next);
+        if (seconds_up == 1)
+            EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
+        else
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+    }
+    // coming back to the window reads the number again
+    const std::string shown = f.labsell_return.Caption();
+    take(shown);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(f.window(), &activated);
+    settle();
+    EXPECT_EQ(f.labsell_return.Caption(), doc_number::successor(shown));
 }
 
 // An invoice whose customer row was deleted: the return still goes to that

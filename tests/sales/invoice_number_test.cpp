@@ -6,6 +6,7 @@
 // window's Save And Print, a drawer that cannot be opened is said the same
 // way as after the cash window's.
 #include <fstream>
+#include <functional>
 
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
@@ -44,6 +45,11 @@ struct Till {
         const std::string saved = sale_posting::post_sale(c, d).number;
         t.commit();
         return saved;
+    }
+    // A number taken by a save of this till's that has not written its
+    // rows yet (as doc_number::take records it).
+    void takes(const std::string& number) {
+        c.exec("INSERT INTO doc_number (kind, number) VALUES ('invoice', ?)", number);
     }
 };
 
@@ -218,9 +224,100 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
     }
 }
 
+// Each way of saving a sale, with another till saving at the same time:
+// - after a save the sale window shows the next free number, past the one
+//   the other till took meanwhile, and a plain save under it says nothing;
+// - a number the clock put up a moment before the press (the other till's
+//   commit, this till's tick and the cashier's press within a blink) was
+//   not seen: the sale is stored under it and the box names the number the
+//   cashier saw as taken;
+// - one that was up for two seconds before the press was seen, and its
+//   save says nothing.
+TEST_F(InvoiceNumber, AfterASaveTheNextFreeNumberIsShownAndANumberPutUpAtThePressIsSaid) {
+    struct Case {
+        const char* what;
+        bool second;
+        bool cash_window;
+    };
+    const Case cases[] = {{"sale window, Save", false, false},
+                          {"sale window, through the cash window", false, true},
+                          {"second sale window, Save", true, false},
+                          {"second sale window, through the cash window", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        general(c.cash_window ? "YES" : "NO");
+        Till b;
+        auto& main = open_sale();
+        if (c.second) sell("101", "1");  // the cart waiting in the sale window
+        // One sale of a line in the window of the case; `before_press` runs
+        // just before Save is pressed (in the cash window, where it is
+        // pressed there). The number in the invoice rows of this till's sale.
+        const auto save_one = [&](const std::function<void()>& before_press) {
+            ui::clear_shown_boxes();
+            SaleWindow* f = &main;
+            if (c.second) {
+                auto& second = frmseles_copy();
+                second.labseles_invoice.setCaption(main.labseles_invoice.Caption());
+                second.Show();
+                settle();
+                sell2("00120", "1");
+                f = &second;
+            } else {
+                sell("00120", "1");
+            }
+            if (c.cash_window) {
+                when_modal("frmmoney", [&](ui::Form&) {
+                    type(frmmoney().txtcash, "1000");
+                    before_press();
+                    click(frmmoney().cmdsave);
+                });
+                click(f->cmdsave);
+            } else {
+                before_press();
+                click(f->cmdsave);
+            }
+            settle();
+            return value("SELECT max(sales_invoice) FROM sale_invoice WHERE item = '00120' AND user_name = 'Admin'");
+        };
+        const std::string first = main.labseles_invoice.Caption();
+        const std::string after_first = doc_number::document_successor(first);
+        const std::string free_after = doc_number::document_successor(after_first);
+        EXPECT_EQ(save_one([&] { b.takes(after_first); }), first);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(main.labseles_invoice.Caption(), free_after) << "the next free number after the save";
+
+        EXPECT_EQ(save_one([] {}), free_after);
+        EXPECT_TRUE(boxes().empty()) << "a plain save after this till's own: " << last_box_text();
+
+        // the other till takes the number shown; the clock moves it on just
+        // before the press
+        const auto taken_at_the_press = [&](int seconds_up) {
+            return save_one([&] {
+                const std::string shown = main.labseles_invoice.Caption();
+                b.takes(shown);
+                tick(main, "tt");
+                EXPECT_EQ(main.labseles_invoice.Caption(), doc_number::document_successor(shown));
+                if (c.second) tick(frmseles_copy(), "tt");
+                rt::advance_clock(seconds_up);
+            });
+        };
+        std::string shown = main.labseles_invoice.Caption();
+        std::string saved = taken_at_the_press(1);
+        EXPECT_EQ(saved, doc_number::document_successor(shown));
+        EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + saved + ": " + shown + " was taken at another till"});
+        shown = main.labseles_invoice.Caption();
+        saved = taken_at_the_press(2);
+        EXPECT_EQ(saved, doc_number::document_successor(shown));
+        EXPECT_TRUE(boxes().empty()) << "a number up for two seconds was seen: " << last_box_text();
+        main.Unload();
+        settle();
+    }
+}
+
 // A press let go off the button saves nothing, and the number seen then
 // speaks for no later save: Enter on Save after the clock moved the number
-// on compares the number shown at that key.
+// on (and the cashier had it before his eyes) compares the number shown at
+// that key.
 TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
     Till b;
     auto& f = open_sale();
@@ -234,6 +331,7 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
     tick(f, "tt");
     const std::string next = f.labseles_invoice.Caption();
     ASSERT_EQ(next, doc_number::document_successor(shown));
+    rt::advance_clock(2);
     focus(f.cmdsave);
     press(f, ui::vbKeyReturn);
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),

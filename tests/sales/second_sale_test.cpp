@@ -12,6 +12,8 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/frmseles_copy.h"
+#include "platform/rt/shown.h"
+#include "platform/ui/number_box.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -202,12 +204,89 @@ TEST_F(SecondSale, TaxIncludedRatesAndNoCostsCarriedOver) {
     EXPECT_EQ(f.labavg_cost.Caption(), "BA.AA");
     type(f.txtitemcode, "200");
     enter(f);
-    EXPECT_EQ(f.txtsell_rate.Text(), "220");
+    EXPECT_EQ(f.txtsell_rate.Text(), "220.00");
     EXPECT_FALSE(f.txtsell_rate.Enabled());
     EXPECT_EQ(f.lablast12.Caption(), "0.00");
     EXPECT_EQ(f.labavg12.Caption(), "0.00");
     EXPECT_EQ(f.labavg_cost.Caption(), "");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// With the tax included in the prices, an item at 12.35 and 7.5 % sells at
+// its rate with the tax to the cent (13.2762... is 13.28) in the second sale
+// window as in the sale window: the rate box shows it as money, the line is
+// added, and the two invoices store the same figures. A rate with the tax
+// added on top is drawn as money too, on a point and on a comma desktop.
+TEST_F(SecondSale, TheRateWithItsTaxIsSoldToTheCentAsTheSaleWindowSellsIt) {
+    usual_shop();
+    database::conn().execute("DELETE FROM setting_tax");
+    shop::reread_shop();
+    tax("2", "7.5");
+    stock_item("103", "Pen", "12.35", "10");
+    stock_item("104", "Ink", "123456789", "10");
+    login();
+    struct Case {
+        char mark;
+        const char *rate, *amount, *big;
+    };
+    for (const Case c : {Case{'.', "13.28", "26.56", "132,716,048.18"}, Case{',', "13,28", "26,56", "132.716.048,18"}}) {
+        SCOPED_TRACE(std::string("decimal mark ") + c.mark);
+        rt::set_desktop_decimal_mark(c.mark, c.mark == ',' ? "." : ",");
+        database::conn().execute("DELETE FROM sale_invoice");
+        auto& f = open_second();
+        type(f.txtitemcode, "104");
+        enter(f);
+        EXPECT_EQ(f.txtsell_rate.Text(), c.big);  // 123,456,789 x 1.075
+        type(f.txtitemcode, "103");
+        enter(f);
+        EXPECT_EQ(f.txtsell_rate.Text(), c.rate);
+        EXPECT_FALSE(ui::refused(f.txtsell_rate)) << ui::refusal_reason(f.txtsell_rate);
+        type(f.txtsell_qty, "2");
+        enter(f);
+        ASSERT_EQ(f.lvseles.Count(), 1);
+        EXPECT_EQ(f.lvseles.Item(1).SubItem(3), c.rate);
+        EXPECT_EQ(f.lvseles.Item(1).SubItem(4), c.amount);
+        const std::string second_number = f.labseles_invoice.Caption();
+        click(f.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        ASSERT_FALSE(frmseles_copy_loaded());
+        // the same item in the sale window, after its waiting line
+        auto& main = frmseles();
+        sell("103", "2");
+        click(main.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        const std::string figures =
+            "SELECT sale_qty || '|' || sale_rate || '|' || amount || '|' || tex_amount || '|' || gross_sell || '|' || "
+            "net_sale_amount FROM sale_invoice WHERE item = '103' AND sales_invoice = ";
+        EXPECT_EQ(value(figures + "'" + second_number + "'"), "2|13.28|26.56|1.85|26.56|26.56");
+        EXPECT_EQ(value(figures + "(SELECT max(sales_invoice) FROM sale_invoice)"), "2|13.28|37.31|2.6|37.31|37.31")
+            << "the sale window's invoice holds its waiting line (10 with its tax: 10.75) as well";
+        main.Unload();
+        settle();
+    }
+    rt::set_desktop_decimal_mark('.');
+}
+
+// On a comma desktop the discount is typed as its user writes it and the
+// net after it is shown so: 3 x 12,35 = 37,05 + 10 % = 40,76, less 1,50.
+TEST_F(SecondShop, TheNetAfterADiscountIsShownWithTheCommaMark) {
+    stock_item("103", "Pen", "12.35", "10");
+    rt::set_desktop_decimal_mark(',', ".");
+    auto& f = open_second();
+    sell2("103", "3");
+    EXPECT_EQ(f.labgross_sale_amount.Caption(), "40,76 ");
+    focus(f.lablass_discount);
+    type(f.lablass_discount, "1,50");
+    focus(f.txtitemcode);
+    EXPECT_EQ(f.lablass_discount.Text(), "1,50 ");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "39,26 ");
+    const std::string number = f.labseles_invoice.Caption();
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("SELECT less_discount || '|' || net_sale_amount FROM sale_invoice WHERE sales_invoice = '" +
+                    number + "'"),
+              "1.5|39.26");
+    rt::set_desktop_decimal_mark('.');
 }
 
 // A stored sell rate no reader can use is never sold at 0 in either sale
