@@ -1,8 +1,8 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs the test cases of one source file of a test program in one process,
 and names every case that failed.
 
-    run_cases.py [--case-timeout S] <program> <source.cpp> <sources-file>
+    run_cases.py [--case-timeout S] [--part I/N] <program> <source.cpp> <sources-file>
 
 A process per case paid the sanitizers' start and leak check, Qt's start and
 the fixture's first steps once a case (half of the suite's time); a file's
@@ -18,6 +18,8 @@ cases now share one process. What that must not cost:
 - a fault the process shows only at its end (a leak the sanitizer finds at
   exit, a failure outside any case) is traced to the case that makes it by
   running the file's cases one by one;
+- a long file can be run in N parts (--part I/N: its cases I, I+N, ...),
+  which the build runs side by side;
 - no case is left out: every case the program lists must come from one of
   the sources in <sources-file> (the ones given a test of their own), or
   this run fails naming it.
@@ -135,8 +137,12 @@ def run(program, cases, case_timeout):
 def main():
     args = sys.argv[1:]
     case_timeout = 120.0
-    if len(args) > 1 and args[0] == "--case-timeout":
-        case_timeout = float(args[1])
+    part, parts = 0, 1
+    while len(args) > 1 and args[0] in ("--case-timeout", "--part"):
+        if args[0] == "--case-timeout":
+            case_timeout = float(args[1])
+        else:
+            part, parts = (int(n) for n in args[1].split("/"))
         args = args[2:]
     if len(args) != 3:
         print(__doc__, file=sys.stderr)
@@ -147,7 +153,7 @@ def main():
 
     everything = read_cases(program)
     strays = [name for name, path in everything if path not in sources]
-    cases = [name for name, path in everything if path == source]
+    cases = [name for name, path in everything if path == source][part::parts]
     if not cases:
         print(f"run_cases: no case in {source}")
 
