@@ -81,8 +81,14 @@ refusal::SaveRefused unreadable(const std::string& invoice, const std::string& w
                                     " that is no figure the shop can use: its goods cannot be priced for a return");
 }
 
-Currency stored(const db::Value& v, const std::string& invoice, const std::string& what) {
-    if (v.is_null()) return Currency();
+// A figure of an invoice row; an empty one reads 0 where `required` is
+// false (a line without a rate), and is refused where the return would
+// otherwise give back 0 for goods that were paid (its total and net).
+Currency stored(const db::Value& v, const std::string& invoice, const std::string& what, bool required = false) {
+    if (v.is_null()) {
+        if (required) throw unreadable(invoice, what);
+        return Currency();
+    }
     const auto f = db::figure(v);
     if (!f || *f > rt::max_amount || *f < -rt::max_amount) throw unreadable(invoice, what);
     return *f;
@@ -117,8 +123,8 @@ std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, co
     for (; !rs.eof() && !line; rs.move_next()) {
         if (first) {
             // the invoice's total and net stand on every row
-            total = stored(rs.field("amount"), invoice, "a total");
-            net = stored(rs.field("net_sale_amount"), invoice, "a net amount");
+            total = stored(rs.field("amount"), invoice, "a total", true);
+            net = stored(rs.field("net_sale_amount"), invoice, "a net amount", true);
             first = false;
         }
         const Currency qty = stored(rs.field("sale_qty"), invoice, "a quantity");
