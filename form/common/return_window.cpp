@@ -254,11 +254,11 @@ void ReturnWindow::txtitemcode_KeyDown(int& key_code, int) {
     if (key_code == ui::vbKeyF1) open_item_search();
 }
 
-std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qty_text, rt::Currency qty, rt::Currency rate,
-                                                       const std::string& rate_text,
-                                                       const std::array<std::string, 2>& costs) {
+std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qty_text, rt::Currency qty,
+                                                           const std::string& rate_text,
+                                                           std::optional<rt::Currency> amount,
+                                                           const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto amount = document_figures::line_amount(qty, rate);  // to the cent, as the return stores it
     const auto total = amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()), *amount)
                               : std::nullopt;
     if (!total) return std::nullopt;

@@ -191,12 +191,14 @@ protected:
     // line entry
     void txtitemcode_KeyDown(int& key_code, int shift);
     virtual void open_item_search() = 0;
-    // Adds the entry row as a line of `qty` at `rate` (shown as `rate_text`)
-    // with the average and last cost of `costs`, then the totals: the new
-    // total, or none and nothing added when the line's amount or the total
-    // is past what a return holds.
-    std::optional<rt::Currency> add_checked_line(const std::string& qty_text, rt::Currency qty, rt::Currency rate,
-                          const std::string& rate_text, const std::array<std::string, 2>& costs);
+    // Adds the entry row as a line of `qty` at the rate shown as `rate_text`
+    // giving back `amount` (as its posting computes it, none when past what
+    // a return holds) with the average and last cost of `costs`, then the
+    // totals: the new total, or none and nothing added when the line's
+    // amount or the total is past what a return holds.
+    std::optional<rt::Currency> add_checked_line(const std::string& qty_text, rt::Currency qty,
+                                                 const std::string& rate_text, std::optional<rt::Currency> amount,
+                                                 const std::array<std::string, 2>& costs);
     void clear_entry_row();
     void to_save_or_exit();
     void lvpick_DblClick();

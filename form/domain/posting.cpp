@@ -246,6 +246,28 @@ void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector
     tx.commit();
 }
 
+std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty) {
+    const auto all = rt::checked_sum(returned, qty);
+    const auto upto = all ? document_figures::line_amount(*all, rate) : std::nullopt;
+    const auto before = document_figures::line_amount(returned, rate);
+    if (!upto || !before) return std::nullopt;
+    return *upto - *before;
+}
+
+std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
+                                          rt::Currency rate, rt::Currency qty, rt::Currency pending) {
+    rt::Currency returned = pending;
+    auto rs = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno", code,
+                     purchase);
+    for (; !rs.eof(); rs.move_next()) {
+        const auto q = db::figure(rs.field("rtn_qty"));
+        const auto sum = q ? rt::checked_sum(returned, *q) : std::nullopt;
+        if (!sum) return std::nullopt;
+        returned = *sum;
+    }
+    return return_amount(rate, returned, qty);
+}
+
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
     return post_purchase_return(database::conn(), h, lines);
 }
@@ -253,19 +275,33 @@ std::string post_purchase_return(const ReturnHeader& h, const std::vector<Return
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
     if (lines.empty())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
-    document_figures::LineSums sums;
-    for (const ReturnLine& l : lines)
-        if (!sums.add(l.qty, l.rate))
-            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
-    const rt::Currency net = sums.amount - h.adjustment;
-    if (h.adjustment < rt::Currency() || (h.adjustment > rt::Currency() && h.adjustment >= sums.amount))
+    if (h.adjustment < rt::Currency())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
-    if (h.shown_net && *h.shown_net != net)
-        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     db::Transaction tx(c);
     doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
+    // each line's amount after what went back of its purchase line before,
+    // at any till and on this return's earlier lines
+    struct Sums {
+        rt::Currency amount, qty;
+    } sums;
+    std::map<std::pair<std::string, std::string>, rt::Currency> pending;  // by code and purchase
+    for (const ReturnLine& l : lines) {
+        rt::Currency& before = pending[{item_key(l.code), item_key(l.purchase)}];
+        const auto amount = return_amount(c, l.code, l.purchase, l.rate, l.qty, before);
+        const auto sum = amount ? rt::checked_sum(sums.amount, *amount) : std::nullopt;
+        const auto all = rt::checked_sum(sums.qty, l.qty);
+        if (!sum || !all)
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        before += l.qty;
+        sums = {*sum, *all};
+    }
+    const rt::Currency net = sums.amount - h.adjustment;
+    if (h.adjustment > rt::Currency() && h.adjustment >= sums.amount)
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
+    if (h.shown_net && *h.shown_net != net)
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
     const std::string number = doc_number::take(c, doc_number::Kind::PurchaseReturn, h.number);
     // each item's costs as the return found them, before any line is written
     const auto avg = averages(c, lines);

@@ -160,6 +160,19 @@ struct ReturnLine {
     std::string last;
 };
 
+// What a purchase return of `qty` at `rate` (the unit cost) gives back when
+// `returned` of the same purchase line went back before: rate x (returned +
+// qty) less rate x returned, each to the cent as a line's amount
+// (document_figures::line_amount), so that a whole line gives back its
+// purchase amount exactly and returns in parts never add up to more. None
+// past what a document holds.
+std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty);
+// The same for item `code` of purchase `purchase`, what went back of it
+// before read through `c` (with `pending` more of it on the same return).
+std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
+                                          rt::Currency rate, rt::Currency qty,
+                                          rt::Currency pending = rt::Currency());
+
 struct ReturnHeader {
     std::string number;        // puchase_return_code
     std::string supplier;      // suppli_code
@@ -176,7 +189,9 @@ struct ReturnHeader {
 // `sih` the stock in hand before the line; its `avg` the average cost of the
 // item's batches before the return, to the cent, 0 while they hold
 // nothing, and its `last` the cost of the item's newest purchase line; total_amount, total_qty and
-// net_amount computed from the lines as a purchase's, less the adjustment,
+// net_amount computed from the lines (each line's return_amount after what
+// went back of its purchase line before, read inside the transaction),
+// less the adjustment,
 // refused as "Adjustment Amount Not Vailed" when the adjustment takes the
 // whole return, and when the net is not the header's shown net), the line's cost batch (the
 // oldest `stock_replas` row of its item and purchase, that row alone)

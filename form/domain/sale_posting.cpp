@@ -89,24 +89,26 @@ void update_by_key(db::Connection& c, const char* table, const char* column, con
 }
 
 // Takes `qty` of an item out of its cost batches, oldest first, adding to
-// the running cost. A batch holding no more than what is still needed is
-// emptied; the next is taken from in part and ends the walk. The new
-// remainders go into `taken` by srno.
-void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& cost, KeyedValues& taken) {
+// the running cost (`exact`: units x unit cost in ten-thousandths squared,
+// summed wide, rounded to the cent once at the end). A batch holding no
+// more than what is still needed is emptied; the next is taken from in part
+// and ends the walk. The new remainders go into `taken` by srno.
+void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& cost, __int128& exact,
+                     KeyedValues& taken) {
     rt::Currency remaining = qty;
     for (Batch& b : batches) {
         if (!(b.qty > rt::Currency())) continue;  // emptied by an earlier line
         cost.batch_taken = true;
-        cost.last_cost = rt::stored_whole(b.cost).raw() / 10000;
+        cost.last_cost = b.cost;
         if (remaining >= b.qty) {
             remaining -= b.qty;
-            cost.cost += b.qty * b.cost;
-            if (cost.used_up_batch_costs_nothing) cost.last_cost = 0;
+            exact += __int128(b.qty.raw()) * b.cost.raw();
+            if (cost.used_up_batch_costs_nothing) cost.last_cost = rt::Currency();
             b.qty = rt::Currency();
             taken.set(std::to_string(b.srno), b.srno, "0");
             continue;
         }
-        cost.cost += remaining * b.cost;
+        exact += __int128(remaining.raw()) * b.cost.raw();
         b.qty = b.qty - remaining;
         taken.set(std::to_string(b.srno), b.srno, b.qty.text());
         break;
@@ -316,6 +318,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     db::Params rows;  // the invoice rows in cart order, each line's stock in hand before it
     std::map<std::string, ItemState> items;
     KeyedValues stock, batches;  // the new stock in hand by code, the batch remainders by srno
+    __int128 exact_cost = 0;     // the units taken x their batch's cost, exactly
     for (const SaleLine& line : d.lines) {
         const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
         const std::string key = item_key(line.code);
@@ -366,14 +369,20 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         cost.stock_line = true;
         cost.qty += qty;
         assert(item.batches_read && "a stock line's batches are read at its item's first line");
-        consume_batches(item.batches, qty, cost, batches);
+        consume_batches(item.batches, qty, cost, exact_cost, batches);
     }
+    // the cost of the units taken, to the cent; one past what a figure
+    // holds refuses the sale in words rather than storing a cut figure
+    if (exact_cost > __int128(rt::max_amount.raw()) * 10000 || exact_cost < -__int128(rt::max_amount.raw()) * 10000)
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   "The cost of the goods sold is past what the shop can hold: nothing was saved");
+    cost.cost = document_figures::cents_of(exact_cost, 10000);
     insert_rows(c, rows);
     update_by_key(c, "stock1", "Qty", "Item_code", stock);
     update_by_key(c, "stock_replas", "pur_qty", "srno", batches);
     c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", cost.number,
            cost.batch_taken ? cost.cost.text() : std::string(), cost.stock_line ? cost.qty.text() : std::string(),
-           std::to_string(cost.last_cost));
+           cost.last_cost.text());
     delete_held(c, d.held_rows);
     return cost;
 }

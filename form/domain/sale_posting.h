@@ -88,9 +88,9 @@ struct SaleCost {
     std::string number;        // the invoice number taken at the save
     bool batch_taken = false;  // some cost batch was touched
     bool stock_line = false;   // the invoice has a stock line
-    rt::Currency cost;         // totoa_pur
+    rt::Currency cost;         // totoa_pur: the units taken x their batch's cost, summed, to the cent
     rt::Currency qty;          // pur_qty
-    std::int64_t last_cost = 0;  // pur_cost, the last batch's cost rounded half to even
+    rt::Currency last_cost;    // pur_cost, the last batch's unit cost as it stands
     bool used_up_batch_costs_nothing = false;  // see SaleDocument
     SaleFigures figures;       // the sale's figures as its rows store them (to the cent)
     std::string layout;        // the receipt layout its rows store, the receipt's to print with

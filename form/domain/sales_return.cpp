@@ -11,7 +11,9 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
 #include "form/domain/posting.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number_rule.h"
 
 namespace sales_return {
 
@@ -42,7 +44,7 @@ Currency batch_limit(db::Connection& c, const std::string& code, const std::stri
                     code, purchase);
     if (p.eof()) throw refusal::missing_row("Purchase " + purchase + " of item " + code + " is missing");
     const Currency bought = number_of(p.field("pur_qty"));
-    if (unit_cost) *unit_cost = number_of(p.field("pur_cost")).round_whole();
+    if (unit_cost) *unit_cost = number_of(p.field("pur_cost"));
     p.close();
     auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
                     purchase);
@@ -53,32 +55,105 @@ Currency batch_limit(db::Connection& c, const std::string& code, const std::stri
 }  // namespace
 
 namespace {
-// To the cent, half to even.
-Currency to_cents(Currency v) {
-    const std::int64_t raw = v.raw();
-    std::int64_t q = raw / 100, r = raw % 100;
-    if (r < 0) {
-        r += 100;
-        q -= 1;
-    }
-    if (r > 50 || (r == 50 && (q % 2 != 0))) q += 1;
-    return Currency::from_raw(q * 100);
+
+// n x a / b to the cent, half away from zero, computed wide; nothing when it
+// passes what a document holds (rt::max_amount).
+std::optional<Currency> share(Currency n, Currency a, Currency b) {
+    if (b <= Currency() || a <= Currency() || n == Currency()) return Currency();
+    const __int128 numerator = __int128(n.raw()) * a.raw();
+    // the quotient's size first: cents_of raises past a 64-bit figure
+    if (numerator / b.raw() > __int128(rt::max_amount.raw()) * 2) return std::nullopt;
+    const Currency v = document_figures::cents_of(numerator, b.raw());
+    if (v > rt::max_amount || v < -rt::max_amount) return std::nullopt;
+    return v;
 }
+
+Currency must(std::optional<Currency> v) {
+    // the arguments below are bounded by figures a document holds, so a
+    // share of them is too; a stored row past them is refused before
+    if (!v) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+    return *v;
+}
+
+refusal::SaveRefused unreadable(const std::string& invoice, const std::string& what) {
+    return refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                "Invoice " + invoice + " holds " + what +
+                                    " that is no figure the shop can use: its goods cannot be priced for a return");
+}
+
+// A figure of an invoice row; an empty one reads 0 where `required` is
+// false (a line without a rate), and is refused where the return would
+// otherwise give back 0 for goods that were paid (its total and net).
+Currency stored(const db::Value& v, const std::string& invoice, const std::string& what, bool required = false) {
+    if (v.is_null()) {
+        if (required) throw unreadable(invoice, what);
+        return Currency();
+    }
+    const auto f = db::figure(v);
+    if (!f || *f > rt::max_amount || *f < -rt::max_amount) throw unreadable(invoice, what);
+    return *f;
+}
+
 }  // namespace
 
-Currency return_rate(Currency sale_rate, Currency amount, Currency discount, Currency tax) {
-    const Currency d = discount > tax ? discount - tax : tax - discount;
-    const Currency share = amount == Currency() ? Currency() : d * sale_rate / amount;
-    return to_cents(discount > tax ? sale_rate - share : sale_rate + share);
+Currency line_paid(Currency before, Currency amount, Currency total, Currency net) {
+    if (!(total > Currency()) || !(net > Currency())) return Currency();
+    return must(share(net, before + amount, total)) - must(share(net, before, total));
+}
+
+Currency refund_of(Currency paid, Currency sold, Currency returned, Currency qty) {
+    if (!(sold > Currency())) return Currency();
+    const Currency upto = returned + qty > sold ? sold : returned + qty;
+    const Currency from = returned > sold ? sold : returned;
+    return must(share(paid, upto, sold)) - must(share(paid, from, sold));
+}
+
+Currency unit_rate(Currency paid, Currency sold) {
+    if (!(sold > Currency())) return Currency();
+    return must(share(paid, Currency(1), sold));
+}
+
+std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, const std::string& invoice) {
+    auto rs = c.read("select item, sale_qty, sale_rate, amount, net_sale_amount from sale_invoice "
+                     "where sales_invoice = ? ORDER BY srno",
+                     invoice);
+    std::optional<SoldLine> line;
+    Currency before, total, net;
+    bool first = true;
+    for (; !rs.eof() && !line; rs.move_next()) {
+        if (first) {
+            // the invoice's total and net stand on every row
+            total = stored(rs.field("amount"), invoice, "a total", true);
+            net = stored(rs.field("net_sale_amount"), invoice, "a net amount", true);
+            first = false;
+        }
+        const Currency qty = stored(rs.field("sale_qty"), invoice, "a quantity");
+        const Currency rate = stored(rs.field("sale_rate"), invoice, "a rate");
+        const auto amount = document_figures::line_amount(qty, rate);
+        if (!amount) throw unreadable(invoice, "a line");
+        if (key(rs.field("item").text_or("")) == key(code)) {
+            const Currency paid = line_paid(before, *amount, total, net);
+            line = SoldLine{qty, paid, unit_rate(paid, qty)};
+        }
+        const auto sum = rt::checked_sum(before, *amount);
+        if (!sum) throw unreadable(invoice, "a line");
+        before = *sum;
+    }
+    return line;
+}
+
+std::optional<Refund> line_refund(db::Connection& c, const std::string& code, const std::string& invoice,
+                                  Currency qty, Currency pending) {
+    const auto line = sold_line(c, code, invoice);
+    if (!line) return std::nullopt;
+    const Currency returned = returned_qty(c, code, invoice) + pending;
+    return Refund{line->rate, refund_of(line->paid, line->qty, returned, qty)};
 }
 
 std::optional<Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice) {
-    auto rs = c.read("select sale_rate, amount, less_discount, tex_amount from sale_invoice "
-                     "where sales_invoice = ? and item = ? ORDER BY srno",
-                     invoice, code);
-    if (rs.eof()) return std::nullopt;
-    return return_rate(number_of(rs.field("sale_rate")), number_of(rs.field("amount")),
-                       number_of(rs.field("less_discount")), number_of(rs.field("tex_amount")));
+    const auto line = sold_line(c, code, invoice);
+    if (!line) return std::nullopt;
+    return line->rate;
 }
 
 std::optional<Currency> sold_qty(db::Connection& c, const std::string& code, const std::string& invoice) {
@@ -102,8 +177,29 @@ Currency returnable_qty(db::Connection& c, const std::string& code, const std::s
     return *sold - returned_qty(c, code, invoice);
 }
 
+namespace {
+
+// The cost of units taken into batches, each batch's units at its own unit
+// cost: summed exactly (ten-thousandths x ten-thousandths), rounded to the
+// cent once.
+struct Cost {
+    __int128 exact = 0;
+    void add(Currency qty, Currency unit) { exact += __int128(qty.raw()) * unit.raw(); }
+    Currency cents(const std::string& code) const {
+        const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
+        if (exact > bound || exact < -bound)
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                       "The cost of the returned units of item " + code +
+                                           " is past what the shop can hold: nothing was saved");
+        return document_figures::cents_of(exact, 10000);
+    }
+};
+
+}  // namespace
+
 Currency refill_batches(db::Connection& c, const std::string& code, Currency qty) {
-    Currency cost, unit, rest = qty;
+    Cost cost;
+    Currency rest = qty;
     std::string older = "select srno, puchase_code from stock_replas where pur_qty <= 0 AND item_code = ? ";
     std::optional<std::int64_t> first_srno;
     {
@@ -115,23 +211,16 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
             const Currency held = number_of(first.field("pur_qty"));
             first.close();
             first_srno = n;
+            Currency unit;
             const Currency full = batch_limit(c, code, p, &unit);
             Currency room = full - held;
             if (room < Currency()) room = Currency();
             const Currency taken = qty <= room ? qty : room;
-            cost += taken * unit;
+            cost.add(taken, unit);
             c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), n);
             rest = qty - taken;
-            if (rest <= Currency()) return cost;
+            if (rest <= Currency()) return cost.cents(code);
         }
-    }
-    if (!first_srno) {
-        // No batch holds stock: the newest batch's purchase prices the units.
-        auto newest = c.read("select puchase_code from stock_replas where item_code = ? ORDER BY srno DESC", code);
-        if (newest.eof()) return Currency();
-        const std::string p = newest.field("puchase_code").text_or("");
-        newest.close();
-        batch_limit(c, code, p, &unit);
     }
     struct Batch {
         std::int64_t srno;
@@ -145,35 +234,55 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
             emptied.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or("")});
     }
     for (const Batch& b : emptied) {
-        const Currency capacity = batch_limit(c, code, b.purchase, nullptr);
+        Currency unit;
+        const Currency capacity = batch_limit(c, code, b.purchase, &unit);
         if (capacity <= Currency()) continue;
         const Currency taken = rest <= capacity ? rest : capacity;
-        cost += taken * unit;
+        cost.add(taken, unit);
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", taken.text(), b.srno);
         rest -= taken;
         if (rest <= Currency()) break;
     }
-    return cost;  // a rest no batch could take stays out of the batches
+    return cost.cents(code);  // a rest no batch could take stays out of the batches
 }
 
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
     if (lines.empty())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
-    document_figures::LineSums sums;
-    for (const Line& l : lines)
-        if (!sums.add(l.qty, l.rate))
-            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
-    const Currency net = sums.amount - h.adjustment;
-    if (h.adjustment < Currency() || (h.adjustment > Currency() && h.adjustment >= sums.amount))
+    if (h.adjustment < Currency())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
-    if (h.shown_net && *h.shown_net != net)
-        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
-    assert(!(net < Currency()) && "a refund is never negative");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
     named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
+    // each line priced from its invoice as it stands now, after what was
+    // returned of it before (at any till, and on this return's earlier lines)
+    std::vector<Refund> refunds;
+    std::map<std::pair<std::string, std::string>, Currency> pending;  // by code and invoice
+    Currency total, total_qty;
+    for (const Line& l : lines) {
+        Currency& before = pending[{key(l.code), key(l.invoice)}];
+        const Currency left = returnable_qty(c, l.code, l.invoice) - before;
+        if (l.qty > left)
+            throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
+        const auto refund = line_refund(c, l.code, l.invoice, l.qty, before);
+        if (!refund) throw refusal::missing_row("Invoice " + l.invoice + " has no line of item " + l.code);
+        before += l.qty;
+        const auto sum = rt::checked_sum(total, refund->amount);
+        const auto all = rt::checked_sum(total_qty, l.qty);
+        if (!sum || !all)
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        total = *sum;
+        total_qty = *all;
+        refunds.push_back(*refund);
+    }
+    const Currency net = total - h.adjustment;
+    if (h.adjustment > Currency() && h.adjustment >= total)
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
+    if (h.shown_net && *h.shown_net != net)
+        throw document_figures::net_differs("return", rt::format_number(*h.shown_net, "#,##0.00"), net);
+    assert(!(net < Currency()) && "a refund is never negative");
     const std::string number = doc_number::take(c, doc_number::Kind::SalesReturn, h.number);
     const std::string date = rt::format_date(h.date, "yyyy/mm/dd");
     const std::string time = rt::format_time(h.time, "hh:mm:ss");
@@ -183,11 +292,9 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     for (const Line& l : lines)
         if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
             costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
-    for (const Line& l : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
         const bool stock = stock_item::is_stock_code(l.code);
-        const Currency left = returnable_qty(c, l.code, l.invoice);
-        if (l.qty > left)
-            throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
         Currency sih;
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);
@@ -197,8 +304,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
                "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, l.code, l.invoice, l.qty.text(), h.customer, l.rate.text(), h.adjustment.text(),
-               net.text(), sums.amount.text(), sums.qty.text(), stock ? sih.text() : "0",
+               number, l.code, l.invoice, l.qty.text(), h.customer, refunds[i].rate.text(), h.adjustment.text(),
+               net.text(), total.text(), total_qty.text(), stock ? sih.text() : "0",
                stock ? costs.at(key(l.code)).first : "0", stock ? costs.at(key(l.code)).second : "0", date, time,
                h.user);
         Currency cost;

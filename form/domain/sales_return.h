@@ -16,16 +16,58 @@
 
 namespace sales_return {
 
-// The return rate of one unit of an invoice line: the line's share of the
-// invoice's discount or tax, s = |discount - tax| x sale_rate / amount (0 when
-// the amount is 0), taken off the sale rate when the discount is the larger,
-// added otherwise: what was paid a unit, to the cent (half to even).
-// 250 on an invoice of 1000 with discount 54 gives 236.50; 25 on an invoice
-// of 100 with discount 8 and tax 10 gives 25.50.
-rt::Currency return_rate(rt::Currency sale_rate, rt::Currency amount, rt::Currency discount, rt::Currency tax);
+// A return gives back what the customer paid, by the sale's own stored
+// figures (its rows: each line's quantity and rate, the invoice's total and
+// net): the net is what was paid, tax included whether it was added on top
+// or held in the prices, the discount taken off. Every figure is to the cent,
+// half away from zero (document_figures::cents_of), computed wide, so no
+// product of two figures overflows.
 
-// The return rate of item `code` on invoice `invoice` (its first line), or
-// nothing when the invoice has no line of the item.
+// What one line of an invoice was paid: its share of the invoice's net, by
+// its amount over the invoice's total, given out in the lines' order so
+// that the lines' shares add up to the net exactly: the net x (the amounts
+// of the lines before it and its own) / total, less the net x (the amounts
+// before it) / total. 0 when the total is 0. (Rows whose lines add up to
+// more than their total, stored by another rule, share by the same ratio.)
+rt::Currency line_paid(rt::Currency amounts_before, rt::Currency amount, rt::Currency total, rt::Currency net);
+
+// What returning `qty` of a line sold `sold` and paid `paid` refunds when
+// `returned` of it came back before: paid x (returned + qty) / sold less
+// paid x returned / sold, so that a whole line refunds exactly what it was
+// paid and returns in parts never add up to more. 0 when nothing was sold.
+rt::Currency refund_of(rt::Currency paid, rt::Currency sold, rt::Currency returned, rt::Currency qty);
+
+// What a unit of a line was paid, to the cent: paid / sold (0 when nothing
+// was sold). The rate a return line shows and stores.
+rt::Currency unit_rate(rt::Currency paid, rt::Currency sold);
+
+// An invoice line of an item as a return prices it.
+struct SoldLine {
+    rt::Currency qty;   // sale_qty
+    rt::Currency paid;  // line_paid
+    rt::Currency rate;  // unit_rate: what a unit was paid
+};
+
+// The first line of item `code` on invoice `invoice` with what it was paid,
+// or nothing when the invoice has no line of the item. A figure of the
+// invoice that cannot be read (no number, past what a figure holds) refuses
+// in words (SaveRefused, Invalid): a return is never priced at 0 for it.
+std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, const std::string& invoice);
+
+// What a return of `qty` of item `code` against invoice `invoice` gives
+// back, after what was returned of it before (returned_qty, and `pending`
+// more of it on the same return): the unit rate and the refund. Nothing when
+// the invoice has no line of the item; refused as sold_line refuses.
+struct Refund {
+    rt::Currency rate;    // ret_rate
+    rt::Currency amount;  // the line's refund
+};
+std::optional<Refund> line_refund(db::Connection& c, const std::string& code, const std::string& invoice,
+                                  rt::Currency qty, rt::Currency pending = rt::Currency());
+
+// The return rate of item `code` on invoice `invoice` (its first line): what
+// a unit of it was paid, unit_rate; nothing when the invoice has no line of
+// the item.
 std::optional<rt::Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice);
 
 // What was sold of item `code` on invoice `invoice` (first line), or nothing
@@ -42,7 +84,9 @@ struct Line {
     std::string code;     // item_code
     std::string invoice;  // Sold_code: the invoice that sold the goods
     rt::Currency qty;     // rtn_qty
-    rt::Currency rate;    // ret_rate
+    // the rate the window showed: for showing only (the posting prices the
+    // line from the invoice, line_refund)
+    rt::Currency rate;
     // avg12 and last12 as the window showed them: for showing only
     std::string avg;
     std::string last;
@@ -64,21 +108,24 @@ struct Header {
 // gives the cost of those units. The oldest batch still holding stock takes
 // back up to what its purchase brought in less what went back to the
 // supplier; the rest goes into the item's emptied older batches, newest
-// first, each up to the same limit; what no batch can take stays out of the
-// batches. Every unit is costed at U, the whole-number unit cost of the first
-// batch's purchase line. Without a batch holding stock every emptied batch of
-// the item may take units, at U of the newest batch; without any batch the
-// cost is 0. Batches are written by their own row.
+// first, each up to the same limit (without a batch holding stock, into
+// every emptied batch of the item, newest first); what no batch can take
+// stays out of the batches and is not costed. The units a batch takes are
+// costed at its purchase line's unit cost, exactly; the cost is their sum to
+// the cent, half away from zero (document_figures::cents_of). Without any
+// batch the cost is 0. Batches are written by their own row. A cost past
+// what a figure holds refuses in words (SaveRefused, Invalid).
 rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Currency qty);
 
 // Writes a return: per line, in order, its `seles_return` row (`sih` the
-// stock in hand before the line; Total_amount, total_qty and net_amount the
-// return's figures computed from its lines: each line's quantity x rate to
-// the cent, summed, less the adjustment; refused as "Adjustment Amount Not
-// Vailed" when the adjustment takes the whole return, and when the net is
-// not the header's shown net; net_differs)
-// stock in hand before the line), for stock items the raised `stock1`
-// quantity and the refilled batches, then its `sales_rtn_cost` row. A
+// stock in hand before the line; `ret_rate` and the line's refund priced
+// from its invoice inside the transaction, line_refund, not from what the
+// window was handed; Total_amount, total_qty and net_amount the return's
+// figures: the lines' refunds summed, less the adjustment; refused as
+// "Adjustment Amount Not Vailed" when the adjustment takes the whole return,
+// and when the net is not the header's shown net: net_differs), for stock
+// items the raised `stock1` quantity and the refilled batches, then its
+// `sales_rtn_cost` row. A
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
 // 0; a stock line's avg12 and last12 are the item's average cost and last
 // purchase cost as the return found them, before any of its lines
@@ -92,7 +139,8 @@ rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Curr
 // SaveRefused). After the turn it checks that the customer and every item
 // of the lines are there (require_party, require_items; a non-inventory
 // item in the item master or in `non_item`, where the return window finds
-// it): one deleted meanwhile refuses the return by name. A return with no lines is refused.
+// it): one deleted meanwhile refuses the return by name. A return with no
+// lines, and one whose sums pass what a document holds, are refused.
 std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
 
 }  // namespace sales_return

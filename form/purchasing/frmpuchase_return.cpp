@@ -390,7 +390,11 @@ void frmpuchase_return::add_line() {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
-    if (!add_checked_line(qty_text, qty, amount(TXTRTN_RATE.Caption()), TXTRTN_RATE.Caption(),
+    // the line's amount as the posting computes it, after what went back of
+    // that purchase line before
+    const auto line_amount = posting::return_amount(database::conn(), code, TXTPUR_SUPPY.Text(),
+                                                    amount(TXTRTN_RATE.Caption()), qty);
+    if (!add_checked_line(qty_text, qty, TXTRTN_RATE.Caption(), line_amount,
                           {LABAVG_QTY.Caption(), lablast_COSE.Caption()})) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;

@@ -416,8 +416,11 @@ void frmsell_return::add_line() {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
-    const rt::Currency rate = amount(TXTRTN_RATE.Caption());
-    const auto total = add_checked_line(qty_text, qty, rate, money(rate), {labavg12.Caption(), lablast12.Caption()});
+    // the rate and refund as the posting computes them from the invoice
+    const auto refund = sales_return::line_refund(database::conn(), code, TXTseles_SUPPY.Text(), qty);
+    if (!refund) rt::raise(rt::ErrNoCurrentRecord, "No such invoice line", "tavrin");
+    const auto total = add_checked_line(qty_text, qty, money(refund->rate), refund->amount,
+                                        {labavg12.Caption(), lablast12.Caption()});
     if (!total) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
         return;

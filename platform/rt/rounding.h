@@ -20,12 +20,13 @@ Currency document_cents(Currency v);
 // rounded once (a sale's tax from its total). Error 6 past a figure.
 Currency document_cents_of(__int128 numerator, __int128 denominator);
 
-// To the cent, half to even: what a return works out from a sale's figures
-// (a returned unit's refund, the returned share of an invoice's profit).
+// To the cent, half to even: the gross-profit report's returned share of an
+// invoice put on the invoice's total footing, as that report has always
+// shown it. A return's own refund is a document's figure (document_cents_of).
 Currency return_cents(Currency v);
 
-// To a whole number, half to even: a figure a column keeps whole (the
-// stock-value snapshot's value, the last batch's cost a sale's row keeps).
+// To a whole number, half to even: the one figure a column keeps whole, the
+// stock-value snapshot's value.
 // Error 6 past a figure.
 Currency stored_whole(Currency v);
 

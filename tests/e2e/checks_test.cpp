@@ -139,7 +139,8 @@ protected:
         // 10 x 50 + 2 x 60 + 3 x 100 = 920
         sale("00001", {10, 0, 0}, {{"00101", "12", "80"}, {"00102", "3", "150"}, {"5", "1", "20"}}, "0", "10");
         sale("00002", {11, 0, 0}, {{"00102", "1", "150"}}, "10");  // tax 15
-        // back into the second rice batch (3 held of 5): 2 x 60
+        // back into the second rice batch (3 held of 5): 2 x 60; refunded 158.88, the
+        // two bags' share of the rice line's 953.29 paid (960 less its share of the discount)
         sales_return("00001", {12, 0, 0}, {{"00101", "00001", cur("2"), cur("80"), "", ""}});
         purchase_return("00001", "00002", {13, 0, 0}, {{"00102", "00002", cur("2"), cur("100"), "", ""}});
     }
@@ -241,7 +242,7 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
         {"UPDATE sale_invoice SET total_qty = 17 WHERE sales_invoice = '00001'",
          {"invoice 00001: total quantity 17 stored, 16 implied (sum of its lines' quantities)"}},
         {"UPDATE seles_return SET Total_amount = 150, net_amount = 150",
-         {"sales return 00001: total amount 150 stored, 160 implied"}},
+         {"sales return 00001: total amount 150 stored, 158.88 implied"}},
         {"UPDATE purchase SET total_qty = 12 WHERE purchse_code = '00002'",
          {"purchase 00002: total quantity 12 stored, 13 implied"}},
         {"UPDATE puchase_return SET net_amount = 190",
@@ -390,7 +391,7 @@ TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) 
     }
     shown["frmhouly.labsr12p"] = "150.00";
     EXPECT_TRUE(names(shop_checks::check_hourly(db_file_, shop_checks::hourly_shown(shown, "2026/12/10", "12p")),
-                      "day 2026/12/10 from 12:00:00 to 14:00:00: sales returns shown 150.00, 160 from the rows"));
+                      "day 2026/12/10 from 12:00:00 to 14:00:00: sales returns shown 150.00, 158.88 from the rows"));
     EXPECT_EQ(shop_checks::check_hourly(db_file_, shop_checks::hourly_shown(shown, "2026/12/10", "10a")).size(), 0u)
         << "the other slots keep their own figures";
 
@@ -409,14 +410,15 @@ TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) 
     keep(shown, g, {"labTotalAmount", "labTaxAmount", "labGrossAmount", "labDiscount", "labNetAmount",
                     "labSalesReturnAmt", "labTotalCost", "labGrossFrofit"});
     shop_checks::GrossProfitShown gp = shop_checks::gross_profit_shown(shown);
-    // (1430 - 10 - 160) - (920 - 120) + (150 - 0 - 0) - (100 - 0) = 510
-    EXPECT_EQ(gp.gross_profit, "510.00");
+    // (1430 - 10 - 158.88) - (920 - 120) + (150 - 0 - 0) - (100 - 0) = 511.12: the two rice bags
+    // come back at what was paid for them, 953.29 for twelve after the discount's share
+    EXPECT_EQ(gp.gross_profit, "511.12");
     EXPECT_EQ(shop_checks::join(shop_checks::check_gross_profit(db_file_, gp)), "");
     gp.cost = "1,120.00";
     gp.gross_profit = "410.00";
     const auto q = shop_checks::check_gross_profit(db_file_, gp);
     EXPECT_TRUE(names(q, "gross profit of 2 invoices: cost shown 1,120.00, 1020 from the rows"));
-    EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 510 from the rows"));
+    EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 511.12 from the rows"));
     gp.invoices = {"00002"};
     gp.cost = "100.00";
     gp.gross_profit = "50.00";

@@ -118,6 +118,23 @@ std::optional<Currency> number(const std::string& text) {
 
 Currency num(const std::string& text) { return number(text).value_or(Currency()); }
 
+// To the cent, half away from zero.
+Currency cents(Currency v) {
+    const std::int64_t raw = v.raw() < 0 ? -v.raw() : v.raw();
+    const std::int64_t c = (raw + 50) / 100 * 100;
+    return Currency::from_raw(v.raw() < 0 ? -c : c);
+}
+
+// a x b / c to the cent, half away from zero, in 128 bits (0 when c is not
+// above 0).
+Currency share(Currency a, Currency b, Currency c) {
+    if (!(c > Currency())) return Currency();
+    const __int128 n = __int128(a.raw()) * b.raw(), d = __int128(c.raw()) * 100;
+    const __int128 m = n < 0 ? -n : n;
+    const __int128 q = (2 * m + d) / (2 * d) * 100;
+    return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
+}
+
 std::string show(Currency v) { return v.text(); }
 
 // "#,##0.00", rounded half away from zero at the cents.
@@ -193,7 +210,7 @@ struct PurchaseBook {
     std::optional<Currency> limit(const std::string& item, const std::string& purchase, Currency* unit) const {
         const auto it = first_line.find({key(item), key(purchase)});
         if (it == first_line.end()) return std::nullopt;
-        if (unit) *unit = num(it->second["pur_cost"]).round_whole();
+        if (unit) *unit = num(it->second["pur_cost"]);
         Currency back;
         if (auto b = sent_back.find({key(item), key(purchase)}); b != sent_back.end()) back = b->second;
         return num(it->second["pur_qty"]) - back;
@@ -315,26 +332,25 @@ Replay replay(const File& f) {
                 first->refilled += taken;
                 rest = qty - taken;
                 done = rest <= Currency();
-            } else if (!list.empty()) {
-                book.limit(code, list.back()->purchase, &unit);
-            } else {
+            } else if (list.empty()) {
                 done = true;  // no batch at all: nothing refilled, no cost
             }
             if (!done) {
                 for (std::size_t i = first_at; i-- > 0;) {
                     Batch* b = list[i];
                     if (b->qty > Currency()) continue;
-                    const auto capacity = book.limit(code, b->purchase, nullptr);
+                    Currency own;  // each batch takes its units at its own unit cost
+                    const auto capacity = book.limit(code, b->purchase, &own);
                     if (!capacity || *capacity <= Currency()) continue;
                     const Currency taken = rest <= *capacity ? rest : *capacity;
-                    cost += taken * unit;
+                    cost += taken * own;
                     b->refilled += taken - b->qty;
                     b->qty = taken;
                     rest -= taken;
                     if (rest <= Currency()) break;
                 }
             }
-            r.return_line_cost[srno] = cost;
+            r.return_line_cost[srno] = cents(cost);
         } else {
             const std::string code = row["itemcode"], purchase = row["pur_supply"];
             const Currency qty = num(row["rtn_qty"]);
@@ -480,17 +496,51 @@ void check_invoice(const Doc& d, Problems& p) {
     expect_money(doc, "net amount", h["net_sale_amount"], gross - num(h["less_discount"]), "gross - discount", p);
 }
 
-void check_sales_return(const Doc& d, Problems& p) {
+// What the returns seen so far took back of each invoice line, and the
+// invoices' rows: a return line gives back its share of what the line was
+// paid (its share of the invoice's net by its amount, the lines' shares
+// given out in order), by the quantity returned so far over the quantity sold.
+struct Refunds {
+    std::map<std::string, const Doc*> invoices;                        // by number
+    std::map<std::pair<std::string, std::string>, Currency> returned;  // (item, invoice)
+    Currency refund(const Row& line) {
+        const std::string item = key(line["item_code"]), invoice = key(line["Sold_code"]);
+        const Currency qty = num(line["rtn_qty"]);
+        Currency& before = returned[{item, invoice}];
+        const auto it = invoices.find(invoice);
+        Currency out;
+        if (it != invoices.end()) {
+            const Row& h = it->second->rows.front();
+            const Currency total = num(h["amount"]), net = num(h["net_sale_amount"]);
+            Currency earlier;
+            for (const Row& r : it->second->rows) {
+                const Currency amount = cents(num(r["sale_qty"]) * num(r["sale_rate"]));
+                if (key(r["item"]) == item) {
+                    const Currency paid = share(net, earlier + amount, total) - share(net, earlier, total);
+                    const Currency sold = num(r["sale_qty"]);
+                    out = share(paid, before + qty, sold) - share(paid, before, sold);
+                    break;
+                }
+                earlier += amount;
+            }
+        }
+        before += qty;
+        return out;
+    }
+};
+
+void check_sales_return(const Doc& d, Refunds& refunds, Problems& p) {
     const std::string doc = "sales return " + d.number;
     same_on_every_row("sales return", d,
                       {"cus_code", "Adjustment", "net_amount", "Total_amount", "total_qty", "date", "time"}, p);
     Currency lines, qty;
     for (const Row& row : d.rows) {
-        lines += num(row["rtn_qty"]) * num(row["ret_rate"]);
+        lines += refunds.refund(row);
         qty += num(row["rtn_qty"]);
     }
     const Row& h = d.rows.front();
-    expect_money(doc, "total amount", h["Total_amount"], lines, "sum of quantity x return rate over its lines", p);
+    expect_money(doc, "total amount", h["Total_amount"], lines,
+                 "sum of its lines' shares of what their invoice lines were paid", p);
     expect_qty(doc, "total quantity", h["total_qty"], qty, "sum of its lines' quantities", p);
     expect_money(doc, "net amount", h["net_amount"], num(h["Total_amount"]) - num(h["Adjustment"]),
                  "total - adjustment", p);
@@ -608,7 +658,9 @@ Problems check_documents(const std::string& db_file) {
             check_numbers(kSeries[i], docs[i], p);
         }
         for (const Doc& d : docs[0]) check_invoice(d, p);
-        for (const Doc& d : docs[1]) check_sales_return(d, p);
+        Refunds refunds;
+        for (const Doc& d : docs[0]) refunds.invoices[key(d.number)] = &d;
+        for (const Doc& d : docs[1]) check_sales_return(d, refunds, p);
         for (const Doc& d : docs[2]) check_purchase(d, p);
         for (const Doc& d : docs[3]) check_purchase_return(d, p);
 
@@ -664,7 +716,7 @@ Problems check_documents(const std::string& db_file) {
                            "its line", p);
                 const Currency cost = r.return_line_cost[std::stoll(line["srno"])];
                 expect_qty(what, "cost in sales_rtn_cost", c["total_cost"], cost,
-                           "units put back into the batches at the first batch's whole unit cost", p);
+                           "units put back into the batches, each at its batch's unit cost, to the cent", p);
             }
         for (; i < ret_costs.size(); ++i)
             p.push_back("sales_rtn_cost row srno " + ret_costs[i]["srno"] + ": no sales-return line of it");

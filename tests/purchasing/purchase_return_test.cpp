@@ -403,6 +403,26 @@ TEST_F(PurchaseReturn, SaveWritesEveryLineLowersBatchesAndStock) {
     EXPECT_EQ(f.labnet_amount.Caption(), "");
 }
 
+// A purchase line returned in parts gives back no more than it cost: 3 at
+// 0.01 cost 0.03; 1.5 went back before (0.02), so the other 1.5 gives back
+// 0.01, shown in the line and stored as the posting computes it.
+TEST_F(PurchaseReturn, TheLastPartOfAPurchaseLineGivesBackWhatIsLeftOfItsAmount) {
+    bought("00001", "00012", "101", "1.5", "0.01");
+    exec("UPDATE purchase SET pur_qty = 3 WHERE purchse_code = '00001'");
+    exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, total_amount) "
+         "VALUES ('00011', '101', '00001', 1.5, 0.02)");
+    auto& f = open();
+    add_line(f, "101", "1.5");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), ".01");  // "#,###.00", as the list draws amounts
+    EXPECT_EQ(f.labnet_amount.Caption(), ".01 ");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select Rtn_rate || '|' || total_amount || '|' || net_amount from puchase_return "
+                    "where puchase_return_code = '00012'"),
+              "0.01|0.01|0.01");
+}
+
 // A purchase whose supplier row was deleted: the return goes to that
 // supplier's code (not the window's first supplier), shown without a name.
 // A return goes back to its purchase's supplier; when that supplier's row is

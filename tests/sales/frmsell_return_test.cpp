@@ -204,6 +204,30 @@ TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
     EXPECT_EQ(f.TXTRTN_RATE.Caption(), "0.00");
 }
 
+// A sale made with the tax held in its prices (7.5 %: 1.005 at 129.00,
+// amount 129.65, 9.05 of it tax, 129.65 paid): the window shows the rate and
+// refund its posting stores, and the tax inside the rate is not added again.
+TEST_F(SalesReturn, ATaxInclusiveSaleComesBackAtWhatWasPaid) {
+    exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
+         "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) VALUES "
+         "('00042', '002', '101', 1.005, 129, 129.65, 0, 9.05, 129.65, 129.65, '1', 'sales1_save', '2026/12/01', "
+         "'10:00:00')");
+    bought("P1", "101", "2", "80.5", "0.995");
+    auto& f = open();
+    add_line(f, "101", "1.005");
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    const ui::ListItem line = f.lvseles_return.Item(1);
+    EXPECT_EQ(line.SubItem(4), "129.00");
+    EXPECT_EQ(line.SubItem(5), "129.65");
+    EXPECT_EQ(f.labnet_amount.Caption(), "129.65 ");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(value("select ret_rate || '|' || Total_amount || '|' || net_amount from seles_return"),
+              "129|129.65|129.65");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "80.9");  // 1.005 x 80.50 to the cent
+    EXPECT_EQ(batch("P1", "101"), "2");
+}
+
 TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
     sold("00042", "002", "101", "5", "250", "1000", "50");
     sold("00042", "002", "102", "5", "100", "1000");
@@ -373,7 +397,7 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate || '|' || Adjustment "
                     "|| '|' || sih from seles_return where seles_return_code = '00035'"),
               "002|00042|2|237.5|0|7");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "20");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "21");  // 2 at the batch's 10.50
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
     EXPECT_EQ(batch("P1", "101"), "7");
     EXPECT_EQ(f.labsell_return.Caption(), "00036");

@@ -40,29 +40,34 @@ protected:
 };
 
 struct RateCase {
-    const char *rate, *amount, *discount, *tax, *expected;
+    const char *qty, *rate, *amount, *discount, *tax, *expected;
 };
 
-// The rate is what the customer paid a unit, to the cent: the refund of a
-// whole line is what was paid for it.
-TEST_F(ReturnPosting, RateCarriesTheInvoicesDiscountOrTaxToTheCent) {
+// The rate is what the customer paid a unit of the line, to the cent, half
+// away from zero: its share of the invoice's net (tax on top added, the
+// discount taken off) over the quantity sold.
+TEST_F(ReturnPosting, RateIsWhatAUnitWasPaidToTheCent) {
     const RateCase cases[] = {
-        {"250", "1000", "54", "0", "236.5"},
-        {"250", "1000", "50", "0", "237.5"},
-        {"250", "1000", "0", "30", "257.5"},
-        {"25", "100", "8", "10", "25.5"},     // 4 at 25.00, 8 off, 10 tax: 102.00 paid for four
-        {"25", "100", "10", "8", "24.5"},
-        {"10", "30", "1", "0", "9.67"},       // 9.6667
-        {"10", "40", "1", "0", "9.75"},       // exact
-        {"0.5", "80", "1", "0", "0.49"},      // 0.49375
-        {"1", "400", "2", "0", "1"},          // 0.995 is a half: to even, 1.00
-        {"1", "400", "6", "0", "0.98"},       // 0.985 is a half: to even, 0.98
-        {"250", "1000", "20", "20", "250"},
-        {"250", "0", "54", "0", "250"},       // no amount: no share
+        {"4", "250", "1000", "54", "0", "236.5"},
+        {"4", "250", "1000", "50", "0", "237.5"},
+        {"4", "250", "1000", "0", "30", "257.5"},
+        {"4", "25", "100", "8", "10", "25.5"},     // 4 at 25.00, 8 off, 10 tax: 102.00 paid for four
+        {"4", "25", "100", "10", "8", "24.5"},
+        {"3", "10", "30", "1", "0", "9.67"},       // 9.6667
+        {"4", "10", "40", "1", "0", "9.75"},       // exact
+        {"160", "0.5", "80", "1", "0", "0.49"},    // 0.49375
+        {"400", "1", "400", "2", "0", "1"},        // 0.995 is a half: away from zero, 1.00
+        {"400", "1", "400", "6", "0", "0.99"},     // 0.985 is a half: away from zero, 0.99
+        {"4", "250", "1000", "20", "20", "250"},
     };
-    for (const RateCase& k : cases)
-        EXPECT_EQ(sales_return::return_rate(c(k.rate), c(k.amount), c(k.discount), c(k.tax)).text(), k.expected)
-            << k.discount << "/" << k.tax;
+    int n = 0;
+    for (const RateCase& k : cases) {
+        const std::string invoice = "R" + std::to_string(++n);
+        sold(invoice, "002", "101", k.qty, k.rate, k.amount, k.discount, k.tax);
+        const auto rate = sales_return::invoice_rate(database::conn(), "101", invoice);
+        ASSERT_TRUE(rate);
+        EXPECT_EQ(rate->text(), k.expected) << k.discount << "/" << k.tax;
+    }
 }
 
 TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
@@ -74,15 +79,15 @@ TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
     EXPECT_EQ(sales_return::returnable_qty(database::conn(), "101", "00099").text(), "0");
 }
 
-TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsWholeUnitCost) {
-    bought("P1", "101", "10", "10.5", "5");  // room 5; U 10 (10.5 half to even)
+TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsUnitCost) {
+    bought("P1", "101", "10", "10.5", "5");  // room 5, at 10.50 a unit
     post({{"101", "00042", c("2"), c("238"), "6.50", "10.5"}});
     EXPECT_EQ(count("seles_return"), 1);
     EXPECT_EQ(value("select sih from seles_return"), "7");  // stock before the line
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
     EXPECT_EQ(batch("P1", "101"), "7");
     EXPECT_EQ(value("select total_cost || '|' || sel_no || '|' || sel_rtn_no || '|' || total_qty from sales_rtn_cost"),
-              "20|00042|00034|2");
+              "21|00042|00034|2");
     // the costs as the posting reads them (its one batch and purchase at
     // 10.5), not the 6.50 the window was handed
     EXPECT_EQ(value("select avg12 || '|' || last12 || '|' || cus_code || '|' || [date] from seles_return"),
@@ -101,7 +106,7 @@ TEST_F(ReturnPosting, BeyondTheRoomTheFirstBatchFillsAndEmptiedOlderOnesTakeTheR
     EXPECT_EQ(batch("P2", "101"), "4");
     EXPECT_EQ(batch("P1", "101"), "2");
     EXPECT_EQ(batch("P4", "101"), "0");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "40");  // every unit at U of the first batch
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "32");  // 2 x 5 + 4 x 4 + 2 x 3: each batch's own cost
     EXPECT_EQ(value("select Qty from stock1"), "15");
 }
 
@@ -115,13 +120,13 @@ TEST_F(ReturnPosting, WhatNoBatchCanTakeStaysOutOfTheBatchesButRaisesTheStock) {
     EXPECT_EQ(value("select Qty from stock1"), "13");
 }
 
-TEST_F(ReturnPosting, WithoutABatchHoldingStockEmptiedBatchesTakeItAtTheNewestBatchsCost) {
+TEST_F(ReturnPosting, WithoutABatchHoldingStockEmptiedBatchesTakeItNewestFirstAtTheirCosts) {
     bought("P1", "101", "4", "3", "0");
     bought("P2", "101", "2", "8", "0");
     post({{"101", "00042", c("3"), c("238"), "", ""}});
     EXPECT_EQ(batch("P2", "101"), "2");
     EXPECT_EQ(batch("P1", "101"), "1");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "24");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "19");  // 2 x 8 + 1 x 3
 }
 
 TEST_F(ReturnPosting, CostsAreExactAndAnItemWithoutBatchesCostsNothing) {

@@ -59,7 +59,10 @@ void ReturnsTest::sold(const std::string& invoice, const std::string& customer, 
         "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
         "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'sales1_print', '2026/12/01', '10:00:00')",
-        invoice, customer, code, qty, rate, amount, discount, tax, amount, amount);
+        invoice, customer, code, qty, rate, amount, discount, tax,
+        // tax on top of the total, the discount taken off: what was paid
+        (rt::Currency::parse(amount) + rt::Currency::parse(tax)).text(),
+        (rt::Currency::parse(amount) + rt::Currency::parse(tax) - rt::Currency::parse(discount)).text());
 }
 
 void ReturnsTest::bought(const std::string& purchase, const std::string& code, const std::string& qty,

@@ -23,7 +23,8 @@ protected:
     void customer(const std::string& code, const std::string& name, const std::string& address = "");
     // An item (with its stock row above code 100).
     void item(const std::string& code, const std::string& name, const std::string& qty = "0");
-    // One invoice line: `amount` is the invoice's total before discount and tax.
+    // One invoice line: `amount` is the invoice's total before discount and
+    // tax (added on top); its gross and net follow from them.
     void sold(const std::string& invoice, const std::string& customer, const std::string& code,
               const std::string& qty, const std::string& rate, const std::string& amount,
               const std::string& discount = "0", const std::string& tax = "0");

@@ -151,7 +151,7 @@ TEST_F(SaleSave, SaveWritesRowsStockBatchesAndCostInOneGo) {
                        "00120|5|20|60|66|6|0|7|sales1_save|00120|2026/12/12|11:22:33|Admin"}));
     EXPECT_EQ(value("SELECT typeof(amount) FROM sale_invoice WHERE sales_invoice = '00125'"), "integer");
     EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"),
-              Strings{"55|5|12"});
+              Strings{"55|5|12.5"});  // the last batch's cost as it stands, never a whole number
     EXPECT_EQ(batches("00120"), (Strings{"0", "2"}));
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "15");
     EXPECT_TRUE(cart_codes().empty());
@@ -172,7 +172,7 @@ TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
     EXPECT_EQ(f.labseles_invoice.Caption(), "10");
     sell("00120", "9");
     click(f.cmdsave);
-    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"80|9|12"});
+    EXPECT_EQ(column("SELECT totoa_pur || '|' || pur_qty || '|' || pur_cost FROM cost_total"), Strings{"80|9|12.5"});
     EXPECT_EQ(batches("00120"), (Strings{"0", "0"}));
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "0");
     EXPECT_EQ(f.labseles_invoice.Caption(), "11");
@@ -201,7 +201,7 @@ TEST_F(SaleSave, AnItemOnSeveralLinesIsTakenLineAfterLine) {
     };
     const Case cases[] = {
         {"tea, soap, tea", {{"00120", "2"}, {"101", "1"}, {"00120", "3"}}, false,
-         {"20", "5", "18"}, "15", "4", {"0", "2"}, {"1"}, "95|6|12", ""},
+         {"20", "5", "18"}, "15", "4", {"0", "2"}, {"1"}, "95|6|12.5", ""},
         {"tea twice, both batches used up", {{"00120", "3"}, {"00120", "4"}}, true,
          {"20", "17"}, "13", "5", {"0", "0"}, {"2"}, "80|7|0", ""},
         {"the second line finds less than it needs", {{"00120", "15"}, {"00120", "6"}}, false,
