@@ -281,8 +281,8 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     // the rows as the audit window lists them
     std::map<std::string, stock_snapshot::SnapshotRow> listed;
     for (const char* srno : {"2", "3", "4"})
-        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
-    EXPECT_EQ(listed["2"].value, "1");
+        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value().row;
+    EXPECT_EQ(listed["2"].value, rt::Currency(1));
     EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
     stock_snapshot::delete_snapshot(database::conn(), "2", listed["2"]);
     EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
@@ -317,7 +317,7 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     // the same figure written another way is no change
     other.exec("UPDATE total_cost SET total_balan_volus = '9.00' WHERE srno = 4");
     stock_snapshot::SnapshotRow now = listed["4"];
-    now.value = "9";
+    now.value = rt::Currency(9);
     stock_snapshot::delete_snapshot(database::conn(), "4", now);
     EXPECT_EQ(count("total_cost"), 1);
     EXPECT_TRUE(ui::loaded_forms().empty());
@@ -339,7 +339,7 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
         stock_snapshot::delete_snapshot(database::conn(), "1",
-                                        stock_snapshot::snapshot_row(database::conn(), "1").value());
+                                        stock_snapshot::snapshot_row(database::conn(), "1").value().row);
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(count("total_cost"), 0);

@@ -527,9 +527,9 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
     other.open("DSN=" + database::dsn_name);
     auto other_saves = [&](const std::string& sell) {
         const std::string was = value("select Sell_rate from new_item1 where Item_code = '00102'");
-        master_edit::save_item_changes(other, {{"00101", "0", true}},
-                                   master_edit::ItemEdit{"00102", {"Rice", was, "5"}, "Rice", rt::Currency::parse(sell),
-                                                     rt::Currency::parse("5")});
+        master_edit::save_item_changes(other, {{"00101", false, true}},
+                                       master_edit::ItemEdit{"00102", {"Rice", listed::read(was), rt::Currency::parse("5")},
+                                                             "Rice", rt::Currency::parse(sell), rt::Currency::parse("5")});
     };
     dbl_click_item(f.lvitem_i, 2);
     other_saves("130");
