@@ -400,9 +400,11 @@ void frmitem_inventry::lvitem_i_DblClick() {
 void frmitem_inventry::edit_row(ui::ListItem row) {
     labitem_c.setCaption(row.Text());
     edit_shown = listed_items[row.Text()];
-    // the boxes show the figures as the list draws them
-    edit_sell_text_ = row.SubItem(3);
-    edit_rol_text_ = row.SubItem(11);
+    // the boxes show the figures as the list draws them; a stored text that
+    // is no figure (lettered by a hand edit) leaves its box empty, and a box
+    // left so keeps that text as it is
+    edit_sell_text_ = edit_shown.sell ? row.SubItem(3) : "";
+    edit_rol_text_ = edit_shown.rol ? row.SubItem(11) : "";
     txtitem_name.setText(edit_shown.name);
     txtsell_rete.setText(edit_sell_text_);
     txtsih.setText(edit_rol_text_);

@@ -8,6 +8,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/stock/frmunbalance.h"
+#include "platform/rt/number_rule.h"
 #include "support/short_write.h"
 
 using namespace testing_support;
@@ -253,6 +254,45 @@ TEST_F(AuditTest, ARecordChangedSinceTheListWasReadIsShownAsItNowStands) {
     EXPECT_EQ(boxes().size(), 3u) << last_box_text();
     EXPECT_EQ(column("select total_balan_volus from total_cost"), (std::vector<std::string>{"11"}));
     EXPECT_EQ(w.lv.Count(), 1);
+}
+
+// On a comma desktop the list draws its figures "1234,5"; a delete is
+// handed the values the list read, so it goes through at the first press,
+// and a record changed at another till is shown again in the comma form.
+TEST_F(AuditTest, OnACommaDesktopTheFirstDeleteGoesThroughAndEveryRowStaysInTheCommaForm) {
+    struct Mark {
+        Mark() { rt::set_desktop_decimal_mark(',', "."); }
+        ~Mark() { rt::set_desktop_decimal_mark('.'); }
+    } mark;
+    database::conn().exec("UPDATE total_cost SET total_qty = 2.49, tatal_cost1 = 1234.5, total_sel_cost = '12.75' "
+                          "WHERE srno = 1");
+    database::conn().exec("UPDATE total_cost SET total_qty = 0.5, total_balan_volus = 1234.5 WHERE srno = 2");
+    frmchack().Unload();  // listed again when opened
+    auto& w = shown();
+    ASSERT_EQ(w.lv.Count(), 2);
+    EXPECT_EQ(w.lv.Item(1).SubItem(2), "2,49");
+    EXPECT_EQ(w.lv.Item(1).SubItem(3), "1234,5");
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "1234,5");
+    db::Connection other;
+    other.open("DSN=" + database::dsn_name);
+    other.exec("UPDATE total_cost SET total_balan_volus = 2345.25 WHERE srno = 2");
+    click_item(w.lv, 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text,
+              "Stock-value record 2 was changed at another till: it is shown as it is now; make your change again");
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "2345,25");
+    EXPECT_EQ(w.lv.Item(2).SubItem(2), "0,5");
+    // the row as it now stands, and the untouched one, each go at one press
+    for (int row : {2, 1}) {
+        click_item(w.lv, row);
+        answers({ui::Yes});
+        click(w.cmdcancel);
+    }
+    EXPECT_EQ(boxes().size(), 4u) << last_box_text();
+    EXPECT_EQ(w.lv.Count(), 0);
+    EXPECT_EQ(count("total_cost"), 0);
 }
 
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {

@@ -156,6 +156,51 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
     }
 }
 
+// The list's side of an edit is values: a figure is the same however it
+// was drawn or stored, a stored text that is no figure (lettered by a hand
+// edit) is handed back as none and stays as it is unless the user replaces
+// it, and a figure handed over as none where the list read one is a
+// window's fault: a logic_error, never "changed at another till".
+TEST_F(Edits, AnEditComparesTheListedFiguresAsValues) {
+    item("00101", "Soap", "2.49");
+    item("00102", "Rice", "80");
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'abc' WHERE Item_code = '00102'");
+    const master_edit::ItemShown soap{"Soap", cur("2.49"), cur("5")}, rice{"Rice", std::nullopt, cur("5")};
+    const std::string before = item_rows("00101") + " " + item_rows("00102");
+    struct Case {
+        const char* what;
+        master_edit::ItemEdit edit;
+    } faults[] = {
+        {"a sell rate", {"00101", soap, "Soap", std::nullopt, cur("5")}},
+        {"a reorder level", {"00101", soap, "Soap 2", cur("2.49"), std::nullopt}},
+    };
+    for (const Case& c : faults) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(master_edit::save_item_changes(database::conn(), {{"00101", false, true}}, c.edit), std::logic_error);
+        EXPECT_EQ(item_rows("00101") + " " + item_rows("00102"), before);
+        EXPECT_FALSE(database::conn().in_transaction());
+    }
+
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00101", soap, "Soap 100g", cur("2.49"), cur("5")});
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00102", rice, "Rice 2kg", std::nullopt, cur("5")});
+    EXPECT_EQ(item_rows("00101"), "Soap 100g/2.49/5/0 | Soap 100g/2.49/0 | -");
+    EXPECT_EQ(item_rows("00102"), "Rice 2kg/abc/5/0 | Rice 2kg/80/0 | -");
+    // the lettered rate replaced: over a stored text still no figure, and
+    // refused once another till has put a figure there
+    const master_edit::ItemShown rice_2kg{"Rice 2kg", std::nullopt, cur("5")};
+    Till other;
+    other.c.exec("UPDATE new_item1 SET Sell_rate = 85 WHERE Item_code = '00102'");
+    EXPECT_THROW(master_edit::save_item_changes(database::conn(), {},
+                                                master_edit::ItemEdit{"00102", rice_2kg, "Rice 2kg", cur("90"), cur("5")}),
+                 refusal::SaveRefused);
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'n/a' WHERE Item_code = '00102'");
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00102", rice_2kg, "Rice 2kg", cur("90"), cur("5")});
+    EXPECT_EQ(item_rows("00102"), "Rice 2kg/90/5/0 | Rice 2kg/90/0 | -");
+}
+
 // The customers' and suppliers' tables, as the twin report windows save them.
 struct PartyTable {
     named_rows::Party party;
