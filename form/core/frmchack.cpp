@@ -38,14 +38,15 @@ void frmchack::Form_Load() {
     const rt::DateTime now = rt::now();
     dtdate.setValue(now.date);
     dttime.setValue(now.time);
-    auto rs = database::conn().read("select * from total_cost where [date] >= ? ORDER BY srno",
-                                    rt::format_date(dtdate.date(), "yyyy/mm/dd"));
-    for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem item = lv.Add(rs.field("srno").text());
-        int i = 1;
-        for (const char* col : {"date", "total_qty", "tatal_cost1", "total_sel_cost", "total_balan_volus"})
-            item.setSubItem(i++, rt::as_shown(rs.field(col).text_or("")));  // figures with the desktop's marks
-    }
+    for (const auto& row : stock_snapshot::rows_from(database::conn(), rt::format_date(dtdate.date(), "yyyy/mm/dd")))
+        show(lv.Add(row.srno), row);
+}
+
+void frmchack::show(ui::ListItem item, const stock_snapshot::ListedRow& row) {
+    int i = 1;
+    for (const std::string* v : {&row.date, &row.qty, &row.cost, &row.sell, &row.value})
+        item.setSubItem(i++, rt::as_shown(*v));  // figures with the desktop's marks
+    listed[row.srno] = row.row;
 }
 
 void frmchack::Form_Activate() {
@@ -69,14 +70,6 @@ void frmchack::Form_Activate() {
 
 void frmchack::tt_Timer() { dttime.setValue(rt::now().time); }
 
-namespace {
-
-stock_snapshot::SnapshotRow listed(const ui::ListItem& item) {
-    return {item.SubItem(1), item.SubItem(2), item.SubItem(3), item.SubItem(4), item.SubItem(5)};
-}
-
-}  // namespace
-
 void frmchack::cmdcancel_Click() {
     ui::ListItem item = lv.SelectedItem();
     if (!item) return;  // nothing listed, nothing selected: nothing to delete
@@ -87,18 +80,17 @@ void frmchack::cmdcancel_Click() {
     // and the box says so; one changed at another till is shown as it now
     // stands, and the box says so
     auto drop = [&] {
+        listed.erase(srno);
         lv.Remove(item.Index());
         if (lv.Count() == 0) frmmen().cmdtotal_value.setVisible(false);
     };
     try {
-        stock_snapshot::delete_snapshot(database::conn(), srno, listed(item));
+        stock_snapshot::delete_snapshot(database::conn(), srno, listed.at(srno));
     } catch (const refusal::SaveRefused& r) {
         if (r.kind != refusal::RefusalKind::Changed) {
             drop();
         } else if (const auto now = stock_snapshot::snapshot_row(database::conn(), srno)) {
-            int i = 1;
-            for (const std::string* v : {&now->date, &now->qty, &now->cost, &now->sell, &now->value})
-                item.setSubItem(i++, *v);
+            show(item, *now);
         }
         throw;
     }

@@ -10,27 +10,6 @@ namespace master_edit {
 
 namespace {
 
-// Whether two stored texts of a figure column say the same figure ("12.5"
-// and "12.50"); texts that are no figure are compared as they are.
-bool same_figure(const std::string& a, const std::string& b) {
-    const auto x = db::figure(a), y = db::figure(b);
-    if (x && y) return *x == *y;
-    return a == b;
-}
-
-// The same for a 0/1 flag ("" and "0" both read 0).
-bool same_flag(const std::string& a, const std::string& b) {
-    const auto x = db::flag(a), y = db::flag(b);
-    if (x && y) return *x == *y;
-    return a == b;
-}
-
-// Whether a figure the user left in a box is the one the list showed.
-bool kept(const std::string& shown, rt::Currency now) {
-    const auto was = db::figure(shown);
-    return was && *was == now;
-}
-
 // The columns an UPDATE of one row sets, and their values.
 struct Assignments {
     std::string sql;
@@ -64,12 +43,16 @@ std::optional<std::vector<std::string>> stored(db::Connection& c, const std::str
 
 }  // namespace
 
-bool Lock::changed() const { return locked != db::flag(shown).value_or(false); }
+bool Lock::changed() const { return locked != listed.value_or(false); }
 
 void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const std::optional<ItemEdit>& edit) {
     if (edit && rt::trim(edit->name).empty())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                    "Item " + edit->code + " needs a name: nothing was saved");
+    // what the edit changed, before anything is read or written
+    const bool name = edit && edit->name != edit->shown.name,
+               sell = edit && listed::changed(edit->shown.sell, edit->sell, "The sell rate of item " + edit->code),
+               rol = edit && listed::changed(edit->shown.rol, edit->rol, "The reorder level of item " + edit->code);
     db::Transaction tx(c);
     // the turn first: every row is then read as the save before this one
     // left it, and stays so until the commit
@@ -80,7 +63,7 @@ void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const 
         if (!l.changed()) continue;
         const auto now = stored(c, "new_item1", "Item_code", l.code, {"lock"});
         if (!now) throw refusal::missing_row("Item " + l.code + " is not in the item list");
-        if (!same_flag((*now)[0], l.shown)) throw refusal::changed_row("Item " + l.code);
+        if (db::flag((*now)[0]) != l.listed) throw refusal::changed_row("Item " + l.code);
         const char* flag = l.locked ? "1" : "0";
         lock.run(flag, l.code);
         // an item whose stock row is gone has none to flag; its next
@@ -89,15 +72,14 @@ void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const 
     }
     if (edit) {
         const ItemShown& was = edit->shown;
-        const bool name = edit->name != was.name, sell = !kept(was.sell, edit->sell),
-                   rol = !kept(was.rol, edit->rol);
         if (name || sell || rol) {
             const auto now = stored(c, "new_item1", "Item_code", edit->code, {"New_item", "Sell_rate", "ROL_Qty"});
             if (!now) throw refusal::missing_row("Item " + edit->code + " is not in the item list");
-            if ((name && (*now)[0] != was.name) || (sell && !same_figure((*now)[1], was.sell)) ||
-                (rol && !same_figure((*now)[2], was.rol)))
+            if ((name && (*now)[0] != was.name) || (sell && !listed::same(was.sell, (*now)[1])) ||
+                (rol && !listed::same(was.rol, (*now)[2])))
                 throw refusal::changed_row("Item " + edit->code);
-            const std::string rate = edit->sell.text();
+            // a changed figure is one (listed::changed)
+            const std::string rate = sell ? edit->sell->text() : std::string();
             Assignments item, stock, non_item;
             if (name) {
                 item.set("New_item", edit->name);
@@ -109,7 +91,7 @@ void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const 
                 stock.set("sell_price", rate);
                 non_item.set("sell_price", rate);
             }
-            if (rol) item.set("ROL_Qty", edit->rol.text());
+            if (rol) item.set("ROL_Qty", edit->rol->text());
             item.write(c, "new_item1", "Item_code", edit->code);
             stock.write(c, "stock1", "Item_code", edit->code);
             non_item.write(c, "non_item", "item_code", edit->code);
@@ -145,7 +127,7 @@ void save_party_changes(db::Connection& c, named_rows::Party party, const std::v
         if (!l.changed()) continue;
         const auto now = stored(c, t.table, t.code, l.code, {"chack"});
         if (!now) throw named_rows::missing_party(party, l.code);
-        if (!same_flag((*now)[0], l.shown)) throw refusal::changed_row(who + l.code);
+        if (db::flag((*now)[0]) != l.listed) throw refusal::changed_row(who + l.code);
         flag.run(l.locked ? "1" : "0", l.code);
     }
     if (edit) {

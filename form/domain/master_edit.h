@@ -22,37 +22,41 @@
 #include <string>
 #include <vector>
 
+#include "form/domain/listed.h"
 #include "form/domain/named_rows.h"
-#include "platform/rt/number.h"
 
 namespace db { class Connection; }
 
 namespace master_edit {
 
-// A listed row's lock box: the flag as the list read it (as stored: "0",
-// "1", or what a hand edit left) and whether the box is ticked now. The box
-// was changed when it is ticked and the flag did not read 1, or is clear and
-// the flag read 1 (a flag that reads neither is shown clear).
+// A listed row's lock box: the flag as the list read it (db::flag of the
+// stored text: none where a hand edit left neither 0 nor 1) and whether the
+// box is ticked now. The box was changed when it is ticked and the flag did
+// not read 1, or is clear and the flag read 1 (a flag that reads neither is
+// shown clear).
 struct Lock {
     std::string code;
-    std::string shown;
+    std::optional<bool> listed;
     bool locked = false;
     bool changed() const;
 };
 
-// An item's name, sell rate and reorder level as the list showed them (the
-// stored text as read).
+// An item's name, sell rate and reorder level as the list read them from its
+// row (the figures as values, not as the list drew them).
 struct ItemShown {
-    std::string name, sell, rol;
+    std::string name;
+    listed::Figure sell, rol;
+    bool operator==(const ItemShown&) const = default;
 };
 
-// A quick edit of an item: what the list showed and the new name, sell rate
-// and reorder level.
+// A quick edit of an item: what the list read and the new name, sell rate
+// and reorder level (a figure from its box, or the listed one again where
+// the box still shows what it showed: listed::changed).
 struct ItemEdit {
     std::string code;
     ItemShown shown;
     std::string name;
-    rt::Currency sell, rol;
+    listed::Figure sell, rol;
 };
 
 // Writes the lock flag of every item whose box was changed (the item
@@ -65,7 +69,8 @@ struct ItemEdit {
 // item master alone. Refuses (Missing) "Item 00107 is not in the item list"
 // for the first changed item without an item-master row, (Changed) for the
 // first changed flag or field that is no longer what the list showed, and
-// (Invalid) an edit without a name.
+// (Invalid) an edit without a name. A figure handed over as none where the
+// list read one is a window's fault: std::logic_error, nothing written.
 void save_item_changes(db::Connection& c, const std::vector<Lock>& locks, const std::optional<ItemEdit>& edit);
 
 // A customer's or supplier's name, address, city and telephone.

@@ -103,26 +103,40 @@ void stock_snapshot() {
     tx.commit();
 }
 
-std::optional<SnapshotRow> snapshot_row(db::Connection& c, const std::string& srno) {
-    auto rs = c.read_first(
-        "SELECT [date], total_qty, tatal_cost1, total_sel_cost, total_balan_volus FROM total_cost WHERE srno = ?", srno);
-    if (rs.eof()) return std::nullopt;
-    auto text = [&rs](std::size_t i) { return rs.field(i).text_or(""); };
-    return SnapshotRow{text(0), text(1), text(2), text(3), text(4)};
+namespace {
+
+ListedRow listed_row(db::Recordset& rs) {
+    auto text = [&rs](const char* column) { return rs.field(column).text_or(""); };
+    ListedRow r{text("srno"), text("date"), text("total_qty"), text("tatal_cost1"), text("total_sel_cost"),
+                text("total_balan_volus"), {}};
+    r.row = {r.date, listed::read(r.qty), listed::read(r.cost), listed::read(r.sell), listed::read(r.value)};
+    return r;
 }
 
-void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& shown) {
+constexpr const char* kColumns = "SELECT srno, [date], total_qty, tatal_cost1, total_sel_cost, total_balan_volus "
+                                 "FROM total_cost ";
+
+}  // namespace
+
+std::vector<ListedRow> rows_from(db::Connection& c, const std::string& from) {
+    std::vector<ListedRow> out;
+    for (auto rs = c.read(std::string(kColumns) + "WHERE [date] >= ? ORDER BY srno", from); !rs.eof(); rs.move_next())
+        out.push_back(listed_row(rs));
+    return out;
+}
+
+std::optional<ListedRow> snapshot_row(db::Connection& c, const std::string& srno) {
+    auto rs = c.read_first(std::string(kColumns) + "WHERE srno = ?", srno);
+    if (rs.eof()) return std::nullopt;
+    return listed_row(rs);
+}
+
+void delete_snapshot(db::Connection& c, const std::string& srno, const SnapshotRow& listed) {
     db::Transaction tx(c);
     doc_number::wait_turn(c);
     const auto now = snapshot_row(c, srno);
     if (!now) throw refusal::missing_row("Stock-value record " + srno + " is no longer there");
-    auto same = [](const std::string& a, const std::string& b) {
-        const auto x = db::figure(a), y = db::figure(b);
-        return x && y ? *x == *y : a == b;
-    };
-    if (now->date != shown.date || !same(now->qty, shown.qty) || !same(now->cost, shown.cost) ||
-        !same(now->sell, shown.sell) || !same(now->value, shown.value))
-        throw refusal::changed_row("Stock-value record " + srno);
+    if (now->row != listed) throw refusal::changed_row("Stock-value record " + srno);
     c.exec("DELETE FROM total_cost WHERE srno = ?", srno);
     tx.commit();
 }

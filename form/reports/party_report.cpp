@@ -365,7 +365,11 @@ void PartyReportWindow::filtered_list() {
 
 void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     list.Clear();
+    listed_fields.clear();
+    listed_flags.clear();
     for (const PartyRow& r : rows) {
+        listed_fields[r.code] = {r.name, r.address, r.city, r.telephone};
+        listed_flags[r.code] = db::flag(r.flag);
         list.Add(r.code, {r.name, r.address, r.city, r.telephone,
                           amounts::marked(rt::shown_number(r.turnover, kAmount), r.turnover_incomplete),
                           amounts::marked(rt::shown_number(monthly_average(r.year_sum), kAmount), r.year_incomplete),
@@ -375,7 +379,7 @@ void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     for (int i = 1; i <= list.Count(); ++i) {
         ui::ListItem row = list.Item(i);
         // a flag that is neither 0 nor 1 (lettered by a hand edit) is no lock
-        if (db::flag(row.SubItem(8)).value_or(false)) {
+        if (listed_flags[row.Text()].value_or(false)) {
             row.setChecked(true);
             row.setForeColor(255);
             for (int s = 1; s <= 8; ++s) row.setSubItemForeColor(s, 255);
@@ -437,13 +441,6 @@ void PartyReportWindow::repeat_Timer() {
 
 namespace {
 
-// The hidden column holding the lock flag a row was listed with.
-constexpr int kFlagColumn = 8;
-
-master_edit::PartyFields listed(const ui::ListItem& row) {
-    return {row.SubItem(1), row.SubItem(2), row.SubItem(3), row.SubItem(4)};
-}
-
 bool operator==(const master_edit::PartyFields& a, const master_edit::PartyFields& b) {
     return a.name == b.name && a.address == b.address && a.city == b.city && a.telephone == b.telephone;
 }
@@ -458,7 +455,7 @@ void PartyReportWindow::list_DblClick() {
 
 void PartyReportWindow::edit_row(ui::ListItem row) {
     code_label.setCaption(row.Text());
-    edit_shown = listed(row);
+    edit_shown = listed_fields[row.Text()];
     name_box.setText(edit_shown.name);
     txtaddrest.setText(edit_shown.address);
     txtcite.setText(edit_shown.city);
@@ -474,7 +471,7 @@ void PartyReportWindow::edit_row(ui::ListItem row) {
 // which it then shows as it now stands.
 void PartyReportWindow::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
-    const std::vector<master_edit::Lock> locks = lock_boxes::changed(list, kFlagColumn);
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(list, listed_flags);
     std::optional<master_edit::PartyEdit> edit;
     bool empty_name = false;
     if (!code_label.Caption().empty()) {
@@ -489,9 +486,9 @@ void PartyReportWindow::cmdsave_Click() {
         master_edit::save_party_changes(database::conn(), party, locks, edit);
     } catch (const refusal::SaveRefused&) {
         full_list();
-        lock_boxes::tick_again(list, kFlagColumn, locks);
+        lock_boxes::tick_again(list, listed_flags, locks);
         if (ui::ListItem row = code_label.Caption().empty() ? ui::ListItem() : list.FindItem(code_label.Caption()))
-            if (!(listed(row) == edit_shown)) edit_row(row);
+            if (!(listed_fields[row.Text()] == edit_shown)) edit_row(row);
         throw;
     }
     if (edit) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "form/common/lock_boxes.h"
 #include "form/common/report_layout.h"
 #include "form/domain/master_edit.h"
 #include "platform/report/engine.h"
@@ -162,8 +165,12 @@ public:
     ui::Timer repeat{this, twin.repeat_timer, 500, false};
     report::ReportEngine cr2;
     // The name, address, city and telephone of the party in the quick edit
-    // as the list showed them when it was double-clicked.
+    // as the list read them when it was double-clicked.
     master_edit::PartyFields edit_shown;
+    // What the list read of each row it shows, by code: its fields and its
+    // lock flag (the cells are for the eye; a save is handed these).
+    std::map<std::string, master_edit::PartyFields> listed_fields;
+    lock_boxes::Listed listed_flags;
 
     // The full list over the range (ccv / cvv).
     void full_list();

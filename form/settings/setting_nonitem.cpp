@@ -255,9 +255,8 @@ bool SettingNonItemTab::load_entry(const std::string& code) {
     txtitem.setText(item->name);
     txtcost_price.setText(price_text(item->cost_price));
     txtsell_price.setText(price_text(item->sell_price));
-    // in C form, as the rows are compared
-    entry_shown_ = settings_posting::NonItem{code, txtitem.Text(), rt::as_c(txtcost_price.Text()),
-                                             rt::as_c(txtsell_price.Text())};
+    // as stored, as the rows are compared
+    entry_shown_ = settings_posting::read_non_item(database::conn(), code);
     return true;
 }
 
@@ -484,8 +483,9 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
     // the item as the list shows it: one changed at another till since is
     // not deleted, and the list shows it as it is now
     try {
-        settings_posting::delete_non_item(database::conn(),
-                                          {code, it.SubItem(1), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3))});
+        const auto shown = listed_.find(code);
+        if (shown == listed_.end()) return;
+        settings_posting::delete_non_item(database::conn(), shown->second);
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;
         show_as_now();
@@ -500,8 +500,12 @@ void SettingNonItemTab::fnon() {
     try {
         auto rs = database::conn().read("select Item_code, item, cost_price, sell_price from non_item1 ORDER BY srno");
         LVNON_ITEM.Clear();
+        listed_.clear();
         for (; !rs.eof(); rs.move_next()) {
-            ui::ListItem it = LVNON_ITEM.Add(rs.field("Item_code").text_or());
+            const std::string code = rs.field("Item_code").text_or();
+            listed_[code] = {code, rs.field("item").raw(), rs.field("cost_price").raw(),
+                             rs.field("sell_price").raw()};
+            ui::ListItem it = LVNON_ITEM.Add(code);
             it.setSubItem(1, rs.field("item").text_or());
             it.setSubItem(2, price_text(rs.field("cost_price")));
             it.setSubItem(3, price_text(rs.field("sell_price")));

@@ -5,6 +5,7 @@
 // pending list; "Save Npn Item" writes them into `non_item` and, as item
 // master rows, into `new_item1`. A saved item is edited by typing its code
 // again (or double-clicking its row) and deleted with the Delete key.
+#include <map>
 #include <optional>
 
 #include "form/domain/settings_posting.h"
@@ -74,7 +75,10 @@ private:
     void show_columns(ui::ListView& list);
     void layout();  // the page laid out from the window's width
 
-    // The saved item the entry row showed, as it showed it; none while it
-    // shows none (a new code).
+    // The saved item the entry row showed, as it read it from its row; none
+    // while it shows none (a new code).
     std::optional<settings_posting::NonItem> entry_shown_;
+    // Each saved item the list shows, as it read it from its row, by code
+    // (the cells are for the eye; a delete is handed these).
+    std::map<std::string, settings_posting::NonItem> listed_;
 };

@@ -236,6 +236,8 @@ struct Filler {
     void row(const inventory::Row& r) {
         // the figures with the desktop's marks
         using rt::as_shown;
+        f.listed_items[r.code] = {r.name, listed::read(r.sell_rate), listed::read(r.rol)};
+        f.listed_flags[r.code] = db::flag(r.lock);
         ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, as_shown(r.sih), as_shown(r.sell_rate), as_shown(r.last_cost),
                                                   as_shown(r.avg_cost), r.last_pur, r.last_sold, as_shown(r.avg_sell),
                                                   r.lock, as_shown(r.value), as_shown(r.rol)});
@@ -263,6 +265,7 @@ struct Filler {
 // itself a second after the listing ends, also when it failed.
 void frmitem_inventry::cc() {
     lvitem_i.Clear();
+    clear_listed();
     auto& box = frmpb();
     struct Close {
         ~Close() {
@@ -305,6 +308,7 @@ void frmitem_inventry::cc() {
 void frmitem_inventry::cc_short() {
     Filler fill{*this};
     lvitem_i.Clear();
+    clear_listed();
     const auto t = inventory::build(inventory::Listing::Filter, txtitem.Text(), "", "",
                                     [&](const inventory::Row& r) { fill.row(r); });
     fill.totals(t);
@@ -314,6 +318,7 @@ void frmitem_inventry::cc_short() {
 // totals of an empty list, never those of the list before.
 void frmitem_inventry::item_renge() {
     lvitem_i.Clear();
+    clear_listed();
     Filler fill{*this};
     const std::string from = labfrange.Caption(), to = lablrange.Caption();
     inventory::Totals t;
@@ -321,6 +326,7 @@ void frmitem_inventry::item_renge() {
         t = inventory::build(inventory::Listing::Range, "", from, to, [&](const inventory::Row& r) { fill.row(r); });
     } catch (...) {
         lvitem_i.Clear();
+        clear_listed();
         fill.totals(inventory::Totals{});
         throw;
     }
@@ -329,12 +335,10 @@ void frmitem_inventry::item_renge() {
     fill.totals(t);
 }
 
-namespace {
-
-// The column holding the lock flag a row was listed with.
-constexpr int kFlagColumn = 9;
-
-}  // namespace
+void frmitem_inventry::clear_listed() {
+    listed_items.clear();
+    listed_flags.clear();
+}
 
 // The lock boxes the user changed and a quick edit, saved together, each
 // over what the list showed; then the full list again (the code box keeps
@@ -346,26 +350,32 @@ constexpr int kFlagColumn = 9;
 void frmitem_inventry::cmdsave_Click() {
     if (!cmdsave.Enabled() || !permitted(allowed("pre_edit"))) return;
     if (ui::refused_entry(*this)) return;
-    const std::vector<master_edit::Lock> locks = lock_boxes::changed(lvitem_i, kFlagColumn);
+    const std::vector<master_edit::Lock> locks = lock_boxes::changed(lvitem_i, listed_flags);
     std::optional<master_edit::ItemEdit> edit;
     bool refused = false;
     if (!labitem_c.Caption().empty()) {
         const std::string name = txtitem_name.Text();
-        // the sell rate and reorder level are read through the number rule,
-        // whatever the boxes were given from code
-        const auto sell = txtsell_rete.Number(), rol = txtsih.Number();
-        if (name.empty() || !sell || !rol) refused = true;
-        else edit = master_edit::ItemEdit{labitem_c.Caption(), edit_shown, name, *sell, *rol};
+        // a box still showing what it was given hands back the figure the
+        // list read (a stored text that is no figure stays as it is); one
+        // the user changed is read through the number rule, whatever the
+        // box was given from code
+        auto figure = [](ui::TextBox& box, const std::string& given, const listed::Figure& was) {
+            return box.Text() == given ? was : box.Number();
+        };
+        const listed::Figure sell = figure(txtsell_rete, edit_sell_text_, edit_shown.sell),
+                             rol = figure(txtsih, edit_rol_text_, edit_shown.rol);
+        if (name.empty() || (!sell && txtsell_rete.Text() != edit_sell_text_) ||
+            (!rol && txtsih.Text() != edit_rol_text_))
+            refused = true;
+        else edit = master_edit::ItemEdit{labitem_c.Caption(), edit_shown, name, sell, rol};
     }
     try {
         master_edit::save_item_changes(database::conn(), locks, edit);
     } catch (const refusal::SaveRefused&) {
         cc();
-        lock_boxes::tick_again(lvitem_i, kFlagColumn, locks);
-        if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption())) {
-            const master_edit::ItemShown now{row.SubItem(1), row.SubItem(3), row.SubItem(11)};
-            if (now.name != edit_shown.name || now.sell != edit_shown.sell || now.rol != edit_shown.rol) edit_row(row);
-        }
+        lock_boxes::tick_again(lvitem_i, listed_flags, locks);
+        if (ui::ListItem row = labitem_c.Caption().empty() ? ui::ListItem() : lvitem_i.FindItem(labitem_c.Caption()))
+            if (listed_items[row.Text()] != edit_shown) edit_row(row);
         throw;
     }
     if (refused) ui::msgbox("Not Edit Item Please Try Again", ui::OkOnly + ui::Exclamation, "message");
@@ -375,6 +385,8 @@ void frmitem_inventry::cmdsave_Click() {
         txtsih.setText("");
         labitem_c.setCaption("");
         edit_shown = {};
+        edit_sell_text_.clear();
+        edit_rol_text_.clear();
     }
     cc();
 }
@@ -387,10 +399,15 @@ void frmitem_inventry::lvitem_i_DblClick() {
 
 void frmitem_inventry::edit_row(ui::ListItem row) {
     labitem_c.setCaption(row.Text());
-    edit_shown = {row.SubItem(1), row.SubItem(3), row.SubItem(11)};
+    edit_shown = listed_items[row.Text()];
+    // the boxes show the figures as the list draws them; a stored text that
+    // is no figure (lettered by a hand edit) leaves its box empty, and a box
+    // left so keeps that text as it is
+    edit_sell_text_ = edit_shown.sell ? row.SubItem(3) : "";
+    edit_rol_text_ = edit_shown.rol ? row.SubItem(11) : "";
     txtitem_name.setText(edit_shown.name);
-    txtsell_rete.setText(edit_shown.sell);
-    txtsih.setText(edit_shown.rol);
+    txtsell_rete.setText(edit_sell_text_);
+    txtsih.setText(edit_rol_text_);
 }
 
 // The list as shown into report_inventy_item, the preview, and the table

@@ -2,6 +2,9 @@
 // The inventory window: every stock item with its stock in hand, prices,
 // costs, last purchase and sale, stock value and reorder level; locks and
 // quick edits, a code filter, a code range and the printed list.
+#include <map>
+
+#include "form/common/lock_boxes.h"
 #include "form/common/report_layout.h"
 #include "form/domain/master_edit.h"
 #include "platform/report/engine.h"
@@ -56,8 +59,13 @@ public:
     ui::Timer tt{this, "tt", 1000};
     report::ReportEngine cr1;
     // The name, sell rate and reorder level of the row in the quick edit as
-    // the list showed them when it was double-clicked.
+    // the list read them when it was double-clicked.
     master_edit::ItemShown edit_shown;
+    // What the list read of each row it shows, by code: its name and figures
+    // as values and its lock flag. The cells are for the eye (figures in the
+    // desktop's marks); a save is handed these.
+    std::map<std::string, master_edit::ItemShown> listed_items;
+    lock_boxes::Listed listed_flags;
 
     // Every stock item; the items whose code holds the filter text; the
     // items from labfrange to lablrange.
@@ -80,8 +88,12 @@ private:
     void cmdtra_Click();
     bool allowed(const char* table) const;
     // The quick edit of a listed row: its code, its figures in the boxes and
-    // what the list showed of it (kept for the save to compare).
+    // what the list read of it (kept for the save to compare).
     void edit_row(ui::ListItem row);
+    // The figures the quick edit's boxes were given (a box still showing its
+    // text hands back the listed value).
+    std::string edit_sell_text_, edit_rol_text_;
+    void clear_listed();
     report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmitem_inventry)

@@ -8,6 +8,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/stock/frmunbalance.h"
+#include "platform/rt/number_rule.h"
 #include "support/short_write.h"
 
 using namespace testing_support;
@@ -255,6 +256,45 @@ TEST_F(AuditTest, ARecordChangedSinceTheListWasReadIsShownAsItNowStands) {
     EXPECT_EQ(w.lv.Count(), 1);
 }
 
+// On a comma desktop the list draws its figures "1234,5"; a delete is
+// handed the values the list read, so it goes through at the first press,
+// and a record changed at another till is shown again in the comma form.
+TEST_F(AuditTest, OnACommaDesktopTheFirstDeleteGoesThroughAndEveryRowStaysInTheCommaForm) {
+    struct Mark {
+        Mark() { rt::set_desktop_decimal_mark(',', "."); }
+        ~Mark() { rt::set_desktop_decimal_mark('.'); }
+    } mark;
+    database::conn().exec("UPDATE total_cost SET total_qty = 2.49, tatal_cost1 = 1234.5, total_sel_cost = '12.75' "
+                          "WHERE srno = 1");
+    database::conn().exec("UPDATE total_cost SET total_qty = 0.5, total_balan_volus = 1234.5 WHERE srno = 2");
+    frmchack().Unload();  // listed again when opened
+    auto& w = shown();
+    ASSERT_EQ(w.lv.Count(), 2);
+    EXPECT_EQ(w.lv.Item(1).SubItem(2), "2,49");
+    EXPECT_EQ(w.lv.Item(1).SubItem(3), "1234,5");
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "1234,5");
+    db::Connection other;
+    other.open("DSN=" + database::dsn_name);
+    other.exec("UPDATE total_cost SET total_balan_volus = 2345.25 WHERE srno = 2");
+    click_item(w.lv, 2);
+    answers({ui::Yes});
+    click(w.cmdcancel);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text,
+              "Stock-value record 2 was changed at another till: it is shown as it is now; make your change again");
+    EXPECT_EQ(w.lv.Item(2).SubItem(5), "2345,25");
+    EXPECT_EQ(w.lv.Item(2).SubItem(2), "0,5");
+    // the row as it now stands, and the untouched one, each go at one press
+    for (int row : {2, 1}) {
+        click_item(w.lv, row);
+        answers({ui::Yes});
+        click(w.cmdcancel);
+    }
+    EXPECT_EQ(boxes().size(), 4u) << last_box_text();
+    EXPECT_EQ(w.lv.Count(), 0);
+    EXPECT_EQ(count("total_cost"), 0);
+}
+
 TEST_F(AuditTest, ExitClosesAndTheNextOpeningReadsTheTableAgain) {
     click(shown().cmdexit);
     EXPECT_FALSE(frmchack_loaded());
@@ -281,8 +321,8 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     // the rows as the audit window lists them
     std::map<std::string, stock_snapshot::SnapshotRow> listed;
     for (const char* srno : {"2", "3", "4"})
-        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value();
-    EXPECT_EQ(listed["2"].value, "1");
+        listed[srno] = stock_snapshot::snapshot_row(database::conn(), srno).value().row;
+    EXPECT_EQ(listed["2"].value, rt::Currency(1));
     EXPECT_EQ(listed["2"].date, rt::short_date(rt::Date{2026, 12, 30}));
     stock_snapshot::delete_snapshot(database::conn(), "2", listed["2"]);
     EXPECT_EQ(column("select srno || ' ' || [date] from total_cost order by srno"),
@@ -317,7 +357,7 @@ TEST_F(SnapshotDelete, ASnapshotRowIsDeletedOnceOverWhatWasListed) {
     // the same figure written another way is no change
     other.exec("UPDATE total_cost SET total_balan_volus = '9.00' WHERE srno = 4");
     stock_snapshot::SnapshotRow now = listed["4"];
-    now.value = "9";
+    now.value = rt::Currency(9);
     stock_snapshot::delete_snapshot(database::conn(), "4", now);
     EXPECT_EQ(count("total_cost"), 1);
     EXPECT_TRUE(ui::loaded_forms().empty());
@@ -339,7 +379,7 @@ TEST_F(SnapshotDelete, TheSnapshotsWritesWaitForAnotherTillsShortWrite) {
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
         stock_snapshot::delete_snapshot(database::conn(), "1",
-                                        stock_snapshot::snapshot_row(database::conn(), "1").value());
+                                        stock_snapshot::snapshot_row(database::conn(), "1").value().row);
         EXPECT_TRUE(other.met());
     }
     EXPECT_EQ(count("total_cost"), 0);

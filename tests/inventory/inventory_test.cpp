@@ -528,9 +528,9 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
     other.open("DSN=" + database::dsn_name);
     auto other_saves = [&](const std::string& sell) {
         const std::string was = value("select Sell_rate from new_item1 where Item_code = '00102'");
-        master_edit::save_item_changes(other, {{"00101", "0", true}},
-                                   master_edit::ItemEdit{"00102", {"Rice", was, "5"}, "Rice", rt::Currency::parse(sell),
-                                                     rt::Currency::parse("5")});
+        master_edit::save_item_changes(other, {{"00101", false, true}},
+                                       master_edit::ItemEdit{"00102", {"Rice", listed::read(was), rt::Currency::parse("5")},
+                                                             "Rice", rt::Currency::parse(sell), rt::Currency::parse("5")});
     };
     dbl_click_item(f.lvitem_i, 2);
     other_saves("130");
@@ -565,6 +565,69 @@ TEST_F(Inventory, TwoTillsEditingOneItemKeepEachOthersChanges) {
     EXPECT_EQ(boxes().size(), 1u) << last_box_text();
     EXPECT_EQ(column("select Sell_rate || '/' || lock from new_item1 order by srno"),
               (Strings{"12.5/1", "125/0", "12.5/1"}));
+}
+
+// On a comma desktop the list draws an item's figures "2,49" and "1,5";
+// the quick edit and the lock boxes hand the save the values the list read,
+// so a name-only edit, a sell rate typed "12,75" or "99" and a lock box
+// are each stored at once, with no other till anywhere. A sell rate
+// lettered by a hand edit is kept as it is by an edit of the name alone.
+TEST_F(Inventory, OnACommaDesktopEditsAndLocksOfItemsWithDecimalsAreStored) {
+    item("00101", "Soap", "4", "2.49", "1.5");
+    item("00102", "Rice", "2", "80", "2");
+    item("00103", "Tea");
+    item("00104", "Salt", "1", "0.75", "2.5");
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'abc' WHERE Item_code = '00103'");
+    login();
+    rt::set_desktop_decimal_mark(',', ".");
+    struct Point {
+        ~Point() { rt::set_desktop_decimal_mark('.'); }
+    } point;
+    auto& f = shown(frmitem_inventry());
+    ASSERT_EQ(f.lvitem_i.Item(1).SubItem(3), "2,49");
+    auto soap = [&] {
+        return value("select New_item || '/' || Sell_rate || '/' || ROL_Qty || '/' || lock from new_item1 "
+                     "where Item_code = '00101'") +
+               " | " + value("select new_item || '/' || sell_price || '/' || lochs from stock1 where Item_code = '00101'");
+    };
+    auto save = [&] {
+        click(f.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        ui::clear_shown_boxes();
+    };
+
+    dbl_click_item(f.lvitem_i, 1);
+    EXPECT_EQ(f.txtsell_rete.Text(), "2,49");
+    EXPECT_EQ(f.txtsih.Text(), "1,5");
+    f.txtitem_name.setText("Soap 100g");
+    save();
+    EXPECT_EQ(soap(), "Soap 100g/2.49/1.5/0 | Soap 100g/2.49/0");
+    for (const char* typed : {"12,75", "99"}) {
+        SCOPED_TRACE(typed);
+        dbl_click_item(f.lvitem_i, 1);
+        f.txtsell_rete.setText("");
+        type(f.txtsell_rete, typed);
+        save();
+    }
+    EXPECT_EQ(soap(), "Soap 100g/99/1.5/0 | Soap 100g/99/0");
+    // a lock box ticked while the quick edit shows the item: both stay
+    dbl_click_item(f.lvitem_i, 4);
+    check(f.lvitem_i, 4);
+    check(f.lvitem_i, 1);
+    save();
+    EXPECT_EQ(column("select Item_code || '/' || Sell_rate || '/' || lock from new_item1 order by srno"),
+              (Strings{"00101/99/1", "00102/80/0", "00103/abc/0", "00104/0.75/1"}));
+    EXPECT_TRUE(f.lvitem_i.Item(1).Checked());
+    EXPECT_TRUE(f.lvitem_i.Item(4).Checked());
+    EXPECT_EQ(f.lvitem_i.Item(4).SubItem(3), "0,75");
+
+    // the lettered sell rate (no figure for the box, which stays empty)
+    // stays as stored through a name edit
+    dbl_click_item(f.lvitem_i, 3);
+    EXPECT_EQ(f.txtsell_rete.Text(), "");
+    f.txtitem_name.setText("Green Tea");
+    save();
+    EXPECT_EQ(value("select New_item || '/' || Sell_rate from new_item1 where Item_code = '00103'"), "Green Tea/abc");
 }
 
 TEST_F(Inventory, AFailedSaveWritesNothing) {

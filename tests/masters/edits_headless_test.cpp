@@ -82,8 +82,8 @@ TEST_F(Edits, AnItemEditReachesEveryTableThatHoldsItsNameAndSellRate) {
         // a non-inventory code: the row the counter sells it from follows
         {"5", "Paper Bag", "2.25", "0", "Paper Bag/2.25/0/0 | - | Paper Bag/2.25"},
     };
-    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", "80", "5"}},
-                                                               {"5", {"Bag", "2", "5"}}};
+    const std::map<std::string, master_edit::ItemShown> listed{{"00102", {"Rice", cur("80"), cur("5")}},
+                                                               {"5", {"Bag", cur("2"), cur("5")}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         master_edit::save_item_changes(database::conn(), {},
@@ -103,11 +103,11 @@ TEST_F(Edits, LocksAreWrittenForTheListedItemsInBothTables) {
     item("00103", "Tea", "9");
     database::conn().exec("UPDATE new_item1 SET lock = '1' WHERE Item_code = '00103'");
     database::conn().exec("UPDATE stock1 SET lochs = '1' WHERE Item_code = '00103'");
-    master_edit::save_item_changes(database::conn(), {{"00101", "0", true}, {"00102", "0", true}}, std::nullopt);
+    master_edit::save_item_changes(database::conn(), {{"00101", false, true}, {"00102", false, true}}, std::nullopt);
     EXPECT_EQ(column("select Item_code || ':' || lock from new_item1 order by srno"),
               (Strings{"00101:1", "00102:1", "00103:1"}));  // 00103 not listed: kept
     EXPECT_EQ(column("select Item_code || ':' || lochs from stock1 order by srno"), (Strings{"00101:1", "00103:1"}));
-    master_edit::save_item_changes(database::conn(), {{"00101", "1", false}, {"00103", "1", false}}, std::nullopt);
+    master_edit::save_item_changes(database::conn(), {{"00101", true, false}, {"00103", true, false}}, std::nullopt);
     EXPECT_EQ(column("select lock from new_item1 order by srno"), (Strings{"0", "1", "0"}));
     EXPECT_EQ(column("select lochs from stock1 order by srno"), (Strings{"0", "0"}));
 }
@@ -127,18 +127,18 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         const char* words;
     } cases[] = {
         {"a listed item",
-         {{"00101", "0", true}, {"00103", "0", true}},
-         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "Rice", cur("90"), cur("5")},
+         {{"00101", false, true}, {"00103", false, true}},
+         master_edit::ItemEdit{"00102", {"Rice", cur("80"), cur("5")}, "Rice", cur("90"), cur("5")},
          refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
         {"the edited item",
-         {{"00101", "0", true}},
-         master_edit::ItemEdit{"00103", {"Tea", "9", "5"}, "Tea", cur("10"), cur("5")},
+         {{"00101", false, true}},
+         master_edit::ItemEdit{"00103", {"Tea", cur("9"), cur("5")}, "Tea", cur("10"), cur("5")},
          refusal::RefusalKind::Missing,
          "Item 00103 is not in the item list"},
         {"an edit without a name",
-         {{"00101", "0", true}},
-         master_edit::ItemEdit{"00102", {"Rice", "80", "5"}, "  ", cur("90"), cur("5")},
+         {{"00101", false, true}},
+         master_edit::ItemEdit{"00102", {"Rice", cur("80"), cur("5")}, "  ", cur("90"), cur("5")},
          refusal::RefusalKind::Invalid,
          "Item 00102 needs a name: nothing was saved"},
     };
@@ -154,6 +154,51 @@ TEST_F(Edits, AnItemGoneAtAnotherTillRefusesTheWholeSave) {
         EXPECT_EQ(item_rows("00101") + " " + item_rows("00102"), before);
         EXPECT_FALSE(database::conn().in_transaction());
     }
+}
+
+// The list's side of an edit is values: a figure is the same however it
+// was drawn or stored, a stored text that is no figure (lettered by a hand
+// edit) is handed back as none and stays as it is unless the user replaces
+// it, and a figure handed over as none where the list read one is a
+// window's fault: a logic_error, never "changed at another till".
+TEST_F(Edits, AnEditComparesTheListedFiguresAsValues) {
+    item("00101", "Soap", "2.49");
+    item("00102", "Rice", "80");
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'abc' WHERE Item_code = '00102'");
+    const master_edit::ItemShown soap{"Soap", cur("2.49"), cur("5")}, rice{"Rice", std::nullopt, cur("5")};
+    const std::string before = item_rows("00101") + " " + item_rows("00102");
+    struct Case {
+        const char* what;
+        master_edit::ItemEdit edit;
+    } faults[] = {
+        {"a sell rate", {"00101", soap, "Soap", std::nullopt, cur("5")}},
+        {"a reorder level", {"00101", soap, "Soap 2", cur("2.49"), std::nullopt}},
+    };
+    for (const Case& c : faults) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(master_edit::save_item_changes(database::conn(), {{"00101", false, true}}, c.edit), std::logic_error);
+        EXPECT_EQ(item_rows("00101") + " " + item_rows("00102"), before);
+        EXPECT_FALSE(database::conn().in_transaction());
+    }
+
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00101", soap, "Soap 100g", cur("2.49"), cur("5")});
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00102", rice, "Rice 2kg", std::nullopt, cur("5")});
+    EXPECT_EQ(item_rows("00101"), "Soap 100g/2.49/5/0 | Soap 100g/2.49/0 | -");
+    EXPECT_EQ(item_rows("00102"), "Rice 2kg/abc/5/0 | Rice 2kg/80/0 | -");
+    // the lettered rate replaced: over a stored text still no figure, and
+    // refused once another till has put a figure there
+    const master_edit::ItemShown rice_2kg{"Rice 2kg", std::nullopt, cur("5")};
+    Till other;
+    other.c.exec("UPDATE new_item1 SET Sell_rate = 85 WHERE Item_code = '00102'");
+    EXPECT_THROW(master_edit::save_item_changes(database::conn(), {},
+                                                master_edit::ItemEdit{"00102", rice_2kg, "Rice 2kg", cur("90"), cur("5")}),
+                 refusal::SaveRefused);
+    write_unchecked("UPDATE new_item1 SET Sell_rate = 'n/a' WHERE Item_code = '00102'");
+    master_edit::save_item_changes(database::conn(), {},
+                                   master_edit::ItemEdit{"00102", rice_2kg, "Rice 2kg", cur("90"), cur("5")});
+    EXPECT_EQ(item_rows("00102"), "Rice 2kg/90/5/0 | Rice 2kg/90/0 | -");
 }
 
 // The customers' and suppliers' tables, as the twin report windows save them.
@@ -185,14 +230,14 @@ TEST_F(Edits, PartyLocksEditAndTheFirstPartyKeptUnlocked) {
             database::conn().exec(t.insert, code, std::string("P") + code);
         // the first party ticked too: the shop never locks it
         master_edit::save_party_changes(
-            database::conn(), t.party, {{"00001", "0", true}, {"00002", "0", true}},
+            database::conn(), t.party, {{"00001", false, true}, {"00002", false, true}},
             master_edit::PartyEdit{
                 "00003", {"P00003", "Main St", "Town", "0771"}, {"Bob's Bakery", "", "Port", "0112"}});
         EXPECT_EQ(column(t.rows), (Strings{"00001:0:P00001/Main St/Town/0771/Admin",
                                            "00002:1:P00002/Main St/Town/0771/Admin",
                                            "00003:0:Bob's Bakery//Port/0112/Admin"}));
         // a party not listed keeps its flag
-        master_edit::save_party_changes(database::conn(), t.party, {{"00003", "0", true}}, std::nullopt);
+        master_edit::save_party_changes(database::conn(), t.party, {{"00003", false, true}}, std::nullopt);
         EXPECT_EQ(column(t.rows)[1].substr(0, 8), "00002:1:");
         EXPECT_EQ(column(t.rows)[2].substr(0, 8), "00003:1:");
     }
@@ -215,11 +260,11 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
             std::optional<master_edit::PartyEdit> edit;
             std::string words;
         } cases[] = {
-            {{{"00002", "1", false}, {"00003", "1", false}}, std::nullopt, t.gone},
-            {{{"00002", "1", false}},
+            {{{"00002", true, false}, {"00003", true, false}}, std::nullopt, t.gone},
+            {{{"00002", true, false}},
              master_edit::PartyEdit{"00003", {"P00003", "Main St", "Town", "0771"}, {"Cleo", "", "", ""}},
              t.gone},
-            {{{"00002", "1", false}},
+            {{{"00002", true, false}},
              master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"}, {"", "", "", ""}},
              std::string(t.party == named_rows::Party::Customer ? "Customer" : "Supplier") +
                  " 00002 needs a name: nothing was saved"},
@@ -244,7 +289,7 @@ TEST_F(Edits, APartyGoneAtAnotherTillRefusesTheWholeSave) {
 // that change; a field both changed refuses this till's whole save, naming
 // the row, and leaves the other till's value.
 TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
-    const master_edit::ItemShown rice{"Rice", "120", "5"};
+    const master_edit::ItemShown rice{"Rice", cur("120"), cur("5")};
     const std::string changed_words =
         "Item 00102 was changed at another till: it is shown as it is now; make your change again";
     struct Save {
@@ -268,13 +313,13 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
          "",
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/125/8/0 | Rice 5kg/125/0"},
         {"a lock there, an edit of another item here",
-         {{{"00101", "0", true}}, std::nullopt},
-         {{{"00102", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
+         {{{"00101", false, true}}, std::nullopt},
+         {{{"00102", false, true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("120"), cur("5")}},
          "",
          "Soap/12.5/5/1 | Soap/12.5/1 || Rice 2kg/120/5/1 | Rice 2kg/120/1"},
         {"a price both there and here",
          {{}, master_edit::ItemEdit{"00102", rice, "Rice", cur("130"), cur("5")}},
-         {{{"00101", "0", true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
+         {{{"00101", false, true}}, master_edit::ItemEdit{"00102", rice, "Rice 2kg", cur("125"), cur("5")}},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice/130/5/0 | Rice/130/0"},
         {"a name both there and here",
@@ -283,8 +328,8 @@ TEST_F(Edits, TwoTillsEditingItemsKeepEachOthersChanges) {
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice 5kg/120/5/0 | Rice 5kg/120/0"},
         {"a lock both there and here",
-         {{{"00102", "0", true}}, std::nullopt},
-         {{{"00102", "0", true}}, std::nullopt},
+         {{{"00102", false, true}}, std::nullopt},
+         {{{"00102", false, true}}, std::nullopt},
          changed_words.c_str(),
          "Soap/12.5/5/0 | Soap/12.5/0 || Rice/120/5/1 | Rice/120/1"},
     };
@@ -339,14 +384,14 @@ TEST_F(Edits, TwoTillsEditingPartiesKeepEachOthersChanges) {
              "",
              {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:P00003/Quay 1/Town/0999/Admin"}},
             {"a lock there, another party's lock and edit here",
-             {{{"00003", "0", true}}, std::nullopt},
-             {{{"00002", "0", true}}, master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
+             {{{"00003", false, true}}, std::nullopt},
+             {{{"00002", false, true}}, master_edit::PartyEdit{"00002", {"P00002", "Main St", "Town", "0771"},
                                                          {"Bob", "Main St", "Town", "0771"}}},
              "",
              {"00002:1:Bob/Main St/Town/0771/Admin", "00003:1:P00003/Main St/Town/0771/Admin"}},
             {"a name both there and here",
              {{}, edit("Cleo", "Main St", "0771")},
-             {{{"00002", "0", true}}, edit("Clea", "Main St", "0771")},
+             {{{"00002", false, true}}, edit("Clea", "Main St", "0771")},
              who + " 00003 was changed at another till: it is shown as it is now; make your change again",
              {"00002:0:P00002/Main St/Town/0771/Admin", "00003:0:Cleo/Main St/Town/0771/Admin"}},
         };
@@ -395,14 +440,14 @@ TEST_F(Edits, OnlyTheRowsAndFieldsChangedAreWritten) {
                               " BEGIN INSERT INTO written VALUES (" + w.says + "); END");
     // the list as read: every box as it was but Soap's, ticked; Rice's name changed
     master_edit::save_item_changes(
-        database::conn(), {{"00101", "0", true}, {"00102", "0", false}, {"00103", "0", false}},
-        master_edit::ItemEdit{"00102", {"Rice", "120", "5"}, "Rice 2kg", cur("120"), cur("5")});
+        database::conn(), {{"00101", false, true}, {"00102", false, false}, {"00103", false, false}},
+        master_edit::ItemEdit{"00102", {"Rice", cur("120"), cur("5")}, "Rice 2kg", cur("120"), cur("5")});
     EXPECT_EQ(column("select what from written order by rowid"),
               (Strings{"item 00101 0001", "stock 00101", "item 00102 1000", "stock 00102"}));
     database::conn().exec("DELETE FROM written");
     // Cleo unlocked; the walk-in customer is unlocked already
     master_edit::save_party_changes(database::conn(), named_rows::Party::Customer,
-                                    {{"00002", "0", false}, {"00003", "1", false}}, std::nullopt);
+                                    {{"00002", false, false}, {"00003", true, false}}, std::nullopt);
     EXPECT_EQ(column("select what from written order by rowid"), (Strings{"customer 00003"}));
 }
 
@@ -415,8 +460,8 @@ TEST_F(Edits, EditsWaitForAnotherTillsShortWrite) {
     database::conn().exec(std::string(party_tables[0].insert), "00001", "Anne");
     {
         ShortWrite other(db_file_, "INSERT INTO sec_log (name) VALUES ('other till')");
-        master_edit::save_item_changes(till, {{"00101", "0", true}},
-                                   master_edit::ItemEdit{"00101", {"Soap", "12.5", "5"}, "Soap", cur("13"), cur("5")});
+        master_edit::save_item_changes(till, {{"00101", false, true}},
+                                   master_edit::ItemEdit{"00101", {"Soap", cur("12.5"), cur("5")}, "Soap", cur("13"), cur("5")});
         EXPECT_TRUE(other.met());
     }
     {

@@ -4,6 +4,7 @@
 #include "access_fixture.h"
 
 #include "form/domain/settings_posting.h"
+#include "platform/rt/number_rule.h"
 
 using namespace testing_support;
 using namespace access_tests;
@@ -327,6 +328,33 @@ TEST_F(NonItemTest, DeleteKeyAsksThenRemovesTheItem) {
     EXPECT_EQ(count("new_item1"), 2);
     EXPECT_EQ(s().LVNON_ITEM.Count(), 1);
     EXPECT_EQ(s().labcu1.Caption(), "1");
+}
+
+// On a comma desktop the tab draws the prices "2,49"; an edit and a delete
+// are handed the item as the tab read it from its row, so a name-only edit
+// keeps the prices as stored and a delete goes through at the first press.
+TEST_F(NonItemTest, OnACommaDesktopAnEditAndADeleteOfItemsWithCents) {
+    store("5", "Bag", "2.49", "3.5");
+    store("6", "Box", "1234.5", "0.75");
+    rt::set_desktop_decimal_mark(',', ".");
+    struct Point {
+        ~Point() { rt::set_desktop_decimal_mark('.'); }
+    } point;
+    open();
+    EXPECT_EQ(row(s().LVNON_ITEM, 2), (Strings{"6", "Box", "1234,50", "0,75"}));
+    enter_code("5");
+    EXPECT_EQ(s().txtcost_price.Text(), "2,49");
+    s().txtitem.setText("Paper bag");
+    focus(s().txtsell_price);
+    enter(s());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(rows("SELECT item || '|' || cost_price || '|' || sell_price FROM non_item WHERE item_code = '5'"),
+              Strings{"Paper bag|2.49|3.5"});
+    click_item(s().LVNON_ITEM, 2);
+    answers({ui::Yes});
+    key(s().LVNON_ITEM, ui::vbKeyDelete);
+    EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+    EXPECT_EQ(rows("SELECT item_code FROM non_item"), Strings{"5"});
 }
 
 // ---- two tills -------------------------------------------------------------------
