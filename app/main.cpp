@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <string>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/core/frmFRIST.h"
 #include "form/domain/till.h"
 #include "platform/db/database.h"

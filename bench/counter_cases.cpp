@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/domain/till.h"
 #include "form/core/frmmen.h"

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "bench.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/devices/printers.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"

@@ -2,7 +2,7 @@
 
 #include "form/domain/cost_letters.h"
 #include "form/domain/shop.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/ui/msgbox.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"

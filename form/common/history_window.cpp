@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/master_rows.h"
 

@@ -1,7 +1,7 @@
 #include "form/common/shop_print.h"
 #include "form/common/invoice_reprint.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/receipt_layout.h"
 #include "platform/rt/error.h"
 

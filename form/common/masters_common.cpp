@@ -69,7 +69,7 @@ std::string like_containing(std::string_view text) {
 }
 
 bool save_right(const std::string& column) {
-    const auto right = rights::newest(session::session(), "pre_dis", column);
+    const auto right = rights::newest(session::current(), "pre_dis", column);
     return right && !right->is_null() && right->text().rfind('3', 0) == 0;
 }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
@@ -75,7 +75,7 @@ void dress_list(ui::ListView& list, bool checks) {
 }
 
 bool allows(const std::string& table, const std::string& column) {
-    const auto v = rights::newest(session::session(), table, column);
+    const auto v = rights::newest(session::current(), table, column);
     const std::string t = v ? v->text_or() : "";
     return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t[0] != '2';
 }

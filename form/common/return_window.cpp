@@ -5,7 +5,7 @@
 
 #include "form/common/Misc.h"
 #include "form/common/save_refused.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/database.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/session.h"
@@ -306,7 +306,7 @@ void ReturnWindow::to_save_or_exit() {
 // ---- saving -----------------------------------------------------------------------------------
 
 rights::Document ReturnWindow::rights() const {
-    return rights::document(session::session(), design_.rights[0], design_.rights[1]);
+    return rights::document(session::current(), design_.rights[0], design_.rights[1]);
 }
 
 void ReturnWindow::apply_rights(bool say_missing) {

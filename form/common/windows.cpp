@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -80,7 +80,7 @@ Stamp stamp(const ui::Label& date, const ui::Label& time) {
     s.date = day ? day->date : rt::today();
     const auto clock = rt::parse_time(time.Caption());
     s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
-    s.user = session::session().user();
+    s.user = session::current().user();
     return s;
 }
 

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/core/frmlog.h"
 #include "form/core/frmmen.h"
 #include "form/common/frmmen_pictures.h"
@@ -106,7 +106,7 @@ void FRMLOGIN::cmdlogin_Click() {
     session_rows::log_in(database::conn(), cmbusername.Text(), rt::DateTime{load_date_, at ? *at : rt::now().time});
     session::start(database::conn(), stored_name, till::till_name());
     frmmen().Show();
-    frmmen().labusername.setCaption(session::session().user());
+    frmmen().labusername.setCaption(session::current().user());
     Unload();
 }
 

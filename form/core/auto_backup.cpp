@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
@@ -107,7 +107,7 @@ void timbackup_tick() {
             frmbackup();
         } catch (const rt::Error&) {
         }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::session().user(), tick};
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::current().user(), tick};
         const server::Outcome out = server::auto_backup(database::conn(), job);
         ui::Label& labmessage = main_window.labmessage;
         if (out.done) {

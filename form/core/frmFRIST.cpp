@@ -1,7 +1,7 @@
 #include "form/core/frmFRIST.h"
 
 #include "form/core/FRMLOGIN.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/frmmen_pictures.h"
 #include "platform/db/damage.h"
 #include "platform/rt/text.h"

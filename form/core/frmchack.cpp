@@ -1,7 +1,7 @@
 #include "platform/rt/shown.h"
 #include "form/core/frmchack.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/shop.h"
 #include "form/domain/stock_snapshot.h"

@@ -1,6 +1,6 @@
 #include "form/core/frmlog.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/settings_posting.h"
 
 TAVRIN_FORM_DEFINE(frmlog)

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
@@ -312,9 +312,9 @@ void frmmen::log_action(const char* action) {
 void frmmen::guarded_open(const char* control) {
     const MenuEntry& e = *menu_entry(control);
     log_action(e.action);
-    const auto right = rights::newest(session::session(), "pre_dis", e.right);
+    const auto right = rights::newest(session::current(), "pre_dis", e.right);
     if (!right) {
-        if (rights::settings_without_rights(session::session().user())) goto_setting();
+        if (rights::settings_without_rights(session::current().user())) goto_setting();
         else no_permission();
         return;
     }
@@ -347,8 +347,8 @@ void frmmen::guarded_open(const char* control) {
 void frmmen::labsetting_Click() {
     const MenuEntry& e = *menu_entry("labsetting");
     log_action(e.action);
-    const auto right = rights::newest(session::session(), "pre_dis", e.right);
-    if (!right ? !rights::settings_without_rights(session::session().user()) : right_level(*right) < 2) {
+    const auto right = rights::newest(session::current(), "pre_dis", e.right);
+    if (!right ? !rights::settings_without_rights(session::current().user()) : right_level(*right) < 2) {
         no_permission();
         return;
     }
@@ -369,7 +369,7 @@ void frmmen::cmdunbalance_Click() { frmunbalance().Show(ui::vbModal); }
 
 void frmmen::cmdabout_Click() { frmdetel_qelm().Show(ui::vbModal); }
 
-void frmmen::log_out() { session_rows::log_out(database::conn(), session::session().user(), rt::now()); }
+void frmmen::log_out() { session_rows::log_out(database::conn(), session::current().user(), rt::now()); }
 
 // The log-out: its row, then the exit backup when the settings ask for one
 // (it names the user, so his session lasts until the program ends there);

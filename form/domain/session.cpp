@@ -39,7 +39,7 @@ std::optional<db::Value> Session::right(const std::string& table, const std::str
     return rs.field(std::size_t(0));
 }
 
-const Session& session() { return held(); }
+const Session& current() { return held(); }
 
 void start(db::Connection& c, const std::string& user, const std::string& till) { held() = Session(c, user, till); }
 

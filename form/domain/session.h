@@ -2,9 +2,9 @@
 // Who is using the program: the user who logged in, the till this program
 // is, and where his rights are read. The program holds one session: the
 // login starts it, a second login replaces it, the log-out clears it.
-// Windows read it through session() and show what it holds; postings and
-// rights checks take it (or the user it names) as an argument, so they run
-// with no window loaded.
+// Windows read it through session::current() and show what it holds;
+// postings and rights checks take it (or the user it names) as an argument,
+// so they run with no window loaded.
 #include <optional>
 #include <string>
 
@@ -37,7 +37,7 @@ private:
 };
 
 // The program's session, for reading.
-const Session& session();
+const Session& current();
 
 // Changing the program's session: only the login and the log-out (and a
 // test's set-up) do.

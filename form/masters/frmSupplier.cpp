@@ -1,7 +1,7 @@
 #include "form/masters/frmSupplier.h"
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/datetime.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "form/common/shop_print.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -200,7 +200,7 @@ void frmcustmer_histry::labCustomer_Click() {
 
 // A click reprints the selected invoice, when the user may print invoices.
 void frmcustmer_histry::lvcustmer_Click() {
-    const auto right = rights::newest(session::session(), "pre_print", "se");
+    const auto right = rights::newest(session::current(), "pre_print", "se");
     if (!right) rt::raise(rt::ErrNoCurrentRecord);
     const std::string may = right->is_null() ? "" : right->text();
     if (may.empty() || may[0] < '0' || may[0] > '9' || may[0] == '2') return;

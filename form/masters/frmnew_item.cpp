@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -451,7 +451,7 @@ void frmnew_item::cmdsave_Click() {
     }
     const auto opened = rt::parse_datetime(labdate.Caption());
     const auto clock = rt::parse_time(labtime.Caption());
-    const master_posting::SaveStamp stamp{rt::trim(session::session().user()),
+    const master_posting::SaveStamp stamp{rt::trim(session::current().user()),
                                           opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
                                           rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
     std::vector<master_posting::NewItem> rows;

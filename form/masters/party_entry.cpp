@@ -6,7 +6,7 @@
 #include "form/common/shop_print.h"
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -177,7 +177,7 @@ void PartyEntry::refresh_code() {
 PartyEntry::Stamp PartyEntry::stamp() const {
     const auto opened = rt::parse_datetime(parts.date->Caption());
     const auto clock = rt::parse_time(parts.time->Caption());
-    return {session::session().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
+    return {session::current().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
             rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
 }
 

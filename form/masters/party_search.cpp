@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/masters/entry_top.h"
 #include "form/common/masters_common.h"
 #include "platform/rt/text.h"

@@ -6,7 +6,7 @@
 
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/save_refused.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -73,7 +73,7 @@ bool price_key(int& key_ascii, bool listed) {
 }
 
 // The save and print rights of goods received, read now.
-rights::Document rights_now() { return rights::document(session::session(), "pur", "pur"); }
+rights::Document rights_now() { return rights::document(session::current(), "pur", "pur"); }
 
 }  // namespace
 
@@ -392,8 +392,8 @@ void frmPurchase_Supply::refresh_number() {
 void frmPurchase_Supply::Form_Activate() {
     if (shown_before_) return;
     shown_before_ = true;
-    posting::claim_unowned_parked(database::conn(), session::session().till(), session::session().user());
-    const posting::Parked parked = posting::read_parked_purchase(database::conn(), session::session().till());
+    posting::claim_unowned_parked(database::conn(), session::current().till(), session::current().user());
+    const posting::Parked parked = posting::read_parked_purchase(database::conn(), session::current().till());
     if (parked.rows.empty()) {
         first_supplier();
         return;
@@ -748,7 +748,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     if (ui::refused_entry(*this)) return;
     lvpuchase.Item(1).setSelected(true);
     // one parked purchase per till; the one on screen is parked anew
-    if (posting::another_parked(database::conn(), session::session().till(), session::session().user(), parked_rows_)) {
+    if (posting::another_parked(database::conn(), session::current().till(), session::current().user(), parked_rows_)) {
         other_parked_ = true;
         cmdTemporary_save.setEnabled(false);
         return;
@@ -766,7 +766,7 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
     }
     posting::park_purchase(database::conn(),
                            {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
-                               session::session().user(), session::session().till()},
+                               session::current().user(), session::current().till()},
                            lines, parked_rows_);
     parked_rows_.clear();
     lvpuchase.Clear();

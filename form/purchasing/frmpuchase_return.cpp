@@ -1,7 +1,7 @@
 #include "form/purchasing/frmpuchase_return.h"
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "form/common/save_refused.h"

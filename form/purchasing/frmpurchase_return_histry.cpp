@@ -1,7 +1,7 @@
 #include "form/purchasing/frmpurchase_return_histry.h"
 
 #include "form/common/shop_print.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
 #include "form/domain/posting.h"

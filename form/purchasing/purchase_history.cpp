@@ -1,7 +1,7 @@
 #include "form/common/shop_print.h"
 #include "form/purchasing/purchase_history.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "form/domain/master_rows.h"
@@ -93,7 +93,7 @@ std::string time_text(const db::Value& v) {
 }
 
 bool may_preview(const std::string& column) {
-    const auto right = rights::newest(session::session(), "pre_print", column);
+    const auto right = rights::newest(session::current(), "pre_print", column);
     if (!right) {
         show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
         return false;

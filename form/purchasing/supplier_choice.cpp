@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
 #include "form/common/windows.h"

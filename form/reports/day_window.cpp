@@ -1,7 +1,7 @@
 #include "form/reports/day_window.h"
 
 #include "form/common/permission.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"

@@ -4,7 +4,7 @@
 // and the row that steps the day shown (a picked date, the day before,
 // today, the day after), with Print and Exit. Each window adds what it
 // shows of the day and lists it again when the day changes.
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/ui/ui.h"
 
 class DayWindow : public ui::Form {

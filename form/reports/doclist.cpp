@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/shown.h"
@@ -594,7 +594,7 @@ std::string print_value(const Spec& s, const ui::ListView& lv, int index, const 
 
 void print_list(const Spec& s, const Window& w) {
     // the right as it is at the press: "No Permission" without it
-    auto level = print_level(s, session::session());
+    auto level = print_level(s, session::current());
     if (!permitted(level && *level != 2)) return;
     const std::string mode = w.mode->Caption();
     int m = 0;
@@ -639,7 +639,7 @@ void print_list(const Spec& s, const Window& w) {
 void preview_document(const Spec& s, const Window& w) {
     ui::ListItem item = w.list->SelectedItem();
     if (!item) return;
-    auto level = print_level(s, session::session());
+    auto level = print_level(s, session::current());
     if (!permitted(level && *level != 2)) return;
     report::ReportEngine& cr = *w.cr1;
     cr.report_file = report_path(s.one_doc_template);

@@ -1,6 +1,6 @@
 #include "form/reports/doclist_window.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -263,7 +263,7 @@ void ListWindow::layout() {
 
 // Print follows the right in force at each activation (a press reads it again).
 void ListWindow::Form_Activated() {
-    print_right_ = print_allowed(spec_, session::session(), false);
+    print_right_ = print_allowed(spec_, session::current(), false);
     cmdprint.setEnabled(print_right_);
 }
 
@@ -278,7 +278,7 @@ void ListWindow::Form_Load() {
     dtlrange.setValue(now.date);
     dtdate_change.setValue(now.date);
 
-    print_right_ = print_allowed(spec_, session::session());
+    print_right_ = print_allowed(spec_, session::current());
     cmdprint.setEnabled(print_right_);
 
     setBackColor(ui::RGB(253, 245, 117));

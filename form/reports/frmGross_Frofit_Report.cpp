@@ -5,7 +5,7 @@
 #include "platform/db/number_bounds.h"
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"

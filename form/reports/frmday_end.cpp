@@ -1,7 +1,7 @@
 #include "form/reports/frmday_end.h"
 #include "form/domain/amounts.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
 #include "form/common/save_refused.h"

@@ -1,7 +1,7 @@
 #include "form/reports/frmhouly.h"
 #include "form/domain/amounts.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/reports/period_figures.h"
 #include "platform/rt/shown.h"

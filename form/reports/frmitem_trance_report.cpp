@@ -6,7 +6,7 @@
 
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -144,7 +144,7 @@ void frmitem_trance_report::Form_Load() {
     // Both report buttons need a print right; no row shows "no data" once.
     const char right = print_right();
     if (right == 0) {
-        const auto v = rights::newest(session::session(), "pre_print", "rit");
+        const auto v = rights::newest(session::current(), "pre_print", "rit");
         if (!v) ui::msgbox("no data", ui::OkOnly, "message");
     }
     const bool allowed = may_print();
@@ -216,7 +216,7 @@ void frmitem_trance_report::layout() {
 }
 
 char frmitem_trance_report::print_right() const {
-    const auto v = rights::newest(session::session(), "pre_print", "rit");
+    const auto v = rights::newest(session::current(), "pre_print", "rit");
     const std::string text = v ? v->text_or() : "";
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
     return text[0];

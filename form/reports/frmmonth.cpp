@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "form/common/permission.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"

@@ -1,6 +1,6 @@
 #include "form/reports/frmnonitem_report.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/domain/shop.h"

@@ -1,7 +1,7 @@
 #include "form/reports/frmothe_report.h"
 
 #include "form/common/permission.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/reports/print_right.h"
 #include "form/common/save_refused.h"

@@ -1,6 +1,6 @@
 #include "form/reports/gross_profit.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/rounding.h"
 

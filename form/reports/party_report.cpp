@@ -8,7 +8,7 @@
 #include <map>
 
 #include "form/common/permission.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -333,7 +333,7 @@ void PartyReportWindow::layout() {
 void PartyReportWindow::read_rights(bool say_missing) {
     bool missing = false;
     auto apply = [&](const char* table, ui::CommandButton& button) {
-        const auto v = rights::newest(session::session(), table, twin.right);
+        const auto v = rights::newest(session::current(), table, twin.right);
         const std::string text = v ? v->text_or() : "";
         const bool readable = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
         if (!readable) missing = true;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/stock_snapshot.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"

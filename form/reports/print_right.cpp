@@ -1,12 +1,12 @@
 #include "form/reports/print_right.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "platform/ui/ui.h"
 
 PrintRight print_right(const std::string& column) {
-    const auto value = rights::newest(session::session(), "pre_print", column);
+    const auto value = rights::newest(session::current(), "pre_print", column);
     if (!value) return PrintRight::NoRow;
     if (value->is_null()) return PrintRight::Refused;
     const std::string& text = value->raw();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "form/common/shop_print.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
 #include "form/common/invoice_reprint.h"

@@ -5,7 +5,7 @@
 
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "form/common/save_refused.h"

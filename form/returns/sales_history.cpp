@@ -32,7 +32,7 @@ std::string time_of_day(const db::Value& v) {
 }
 
 bool may_preview(const std::string& column) {
-    const auto right = rights::newest(session::session(), "pre_print", column);
+    const auto right = rights::newest(session::current(), "pre_print", column);
     if (!right) rt::raise(rt::ErrNoCurrentRecord, "No current record", "tavrin");
     const std::string t = right->is_null() ? "" : right->text();
     return !t.empty() && t[0] == '1';

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/domain/session.h"
@@ -384,7 +384,7 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
         return true;
     }
     // the rights as they are now: the sale stays in its cart when they fail
-    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::current());
     if (!permitted(r.save && (!tender_->print || r.print))) return false;
     // where the cashier was (Save, pressed there): back there when the sale
     // is refused ("The database is busy" ...), so that the same key tries again
@@ -414,7 +414,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     const bool second = what.from == CashSale::From::SecondSaleWindow;
     const std::string tag = std::string(second ? "sales2" : "sales1") + (what.print ? "_money_print" : "_money_save");
     auto& main = frmseles();
-    const std::string user = session::session().user();
+    const std::string user = session::current().user();
     const rt::DateTime now = rt::now();
     SaleWindow* from = &main;
     std::string number;
@@ -468,7 +468,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     std::vector<NotDone> not_done;
     if (what.print) {
         if (auto e = OpenCash_Drawer()) not_done.push_back({"the cash drawer was not opened", *e});
-        if (sale_posting::sale_rights(session::session()).print)
+        if (sale_posting::sale_rights(session::current()).print)
             if (auto e = mprint_all()) not_done.push_back({"the receipt was not printed", *e});
     }
     show_number_taken(doc_number::Kind::SalesInvoice, number, saved);

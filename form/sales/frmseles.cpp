@@ -7,7 +7,7 @@
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/common/main_window.h"
@@ -186,7 +186,7 @@ void frmseles::Form_Load() {
 
 // The saves and Hold Sale by the rights read now; a held sale keeps them off.
 void frmseles::read_rights() {
-    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::current());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_ && !held_);
@@ -224,7 +224,7 @@ void frmseles::Form_Activate() {
 // Only this till's held sale comes back; its rows stay in the
 // table until the sale is saved, held again or cancelled.
 void frmseles::restore_held_sale() {
-    const auto held = held_sale::held_sale(database::conn(), session::session().till(), user_name());
+    const auto held = held_sale::held_sale(database::conn(), session::current().till(), user_name());
     if (!held) return;
     held_rows_ = held->rows;
     cmbcode.setText(held->sale.customer);
@@ -245,7 +245,7 @@ void frmseles::restore_held_sale() {
 bool frmseles::discard_held_rows() {
     if (held_rows_.empty()) return true;
     try {
-        held_sale::cancel_held(database::conn(), session::session().till(), held_rows_);
+        held_sale::cancel_held(database::conn(), session::current().till(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return false;
@@ -596,7 +596,7 @@ void frmseles::save(bool print) {
     // what an earlier sale's save said does not speak for this one
     show_saved_as(*this, "");
     // the rights as they are now, also when the button is pressed from code
-    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::current());
     if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
@@ -689,7 +689,7 @@ bool frmseles::backup_after_save(const rt::DateTime& when) {
 // one go; the window then takes no more items until it is closed.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
-    if (!permitted(sale_posting::sale_rights(session::session()).save)) return;
+    if (!permitted(sale_posting::sale_rights(session::current()).save)) return;
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
     held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
@@ -701,7 +701,7 @@ void frmseles::cmdtemparly_Click() {
     }
     try {
         // a cart brought back and held again takes the place of its rows
-        held_sale::hold_sale(database::conn(), sale, session::session().till(), user_name(), held_rows_);
+        held_sale::hold_sale(database::conn(), sale, session::current().till(), user_name(), held_rows_);
     } catch (const rt::Error& e) {
         show_error(e);
         return;

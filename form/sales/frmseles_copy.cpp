@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/permission.h"
 #include "form/common/save_refused.h"
 #include "form/domain/session.h"
@@ -102,13 +102,13 @@ void frmseles_copy::Form_Load() {
 // The saves follow the sale window's rights; a missing row says "no data"
 // and allows neither.
 void frmseles_copy::read_rights(bool say_missing) {
-    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::current());
     may_save_ = r.save;
     may_print_ = r.print;
     cmdsave.setEnabled(may_save_);
     cmdsave_print.setEnabled(may_print_);
-    if (say_missing && (!rights::newest(session::session(), "pre_dis", "se") ||
-                        !rights::newest(session::session(), "pre_print", "se")))
+    if (say_missing && (!rights::newest(session::current(), "pre_dis", "se") ||
+                        !rights::newest(session::current(), "pre_print", "se")))
         show_error(rt::Error(rt::ErrNoCurrentRecord, "no data"));
 }
 
@@ -284,7 +284,7 @@ void frmseles_copy::save(bool print) {
     const std::string shown = number_at_press_.take();
     ui::CommandButton& button = print ? cmdsave_print : cmdsave;
     // the rights as they are now: the window may have been open for long
-    const sale_posting::SaleRights r = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights r = sale_posting::sale_rights(session::current());
     if (!permitted(r.save && (!print || r.print))) return;
     // a sale the posting did not write (or an error on the way) leaves the
     // focus where Save was pressed

@@ -9,7 +9,7 @@
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
@@ -73,7 +73,7 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 
 }  // namespace
 
-std::string sale_window::user_name() { return session::session().user(); }
+std::string sale_window::user_name() { return session::current().user(); }
 
 std::string sale_window::address_line(const db::Recordset& rs) {
     return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
@@ -681,7 +681,7 @@ void SaleWindow::tex_z() {
 
 std::optional<rt::Error> SaleWindow::print_counter_receipt(bool check_right) {
     try {
-        if (check_right && !sale_posting::sale_rights(session::session()).print) return std::nullopt;
+        if (check_right && !sale_posting::sale_rights(session::current()).print) return std::nullopt;
         print_receipt(crsele, *shop::current_shop(), labrepor_cc1.Caption(), labseles_invoice.Caption(),
                       report::ReceiptFamily::Counter);
     } catch (const rt::Error& e) {

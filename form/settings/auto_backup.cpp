@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/rt/error.h"
 #include "platform/server/files.h"
 #include "platform/ui/controls.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/domain/session_rows.h"
 #include "form/common/main_window.h"
@@ -205,7 +205,7 @@ void frmbackup::CMDBACKUP_Click() {
     cmdexit.setEnabled(false);
     labend.setCaption("1");
     try {
-        session_rows::log_out(database::conn(), session::session().user(), rt::now());
+        session_rows::log_out(database::conn(), session::current().user(), rt::now());
     } catch (const rt::Error&) {
         // Nothing has started: the window stays as it was.
         labend.setCaption("");
@@ -241,7 +241,7 @@ void frmbackup::offline_copies() {
     labmessage.setCaption("Backup 1 Start");
     take_stamps();
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
-                             session::session().user(), logged_moment()};
+                             session::current().user(), logged_moment()};
     const server::Outcome out = server::offline_backup(database::conn(), job);
     // with the first folder not set, the copy in the second is the backup
     const bool made = out.done || (!backup_folder_set(job.folder1) && !out.copies.empty());
@@ -274,7 +274,7 @@ void frmbackup::cmdbackup1_Click() {
     server::Outcome out;
     try {
         take_stamps();
-        server::ManualBackup job{folder1, folder2, ff.Caption(), session::session().user(), logged_moment()};
+        server::ManualBackup job{folder1, folder2, ff.Caption(), session::current().user(), logged_moment()};
         out = server::online_backup(database::conn(), job);
     } catch (const rt::Error& e) {
         out.errors.push_back(e);

@@ -1,6 +1,6 @@
 #include "form/settings/frmman_backup.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/settings/auto_backup.h"
@@ -75,7 +75,7 @@ void frmman_backup::t1_Timer() {
         ui::end_program();
     }
     if (pb1.Value() == 80) {
-        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::session().user(), rt::now()};
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::current().user(), rt::now()};
         const server::Outcome out = server::exit_backup(database::conn(), job);
         for (const rt::Error& e : out.errors) say_backup_failure(e);
     }

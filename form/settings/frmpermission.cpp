@@ -1,6 +1,6 @@
 #include "form/settings/frmpermission.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -199,7 +199,7 @@ void frmpermission::cmdsave_Click() {
     if (user.empty()) return;
     using settings_posting::RightsRefusal;
     const settings_posting::Rights rights = shown_rights();
-    const std::optional<RightsRefusal> refusal = settings_posting::rights_refusal(session::session().user(), rights);
+    const std::optional<RightsRefusal> refusal = settings_posting::rights_refusal(session::current().user(), rights);
     if (refusal == RightsRefusal::NotAllowed) {
         ui::msgbox(settings_posting::words(*refusal), ui::OkOnly + ui::Exclamation, "Message");
         return;
@@ -224,7 +224,7 @@ void frmpermission::cmdsave_Click() {
     // one another till changed since the editor showed it refuses the save,
     // and the editor shows the rights as they are now
     try {
-        settings_posting::save_rights(database::conn(), session::session().user(), stored_,
+        settings_posting::save_rights(database::conn(), session::current().user(), stored_,
                                              settings_posting::edited(stored_, shown_, rights));
     } catch (const refusal::SaveRefused& refused) {
         if (refused.kind != refusal::RefusalKind::Changed) throw;

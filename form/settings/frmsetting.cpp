@@ -1,7 +1,7 @@
 #include "form/settings/frmsetting.h"
 
 #include "form/common/main_window.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 
 TAVRIN_FORM_DEFINE(frmsetting)
 

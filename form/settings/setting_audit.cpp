@@ -1,7 +1,7 @@
 #include "form/settings/setting_audit.h"
 
 #include "form/common/main_window.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "platform/report/request.h"
 
@@ -49,7 +49,7 @@ bool SettingAuditTab::barred(const std::string& user) { return user.compare(0, 3
 // window is shown); both dates today; every item code in the item list, the
 // first one chosen. A shop without items yet leaves the list empty.
 void SettingAuditTab::load() {
-    const bool on = !barred(session::session().user());
+    const bool on = !barred(session::current().user());
     for (ui::CommandButton* b : {&cmdinout, &cmdfifo, &cmdbefore, &cmdafter}) {
         b->setPicture(button_pictures().ListImages("printb"));
         b->setEnabled(on);
@@ -71,7 +71,7 @@ void SettingAuditTab::load() {
 // Nothing is enabled here: a button whose report failed stays disabled.
 void SettingAuditTab::place_buttons(const SaveButtonRow&) {
     if (!frame_.Visible()) return;
-    if (!barred(session::session().user())) return;
+    if (!barred(session::current().user())) return;
     for (ui::CommandButton* b : {&cmdinout, &cmdfifo, &cmdbefore, &cmdafter}) b->setEnabled(false);
 }
 
@@ -89,19 +89,19 @@ void SettingAuditTab::run(ui::CommandButton& button, report::ReportEngine& engin
 }
 
 void SettingAuditTab::cmdbefore_Click() {
-    if (barred(session::session().user())) return;
+    if (barred(session::current().user())) return;
     crsec.report_file = "D:\\tavrin\\Report\\sys_before.rpt";
     run(cmdbefore, crsec);
 }
 
 void SettingAuditTab::cmdafter_Click() {
-    if (barred(session::session().user())) return;
+    if (barred(session::current().user())) return;
     crsec.report_file = "D:\\tavrin\\Report\\sec_after.rpt";
     run(cmdafter, crsec);
 }
 
 void SettingAuditTab::cmdfifo_Click() {
-    if (barred(session::session().user())) return;
+    if (barred(session::current().user())) return;
     crfifo.report_file = "D:\\tavrin\\Report\\Stock_detels_ful.rpt";
     crfifo.selection_formula = "{purchase.item_code} = " + report::quote(cmbfifo.Text());
     // the chosen item heads the report also when it has no purchase lines
@@ -110,7 +110,7 @@ void SettingAuditTab::cmdfifo_Click() {
 }
 
 void SettingAuditTab::cmdinout_Click() {
-    if (barred(session::session().user())) return;
+    if (barred(session::current().user())) return;
     crinout.report_file = "D:\\tavrin\\Report\\in_out.rpt";
     crinout.selection_formula = "{in_out.date} in date(" + labfdate.Caption() + ")to date(" + labldate.Caption() + ")";
     crinout.formulas[0] = report::formula("fdate", rt::format_date(dtfdate.date(), "yyyy/mm/dd"));

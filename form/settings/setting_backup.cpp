@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/settings/auto_backup.h"

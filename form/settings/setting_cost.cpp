@@ -1,6 +1,6 @@
 #include "form/settings/setting_cost.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/cost_code.h"
 #include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"

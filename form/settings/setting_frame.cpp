@@ -4,7 +4,7 @@
 #include "form/domain/rights.h"
 #include "form/domain/session.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void SettingFrame::say_refused(const rt::Error& refusal) {
 }
 
 bool SettingFrame::save_allowed() {
-    return permitted(rights::may_save_settings(session::session()));
+    return permitted(rights::may_save_settings(session::current()));
 }
 
 void choose_stored(ui::ComboBox& box, const std::string& stored) {

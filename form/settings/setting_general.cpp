@@ -1,6 +1,6 @@
 #include "form/settings/setting_general.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/refusal.h"
@@ -421,7 +421,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
         }
         try {
             settings_posting::save_non_items(database::conn(), pending,
-                                             {session::session().user(), rt::format_date(at.date, "yyyy/mm/dd"),
+                                             {session::current().user(), rt::format_date(at.date, "yyyy/mm/dd"),
                                               rt::format_time(at.time, "hh:mm:ss")});
         } catch (const refusal::SaveRefused& refused) {
             if (refused.kind != refusal::RefusalKind::Changed) throw;

@@ -1,7 +1,7 @@
 #include "form/settings/setting_shop.h"
 
 #include "form/common/main_window.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/domain/shop.h"

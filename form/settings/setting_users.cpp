@@ -1,6 +1,6 @@
 #include "form/settings/setting_users.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
@@ -42,7 +42,7 @@ void SettingUsersTab::load() {
 // is sent back to his own name.
 void SettingUsersTab::cmbusername_Click() {
     const std::string chosen = cmbusername.Text();
-    const std::string me = session::session().user();
+    const std::string me = session::current().user();
     if (me != "Admin" && chosen == "Admin") {
         ui::msgbox("Not In Use", ui::OkOnly + ui::Exclamation, "Message");
         for (int i = 0; i < cmbusername.ListCount(); ++i) {

@@ -1,7 +1,7 @@
 #include "form/stock/frmitem_histery.h"
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"

@@ -4,7 +4,7 @@
 
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -156,8 +156,8 @@ void frmitem_inventry::Form_Load() {
     cmdprint.setEnabled(print);
     cmdsave.setEnabled(save);
     if (!print || !save) {
-        const auto p = rights::newest(session::session(), "pre_print", "ri"),
-                   e = rights::newest(session::session(), "pre_edit", "ri");
+        const auto p = rights::newest(session::current(), "pre_print", "ri"),
+                   e = rights::newest(session::current(), "pre_edit", "ri");
         auto unreadable = [](const std::optional<db::Value>& v) {
             const std::string t = v ? v->text_or() : "";
             return t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]));

@@ -1,6 +1,6 @@
 #include "form/stock/frmitemrenge.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/db/connection.h"

@@ -4,7 +4,7 @@
 
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -132,7 +132,7 @@ void frmreoder_item::Form_Load() {
         }
     }
     // Print needs a right other than "2"; no row shows "no data" and the load goes on.
-    if (!rights::newest(session::session(), "pre_print", "rroi"))
+    if (!rights::newest(session::current(), "pre_print", "rroi"))
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
     report_layout::dress_buttons(*this, buttons);

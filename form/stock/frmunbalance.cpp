@@ -1,7 +1,7 @@
 #include "form/stock/frmunbalance.h"
 
 #include "form/domain/stock_item.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"

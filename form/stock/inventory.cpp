@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "form/domain/stock_item.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "form/domain/stock_item.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/amounts.h"
 #include "form/domain/master_rows.h"
 #include "platform/db/connection.h"

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "form/core/FRMLOGIN.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/core/frmFRIST.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmman_backup.h"

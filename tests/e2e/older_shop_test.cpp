@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
 #include "form/domain/posting.h"

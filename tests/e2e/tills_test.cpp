@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "e2e/shop_checks.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/common/save_refused.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/posting.h"

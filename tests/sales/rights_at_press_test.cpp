@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/shop.h"
 #include "form/masters/frmcustem.h"
 #include "form/sales/frmseles.h"

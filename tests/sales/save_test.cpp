@@ -14,7 +14,7 @@
 #include "form/core/frmmen.h"
 #include "form/domain/stock_item.h"
 #include "form/common/save_refused.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "form/domain/doc_number.h"
 #include "form/reports/period_figures.h"
 #include "form/sales/frmmoney.h"
@@ -1076,12 +1076,12 @@ TEST_F(SaleTest, ASaleIsPostedUnderTheSessionsRightsWithNoWindowLoaded) {
     usual_shop();
     rights("User1", "3 - Save", "2 - No", 2);
     start_session("User1");
-    const sale_posting::SaleRights mine = sale_posting::sale_rights(session::session());
+    const sale_posting::SaleRights mine = sale_posting::sale_rights(session::current());
     EXPECT_TRUE(mine.save);
     EXPECT_FALSE(mine.print);
     EXPECT_TRUE(sale_posting::sale_rights(session::Session(database::conn(), "Admin", "")).print);
     EXPECT_FALSE(sale_posting::sale_rights(session::Session(database::conn(), "User2", "")).save);  // no rows
-    sale_posting::SaleDocument d = sale_document(session::session().user());
+    sale_posting::SaleDocument d = sale_document(session::current().user());
     d.lines.push_back({"45", "1", "5", "", ""});
     {
         db::Transaction t(database::conn());

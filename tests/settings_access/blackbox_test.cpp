@@ -18,7 +18,7 @@ protected:
         type(FRMLOGIN().txtpassword, password);
         click(FRMLOGIN().cmdlogin);
         ASSERT_FALSE(FRMLOGIN_loaded()) << last_box_text();
-        ASSERT_EQ(session::session().user(), user);
+        ASSERT_EQ(session::current().user(), user);
         ASSERT_EQ(frmmen().labusername.Caption(), user);
         ui::clear_shown_boxes();  // the main window's printer warning: no printer set yet
     }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/frmtest.h"
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/reuse.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form/common/Misc.h"
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 #include "tests/ui/standins.h"

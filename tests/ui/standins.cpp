@@ -1,6 +1,6 @@
 #include "tests/ui/standins.h"
 
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 
 TAVRIN_FORM_DEFINE(frmmen_standin)
 TAVRIN_FORM_DEFINE(frmsetting_standin)

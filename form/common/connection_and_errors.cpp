@@ -1,4 +1,4 @@
-#include "form/common/Module1.h"
+#include "form/common/connection_and_errors.h"
 
 #include <cctype>
 #include <exception>
