@@ -53,7 +53,7 @@ int main(int argc, char**) {
         reinterpret_cast<const void*>(&rights::nobody_has_rights),
         reinterpret_cast<const void*>(&sale_posting::post_cash_sale),
         reinterpret_cast<const void*>(&sales_return::post),
-        reinterpret_cast<const void*>(&session::session),
+        reinterpret_cast<const void*>(&session::current),
         reinterpret_cast<const void*>(&shop::current_shop),
         reinterpret_cast<const void*>(&stock_item::is_stock_code),
         reinterpret_cast<const void*>(&stock_snapshot::stock_snapshot),
