@@ -1,5 +1,6 @@
 // The item entry window: rights, the entry chain and pending list, Cancel,
 // the batch save and Exit.
+#include "platform/rt/shown.h"
 #include "platform/ui/number_box.h"
 #include "form/core/frmmen.h"
 #include "form/masters/frmnew_item.h"
@@ -165,7 +166,10 @@ TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
     for (const Case& c : cases) {
         c.box->setText("");
         type(*c.box, c.input);
-        EXPECT_EQ(c.box->Text(), c.left) << c.box->Name() << " typed " << c.input.substr(0, 25);
+        // done with the box: a figure typed with a grouping mark is judged
+        // whole there (a box already red stays as it is)
+        if (!ui::refused(*c.box)) ui::refused_entry({c.box});
+        EXPECT_EQ(rt::as_c(c.box->Text()), c.left) << c.box->Name() << " typed " << c.input.substr(0, 25);
         for (const std::string& pasted : {twenty, four_hundred, std::string("12,50"), std::string("1e308"),
                                           std::string("100abc"), std::string("-5"), std::string("\xd9\xa3")})
             typed_as_pasted(*c.box, pasted);

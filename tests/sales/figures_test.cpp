@@ -5,6 +5,7 @@
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
+#include "platform/rt/shown.h"
 #include "platform/ui/number_box.h"
 #include "sale_support.h"
 
@@ -283,7 +284,10 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
             m.txtcash.setText("");
             if (c.pasted) paste(m.txtcash, c.input);
             else type(m.txtcash, c.input);
-            EXPECT_EQ(m.txtcash.Text(), c.held) << c.input;
+            // done with the box: a figure typed with a grouping mark is
+            // judged whole there (a box already red stays as it is)
+            if (!ui::refused(m.txtcash)) ui::refused_entry({&m.txtcash});
+            EXPECT_EQ(rt::as_c(m.txtcash.Text()), c.held) << c.input;
             EXPECT_EQ(m.labbalance.Caption(), c.balance) << c.input;
         }
         // a red cash box is named and not saved; written again, it is

@@ -23,6 +23,10 @@ inline std::string typed_as_pasted(ui::TextBox& box, const std::string& input) {
     const bool paste_refused = ui::refused(box);
     box.setText("");
     type(box, input);
+    // the user is done with the box (Enter, the box left, a save): a figure
+    // typed with grouping marks is judged whole there, as its paste is (a
+    // box already red from a key stays as it is)
+    if (!ui::refused(box)) ui::refused_entry({&box});
     const std::string held = box.Text();
     const bool type_refused = ui::refused(box);
     if (paste_refused) {
