@@ -62,7 +62,8 @@ TEST_F(ReturnPosting, RateIsWhatAUnitWasPaidToTheCent) {
     };
     int n = 0;
     for (const RateCase& k : cases) {
-        const std::string invoice = "R" + std::to_string(++n);
+        std::string invoice = "R";  // appended: GCC 12 warns (falsely) of literal + temporary
+        invoice += std::to_string(++n);
         sold(invoice, "002", "101", k.qty, k.rate, k.amount, k.discount, k.tax);
         const auto rate = sales_return::invoice_rate(database::conn(), "101", invoice);
         ASSERT_TRUE(rate);
