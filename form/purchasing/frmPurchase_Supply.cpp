@@ -60,7 +60,7 @@ rt::Currency lenient(const std::string& text) {
 // The room between Cancel and Exit, side by side under the picture.
 constexpr float kButtonGap = 100;
 
-std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
+std::string supply_money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
 // Cost and sell rate: figures only while the item has no line yet; the
 // price of a listed item cannot be typed over. True for Enter.
@@ -416,9 +416,9 @@ void frmPurchase_Supply::Form_Activate() {
         const rt::Currency cost = figure(rt::as_shown(l.cost));
         parked_rows_.push_back(parked.rows[n]);
         ui::ListItem line = lvpuchase.Add(l.code);
-        for (auto [i, text] : {std::pair{1, l.name}, {2, cost_code_shown(l.cost_code)}, {3, qty}, {4, money(cost)},
-                               {5, money(lenient(qty) * cost)}, {6, rt::as_shown(l.avg)},
-                               {7, rt::is_numeric(l.sell) ? money(figure(sell)) : sell}})
+        for (auto [i, text] : {std::pair{1, l.name}, {2, cost_code_shown(l.cost_code)}, {3, qty}, {4, supply_money(cost)},
+                               {5, supply_money(lenient(qty) * cost)}, {6, rt::as_shown(l.avg)},
+                               {7, rt::is_numeric(l.sell) ? supply_money(figure(sell)) : sell}})
             line.setSubItem(i, text);
     }
     show_totals();
@@ -539,7 +539,7 @@ void frmPurchase_Supply::enter_line() {
         }
         if (merged->qty > rt::Currency()) {
             line.setSubItem(3, rt::shown_text(merged->qty));
-            line.setSubItem(5, money(merged->amount));
+            line.setSubItem(5, supply_money(merged->amount));
             ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
             last.setSelected(true);
             last.EnsureVisible();
@@ -596,10 +596,10 @@ void frmPurchase_Supply::enter_line() {
     line.setSubItem(1, txtitem.Caption());
     line.setSubItem(2, letters);
     line.setSubItem(3, txtpurchese_qty.Text());
-    line.setSubItem(4, money(*cost));
-    line.setSubItem(5, money(check.amount));
+    line.setSubItem(4, supply_money(*cost));
+    line.setSubItem(5, supply_money(check.amount));
     line.setSubItem(6, labavrg_cost.Caption());
-    line.setSubItem(7, money(*sell));  // grouped as the cost and the amount
+    line.setSubItem(7, supply_money(*sell));  // grouped as the cost and the amount
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
     ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
@@ -617,7 +617,7 @@ void frmPurchase_Supply::show_totals() {
         amount += figure(lvpuchase.Item(i).SubItem(5));
     }
     labtotal_puchase_qty.setCaption(rt::shown_text(qty));
-    labtotal_puchase.setCaption(money(amount) + " ");
+    labtotal_puchase.setCaption(supply_money(amount) + " ");
 }
 
 void frmPurchase_Supply::clear_entry() {

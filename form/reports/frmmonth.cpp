@@ -25,12 +25,12 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 
 constexpr int kWindow = ui::RGB(192, 255, 192);
-constexpr int kGreen = ui::RGB(100, 245, 213), kPale = ui::RGB(185, 245, 232);
-constexpr ui::Look kRowCaption = ui::look::Caption.clear();
+constexpr int kMonthGreen = ui::RGB(100, 245, 213), kPale = ui::RGB(185, 245, 232);
+constexpr ui::Look kMonthRowCaption = ui::look::Caption.clear();
 constexpr ui::Look kPeriod = ui::look::Caption.sized(12).in(ui::RGB(22, 52, 112)).clear();
 constexpr ui::Look kAmount = ui::Look{}.right(), kCount = ui::Look{}.centred();
 
-std::string money(const rt::Currency& c) { return rt::shown_number(c, "#,###.00"); }
+std::string month_money(const rt::Currency& c) { return rt::shown_number(c, "#,###.00"); }
 
 // The widest figures the list's columns are made wide enough for: a day's
 // or the period's amount of ten digits, with the blank the totals put after
@@ -44,8 +44,8 @@ constexpr const char* kWidestQuantity = "9999999999.999";
 constexpr const char* kWidestDate = "99/99/9999";
 
 // Empties the month report table when the print ends, however it ends.
-struct EmptiedAfter {
-    ~EmptiedAfter() {
+struct MonthEmptiedAfter {
+    ~MonthEmptiedAfter() {
         try {
             database::conn().exec("DELETE FROM Report_Month");
         } catch (...) {
@@ -68,14 +68,14 @@ frmmonth::frmmonth() : Form("frmmonth") {
     imgmon1.setPicture(ui::draw_picture({"", ui::Glyph::Calendar}, 48, 34));
     // the date row and the captions of the range row: bold, clear over the
     // window; the period shown under the month's band: bold 12 pt navy
-    labdate1.Place(0, 0, 600, 315, kRowCaption);
-    labdate.Place(0, 0, 1300, 315, kRowCaption);
-    labtime1.Place(0, 0, 600, 315, kRowCaption);
-    labtime.Place(0, 0, 1300, 315, kRowCaption);
-    labrenge.Place(0, 0, 800, 315, kRowCaption);
-    labto.Place(0, 0, 350, 315, kRowCaption);
-    labyear.Place(0, 0, 550, 315, kRowCaption);
-    labmonth_no1.Place(0, 0, 700, 315, kRowCaption);
+    labdate1.Place(0, 0, 600, 315, kMonthRowCaption);
+    labdate.Place(0, 0, 1300, 315, kMonthRowCaption);
+    labtime1.Place(0, 0, 600, 315, kMonthRowCaption);
+    labtime.Place(0, 0, 1300, 315, kMonthRowCaption);
+    labrenge.Place(0, 0, 800, 315, kMonthRowCaption);
+    labto.Place(0, 0, 350, 315, kMonthRowCaption);
+    labyear.Place(0, 0, 550, 315, kMonthRowCaption);
+    labmonth_no1.Place(0, 0, 700, 315, kMonthRowCaption);
     labyears.Place(0, 0, 1800, 375, kPeriod.right());
     labtos.Place(0, 0, 1400, 375, kPeriod.centred());
     labmonths.Place(0, 0, 1800, 375, kPeriod);
@@ -97,10 +97,10 @@ frmmonth::frmmonth() : Form("frmmonth") {
     // centred; sums and quantities on green, the rest on pale green
     fra.Place(0, 0, 26100, 420, ui::Look{}.on(kWindow));
     labtotal.Place(0, 0, 1400, 375, ui::look::Caption.centred().on(kPale));
-    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labas, &labap}) l->Place(0, 0, 1400, 375, kAmount.on(kGreen));
+    for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labas, &labap}) l->Place(0, 0, 1400, 375, kAmount.on(kMonthGreen));
     for (ui::Label* l : {&labta, &labdg}) l->Place(0, 0, 1400, 375, kAmount.on(kPale));
     labscv.Place(0, 0, 2100, 375, kAmount.on(kPale));
-    for (ui::Label* l : {&labqs, &labqsr, &labqp, &labqpr}) l->Place(0, 0, 1400, 375, kCount.on(kGreen));
+    for (ui::Label* l : {&labqs, &labqsr, &labqp, &labqpr}) l->Place(0, 0, 1400, 375, kCount.on(kMonthGreen));
     for (ui::Label* l : {&labns, &labnsr, &labnp, &labnpr}) l->Place(0, 0, 1400, 375, kCount.on(kPale));
     for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labns, &labnsr, &labnp, &labnpr, &labqs, &labqsr, &labqp,
                          &labqpr, &labta, &labdg, &labas, &labap, &labscv})
@@ -346,14 +346,14 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
         for (const auto& [i, v] : cells) {
             const bool quantity = i >= QSales && i <= QPurchaseReturns;
-            row.setSubItem(kColumn[i], amounts::marked(quantity ? rt::shown_text(v.value) : money(v.value), v.incomplete));
+            row.setSubItem(kColumn[i], amounts::marked(quantity ? rt::shown_text(v.value) : month_money(v.value), v.incomplete));
             add(i, v);
         }
         row.setSubItem(6, std::to_string(f.sales.count));
         row.setSubItem(7, std::to_string(f.sales_returns.count));
         row.setSubItem(8, std::to_string(f.purchases.count));
         row.setSubItem(9, std::to_string(f.purchase_returns.count));
-        row.setSubItem(18, money(day.stock_value));
+        row.setSubItem(18, month_money(day.stock_value));
         n_sales += f.sales.count;
         n_returns += f.sales_returns.count;
         n_purchases += f.purchases.count;
@@ -365,7 +365,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     auto total = [&](int i) {
         const bool quantity = i >= QSales && i <= QPurchaseReturns;
         return quantity ? amounts::marked(rt::shown_text(sums[i].value), sums[i].incomplete)
-                        : amounts::marked(money(sums[i].value), sums[i].incomplete) + " ";
+                        : amounts::marked(month_money(sums[i].value), sums[i].incomplete) + " ";
     };
     labs.setCaption(total(Sales));
     labsr.setCaption(total(Returns));
@@ -383,7 +383,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     labdg.setCaption(total(Discount));
     labas.setCaption(total(ActualSales));
     labap.setCaption(total(ActualPurchases));
-    labscv.setCaption(money(stock_value) + "    ");
+    labscv.setCaption(month_money(stock_value) + "    ");
 }
 
 void frmmonth::dates() {
@@ -486,7 +486,7 @@ void frmmonth::cmdprint_Click() {
     // The report table holds exactly the rows of this print: emptied before
     // it is filled and again afterwards, also when the run fails.
     database::conn().exec("DELETE FROM Report_Month");
-    EmptiedAfter emptied;
+    MonthEmptiedAfter emptied;
     const int n = lvmonth.Count();
     {
         db::Transaction tx(database::conn());

@@ -3,7 +3,7 @@
 TAVRIN_FORM_DEFINE(frmpuchase_report)
 
 namespace {
-const doclist::Face& face() {
+const doclist::Face& purchases_face() {
     static const doclist::Face f{
         .caption = "",
         .title = {"labpuchase_report", "Purchase Supply Report"},
@@ -45,7 +45,7 @@ const doclist::Face& face() {
 }
 }  // namespace
 
-frmpuchase_report::frmpuchase_report() : ListWindow("frmpuchase_report", doclist::purchases(), face()) {
+frmpuchase_report::frmpuchase_report() : ListWindow("frmpuchase_report", doclist::purchases(), purchases_face()) {
     labcha.setVisible(false);
     labcc.setVisible(false);
 }

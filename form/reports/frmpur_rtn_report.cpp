@@ -3,7 +3,7 @@
 TAVRIN_FORM_DEFINE(frmpur_rtn_report)
 
 namespace {
-const doclist::Face& face() {
+const doclist::Face& purchase_returns_face() {
     static const doclist::Face f{
         .caption = "",
         .title = {"labpurchas_rtn_report", "Purchase Return Report"},
@@ -47,7 +47,7 @@ const doclist::Face& face() {
 }
 }  // namespace
 
-frmpur_rtn_report::frmpur_rtn_report() : ListWindow("frmpur_rtn_report", doclist::purchase_returns(), face()) {
+frmpur_rtn_report::frmpur_rtn_report() : ListWindow("frmpur_rtn_report", doclist::purchase_returns(), purchase_returns_face()) {
     labcha.setVisible(false);
     labcc.setVisible(false);
 }

@@ -3,7 +3,7 @@
 TAVRIN_FORM_DEFINE(frmsales_return_report)
 
 namespace {
-const doclist::Face& face() {
+const doclist::Face& sales_returns_face() {
     static const doclist::Face f{
         .caption = "",
         .title = {"labsales_return", " Sales Return Report"},
@@ -47,7 +47,7 @@ const doclist::Face& face() {
 }  // namespace
 
 frmsales_return_report::frmsales_return_report()
-    : ListWindow("frmsales_return_report", doclist::sales_returns(), face()) {
+    : ListWindow("frmsales_return_report", doclist::sales_returns(), sales_returns_face()) {
     // the mode label and the range flag lie under the list
     labcha.Move(11040, 7440, 495, 495);
     labch.Move(10080, 6600, 615, 495);

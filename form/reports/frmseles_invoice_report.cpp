@@ -3,7 +3,7 @@
 TAVRIN_FORM_DEFINE(frmseles_invoice_report)
 
 namespace {
-const doclist::Face& face() {
+const doclist::Face& invoices_face() {
     static const doclist::Face f{
         .caption = "Sales Invoice Report",
         .title = {"labsels_invoice_report", " Sales Invoice Report"},
@@ -47,7 +47,7 @@ const doclist::Face& face() {
 }  // namespace
 
 frmseles_invoice_report::frmseles_invoice_report()
-    : ListWindow("frmseles_invoice_report", doclist::invoices(), face()) {
+    : ListWindow("frmseles_invoice_report", doclist::invoices(), invoices_face()) {
     labdate.setAlignment(ui::vbLeftJustify);
     labre.setVisible(false);
     // the range flag lies under the list, see-through

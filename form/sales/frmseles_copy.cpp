@@ -29,7 +29,7 @@ namespace {
 using sale_window::address_line;
 using sale_window::user_name;
 
-constexpr SaleWindowDesign kDesign{
+constexpr SaleWindowDesign kCopyDesign{
     .item_search_check = "9",
     .captions = {.customer = "Customer",
                  .item = " Item Name",
@@ -51,7 +51,7 @@ constexpr SaleWindowDesign kDesign{
 
 }  // namespace
 
-frmseles_copy::frmseles_copy() : SaleWindow("frmseles_copy", kDesign) {
+frmseles_copy::frmseles_copy() : SaleWindow("frmseles_copy", kCopyDesign) {
     cmdcc.Move(0, 0, 1215, 375);
     cmdcc.setVisible(false);
     cmdcc.setTabStop(false);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUsers[] = {"Admin", "Master", "User1", "User2", "User3", "User4",
+const char* const kLoginUsers[] = {"Admin", "Master", "User1", "User2", "User3", "User4",
                               "User5", "User6", "User7", "User8", "User9"};
 
 }  // namespace
@@ -34,7 +34,7 @@ SettingUsersTab::SettingUsersTab(SettingFrame& frame) : SettingPart(frame, Setti
 
 // The eleven user names, none chosen.
 void SettingUsersTab::load() {
-    for (const char* u : kUsers) cmbusername.AddItem(u);
+    for (const char* u : kLoginUsers) cmbusername.AddItem(u);
 }
 
 // A user was picked: his row puts the tab into the change state, no row into

@@ -14,13 +14,13 @@ TAVRIN_FORM_DEFINE(frmitem_histery)
 
 namespace {
 
-struct ColumnDef {
+struct HistoryColumn {
     const char* header;
     int align;
     float plus;  // width: W / 11 + plus (the sort key is hidden)
     int source;  // the movement line's column
 };
-const ColumnDef columns[12] = {
+const HistoryColumn history_columns[12] = {
     {"Date", ui::lvwColumnLeft, -50, item_movements::Date},
     {"Time", ui::lvwColumnRight, 20, item_movements::Time},
     {"Sales Inv ", ui::lvwColumnCenter, -100, item_movements::SalesInv},
@@ -58,7 +58,7 @@ frmitem_histery::frmitem_histery() : Form("frmitem_histery") {
     lvitem.setGridLines(true);
     lvitem.setFullRowSelect(true);
     lvitem.setBackColor(ui::RGB(246, 174, 245));
-    for (const ColumnDef& c : columns) lvitem.AddColumn(c.header, c.source == item_movements::Key ? 0 : 1200, c.align);
+    for (const HistoryColumn& c : history_columns) lvitem.AddColumn(c.header, c.source == item_movements::Key ? 0 : 1200, c.align);
     labitem_code.Place(0, 0, 1800, 315, ui::Look{}.on(ui::RGB(246, 245, 47)));
     txtitem_code.Move(0, 0, 1800, 375);
     txtitem_code.setToolTipText("Search  F1");
@@ -95,7 +95,7 @@ void frmitem_histery::Form_Load() {
                 std::max(0.0f, H - top - txtitem_code.Height() - labitem_code.Height() - 300 - 200));
     const float part = lvitem.Width() / 11;
     for (int i = 0; i < 12; ++i)
-        lvitem.setColumnWidth(i + 1, columns[i].source == item_movements::Key ? 0 : part + columns[i].plus);
+        lvitem.setColumnWidth(i + 1, history_columns[i].source == item_movements::Key ? 0 : part + history_columns[i].plus);
     cmdexit.setPicture(button_pictures().ListImages("exitb"));
     cmditem_seach.setPicture(button_pictures().ListImages("Item_searchb"));
 }
@@ -124,9 +124,9 @@ void frmitem_histery::build(bool by_enter) {
     for (const item_movements::Line& line : m.lines) {
         ui::ListItem row = lvitem.Add(line[item_movements::Date]);
         for (int c = 1; c < 12; ++c) {
-            std::string text = rt::as_shown(line[columns[c].source]);  // the figures with the desktop's marks
+            std::string text = rt::as_shown(line[history_columns[c].source]);  // the figures with the desktop's marks
             const bool quantity =
-                columns[c].source == item_movements::BalSih || item_movements::quantity_column(columns[c].source);
+                history_columns[c].source == item_movements::BalSih || item_movements::quantity_column(history_columns[c].source);
             if (quantity && !text.empty()) text += tail;
             if (!text.empty()) row.setSubItem(c, text);
         }

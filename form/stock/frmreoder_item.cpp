@@ -22,13 +22,13 @@ TAVRIN_FORM_DEFINE(frmreoder_item)
 
 namespace {
 
-struct ColumnDef {
+struct ReorderColumn {
     const char* header;
     int align;
     float parts;  // width: parts * W / 11 + plus
     float plus;
 };
-const ColumnDef columns[10] = {
+const ReorderColumn reorder_columns[10] = {
     {"Item Code", ui::lvwColumnLeft, 1, 0},       {"Item", ui::lvwColumnLeft, 2, -350},
     {"Last Supplier", ui::lvwColumnCenter, 2, 0}, {"SIH Qty", ui::lvwColumnRight, 1, 0},
     {"Last Pur Date", ui::lvwColumnCenter, 1, 0}, {"Last Pur Qty", ui::lvwColumnRight, 1, 0},
@@ -46,7 +46,7 @@ constexpr ui::Look kTotal = ui::Look{}.on(ui::RGB(255, 203, 153));
 constexpr int kViolet = ui::RGB(222, 142, 249);
 
 // The picture buttons: tip, picture and colour.
-const report_layout::PictureButton<class frmreoder_item> buttons[] = {
+const report_layout::PictureButton<class frmreoder_item> reorder_buttons[] = {
     {&frmreoder_item::cmdsuppli_seach, "Supplier Search", "supplier_searchb", kViolet},
     {&frmreoder_item::cmdsupply_histoy, "Supplier History", "supplierb", kViolet},
     {&frmreoder_item::cmditem_histry, "Item History", "itemb", kViolet},
@@ -75,7 +75,7 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     lablrange.Move(0, 0, 1500, 315);
     cmdSet.Place(0, 0, 700, 315, ui::Look{}.on(kViolet));
     report_layout::dress_list(lvreoder, false);
-    for (const ColumnDef& c : columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
+    for (const ReorderColumn& c : reorder_columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
     lvsupply.setVisible(false);
     labtotal.Place(0, 0, 1500, 315, ui::look::Caption.on(kTotal.back));
@@ -86,7 +86,7 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     txtsupply.Move(0, 0, 3500, 375);
     labon_of_item.Move(0, 0, 1500, 375);
     labon_of_suppy.Move(0, 0, 1500, 375);
-    report_layout::size_buttons(*this, buttons);
+    report_layout::size_buttons(*this, reorder_buttons);
     cmdprint.setEnabled(false);
     labcha.setVisible(false);
     labb.setVisible(false);
@@ -135,7 +135,7 @@ void frmreoder_item::Form_Load() {
     if (!rights::newest(session::current(), "pre_print", "rroi"))
         ui::msgbox("no data", ui::OkOnly, "message");
     cmdprint.setEnabled(may_print());
-    report_layout::dress_buttons(*this, buttons);
+    report_layout::dress_buttons(*this, reorder_buttons);
 }
 
 void frmreoder_item::layout() {
@@ -172,7 +172,7 @@ void frmreoder_item::layout() {
     lvreoder.Move(200, top, W - 400, std::max(0.0f, totals - 100 - top));
     const float part = lvreoder.Width() / 11;
     for (int i = 0; i < 10; ++i)
-        lvreoder.setColumnWidth(i + 1, columns[i].parts ? columns[i].parts * part + columns[i].plus : 0);
+        lvreoder.setColumnWidth(i + 1, reorder_columns[i].parts ? reorder_columns[i].parts * part + reorder_columns[i].plus : 0);
     const float left = lvreoder.Left();
     labtotal.Move(left, totals, lvreoder.ColumnLeft(4), labtotal.Height());
     auto under = [&](ui::Label& l, int column) {

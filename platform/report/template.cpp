@@ -18,7 +18,7 @@ namespace report {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string lower_case(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -106,7 +106,7 @@ struct Parser {
     }
 
     void band_header(const std::string& inside) {
-        auto w = words(lower(inside));
+        auto w = words(lower_case(inside));
         Band b;
         auto rest = [&](std::size_t from) {
             // the group field keeps its letter case as written
@@ -124,13 +124,13 @@ struct Parser {
             b.kind = w[1] == "header" ? BandKind::GroupHeader : BandKind::GroupFooter;
             b.group = rest(2);
             auto it = std::find_if(t.groups.begin(), t.groups.end(),
-                                   [&](const std::string& g) { return lower(g) == lower(b.group); });
+                                   [&](const std::string& g) { return lower_case(g) == lower_case(b.group); });
             if (it == t.groups.end()) fail("no group on " + b.group);
         } else {
             fail("unknown band [" + inside + "]");
         }
         for (auto& existing : t.bands)
-            if (existing.kind == b.kind && lower(existing.group) == lower(b.group))
+            if (existing.kind == b.kind && lower_case(existing.group) == lower_case(b.group))
                 fail("band [" + inside + "] given twice");
         t.bands.push_back(std::move(b));
         band = &t.bands.back();
@@ -146,10 +146,10 @@ struct Parser {
         if (!body.empty() && body[0] == ' ') body.erase(0, 1);
         auto w = words(head);
         std::size_t i = 0;
-        while (i < w.size() && lower(w[i]) == "when") {
+        while (i < w.size() && lower_case(w[i]) == "when") {
             ++i;
             BandLine::Condition c;
-            if (i < w.size() && lower(w[i]) == "not") {
+            if (i < w.size() && lower_case(w[i]) == "not") {
                 c.negated = true;
                 ++i;
             }
@@ -158,7 +158,7 @@ struct Parser {
             l.when.push_back(std::move(c));
         }
         if (i >= w.size()) fail("expected left, center, right, split, rule or blank");
-        std::string kind = lower(w[i++]);
+        std::string kind = lower_case(w[i++]);
         if (kind == "left") l.kind = BandLine::Kind::Left;
         else if (kind == "center") l.kind = BandLine::Kind::Center;
         else if (kind == "right") l.kind = BandLine::Kind::Right;
@@ -167,7 +167,7 @@ struct Parser {
         else if (kind == "blank") l.kind = BandLine::Kind::Blank;
         else fail("unknown line kind '" + w[i - 1] + "'");
         for (; i < w.size(); ++i) {
-            std::string m = lower(w[i]);
+            std::string m = lower_case(w[i]);
             if (m == "bold") l.bold = true;
             else if (m == "large") l.large = true;
             else if (l.kind == BandLine::Kind::Rule && w[i].size() == 1) l.rule_char = w[i][0];
@@ -191,19 +191,19 @@ struct Parser {
 
     void directive(const std::string& text) {
         auto w = words(text);
-        std::string d = lower(w[0]);
+        std::string d = lower_case(w[0]);
         auto need = [&](std::size_t n) {
             if (w.size() < n) fail("'" + w[0] + "' needs more words");
         };
         auto after = [&](const std::string& key) {
-            auto pos = lower(text).find(key);
+            auto pos = lower_case(text).find(key);
             return rt::strip_white_space(text.substr(pos + key.size()));
         };
         if (d == "title") {
             t.title = after("title");
         } else if (d == "page") {
             need(2);
-            std::string p = lower(w[1]);
+            std::string p = lower_case(w[1]);
             if (p == "roll80") t.page = {"roll80", 80, 0, 4, 42, true};
             else if (p == "a4") t.page = {"a4", 210, 297, 12, 90, false};
             else if (p == "a4-landscape") t.page = {"a4-landscape", 297, 210, 12, 130, false};
@@ -217,7 +217,7 @@ struct Parser {
             need(2);
             t.source = w[1];
             if (w.size() > 2) {
-                if (lower(w[2]) != "order" || w.size() < 4) fail("expected 'source <table> [order <field>, ...]'");
+                if (lower_case(w[2]) != "order" || w.size() < 4) fail("expected 'source <table> [order <field>, ...]'");
                 std::string rest;
                 for (std::size_t i = 3; i < w.size(); ++i) rest += w[i];
                 std::stringstream ss(rest);
@@ -226,7 +226,7 @@ struct Parser {
             }
         } else if (d == "lookup") {
             // lookup <table> where <column> = <field>
-            if (w.size() != 6 || lower(w[2]) != "where" || w[4] != "=")
+            if (w.size() != 6 || lower_case(w[2]) != "where" || w[4] != "=")
                 fail("expected 'lookup <table> where <column> = <field>'");
             t.lookups.push_back({w[1], w[3], w[5]});
         } else if (d == "formula") {
@@ -252,7 +252,7 @@ struct Parser {
             Total tot;
             tot.name = w[1];
             std::size_t i = 3;
-            std::string how = lower(w[i++]);
+            std::string how = lower_case(w[i++]);
             if (how == "sum") {
                 if (i >= w.size()) fail("sum of what?");
                 tot.is_sum = true;
@@ -260,15 +260,15 @@ struct Parser {
             } else if (how != "count") {
                 fail("a total is a sum or a count");
             }
-            if (i < w.size() && lower(w[i]) != "when") {
-                if (lower(w[i]) != "per" || i + 1 >= w.size()) fail("expected 'per <group field>'");
+            if (i < w.size() && lower_case(w[i]) != "when") {
+                if (lower_case(w[i]) != "per" || i + 1 >= w.size()) fail("expected 'per <group field>'");
                 tot.per = w[i + 1];
                 auto it = std::find_if(t.groups.begin(), t.groups.end(),
-                                       [&](const std::string& g) { return lower(g) == lower(tot.per); });
+                                       [&](const std::string& g) { return lower_case(g) == lower_case(tot.per); });
                 if (it == t.groups.end()) fail("no group on " + tot.per);
                 i += 2;
             }
-            if (i < w.size() && lower(w[i]) == "when") {
+            if (i < w.size() && lower_case(w[i]) == "when") {
                 if (i + 1 >= w.size()) fail("expected 'when <field>'");
                 tot.when = w[i + 1];
                 i += 2;
@@ -277,10 +277,10 @@ struct Parser {
             t.totals.push_back(std::move(tot));
         } else if (d == "flag") {
             need(2);
-            for (std::size_t i = 1; i < w.size(); ++i) t.flags.insert(lower(w[i]));
+            for (std::size_t i = 1; i < w.size(); ++i) t.flags.insert(lower_case(w[i]));
         } else if (d == "set") {
             need(2);
-            for (std::size_t i = 1; i < w.size(); ++i) t.flags_on.insert(lower(w[i]));
+            for (std::size_t i = 1; i < w.size(); ++i) t.flags_on.insert(lower_case(w[i]));
         } else if (d == "calc") {
             // calc <name> = <a> <op> <b>
             if (w.size() != 6 || w[2] != "=" || w[4].size() != 1 || std::string("+-*").find(w[4][0]) == std::string::npos)
@@ -322,7 +322,7 @@ struct Parser {
 
 const Band* Template::band(BandKind kind, const std::string& group) const {
     for (const auto& b : bands)
-        if (b.kind == kind && lower(b.group) == lower(group)) return &b;
+        if (b.kind == kind && lower_case(b.group) == lower_case(group)) return &b;
     return nullptr;
 }
 
@@ -347,7 +347,7 @@ std::string template_path(const std::string& report_file) {
     if (fs::exists(exact)) return exact.string();
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (lower(e.path().filename().string()) == lower(name)) return e.path().string();
+        if (lower_case(e.path().filename().string()) == lower_case(name)) return e.path().string();
     return exact.string();
 }
 

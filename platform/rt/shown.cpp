@@ -6,12 +6,12 @@ namespace rt {
 
 namespace {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text before `at` ends in a digit and the text from `at + n`
 // starts with one.
 bool between_digits(std::string_view t, std::size_t at, std::size_t n) {
-    return at > 0 && digit(t[at - 1]) && at + n < t.size() && digit(t[at + n]);
+    return at > 0 && ascii_digit(t[at - 1]) && at + n < t.size() && ascii_digit(t[at + n]);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ std::string as_shown(std::string_view c_form) {
     out.reserve(c_form.size() + 4);
     for (std::size_t i = 0; i < c_form.size(); ++i) {
         const char c = c_form[i];
-        if (c == '.' && i + 1 < c_form.size() && digit(c_form[i + 1])) out += point;
+        if (c == '.' && i + 1 < c_form.size() && ascii_digit(c_form[i + 1])) out += point;
         else if (c == ',' && between_digits(c_form, i, 1)) out += group;
         else out += c;
     }
@@ -38,7 +38,7 @@ std::string as_c(std::string_view shown) {
     std::string out;
     out.reserve(shown.size());
     for (std::size_t i = 0; i < shown.size();) {
-        if (shown[i] == point && i + 1 < shown.size() && digit(shown[i + 1])) {
+        if (shown[i] == point && i + 1 < shown.size() && ascii_digit(shown[i + 1])) {
             out += '.';
             ++i;
         } else if (shown.substr(i, group.size()) == group && between_digits(shown, i, group.size())) {

@@ -13,7 +13,7 @@ namespace server {
 
 namespace {
 
-const char* kSource = "tavrin.server";
+const char* kBackupSource = "tavrin.server";
 
 std::string date_text(const rt::DateTime& w) { return rt::format_date(w.date, "yyyy/mm/dd"); }
 std::string time_text(const rt::DateTime& w) { return rt::format_time(w.time, "hh:mm:ss"); }
@@ -33,7 +33,7 @@ std::string stem_of(const std::string& path) { return fs::path(path).stem().stri
 // name inside its backup folder.
 void check_name(const std::string& name) {
     if (!valid_folder_name(name))
-        throw rt::Error(52, "Bad file name or number: " + name, kSource);
+        throw rt::Error(52, "Bad file name or number: " + name, kBackupSource);
 }
 
 void log_done(db::Connection& c, Outcome& out, const LogRow& row) {
@@ -74,7 +74,7 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
         }
         fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
         try {
-            if (!opens_as_database(temp)) throw rt::Error(75, "The copied backup does not open: " + copy, kSource);
+            if (!opens_as_database(temp)) throw rt::Error(75, "The copied backup does not open: " + copy, kBackupSource);
             publish(temp, copy);
         } catch (...) {
             remove_unfinished(temp);
@@ -99,7 +99,7 @@ std::string copy_into_new_folder(const std::string& folder, const std::string& s
     const std::string temp = temp_path_for(dir);
     std::error_code ec;
     if (!fs::create_directory(temp, ec) || ec)
-        throw rt::Error(75, "Path/File access error: " + dir, kSource);
+        throw rt::Error(75, "Path/File access error: " + dir, kBackupSource);
     fs::permissions(temp, fs::perms::owner_all, ec);
     try {
         copy_data_files(temp);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace server {
 
 namespace {
-const char* kSource = "tavrin.server";
+const char* kFilesSource = "tavrin.server";
 
 bool all_digits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -58,7 +58,7 @@ void check_folder(const std::string& path) {
 }
 
 FolderError::FolderError(std::int32_t number, std::string description, int err)
-    : rt::Error(number, std::move(description), kSource), os_error(err) {}
+    : rt::Error(number, std::move(description), kFilesSource), os_error(err) {}
 
 int os_error_of(const rt::Error& e) {
     if (auto* f = dynamic_cast<const FolderError*>(&e)) return f->os_error;
@@ -124,13 +124,13 @@ bool valid_folder_name(const std::string& name) {
 
 std::string make_folder(const std::string& parent, const std::string& name) {
     if (!valid_folder_name(name))
-        throw rt::Error(52, "Bad file name or number: " + name, kSource);
+        throw rt::Error(52, "Bad file name or number: " + name, kFilesSource);
     check_folder(parent);
     std::string path = in_folder(parent, name);
     std::error_code ec;
     // owner-only, as the shop's data folder: backups hold every figure
     if (fs::exists(fs::symlink_status(path, ec)) || ::mkdir(path.c_str(), 0700) != 0)
-        throw rt::Error(75, "Path/File access error: " + path, kSource);
+        throw rt::Error(75, "Path/File access error: " + path, kFilesSource);
     return path;
 }
 
@@ -141,7 +141,7 @@ std::string unique_path(const std::string& folder, const std::string& base, cons
         std::string path = in_folder(folder, name);
         if (!fs::exists(fs::symlink_status(path, ec))) return path;
     }
-    throw rt::Error(58, "File already exists: " + in_folder(folder, base + ext), kSource);
+    throw rt::Error(58, "File already exists: " + in_folder(folder, base + ext), kFilesSource);
 }
 
 std::vector<std::string> remove_backup_files(const std::string& folder, const std::string& name) {
@@ -158,7 +158,7 @@ std::vector<std::string> remove_backup_files(const std::string& folder, const st
         if (!ours || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
         std::string path = entry.path().string();
         if (!fs::remove(entry.path(), ec) || ec)
-            throw rt::Error(75, "Path/File access error: " + path, kSource);
+            throw rt::Error(75, "Path/File access error: " + path, kFilesSource);
         removed.push_back(path);
     }
     std::sort(removed.begin(), removed.end());
