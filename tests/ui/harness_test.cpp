@@ -158,14 +158,14 @@ public:
         cmdopen.Move(100, 600, 1200, 400);
         cmdopen.on_Click([this] {
             frmtestdlg().Show(ui::vbModal);
-            log.push_back("cmdopen_Click returned");
+            log.emplace_back("cmdopen_Click returned");
         });
         cmdsave.on_Click([this] {
             // the window system tells the window it is active while this
             // handler runs (a message box closed over it)
             QEvent e(QEvent::WindowActivate);
             QApplication::sendEvent(window(), &e);
-            log.push_back("cmdsave_Click returned");
+            log.emplace_back("cmdsave_Click returned");
         });
     }
     static inline bool allowed = false;
