@@ -1,15 +1,68 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # A compiler launcher that only checks: it runs the compile command it is
 # given with -fsyntax-only (the compiler still writes its list of headers
 # for the build's dependencies) and then leaves an empty file as the
 # object, so the build knows the source was checked and checks it again
 # only when the source or a header it reads changes.
-#   syntax_only.sh <compiler> <arguments...> -o <object> ...
+#   syntax_only.sh [--clang <clang++>] <compiler> <arguments...> -o <object> ...
+# With --clang the check runs clang's front end instead, which reads the
+# same precompiled header in well under half of GCC's time: the command's
+# "-include <dir>/cmake_pch.hxx" becomes clang's own header of it
+# (<dir>/cmake_pch.hxx.clang.pch, made by the first check that needs it,
+# again whenever the build remade GCC's), and GCC's warning, sanitizer and
+# debug options are left out (what is checked here is that the source
+# compiles alone; the build itself compiles it with all of them).
+set -u
+clang=
+if [ "${1:-}" = --clang ]; then
+  clang=$2
+  shift 2
+fi
 out=
 prev=
 for arg in "$@"; do
   [ "$prev" = -o ] && out=$arg
   prev=$arg
 done
-"$@" -fsyntax-only || exit
+
+if [ -z "$clang" ]; then
+  "$@" -fsyntax-only || exit
+  [ -n "$out" ] && : > "$out"
+  exit 0
+fi
+
+shift  # GCC
+common=()  # what the header and the source are read with
+unit=()    # this source, its object and its list of headers
+header=
+while [ $# -gt 0 ]; do
+  case $1 in
+    -include)
+      case $2 in
+        */cmake_pch.hxx) header=$2 ;;
+        *) common+=("$1" "$2") ;;
+      esac
+      shift 2 ;;
+    -o|-c|-MT|-MF) unit+=("$1" "$2"); shift 2 ;;
+    -MD) unit+=("$1"); shift ;;
+    -W*|-fsanitize*|-fno-sanitize*|-fno-omit-frame-pointer|-g|-g[0-9]) shift ;;
+    *) common+=("$1"); shift ;;
+  esac
+done
+
+if [ -n "$header" ]; then
+  pch=$header.clang.pch
+  if [ ! -f "$pch" ] || [ "$header.gch" -nt "$pch" ]; then
+    exec 9>"$pch.lock"
+    flock 9
+    if [ ! -f "$pch" ] || [ "$header.gch" -nt "$pch" ]; then
+      "$clang" "${common[@]}" -w -fpch-instantiate-templates -x c++-header "$header" -o "$pch.new" &&
+        mv -f "$pch.new" "$pch" || exit
+    fi
+    exec 9>&-
+  fi
+  common+=(-include-pch "$pch")
+fi
+"$clang" "${common[@]}" -w "${unit[@]}" -fsyntax-only || exit
 [ -n "$out" ] && : > "$out"
+exit 0
