@@ -2,7 +2,7 @@
 """Runs the test cases of one source file of a test program in one process,
 and names every case that failed.
 
-    run_cases.py [--case-timeout S] [--part I/N] <program> <source.cpp> <sources-file>
+    run_cases.py [--case-timeout S] [--part I/N] <program> <source.cpp>... <sources-file>
 
 A process per case paid the sanitizers' start and leak check, Qt's start and
 the fixture's first steps once a case (half of the suite's time); a file's
@@ -20,6 +20,8 @@ cases now share one process. What that must not cost:
   running the file's cases one by one;
 - a long file can be run in N parts (--part I/N: its cases I, I+N, ...),
   which the build runs side by side;
+- several short files can share one process (their cases in the
+  program's order), which saves the start and end of a process each;
 - no case is left out: every case the program lists must come from one of
   the sources in <sources-file> (the ones given a test of their own), or
   this run fails naming it.
@@ -144,18 +146,21 @@ def main():
         else:
             part, parts = (int(n) for n in args[1].split("/"))
         args = args[2:]
-    if len(args) != 3:
+    if len(args) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    program, source, sources_file = args[0], os.path.realpath(args[1]), args[2]
+    program, sources_file = args[0], args[-1]
+    given = [os.path.realpath(a) for a in args[1:-1]]
     with open(sources_file, encoding="utf-8") as f:
         sources = {os.path.realpath(line.strip()) for line in f if line.strip()}
 
     everything = read_cases(program)
     strays = [name for name, path in everything if path not in sources]
-    cases = [name for name, path in everything if path == source][part::parts]
-    if not cases:
-        print(f"run_cases: no case in {source}")
+    cases = [name for name, path in everything if path in given][part::parts]
+    for source in given:
+        if not any(path == source for _, path in everything):
+            print(f"run_cases: no case in {source}")
+    source = " ".join(os.path.basename(g) for g in given)
 
     outcome, status = {}, 0
     left = cases
