@@ -702,23 +702,29 @@ std::vector<std::string> pending_modal_scripts() {
 }
 std::vector<std::string>& modal_log() { return g_modal_log; }
 
-void reset_forms() {
+void reset_forms() { reset_forms_but(nullptr); }
+
+void reset_forms_but(Form* keep) {
     for (FormSlot* slot : std::vector<FormSlot*>(g_spare_slots)) delete take_spare(*slot);
     auto all = g_loaded;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (*it == keep) continue;
         FormAccess::drop(**it);
         g_zombies.push_back(*it);
     }
     g_loaded.clear();
+    if (keep && std::find(all.begin(), all.end(), keep) != all.end()) g_loaded.push_back(keep);
+    else keep = nullptr;
     for (Form* f : g_zombies) FormAccess::busy(*f) = 0;
     flush_zombies(false);
     g_modal_scripts.clear();
     g_modal_log.clear();
     g_activation.clear();
+    if (keep && keep->Visible()) g_activation.push_back(keep);
     g_reactivate = false;
     g_activated_waiting.clear();
     g_handlers = 0;
-    g_last_active = nullptr;
+    g_last_active = keep;
 }
 
 }  // namespace ui

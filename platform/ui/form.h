@@ -224,6 +224,9 @@ std::vector<std::string> pending_modal_scripts();
 std::vector<std::string>& modal_log();
 // Forgets every window instance (no events run) and the test records.
 void reset_forms();
+// The same but for `keep`, a loaded window (the main window), which stays
+// loaded as it is and becomes the active window again.
+void reset_forms_but(Form* keep);
 
 }  // namespace ui
 

@@ -116,10 +116,12 @@ protected:
         login();
     }
 
-    // The same shop again for the next input: every window unloaded, every
-    // table emptied and filled as at the start.
+    // The same shop again for the next input: every window unloaded but the
+    // main window (a third of the walk's time went on making it again, for
+    // the same user and rights), every table emptied and filled as at the
+    // start, the user logged in again.
     void fresh_shop() {
-        ui::reset_forms();
+        ui::reset_forms_but(&frmmen());
         expect_scripts_used();
         for (const std::string& t : column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
             exec("DELETE FROM [" + t + "]");

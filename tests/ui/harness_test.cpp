@@ -129,6 +129,27 @@ TEST_F(Harness, TheCallerIsActivatedAgainWhenItsModalWindowClosesNotWhenABoxClos
     EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
 }
 
+// Every window but the one kept is forgotten; the kept one stays loaded as it
+// was and is the active window again: a window shown over it and unloaded
+// activates it as after its own Show.
+TEST_F(Harness, AResetButOneWindowKeepsItLoadedAndActive) {
+    auto& f = frmtest();
+    f.Show();
+    f.txtcode.setText("kept");
+    frmtestdlg().Show();
+    ui::reset_forms_but(&f);
+    EXPECT_EQ(ui::loaded_forms(), std::vector<ui::Form*>{&f});
+    EXPECT_FALSE(f.IsUnloaded());
+    EXPECT_EQ(f.txtcode.Text(), "kept");
+    f.log.clear();
+    frmtestdlg().Show();
+    frmtestdlg().Unload();
+    EXPECT_EQ(logged_times(f.log, "Form_Activate"), 1);
+    // a window not loaded is not kept
+    ui::reset_forms_but(nullptr);
+    EXPECT_EQ(ui::loaded_forms(), std::vector<ui::Form*>{});
+}
+
 // In the program the window system tells a window it is active again; its
 // Form_Activate runs only when another window of the program was active.
 TEST_F(Harness, TheProgramActivatesAWindowOnlyWhenAnotherOfItsWindowsWasActive) {
