@@ -10,6 +10,8 @@ formula com_name
 formula com_add
 formula con_cite
 formula com_tel
+# A line prints what it gave back (rtn_amount: the lines add up to the
+# Total); a line stored without it, as quantity x rate.
 calc line_amount = rtn_qty * ret_rate
 
 [report header]
@@ -28,7 +30,8 @@ left: Item       Inv        Qty        Amount
 
 [detail]
 left: {item_code:<8} {new_item.New_item}
-split: {Sold_code:<9} {rtn_qty:>6} x {ret_rate:#,##0.00} || {line_amount:>10 #,##0.00}
+when rtn_amount split: {Sold_code:<9} {rtn_qty:>6} || {rtn_amount:>10 #,##0.00}
+when not rtn_amount split: {Sold_code:<9} {rtn_qty:>6} x {ret_rate:#,##0.00} || {line_amount:>10 #,##0.00}
 
 [report footer]
 rule

@@ -88,13 +88,22 @@ void update_by_key(db::Connection& c, const char* table, const char* column, con
     }
 }
 
+// What a line drew from one batch (or, without a batch, the units no batch
+// held), as the sale records it for its returns.
+struct Draw {
+    std::optional<std::int64_t> batch;
+    rt::Currency qty, cost;
+};
+
 // Takes `qty` of an item out of its cost batches, oldest first, adding to
 // the running cost (`exact`: units x unit cost in ten-thousandths squared,
 // summed wide, rounded to the cent once at the end). A batch holding no
 // more than what is still needed is emptied; the next is taken from in part
-// and ends the walk. The new remainders go into `taken` by srno.
+// and ends the walk. The new remainders go into `taken` by srno; what the
+// line drew from each batch, in order, into `draws`, with the units no
+// batch held last.
 void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& cost, __int128& exact,
-                     KeyedValues& taken) {
+                     KeyedValues& taken, std::vector<Draw>& draws) {
     rt::Currency remaining = qty;
     for (Batch& b : batches) {
         if (!(b.qty > rt::Currency())) continue;  // emptied by an earlier line
@@ -103,16 +112,34 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
         if (remaining >= b.qty) {
             remaining -= b.qty;
             exact += __int128(b.qty.raw()) * b.cost.raw();
+            draws.push_back({b.srno, b.qty, b.cost});
             if (cost.used_up_batch_costs_nothing) cost.last_cost = rt::Currency();
             b.qty = rt::Currency();
             taken.set(std::to_string(b.srno), b.srno, "0");
             continue;
         }
         exact += __int128(remaining.raw()) * b.cost.raw();
+        if (remaining > rt::Currency()) draws.push_back({b.srno, remaining, b.cost});
         b.qty = b.qty - remaining;
         taken.set(std::to_string(b.srno), b.srno, b.qty.text());
+        remaining = rt::Currency();
         break;
     }
+    if (remaining > rt::Currency()) draws.push_back({std::nullopt, remaining, rt::Currency()});
+}
+
+// The draw rows of a sale go in together, up to kDrawsAtOnce rows a
+// statement.
+constexpr std::size_t kDrawsAtOnce = 50;
+constexpr std::size_t kDrawFields = 6;
+
+void insert_draws(db::Connection& c, db::Params& values) {
+    const std::size_t rows = values.size() / kDrawFields;
+    if (rows == 0) return;
+    std::string sql = "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) VALUES ";
+    for (std::size_t r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+    c.execute(sql, values);
+    values.clear();
 }
 
 // The average cost of the batches as read (units x cost summed, over the
@@ -319,7 +346,10 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     std::map<std::string, ItemState> items;
     KeyedValues stock, batches;  // the new stock in hand by code, the batch remainders by srno
     __int128 exact_cost = 0;     // the units taken x their batch's cost, exactly
+    db::Params draw_rows;        // what each stock line drew, for its returns
+    std::int64_t line_no = 0;
     for (const SaleLine& line : d.lines) {
+        ++line_no;
         const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
         const std::string key = item_key(line.code);
         auto [at, first] = items.try_emplace(key);
@@ -369,7 +399,17 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         cost.stock_line = true;
         cost.qty += qty;
         assert(item.batches_read && "a stock line's batches are read at its item's first line");
-        consume_batches(item.batches, qty, cost, exact_cost, batches);
+        std::vector<Draw> draws;
+        consume_batches(item.batches, qty, cost, exact_cost, batches, draws);
+        for (const Draw& dr : draws) {
+            draw_rows.push_back(cost.number);
+            draw_rows.push_back(line_no);
+            draw_rows.push_back(line.code);
+            draw_rows.push_back(dr.batch ? db::Param(*dr.batch) : db::Param());
+            draw_rows.push_back(dr.qty.text());
+            draw_rows.push_back(dr.batch ? db::Param(dr.cost.text()) : db::Param());
+            if (draw_rows.size() == kDrawsAtOnce * kDrawFields) insert_draws(c, draw_rows);
+        }
     }
     // the cost of the units taken, to the cent; one past what a figure
     // holds refuses the sale in words rather than storing a cut figure
@@ -378,6 +418,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                                    "The cost of the goods sold is past what the shop can hold: nothing was saved");
     cost.cost = document_figures::cents_of(exact_cost, 10000);
     insert_rows(c, rows);
+    insert_draws(c, draw_rows);
     update_by_key(c, "stock1", "Qty", "Item_code", stock);
     update_by_key(c, "stock_replas", "pur_qty", "srno", batches);
     c.exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES (?,?,?,?)", cost.number,

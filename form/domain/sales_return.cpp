@@ -38,18 +38,41 @@ Currency number_of(const db::Value& v) {
 }
 
 // What a purchase brought in of an item less what went back to its
-// supplier: how much its batch may hold.
-Currency batch_limit(db::Connection& c, const std::string& code, const std::string& purchase, Currency* unit_cost) {
-    auto p = c.read("select pur_qty, pur_cost from purchase where item_code = ? AND purchse_code = ? ORDER BY srno",
-                    code, purchase);
-    if (p.eof()) throw refusal::missing_row("Purchase " + purchase + " of item " + code + " is missing");
-    const Currency bought = number_of(p.field("pur_qty"));
-    if (unit_cost) *unit_cost = number_of(p.field("pur_cost"));
-    p.close();
-    auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
+// supplier, and what its batches (every row of the item under that
+// purchase's number) may still take: none when the purchase has no line of
+// the item.
+struct Room {
+    std::optional<Currency> limit;  // bought less returned to the supplier
+    Currency held;                  // what the purchase's batches of the item hold now
+    std::optional<Currency> left() const {
+        if (!limit) return std::nullopt;
+        const Currency r = *limit - held;
+        return r < Currency() ? Currency() : r;
+    }
+};
+
+Room batch_room(db::Connection& c, const std::string& code, const std::string& purchase) {
+    Room room;
+    auto p = c.read("select pur_qty from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", code,
                     purchase);
-    const Currency back = r.eof() ? Currency() : number_of(r.field("q"));
-    return bought - back;
+    for (; !p.eof(); p.move_next()) room.limit = room.limit.value_or(Currency()) + number_of(p.field("pur_qty"));
+    p.close();
+    if (room.limit) {
+        auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
+                        purchase);
+        if (!r.eof()) *room.limit -= number_of(r.field("q"));
+    }
+    auto h = c.read("select pur_qty from stock_replas where item_code = ? AND puchase_code = ? ORDER BY srno", code,
+                    purchase);
+    for (; !h.eof(); h.move_next()) room.held += number_of(h.field("pur_qty"));
+    return room;
+}
+
+// The room of a batch the older rule fills: its purchase must be there.
+Currency required_room(db::Connection& c, const std::string& code, const std::string& purchase) {
+    const auto left = batch_room(c, code, purchase).left();
+    if (!left) throw refusal::missing_row("Purchase " + purchase + " of item " + code + " is missing");
+    return *left;
 }
 
 }  // namespace
@@ -98,7 +121,9 @@ Currency stored(const db::Value& v, const std::string& invoice, const std::strin
 
 Currency line_paid(Currency before, Currency amount, Currency total, Currency net) {
     if (!(total > Currency()) || !(net > Currency())) return Currency();
-    return must(share(net, before + amount, total)) - must(share(net, before, total));
+    // lines stored past their total share no more than the net
+    const auto upto = [&](Currency a) { return a > total ? total : a; };
+    return must(share(net, upto(before + amount), total)) - must(share(net, upto(before), total));
 }
 
 Currency refund_of(Currency paid, Currency sold, Currency returned, Currency qty) {
@@ -113,41 +138,94 @@ Currency unit_rate(Currency paid, Currency sold) {
     return must(share(paid, Currency(1), sold));
 }
 
-std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, const std::string& invoice) {
+namespace {
+
+// A line of an invoice as a return sees it: its place on the invoice, its
+// item and what it sold and was paid.
+struct InvoiceLine {
+    std::int64_t line_no = 0;
+    std::string item;  // key()
+    Currency qty, paid;
+};
+
+// Every line of an invoice, in order, with what it was paid; refused in
+// words where a figure of the invoice cannot be read.
+std::vector<InvoiceLine> invoice_lines(db::Connection& c, const std::string& invoice) {
     auto rs = c.read("select item, sale_qty, sale_rate, amount, net_sale_amount from sale_invoice "
                      "where sales_invoice = ? ORDER BY srno",
                      invoice);
-    std::optional<SoldLine> line;
+    std::vector<InvoiceLine> lines;
     Currency before, total, net;
-    bool first = true;
-    for (; !rs.eof() && !line; rs.move_next()) {
-        if (first) {
+    for (; !rs.eof(); rs.move_next()) {
+        if (lines.empty()) {
             // the invoice's total and net stand on every row
             total = stored(rs.field("amount"), invoice, "a total", true);
             net = stored(rs.field("net_sale_amount"), invoice, "a net amount", true);
-            first = false;
         }
         const Currency qty = stored(rs.field("sale_qty"), invoice, "a quantity");
         const Currency rate = stored(rs.field("sale_rate"), invoice, "a rate");
         const auto amount = document_figures::line_amount(qty, rate);
         if (!amount) throw unreadable(invoice, "a line");
-        if (key(rs.field("item").text_or("")) == key(code)) {
-            const Currency paid = line_paid(before, *amount, total, net);
-            line = SoldLine{qty, paid, unit_rate(paid, qty)};
-        }
+        lines.push_back({std::int64_t(lines.size() + 1), key(rs.field("item").text_or("")), qty,
+                         line_paid(before, *amount, total, net)});
         const auto sum = rt::checked_sum(before, *amount);
         if (!sum) throw unreadable(invoice, "a line");
         before = *sum;
     }
-    return line;
+    return lines;
+}
+
+// What a return of an item takes from each of the invoice's lines of it:
+// what came back before fills the lines in order, and so does this return.
+struct Part {
+    const InvoiceLine* line;
+    Currency before, qty;  // returned of the line before, and now
+};
+
+std::vector<Part> parts_of(const std::vector<InvoiceLine>& lines, const std::string& code, Currency returned,
+                           Currency qty) {
+    std::vector<Part> parts;
+    for (const InvoiceLine& l : lines) {
+        if (l.item != key(code)) continue;
+        const Currency sold = l.qty > Currency() ? l.qty : Currency();
+        const Currency before = returned < sold ? returned : sold;
+        returned -= before;
+        const Currency room = sold - before;
+        const Currency now = qty < room ? qty : room;
+        qty -= now;
+        parts.push_back({&l, before, now});
+    }
+    return parts;
+}
+
+// The item's lines summed: what it sold and was paid on the invoice.
+SoldLine summed(const std::vector<Part>& parts) {
+    SoldLine s{};
+    for (const Part& p : parts) {
+        s.qty += p.line->qty;
+        s.paid += p.line->paid;
+    }
+    s.rate = unit_rate(s.paid, s.qty);
+    return s;
+}
+
+}  // namespace
+
+std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, const std::string& invoice) {
+    const auto lines = invoice_lines(c, invoice);
+    const auto parts = parts_of(lines, code, Currency(), Currency());
+    if (parts.empty()) return std::nullopt;
+    return summed(parts);
 }
 
 std::optional<Refund> line_refund(db::Connection& c, const std::string& code, const std::string& invoice,
                                   Currency qty, Currency pending) {
-    const auto line = sold_line(c, code, invoice);
-    if (!line) return std::nullopt;
-    const Currency returned = returned_qty(c, code, invoice) + pending;
-    return Refund{line->rate, refund_of(line->paid, line->qty, returned, qty)};
+    const auto lines = invoice_lines(c, invoice);
+    const auto parts = parts_of(lines, code, returned_qty(c, code, invoice) + pending, qty);
+    if (parts.empty()) return std::nullopt;
+    Currency amount;
+    for (const Part& p : parts) amount += refund_of(p.line->paid, p.line->qty, p.before, p.qty);
+    return Refund{summed(parts).rate, amount};
 }
 
 std::optional<Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice) {
@@ -160,7 +238,9 @@ std::optional<Currency> sold_qty(db::Connection& c, const std::string& code, con
     auto rs = c.read("select sale_qty from sale_invoice where item = ? and sales_invoice = ? ORDER BY srno", code,
                      invoice);
     if (rs.eof()) return std::nullopt;
-    return number_of(rs.field("sale_qty"));
+    Currency sum;  // every line of the item on the invoice
+    for (; !rs.eof(); rs.move_next()) sum += number_of(rs.field("sale_qty"));
+    return sum;
 }
 
 Currency returned_qty(db::Connection& c, const std::string& code, const std::string& invoice) {
@@ -195,29 +275,121 @@ struct Cost {
     }
 };
 
+// What the lines of an invoice drew from the cost batches when it was sold:
+// by line, the batches in the order drawn (no batch: units no batch held),
+// and each line's cost, the invoice's cost handed out in line order so that
+// the lines add up to it to the cent.
+struct Drawn {
+    std::optional<std::int64_t> batch;
+    Currency qty, cost;
+};
+struct Draws {
+    bool recorded = false;  // sold since the sale records its draws
+    std::map<std::int64_t, std::vector<Drawn>> by_line;
+    std::map<std::int64_t, Currency> line_cost;
+};
+
+Draws read_draws(db::Connection& c, const std::string& invoice) {
+    Draws d;
+    std::map<std::int64_t, __int128> exact;
+    auto rs = c.read("select line_no, batch, qty, unit_cost from sale_draw where sales_invoice = ? ORDER BY srno",
+                     invoice);
+    for (; !rs.eof(); rs.move_next()) {
+        d.recorded = true;
+        const db::Value line = rs.field("line_no"), batch = rs.field("batch");
+        const auto qty = db::figure(rs.field("qty"));
+        const auto cost = db::figure(rs.field("unit_cost"));
+        if (line.is_null() || !qty || !cost) throw unreadable(invoice, "a record of its cost batches");
+        Drawn dr{batch.is_null() ? std::nullopt : std::optional<std::int64_t>(batch.integer()), *qty, *cost};
+        const std::int64_t n = line.integer();
+        d.by_line[n].push_back(dr);
+        if (dr.batch) exact[n] += __int128(dr.qty.raw()) * dr.cost.raw();
+    }
+    __int128 sum = 0;
+    Currency before;
+    for (const auto& [n, e] : exact) {
+        sum += e;
+        Cost upto{sum};
+        const Currency now = upto.cents(invoice);
+        d.line_cost[n] = now - before;
+        before = now;
+    }
+    return d;
+}
+
+// Puts `units` back into batch `srno` of item `code`, as far as its
+// purchase's batches have room (bought less what went back to the
+// supplier; a batch without a purchase line takes back what was drawn from
+// it); gives what it put back. A batch that is gone takes nothing.
+Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno, Currency units) {
+    std::string purchase;
+    Currency held;
+    {
+        auto b = c.read("select puchase_code, item_code, pur_qty from stock_replas where srno = ?", srno);
+        if (b.eof() || key(b.field("item_code").text_or("")) != key(code)) return Currency();
+        purchase = b.field("puchase_code").text_or("");
+        held = number_of(b.field("pur_qty"));
+    }
+    const auto left = batch_room(c, code, purchase).left();
+    const Currency taken = left && *left < units ? *left : units;
+    if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), srno);
+    return taken;
+}
+
+// A return of an item sold since the sale records its draws: each part's
+// units go back where its line drew them, the last drawn first, after what
+// earlier returns of the line took back; what a batch can no longer take
+// goes by the older rule (refill_batches). Units no batch held go back into
+// none. The cost given back is the part's share of its line's cost, as the
+// refund is of what it was paid: a whole line gives back what it cost.
+Currency undo_draws(db::Connection& c, const std::string& code, const Draws& draws, const std::vector<Part>& parts) {
+    Currency cost, rest;
+    for (const Part& p : parts) {
+        if (!(p.qty > Currency())) continue;
+        const auto line_cost = draws.line_cost.find(p.line->line_no);
+        if (line_cost != draws.line_cost.end()) {
+            const Currency sold = p.line->qty;
+            cost += must(share(line_cost->second, p.before + p.qty, sold)) - must(share(line_cost->second, p.before, sold));
+        }
+        const auto drawn = draws.by_line.find(p.line->line_no);
+        if (drawn == draws.by_line.end()) continue;
+        Currency skip = p.before, want = p.qty;
+        for (auto it = drawn->second.rbegin(); it != drawn->second.rend() && want > Currency(); ++it) {
+            Currency here = it->qty;
+            const Currency skipped = skip < here ? skip : here;
+            skip -= skipped;
+            here -= skipped;
+            const Currency now = want < here ? want : here;
+            if (!(now > Currency())) continue;
+            want -= now;
+            if (it->batch) rest += now - put_back(c, code, *it->batch, now);
+        }
+    }
+    if (rest > Currency()) refill_batches(c, code, rest);
+    return cost;
+}
+
 }  // namespace
 
 Currency refill_batches(db::Connection& c, const std::string& code, Currency qty) {
     Cost cost;
     Currency rest = qty;
-    std::string older = "select srno, puchase_code from stock_replas where pur_qty <= 0 AND item_code = ? ";
+    std::string older = "select srno, puchase_code, pur_cost from stock_replas where pur_qty <= 0 AND item_code = ? ";
     std::optional<std::int64_t> first_srno;
     {
-        auto first = c.read("select srno, puchase_code, pur_qty from stock_replas1 where item_code = ? ORDER BY srno",
-                            code);
+        auto first = c.read(
+            "select srno, puchase_code, pur_qty, pur_cost from stock_replas1 where item_code = ? ORDER BY srno", code);
         if (!first.eof()) {
             const std::int64_t n = first.field("srno").integer();
             const std::string p = first.field("puchase_code").text_or("");
             const Currency held = number_of(first.field("pur_qty"));
+            const Currency unit = number_of(first.field("pur_cost"));
             first.close();
             first_srno = n;
-            Currency unit;
-            const Currency full = batch_limit(c, code, p, &unit);
-            Currency room = full - held;
-            if (room < Currency()) room = Currency();
+            const Currency room = required_room(c, code, p);
             const Currency taken = qty <= room ? qty : room;
             cost.add(taken, unit);
-            c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), n);
+            if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), n);
             rest = qty - taken;
             if (rest <= Currency()) return cost.cents(code);
         }
@@ -225,20 +397,21 @@ Currency refill_batches(db::Connection& c, const std::string& code, Currency qty
     struct Batch {
         std::int64_t srno;
         std::string purchase;
+        Currency unit;
     };
     std::vector<Batch> emptied;
     {
         auto rs = first_srno ? c.read(older + "AND srno < ? ORDER BY srno DESC", code, *first_srno)
                              : c.read(older + "ORDER BY srno DESC", code);
         for (; !rs.eof(); rs.move_next())
-            emptied.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or("")});
+            emptied.push_back(
+                {rs.field("srno").integer(), rs.field("puchase_code").text_or(""), number_of(rs.field("pur_cost"))});
     }
     for (const Batch& b : emptied) {
-        Currency unit;
-        const Currency capacity = batch_limit(c, code, b.purchase, &unit);
+        const Currency capacity = required_room(c, code, b.purchase);
         if (capacity <= Currency()) continue;
         const Currency taken = rest <= capacity ? rest : capacity;
-        cost.add(taken, unit);
+        cost.add(taken, b.unit);
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", taken.text(), b.srno);
         rest -= taken;
         if (rest <= Currency()) break;
@@ -258,7 +431,9 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
     // each line priced from its invoice as it stands now, after what was
     // returned of it before (at any till, and on this return's earlier lines)
+    std::map<std::string, std::vector<InvoiceLine>> invoices;  // by invoice, read once
     std::vector<Refund> refunds;
+    std::vector<std::vector<Part>> parts;
     std::map<std::pair<std::string, std::string>, Currency> pending;  // by code and invoice
     Currency total, total_qty;
     for (const Line& l : lines) {
@@ -266,16 +441,21 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         const Currency left = returnable_qty(c, l.code, l.invoice) - before;
         if (l.qty > left)
             throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
-        const auto refund = line_refund(c, l.code, l.invoice, l.qty, before);
-        if (!refund) throw refusal::missing_row("Invoice " + l.invoice + " has no line of item " + l.code);
+        auto inv = invoices.find(key(l.invoice));
+        if (inv == invoices.end()) inv = invoices.emplace(key(l.invoice), invoice_lines(c, l.invoice)).first;
+        auto line_parts = parts_of(inv->second, l.code, returned_qty(c, l.code, l.invoice) + before, l.qty);
+        if (line_parts.empty()) throw refusal::missing_row("Invoice " + l.invoice + " has no line of item " + l.code);
+        Refund refund{summed(line_parts).rate, Currency()};
+        for (const Part& p : line_parts) refund.amount += refund_of(p.line->paid, p.line->qty, p.before, p.qty);
         before += l.qty;
-        const auto sum = rt::checked_sum(total, refund->amount);
+        const auto sum = rt::checked_sum(total, refund.amount);
         const auto all = rt::checked_sum(total_qty, l.qty);
         if (!sum || !all)
             throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
         total = *sum;
         total_qty = *all;
-        refunds.push_back(*refund);
+        refunds.push_back(refund);
+        parts.push_back(std::move(line_parts));
     }
     const Currency net = total - h.adjustment;
     if (h.adjustment > Currency() && h.adjustment >= total)
@@ -292,6 +472,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     for (const Line& l : lines)
         if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
             costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
+    std::map<std::string, Draws> draws;  // by invoice, read once
+    Currency refunded;  // the lines' refunds so far: each line's share of the net follows
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& l = lines[i];
         const bool stock = stock_item::is_stock_code(l.code);
@@ -301,17 +483,26 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
             if (s.eof()) throw refusal::missing_row(refusal::no_stock_row(l.code));
             sih = number_of(s.field("Qty"));
         }
+        // the line's share of the net: the adjustment shared by the refunds,
+        // so that the lines add up to the net to the cent
+        const Currency line_net =
+            must(share(net, refunded + refunds[i].amount, total)) - must(share(net, refunded, total));
+        refunded += refunds[i].amount;
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
-               "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user]) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user], "
+               "rtn_amount, rtn_net) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.invoice, l.qty.text(), h.customer, refunds[i].rate.text(), h.adjustment.text(),
                net.text(), total.text(), total_qty.text(), stock ? sih.text() : "0",
                stock ? costs.at(key(l.code)).first : "0", stock ? costs.at(key(l.code)).second : "0", date, time,
-               h.user);
+               h.user, refunds[i].amount.text(), line_net.text());
         Currency cost;
         if (stock) {
             c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih + l.qty).text(), l.code);
-            cost = refill_batches(c, l.code, l.qty);
+            auto d = draws.find(key(l.invoice));
+            if (d == draws.end()) d = draws.emplace(key(l.invoice), read_draws(c, l.invoice)).first;
+            // a sale stored before its draws were recorded: the older rule
+            cost = d->second.recorded ? undo_draws(c, l.code, d->second, parts[i]) : refill_batches(c, l.code, l.qty);
         }
         c.exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                "VALUES (?, ?, ?, ?, ?)",

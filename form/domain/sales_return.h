@@ -28,7 +28,8 @@ namespace sales_return {
 // that the lines' shares add up to the net exactly: the net x (the amounts
 // of the lines before it and its own) / total, less the net x (the amounts
 // before it) / total. 0 when the total is 0. (Rows whose lines add up to
-// more than their total, stored by another rule, share by the same ratio.)
+// more than their total, stored by another rule, share by the same ratio,
+// never past the net: the amounts count up to the total.)
 rt::Currency line_paid(rt::Currency amounts_before, rt::Currency amount, rt::Currency total, rt::Currency net);
 
 // What returning `qty` of a line sold `sold` and paid `paid` refunds when
@@ -41,14 +42,17 @@ rt::Currency refund_of(rt::Currency paid, rt::Currency sold, rt::Currency return
 // was sold). The rate a return line shows and stores.
 rt::Currency unit_rate(rt::Currency paid, rt::Currency sold);
 
-// An invoice line of an item as a return prices it.
+// What an invoice sold of an item as a return prices it: every line of the
+// item on the invoice, summed. A return of the item takes from those lines
+// in order: what came back before fills the first line, then the next, and
+// so does a return's quantity, each part refunded by its own line's rule.
 struct SoldLine {
-    rt::Currency qty;   // sale_qty
-    rt::Currency paid;  // line_paid
-    rt::Currency rate;  // unit_rate: what a unit was paid
+    rt::Currency qty;   // sale_qty, summed
+    rt::Currency paid;  // line_paid, summed
+    rt::Currency rate;  // unit_rate: what a unit was paid, on the lines together
 };
 
-// The first line of item `code` on invoice `invoice` with what it was paid,
+// The lines of item `code` on invoice `invoice` with what they were paid,
 // or nothing when the invoice has no line of the item. A figure of the
 // invoice that cannot be read (no number, past what a figure holds) refuses
 // in words (SaveRefused, Invalid): a return is never priced at 0 for it.
@@ -65,13 +69,13 @@ struct Refund {
 std::optional<Refund> line_refund(db::Connection& c, const std::string& code, const std::string& invoice,
                                   rt::Currency qty, rt::Currency pending = rt::Currency());
 
-// The return rate of item `code` on invoice `invoice` (its first line): what
-// a unit of it was paid, unit_rate; nothing when the invoice has no line of
-// the item.
+// The return rate of item `code` on invoice `invoice` (its lines together):
+// what a unit of it was paid, unit_rate; nothing when the invoice has no
+// line of the item.
 std::optional<rt::Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice);
 
-// What was sold of item `code` on invoice `invoice` (first line), or nothing
-// when the invoice has no line of the item.
+// What was sold of item `code` on invoice `invoice` (every line of it), or
+// nothing when the invoice has no line of the item.
 std::optional<rt::Currency> sold_qty(db::Connection& c, const std::string& code, const std::string& invoice);
 
 // What has been returned of item `code` against invoice `invoice`, summed.
@@ -104,28 +108,45 @@ struct Header {
     std::string user;
 };
 
-// Refills the cost batches of a stock item with `qty` returned units and
-// gives the cost of those units. The oldest batch still holding stock takes
-// back up to what its purchase brought in less what went back to the
-// supplier; the rest goes into the item's emptied older batches, newest
-// first, each up to the same limit (without a batch holding stock, into
-// every emptied batch of the item, newest first); what no batch can take
-// stays out of the batches and is not costed. The units a batch takes are
-// costed at its purchase line's unit cost, exactly; the cost is their sum to
-// the cent, half away from zero (document_figures::cents_of). Without any
-// batch the cost is 0. Batches are written by their own row. A cost past
-// what a figure holds refuses in words (SaveRefused, Invalid).
+// The older rule, for the units of a sale stored before sales recorded
+// their draws, and for units a batch can no longer take back: refills the
+// cost batches of a stock item with `qty` returned units and gives the cost
+// of those units. The oldest batch still holding stock takes back up to
+// what its purchase brought in less what went back to the supplier and
+// what the purchase's batches of the item hold now; the rest goes into the
+// item's emptied older batches, newest first, each up to the same limit
+// (without a batch holding stock, into every emptied batch of the item,
+// newest first); what no batch can take stays out of the batches and is not
+// costed. The units a batch takes are costed at that batch's own unit cost,
+// exactly; the cost is their sum to the cent, half away from zero
+// (document_figures::cents_of). Without any batch the cost is 0. Batches are
+// written by their own row. A cost past what a figure holds refuses in
+// words (SaveRefused, Invalid); a batch whose purchase is gone refuses the
+// return by name.
 rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Currency qty);
 
 // Writes a return: per line, in order, its `seles_return` row (`sih` the
-// stock in hand before the line; `ret_rate` and the line's refund priced
-// from its invoice inside the transaction, line_refund, not from what the
-// window was handed; Total_amount, total_qty and net_amount the return's
+// stock in hand before the line; `ret_rate` and the line's refund
+// (`rtn_amount`) priced from its invoice inside the transaction,
+// line_refund, not from what the window was handed; `rtn_net` the line's
+// share of the net, the adjustment shared by the refunds so that the lines
+// add up to the net; Total_amount, total_qty and net_amount the return's
 // figures: the lines' refunds summed, less the adjustment; refused as
 // "Adjustment Amount Not Vailed" when the adjustment takes the whole return,
 // and when the net is not the header's shown net: net_differs), for stock
-// items the raised `stock1` quantity and the refilled batches, then its
-// `sales_rtn_cost` row. A
+// items the raised `stock1` quantity and the units put back, then its
+// `sales_rtn_cost` row. A return undoes its sale: the units go back into
+// the batches their invoice line drew them from (`sale_draw`), the last
+// drawn first, each batch up to what the line drew from it less what
+// earlier returns of the line took back and up to the room its purchase
+// leaves (what went back to the supplier meanwhile); what a batch can no
+// longer take (or a batch gone) goes by refill_batches, and units no batch
+// held at the sale go into none. The cost given back is the line's share of
+// what the sale's line cost (the invoice's cost handed out to its lines in
+// order, to the cent), cumulative as the refunds are, so that a sale
+// returned whole gives back exactly its cost and leaves the batches as
+// before it. An invoice sold before sales recorded their draws is returned
+// by refill_batches. A
 // non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
 // 0; a stock line's avg12 and last12 are the item's average cost and last
 // purchase cost as the return found them, before any of its lines

@@ -8,6 +8,8 @@
 #include "platform/report/scratch.h"
 
 #include <cctype>
+#include <map>
+#include <set>
 #include <cmath>
 #include <string_view>
 
@@ -52,6 +54,7 @@ bool db_name_equal(const std::string& a, const char* b) {
 // The names under which the statement returns the party and linked values.
 std::string party_alias() { return "dl_pname"; }
 std::string link_alias(const std::string& field) { return "dl_l_" + field; }
+std::string sum_alias(const std::string& name) { return "dl_s_" + name; }
 
 // One statement per list: each document's first line within the list's
 // condition (one row per document number, however its lines lie; numbers
@@ -130,15 +133,35 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     else
         link_join = " LEFT JOIN " + std::string(s.link.table) + " l ON l.srno = (SELECT MIN(k.srno) FROM " +
                     s.link.table + " k WHERE k." + s.link.key + " = " + link_key + ")";
+    // the sums over every linked row: for a list of every document read
+    // once for all, grouped by key; else sought for each document by its key
+    std::string sum_cols, sum_join;
+    if (!s.link.sums.empty() && s.link.few && list == List::All) {
+        std::string sums;
+        for (const LinkSum& x : s.link.sums) {
+            sums += ", sum(" + x.units("k") + ") AS " + sum_alias(x.name) + ", sum(" + x.bad("k") + ") AS " +
+                    sum_alias(x.name) + "_bad";
+            sum_cols += ", s." + sum_alias(x.name) + " AS " + sum_alias(x.name) + ", s." + sum_alias(x.name) +
+                        "_bad AS " + sum_alias(x.name) + "_bad";
+        }
+        sum_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_skey" + sums + " FROM " +
+                   s.link.table + " k GROUP BY k." + s.link.key + ") s ON s.dl_skey = " + link_key;
+    } else {
+        for (const LinkSum& x : s.link.sums) {
+            const std::string from = std::string(" FROM ") + s.link.table + " k WHERE k." + s.link.key + " = " + link_key;
+            sum_cols += ", (SELECT sum(" + x.units("k") + ")" + from + ") AS " + sum_alias(x.name) + ", (SELECT sum(" +
+                        x.bad("k") + ")" + from + ") AS " + sum_alias(x.name) + "_bad";
+        }
+    }
     // the parties are few beside the documents: each code's first row is
     // read once (its name beside the lowest srno of the code) and found by
     // code for every document, not looked up again per document
-    return "SELECT " + doc_cols + ", p.dl_psrno AS dl_psrno, p." + party_alias() + " AS " + party_alias() + ", l.srno AS dl_lsrno" + link_cols +
+    return "SELECT " + doc_cols + ", p.dl_psrno AS dl_psrno, p." + party_alias() + " AS " + party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
            ") p ON p.dl_pkey = " + key_of(s.party.doc_field, s.party.trim_in) +
-           link_join +
+           link_join + sum_join +
            " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
            ") ORDER BY d.srno";
 }
@@ -202,8 +225,10 @@ public:
         // where each cell and total stands in the result, found once for
         // the whole read (a list of every document reads every row)
         auto at = [&](From from, const char* field) {
-            return rs_.column(from == From::Doc ? std::string(field)
-                              : from == From::Party ? party_alias() : link_alias(field));
+            return rs_.column(from == From::Doc     ? std::string(field)
+                              : from == From::Party ? party_alias()
+                              : from == From::Link  ? link_alias(field)
+                                                    : sum_alias(field));
         };
         number_at_ = rs_.column(s.number);
         psrno_at_ = rs_.column("dl_psrno");
@@ -213,6 +238,10 @@ public:
             shows_.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
         }
         for (const Total& tot : s.totals) total_at_.push_back(at(tot.from, tot.field));
+        for (const Column& col : s.columns)
+            bad_at_.push_back(col.from == From::LinkSum ? rs_.column(sum_alias(col.field) + "_bad") : 0);
+        for (const Total& tot : s.totals)
+            total_bad_at_.push_back(tot.from == From::LinkSum ? rs_.column(sum_alias(tot.field) + "_bad") : 0);
     }
 
     // Hands over up to `rows` more rows; false when the walk is at its end
@@ -304,9 +333,16 @@ private:
                 row[c] = party_found ? rs_.field(column_at_[c]).text() : std::string();
         // the first linked document
         if (rs_.field(lsrno_at_).is_null()) return;
+        const std::int64_t linked = rs_.field(lsrno_at_).integer();
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
+            if (tot.from == From::LinkSum) {
+                if (const auto sum = summed(total_at_[t], total_bad_at_[t])) sums_[t] = db::checked_plus(sums_[t], *sum);
+                added_[t] = true;
+                continue;
+            }
             if (tot.from != From::Link) continue;
+            if (tot.once_per_link && !counted_[t].insert(linked).second) continue;
             const db::Value v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
             sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
@@ -314,16 +350,36 @@ private:
         }
         for (std::size_t c = 0; c < s.columns.size(); ++c) {
             const Column& col = s.columns[c];
+            if (col.from == From::LinkSum) {
+                const auto sum = summed(column_at_[c], bad_at_[c]);
+                row[c] = !sum ? std::string()
+                         : shows_[c] == Show::Money ? rt::shown_number(*sum, "#,###.00")
+                                                    : rt::shown_text(*sum);
+                continue;
+            }
             if (col.from != From::Link) continue;
             row[c] = cell(rs_.field(column_at_[c]), shows_[c], false);
         }
+    }
+
+    // A sum over the linked rows (ten-thousandths), or none where it left a
+    // figure out: the totals then say so.
+    std::optional<rt::Currency> summed(std::size_t at, std::size_t bad_at) {
+        const db::Value bad = rs_.field(bad_at);
+        if (!bad.is_null() && bad.integer() > 0) {
+            db::note_unusable_figure();
+            return std::nullopt;
+        }
+        const db::Value v = rs_.field(at);
+        return v.is_null() ? rt::Currency() : rt::Currency::from_raw(v.integer());
     }
 
     const Spec& s_;
     const List list_;
     db::Recordset rs_;
     std::size_t number_at_ = 0, psrno_at_ = 0, lsrno_at_ = 0;
-    std::vector<std::size_t> column_at_, total_at_;
+    std::vector<std::size_t> column_at_, total_at_, bad_at_, total_bad_at_;
+    std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
     std::vector<Show> shows_;
     std::vector<rt::Currency> sums_;
     std::vector<bool> added_;

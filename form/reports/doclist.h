@@ -40,8 +40,9 @@ constexpr unsigned kNoList = 0;
 const char* mode_of(List l);
 
 // Where a cell or a total takes its value from: the document's first line,
-// its party row or the first row of the linked document.
-enum class From { Doc, Party, Link };
+// its party row, the first row of the linked document, or a sum over every
+// linked row (Link::sums; empty where nothing is linked).
+enum class From { Doc, Party, Link, LinkSum };
 
 enum class Show {
     Same,    // (per-list override only) as the column's own show
@@ -71,6 +72,9 @@ struct Total {
     List alt_list = List::All;    // with alt_format: the format of that list
     const char* alt_format = nullptr;
     unsigned null_zero_in = kNoList;  // lists where a NULL value counts 0
+    // a Link total that counts each linked document once, however many
+    // documents of the list link to it
+    bool once_per_link = false;
 };
 
 // The party (customer or supplier) of a document. A document whose party
@@ -81,6 +85,15 @@ struct Party {
     const char* key;         // custem_code, supplier_code
     const char* name;        // newcustem, supplier_name
     unsigned trim_in = kNoList;          // lists that trim the code first
+};
+
+// A figure summed over every row linked to a document (SQL over a linked
+// row `k`: its part in ten-thousandths, NULL for none; 1 where its figure is
+// no figure the shop can use).
+struct LinkSum {
+    const char* name;  // the field name its columns and totals give
+    std::string (*units)(const std::string& k);
+    std::string (*bad)(const std::string& k);
 };
 
 // The first row of the document linked to each document.
@@ -94,6 +107,7 @@ struct Link {
     // document reads each key's first row once for all, grouped, instead of
     // seeking it document by document
     bool few = false;
+    std::vector<LinkSum> sums{};  // summed over every linked row (From::LinkSum)
 };
 
 // A column of the report table and the list column it takes.

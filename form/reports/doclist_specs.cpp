@@ -1,5 +1,6 @@
 // The four members of the document lists, as data.
 #include "form/reports/doclist.h"
+#include "form/reports/return_sums.h"
 
 namespace doclist {
 
@@ -15,7 +16,11 @@ const Spec& invoices() {
         .table = "sale_invoice",
         .number = "sales_invoice",
         .party = {.doc_field = "cu_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
-        .link = {.doc_field = "sales_invoice", .table = "seles_return", .key = "Sold_code", .few = true},
+        // an invoice's returns: the first one's number and date, and what
+        // every return of it gave back and took back, each line once
+        .link = {.doc_field = "sales_invoice", .table = "seles_return", .key = "Sold_code", .few = true,
+                 .sums = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
+                          {"returned", &return_sums::qty_units, &return_sums::qty_bad}}},
         .columns =
             {
                 {"a", L, From::Doc, "sales_invoice"},
@@ -30,9 +35,9 @@ const Spec& invoices() {
                 {"Net Inv Amt", R, From::Doc, "net_sale_amount"},
                 {"Sales Rtn", C, From::Link, "seles_return_code"},
                 {"Sal Rtn Date", C, From::Link, "date", Show::Date},
-                {.header = "Sal Rtn Amt", .align = R, .from = From::Link, .field = "net_amount",
+                {.header = "Sal Rtn Amt", .align = R, .from = From::LinkSum, .field = "refunds",
                  .show_in_all = Show::Money},
-                {.header = "Sal Rtn Qty", .align = C, .from = From::Link, .field = "total_qty",
+                {.header = "Sal Rtn Qty", .align = C, .from = From::LinkSum, .field = "returned",
                  .show_in_all = Show::Number},
             },
         .totals =
@@ -45,8 +50,8 @@ const Spec& invoices() {
                 {.label = "labDiscount", .from = From::Doc, .field = "less_discount", .format = "#,###.00",
                  .null_zero_in = kAll},
                 {.label = "labnet_inv_amount", .from = From::Doc, .field = "net_sale_amount", .format = "#,###.00"},
-                {.label = "labseles_retun_amount", .from = From::Link, .field = "net_amount", .format = "#,###.00"},
-                {.label = "labseles_retun_qty", .from = From::Link, .field = "total_qty", .format = ""},
+                {.label = "labseles_retun_amount", .from = From::LinkSum, .field = "refunds", .format = "#,###.00"},
+                {.label = "labseles_retun_qty", .from = From::LinkSum, .field = "returned", .format = ""},
             },
         .procedures = {"sel_inv", "sel_short", "sel_date_short", "seles_date", "seles_in_renge", "seles_cut"},
         .print_right = "rsel",
@@ -107,8 +112,11 @@ const Spec& sales_returns() {
                 {.label = "labnet_amount", .from = From::Doc, .field = "net_amount", .format = "#,###.00"},
                 {.label = "labsales_return_qty", .from = From::Doc, .field = "total_qty", .format = "",
                  .blank_unset = true},
-                {.label = "labseles_inv_amount", .from = From::Link, .field = "net_sale_amount", .format = "#,###.00"},
-                {.label = "labseles_inv_qty", .from = From::Link, .field = "total_qty", .format = ""},
+                // each invoice once, however many returns of it are listed
+                {.label = "labseles_inv_amount", .from = From::Link, .field = "net_sale_amount", .format = "#,###.00",
+                 .once_per_link = true},
+                {.label = "labseles_inv_qty", .from = From::Link, .field = "total_qty", .format = "",
+                 .once_per_link = true},
             },
         .procedures = {"sales_rutn", "sales_rtn_in", "sales_rtn_date", "sales_retun_date", "sales_rnt_cha",
                        "sel_ret_cus"},

@@ -1,7 +1,10 @@
 #include "form/reports/gross_profit.h"
 
 #include "form/common/connection_and_errors.h"
+#include "form/domain/document_figures.h"
+#include "form/reports/return_sums.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/rounding.h"
 
 namespace profit {
@@ -39,17 +42,16 @@ std::string contains(const std::string& text) {
 
 }  // namespace
 
-InvoiceProfit::Figure on_total_footing(InvoiceProfit::Figure returned, InvoiceProfit::Figure total,
-                                       InvoiceProfit::Figure gross) {
-    if (returned && *returned == rt::Currency()) return returned;
-    if (!returned || !total || !gross) return std::nullopt;
-    if (*gross == rt::Currency() || *gross == *total) return returned;
-    try {
-        return rt::return_cents(*returned * *total / *gross);
-    } catch (const rt::Error& e) {
-        if (e.number != rt::ErrOverflow) throw;
-        return std::nullopt;
-    }
+InvoiceProfit::Figure on_revenue_footing(InvoiceProfit::Figure refunds, InvoiceProfit::Figure net,
+                                         InvoiceProfit::Figure tax) {
+    if (refunds && *refunds == rt::Currency()) return refunds;
+    if (!refunds || !net || !tax) return std::nullopt;
+    if (!(*net > rt::Currency())) return rt::Currency();
+    // in ten-thousandths, computed wide: refunds x revenue / net
+    const __int128 product = __int128(refunds->raw()) * (*net - *tax).raw();
+    const __int128 bound = __int128(rt::max_amount.raw()) * net->raw();
+    if (product > bound || product < -bound) return std::nullopt;
+    return document_figures::cents_of(product, net->raw());
 }
 
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b) {
@@ -73,10 +75,10 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         p = db::params(contains(a));
         break;
     }
-    // One row per invoice, from its first line; a return's net amount is
-    // taken from its own first line, once per return document. The returns
-    // and their costs are summed for the invoices chosen only (by the
-    // indexes on their invoice numbers), not for every invoice of the shop.
+    // One row per invoice, from its first line; the refunds of its returns,
+    // each return line once (return_sums). The returns and their costs are
+    // summed for the invoices chosen only (by the indexes on their invoice
+    // numbers), not for every invoice of the shop.
     const std::string sql =
         "WITH g AS MATERIALIZED (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
         " GROUP BY sales_invoice) "
@@ -90,9 +92,9 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "(SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
         "t2 WHERE t2.sales_no = f.sales_invoice)) AS cost "
         "FROM g JOIN sale_invoice f ON f.srno = g.first "
-        "LEFT JOIN (SELECT x.Sold_code AS inv, " + units_sum("x.net_amount", "returns") + " FROM seles_return x "
-        "WHERE x.srno IN (SELECT min(r2.srno) FROM seles_return r2 WHERE r2.Sold_code IN (SELECT n FROM g) "
-        "GROUP BY r2.seles_return_code, r2.Sold_code) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
+        "LEFT JOIN (SELECT x.Sold_code AS inv, sum(" + return_sums::refund_units("x") + ") AS returns, sum(" +
+        return_sums::refund_bad("x") + ") AS returns_bad FROM seles_return x "
+        "WHERE x.Sold_code IN (SELECT n FROM g) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
         "LEFT JOIN (SELECT y.sel_no AS inv, " + units_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
         "WHERE y.sel_no IN (SELECT n FROM g) GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
     std::vector<InvoiceProfit> out;
@@ -108,7 +110,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.gross = figure_of(rs.field("gross"));
         r.discount = figure_of(rs.field("disc"));
         r.net = figure_of(rs.field("net"));
-        r.returns = on_total_footing(sum_of(rs, "returns"), r.total, r.gross);
+        r.returns = on_revenue_footing(sum_of(rs, "returns"), r.net, r.tax);
         r.returned_cost = sum_of(rs, "returned_cost");
         r.cost = figure_of(rs.field("cost"));
         out.push_back(std::move(r));
@@ -117,9 +119,9 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
 }
 
 InvoiceProfit::Figure InvoiceProfit::gross_profit() const {
-    if (!total || !discount || !returns || !cost || !returned_cost) return std::nullopt;
+    if (!net || !tax || !returns || !cost || !returned_cost) return std::nullopt;
     // each figure is below 1e13: the result is always held
-    return (*total - *discount - *returns) - (*cost - *returned_cost);
+    return (*net - *tax - *returns) - (*cost - *returned_cost);
 }
 
 void invoice_numbers(const std::function<void(const std::vector<std::string>&)>& batch) {

@@ -1,16 +1,16 @@
 #pragma once
 // The gross profit of invoices: for every invoice its figures from its first
-// line, its customer's name, the net amount of every sales return against it
-// (once per return), its cost of goods and the cost of the goods returned,
-// read in one set-based statement. Needs no window.
+// line, its customer's name, the refunds of every sales return against it
+// (each return line once), its cost of goods and the cost of the goods
+// returned, read in one set-based statement. Needs no window.
 //
-//   gross profit = (total − discount − returns) − (cost − returned cost)
+//   revenue      = net − tax (what was paid less the tax in it, in both tax
+//                  modes: with tax on top that is total − discount)
+//   returns      = the refunds × revenue / net (a refund's share of it)
+//   gross profit = (revenue − returns) − (cost − returned cost)
 //
-// A return's net amount carries its share of the invoice's tax, while the
-// invoice's total (Total Amt) does not when the tax is put on top: the
-// returns are therefore taken on the total's footing, their net amount times
-// total / gross of the invoice, to the cent (with the tax included in the
-// prices total and gross are one, and the returns stay as they are).
+// Tax collected is owed, never profit: a sale returned whole, with or
+// without a discount, in either tax mode, has a gross profit of 0.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,18 +30,18 @@ struct InvoiceProfit {
     // used (lettered, infinite, past its bound): unknown, never a silent 0.
     using Figure = std::optional<rt::Currency>;
     Figure total, tax, gross, discount, net;
-    Figure returns;        // every return against the invoice, on the total's footing (no tax on top)
+    Figure returns;        // every refund against the invoice, as its share of the revenue (no tax)
     Figure cost;           // cost_total.totoa_pur, 0 without a row
     Figure returned_cost;  // sales_rtn_cost.total_cost of every returned line
     // Nothing when any figure it is worked out from is unknown.
     Figure gross_profit() const;
 };
 
-// A return's net amount on the footing of its invoice's total: times
-// total / gross, half to even at the cent; as it is when gross is 0.
-// Nothing when a figure is unknown or the result cannot be held.
-InvoiceProfit::Figure on_total_footing(InvoiceProfit::Figure returned, InvoiceProfit::Figure total,
-                                       InvoiceProfit::Figure gross);
+// Refunds on the footing of the invoice's revenue: refunds × (net − tax) /
+// net, to the cent, half away from zero; 0 when net is 0. Nothing when a
+// figure is unknown or the result cannot be held.
+InvoiceProfit::Figure on_revenue_footing(InvoiceProfit::Figure refunds, InvoiceProfit::Figure net,
+                                         InvoiceProfit::Figure tax);
 
 // Which invoices are listed; the bounds are bound parameters.
 enum class Select {

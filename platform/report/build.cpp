@@ -397,6 +397,7 @@ private:
     std::vector<Row> rows_;
     const Row* row_ = nullptr;                    // the row fields are read from
     std::map<std::string, rt::Currency> totals_;  // lower-case name -> value
+    std::map<std::string, std::set<std::string>> counted_;  // lower-case name -> the `once` values counted
     std::vector<Line> body_;                      // lines before paging
     std::vector<Line> report_header_;             // the top of page 1
     std::size_t cols_ = std::size_t(t_.page.columns);  // columns of the laid-out page
@@ -583,6 +584,7 @@ private:
         for (const auto& tot : t_.totals) {
             if (tot.is_sum && !position(tot.field) && !calc(lower(tot.field))) unknown_field(tot.field, t_);
             if (!tot.when.empty() && !position(tot.when) && !calc(lower(tot.when))) unknown_field(tot.when, t_);
+            if (!tot.once.empty() && !position(tot.once) && !calc(lower(tot.once))) unknown_field(tot.once, t_);
         }
         for (const auto& c : t_.calcs)
             for (const auto* x : {&c.a, &c.b})
@@ -920,6 +922,7 @@ private:
             if (lower(tot.per) == lower(group)) {
                 totals_[lower(tot.name)] = rt::Currency{};
                 left_out_.erase(lower(tot.name));
+                counted_.erase(lower(tot.name));
             }
     }
 
@@ -951,6 +954,8 @@ private:
         {
             auto& v = totals_[lower(tot.name)];
             if (!tot.when.empty() && show(row_cell(tot.when), "").empty()) return;
+            // a value counted once: the first row that carries it
+            if (!tot.once.empty() && !counted_[lower(tot.name)].insert(show(row_cell(tot.once), "")).second) return;
             if (!tot.is_sum) {
                 v += rt::Currency(1);
                 return;

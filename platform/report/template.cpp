@@ -246,8 +246,8 @@ struct Parser {
             need(2);
             t.groups.push_back(after("group"));
         } else if (d == "total") {
-            // total <name> = sum <field> [per <group>] [when <field>]
-            // total <name> = count [per <group>] [when <field>]
+            // total <name> = sum <field> [per <group>] [once <field>] [when <field>]
+            // total <name> = count [per <group>] [once <field>] [when <field>]
             if (w.size() < 4 || w[2] != "=") fail("expected 'total <name> = sum <field> | count [per <group>]'");
             Total tot;
             tot.name = w[1];
@@ -260,12 +260,17 @@ struct Parser {
             } else if (how != "count") {
                 fail("a total is a sum or a count");
             }
-            if (i < w.size() && lower_case(w[i]) != "when") {
+            if (i < w.size() && lower_case(w[i]) != "when" && lower_case(w[i]) != "once") {
                 if (lower_case(w[i]) != "per" || i + 1 >= w.size()) fail("expected 'per <group field>'");
                 tot.per = w[i + 1];
                 auto it = std::find_if(t.groups.begin(), t.groups.end(),
                                        [&](const std::string& g) { return lower_case(g) == lower_case(tot.per); });
                 if (it == t.groups.end()) fail("no group on " + tot.per);
+                i += 2;
+            }
+            if (i < w.size() && lower_case(w[i]) == "once") {
+                if (i + 1 >= w.size()) fail("expected 'once <field>'");
+                tot.once = w[i + 1];
                 i += 2;
             }
             if (i < w.size() && lower_case(w[i]) == "when") {

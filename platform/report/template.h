@@ -76,6 +76,7 @@ struct Total {
     std::string field;
     std::string per;      // group field it restarts with; "" for the whole report
     std::string when;     // "" every row; else only rows where this field or calc is not empty
+    std::string once;     // "" every row; else a row only where this field's value was not counted before
 };
 
 struct Calc {

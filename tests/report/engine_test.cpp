@@ -247,6 +247,8 @@ total day_qty = sum sale_qty per date
 total day_lines = count per date
 total all_qty = sum sale_qty
 total all_lines = count
+total days = count once date
+total first_qty = sum sale_qty once date
 [report header]
 center: {fname}
 [group header date]
@@ -257,6 +259,7 @@ left:   {item:<6}{sale_qty:>6 0.00}
 left:   day {day_lines} lines {day_qty:0.00}
 [report footer]
 left: month {all_lines} lines {all_qty:#,##0.00}
+left: on {days} days, first lines {first_qty:0.00}
 )");
     auto add = [&](const char* cu, const char* date, const char* item, double qty) {
         database::conn().exec(
@@ -280,6 +283,8 @@ left: month {all_lines} lines {all_qty:#,##0.00}
     EXPECT_TRUE(has(text, "Day 01/01/2026\n  A       1.00\n  B       2.50\n  day 2 lines 3.50\n")) << text;
     EXPECT_TRUE(has(text, "Day 31/01/2026\n  C       4.00\n  day 1 lines 4.00\n")) << text;
     EXPECT_TRUE(has(text, "month 3 lines 7.50")) << text;
+    // a value counted once: each day by its first line
+    EXPECT_TRUE(has(text, "on 2 days, first lines 5.00")) << text;
     for (const char* out : {"D ", "E ", "F "}) EXPECT_FALSE(has(text, std::string("  ") + out)) << out;
 
     e.selection_formula = "{sale_invoice.date}  =date(2026,01,15)";

@@ -235,11 +235,13 @@ TEST_F(DamagedFigures, ALetteredCostLeavesTheProfitUnknownAndTheTotalsIncomplete
     EXPECT_EQ(f.lvgross.Item(1).SubItem(10), "");
     EXPECT_EQ(f.lvgross.Item(2).SubItem(9), "20");
     EXPECT_EQ(f.labTotalCost.Caption(), "20.00 (incomplete)");
-    EXPECT_EQ(f.labGrossFrofit.Caption(), "-20.00 (incomplete)");
+    // the other invoice was paid 40 with no tax in it and cost 20
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "20.00 (incomplete)");
     EXPECT_EQ(f.labNetAmount.Caption(), "140.00");
     const std::string paper = printed(f.cmdprint);
-    EXPECT_NE(paper.find("20.00 (incomplete)"), std::string::npos) << paper;
-    EXPECT_NE(paper.find("-20.00"), std::string::npos) << paper;
+    const auto cost_at = paper.find("20.00 (incomplete)");
+    ASSERT_NE(cost_at, std::string::npos) << paper;
+    EXPECT_NE(paper.find("20.00 (incomplete)", cost_at + 1), std::string::npos) << paper;  // cost and profit
 }
 
 // A net of 1e308 stops neither the customers report nor the gross profit

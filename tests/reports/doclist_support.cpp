@@ -32,8 +32,8 @@ void DocListTest::add(const doclist::Spec& s, const Line& l) {
     } else if (t == "seles_return") {
         database::conn().exec(
             "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Adjustment, "
-            "net_amount, Total_amount, total_qty, [date], [time]) VALUES (?, '00101', ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-            l.number, l.link, l.party, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
+            "net_amount, Total_amount, total_qty, [date], [time]) VALUES (?, '00101', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            l.number, l.link, l.qty, l.party, l.extra, l.amount, l.amount, l.qty, l.date, l.time);
     } else if (t == "purchase") {
         database::conn().exec(
             "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "

@@ -68,7 +68,9 @@ protected:
     }
 };
 
-TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost) {
+// Each invoice below carries a tax of 5 inside its net: it earns what was
+// paid less that tax, less its returns' share, less its net cost.
+TEST_F(GrossProfit, EachInvoiceEarnsWhatWasPaidLessItsTaxAndReturnsLessItsNetCost) {
     const std::string d = "2026/12/05";
     for (int i = 0; i < 3; ++i) line("00001", d, "1000", "50");
     cost("00001", "700");
@@ -91,17 +93,18 @@ TEST_F(GrossProfit, EachInvoiceEarnsItsSalesLessDiscountAndReturnsLessItsNetCost
     EXPECT_EQ(f.labcha.Caption(), "2");
     EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002", "00003", "00004"}));
     EXPECT_EQ(row(1), (std::vector<std::string>{"00001", "Walk-in", "05/12/2026", "1000", "5", "1000", "50", "1000",
-                                                "0", "700", "250", "0"}));
+                                                "0", "700", "295", "0"}));
+    // 150 refunded of 500.50 paid: 148.50 of its 495.50 earned
     EXPECT_EQ(row(2), (std::vector<std::string>{"00002", "Joe's Cafe", "05/12/2026", "500.5", "5", "500.5", "0.5",
-                                                "500.5", "150", "400", "-36", "14"}));
+                                                "500.5", "148.5", "400", "-39", "14"}));
     EXPECT_EQ(row(3)[9], "0");  // no cost row
-    EXPECT_EQ(row(4)[10], "-1234.5");
-    EXPECT_EQ(totals(), (std::vector<std::string>{"3,510.50", "20.00", "3,510.50", "50.50", "3,510.50", "150.00",
-                                                  "4,334.50", "-1,010.50"}));
+    EXPECT_EQ(row(4)[10], "-1239.5");
+    EXPECT_EQ(totals(), (std::vector<std::string>{"3,510.50", "20.00", "3,510.50", "50.50", "3,510.50", "148.50",
+                                                  "4,334.50", "-978.50"}));
     // the same figures without a window
     const auto rows = profit::invoices(profit::Select::DateRange, "2026/12/01", "2026/12/31");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1].gross_profit()->text(), "-36");
+    EXPECT_EQ(rows[1].gross_profit()->text(), "-39");
 }
 
 // Totals of ten-digit figures under the list's columns, on a 1366-pixel
@@ -114,19 +117,20 @@ TEST_F(GrossProfit, TotalsOfTenDigitFiguresAreDrawnWholeOnOneLine) {
     sales_return("00001", d, "11:00:00", "1", "1234567890.12", "00002");
     auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(totals(), (std::vector<std::string>{"2,469,135,780.24", "10.00", "2,469,135,780.24", "123,456,789.01",
-                                                  "2,469,135,780.24", "1,234,567,890.12", "1,234,567,890.12",
-                                                  "-123,456,789.01"}));
+                                                  "2,469,135,780.24", "1,234,567,885.12", "1,234,567,890.12",
+                                                  "-5.00"}));
     for (ui::Label* l : {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
                          &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit})
         EXPECT_EQ(drawn_whole_on_one_line(*l), "") << l->Name();
 }
 
-// Returns carry their share of the tax; with the tax on top of the total they
-// are taken without it, as the sales are, in the rows, the totals and the
-// print. Soap 3 @ 25 and Rice 1 @ 120 at 10 %, discount 5; Soap 1 and Rice 1
-// come back (26.86 and 128.92 with the tax, 141.62 without). With the tax in
-// the prices (gross = total) a return counts as it stands.
-TEST_F(GrossProfit, ReturnsCountWithoutTheTaxPutOnTopAsTheSalesDo) {
+// Returns carry their share of the tax; they count without it, as the sales
+// do, in the rows, the totals and the print. Soap 3 @ 25 and Rice 1 @ 120
+// at 10 % on top, discount 5 (209.50 paid, 19.50 of it tax); Soap 1 and
+// Rice 1 come back (26.86 and 128.92 with the tax, 141.28 of the 190.00
+// earned). With the tax in the prices (5 of 100) a refund of 50 takes back
+// 47.50.
+TEST_F(GrossProfit, ReturnsCountWithoutTheirTaxAsTheSalesDo) {
     const std::string d = "2026/12/05";
     for (const char* item : {"101", "102"})
         database::conn().exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
@@ -141,17 +145,17 @@ TEST_F(GrossProfit, ReturnsCountWithoutTheTaxPutOnTopAsTheSalesDo) {
     sales_return("00003", d, "12:00:00", "1", "50", "00002");
     auto& f = shown(frmGross_Frofit_Report());
     EXPECT_EQ(row(1), (std::vector<std::string>{"00001", "Walk-in", "05/12/2026", "195", "19.5", "214.5", "5", "209.5",
-                                                "141.62", "110", "28.38", "90"}));
-    EXPECT_EQ(row(2)[8], "50");
-    EXPECT_EQ(row(2)[10], "50");
-    EXPECT_EQ(f.labSalesReturnAmt.Caption(), "191.62");
-    EXPECT_EQ(f.labGrossFrofit.Caption(), "78.38");
+                                                "141.28", "110", "28.72", "90"}));
+    EXPECT_EQ(row(2)[8], "47.5");
+    EXPECT_EQ(row(2)[10], "47.5");
+    EXPECT_EQ(f.labSalesReturnAmt.Caption(), "188.78");
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "76.22");
     report::clear_printed_jobs();
     click(f.cmdprint);
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     const std::string text = report::printed_jobs()[0].text;
-    EXPECT_NE(text.find("141.62"), std::string::npos) << text;
-    EXPECT_NE(text.find("28.38"), std::string::npos) << text;
+    EXPECT_NE(text.find("141.28"), std::string::npos) << text;
+    EXPECT_NE(text.find("28.72"), std::string::npos) << text;
     EXPECT_EQ(text.find("155.78"), std::string::npos) << text;
 }
 
@@ -171,9 +175,9 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWith
     EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002", "00003"}));
     EXPECT_EQ(row(2)[1], "");
     EXPECT_EQ(row(2)[3], "20");
-    EXPECT_EQ(row(2)[10], "20");
+    EXPECT_EQ(row(2)[10], "15");  // 20 paid, 5 of it tax
     EXPECT_EQ(f.labTotalAmount.Caption(), "60.00");
-    EXPECT_EQ(f.labGrossFrofit.Caption(), "60.00");
+    EXPECT_EQ(f.labGrossFrofit.Caption(), "45.00");
     ASSERT_TRUE(f.cmdprint.Enabled());
     database::conn().exec("CREATE TEMP TABLE seen (inv, cust, total)");
     database::conn().exec(
@@ -306,8 +310,8 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     EXPECT_TRUE(f.cr2.window_maximized);
     EXPECT_EQ(column("SELECT srno || '|' || inv || '|' || cust || '|' || d || '|' || total || '|' || profit "
                      "FROM seen ORDER BY srno"),
-              (std::vector<std::string>{"1|00001|Joe's Cafe|2026/12/03|12.5|12.5",
-                                        "2|00002|Joe's Cafe|2026/12/04|1250|-1234.5"}));
+              (std::vector<std::string>{"1|00001|Joe's Cafe|2026/12/03|12.5|7.5",
+                                        "2|00002|Joe's Cafe|2026/12/04|1250|-1239.5"}));
     EXPECT_EQ(count("Report_Gross_frofit"), 0);
     click(f.cmdSet);
     click(f.cmdprint);

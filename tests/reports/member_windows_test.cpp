@@ -261,8 +261,9 @@ protected:
 };
 }  // namespace
 
-// Two returns against one invoice both show it and both add its amount; on
-// an empty table sales_rutn keeps the list and disables the range button.
+// Two returns against one invoice both show it, and its amount and quantity
+// count once in the totals; on an empty table sales_rutn keeps the list and
+// disables the range button.
 TEST_F(Members, SalesReturns) {
     add_customer("C1", "Ann");
     add(doclist::invoices(), Line{.number = "I1", .party = "C1", .amount = "1,250.00 ", .qty = "2.5"});
@@ -274,8 +275,8 @@ TEST_F(Members, SalesReturns) {
     EXPECT_EQ(f.lvseles_return.Count(), 2);
     EXPECT_EQ(f.lvseles_return.Item(1).SubItem(8), "I1");  // Sold_code trimmed by sales_rutn
     EXPECT_EQ(f.lvseles_return.Item(2).SubItem(8), "I1");
-    EXPECT_EQ(f.labseles_inv_amount.Caption(), "2,500.00");
-    EXPECT_EQ(f.labseles_inv_qty.Caption(), "5");
+    EXPECT_EQ(f.labseles_inv_amount.Caption(), "1,250.00");
+    EXPECT_EQ(f.labseles_inv_qty.Caption(), "2.5");
     EXPECT_EQ(f.labtotal_return_amount.Caption(), "1,260.00");  // a stored "1,250.00 " adds 1250
     // the other lists do not trim: " I1 " finds no invoice
     f.txtseles_retun.setText("R");

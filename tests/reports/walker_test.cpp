@@ -42,6 +42,10 @@ int total_of(const Spec& s, From from, bool money) {
 class Walk : public DocListTest, public ::testing::WithParamInterface<WalkedMember> {
 protected:
     const Spec& s() { return GetParam().spec(); }
+    // The invoices sum every return of theirs; the others count the first
+    // linked document.
+    bool sums() { return !s().link.sums.empty(); }
+    From linked_totals() { return sums() ? From::LinkSum : From::Link; }
     // A document of the member with `lines` lines, whose linked document is `link`.
     void doc(const std::string& number, const std::string& amount, const std::string& link = "L",
              const std::string& party = "P1", const std::string& date = "2024/03/20") {
@@ -83,7 +87,7 @@ TEST_P(Walk, EachDocumentIsOneRowCountedOnce) {
 }
 
 // Only the first linked document shows and counts; linked quantities add up
-// exactly (2.5 + 2.5 = 5).
+// exactly (2.5 + 2.5 = 5). An invoice's returns count every one once.
 TEST_P(Walk, OnlyTheFirstLinkedDocumentShows) {
     const bool own = GetParam().link_by_own_number;
     add_party(s(), "P1", "Ann");
@@ -96,8 +100,8 @@ TEST_P(Walk, OnlyTheFirstLinkedDocumentShows) {
     ASSERT_EQ(r.rows.size(), 2u);
     const int c = first_column(s(), From::Link);
     EXPECT_EQ(r.rows[0][c], own ? "R1" : "K1");
-    EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], "35.00");
-    EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "5");
+    EXPECT_EQ(r.totals[total_of(s(), linked_totals(), true)], sums() ? "105.00" : "35.00");
+    EXPECT_EQ(r.totals[total_of(s(), linked_totals(), false)], sums() ? "7.5" : "5");
 }
 
 // The linked document's key matches the document whatever its case, in the
@@ -113,7 +117,7 @@ TEST_P(Walk, TheFirstLinkedDocumentIsFoundWhateverTheCaseOfItsKey) {
         Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
         ASSERT_EQ(r.rows.size(), 1u) << mode_of(l);
         EXPECT_EQ(r.rows[0][first_column(s(), From::Link)], own ? "R1" : "AB1") << mode_of(l);
-        EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], "30.00") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(s(), linked_totals(), true)], sums() ? "100.00" : "30.00") << mode_of(l);
     }
 }
 
@@ -129,8 +133,8 @@ TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {
             EXPECT_EQ(r.rows[0][c], "") << c;
         }
     }
-    EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], ".00");
-    EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "0");
+    EXPECT_EQ(r.totals[total_of(s(), linked_totals(), true)], ".00");
+    EXPECT_EQ(r.totals[total_of(s(), linked_totals(), false)], "0");
 }
 
 // A party code without a party row (deleted, never imported) is listed with

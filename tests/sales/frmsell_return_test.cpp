@@ -188,9 +188,9 @@ TEST_F(SalesReturn, AnItemWithoutPurchasesCarriesNoCostsOfTheItemBefore) {
 // ---- quantity, rate and totals ------------------------------------------------------------------
 
 TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
-    sold("00001", "002", "101", "5", "250", "1000", "54");
-    sold("00002", "002", "101", "5", "250", "1000", "50");
-    sold("00003", "002", "101", "5", "250", "1000", "0", "30");
+    sold("00001", "002", "101", "4", "250", "1000", "54");
+    sold("00002", "002", "101", "4", "250", "1000", "50");
+    sold("00003", "002", "101", "4", "250", "1000", "0", "30");
     auto& f = open();
     focus(f.txtitemcode);
     type(f.txtitemcode, "101");
@@ -285,7 +285,7 @@ TEST_F(SalesReturn, EmptyZeroNegativeOrWordyQuantitiesAreRefused) {
 }
 
 TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
-    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00042", "002", "101", "4", "250", "1000", "50");
     sold("00043", "003", "102", "5", "100", "1000");
     sold("00044", "002", "102", "5", "100", "1000");
     auto& f = open();
@@ -322,7 +322,7 @@ TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
 // return refuses it (an adjustment above the total was saved as a net of
 // -5.00), when the box is left and again at the save.
 TEST_F(SalesReturn, AnAdjustmentOfTheWholeReturnOrMoreIsRefused) {
-    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00042", "002", "101", "4", "250", "1000", "50");
     auto& f = open();
     add_line(f, "101", "2");
     ASSERT_EQ(f.lavtotal_return_amount.Caption(), "475.00 ");
@@ -353,7 +353,7 @@ TEST_F(SalesReturn, AnAdjustmentOfTheWholeReturnOrMoreIsRefused) {
 // total; when that line leaves nothing to refund, the adjustment is refused
 // then (it showed a net of -25.00 until the save refused it).
 TEST_F(SalesReturn, AnAdjustmentTypedBeforeAnyLineIsCheckedWhenTheLineIsAdded) {
-    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00042", "002", "101", "4", "250", "1000", "50");
     struct Case {
         const char* typed;
         bool refused;
@@ -382,7 +382,7 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     numbers("00010");
     database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
                 "VALUES ('00034', '999', 'x', 0)");
-    sold("00042", "002", "101", "5", "250", "1000", "50");
+    sold("00042", "002", "101", "4", "250", "1000", "50");
     sold("00043", "003", "102", "5", "100", "1000");
     bought("P1", "101", "10", "10.5", "5");
     auto& f = open();
@@ -509,8 +509,8 @@ TEST_F(SalesReturn, AReturnWhoseInvoicesCustomerIsGoneIsRefusedNamingIt) {
 }
 
 TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
-    sold("00042", "002", "101", "5", "250", "1000");
-    sold("00042", "002", "102", "5", "100", "1000");
+    sold("00042", "002", "101", "5", "250", "1750");
+    sold("00042", "002", "102", "5", "100", "1750");
     bought("P1", "101", "10", "5", "1");
     bought("P2", "102", "10", "5", "1");
     exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN OLD.item_code = '102' "

@@ -130,6 +130,17 @@ TEST_F(ReturnPosting, WithoutABatchHoldingStockEmptiedBatchesTakeItNewestFirstAt
     EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "19");  // 2 x 8 + 1 x 3
 }
 
+// Half a unit into each of two batches at a cent a unit: 0.005 + 0.005 is
+// rounded once, to 0.01, not each batch to a cent (0.02).
+TEST_F(ReturnPosting, TheCostOfUnitsSpreadOverBatchesIsRoundedOnce) {
+    bought("P1", "101", "1", "0.01", "0");
+    bought("P2", "101", "1", "0.01", "0.5");
+    post({{"101", "00042", c("1"), c("238"), "", ""}});
+    EXPECT_EQ(batch("P2", "101"), "1");
+    EXPECT_EQ(batch("P1", "101"), "0.5");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "0.01");
+}
+
 TEST_F(ReturnPosting, CostsAreExactAndAnItemWithoutBatchesCostsNothing) {
     bought("P1", "101", "10", "5", "1");
     item("102", "Rice", "0");

@@ -68,7 +68,7 @@ protected:
         posting::post_purchase(database::conn(), h, {{code, "", money_of(qty), money_of(cost), money_of(cost), ""}});
     }
     void fresh_documents() {
-        for (const char* t : {"sale_invoice", "cost_total", "seles_return", "sales_rtn_cost", "doc_number"})
+        for (const char* t : {"sale_invoice", "sale_draw", "cost_total", "seles_return", "sales_rtn_cost", "doc_number"})
             database::conn().execute(std::string("DELETE FROM ") + t);
         database::conn().execute("UPDATE stock1 SET Qty = 100000");
     }

@@ -142,10 +142,15 @@ inline const std::vector<Table>& tables() {
           {"Sold_code", Text, 50}, {"rtn_qty", Num}, {"cus_code", Text, 50}, {"ret_rate", Num},
           {"Adjustment", Num}, {"net_amount", Num}, {"Total_amount", Num}, {"total_qty", Num},
           {"sih", Num}, {"avg12", Num}, {"last12", Num}, {"date", Day}, {"time", Clock},
-          {"user", Text, 50}}},
+          {"user", Text, 50}, {"rtn_amount", Num}, {"rtn_net", Num}}},
         {"sales_rtn_cost",
          {{"srno", Key}, {"sel_no", Text, 50}, {"sel_rtn_no", Text, 50}, {"total_qty", Num},
           {"total_cost", Num}, {"item_code", Text, 50}}},
+        // line_no and batch are whole numbers the program writes (a line's
+        // place on its invoice, a batch's srno)
+        {"sale_draw",
+         {{"srno", Key}, {"sales_invoice", Text, 50}, {"line_no", Row}, {"item_code", Text, 50},
+          {"batch", Row}, {"qty", Num}, {"unit_cost", Num}}},
         {"puchase_return",
          {{"srno", Key}, {"puchase_return_code", Text, 50}, {"itemcode", Text, 50},
           {"pur_supply", Text, 50}, {"rtn_qty", Num}, {"returnmoney", Num}, {"suppli_code", Text, 50},

@@ -1,0 +1,24 @@
+#pragma once
+// What the sales returns of an invoice add up to, as the report walks sum
+// them in SQL: every return once, each line by what it gave back.
+//
+// A return's line stores its share of the return's net (`rtn_net`: the
+// lines of a return add up to its net), so an invoice's returns are the sum
+// of its return lines' shares. A line stored without that share (written by
+// another tool) counts its return's net once per return and invoice, on
+// the first line of the return for that invoice.
+#include <string>
+
+namespace return_sums {
+
+// SQL expressions over a row `x` of seles_return: what the row counts of
+// the refunds (in ten-thousandths, NULL for nothing), and 1 where the figure
+// it counts is no figure the shop can use (0 otherwise).
+std::string refund_units(const std::string& x);
+std::string refund_bad(const std::string& x);
+
+// The same for the quantity the row returned (rtn_qty).
+std::string qty_units(const std::string& x);
+std::string qty_bad(const std::string& x);
+
+}  // namespace return_sums
