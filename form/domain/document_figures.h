@@ -10,10 +10,6 @@
 
 namespace document_figures {
 
-// A figure to the cent, as "#,###.00" shows it (half away from zero,
-// rt::document_cents): what a document's rows store of its totals.
-rt::Currency cents(rt::Currency v);
-
 // The amount of a document's line: its quantity x rate (the money product,
 // rt::checked_amount) to the cent, half away from zero, as the line is
 // listed, stored and printed; a document's total is the sum of these. None

@@ -7,6 +7,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
@@ -33,12 +34,12 @@ rt::Currency shown_amount(const std::string& text) {
 std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax) {
     const auto sell = db::figure(stored);
     if (!sell) return std::nullopt;
-    if (tax.on_top) return document_figures::cents(*sell);
+    if (tax.on_top) return rt::document_cents(*sell);
     // s x (100 + t) / 100 in ten-thousandths, rounded once
     const __int128 hundred = __int128(rt::Currency(100).raw());
     const __int128 with_tax = __int128(sell->raw()) * (__int128(tax.rate.raw()) + hundred);
     if ((with_tax < 0 ? -with_tax : with_tax) / hundred > __int128(rt::max_amount.raw())) return std::nullopt;
-    const rt::Currency rate = document_figures::cents_of(with_tax, hundred);
+    const rt::Currency rate = rt::document_cents_of(with_tax, hundred);
     if (rt::max_amount < rate || rate < -rt::max_amount) return std::nullopt;
     return rate;
 }

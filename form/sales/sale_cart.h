@@ -26,7 +26,7 @@ rt::Currency shown_amount(const std::string& text);
 // The rate a sale line takes for a stock item whose stored sell rate is
 // `stored`: the rate itself where the tax is added on the total, the rate
 // with its tax (s + s x t / 100, computed exactly) where the prices include
-// it; either to the cent, half away from zero (document_figures::cents), as
+// it; either to the cent, half away from zero (rt::document_cents), as
 // the rate box shows it and the line is sold at, in both sale windows. None
 // for a stored rate no reader can use (text, 1e20) or a rate with its tax
 // past the largest amount.
