@@ -10,8 +10,6 @@
 
 namespace document_figures {
 
-rt::Currency cents_of(__int128 numerator, __int128 denominator) { return rt::document_cents_of(numerator, denominator); }
-
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate) {
     const auto product = rt::checked_amount(qty, rate);
     if (!product) return std::nullopt;

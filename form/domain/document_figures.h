@@ -16,11 +16,6 @@ namespace document_figures {
 // past the largest amount a document holds (rt::max_amount).
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
 
-// numerator / denominator (denominator above 0) in ten-thousandths to the
-// cent, half away from zero (rt::document_cents_of): a figure computed
-// exactly and rounded once.
-rt::Currency cents_of(__int128 numerator, __int128 denominator);
-
 // A figure as a window lists or the cashier typed it, in C form (the window
 // reads what it shows through rt::as_c): "1,250.00 ", blank: 0; none when
 // it is no number.
