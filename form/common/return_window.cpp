@@ -13,6 +13,7 @@
 #include "form/domain/shop.h"
 #include "form/common/report_layout.h"
 #include "form/common/windows.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
@@ -21,11 +22,11 @@ using purchasing_windows::kEntryColour;
 
 namespace return_window {
 
-rt::Currency amount(const std::string& text) {
-    const std::string shown = rt::as_c(text);
-    if (rt::trim(shown).empty()) return rt::Currency();
-    if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
-    return rt::Currency::from_double(rt::val(shown));
+std::optional<rt::Currency> shown_figure(const std::string& shown) {
+    // what a label of the window shows: an amount up to what a document
+    // holds, a quantity or a stock in hand to its decimals
+    static const rt::NumberRule drawn{rt::NumberKind::Money, 12, 4, true, rt::max_amount};
+    return rt::read_typed(shown, drawn).value;
 }
 
 std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
@@ -254,14 +255,31 @@ void ReturnWindow::txtitemcode_KeyDown(int& key_code, int) {
     if (key_code == ui::vbKeyF1) open_item_search();
 }
 
+const std::vector<return_window::Line>& ReturnWindow::lines() {
+    if (lvlines.Count() == 0) lines_.clear();  // emptied behind the window
+    return lines_;
+}
+
+rt::Currency ReturnWindow::lines_total() {
+    rt::Currency total;
+    for (const return_window::Line& l : lines()) total += l.amount;  // each line was added within max_amount
+    return total;
+}
+
+void ReturnWindow::clear_lines() {
+    lvlines.Clear();
+    lines_.clear();
+}
+
 std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qty_text, rt::Currency qty,
-                                                           const std::string& rate_text,
+                                                           const std::string& rate_text, rt::Currency rate,
                                                            std::optional<rt::Currency> amount,
                                                            const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto total = amount ? rt::checked_sum(return_window::amount(lavtotal_return_amount.Caption()), *amount)
-                              : std::nullopt;
+    const auto total = amount ? rt::checked_sum(lines_total(), *amount) : std::nullopt;
     if (!total) return std::nullopt;
+    rt::Currency all_qty = qty;
+    for (const return_window::Line& l : lines()) all_qty += l.qty;
     show_saved_as(*this, "");  // the line of the last save does not speak for this cart
     ui::ListItem line = lvlines.Add(txtitemcode.Text());
     line.setSubItem(1, txtitem.Caption());
@@ -271,7 +289,8 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
     line.setSubItem(5, money(*amount));
     line.setSubItem(6, costs[0]);
     line.setSubItem(7, costs[1]);
-    labtotal_return_qty.setCaption(rt::shown_text(return_window::amount(labtotal_return_qty.Caption()) + qty));
+    lines_.push_back({txtitemcode.Text(), txtdocument.Text(), qty, rate, *amount, rt::as_c(costs[0]), rt::as_c(costs[1])});
+    labtotal_return_qty.setCaption(rt::shown_text(all_qty));
     lavtotal_return_amount.setCaption(money(*total) + " ");
     return total;
 }
@@ -339,7 +358,7 @@ purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_wi
 std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, const std::string& saved, bool print) {
     labnumber.setCaption(saved);
     show_saved_as(*this, doc_number::saved_as(design_.kind, proposed, saved));
-    lvlines.Clear();
+    clear_lines();
     const auto print_failure = print ? purchasing_windows::print_caught([this] { print_return(); }) : std::nullopt;
     try {
         show_next_after_save(labnumber, design_.kind);

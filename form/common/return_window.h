@@ -75,10 +75,22 @@ struct ReturnWindowDesign {
 };
 
 namespace return_window {
-// A shown figure (the desktop's marks) as an exact number: "" is 0,
-// "1,250.00 " is 1250; a text that is no number is read leniently ("12abc"
-// is 12).
-rt::Currency amount(const std::string& shown);
+// A line of a return as values: the item, the document the goods came by,
+// the quantity, the rate and amount as its posting computes them, and the
+// item's average and last cost as the window showed them (C form, for
+// showing only). The lines list draws it; the posting is handed the values,
+// never the drawn cells.
+struct Line {
+    std::string code, document;
+    rt::Currency qty, rate, amount;
+    std::string avg, last;
+};
+// A figure the window shows in a label or box, with the desktop's marks
+// ("1,250.00 ", "12,5" on a comma desktop), read by the one reader of
+// shown figures (rt::read_typed) within what a document holds (a signed
+// amount, four decimals at most); none for an empty text or one that is no
+// figure: the caller says what that means.
+std::optional<rt::Currency> shown_figure(const std::string& shown);
 // "#,###.00" with the desktop's marks.
 std::string money(rt::Currency v);
 // The adjustment its box holds, read through the box (what its user typed,
@@ -191,14 +203,23 @@ protected:
     // line entry
     void txtitemcode_KeyDown(int& key_code, int shift);
     virtual void open_item_search() = 0;
-    // Adds the entry row as a line of `qty` at the rate shown as `rate_text`
-    // giving back `amount` (as its posting computes it, none when past what
-    // a return holds) with the average and last cost of `costs`, then the
-    // totals: the new total, or none and nothing added when the line's
-    // amount or the total is past what a return holds.
+    // Adds the entry row as a line of `qty` (shown as typed, `qty_text`) at
+    // `rate` (shown as `rate_text`) giving back `amount` (as its posting
+    // computes it, none when past what a return holds) with the average and
+    // last cost shown as `costs`, then the totals: the new total, or none
+    // and nothing added when the line's amount or the total is past what a
+    // return holds.
     std::optional<rt::Currency> add_checked_line(const std::string& qty_text, rt::Currency qty,
-                                                 const std::string& rate_text, std::optional<rt::Currency> amount,
+                                                 const std::string& rate_text, rt::Currency rate,
+                                                 std::optional<rt::Currency> amount,
                                                  const std::array<std::string, 2>& costs);
+    // The return's lines as values, in the order the list shows them; a
+    // list emptied behind the window (a tool reaching it) holds none.
+    const std::vector<return_window::Line>& lines();
+    // The sum of the lines' amounts: the return's total.
+    rt::Currency lines_total();
+    // The list emptied, its lines with it.
+    void clear_lines();
     void clear_entry_row();
     void to_save_or_exit();
     void lvpick_DblClick();
@@ -225,16 +246,13 @@ protected:
         h.time = s.time;
         h.user = s.user;
     }
-    // The listed lines, their quantities read by `qty`.
-    template <class Line, class Qty>
-    std::vector<Line> listed_lines(Qty qty) {
-        std::vector<Line> lines;
-        for (int i = 1; i <= lvlines.Count(); ++i) {
-            ui::ListItem row = lvlines.Item(i);
-            lines.push_back({row.Text(), row.SubItem(2), qty(row.SubItem(3)), return_window::amount(row.SubItem(4)),
-                             rt::as_c(row.SubItem(6)), rt::as_c(row.SubItem(7))});
-        }
-        return lines;
+    // The lines as the posting takes them (code, document, quantity, rate,
+    // average and last cost), from their values.
+    template <class Line>
+    std::vector<Line> listed_lines() {
+        std::vector<Line> out;
+        for (const return_window::Line& l : lines()) out.push_back({l.code, l.document, l.qty, l.rate, l.avg, l.last});
+        return out;
     }
     // After the post: the number it was saved under shown (and said, with the
     // number `proposed` that another till took, when it moved), the lines
@@ -250,4 +268,5 @@ private:
     purchasing_windows::Stamp stamp_now() const;
     NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
+    std::vector<return_window::Line> lines_;  // the lines lvlines draws, row for row
 };

@@ -14,12 +14,10 @@ rt::Currency lenient(const db::Value& v) {
 
 rt::Currency lenient(const std::string& text) { return db::figure_or_zero(text); }
 
-rt::Currency cents(rt::Currency v) { return rt::document_cents(v); }
-
 std::string money_cell(const db::Value& v) {
     if (v.is_null() || rt::trim(v.raw()).empty()) return "";
     const auto f = db::figure(v);
-    return f ? rt::format_number(cents(*f), "#,###.00") : "";
+    return f ? rt::format_number(rt::document_cents(*f), "#,###.00") : "";
 }
 
 std::string marked(const std::string& shown, bool incomplete) {

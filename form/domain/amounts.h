@@ -16,10 +16,6 @@ namespace amounts {
 rt::Currency lenient(const db::Value& v);
 rt::Currency lenient(const std::string& text);
 
-// Rounded to cents as "#.00" and "#,###.00" show it (half away from zero),
-// so sums of shown amounts add what the user sees.
-rt::Currency cents(rt::Currency v);
-
 // A stored amount as a list shows it, always with two decimals: "#,###.00"
 // (".00" for 0). NULL, an empty text and a text that is no figure show as
 // an empty cell.

@@ -10,14 +10,10 @@
 
 namespace document_figures {
 
-rt::Currency cents(rt::Currency v) { return rt::document_cents(v); }
-
-rt::Currency cents_of(__int128 numerator, __int128 denominator) { return rt::document_cents_of(numerator, denominator); }
-
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate) {
     const auto product = rt::checked_amount(qty, rate);
     if (!product) return std::nullopt;
-    return cents(*product);  // within max_amount, a figure to the cent itself
+    return rt::document_cents(*product);  // within max_amount, a figure to the cent itself
 }
 
 std::optional<rt::Currency> listed_figure(const std::string& text) {

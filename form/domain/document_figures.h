@@ -10,20 +10,11 @@
 
 namespace document_figures {
 
-// A figure to the cent, as "#,###.00" shows it (half away from zero,
-// rt::document_cents): what a document's rows store of its totals.
-rt::Currency cents(rt::Currency v);
-
 // The amount of a document's line: its quantity x rate (the money product,
 // rt::checked_amount) to the cent, half away from zero, as the line is
 // listed, stored and printed; a document's total is the sum of these. None
 // past the largest amount a document holds (rt::max_amount).
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
-
-// numerator / denominator (denominator above 0) in ten-thousandths to the
-// cent, half away from zero (rt::document_cents_of): a figure computed
-// exactly and rounded once.
-rt::Currency cents_of(__int128 numerator, __int128 denominator);
 
 // A figure as a window lists or the cashier typed it, in C form (the window
 // reads what it shows through rt::as_c): "1,250.00 ", blank: 0; none when

@@ -7,11 +7,11 @@
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/text.h"
 
 namespace item_movements {
 
-using amounts::cents;
 
 namespace {
 
@@ -73,7 +73,7 @@ bool money_column(int c) {
 }
 bool quantity_column(int c) { return c >= SellQty && c <= PurRtnQty; }
 
-std::string money_text(rt::Currency v) { return rt::format_number(cents(v), "#,###.00"); }
+std::string money_text(rt::Currency v) { return rt::format_number(rt::document_cents(v), "#,###.00"); }
 
 ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last) {
     auto& c = database::conn();

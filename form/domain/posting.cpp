@@ -14,6 +14,7 @@
 #include "form/domain/named_rows.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 
 namespace posting {
 
@@ -65,7 +66,7 @@ BatchTotals batch_totals(db::Connection& c, const std::string& code) {
 
 std::string average_cost(db::Connection& c, const std::string& code) {
     const auto avg = batch_totals(c, code).average();
-    return avg ? document_figures::cents(*avg).text() : "0";
+    return avg ? rt::document_cents(*avg).text() : "0";
 }
 
 std::string last_cost(db::Connection& c, const std::string& code) {

@@ -179,7 +179,7 @@ void item_costs(db::Connection& c, const std::string& code, ItemState& item) {
     const auto last = last_purchase(c, code);
     if (!last) return;
     if (const auto cost = db::figure(last->cost)) item.last = cost->text();
-    if (const auto avg = batch_average(item.batches)) item.avg = document_figures::cents(*avg).text();
+    if (const auto avg = batch_average(item.batches)) item.avg = rt::document_cents(*avg).text();
 }
 
 }  // namespace
@@ -258,16 +258,16 @@ rt::Currency sale_tax(rt::Currency total, const shop::TaxRule& rule) {
     // top; total - total x 100 / (100 + rate) = total x rate / (10^6 + rate)
     // included
     const __int128 product = __int128(total.raw()) * rule.rate.raw();
-    if (rule.on_top) return document_figures::cents_of(product, 1'000'000);
+    if (rule.on_top) return rt::document_cents_of(product, 1'000'000);
     const __int128 base = __int128(1'000'000) + rule.rate.raw();
-    return base <= 0 ? rt::Currency() : document_figures::cents_of(product, base);
+    return base <= 0 ? rt::Currency() : rt::document_cents_of(product, base);
 }
 
 std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt::Currency discount,
                                        const shop::TaxRule& rule) {
     if (total > rt::max_amount || total < -rt::max_amount) return std::nullopt;
     SaleFigures f;
-    f.total = document_figures::cents(total);
+    f.total = rt::document_cents(total);
     f.qty = qty;
     f.tax = sale_tax(f.total, rule);
     if (rule.on_top) {
@@ -277,7 +277,7 @@ std::optional<SaleFigures> sale_totals(rt::Currency total, rt::Currency qty, rt:
     } else {
         f.gross = f.total;
     }
-    f.net = f.gross - document_figures::cents(discount);
+    f.net = f.gross - rt::document_cents(discount);
     return f;
 }
 
@@ -332,11 +332,11 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     if (tender && tender->cash < cost.figures.net)
         throw refusal::SaveRefused(refusal::RefusalKind::CashShort, "Cash Is Less Than The Net Amount");
     // the receipt shows the tax and the discount the rows store
-    cost.layout = receipt_layout::receipt_layout(d.layout, cost.figures.tax, document_figures::cents(*discount));
+    cost.layout = receipt_layout::receipt_layout(d.layout, cost.figures.tax, rt::document_cents(*discount));
     named_rows::require_party(c, named_rows::Party::Customer, d.customer);
     // a non-inventory code is checked where the counter looked it up
     named_rows::require_line_items(c, d.lines, named_rows::ItemList::Counter);
-    const std::string total = cost.figures.total.text(), disc = document_figures::cents(*discount).text(),
+    const std::string total = cost.figures.total.text(), disc = rt::document_cents(*discount).text(),
                       tax_amount = cost.figures.tax.text(), gross = cost.figures.gross.text(),
                       total_qty = cost.figures.qty.text(), net = cost.figures.net.text();
     cost.number = doc_number::take(c, doc_number::Kind::SalesInvoice, d.number);
@@ -416,7 +416,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     if (exact_cost > __int128(rt::max_amount.raw()) * 10000 || exact_cost < -__int128(rt::max_amount.raw()) * 10000)
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                    "The cost of the goods sold is past what the shop can hold: nothing was saved");
-    cost.cost = document_figures::cents_of(exact_cost, 10000);
+    cost.cost = rt::document_cents_of(exact_cost, 10000);
     insert_rows(c, rows);
     insert_draws(c, draw_rows);
     update_by_key(c, "stock1", "Qty", "Item_code", stock);
@@ -440,7 +440,7 @@ SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     return cost;
 }
 
-rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - document_figures::cents(net); }
+rt::Currency cash_balance(rt::Currency cash, rt::Currency net) { return cash - rt::document_cents(net); }
 
 CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const CashTender& tender) {
     if (tender.cash < rt::Currency() || tender.cash > rt::max_amount)

@@ -14,6 +14,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 
 namespace sales_return {
 
@@ -84,9 +85,9 @@ namespace {
 std::optional<Currency> share(Currency n, Currency a, Currency b) {
     if (b <= Currency() || a <= Currency() || n == Currency()) return Currency();
     const __int128 numerator = __int128(n.raw()) * a.raw();
-    // the quotient's size first: cents_of raises past a 64-bit figure
+    // the quotient's size first: document_cents_of raises past a 64-bit figure
     if (numerator / b.raw() > __int128(rt::max_amount.raw()) * 2) return std::nullopt;
-    const Currency v = document_figures::cents_of(numerator, b.raw());
+    const Currency v = rt::document_cents_of(numerator, b.raw());
     if (v > rt::max_amount || v < -rt::max_amount) return std::nullopt;
     return v;
 }
@@ -271,7 +272,7 @@ struct Cost {
             throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                        "The cost of the returned units of item " + code +
                                            " is past what the shop can hold: nothing was saved");
-        return document_figures::cents_of(exact, 10000);
+        return rt::document_cents_of(exact, 10000);
     }
 };
 

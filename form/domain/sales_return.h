@@ -20,7 +20,7 @@ namespace sales_return {
 // figures (its rows: each line's quantity and rate, the invoice's total and
 // net): the net is what was paid, tax included whether it was added on top
 // or held in the prices, the discount taken off. Every figure is to the cent,
-// half away from zero (document_figures::cents_of), computed wide, so no
+// half away from zero (rt::document_cents_of), computed wide, so no
 // product of two figures overflows.
 
 // What one line of an invoice was paid: its share of the invoice's net, by
@@ -119,7 +119,7 @@ struct Header {
 // newest first); what no batch can take stays out of the batches and is not
 // costed. The units a batch takes are costed at that batch's own unit cost,
 // exactly; the cost is their sum to the cent, half away from zero
-// (document_figures::cents_of). Without any batch the cost is 0. Batches are
+// (rt::document_cents_of). Without any batch the cost is 0. Batches are
 // written by their own row. A cost past what a figure holds refuses in
 // words (SaveRefused, Invalid); a batch whose purchase is gone refuses the
 // return by name.

@@ -18,6 +18,7 @@
 #include "form/domain/master_rows.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
@@ -159,7 +160,7 @@ void frmcustmer_histry::listing(bool all_dates) {
             }
             row.setSubItem(8, last_return);
             row.setSubItem(9, (unknown.incomplete() ? std::string()
-                                                    : rt::shown_number(amounts::cents(total), "#,###.00")) +
+                                                    : rt::shown_number(rt::document_cents(total), "#,###.00")) +
                                   pad);
         }
         lvcustmer.setSortKey(7);

@@ -20,7 +20,7 @@ TAVRIN_FORM_DEFINE(frmpuchase_return)
 namespace {
 
 using purchasing_windows::kEntryColour;
-using return_window::amount;
+using return_window::shown_figure;
 using return_window::money;
 
 // A purchase's stored cost as the window shows money ("#,###.00" with the
@@ -379,7 +379,7 @@ void frmpuchase_return::add_line() {
         ui::msgbox("Puchased Qty ='" + rt::shown_text(batch_limit) + "'", ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
         return;
     }
-    if (amount(LABSIH_QTY.Caption()) < qty) {
+    if (shown_figure(LABSIH_QTY.Caption()).value_or(rt::Currency()) < qty) {  // none shown: no stock
         ui::msgbox("SIH Qty Over", ui::OkOnly + ui::Exclamation, "Message");
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
@@ -392,9 +392,9 @@ void frmpuchase_return::add_line() {
     }
     // the line's amount as the posting computes it, after what went back of
     // that purchase line before
-    const auto line_amount = posting::return_amount(database::conn(), code, TXTPUR_SUPPY.Text(),
-                                                    amount(TXTRTN_RATE.Caption()), qty);
-    if (!add_checked_line(qty_text, qty, TXTRTN_RATE.Caption(), line_amount,
+    const rt::Currency rate = shown_figure(TXTRTN_RATE.Caption()).value_or(rt::Currency());  // none shown: 0
+    const auto line_amount = posting::return_amount(database::conn(), code, TXTPUR_SUPPY.Text(), rate, qty);
+    if (!add_checked_line(qty_text, qty, TXTRTN_RATE.Caption(), rate, line_amount,
                           {LABAVG_QTY.Caption(), lablast_COSE.Caption()})) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
@@ -480,7 +480,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     posting::ReturnHeader h;
     h.number = shown;
     h.supplier = rt::trim(labcode.Caption());
-    const rt::Currency total = amount(lavtotal_return_amount.Caption());
+    const rt::Currency total = lines_total();
     // the adjustment is read again: one that is no figure, or takes the whole
     // return, is refused and nothing is written
     const auto adjustment = adjustment_within(total);
@@ -489,11 +489,11 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
         return;
     }
     h.adjustment = *adjustment;
-    h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
+    h.shown_net = shown_figure(labnet_amount.Caption()).value_or(rt::Currency());  // checked by the posting, which computes the figures
     stamp(h);
     // whole or not at all; the lines stay on failure
     const std::string saved = posting::post_purchase_return(
-        h, listed_lines<posting::ReturnLine>([](const std::string& q) { return rt::Currency::parse(rt::as_c(q)); }));
+        h, listed_lines<posting::ReturnLine>());
     const auto print_failure = show_saved(h.number, saved, print);
     labcode.setCaption("");
     clear_totals();
@@ -503,7 +503,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
 // ---- commands ----------------------------------------------------------------------------------
 
 void frmpuchase_return::cmdcancel_Click() {
-    lvpuchase_return.Clear();
+    clear_lines();
     show_saved_as(*this, "");
     labcode.setCaption("");
     clear_totals();

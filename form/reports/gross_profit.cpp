@@ -1,7 +1,6 @@
 #include "form/reports/gross_profit.h"
 
 #include "form/common/connection_and_errors.h"
-#include "form/domain/document_figures.h"
 #include "form/reports/return_sums.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
@@ -51,7 +50,7 @@ InvoiceProfit::Figure on_revenue_footing(InvoiceProfit::Figure refunds, InvoiceP
     const __int128 product = __int128(refunds->raw()) * (*net - *tax).raw();
     const __int128 bound = __int128(rt::max_amount.raw()) * net->raw();
     if (product > bound || product < -bound) return std::nullopt;
-    return document_figures::cents_of(product, net->raw());
+    return rt::document_cents_of(product, net->raw());
 }
 
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b) {

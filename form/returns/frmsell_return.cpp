@@ -25,7 +25,7 @@ TAVRIN_FORM_DEFINE(frmsell_return)
 namespace {
 
 using purchasing_windows::kEntryColour;
-using return_window::amount;
+using return_window::shown_figure;
 using return_window::money;
 
 // The net amount as shown: "#,###.00 ", zero as "0.00".
@@ -380,7 +380,7 @@ void frmsell_return::TXTRTN_QTY_GotFocus() {
     }
     sel_text(TXTRTN_QTY);
     lvsel.setVisible(false);
-    returnable_qty = amount(TXTRTN_QTY.Text());
+    returnable_qty = shown_figure(TXTRTN_QTY.Text()).value_or(rt::Currency());  // an empty box: nothing
 }
 
 void frmsell_return::TXTRTN_QTY_KeyPress(int& key_ascii) {
@@ -419,7 +419,7 @@ void frmsell_return::add_line() {
     // the rate and refund as the posting computes them from the invoice
     const auto refund = sales_return::line_refund(database::conn(), code, TXTseles_SUPPY.Text(), qty);
     if (!refund) rt::raise(rt::ErrNoCurrentRecord, "No such invoice line", "tavrin");
-    const auto total = add_checked_line(qty_text, qty, money(refund->rate), refund->amount,
+    const auto total = add_checked_line(qty_text, qty, money(refund->rate), refund->rate, refund->amount,
                                         {labavg12.Caption(), lablast12.Caption()});
     if (!total) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
@@ -440,7 +440,7 @@ void frmsell_return::labreturn_GotFocus() {
 
 void frmsell_return::show_net() {
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;
-    labnet_amount.setCaption(net_text(amount(lavtotal_return_amount.Caption()) - return_window::adjustment(labreturn)));
+    labnet_amount.setCaption(net_text(lines_total() - return_window::adjustment(labreturn)));
 }
 
 void frmsell_return::labreturn_KeyPress(int& key_ascii) {
@@ -454,7 +454,7 @@ void frmsell_return::labreturn_KeyPress(int& key_ascii) {
 // or negative: refused as the purchase return refuses it.
 bool frmsell_return::adjustment_refused() {
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return false;
-    const rt::Currency total = amount(lavtotal_return_amount.Caption());
+    const rt::Currency total = lines_total();
     const auto a = labreturn.Number();
     if (rt::trim(labreturn.Text()).empty() || (a && (*a == rt::Currency() || *a < total))) return false;
     ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
@@ -468,7 +468,7 @@ void frmsell_return::labreturn_LostFocus() {
     adjustment_refused();
     show_net();
     const std::string t = labreturn.Text();
-    const rt::Currency a = amount(t);
+    const rt::Currency a = shown_figure(t).value_or(rt::Currency());  // an empty box takes nothing off
     if (rt::trim(t).empty() || a == rt::Currency()) labreturn.setText(rt::as_shown("0.00 "));
     else if (!rt::trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::shown_number(a, "#.00") + " ");
 }
@@ -489,10 +489,12 @@ void frmsell_return::save(bool print, const std::string& shown) {
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = return_window::adjustment(labreturn);
-    h.shown_net = amount(labnet_amount.Caption());  // checked by the posting, which computes the figures
+    // checked by the posting, which computes the figures (a net shown as
+    // none is 0: not the return's net, refused there)
+    h.shown_net = shown_figure(labnet_amount.Caption()).value_or(rt::Currency());
     stamp(h);
     // whole or not at all; the lines stay on failure
-    const std::string saved = sales_return::post(database::conn(), h, listed_lines<sales_return::Line>(amount));
+    const std::string saved = sales_return::post(database::conn(), h, listed_lines<sales_return::Line>());
     const auto print_failure = show_saved(h.number, saved, print);
     default_customer();
     clear_totals();
@@ -516,7 +518,7 @@ void frmsell_return::default_customer() {
 // ---- commands ----------------------------------------------------------------------------------
 
 void frmsell_return::cmdcancel_Click() {
-    lvseles_return.Clear();
+    clear_lines();
     show_saved_as(*this, "");
     clear_totals();
     labccc.setCaption("");

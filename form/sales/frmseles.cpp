@@ -15,6 +15,7 @@
 #include "form/common/menu.h"
 #include "form/domain/till.h"
 #include "form/domain/doc_number.h"
+#include "form/domain/document_figures.h"
 #include "form/domain/held_sale.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/named_rows.h"
@@ -226,14 +227,30 @@ void frmseles::Form_Activate() {
 void frmseles::restore_held_sale() {
     const auto held = held_sale::held_sale(database::conn(), session::current().till(), user_name());
     if (!held) return;
+    // held in C form; a line's amount is its quantity x rate, as the sale
+    // computes it
+    std::vector<CartLine> lines;
+    for (const held_sale::HeldLine& l : held->sale.lines) {
+        const auto qty = db::figure(l.qty), rate = db::figure(l.rate);
+        const auto amount = qty && rate ? document_figures::line_amount(*qty, *rate) : std::nullopt;
+        if (!amount) {  // a held row no reader can use (a hand edit): said, and left held
+            ui::msgbox("The held sale cannot be brought back: its line of item " + l.code +
+                           " holds a quantity or rate that is no figure. It stays held.",
+                       ui::OkOnly + ui::Exclamation, "Message");
+            return;
+        }
+        lines.push_back({l.code, l.name, *qty, *rate, *amount, l.avg, l.last});
+    }
     held_rows_ = held->rows;
     cmbcode.setText(held->sale.customer);
     cmbcustomer.setText(held->sale.name);
     LABADDRESS.setCaption(held->sale.address);
-    // held in C form, shown with the desktop's marks
-    for (const held_sale::HeldLine& l : held->sale.lines)
-        lvseles.Add(l.code, {l.name, rt::as_shown(l.qty), rt::as_shown(l.rate), rt::as_shown(l.amount),
-                             rt::as_shown(l.avg), rt::as_shown(l.last)});
+    // shown with the desktop's marks
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const held_sale::HeldLine& l = held->sale.lines[i];
+        add_cart_line(lines[i], {l.name, rt::as_shown(l.qty), rt::as_shown(l.rate), rt::as_shown(l.amount),
+                                 rt::as_shown(l.avg), rt::as_shown(l.last)});
+    }
     lablass_discount.setText(rt::as_shown(held->sale.discount));
     show_totals();
     cart_final_formatting(*this);
@@ -254,14 +271,7 @@ bool frmseles::discard_held_rows() {
     return true;
 }
 
-void frmseles::rebuild_con_qty() {
-    rt::Currency q;
-    for (int i = 1; i <= lvseles.Count(); ++i) {
-        ui::ListItem line = lvseles.Item(i);
-        q += shown_amount(line.SubItem(2));
-    }
-    labcon_qty.setCaption(rt::shown_text(q));
-}
+void frmseles::rebuild_con_qty() { show_cart_quantity(); }
 
 // ---- item lookup -----------------------------------------------------------
 
@@ -449,7 +459,7 @@ void frmseles::lvcustomer_ItemClick(ui::ListItem item) {
 
 void frmseles::cmdcancel_Click() {
     if (!discard_held_rows()) return;
-    lvseles.Clear();
+    clear_cart();
     labcon_qty.setCaption("0");
     if (txtitemcode.Enabled()) txtitemcode.SetFocus();
     else cmdexit.SetFocus();
@@ -502,7 +512,9 @@ void frmseles::labtime1_Click() {
                    ui::OkOnly, "Message");
         return;
     }
-    const rt::Currency left = *in_hand - shown_amount(line.SubItem(2));
+    const std::size_t at = std::size_t(line.Index() - 1);
+    if (at >= cart().size()) return;  // a row put in behind the window holds no values
+    const rt::Currency left = *in_hand - cart()[at].qty;
     ui::msgbox("Stock Qty After This Sale = " + rt::shown_text(left), ui::OkOnly, "Message");
 }
 
@@ -639,7 +651,7 @@ void frmseles::save(bool print) {
     // the receipt and the window name the invoice as it was saved
     labseles_invoice.setCaption(saved);
     show_saved_as(*this, doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
-    lvseles.Clear();
+    clear_cart();
     labcon_qty.setCaption("0");
     // the drawer and the receipt, then one word on what was not done, after
     // the word on a number shown that another till took
@@ -694,11 +706,9 @@ void frmseles::cmdtemparly_Click() {
     // held in C form: the cart shows its figures with the desktop's marks
     held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),
                   discount_text(*this), {}};
-    for (int i = 1; i <= lvseles.Count(); ++i) {
-        ui::ListItem line = lvseles.Item(i);
-        sale.lines.push_back({line.Text(), line.SubItem(1), rt::as_c(line.SubItem(2)), rt::as_c(line.SubItem(3)),
-                              rt::as_c(line.SubItem(4)), rt::as_c(line.SubItem(5)), rt::as_c(line.SubItem(6))});
-    }
+    // the lines' values, exactly: the cart draws them to the cent
+    for (const CartLine& l : cart())
+        sale.lines.push_back({l.code, l.name, l.qty.text(), l.rate.text(), l.amount.text(), l.avg, l.last});
     try {
         // a cart brought back and held again takes the place of its rows
         held_sale::hold_sale(database::conn(), sale, session::current().till(), user_name(), held_rows_);
@@ -708,7 +718,7 @@ void frmseles::cmdtemparly_Click() {
     }
     held_rows_.clear();
     held_ = true;
-    lvseles.Clear();
+    clear_cart();
     // the held sale's totals go with its lines: an empty cart shows none
     labtotal_sale_amount.setCaption("");
     labtax_amount.setCaption("");

@@ -228,7 +228,7 @@ void frmseles_copy::close_window() {
 }
 
 void frmseles_copy::cmdcancel_Click() {
-    lvseles.Clear();
+    clear_cart();
     labcon_qty.setCaption("0");
     txtitemcode.SetFocus();
     lablass_discount.setText("");
@@ -343,7 +343,7 @@ void frmseles_copy::save(bool print) {
     labseles_invoice.setCaption(saved);
     if (frmseles_loaded())
         show_saved_as(frmseles(), doc_number::saved_as(doc_number::Kind::SalesInvoice, number, saved));
-    lvseles.Clear();
+    clear_cart();
     labcon_qty.setCaption("0");
     std::vector<NotDone> not_done;
     if (print) {

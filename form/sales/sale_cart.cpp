@@ -3,10 +3,12 @@
 #include "form/domain/document_figures.h"
 #include "form/domain/shop.h"
 #include "form/sales/sale_counter.h"
+#include "form/sales/sale_window.h"
 
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/ui/control_as.h"
 #include "platform/ui/ui.h"
@@ -24,21 +26,26 @@ std::optional<rt::Currency> discount_of(ui::TextBox& box) {
 }  // namespace
 
 
-rt::Currency shown_amount(const std::string& text) {
-    const auto f = db::figure(rt::as_c(text));
-    if (!f) rt::raise(rt::ErrTypeMismatch, "Type mismatch");
-    return *f;
+sale_posting::SaleLine sale_line(const CartLine& line) {
+    return {line.code, line.qty.text(), line.rate.text(), line.avg, line.last};
+}
+
+std::vector<sale_posting::SaleLine> sale_lines(const std::vector<CartLine>& lines) {
+    std::vector<sale_posting::SaleLine> out;
+    out.reserve(lines.size());
+    for (const CartLine& line : lines) out.push_back(sale_line(line));
+    return out;
 }
 
 std::optional<rt::Currency> sale_rate(const std::string& stored, const shop::TaxRule& tax) {
     const auto sell = db::figure(stored);
     if (!sell) return std::nullopt;
-    if (tax.on_top) return document_figures::cents(*sell);
+    if (tax.on_top) return rt::document_cents(*sell);
     // s x (100 + t) / 100 in ten-thousandths, rounded once
     const __int128 hundred = __int128(rt::Currency(100).raw());
     const __int128 with_tax = __int128(sell->raw()) * (__int128(tax.rate.raw()) + hundred);
     if ((with_tax < 0 ? -with_tax : with_tax) / hundred > __int128(rt::max_amount.raw())) return std::nullopt;
-    const rt::Currency rate = document_figures::cents_of(with_tax, hundred);
+    const rt::Currency rate = rt::document_cents_of(with_tax, hundred);
     if (rt::max_amount < rate || rate < -rt::max_amount) return std::nullopt;
     return rate;
 }
@@ -52,32 +59,16 @@ std::string discount_text(ui::Form& window) {
 
 std::string total_text(rt::Currency v) { return rt::shown_number(v, "#,###.00") + " "; }
 
-namespace {
-
-// The cart's lines as the posting takes them: code, quantity and rate.
-std::vector<sale_posting::SaleLine> cart_lines(ui::Form& w) {
-    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
-    std::vector<sale_posting::SaleLine> lines;
-    lines.reserve(std::size_t(cart.Count()));
-    for (int i = 1; i <= cart.Count(); ++i) {
-        ui::ListItem it = cart.Item(i);
-        lines.push_back({it.Text(), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3)), "", ""});
-    }
-    return lines;
+std::optional<sale_posting::SaleFigures> cart_figures(SaleWindow& w, rt::Currency discount) {
+    return sale_posting::sale_figures(sale_lines(w.cart()), discount, shop::tax_rule(*shop::current_shop()));
 }
 
-}  // namespace
-
-std::optional<sale_posting::SaleFigures> cart_figures(ui::Form& w, rt::Currency discount) {
-    return sale_posting::sale_figures(cart_lines(w), discount, shop::tax_rule(*shop::current_shop()));
-}
-
-std::optional<CartTotals> cart_totals(ui::Form& w) {
+std::optional<CartTotals> cart_totals(SaleWindow& w) {
     // the figures the posting computes, from the lines and the shop's tax
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
     const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());
-    const auto f = sale_posting::sale_figures(cart_lines(w), discount, rule);
+    const auto f = sale_posting::sale_figures(sale_lines(w.cart()), discount, rule);
     if (!f) return std::nullopt;  // a cart the entry rules let through never gets here
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
@@ -86,7 +77,7 @@ std::optional<CartTotals> cart_totals(ui::Form& w) {
     return CartTotals{rule, *f};
 }
 
-bool cart_takes(ui::Form& w, rt::Currency amount, rt::Currency replaced) {
+bool cart_takes(SaleWindow& w, rt::Currency amount, rt::Currency replaced) {
     const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());  // refused first when it is no rule
     const auto f = cart_figures(w);
     const auto total = f ? rt::checked_sum(f->total, amount - replaced) : std::nullopt;
@@ -99,7 +90,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
     return false;
 }
 
-bool sale_figures_ok(ui::Form& w) {
+bool sale_figures_ok(SaleWindow& w) {
     if (ui::refused_entry(w)) return false;  // a box shows a refused entry
     auto& box = ui::control_as<ui::TextBox>(w, "lablass_discount");
     const auto discount = discount_of(box);
@@ -115,40 +106,21 @@ bool sale_figures_ok(ui::Form& w) {
     return discount_within_sale(discount.value_or(rt::Currency()), f->gross);
 }
 
-namespace {
-
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
-// A figure of 1 or more as "#,###.00" shows it ("1,234.50"): shown so
-// again, it stays as it is.
-bool shown_with_separators(const std::string& t) {
-    if (t.size() < 4 || t[0] < '1' || t[0] > '9') return false;
-    const std::size_t dot = t.size() - 3;
-    if (t[dot] != '.' || !digit(t[dot + 1]) || !digit(t[dot + 2])) return false;
-    std::size_t at = 0;
-    while (at < dot && digit(t[at])) ++at;
-    if (at > 3) return false;
-    for (; at < dot; at += 4)
-        if (at + 4 > dot || t[at] != ',' || !digit(t[at + 1]) || !digit(t[at + 2]) || !digit(t[at + 3])) return false;
-    return true;
-}
-
-}  // namespace
-
-void cart_final_formatting(ui::Form& w) {
+void cart_final_formatting(SaleWindow& w) {
     for (const char* name : {"labtotal_sale_amount", "labtax_amount", "labgross_sale_amount", "labnet_sale_amount"}) {
         auto& l = ui::control_as<ui::Label>(w, name);
         const std::string t = rt::as_c(l.Caption());
         if (rt::is_numeric(t)) l.setCaption(total_text(rt::Currency::parse(t)));
     }
-    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
-    for (int i = 1; i <= cart.Count(); ++i) {
-        ui::ListItem line = cart.Item(i);
-        for (int col : {3, 4}) {
-            const std::string t = rt::as_c(line.SubItem(col));
-            // the lines before a new one were shown so already
-            if (!shown_with_separators(t) && rt::is_numeric(t))
-                line.setSubItem(col, rt::shown_number(rt::Currency::parse(t), "#,###.00"));
+    // the lines from their values: a cell shows the figure to the cent,
+    // the line keeps it whole
+    const std::vector<CartLine>& lines = w.cart();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ui::ListItem row = w.lvseles.Item(int(i) + 1);
+        const std::pair<int, rt::Currency> cells[] = {{3, lines[i].rate}, {4, lines[i].amount}};
+        for (const auto& [col, v] : cells) {
+            const std::string shown = rt::shown_number(v, "#,###.00");
+            if (row.SubItem(col) != shown) row.setSubItem(col, shown);  // the lines before were drawn so already
         }
     }
 }

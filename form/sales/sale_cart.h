@@ -1,14 +1,15 @@
 #pragma once
-// The totals of a sale window's cart, shared by the sale window and the
-// second sale window. Both read the window by its control names: the cart
-// `lvseles` (quantity in column 2, rate in column 3, amount in column 4:
-// quantity x rate to the cent, line_amount, as the sale adds it),
-// the discount box `lablass_discount`, and the amount labels
-// `labtotal_sale_amount`, `labtax_amount`, `labgross_sale_amount`,
-// `labnet_sale_amount`. The tax follows the shop's tax rule in force
-// (current_shop()), never a label.
+// The lines and totals of a sale window's cart, shared by the sale window
+// and the second sale window. The cart's lines are kept as values beside
+// the cart `lvseles` (SaleWindow::cart): the list draws them, and the
+// totals, the posting and a held sale are handed the values, never the
+// drawn cells. The totals read the discount box `lablass_discount` and
+// show the amount labels `labtotal_sale_amount`, `labtax_amount`,
+// `labgross_sale_amount`, `labnet_sale_amount`. The tax follows the shop's
+// tax rule in force (current_shop()), never a label.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/domain/sale_posting.h"
 #include "form/domain/shop.h"
@@ -16,17 +17,30 @@
 #include "platform/rt/number.h"
 
 namespace ui { class Form; }
+class SaleWindow;
 
-// An amount or quantity as shown ("1,250.00 ", "", "1.250,00 " on a comma
-// desktop) read exactly by the one rule of stored and shown figures
-// (db::figure of its C form, rt::as_c); empty is 0, a text that is no
-// figure raises 13.
-rt::Currency shown_amount(const std::string& text);
+// A line of the cart as values: the code, the name as listed, the quantity,
+// the rate it is sold at and its amount (quantity x rate to the cent,
+// document_figures::line_amount); the item's average and last cost as the
+// counter showed them, in C form, for showing only (the posting reads the
+// costs it stores itself). The cart draws the figures in the desktop's
+// marks, the rate and amount in "#,###.00", which may show fewer decimals
+// than the value holds: what is saved or held is the value.
+struct CartLine {
+    std::string code, name;
+    rt::Currency qty, rate, amount;
+    std::string avg, last;
+};
+
+// A cart line as the posting takes it: its code, quantity and rate exactly
+// (rt::Currency::text), its costs as shown.
+sale_posting::SaleLine sale_line(const CartLine& line);
+std::vector<sale_posting::SaleLine> sale_lines(const std::vector<CartLine>& lines);
 
 // The rate a sale line takes for a stock item whose stored sell rate is
 // `stored`: the rate itself where the tax is added on the total, the rate
 // with its tax (s + s x t / 100, computed exactly) where the prices include
-// it; either to the cent, half away from zero (document_figures::cents), as
+// it; either to the cent, half away from zero (rt::document_cents), as
 // the rate box shows it and the line is sold at, in both sale windows. None
 // for a stored rate no reader can use (text, 1e20) or a rate with its tax
 // past the largest amount.
@@ -51,17 +65,17 @@ struct CartTotals {
     shop::TaxRule rule;
     sale_posting::SaleFigures figures;
 };
-std::optional<CartTotals> cart_totals(ui::Form& window);
+std::optional<CartTotals> cart_totals(SaleWindow& window);
 
 // The cart's figures by the shop's tax rule in force with `discount` (not
 // the box's; its gross is what a discount may take off), none as
 // cart_totals; shown nowhere.
-std::optional<sale_posting::SaleFigures> cart_figures(ui::Form& window, rt::Currency discount = rt::Currency());
+std::optional<sale_posting::SaleFigures> cart_figures(SaleWindow& window, rt::Currency discount = rt::Currency());
 
 // Whether the cart can take a line of `amount` in place of one of
 // `replaced`: its total and gross stay within the largest amount a document
 // holds (rt::max_amount).
-bool cart_takes(ui::Form& window, rt::Currency amount, rt::Currency replaced = rt::Currency());
+bool cart_takes(SaleWindow& window, rt::Currency amount, rt::Currency replaced = rt::Currency());
 
 // The discount is no more than the gross, so the net is never negative; else
 // "Discount Amount Not Vailed" shows, as a purchase return refuses too large
@@ -72,8 +86,8 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross);
 // box through its rule (empty is 0), every line's
 // quantity x rate and the totals within the largest amount, the discount
 // within the gross. False (after the message or the red box) when one fails.
-bool sale_figures_ok(ui::Form& window);
+bool sale_figures_ok(SaleWindow& window);
 
 // The amount labels as shown amounts ("#,###.00 "), and every line's rate
-// and amount in "#,###.00".
-void cart_final_formatting(ui::Form& window);
+// and amount drawn from its values in "#,###.00".
+void cart_final_formatting(SaleWindow& window);

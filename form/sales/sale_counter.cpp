@@ -40,12 +40,7 @@ sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& ta
     d.user = user;
     d.date = date;
     d.time = time;
-    auto& cart = ui::control_as<ui::ListView>(w, "lvseles");
-    for (int i = 1; i <= cart.Count(); ++i) {
-        ui::ListItem it = cart.Item(i);
-        d.lines.push_back({it.Text(), rt::as_c(it.SubItem(2)), rt::as_c(it.SubItem(3)), rt::as_c(it.SubItem(5)),
-                           rt::as_c(it.SubItem(6))});
-    }
+    d.lines = sale_lines(w.cart());  // the lines' values, not the cells the cart draws
     return d;
 }
 

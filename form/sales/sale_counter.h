@@ -1,6 +1,6 @@
 #pragma once
 // What the sale windows do around a posting: the document read from a sale
-// window's cart (by control names: `lvseles`, `cmbcode`,
+// window's cart lines and controls (`cmbcode`,
 // `labnet_sale_amount`, `labtax_amount`, `lablass_discount`,
 // `labrepor_cc1`), the first customer put back, the receipt printed, and the
 // per-invoice backup after a save. The posting itself is in
@@ -15,8 +15,8 @@
 
 namespace ui { class Form; }
 
-// The cart, the discount, the shown net and the tax rule of the shown
-// figures of a sale window, read by control name. The tax and the discount
+// The cart's lines (their values, SaleWindow::cart), the discount, the
+// shown net and the tax rule of the shown figures of a sale window. The tax and the discount
 // as the window's tex_z takes them (trimmed, "0.00" when empty) are written
 // into its labft and labfl.
 class SaleWindow;

@@ -302,6 +302,7 @@ void SaleWindow::clear_entry_row() {
     txtsell_qty.setText("");
     txtsell_rate.setText("");
     LABSIH_QTY.setCaption("");
+    stock_in_hand_.reset();
     lablast_cost.setCaption("");
     labavg_cost.setCaption("");
 }
@@ -309,6 +310,7 @@ void SaleWindow::clear_entry_row() {
 void SaleWindow::txtitemcode_Change() {
     txtsell_rate.setText("");
     LABSIH_QTY.setCaption("");
+    stock_in_hand_.reset();
     lablast_cost.setCaption("");
     labavg_cost.setCaption("");
     txtitemcode.setBackColor(txtsell_qty.BackColor());
@@ -345,6 +347,7 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
         return false;
     }
     LABSIH_QTY.setCaption(rt::as_shown(s.qty));
+    stock_in_hand_ = db::figure(s.qty);  // read so by stock_costs: "" (no stock row) is 0
     if (!s.purchased) {  // no purchase yet: no cost to show or to carry into the line
         lablast12.setCaption(rt::as_shown("0.00"));
         labavg12.setCaption(rt::as_shown("0.00"));
@@ -422,6 +425,30 @@ void SaleWindow::labavg_cost_Change() {
 
 // ---- cart and totals -------------------------------------------------------
 
+const std::vector<CartLine>& SaleWindow::cart() {
+    if (lvseles.Count() == 0) cart_.clear();  // emptied behind the window
+    return cart_;
+}
+
+void SaleWindow::clear_cart() {
+    lvseles.Clear();
+    cart_.clear();
+}
+
+void SaleWindow::add_cart_line(const CartLine& line, const std::vector<std::string>& cells) {
+    cart();  // a cart emptied behind the window starts again empty
+    // the line goes in whole: its cells given one by one would each have
+    // the cart measure its first row again
+    lvseles.Add(line.code, cells);
+    cart_.push_back(line);
+}
+
+void SaleWindow::show_cart_quantity() {
+    rt::Currency q;
+    for (const CartLine& line : cart()) q += line.qty;
+    labcon_qty.setCaption(rt::shown_text(q));
+}
+
 // Enter in the quantity of a stock item: a new line, or the item's line
 // taken up or down.
 void SaleWindow::enter_stock_line() {
@@ -438,12 +465,13 @@ void SaleWindow::add_stock_line() {
         txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
         return;
     }
-    if (rt::cdbl(rt::as_c(LABSIH_QTY.Caption())) == 0) {
+    const rt::Currency in_hand = stock_in_hand_.value_or(rt::Currency());
+    if (in_hand == rt::Currency()) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
     const rt::Currency qty = *entered;
-    if (shown_amount(LABSIH_QTY.Caption()) < qty) {
+    if (in_hand < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
         ask_quantity_again();
         return;
@@ -451,17 +479,16 @@ void SaleWindow::add_stock_line() {
     const auto rate = txtsell_rate.Number();
     const auto amount = rate ? document_figures::line_amount(qty, *rate) : std::nullopt;  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
-        !cash_window_takes({txtitemcode.Text(), qty_text, rate->text(), "", ""})) {
+        !cash_window_takes({txtitemcode.Text(), qty.text(), rate->text(), "", ""})) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
         return;
     }
-    // the line goes in whole: its cells given one by one would each have
-    // the cart measure its first row again
-    lvseles.Add(txtitemcode.Text(), {line_name(), qty_text,
-                                     design_.lines.rate_as_read ? rt::shown_text(*rate) : txtsell_rate.Text(),
-                                     rt::shown_text(*amount), labavg12.Caption(), lablast12.Caption()});
+    const CartLine line{txtitemcode.Text(), line_name(), qty, *rate, *amount, rt::as_c(labavg12.Caption()),
+                        rt::as_c(lablast12.Caption())};
+    add_cart_line(line, {line.name, qty_text, design_.lines.rate_as_read ? rt::shown_text(*rate) : txtsell_rate.Text(),
+                         rt::shown_text(*amount), labavg12.Caption(), lablast12.Caption()});
     show_totals();
-    labcon_qty.setCaption(rt::shown_text(shown_amount(labcon_qty.Caption()) + qty));
+    show_cart_quantity();
     clear_entry_row();
     txtitemcode.SetFocus();
 }
@@ -474,13 +501,17 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         txtitemcode.setBackColor(ui::vbRed);
         return;
     }
-    if (rt::cdbl(rt::as_c(LABSIH_QTY.Caption())) == 0) {
+    const rt::Currency in_hand = stock_in_hand_.value_or(rt::Currency());
+    if (in_hand == rt::Currency()) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
+    const std::size_t at = std::size_t(line.Index() - 1);
+    if (at >= cart().size()) return;  // a row put in behind the window holds no values
+    CartLine& kept = cart_[at];
     const rt::Currency qty = *entered;
-    const rt::Currency old_qty = shown_amount(line.SubItem(2));
-    if (shown_amount(LABSIH_QTY.Caption()) - old_qty < qty) {
+    const rt::Currency old_qty = kept.qty;
+    if (in_hand - old_qty < qty) {
         ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
         ask_quantity_again();
         return;
@@ -490,19 +521,20 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     const auto amount = rate ? document_figures::line_amount(new_qty, *rate) : std::nullopt;  // to the cent
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
-    if (!amount || !fits_quantity || !cart_takes(*this, *amount, shown_amount(line.SubItem(4))) ||
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, kept.amount) ||
         !cash_window_takes({line.Text(), new_qty.text(), rate->text(), "", ""}, line.Index())) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
         return;
     }
+    kept.qty = new_qty;
+    kept.amount = *amount;
     line.setSubItem(2, rt::shown_text(new_qty));
     line.setSubItem(4, rt::shown_text(*amount));
-    rt::Currency con = shown_amount(labcon_qty.Caption()) + qty;
     if (new_qty <= rt::Currency()) {
-        con -= new_qty;
+        cart_.erase(cart_.begin() + std::ptrdiff_t(at));
         lvseles.Remove(line.Index());
     }
-    labcon_qty.setCaption(rt::shown_text(con));
+    show_cart_quantity();
     show_totals();
     clear_entry_row();
     txtitemcode.SetFocus();
@@ -543,16 +575,18 @@ void SaleWindow::add_non_item_line() {
     const rt::Currency qty = *entered;
     const auto amount = document_figures::line_amount(qty, rate);  // to the cent
     if (!amount || !cart_takes(*this, *amount) ||
-        !cash_window_takes({txtitemcode.Text(), qty_text, rate.text(), "", ""})) {
+        !cash_window_takes({txtitemcode.Text(), qty.text(), rate.text(), "", ""})) {
         txtitemcode.setBackColor(ui::vbRed);  // the line is not added
         return;
     }
-    lvseles.Add(txtitemcode.Text(),
-                {line_name(), qty_text, design_.lines.rate_as_read ? rt::shown_text(rate) : rate_text,
-                 design_.lines.non_item_amount_pattern ? rt::shown_number(*amount, "#.00") : rt::shown_text(*amount),
-                 design_.lines.non_item_cost, design_.lines.non_item_cost});
+    const CartLine line{txtitemcode.Text(), line_name(), qty, rate, *amount, design_.lines.non_item_cost,
+                        design_.lines.non_item_cost};
+    add_cart_line(line, {line.name, qty_text, design_.lines.rate_as_read ? rt::shown_text(rate) : rate_text,
+                         design_.lines.non_item_amount_pattern ? rt::shown_number(*amount, "#.00")
+                                                               : rt::shown_text(*amount),
+                         design_.lines.non_item_cost, design_.lines.non_item_cost});
     show_totals();
-    labcon_qty.setCaption(rt::shown_text(shown_amount(labcon_qty.Caption()) + qty));
+    show_cart_quantity();
     clear_entry_row();
     txtitemcode.SetFocus();
     cart_final_formatting(*this);
@@ -569,12 +603,9 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 
 bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line, int row) {
     if (!shop::current_shop()->sales_through_cash_window) return true;
-    std::vector<sale_posting::SaleLine> lines;
-    for (int i = 1; i <= lvseles.Count(); ++i) {
-        ui::ListItem it = lvseles.Item(i);
-        lines.push_back(i == row ? line : sale_posting::SaleLine{it.Text(), it.SubItem(2), it.SubItem(3), "", ""});
-    }
-    if (row <= 0) lines.push_back(line);
+    std::vector<sale_posting::SaleLine> lines = sale_lines(cart());
+    if (row > 0 && std::size_t(row) <= lines.size()) lines[std::size_t(row - 1)] = line;
+    else lines.push_back(line);
     const auto discount = lablass_discount.Number();
     const auto f =
         sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));

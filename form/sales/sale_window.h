@@ -7,6 +7,7 @@
 // its own controls and the steps that differ.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/common/cost_code.h"
 #include "form/common/number_at_press.h"
@@ -71,7 +72,7 @@ public:
     ui::Label labaddress1{this, "labaddress1", " Address"};
     ui::Label LABADDRESS{this, "LABADDRESS"};
 
-    // the cart
+    // the cart: it draws the lines kept as values (cart())
     ui::ListView lvseles{this, "lvseles"};
 
     // item entry row
@@ -150,6 +151,12 @@ public:
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
     const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
+    // The cart's lines as values, in the order the cart lists them
+    // (CartLine): what the totals, the posting and a held sale are handed.
+    // A cart emptied behind the window (a tool reaching the list) holds none.
+    const std::vector<CartLine>& cart();
+    // The cart emptied, its lines with it.
+    void clear_cart();
     // What the cashier saw of the invoice number shown: the cash window's
     // Save, over this window, compares it too.
     const NumberAtPress& number_at_press() const { return number_at_press_; }
@@ -204,6 +211,12 @@ protected:
     bool figure_key(int& key, bool minus);
 
     // cart and totals
+    // A line put into the cart: its values kept and its row drawn with
+    // `cells` (the name, quantity, rate, amount, average and last cost as
+    // the cart shows them).
+    void add_cart_line(const CartLine& line, const std::vector<std::string>& cells);
+    // labcon_qty: the quantity of all the cart's lines.
+    void show_cart_quantity();
     void enter_stock_line();
     void add_stock_line();
     void reenter_stock_line(ui::ListItem line);
@@ -272,9 +285,15 @@ protected:
     rt::Date sale_date_;
     std::optional<shop::TaxRule> shown_tax_;
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
+    // the stock in hand of the item shown in LABSIH_QTY (none while none is
+    // shown), as the stock row holds it
+    std::optional<rt::Currency> stock_in_hand_;
     // the invoice number on the screen when Save or Save And Print was
     // pressed: what the save compares with the number it was stored under
     NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};
+
+private:
+    std::vector<CartLine> cart_;  // the lines lvseles draws, row for row
 };
 
 // Helpers the two windows share.

@@ -11,10 +11,10 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+#include "platform/rt/rounding.h"
 
 namespace reorder {
 
-using amounts::cents;
 using amounts::lenient;
 
 namespace {
@@ -88,7 +88,7 @@ List build(View view, const std::string& from, const std::string& to, const std:
             amount = db::checked_plus(amount, product);
         } else {
             r.cells[8] = usable ? rt::format_number(product, "#.00") + "   " : "";
-            amount = db::checked_plus(amount, cents(product));
+            amount = db::checked_plus(amount, rt::document_cents(product));
         }
         out.rows.push_back(std::move(r));
     }

@@ -189,6 +189,30 @@ TEST_F(SaleWindowTest, AHeldSaleComesBackUnderTheNewNumberWithTaxAndQuantity) {
     EXPECT_EQ(count("tempry_save_sales"), 3);  // deleted only with the sale's save or a cancel
 }
 
+// The cart keeps its lines as values and draws them: a held rate finer than
+// the cart's "#,###.00" comes back drawn to the cent, and is held again and
+// saved as it is, never as the cell shows it (10.13 would make the line
+// 20.26).
+TEST_F(SaleWindowTest, ARateFinerThanTheCartShowsIsHeldAndSavedWhole) {
+    hold_row("101", "2", "10.125", "20.25");
+    auto& f = open_sale();
+    ASSERT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(f.lvseles.Item(1).SubItem(3), "10.13");
+    EXPECT_EQ(f.lvseles.Item(1).SubItem(4), "20.25");
+    EXPECT_EQ(f.labtotal_sale_amount.Caption(), "20.25 ");
+    click(f.cmdtemparly);  // held again in place of its rows
+    EXPECT_EQ(column("SELECT seles_qty || '|' || seles_rate || '|' || amount FROM tempry_save_sales"),
+              Strings{"2|10.125|20.25"});
+    click(f.cmdexit);
+    settle();
+    auto& again = open_sale();
+    ASSERT_EQ(cart_codes(), Strings{"101"});
+    click(again.cmdsave);
+    EXPECT_EQ(column("SELECT sale_qty || '|' || sale_rate || '|' || amount || '|' || net_sale_amount FROM sale_invoice"),
+              Strings{"2|10.125|20.25|22.28"});
+    EXPECT_EQ(count("tempry_save_sales"), 0);
+}
+
 // ---- item lookup ----------------------------------------------------------------
 
 TEST_F(SaleWindowTest, LookupOfNonInventoryAndStockItems) {
