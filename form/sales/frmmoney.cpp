@@ -87,8 +87,11 @@ frmmoney::frmmoney() : Form("frmmoney") {
     Label5.Place(360, 2760, 2415, 495, kCaption);
     labbalance.Place(3000, 2640, 2535, 735, kFigure);
     // a figure wider than its box is drawn smaller, never broken over two lines
-    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setOneLine(true);
+    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance, &labseles_invoice}) l->setOneLine(true);
     lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
+    // the invoice number in the row of the toggle, under the figures' column
+    labseles_invoice1.Place(360, 3600, 2415, 495, kCaption);
+    labseles_invoice.Place(3000, 3600, 1335, 495, kFigure.sized(15.75f).centred());
     cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
     // Cancel as tall as its caption in the buttons' font needs (the 360
     // twips it was drawn at showed the caption taller than the button)
@@ -105,7 +108,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
         d.box->Place(left ? 1080 : 3720, top, 1575, 375, ui::look::Caption.sized(12));
         ++i;
     }
-    for (ui::Label* l : {&labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
+    for (ui::Label* l : {&labseles_no, &labrepor_cc1}) l->setVisible(false);
 
     // focus order: the cash, Save, then the boxes as the cashier counts
     int tab = 0;
@@ -220,10 +223,6 @@ SaleWindow& frmmoney::source() const {
         return dynamic_cast<SaleWindow&>(ui::form_by_name("frmseles_copy"));
     return frmseles();
 }
-
-std::string frmmoney::number_shown() const { return tender_ ? source().labseles_invoice.Caption() : std::string(); }
-
-const NumberAtPress* frmmoney::numbers_of() const { return tender_ ? &source().number_at_press() : nullptr; }
 
 bool frmmoney::show_sale() {
     if (!tender_ || IsUnloaded()) return true;
@@ -428,6 +427,8 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
             date = date_of(sale.labdate.Caption(), now.date);
             time = time_of(sale.labtime.Caption(), now.time);
         }
+        // the number shown here, handed over by the sale window (which may
+        // have moved its own on since, for another till's save)
         number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
         sale_posting::SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
         d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here
