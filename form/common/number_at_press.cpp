@@ -19,17 +19,21 @@ std::int64_t second_now() {
 
 }  // namespace
 
-NumberAtPress::NumberAtPress(std::function<std::string()> shown, std::initializer_list<ui::CommandButton*> buttons,
-                             std::function<const NumberAtPress*()> numbers_of)
-    : shown_(std::move(shown)), numbers_of_(std::move(numbers_of)) {
+NumberAtPress::NumberAtPress(std::function<std::string()> shown, std::initializer_list<ui::CommandButton*> buttons)
+    : shown_(std::move(shown)) {
     for (ui::CommandButton* b : buttons) {
-        b->on_MouseDown([this](int button, int, float, float) {
-            if (button == ui::vbLeftButton) pressed_ = Press{shown_(), second_now()};
+        b->on_MouseDown([this, b](int button, int, float, float) {
+            if (button == ui::vbLeftButton) pressed_ = Press{shown_(), second_now(), b};
         });
-        // let go outside the button: no click follows, and the number
-        // taken speaks for no press
-        b->on_MouseUp([this, b](int, int, float x, float y) {
-            if (x < 0 || y < 0 || x >= b->Width() || y >= b->Height()) pressed_.reset();
+        // Let go: the click follows at once when the toolkit makes one (the
+        // button still held down under the pointer); a press let go off the
+        // button, or whose button was turned off meanwhile, makes none, and
+        // the number it took speaks for no press.
+        b->on_MouseUp([this, b](int button, int, float x, float y) {
+            if (button != ui::vbLeftButton || !pressed_) return;
+            const bool over = x >= 0 && y >= 0 && x < b->Width() && y < b->Height();
+            if (pressed_->button == b && over && b->held_down()) pressed_->let_go = true;
+            else pressed_.reset();
         });
     }
 }
@@ -47,10 +51,11 @@ std::string NumberAtPress::seen(const std::string& shown, std::int64_t second) c
 }
 
 std::string NumberAtPress::take() {
-    const Press press = pressed_ ? *pressed_ : Press{shown_(), second_now()};
+    // a press not let go over its button (its click never came: the button
+    // turned off while held, a box in between) speaks for no later key
+    const Press press = pressed_ && pressed_->let_go ? *pressed_ : Press{shown_(), second_now()};
     pressed_.reset();
-    const NumberAtPress* numbers = numbers_of_ ? numbers_of_() : this;
-    return numbers ? numbers->seen(press.number, press.second) : press.number;
+    return seen(press.number, press.second);
 }
 
 void show_next_free(ui::Label& label, doc_number::Kind kind, NumberAtPress& press) {

@@ -6,8 +6,11 @@
 // may show another number in between (the next free one, after another till
 // took the one shown); the number is therefore taken when the button goes
 // down, and nothing the window does after that changes what that press
-// compares. A key (Enter, Space) is handled as it is pressed, and a press
-// from code, with the number shown then.
+// compares. Only the click of that very press compares it: a press let go
+// off the button, or whose button was turned off before it was let go,
+// becomes no click, and what it took is forgotten, as it is when any other
+// press is handled. A key (Enter, Space) is handled as it is pressed, and a
+// press from code, with the number shown then.
 //
 // Nor does a number the clock put on the screen a moment before the press
 // count as seen: two tills saving at once, the other till's commit, this
@@ -35,21 +38,18 @@ namespace ui { class CommandButton; class Label; }
 class NumberAtPress {
 public:
     // `shown` reads the number on the screen; `buttons` are the window's
-    // save buttons (their MouseDown and MouseUp are taken for this).
-    // `numbers_of`, when given, is the window whose number this one's
-    // presses save under (the cash window saves the sale window's number):
-    // its moves count for them. It may give none (no such window now).
-    NumberAtPress(std::function<std::string()> shown, std::initializer_list<ui::CommandButton*> buttons,
-                  std::function<const NumberAtPress*()> numbers_of = {});
+    // save buttons (their MouseDown and MouseUp are taken for this). Their
+    // Click handlers call take() first, before anything else they do.
+    NumberAtPress(std::function<std::string()> shown, std::initializer_list<ui::CommandButton*> buttons);
 
     // The number on the screen has just moved on from `was`, because another
     // till took it (read after the new number is shown).
     void moved_on(const std::string& was);
 
     // The number the press being handled saw: the one on the screen when
-    // the button went down, else (a key, a press from code) the one shown
-    // now; the one before it when the clock had put it up a moment before.
-    // Once taken, the next press takes its own.
+    // the button went down, for the click its letting go made; else (a key,
+    // a press from code) the one shown now; the one before it when the clock
+    // had put it up a moment before. Once taken, the next press takes its own.
     std::string take();
 
     // The number a user saw who pressed at `second` (rt's clock, in seconds)
@@ -60,13 +60,14 @@ private:
     struct Press {
         std::string number;
         std::int64_t second;
+        ui::CommandButton* button = nullptr;
+        bool let_go = false;  // let go over the button, which the toolkit clicks now
     };
     struct Move {
         std::string was, to;
         std::int64_t second;
     };
     std::function<std::string()> shown_;
-    std::function<const NumberAtPress*()> numbers_of_;
     std::optional<Press> pressed_;
     std::optional<Move> moved_;
 };

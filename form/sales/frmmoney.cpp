@@ -18,6 +18,7 @@
 #include "platform/ui/control_as.h"
 #include "platform/ui/reuse.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/shown.h"
 #include "platform/ui/number_box.h"
 
@@ -36,16 +37,17 @@ constexpr ui::Look kCaption = ui::look::Caption.sized(12).clear();
 // designed 14.25 pt and 18 pt do not fit their boxes in this font).
 constexpr ui::Look kFigure = ui::look::Figure.sized(21.75f).on(ui::vbWhite);
 
-// A count or an amount as typed: lenient (blanks ignored, reading stops at
-// the first character that cannot go on; empty or letters are 0), exact.
-rt::Currency lenient(const std::string& text) { return rt::Currency::from_double(rt::val(rt::as_c(text))); }
-
-// An amount as shown (the desktop's marks), thousands separators included;
-// no number is 0.
-rt::Currency shown(const std::string& text) {
-    const std::string c = rt::as_c(text);
-    return rt::is_numeric(c) ? rt::Currency::parse(c) : rt::Currency();
+// A figure the window shows (the sale's net, the balance, a note's face),
+// in the desktop's marks and grouped by thousands, read by the one reader of
+// typed and shown figures: none where the text holds no figure, and each
+// caller says what that means here.
+std::optional<rt::Currency> figure(const std::string& text) {
+    static const rt::NumberRule shown_money{rt::NumberKind::Money, 12, 2, true, rt::max_amount};
+    return rt::read_typed(text, shown_money).value;
 }
+
+// A note's or coin's face value; a face that is no figure counts nothing.
+rt::Currency face(const ui::Label& l) { return figure(l.Caption()).value_or(rt::Currency()); }
 
 // A cash figure as the window draws money: "#,###.00" with the desktop's
 // marks ("1.500,00" on a comma desktop), which the cash box reads back.
@@ -87,8 +89,11 @@ frmmoney::frmmoney() : Form("frmmoney") {
     Label5.Place(360, 2760, 2415, 495, kCaption);
     labbalance.Place(3000, 2640, 2535, 735, kFigure);
     // a figure wider than its box is drawn smaller, never broken over two lines
-    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance}) l->setOneLine(true);
+    for (ui::Label* l : {&labto_item, &labto_qty, &labNet, &labbalance, &labseles_invoice}) l->setOneLine(true);
     lablag.Place(4440, 3600, 1095, 495, ui::look::Caption.sized(13).on(ui::vbRed).in(ui::vbWhite).centred());
+    // the invoice number in the row of the toggle, under the figures' column
+    labseles_invoice1.Place(360, 3600, 2415, 495, kCaption);
+    labseles_invoice.Place(3000, 3600, 1335, 495, kFigure.sized(15.75f).centred());
     cmdsave.Place(120, 4680, 5535, 735, ui::look::Caption.sized(15.75f));
     // Cancel as tall as its caption in the buttons' font needs (the 360
     // twips it was drawn at showed the caption taller than the button)
@@ -105,7 +110,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
         d.box->Place(left ? 1080 : 3720, top, 1575, 375, ui::look::Caption.sized(12));
         ++i;
     }
-    for (ui::Label* l : {&labseles_invoice, &labseles_no, &labrepor_cc1}) l->setVisible(false);
+    for (ui::Label* l : {&labseles_no, &labrepor_cc1}) l->setVisible(false);
 
     // focus order: the cash, Save, then the boxes as the cashier counts
     int tab = 0;
@@ -143,9 +148,8 @@ frmmoney::frmmoney() : Form("frmmoney") {
     // the balance shown as the net is, thousands separated
     labbalance.on_Change([this] {
         if (clearing_) return;
-        const std::string t = rt::as_c(labbalance.Caption());
-        if (rt::is_numeric(t)) {
-            const std::string f = rt::shown_number(rt::Currency::parse(t), "#,###.00");
+        if (const auto balance = figure(labbalance.Caption())) {
+            const std::string f = rt::shown_number(*balance, "#,###.00");
             if (f != labbalance.Caption()) labbalance.setCaption(f);
         }
     });
@@ -221,10 +225,6 @@ SaleWindow& frmmoney::source() const {
     return frmseles();
 }
 
-std::string frmmoney::number_shown() const { return tender_ ? source().labseles_invoice.Caption() : std::string(); }
-
-const NumberAtPress* frmmoney::numbers_of() const { return tender_ ? &source().number_at_press() : nullptr; }
-
 bool frmmoney::show_sale() {
     if (!tender_ || IsUnloaded()) return true;
     SaleWindow& sale = source();
@@ -236,7 +236,10 @@ bool frmmoney::show_sale() {
     const auto totals = sale.show_totals();
     labto_item.setCaption(std::to_string(sale.lvseles.Count()));
     if (totals) labto_qty.setCaption(rt::shown_text(totals->figures.qty));
-    labNet.setCaption(rt::shown_number(shown(rt::trim(sale.labnet_sale_amount.Caption())), "#,###.00"));
+    // a sale window that shows no net figure: .00 here, which the posting,
+    // comparing the net it computes, refuses
+    labNet.setCaption(
+        rt::shown_number(figure(sale.labnet_sale_amount.Caption()).value_or(rt::Currency()), "#,###.00"));
     txtcash_Change();  // the balance against that net
     return true;
 }
@@ -266,13 +269,13 @@ void frmmoney::txtcash_KeyPress(int& key) {
 // The balance follows every change of the cash, exactly.
 void frmmoney::txtcash_Change() {
     if (clearing_) return;
-    const rt::Currency net = shown(labNet.Caption());
-    const bool has_net = rt::is_numeric(rt::as_c(labNet.Caption()));
+    const auto net = figure(labNet.Caption());  // none: the cash is all balance
     const auto cash = txtcash.Number();
     const bool no_figure = !cash && !txtcash.Text().empty();
     // a cash figure past what a box holds (counts of many notes) shows no balance
-    labbalance.setCaption(no_figure ? std::string() : rt::shown_text(cash.value_or(rt::Currency()) - net));
-    if (has_net) labNet.setCaption(rt::shown_number(net, "#,###.00"));
+    labbalance.setCaption(no_figure ? std::string()
+                                    : rt::shown_text(cash.value_or(rt::Currency()) - net.value_or(rt::Currency())));
+    if (net) labNet.setCaption(rt::shown_number(*net, "#,###.00"));
     txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
@@ -287,14 +290,14 @@ void frmmoney::txtcash_LostFocus() {
 void frmmoney::box_GotFocus(Denomination d) {
     focus_cash = txtcash.Number().value_or(rt::Currency());
     focus_share = focus_cash == rt::Currency() ? rt::Currency()
-                                                : d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
+                                                : d.box->Number().value_or(rt::Currency()) * face(*d.face);
 }
 
 // The cash is what stood in the cash box when this box took the focus, with
 // this box's share replaced by its new count.
 void frmmoney::box_Change(Denomination d) {
     if (clearing_) return;
-    const rt::Currency share = d.box->Number().value_or(rt::Currency()) * lenient(d.face->Caption());
+    const rt::Currency share = d.box->Number().value_or(rt::Currency()) * face(*d.face);
     txtcash.setText(cash_text(share + focus_cash - focus_share));
 }
 
@@ -374,7 +377,9 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
     }
     // short cash: nothing is written, the cashier is told why and the
     // window stays for more cash (or Cancel / Escape back to the cart)
-    if (shown(labNet.Caption()) > cash.value_or(rt::Currency())) {
+    // (a net that is no figure is no short cash here: the posting compares
+    // the net it computes with the one shown, and refuses the sale)
+    if (figure(labNet.Caption()).value_or(rt::Currency()) > cash.value_or(rt::Currency())) {
         ui::msgbox("Cash Is Less Than The Net Amount", ui::OkOnly + ui::Exclamation, "Message");
         if (!IsUnloaded() && Visible()) txtcash.SetFocus();
         return false;
@@ -428,6 +433,8 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
             date = date_of(sale.labdate.Caption(), now.date);
             time = time_of(sale.labtime.Caption(), now.time);
         }
+        // the number shown here, handed over by the sale window (which may
+        // have moved its own on since, for another till's save)
         number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
         sale_posting::SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
         d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here

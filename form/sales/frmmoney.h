@@ -1,8 +1,10 @@
 #pragma once
 // The cash-tender window: a sale window opens it for its sale (tender(),
-// the hidden labels `labseles_invoice`, `labseles_no`, `labrepor_cc1`), the
-// window shows the sale's figures as its posting computes them (`labto_item`,
-// `labto_qty`, `labNet`), the cashier types the cash or counts the notes and
+// the invoice number `labseles_invoice`, the hidden labels `labseles_no`,
+// `labrepor_cc1`), the window shows the invoice number the cashier saw when
+// pressing Save in the sale window, which its Save compares with the number
+// the sale is stored under, and the sale's figures as its posting computes
+// them (`labto_item`, `labto_qty`, `labNet`), the cashier types the cash or counts the notes and
 // coins and sees the balance, and Save posts the sale of the window that
 // opened it with its cash record (post_cash_sale: the posting computes the
 // record's figures; this window hands over the cash, the counts and the net
@@ -50,6 +52,10 @@ public:
     ui::Label Label5{this, "Label5", "  Balance"};
     ui::Label labbalance{this, "labbalance"};
     ui::Label lablag{this, "lablag", ">>>>"};
+    // the invoice number the sale is saved under, or told when another till
+    // took it meanwhile (the sale window behind may move its own number on)
+    ui::Label labseles_invoice1{this, "labseles_invoice1", "  Invoice #"};
+    ui::Label labseles_invoice{this, "labseles_invoice"};
     ui::CommandButton cmdsave{this, "cmdsave", "Save  /  Save and Print"};
     ui::CommandButton cmdcancel{this, "cmdcancel", "Cancel"};
 
@@ -80,8 +86,7 @@ public:
     ui::Label lab05{&Frame1, "lab05", "0.5"};
     ui::ComboBox cmb05{&Frame1, "cmb05"};
 
-    // the hand-off
-    ui::Label labseles_invoice{this, "labseles_invoice"};
+    // the hand-off (with labseles_invoice)
     ui::Label labseles_no{this, "labseles_no"};
     ui::Label labrepor_cc1{this, "labrepor_cc1"};
 
@@ -140,12 +145,9 @@ private:
     int cash_back_ = 0, box_back_ = 0;  // the boxes' colours as made
     rt::Currency focus_cash;   // the cash when a denomination box took the focus
     rt::Currency focus_share;  // that box's count x face value then (0 when the cash was 0)
-    // the invoice number on the screen (the sale window's) when Save was
-    // pressed: what the save compares with the number it was stored under
-    std::string number_shown() const;
-    // ... and what its cashier saw of it: the sale window's moves count.
-    const NumberAtPress* numbers_of() const;
-    NumberAtPress number_at_press_{[this] { return number_shown(); }, {&cmdsave}, [this] { return numbers_of(); }};
+    // the invoice number on the screen when Save was pressed: what the save
+    // compares with the number it was stored under
+    NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave}};
 };
 TAVRIN_FORM(frmmoney)
 // Makes the next cash-tender window now (not loaded; the next frmmoney()

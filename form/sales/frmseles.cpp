@@ -569,8 +569,8 @@ std::optional<rt::Error> frmseles::report_all() { return print_counter_receipt(t
 
 // Hands the sale to the cash-tender window, which writes it when the cash
 // covers the net (code "1" from Save, "2" from Save And Print).
-void frmseles::hand_to_cash_window(bool print) {
-    class frmmoney* money = cash_window(CashSale::From::SaleWindow, print);
+void frmseles::hand_to_cash_window(bool print, const std::string& number) {
+    class frmmoney* money = cash_window(CashSale::From::SaleWindow, print, number);
     if (!money) return;
     lablab.setCaption("1");
     money->Show(ui::vbModal);
@@ -623,7 +623,7 @@ void frmseles::save(bool print) {
     const rt::DateTime when{sale_date_, rt::now().time};
     if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
-        hand_to_cash_window(print);
+        hand_to_cash_window(print, shown.empty() ? labseles_invoice.Caption() : shown);
         if (IsUnloaded()) return;
         done.not_written = lvseles.Count() > 0;
         if (lvseles.Count() == 0) {

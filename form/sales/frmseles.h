@@ -94,7 +94,7 @@ private:
 
     // saves and hold
     void save(bool print);
-    void hand_to_cash_window(bool print);
+    void hand_to_cash_window(bool print, const std::string& number);
     bool backup_after_save(const rt::DateTime& when);
     void cmdtemparly_Click();
 

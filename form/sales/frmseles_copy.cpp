@@ -273,8 +273,8 @@ std::optional<rt::Error> frmseles_copy::report_all1() { return print_counter_rec
 
 // The cash-tender window writes the cart when the cash covers the net
 // (code "3" from Save, "4" from Save And Print).
-void frmseles_copy::hand_to_cash_window(bool print) {
-    class frmmoney* money = cash_window(CashSale::From::SecondSaleWindow, print);
+void frmseles_copy::hand_to_cash_window(bool print, const std::string& number) {
+    class frmmoney* money = cash_window(CashSale::From::SecondSaleWindow, print, number);
     if (!money) return;
     money->Show(ui::vbModal);
 }
@@ -318,7 +318,7 @@ void frmseles_copy::save(bool print) {
 
     if (shop::current_shop()->sales_through_cash_window) {
         if (!cash_window_can_settle()) return;  // a net its Cash box cannot take
-        hand_to_cash_window(print);
+        hand_to_cash_window(print, shown.empty() ? labseles_invoice.Caption() : shown);
         // written there: the sale window already holds the next number
         if (!IsUnloaded() && lvseles.Count() == 0) {
             labcon_qty.setCaption("0");

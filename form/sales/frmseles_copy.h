@@ -43,7 +43,7 @@ private:
 
     // saves
     void save(bool print);
-    void hand_to_cash_window(bool print);
+    void hand_to_cash_window(bool print, const std::string& number);
 
     // layout
     void place_buttons(double gap) override;

@@ -730,15 +730,17 @@ std::optional<rt::Error> SaleWindow::OpenCash_Drawer() {
     return devices::kick_cash_drawer();
 }
 
-class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print) {
+class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print, const std::string& number) {
     if (!ui::form_registered("frmmoney")) {
         show_menu_window("frmmoney", "Cash Tender");
         return nullptr;
     }
     auto& money = frmmoney();
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
-    money.labseles_invoice.setCaption(labseles_invoice.Caption());
-    money.labseles_no.setCaption(labseles_invoice.Caption());
+    // the number this window's press saw, not the one its clock may have put
+    // up since: the cash window keeps it while it covers this window
+    money.labseles_invoice.setCaption(number);
+    money.labseles_no.setCaption(number);
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");
     money.tender({from, print});  // shows the sale's figures
     return &money;

@@ -157,9 +157,6 @@ public:
     const std::vector<CartLine>& cart();
     // The cart emptied, its lines with it.
     void clear_cart();
-    // What the cashier saw of the invoice number shown: the cash window's
-    // Save, over this window, compares it too.
-    const NumberAtPress& number_at_press() const { return number_at_press_; }
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -259,9 +256,11 @@ protected:
     // The receipt of the invoice shown; the error when it was not printed.
     std::optional<rt::Error> print_counter_receipt(bool check_right);
     // The cash-tender window filled with this sale, opened for the window
-    // `from` (this one) to save or save and print it; none when the program
-    // has no such window (the menu says so).
-    class frmmoney* cash_window(CashSale::From from, bool print);
+    // `from` (this one) to save or save and print it under `number`, the
+    // invoice number the cashier saw when pressing Save here (that window
+    // shows it, and its save compares it); none when the program has no
+    // such window (the menu says so).
+    class frmmoney* cash_window(CashSale::From from, bool print, const std::string& number);
     // With the sales going through the cash-tender window, its first window
     // is made once the till is idle (each one makes the next as it closes).
     void make_cash_window_ahead();

@@ -251,6 +251,11 @@ public:
     void setValue(bool pressed);
     void setPicture(const Picture& p);
     const Picture& picture() const { return picture_; }
+    // Held down by the mouse, the pointer over it: letting go now clicks it.
+    // The toolkit's own state, read in MouseUp (which runs before the
+    // click): false when the button was let go or dragged off, and when it
+    // was turned off (or hidden) while held, so that no click follows.
+    bool held_down() const;
 private:
     void key_edit(int key_code, int ascii, int shift) override;
     void apply_colours() override;

@@ -122,6 +122,10 @@ void CommandButton::setCaption(const std::string& c) {
     static_cast<QPushButton*>(widget())->setText(qs(c));
     describe(c);
 }
+bool CommandButton::held_down() const {
+    const auto* b = static_cast<const QPushButton*>(widget());
+    return b->isDown() && b->isEnabled() && b->isVisible();
+}
 void CommandButton::setValue(bool pressed) {
     if (pressed) fire(ev_Click);
 }

@@ -91,13 +91,15 @@ TEST_F(NumberTaken, EachWindowNamesTheNumberTakenAtAnotherTill) {
         ASSERT_FALSE(shown.empty());
         other.exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind), shown);
         const std::string next = doc_number::document_successor(shown);
-        mouse_down(c.save());
+        const QPoint on_save = c.save().widget()->rect().center();
+        real_press(c.save().widget(), on_save);
         ASSERT_TRUE(tick(f, c.timer));
         // the screen moved on between the press and its handling: a window
         // that read the number when the button came up would store the
         // document under it without a word
         EXPECT_EQ(c.number().Caption(), next);
-        click(c.save());
+        real_release(c.save().widget(), on_save);
+        settle();
         EXPECT_EQ(box_texts(), Strings{"Saved as " + std::string(doc_number::kind_name(c.kind)) + " " + next + ": " +
                                        shown + " was taken at another till"});
         EXPECT_NE(database::conn().scalar(c.stored, next).integer(), 0);

@@ -420,9 +420,11 @@ TEST_F(SalesReturn, AReturnSavedUnderAnotherNumberNamesTheOneTaken) {
     db::Connection other;
     other.open("DSN=" + database::dsn_name);
     other.exec("INSERT INTO doc_number (kind, number) VALUES ('sales return', ?)", shown);
-    mouse_down(f.cmdsave);
+    const QPoint on_save = f.cmdsave.widget()->rect().center();
+    real_press(f.cmdsave.widget(), on_save);
     tick(f, "tt");
-    click(f.cmdsave);
+    real_release(f.cmdsave.widget(), on_save);
+    settle();
     const std::string next = doc_number::successor(shown);
     EXPECT_EQ(box_texts(), Strings{"Saved as sales return " + next + ": " + shown + " was taken at another till"});
     EXPECT_EQ(value("select rtn_qty from seles_return where seles_return_code = '" + next + "'"), "2");

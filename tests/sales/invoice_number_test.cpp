@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include <QWidget>
+
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/sale_posting.h"
@@ -177,8 +179,8 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
 // press is handled. The number compared is the one on the screen when the
 // button went down: the sale is stored under the next number and the box
 // names the number the cashier saw as taken, in both sale windows, saved
-// directly or through the cash window (whose Save compares the sale
-// window's number on the screen at its own press).
+// directly or through the cash window (whose Save compares the number it
+// shows, the one the sale window's press saw).
 TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
     struct Case {
         const char* what;
@@ -202,10 +204,12 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
         const std::string next = doc_number::document_successor(shown);
         const auto press_with_a_tick_before_its_handling = [&](ui::CommandButton& save) {
             EXPECT_EQ(b.sells(shown), shown);  // the other till's commit
-            mouse_down(save);                  // the press
+            const QPoint on_save = save.widget()->rect().center();
+            real_press(save.widget(), on_save);  // the press
             tick(f, "tt");
             EXPECT_EQ(f.labseles_invoice.Caption(), next);  // the screen moved on meanwhile
-            click(save);                       // the press handled
+            real_release(save.widget(), on_save);  // the press handled
+            settle();
         };
         if (c.cash_window) {
             when_modal("frmmoney", [&](ui::Form&) {
@@ -232,7 +236,9 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
 //   not seen: the sale is stored under it and the box names the number the
 //   cashier saw as taken;
 // - one that was up for two seconds before the press was seen, and its
-//   save says nothing.
+//   save says nothing; but where it moved in the sale window behind the cash
+//   window, which showed the number handed to it all along, it was not seen
+//   there, and the cash window's save says so however long ago it moved.
 TEST_F(InvoiceNumber, AfterASaveTheNextFreeNumberIsShownAndANumberPutUpAtThePressIsSaid) {
     struct Case {
         const char* what;
@@ -308,7 +314,12 @@ TEST_F(InvoiceNumber, AfterASaveTheNextFreeNumberIsShownAndANumberPutUpAtThePres
         shown = main.labseles_invoice.Caption();
         saved = taken_at_the_press(2);
         EXPECT_EQ(saved, doc_number::document_successor(shown));
-        EXPECT_TRUE(boxes().empty()) << "a number up for two seconds was seen: " << last_box_text();
+        if (c.cash_window) {
+            EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + saved + ": " + shown + " was taken at another till"})
+                << "moved behind the cash window";
+        } else {
+            EXPECT_TRUE(boxes().empty()) << "a number up for two seconds was seen: " << last_box_text();
+        }
         main.Unload();
         settle();
     }
@@ -337,6 +348,136 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
     EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
               "1");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The cash window shows the invoice number the sale window's press saw, and
+// keeps it while the sale window behind moves its own on: another till takes
+// that number while the cashier counts the cash, and a Save four seconds
+// after the move stores the sale under the next number and says so.
+TEST_F(InvoiceNumber, TheCashWindowShowsItsNumberAndSaysOneTakenWhileItWasUp) {
+    general("YES");
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second sale window" : "sale window");
+        ui::clear_shown_boxes();
+        Till b;
+        SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        if (second) sell2("00120", "1");
+        else sell("00120", "1");
+        ASSERT_TRUE(tick(f, "tt"));
+        const std::string shown = f.labseles_invoice.Caption();
+        const std::string next = doc_number::document_successor(shown);
+        when_modal("frmmoney", [&](ui::Form&) {
+            auto& money = frmmoney();
+            EXPECT_TRUE(money.labseles_invoice.Visible() && money.labseles_invoice1.Visible());
+            EXPECT_EQ(money.labseles_invoice.Caption(), shown);
+            EXPECT_EQ(drawn_whole_on_one_line(money.labseles_invoice), "");
+            type(money.txtcash, "1000");
+            EXPECT_EQ(b.sells(shown), shown);
+            tick(frmseles(), "tt");
+            if (second) tick(f, "tt");
+            EXPECT_EQ(f.labseles_invoice.Caption(), next) << "the sale window behind moved on";
+            EXPECT_EQ(money.labseles_invoice.Caption(), shown) << "the cash window keeps the number it showed";
+            rt::advance_clock(4);
+            click(money.cmdsave);
+        });
+        click(f.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + next + ": " + shown + " was taken at another till"});
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
+                  "1");
+        frmseles().Unload();
+        settle();
+    }
+}
+
+// The number is taken when Save goes down, not when it is let go: the
+// cashier holds Save while another till takes the number and the clock moves
+// it on, and lets go seconds later (long after the moment within which a
+// number put up is not taken as seen). The sale is stored under the next
+// number and the box names the one the cashier pressed on; a window that read
+// the number at the letting go would store it without a word. Through the
+// cash window, the number it shows is the one pressed on.
+TEST_F(InvoiceNumber, TheNumberIsTakenWhenSaveGoesDownNotWhenItIsLetGo) {
+    struct Case {
+        const char* what;
+        bool print;
+        bool cash_window;
+    };
+    for (const Case& c : {Case{"Save", false, false}, Case{"Save And Print", true, false},
+                          Case{"Save, through the cash window", false, true}}) {
+        SCOPED_TRACE(c.what);
+        general(c.cash_window ? "YES" : "NO");
+        ui::clear_shown_boxes();
+        Till b;
+        auto& f = open_sale();
+        sell("00120", "1");
+        ASSERT_TRUE(tick(f, "tt"));
+        ui::CommandButton& save = c.print ? f.cmdsave_print : f.cmdsave;
+        const std::string shown = f.labseles_invoice.Caption();
+        const std::string next = doc_number::document_successor(shown);
+        const QPoint on_save = save.widget()->rect().center();
+        real_press(save.widget(), on_save);
+        EXPECT_EQ(b.sells(shown), shown);
+        tick(f, "tt");
+        ASSERT_EQ(f.labseles_invoice.Caption(), next);
+        rt::advance_clock(3);
+        if (c.cash_window) {
+            when_modal("frmmoney", [&](ui::Form&) {
+                EXPECT_EQ(frmmoney().labseles_invoice.Caption(), shown);
+                type(frmmoney().txtcash, "1000");
+                click(frmmoney().cmdsave);
+            });
+        }
+        real_release(save.widget(), on_save);
+        settle();
+        const Strings said = box_texts();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), "Saved as invoice " + next + ": " + shown + " was taken at another till");
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
+                  "1");
+        frmseles().Unload();
+        settle();
+    }
+}
+
+// A press on Save that becomes no click (let go off the button, or the
+// button turned off before it was let go) saves nothing and forgets the
+// number it took: Enter on Save later, after the clock moved the number on
+// and it stood on the screen for two seconds, saves under the number shown
+// at that key and says nothing.
+TEST_F(InvoiceNumber, APressThatBecomesNoClickForgetsItsNumber) {
+    struct Case {
+        const char* what;
+        bool turned_off;
+    };
+    for (const Case& c : {Case{"let go off Save", false}, Case{"Save turned off while held", true}}) {
+        SCOPED_TRACE(c.what);
+        ui::clear_shown_boxes();
+        Till b;
+        auto& f = open_sale();
+        sell("00120", "1");
+        ASSERT_TRUE(tick(f, "tt"));
+        const std::string shown = f.labseles_invoice.Caption();
+        const long long rows_before = count("sale_invoice");
+        QWidget* save = f.cmdsave.widget();
+        real_press(save, save->rect().center());
+        if (c.turned_off) f.cmdsave.setEnabled(false);
+        real_release(save, c.turned_off ? save->rect().center() : save->rect().bottomRight() + QPoint(60, 60));
+        settle();
+        f.cmdsave.setEnabled(true);
+        EXPECT_EQ(count("sale_invoice"), rows_before) << "no click, no save";
+        EXPECT_EQ(b.sells(shown), shown);
+        tick(f, "tt");
+        const std::string next = f.labseles_invoice.Caption();
+        ASSERT_EQ(next, doc_number::document_successor(shown));
+        rt::advance_clock(2);
+        focus(f.cmdsave);
+        press(f, ui::vbKeyReturn);
+        EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
+                  "1");
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        f.Unload();
+        settle();
+    }
 }
 
 // A cash drawer set in the settings that cannot be opened (its port is a

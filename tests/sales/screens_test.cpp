@@ -53,9 +53,10 @@ TEST_F(SaleScreens, SaleWindow) {
     enter(f);
     shoot("frmseles", "frmseles.png");
 
-    f.labnet_sale_amount.setCaption("1,250.00 ");
     auto& m = frmmoney();
-    m.labto_qty.setCaption("3.5");
+    // as the sale window hands its sale over: its number and its figures
+    m.labseles_invoice.setCaption(f.labseles_invoice.Caption());
+    m.tender({});
     m.Show();
     settle();
     click(m.lablag);

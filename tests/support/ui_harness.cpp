@@ -144,6 +144,17 @@ void real_click(QWidget* w, QPoint at) {
     g_mouse_time += 10000;
 }
 
+void real_press(QWidget* w, QPoint at) {
+    g_mouse_time += 10000;
+    window_mouse(w, at, QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
+void real_release(QWidget* w, QPoint at) {
+    g_mouse_time += 50;
+    window_mouse(w, at, QEvent::MouseButtonRelease, Qt::NoButton);
+    g_mouse_time += 10000;
+}
+
 void settle() { ui::run_idle(); }
 
 void focus(ui::Control& c) {

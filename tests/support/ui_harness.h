@@ -85,6 +85,12 @@ void real_dbl_click(QWidget* w, QPoint at);
 // A click as the window system sends it (press, release) at a point of a Qt
 // widget: the toolkit gives the widget the focus as a mouse does.
 void real_click(QWidget* w, QPoint at);
+// Its two halves, for what happens while the button is held: the press at a
+// point of a Qt widget, and the letting go at a point of it (outside it when
+// the point is), which the toolkit makes a click when it still holds the
+// widget down there.
+void real_press(QWidget* w, QPoint at);
+void real_release(QWidget* w, QPoint at);
 // A date picker edited by the user (Change runs).
 void pick_date(ui::DTPicker& dt, const rt::DateTime& v);
 

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/rt/error.h"
@@ -678,6 +679,52 @@ TEST_F(Controls, ARealDoubleClickRunsDblClickOnce) {
         c.control->setEnabled(true);
     }
     EXPECT_EQ(f.lvcart.SelectedItem().Text(), "102");
+}
+
+// A button held down by the mouse: MouseUp runs before the click, and
+// held_down() says then whether letting go clicks it. Let go over it: it
+// does, and Click follows; let go off it, or turned off (or hidden) while
+// held: no click follows, and held_down() said so at the MouseUp.
+TEST_F(Controls, HeldDownSaysAtMouseUpWhetherAClickFollows) {
+    auto& f = frmtest();
+    f.Show();
+    f.cmdtra.setVisible(true);
+    QWidget* b = f.cmdtra.widget();
+    struct Case {
+        const char* what;
+        std::function<void()> while_held;
+        QPoint let_go;
+        bool clicks;
+    };
+    const QPoint over = b->rect().center(), off = b->rect().bottomRight() + QPoint(40, 40);
+    const Case cases[] = {
+        {"let go over it", [] {}, over, true},
+        {"let go off it", [] {}, off, false},
+        {"turned off while held", [&] { f.cmdtra.setEnabled(false); }, over, false},
+        {"turned off and on again while held", [&] {
+             f.cmdtra.setEnabled(false);
+             f.cmdtra.setEnabled(true);
+         }, over, false},
+        {"hidden while held", [&] { f.cmdtra.setVisible(false); }, over, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> ran;
+        f.cmdtra.on_MouseUp([&](int, int, float, float) {
+            ran.push_back(std::string("MouseUp ") + (f.cmdtra.held_down() ? "held" : "not held"));
+        });
+        f.cmdtra.on_Click([&] { ran.push_back("Click"); });
+        real_press(b, over);
+        EXPECT_TRUE(f.cmdtra.held_down());
+        c.while_held();
+        real_release(b, c.let_go);
+        settle();
+        EXPECT_FALSE(f.cmdtra.held_down());
+        if (c.clicks) EXPECT_EQ(ran, (std::vector<std::string>{"MouseUp held", "Click"}));
+        else EXPECT_EQ(count_of(ran, "Click") + count_of(ran, "MouseUp held"), 0) << testing::PrintToString(ran);
+        f.cmdtra.setVisible(true);
+        f.cmdtra.setEnabled(true);
+    }
 }
 
 // The last shown column takes the rest of the list: narrow columns fill it,
