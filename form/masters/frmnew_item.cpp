@@ -317,16 +317,24 @@ void frmnew_item::txtcost_rate_LostFocus() {
     }
 }
 
+// A figure the box shows formatted (from leaving it) is selected, so that
+// a figure typed again replaces it rather than adding to its decimals.
 void frmnew_item::txtsell_rate_GotFocus() {
     if (rt::as_c(txtsell_rate.Text()) == "0.00") txtsell_rate.setText("");
+    else sel_text(txtsell_rate);
 }
 
+// A figure left in the box is shown as the cost box beside it shows its
+// own ("###,###.00"); the "0.00" the window writes stays as it is.
 void frmnew_item::txtsell_rate_LostFocus() {
     if (txtsell_rate.Text().empty()) {
         txtsell_rate.setText(rt::as_shown("0.00"));
         txtcost_rate.setText(rt::as_shown("0.00"));
         return;
     }
+    // (a box showing a refused entry keeps it as typed, for the user to mend)
+    if (rt::as_c(txtsell_rate.Text()) != "0.00" && !ui::refused(txtsell_rate))
+        masters::format_box(txtsell_rate, "###,###.00");
     if (rt::trim(txtnew_item.Text()).empty()) return;
     for (ui::TextBox* b : {&txtrol_qty, &txtro_qty, &txtcost_rate})
         if (b->Text().empty()) {
@@ -363,13 +371,17 @@ void frmnew_item::txtsell_rate_KeyPress(int& key_ascii) {
         }
 
     const bool edit = !labset.Caption().empty();
+    const auto figure = [](const ui::TextBox& b) {
+        return rt::trim(b.Text()).empty() ? std::nullopt : b.Number();
+    };
+    const Pending item{txtitem_code.Text(),  txtnew_item.Text(),    figure(txtrol_qty),
+                       figure(txtro_qty),    figure(txtcost_rate),  figure(txtsell_rate)};
     ui::ListItem row = edit ? editing_ : lvnew_item.Add("");
-    row.setText("  " + txtitem_code.Text());
-    row.setSubItem(1, "  " + txtnew_item.Text());
-    row.setSubItem(2, txtrol_qty.Text() + "     ");
-    row.setSubItem(3, txtro_qty.Text() + "     ");
-    row.setSubItem(4, txtcost_rate.Text() + " ");
-    row.setSubItem(5, txtsell_rate.Text() + " ");
+    if (edit) pending_.erase(rt::trim(row.Text()));
+    pending_[rt::trim(item.code)] = item;
+    const std::vector<std::string> shown = cells(item);
+    row.setText(shown[0]);
+    for (int c = 1; c <= 5; ++c) row.setSubItem(c, shown[std::size_t(c)]);
     if (edit) lvnew_item.setEnabled(true);
     labcount.setCaption(std::to_string(lvnew_item.Count()));
 
@@ -401,22 +413,49 @@ void frmnew_item::lvnew_item_DblClick() {
     if (lvnew_item.Count() == 0) return;
     ui::ListItem row = lvnew_item.SelectedItem();
     if (!row) return;
+    // the boxes as the row is drawn from its item
+    const auto item = pending_.find(rt::trim(row.Text()));
+    if (item == pending_.end()) return;
     labset.setCaption(txtitem_code.Text());
     editing_ = row;
-    txtitem_code.setText(rt::trim(row.Text()));
-    txtnew_item.setText(rt::trim(row.SubItem(1)));
-    txtrol_qty.setText(rt::trim(row.SubItem(2)));
-    txtro_qty.setText(rt::trim(row.SubItem(3)));
-    txtcost_rate.setText(rt::trim(row.SubItem(4)));
-    txtsell_rate.setText(rt::trim(row.SubItem(5)));
+    const std::vector<std::string> shown = cells(item->second);
+    for (auto [box, c] : {std::pair{&txtitem_code, 0}, {&txtnew_item, 1}, {&txtrol_qty, 2}, {&txtro_qty, 3},
+                          {&txtcost_rate, 4}, {&txtsell_rate, 5}})
+        box->setText(rt::trim(shown[std::size_t(c)]));
     lvnew_item.setEnabled(false);
     cmdcancel.setEnabled(false);
 }
 
 void frmnew_item::labcount_Change() { lvnew_item.setBackColor(kPendingColour); }
 
-void frmnew_item::cmdcancel_Click() {
+std::vector<std::string> frmnew_item::cells(const Pending& item) {
+    const auto quantity = [](const std::optional<rt::Currency>& v) {
+        return (v ? rt::shown_text(*v) : std::string()) + "     ";
+    };
+    const auto money = [](const std::optional<rt::Currency>& v) {
+        return (v ? rt::shown_number(*v, "###,###.00") : std::string()) + " ";
+    };
+    return {"  " + item.code, "  " + item.name, quantity(item.rol), quantity(item.ro), money(item.cost),
+            money(item.sell)};
+}
+
+const frmnew_item::Pending* frmnew_item::in_step(const ui::ListItem& row) const {
+    const auto item = pending_.find(rt::trim(row.Text()));
+    if (item == pending_.end()) return nullptr;
+    const std::vector<std::string> shown = cells(item->second);
+    if (row.Text() != shown[0]) return nullptr;
+    for (int c = 1; c <= 5; ++c)
+        if (row.SubItem(c) != shown[std::size_t(c)]) return nullptr;
+    return &item->second;
+}
+
+void frmnew_item::clear_pending() {
     lvnew_item.Clear();
+    pending_.clear();
+}
+
+void frmnew_item::cmdcancel_Click() {
+    clear_pending();
     labcount.setCaption("0");
     propose_code();
 }
@@ -433,38 +472,34 @@ void frmnew_item::cmdsave_Click() {
         return;
     }
     if (ui::refused_entry(*this)) return;
-    // Every pending figure is read again through the number rule: a row
-    // holding one that is no figure of its kind is selected, the list turns
-    // red and nothing is written.
+    // Every pending row is handed over as its item's values; a row that does
+    // not show what its item holds is selected, the list turns red and
+    // nothing is written.
+    std::vector<master_posting::NewItem> rows;
+    const auto plain = [](const std::optional<rt::Currency>& v) { return v ? v->text() : std::string(); };
+    const auto rate = [](const std::optional<rt::Currency>& v) {
+        return v ? rt::trim(rt::format_number(*v, "#.00")) : std::string();
+    };
     for (int i = 1; i <= lvnew_item.Count(); ++i) {
         ui::ListItem row = lvnew_item.Item(i);
-        const rt::NumberKind kinds[] = {rt::NumberKind::Quantity, rt::NumberKind::Quantity, rt::NumberKind::Money,
-                                        rt::NumberKind::Money};
-        for (int c = 0; c < 4; ++c) {
-            const std::string text = rt::as_c(rt::trim(row.SubItem(c + 2)));
-            if (text.empty() || rt::read_number(text, rt::number_rule(kinds[c]))) continue;
+        const Pending* item = in_step(row);
+        if (!item) {
             row.setSelected(true);
             row.EnsureVisible();
             lvnew_item.setBackColor(ui::vbRed);
             return;
         }
+        rows.push_back({rt::trim(item->code), rt::trim(item->name), plain(item->rol), plain(item->ro),
+                        rate(item->cost), rate(item->sell)});
     }
     const auto opened = rt::parse_datetime(labdate.Caption());
     const auto clock = rt::parse_time(labtime.Caption());
     const master_posting::SaveStamp stamp{rt::trim(session::current().user()),
                                           opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
                                           rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
-    std::vector<master_posting::NewItem> rows;
-    for (int i = 1; i <= lvnew_item.Count(); ++i) {
-        ui::ListItem row = lvnew_item.Item(i);
-        // the figures in C form: the list shows them with the desktop's marks
-        rows.push_back({rt::trim(row.Text()), rt::trim(row.SubItem(1)), rt::as_c(rt::trim(row.SubItem(2))),
-                        rt::as_c(rt::trim(row.SubItem(3))), rt::as_c(rt::trim(masters::format_text(row.SubItem(4), "#.00"))),
-                        rt::as_c(rt::trim(masters::format_text(row.SubItem(5), "#.00")))});
-    }
     const auto saved = master_posting::save_items(database::conn(), rows, stamp);
 
-    lvnew_item.Clear();
+    clear_pending();
     labcount.setCaption("0");
     if (!labset.Caption().empty()) {
         // The row being edited is saved as it stood; the edit ends.

@@ -8,8 +8,12 @@
 #include "form/masters/entry_top.h"
 #include "platform/ui/ui.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/rt/number.h"
 
 class frmnew_item final : public ui::Form, public masters::EntryTop {
 public:
@@ -86,6 +90,22 @@ private:
     void time1_Timer();
 
     ui::ListItem editing_;  // the pending row taken back into the boxes
+
+    // A pending item as values, from the boxes when Enter added or put it
+    // back: its row is drawn from it and the save is handed it, never a
+    // figure read back from a drawn cell. A figure is none where its box
+    // was left empty.
+    struct Pending {
+        std::string code, name;
+        std::optional<rt::Currency> rol, ro, cost, sell;
+    };
+    // by code (trimmed; one row per code)
+    std::map<std::string, Pending> pending_;
+    // The row's text and sub-items 1 to 5 as the pending list shows them.
+    static std::vector<std::string> cells(const Pending& item);
+    // The pending item a row is drawn from, if its row shows it cell for cell.
+    const Pending* in_step(const ui::ListItem& row) const;
+    void clear_pending();
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
 };
 TAVRIN_FORM(frmnew_item)

@@ -41,20 +41,12 @@ constexpr ui::Look kShown = ui::Look{}.on(ui::RGB(245, 239, 151));
 constexpr ui::Look kEntryCaption = ui::Look{}.on(ui::RGB(43, 158, 103));
 constexpr ui::Look kEntry = ui::Look{}.on(kEntryColour);
 
-// A shown amount or quantity ("1,250.00 ", "2.5", "", with the desktop's
-// marks) as an exact number; an empty text is 0, a text that is no number
-// raises 13.
-rt::Currency figure(const std::string& text) {
-    const std::string shown = rt::as_c(text);
-    if (rt::trim(shown).empty()) return rt::Currency();
-    return rt::Currency::parse(shown);
-}
-
-// A quantity read leniently ("2.5", "3 units" is 3), exactly where it can.
-rt::Currency lenient(const std::string& text) {
-    const std::string shown = rt::as_c(text);
-    if (rt::is_numeric(shown)) return rt::Currency::parse(shown);
-    return rt::Currency::from_double(rt::val(shown));
+// An amount this window showed ("1.234,50 " on a comma desktop, ".00"),
+// read by the one reader of typed and shown figures, up to what a document
+// holds; `no_figure` where the text holds none.
+rt::Currency shown_amount(const std::string& text, rt::Currency no_figure) {
+    static const rt::NumberRule amount{rt::NumberKind::Money, 12, 2, false, rt::max_amount};
+    return rt::read_typed(text, amount).value.value_or(no_figure);
 }
 
 // The room between Cancel and Exit, side by side under the picture.
@@ -408,18 +400,15 @@ void frmPurchase_Supply::Form_Activate() {
     std::string shown(1, ' ');
     shown += address.substr(std::min(address.find_first_not_of(' '), address.size()));
     cmbaddress.setCaption(shown);
-    lvpuchase.Clear();
+    clear_lines();
     for (std::size_t n = 0; n < parked.lines.size(); ++n) {
         // parked in C form, listed with the desktop's marks
         const posting::ParkedLine& l = parked.lines[n];
-        const std::string qty = rt::as_shown(l.qty), sell = rt::as_shown(l.sell);
-        const rt::Currency cost = figure(rt::as_shown(l.cost));
         parked_rows_.push_back(parked.rows[n]);
-        ui::ListItem line = lvpuchase.Add(l.code);
-        for (auto [i, text] : {std::pair{1, l.name}, {2, cost_code_shown(l.cost_code)}, {3, qty}, {4, supply_money(cost)},
-                               {5, supply_money(lenient(qty) * cost)}, {6, rt::as_shown(l.avg)},
-                               {7, rt::is_numeric(l.sell) ? supply_money(figure(sell)) : sell}})
-            line.setSubItem(i, text);
+        const purchasing::ReceivedLine line =
+            purchasing::from_parked(l.code, l.name, cost_code_shown(l.cost_code), l.qty, l.cost, l.sell, l.avg);
+        lines_[l.code] = line;
+        draw(lvpuchase.Add(l.code), line);
     }
     show_totals();
     lvcode.setVisible(false);
@@ -440,6 +429,30 @@ ui::ListItem frmPurchase_Supply::line_of(const std::string& code) const {
     for (int i = 1; i <= lvpuchase.Count(); ++i)
         if (lvpuchase.Item(i).Text() == code) return lvpuchase.Item(i);
     return {};
+}
+
+const purchasing::ReceivedLine* frmPurchase_Supply::line_value(const ui::ListItem& row) const {
+    const auto l = lines_.find(row.Text());
+    return l == lines_.end() ? nullptr : &l->second;
+}
+
+void frmPurchase_Supply::draw(ui::ListItem row, const purchasing::ReceivedLine& line) {
+    const std::vector<std::string> cells = purchasing::drawn(line);
+    for (std::size_t i = 0; i < cells.size(); ++i) row.setSubItem(int(i) + 1, cells[i]);
+}
+
+bool frmPurchase_Supply::in_step(const ui::ListItem& row) const {
+    const purchasing::ReceivedLine* line = line_value(row);
+    if (!line) return false;
+    const std::vector<std::string> cells = purchasing::drawn(*line);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (row.SubItem(int(i) + 1) != cells[i]) return false;
+    return true;
+}
+
+void frmPurchase_Supply::clear_lines() {
+    lvpuchase.Clear();
+    lines_.clear();
 }
 
 void frmPurchase_Supply::txtitemcode_GotFocus() {
@@ -492,8 +505,11 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
     ui::ListItem line = line_of(code);
     if (line) {
         line.setSelected(true);
-        txtpurchese_cost.setText(line.SubItem(4));
-        txtsell_rate.setText(line.SubItem(7));
+        // the line's prices as its row shows them
+        const purchasing::ReceivedLine* listed = line_value(line);
+        const std::vector<std::string> cells = listed ? purchasing::drawn(*listed) : std::vector<std::string>(7);
+        txtpurchese_cost.setText(cells[3]);
+        txtsell_rate.setText(cells[6]);
     } else {
         txtpurchese_cost.setText(rt::as_shown(item->cost_rate.text_or("")));
         txtsell_rate.setText(rt::as_shown(item->sell_rate.text_or("")));
@@ -531,20 +547,26 @@ void frmPurchase_Supply::enter_line() {
             return;
         }
         line.setSelected(true);
-        const auto merged = purchasing::merged_line(figure(line.SubItem(3)), figure(line.SubItem(5)),
-                                                    txtpurchese_qty.Number(), txtpurchese_cost.Number());
+        // the quantity added at the line's own cost (its prices are kept)
+        const auto l = lines_.find(code);
+        const auto merged = l != lines_.end() && l->second.qty.value && l->second.amount
+                                ? purchasing::merged_line(*l->second.qty.value, *l->second.amount,
+                                                          txtpurchese_qty.Number(), l->second.cost.value)
+                                : std::nullopt;
         if (!merged) {
             txtpurchese_qty.setBackColor(ui::vbRed);
             return;
         }
         if (merged->qty > rt::Currency()) {
-            line.setSubItem(3, rt::shown_text(merged->qty));
-            line.setSubItem(5, supply_money(merged->amount));
+            l->second.qty = {merged->qty, ""};
+            l->second.amount = merged->amount;
+            draw(line, l->second);
             ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
             last.setSelected(true);
             last.EnsureVisible();
         } else {
             lvpuchase.Remove(line.Index());
+            lines_.erase(l);
         }
         show_totals();
         clear_entry();
@@ -592,14 +614,12 @@ void frmPurchase_Supply::enter_line() {
         txtpurchese_qty.setBackColor(ui::vbRed);
         return;
     }
-    ui::ListItem line = lvpuchase.Add(code);
-    line.setSubItem(1, txtitem.Caption());
-    line.setSubItem(2, letters);
-    line.setSubItem(3, txtpurchese_qty.Text());
-    line.setSubItem(4, supply_money(*cost));
-    line.setSubItem(5, supply_money(check.amount));
-    line.setSubItem(6, labavrg_cost.Caption());
-    line.setSubItem(7, supply_money(*sell));  // grouped as the cost and the amount
+    // the sell rate grouped as the cost and the amount
+    const purchasing::ReceivedLine line{code,         txtitem.Caption(), letters, {txtpurchese_qty.Number(), ""},
+                                        {*cost, ""}, {*sell, ""},       check.amount,
+                                        rt::as_c(labavrg_cost.Caption())};
+    lines_[code] = line;
+    draw(lvpuchase.Add(code), line);
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
     ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
@@ -609,12 +629,15 @@ void frmPurchase_Supply::enter_line() {
     clear_entry();
 }
 
-// Both totals, summed exactly over the lines.
+// Both totals, summed exactly over the lines listed (a figure that is
+// none adds nothing; the save refuses its line).
 void frmPurchase_Supply::show_totals() {
     rt::Currency qty, amount;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
-        qty += lenient(lvpuchase.Item(i).SubItem(3));
-        amount += figure(lvpuchase.Item(i).SubItem(5));
+        const purchasing::ReceivedLine* line = line_value(lvpuchase.Item(i));
+        if (!line) continue;
+        qty += line->qty.value.value_or(rt::Currency());
+        amount += line->amount.value_or(rt::Currency());
     }
     labtotal_puchase_qty.setCaption(rt::shown_text(qty));
     labtotal_puchase.setCaption(supply_money(amount) + " ");
@@ -636,9 +659,11 @@ void frmPurchase_Supply::clear_entry() {
 // there is no refusal: nothing is marked that Enter or Save would answer.
 void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
     const bool kept = bool(line);
-    const std::string why =
-        kept ? line.Text() + " is already on the list at " + rt::trim(line.SubItem(4)) + "; its cost and sell rate are kept"
-             : std::string();
+    const purchasing::ReceivedLine* listed = kept ? line_value(line) : nullptr;
+    const std::string why = kept ? line.Text() + " is already on the list at " +
+                                       rt::trim(listed ? purchasing::drawn(*listed)[3] : std::string()) +
+                                       "; its cost and sell rate are kept"
+                                 : std::string();
     for (ui::TextBox* box : {&txtpurchese_cost, &txtsell_rate}) {
         if (box->Locked() == kept && box->ToolTipText() == why) continue;
         box->setLocked(kept);
@@ -692,24 +717,26 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
 
     const auto stamp = purchasing_windows::stamp(labdate, labtime);
     // the total shown is checked by the posting, which computes the figures
-    const posting::PurchaseHeader h{shown, cmbcode.Text(), figure(labtotal_puchase.Caption()),
+    // the total as shown, checked by the posting; a total that shows no
+    // figure is handed over as 0, which no purchase of lines totals
+    const posting::PurchaseHeader h{shown, cmbcode.Text(), shown_amount(labtotal_puchase.Caption(), rt::Currency()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
-    // Every line's figures are read again: a line whose quantity, cost or
-    // sell rate is none (or a cost of 0) is selected, the list turns red and
-    // nothing is written.
+    // Every line is checked again: a row that does not show what its line
+    // holds, or a line whose quantity, cost or sell rate is none (or a cost
+    // of 0), is selected, the list turns red and nothing is written.
+    std::vector<posting::PurchaseLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
-        if (purchasing::line_holds(row.SubItem(3), row.SubItem(4), row.SubItem(7))) continue;
+        const purchasing::ReceivedLine* line = line_value(row);
+        if (line && in_step(row) && purchasing::line_holds(*line)) {
+            lines.push_back({line->code, cost_code_stored(line->letters), *line->qty.value, *line->cost.value,
+                             *line->sell.value, line->avg});
+            continue;
+        }
         row.setSelected(true);
         row.EnsureVisible();
         lvpuchase.setBackColor(ui::vbRed);
         return;
-    }
-    std::vector<posting::PurchaseLine> lines;
-    for (int i = 1; i <= lvpuchase.Count(); ++i) {
-        ui::ListItem row = lvpuchase.Item(i);
-        lines.push_back({row.Text(), cost_code_stored(row.SubItem(2)), lenient(row.SubItem(3)), figure(row.SubItem(4)),
-                         figure(row.SubItem(7)), rt::as_c(row.SubItem(6))});
     }
     // whole or not at all; the lines stay on failure
     const std::string saved = posting::post_purchase(h, lines);
@@ -718,7 +745,7 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     labpuchase_supplier.setCaption(saved);
     show_saved_as(*this, doc_number::saved_as(doc_number::Kind::Purchase, h.number, saved));
 
-    lvpuchase.Clear();
+    clear_lines();
     labtotal_puchase_qty.setCaption("");
     labtotal_puchase.setCaption("");
     std::optional<rt::Error> print_failure;
@@ -757,19 +784,27 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
+    // the lines as values, parked in C form; a row that does not show what
+    // its line holds is selected, the list turns red and nothing is parked
     std::vector<posting::ParkedLine> lines;
     for (int i = 1; i <= lvpuchase.Count(); ++i) {
         ui::ListItem row = lvpuchase.Item(i);
-        // parked in C form: the list shows its figures with the desktop's marks
-        lines.push_back({row.Text(), row.SubItem(1), cost_code_stored(row.SubItem(2)), rt::as_c(row.SubItem(3)),
-                         rt::as_c(row.SubItem(4)), rt::as_c(row.SubItem(7)), rt::as_c(row.SubItem(6))});
+        const purchasing::ReceivedLine* line = line_value(row);
+        if (!line || !in_step(row)) {
+            row.setSelected(true);
+            row.EnsureVisible();
+            lvpuchase.setBackColor(ui::vbRed);
+            return;
+        }
+        lines.push_back({line->code, line->name, cost_code_stored(line->letters), purchasing::parked_qty(line->qty),
+                         purchasing::parked_money(line->cost), purchasing::parked_money(line->sell), line->avg});
     }
     posting::park_purchase(database::conn(),
                            {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
                                session::current().user(), session::current().till()},
                            lines, parked_rows_);
     parked_rows_.clear();
-    lvpuchase.Clear();
+    clear_lines();
     parked_ = true;
     cmdTemporary_save.setEnabled(false);
     cmdsave.setEnabled(false);
@@ -794,7 +829,7 @@ bool frmPurchase_Supply::discard_parked_rows() {
 
 void frmPurchase_Supply::cmdcancel_Click() {
     if (!discard_parked_rows()) return;
-    lvpuchase.Clear();
+    clear_lines();
     txtitemcode.SetFocus();
     labtotal_puchase.setCaption("");
     labtotal_puchase_qty.setCaption("");

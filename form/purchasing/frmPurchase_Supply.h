@@ -4,8 +4,11 @@
 // the lines through posting::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "form/purchasing/purchase_lines.h"
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
 #include "form/common/number_at_press.h"
@@ -121,6 +124,18 @@ private:
     // again without one.
     void keep_prices(const ui::ListItem& line);
     ui::ListItem line_of(const std::string& code) const;
+
+    // The lines as values, by item code (the row's text, one row per code):
+    // each row of lvpuchase is drawn from its line, and what is totalled,
+    // saved and parked is taken from here, never read back from a cell.
+    std::map<std::string, purchasing::ReceivedLine> lines_;
+    // The line a row is drawn from; none for a row without one.
+    const purchasing::ReceivedLine* line_value(const ui::ListItem& row) const;
+    // The row drawn from its line (sub-items 1 to 7).
+    static void draw(ui::ListItem row, const purchasing::ReceivedLine& line);
+    // The row shows what its line holds, cell for cell.
+    bool in_step(const ui::ListItem& row) const;
+    void clear_lines();
 
     // saving, parking, commands
     // Save or Save And Print pressed: the rights read now, then the save.

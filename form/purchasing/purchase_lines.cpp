@@ -3,6 +3,7 @@
 #include "form/common/masters_common.h"
 #include "form/common/windows.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/rounding.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
@@ -31,8 +32,7 @@ NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::C
     c.cost_shown = rt::shown_number(*cost, "#.00");
     c.sell_shown = rt::shown_number(*sell, "#.00");
     // compared as shown, as the line will hold them: to the cent
-    const auto cents = [](rt::Currency v) { return rt::Currency::parse(rt::format_number(v, "0.00")); };
-    if (cents(*sell) < cents(*cost)) c.fault = LineFault::SellBelowCost;
+    if (rt::document_cents(*sell) < rt::document_cents(*cost)) c.fault = LineFault::SellBelowCost;
     else if (*qty < rt::Currency(1)) c.fault = LineFault::QtyUnderOne;
     return c;
 }
@@ -46,11 +46,64 @@ std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, st
     return LineFigures{*new_qty, *new_amount};
 }
 
+namespace {
+
+// A parked or shown figure's text (C form) read exactly by its kind's rule.
+std::optional<rt::Currency> read_as(const std::string& c_text, rt::NumberKind kind) {
+    return rt::read_number(rt::trim(c_text), rt::number_rule(kind));
+}
+
+LineFigure parked_figure(const std::string& text, rt::NumberKind kind) {
+    LineFigure f{read_as(text, kind), ""};
+    if (!f.value) f.parked = text;
+    return f;
+}
+
+std::string shown_money(const LineFigure& f) {
+    return f.value ? rt::shown_number(*f.value, "#,###.00") : rt::as_shown(f.parked);
+}
+
+}  // namespace
+
+std::vector<std::string> drawn(const ReceivedLine& line) {
+    return {line.name,
+            line.letters,
+            line.qty.value ? rt::shown_text(*line.qty.value) : rt::as_shown(line.qty.parked),
+            shown_money(line.cost),
+            line.amount ? rt::shown_number(*line.amount, "#,###.00") : std::string(),
+            rt::as_shown(line.avg),
+            shown_money(line.sell)};
+}
+
+ReceivedLine from_parked(const std::string& code, const std::string& name, const std::string& letters,
+                         const std::string& qty, const std::string& cost, const std::string& sell,
+                         const std::string& avg) {
+    ReceivedLine l{code, name, letters, parked_figure(qty, rt::NumberKind::SignedQuantity),
+                   parked_figure(cost, rt::NumberKind::Money), parked_figure(sell, rt::NumberKind::Money),
+                   std::nullopt, avg};
+    if (l.qty.value && l.cost.value) l.amount = rt::checked_amount(*l.qty.value, *l.cost.value);
+    return l;
+}
+
+std::string parked_qty(const LineFigure& qty) { return qty.value ? qty.value->text() : qty.parked; }
+
+std::string parked_money(const LineFigure& money) {
+    return money.value ? rt::format_number(*money.value, "#,###.00") : money.parked;
+}
+
+bool line_holds(const ReceivedLine& line) {
+    const auto& q = line.qty.value;
+    const auto& c = line.cost.value;
+    return q && c && line.sell.value && *q >= rt::Currency() && *c != rt::Currency() &&
+           rt::checked_amount(*q, *c);
+}
+
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {
-    const auto q = rt::read_number(rt::as_c(rt::trim(qty)), rt::number_rule(rt::NumberKind::Quantity));
-    const auto c = rt::read_number(rt::as_c(rt::trim(cost)), rt::number_rule(rt::NumberKind::Money));
-    const auto s = rt::read_number(rt::as_c(rt::trim(sell)), rt::number_rule(rt::NumberKind::Money));
-    return q && c && s && *c != rt::Currency() && rt::checked_amount(*q, *c);
+    ReceivedLine l;
+    l.qty.value = read_as(rt::as_c(qty), rt::NumberKind::Quantity);
+    l.cost.value = read_as(rt::as_c(cost), rt::NumberKind::Money);
+    l.sell.value = read_as(rt::as_c(sell), rt::NumberKind::Money);
+    return line_holds(l);
 }
 
 }  // namespace purchasing

@@ -4,6 +4,7 @@
 // listed line read again by the save.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rt/number.h"
 
@@ -43,9 +44,49 @@ struct LineFigures {
 std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, std::optional<rt::Currency> added_qty,
                                        std::optional<rt::Currency> cost);
 
-// A listed line read again by the save (quantity, cost and sell rate as
-// shown, the desktop's marks): each a figure, a cost other than 0 and an
+// A figure of a line the window keeps: its value, or, where a parked
+// purchase brought back held a text that is no figure, no value and that
+// text as it was parked (C form), drawn and parked again as it is.
+struct LineFigure {
+    std::optional<rt::Currency> value;
+    std::string parked;
+};
+
+// A goods-received line as the window keeps it beside its list: the list's
+// row is drawn from it, and the save and the park are handed its values,
+// never a figure read back from a drawn cell.
+struct ReceivedLine {
+    std::string code;     // as entered: the row's own text
+    std::string name;     // as shown, its leading blank included
+    std::string letters;  // the cost in the cost-code letters, as shown
+    LineFigure qty, cost, sell;
+    std::optional<rt::Currency> amount;  // quantity x cost (a merged line: the amounts added); none without both
+    std::string avg;  // the item's average cost when the line was entered, C form: for showing only
+};
+
+// The row's sub-items 1 to 7 as the list shows them (the desktop's marks):
+// name, cost code, quantity (plain), cost and amount ("#,###.00"), average
+// cost, sell rate ("#,###.00").
+std::vector<std::string> drawn(const ReceivedLine& line);
+
+// A line brought back from a parked purchase, from its texts as parked (C
+// form, the cost code as shown): each figure read exactly by its kind's
+// rule, a text that is no figure kept as parked.
+ReceivedLine from_parked(const std::string& code, const std::string& name, const std::string& letters,
+                         const std::string& qty, const std::string& cost, const std::string& sell,
+                         const std::string& avg);
+
+// A line's figure as it is parked (C form): the quantity plain, the cost
+// and sell rate "#,###.00", a figure that is none as it was parked.
+std::string parked_qty(const LineFigure& qty);
+std::string parked_money(const LineFigure& money);
+
+// A listed line checked again by the save: quantity, cost and sell rate
+// each a figure, the quantity not under 0, a cost other than 0 and an
 // amount a line holds.
+bool line_holds(const ReceivedLine& line);
+// The same for a line's texts as shown (the desktop's marks), each read
+// exactly by its kind's rule.
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell);
 
 // A number text as shown formatted with a pattern, with the desktop's marks;

@@ -35,12 +35,6 @@ std::string price_text(const db::Value& v) {
 // A code the tab accepts: a number above 0 and at most 100.
 bool code_in_range(double code) { return code > 0 && code <= 100; }
 
-// A price is a money figure as the tab shows it (exactly, the desktop's
-// marks); an empty box is 0.
-bool is_price(const std::string& text) {
-    return text.empty() || rt::read_number(rt::as_c(text), rt::number_rule(rt::NumberKind::Money)).has_value();
-}
-
 void highlight(ui::ListView& list, int index) {
     ui::ListItem it = list.Item(index);
     list.setSelectedItem(it);
@@ -334,6 +328,8 @@ void SettingNonItemTab::sell_entered() {
         const auto v = box.Number();
         return v ? rt::shown_number(*v, "#.00") : box.Text();
     };
+    // an empty price box is 0
+    const auto price = [](ui::TextBox& box) { return box.Text().empty() ? rt::Currency() : *box.Number(); };
     const std::string name = txtitem.Text();
     const std::string cost = shown_price(txtcost_price);
     const std::string sell = txtsell_price.Text().empty() ? rt::as_shown("0.00") : shown_price(txtsell_price);
@@ -347,13 +343,11 @@ void SettingNonItemTab::sell_entered() {
             txtitem_code.SetFocus();
             return;
         }
-        ui::ListItem it = lvnon_item1.Add(code);
-        it.setSubItem(1, name);
-        // the cost as the box shows it, or as formatted where it was set whole in another form
-        it.setSubItem(2, txtcost_price.Text().empty()       ? rt::as_shown("0.00")
-                         : is_price(txtcost_price.Text()) ? txtcost_price.Text()
-                                                          : cost);
-        it.setSubItem(3, sell);
+        const Pending item{code, name, price(txtcost_price), price(txtsell_price)};
+        pending_[code] = item;
+        const std::vector<std::string> shown = cells(item);
+        ui::ListItem it = lvnon_item1.Add(shown[0]);
+        for (int c = 1; c <= 3; ++c) it.setSubItem(c, shown[std::size_t(c)]);
         txtitem.setText("");
         txtitem_code.setText("");
         txtcost_price.setText(rt::as_shown("0.00"));
@@ -403,22 +397,21 @@ void SettingNonItemTab::propose_next_code(const ui::ListView& list) {
 void SettingNonItemTab::cmdsave_non_Click() {
     if (ui::refused_entry({&txtcost_price, &txtsell_price})) return;
     if (lvnon_item1.Count() != 0) {
-        // every pending price is read again: a row whose price is no money
-        // figure is selected, the list turns red and nothing is written
+        // every pending row is handed over as its item's values: a row that
+        // does not show what its item holds is selected, the list turns red
+        // and nothing is written
+        std::vector<settings_posting::NonItem> pending;
         for (int i = 1; i <= lvnon_item1.Count(); ++i) {
-            const ui::ListItem row = lvnon_item1.Item(i);
-            if (is_price(row.SubItem(2)) && is_price(row.SubItem(3))) continue;
-            highlight(lvnon_item1, i);
-            lvnon_item1.setBackColor(ui::vbRed);
-            return;
+            const Pending* item = in_step(lvnon_item1.Item(i));
+            if (!item) {
+                highlight(lvnon_item1, i);
+                lvnon_item1.setBackColor(ui::vbRed);
+                return;
+            }
+            pending.push_back({item->code, item->name, item->cost.text(), item->sell.text()});
         }
         if (!frame_.save_allowed()) return;
         const rt::DateTime at = rt::now();
-        std::vector<settings_posting::NonItem> pending;
-        for (int i = 1; i <= lvnon_item1.Count(); ++i) {
-            const ui::ListItem row = lvnon_item1.Item(i);
-            pending.push_back({row.Text(), row.SubItem(1), rt::as_c(row.SubItem(2)), rt::as_c(row.SubItem(3))});
-        }
         try {
             settings_posting::save_non_items(database::conn(), pending,
                                              {session::current().user(), rt::format_date(at.date, "yyyy/mm/dd"),
@@ -429,7 +422,7 @@ void SettingNonItemTab::cmdsave_non_Click() {
             frame_.say_refused(refused);
             return;
         }
-        lvnon_item1.Clear();
+        clear_pending();
         fnon();
         labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
         labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
@@ -443,8 +436,12 @@ void SettingNonItemTab::cmdsave_non_Click() {
 void SettingNonItemTab::show_as_now() {
     fnon();
     labcu1.setCaption(std::to_string(LVNON_ITEM.Count()));
-    for (int i = lvnon_item1.Count(); i >= 1; --i)
-        if (row_of(LVNON_ITEM, lvnon_item1.Item(i).Text())) lvnon_item1.Remove(i);
+    for (int i = lvnon_item1.Count(); i >= 1; --i) {
+        const std::string code = lvnon_item1.Item(i).Text();
+        if (!row_of(LVNON_ITEM, code)) continue;
+        lvnon_item1.Remove(i);
+        pending_.erase(code);
+    }
     labnew_counter.setCaption(std::to_string(lvnon_item1.Count()));
     // the entry row: the item of its code as it is now; one it showed that
     // was taken off the list empties it, a new code's entry stays
@@ -454,8 +451,27 @@ void SettingNonItemTab::show_as_now() {
     if (!load_entry(code) && showed_item) txtitem_code.setText("");
 }
 
-void SettingNonItemTab::cmdcancel_Click() {
+std::vector<std::string> SettingNonItemTab::cells(const Pending& item) {
+    // the prices as the saved list shows them
+    return {item.code, item.name, rt::shown_number(item.cost, "0.00"), rt::shown_number(item.sell, "0.00")};
+}
+
+const SettingNonItemTab::Pending* SettingNonItemTab::in_step(const ui::ListItem& row) const {
+    const auto item = pending_.find(row.Text());
+    if (item == pending_.end()) return nullptr;
+    const std::vector<std::string> shown = cells(item->second);
+    for (int c = 1; c <= 3; ++c)
+        if (row.SubItem(c) != shown[std::size_t(c)]) return nullptr;
+    return &item->second;
+}
+
+void SettingNonItemTab::clear_pending() {
     lvnon_item1.Clear();
+    pending_.clear();
+}
+
+void SettingNonItemTab::cmdcancel_Click() {
+    clear_pending();
     labnew_counter.setCaption("0");
 }
 

@@ -7,9 +7,12 @@
 // again (or double-clicking its row) and deleted with the Delete key.
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "form/domain/settings_posting.h"
 #include "form/settings/setting_frame.h"
+#include "platform/rt/number.h"
 
 class SettingNonItemTab : public SettingPart {
 public:
@@ -81,4 +84,18 @@ private:
     // Each saved item the list shows, as it read it from its row, by code
     // (the cells are for the eye; a delete is handed these).
     std::map<std::string, settings_posting::NonItem> listed_;
+
+    // A pending item as values, from the entry row when Enter added it: its
+    // row is drawn from it and the save is handed it, never a price read
+    // back from a drawn cell.
+    struct Pending {
+        std::string code, name;
+        rt::Currency cost, sell;
+    };
+    std::map<std::string, Pending> pending_;  // by code (one row per code)
+    // The row's text and sub-items 1 to 3 as the pending list shows them.
+    static std::vector<std::string> cells(const Pending& item);
+    // The pending item a row is drawn from, if its row shows it cell for cell.
+    const Pending* in_step(const ui::ListItem& row) const;
+    void clear_pending();
 };

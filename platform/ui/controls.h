@@ -205,7 +205,9 @@ public:
     void setSelLength(int n);
     std::string SelText() const;
     int MaxLength() const { return max_length_; }
-    void setMaxLength(int n);  // 0: no limit
+    // 0: no limit. A number box counts the figure's digits, sign and
+    // decimal mark, not the grouping marks of a figure typed as shown.
+    void setMaxLength(int n);
     bool Locked() const { return locked_; }
     void setLocked(bool l);
     std::string PasswordChar() const { return password_ ? "*" : ""; }
@@ -235,6 +237,7 @@ public:
     TAVRIN_UI_EVENT(Change)
 private:
     void key_edit(int key_code, int ascii, int shift) override;
+    void apply_max_length();
     int max_length_ = 0, alignment_ = vbLeftJustify;
     bool locked_ = false, password_ = false;
     NumberEntry* number_ = nullptr;  // owned by the Qt edit

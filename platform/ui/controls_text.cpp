@@ -228,6 +228,14 @@ QString desktop_marks(const QString& c) {
 std::string c_marks(const std::string& shown) { return point_desktop() ? shown : ss(c_marks(qs(shown))); }
 }  // namespace
 
+int NumberEntry::chars_of(const QString& c_text) const {
+    // with C's marks a comma groups, but on a point desktop a lone comma
+    // with no point may still be the decimal mark typed as a comma ("12,5")
+    const int commas = int(c_text.count(','));
+    const bool grouping = !point_desktop() || c_text.contains('.') || commas > 1;
+    return int(c_text.size()) - (grouping ? commas : 0);
+}
+
 int NumberEntry::typed_char(int ascii) const {
     if (ascii != '.' || rule.decimals == 0) return ascii;
     if (pasting) return rt::desktop_decimal_mark();
@@ -345,7 +353,8 @@ bool NumberEntry::key_ok(int ascii) const {
     int start = le_->hasSelectedText() ? le_->selectionStart() : le_->cursorPosition();
     int len = le_->hasSelectedText() ? int(le_->selectedText().size()) : 0;
     t.replace(start, len, c_marks(char_text(typed_char(ascii))));
-    if (t.size() > le_->maxLength()) return false;  // past the box's length: refused, not dropped unseen
+    // past the box's length: refused, not dropped unseen
+    if (max_chars > 0 && chars_of(t) > max_chars) return false;
     int pos = start + 1;
     QString check = t;
     return validate_c(check, pos) == Acceptable && check == t;
@@ -357,7 +366,7 @@ bool NumberEntry::key_ok(int ascii) const {
 std::string NumberEntry::key_refusal_of(int ascii) const { return key_ok(ascii) ? std::string() : key_words(ascii); }
 
 std::string NumberEntry::words() const {
-    return rt::rule_words(rule, le_->maxLength() < 32767 ? le_->maxLength() : 0);
+    return rt::rule_words(rule, max_chars);
 }
 
 std::string NumberEntry::key_words(int ascii) const {
@@ -471,7 +480,7 @@ void paste_number(Control& c, NumberEntry& n, const std::string& text) {
     QString made = old;
     made.replace(start, length, desktop_marks(qs(p.entry)));
     const std::string& named = p.name;
-    if (!rt::typed_entry_ok(ss(c_marks(made)), n.rule) || made.size() > le->maxLength())
+    if (!rt::typed_entry_ok(ss(c_marks(made)), n.rule) || (n.max_chars > 0 && n.chars_of(c_marks(made)) > n.max_chars))
         return refuse(named + " is refused: with what the box holds it would not be " + n.words());
     {
         struct Pasting {
@@ -509,6 +518,7 @@ void TextBox::setNumberKind(rt::NumberKind kind, int code_digits) {
     auto* le = line(widget());
     if (number_) number_->rule = rt::number_rule(kind, code_digits);
     else le->setValidator(number_ = new NumberEntry(*this, le, rt::number_rule(kind, code_digits)));
+    apply_max_length();
     show_figures(*this);
 }
 
@@ -536,7 +546,11 @@ std::string TextBox::Text() const { return ss(line(widget())->text()); }
 void TextBox::setText(const std::string& t) {
     auto* le = line(widget());
     QString q = qs(t);
-    if (max_length_ > 0 && q.size() > max_length_) q.truncate(max_length_);
+    if (max_length_ > 0 && number_) {
+        while (number_->chars_of(c_marks(q)) > max_length_) q.chop(1);
+    } else if (max_length_ > 0 && q.size() > max_length_) {
+        q.truncate(max_length_);
+    }
     if (number_) number_->written(q);  // the window wrote the text
     // the same text again, with the caret at its end and nothing selected,
     // would change nothing but cost a new text layout
@@ -563,7 +577,19 @@ void TextBox::setSelLength(int n) {
 std::string TextBox::SelText() const { return ss(line(widget())->selectedText()); }
 void TextBox::setMaxLength(int n) {
     max_length_ = n;
-    line(widget())->setMaxLength(n > 0 ? n : 32767);
+    apply_max_length();
+}
+
+// A number box counts its figure's characters without the grouping marks
+// (NumberEntry::max_chars); its line holds room for them beside, as many as
+// a figure of that many digits can carry while it is typed ("1,234,56").
+void TextBox::apply_max_length() {
+    int room = max_length_ > 0 ? max_length_ : 32767;
+    if (number_) {
+        number_->max_chars = max_length_ > 0 ? max_length_ : 0;
+        if (max_length_ > 0) room = max_length_ + (max_length_ + 2) / 3;
+    }
+    line(widget())->setMaxLength(room);
 }
 void TextBox::setLocked(bool l) {
     locked_ = l;

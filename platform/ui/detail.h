@@ -188,6 +188,12 @@ public:
     const std::string& reason() const { return reason_; }
 
     rt::NumberRule rule;
+    // The characters the box holds at most (0: no limit), counted as the
+    // figure's digits, sign and decimal mark (chars_of): grouping marks typed
+    // as the desktop shows a figure are not counted, so "1.234,5" fits where
+    // "1234,5" does.
+    int max_chars = 0;
+    int chars_of(const QString& c_text) const;
     std::string figure_name;  // how a message names the box ("Cost")
     bool from_code = false;
 

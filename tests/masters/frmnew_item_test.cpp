@@ -215,6 +215,73 @@ TEST_F(NewItemTest, EditingAPendingRowKeepsItsCode) {
     EXPECT_TRUE(f.lvnew_item.Enabled());
 }
 
+// A sell rate left shows its figure as the cost rate beside it shows its
+// own ("###,###.00", the desktop's marks), typed plain or grouped, on
+// either desktop; the "0.00" the window writes stays as it is.
+TEST_F(NewItemTest, TheSellRateLeftShowsItsFigureAsTheCostRateDoes) {
+    const char was = rt::desktop_decimal_mark();
+    const std::string was_group = rt::desktop_group_mark();
+    struct Back {
+        char mark;
+        std::string group;
+        ~Back() { rt::set_desktop_decimal_mark(mark, group); }
+    } back{was, was_group};
+    struct Case {
+        char mark;
+        const char *group, *cost, *sell;
+    };
+    for (const Case& c : {Case{'.', ",", "1234.5", "1999.99"}, Case{'.', ",", "1,234.5", "1,999.99"},
+                          Case{',', ".", "1234,5", "1999,99"}, Case{',', ".", "1.234,5", "1.999,99"}}) {
+        SCOPED_TRACE(std::string(1, c.mark) + " " + c.sell);
+        rt::set_desktop_decimal_mark(c.mark, c.group);
+        auto& f = open();
+        type(f.txtnew_item, "Soap");
+        enter(f);
+        focus(f.txtcost_rate);
+        type(f.txtcost_rate, c.cost);
+        enter(f);
+        ASSERT_EQ(f.ActiveControl(), &f.txtsell_rate);
+        type(f.txtsell_rate, c.sell);
+        focus(f.txtro_qty);
+        EXPECT_EQ(f.txtcost_rate.Text(), rt::as_shown("1,234.50"));
+        EXPECT_EQ(f.txtsell_rate.Text(), rt::as_shown("1,999.99"));
+        EXPECT_FALSE(ui::refused(f.txtsell_rate));
+        // the item added, the boxes show "0.00" again as the focus leaves
+        focus(f.txtsell_rate);
+        enter(f);
+        EXPECT_EQ(f.lvnew_item.Count(), 1);
+        EXPECT_EQ(f.ActiveControl(), &f.txtnew_item);
+        EXPECT_EQ(f.txtsell_rate.Text(), rt::as_shown("0.00"));
+        f.Unload();
+        settle();
+    }
+}
+
+// The pending list is drawn from the items the window keeps, and the save
+// is handed those, never a figure read back from a cell: a row whose cell
+// shows another figure than its item is refused, red, with nothing
+// written; a double click takes the item back into the boxes, not the
+// cell, and the row put back is saved with its item's figures.
+TEST_F(NewItemTest, WhatIsSavedIsThePendingItemsNeverACellReadBack) {
+    auto& f = open();
+    enter_item(f, "Soap", "2.125", "10", "2", "3");
+    EXPECT_EQ(f.lvnew_item.Item(1).SubItem(2), rt::as_shown("2.125") + "     ");
+    f.lvnew_item.Item(1).setSubItem(4, rt::as_shown("2.50") + " ");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvnew_item.BackColor(), ui::vbRed);
+    EXPECT_EQ(count("new_item1") + count("stock1"), 0);
+    dbl_click_item(f.lvnew_item, 1);
+    EXPECT_EQ(f.txtrol_qty.Text(), rt::as_shown("2.125"));
+    EXPECT_EQ(f.txtcost_rate.Text(), rt::as_shown("2.00"));
+    focus(f.txtsell_rate);
+    enter(f);
+    EXPECT_EQ(f.lvnew_item.Item(1).SubItem(4), rt::as_shown("2.00") + " ");
+    click(f.cmdsave);
+    EXPECT_EQ(column("select Item_code || '|' || ROL_Qty || '|' || Ro_Qty || '|' || Cost_rate || '|' || Sell_rate "
+                     "from new_item1 order by srno"),
+              (std::vector<std::string>{"00101|2.125|10|2|3"}));
+}
+
 TEST_F(NewItemTest, CancelEmptiesTheListAndProposesAgain) {
     auto& f = open();
     enter_item(f, "Soap");

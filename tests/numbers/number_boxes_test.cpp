@@ -680,8 +680,10 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
         if (grouped(input) && decimals) {
             EXPECT_TRUE(ends[0].refused || ends[0].figure == Currency::parse("1234.50")) << ends[0].held;
             // typed as this desktop shows it, the figure is taken where the
-            // box holds that many characters
-            if (input == "1,234.50" && (ends[0].max_length == 0 || ends[0].max_length >= int(input.size()))) {
+            // box holds its characters (its grouping marks are not counted)
+            const int figure_chars = int(rt::read_paste(input, rt::number_rule(row.kind, row.code_digits)).entry.size());
+            if ((input == "1,234.50" || input == rt::as_shown("1,234.50")) &&
+                (ends[0].max_length == 0 || ends[0].max_length >= figure_chars)) {
                 EXPECT_FALSE(ends[0].refused) << ends[0].reason;
             }
             // what is stored is what the box showed before the save (above)
@@ -751,7 +753,8 @@ TEST_P(NumberWalk, OnACommaDesktopAFigureTypedAsShownIsTakenWhole) {
     {
         SCOPED_TRACE("typed '1.234,5'");
         const Outcome grouped = walk_one("1.234,5", false);
-        if (grouped.max_length == 0 || grouped.max_length >= 7) {
+        // the grouping mark is not counted against the box's characters
+        if (grouped.max_length == 0 || grouped.max_length >= int(rt::read_paste("1.234,5", rule).entry.size())) {
             EXPECT_EQ(grouped.figure, Currency::parse("1234.5")) << grouped.reason;
             EXPECT_EQ(grouped.reason, "");
         }

@@ -606,6 +606,78 @@ TEST_F(PurchaseSupply, TheQuantityBoxSaysWhatItsSixCharactersTakeAndTypingOverRe
     EXPECT_EQ(box_texts(), Strings{});
 }
 
+// The six characters are the figure's: the grouping marks of a quantity
+// typed key by key as the desktop shows it are not counted, so 1234.5 is
+// taken grouped as it is plain, on either desktop; seven digits stay
+// refused however they are grouped.
+TEST_F(PurchaseSupply, TheQuantityBoxCountsTheFiguresCharactersNotItsGroups) {
+    struct Case {
+        char mark;
+        const char *group, *typed, *seven;
+    };
+    const char was = rt::desktop_decimal_mark();
+    const std::string was_group = rt::desktop_group_mark();
+    struct Back {
+        char mark;
+        std::string group;
+        ~Back() { rt::set_desktop_decimal_mark(mark, group); }
+    } back{was, was_group};
+    int saved = 0;
+    for (const Case& c : {Case{'.', ",", "1,234.5", "1,234,567"}, Case{',', ".", "1.234,5", "1.234.567"}}) {
+        SCOPED_TRACE(c.typed);
+        rt::set_desktop_decimal_mark(c.mark, c.group);
+        auto& f = open();
+        add_line(f, "101", c.typed, "5", "8");
+        EXPECT_EQ(box_texts(), Strings{});
+        ASSERT_EQ(f.lvpuchase.Count(), 1) << ui::refusal_reason(f.txtpurchese_qty);
+        EXPECT_EQ(f.lvpuchase.Item(1).SubItem(3), rt::as_shown("1234.5"));
+        focus(f.txtitemcode);
+        type(f.txtitemcode, "102");
+        enter(f);
+        type(f, c.seven);
+        EXPECT_EQ(f.txtpurchese_qty.Text(), std::string(c.seven).substr(0, 8));
+        EXPECT_EQ(ui::refusal_reason(f.txtpurchese_qty),
+                  "\"7\" was refused: the box takes a quantity of at most 6 characters, up to " +
+                      rt::as_shown("999,999") + ", with at most three decimals, a leading minus allowed");
+        key(f.txtpurchese_qty, 'A', ui::vbCtrlMask);
+        type(f, "1");
+        focus(f.txtitemcode);  // the entry given up
+        click(f.cmdsave);
+        EXPECT_EQ(count("purchase"), ++saved);
+        EXPECT_EQ(value("select pur_qty from purchase ORDER BY srno DESC"), "1234.5");
+        f.Unload();
+        settle();
+    }
+}
+
+// The list is drawn from the lines the window keeps, and what is saved or
+// parked is those lines, never a figure read back from a cell: a row whose
+// cell no longer shows its line (here a cost rewritten as another figure)
+// is refused, red, with nothing written; shown as its line again, the
+// lines' own figures are saved.
+TEST_F(PurchaseSupply, WhatIsSavedOrParkedIsTheLinesNeverACellReadBack) {
+    auto& f = open();
+    add_line(f, "101", "2", "5", "8");
+    add_line(f, "102", "1.125", "40", "50");
+    ASSERT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(f.lvpuchase.Item(2).SubItem(3), rt::as_shown("1.125"));
+    f.lvpuchase.Item(1).setSubItem(4, rt::as_shown("6.00"));
+    for (ui::CommandButton* b : {&f.cmdsave, &f.cmdTemporary_save}) {
+        SCOPED_TRACE(b->Name());
+        f.lvpuchase.setBackColor(ui::vbWhite);
+        click(*b);
+        EXPECT_EQ(f.lvpuchase.BackColor(), ui::vbRed);
+        EXPECT_TRUE(f.lvpuchase.Item(1).Selected());
+        EXPECT_EQ(f.lvpuchase.Count(), 2);
+        EXPECT_EQ(count("purchase") + count("temparli_purchse"), 0);
+    }
+    f.lvpuchase.Item(1).setSubItem(4, rt::as_shown("5.00"));
+    click(f.cmdsave);
+    EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost || '|' || sell_cost from purchase "
+                     "ORDER BY srno"),
+              (Strings{"101|2|5|8", "102|1.125|40|50"}));
+}
+
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
     auto& f = open();
     focus(f.txtitemcode);

@@ -5,6 +5,7 @@
 
 #include "form/domain/settings_posting.h"
 #include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 
 using namespace testing_support;
 using namespace access_tests;
@@ -242,6 +243,27 @@ TEST_F(NonItemTest, SaveWritesEveryPendingItem) {
     click(s().cmdsave_non);
     EXPECT_EQ(count("non_item"), 4);
     EXPECT_EQ(s().txtitem_code.Text(), "5");
+}
+
+// The pending list is drawn from the items the tab keeps, and the save is
+// handed those, never a price read back from a cell: a row whose cell shows
+// another figure than its item is refused, red, with nothing written; shown
+// as its item again, the item's prices are saved.
+TEST_F(NonItemTest, WhatIsSavedIsThePendingItemsNeverACellReadBack) {
+    open();
+    add_item("2", "Bag", "1.5", "2");
+    add_item("3", "Box", "3", "4.25");
+    ASSERT_EQ(s().lvnon_item1.Count(), 2);
+    EXPECT_EQ(row(s().lvnon_item1, 1), (Strings{"2", "Bag", rt::as_shown("1.50"), rt::as_shown("2.00")}));
+    s().lvnon_item1.Item(2).setSubItem(3, rt::as_shown("9.00"));
+    click(s().cmdsave_non);
+    EXPECT_EQ(s().lvnon_item1.BackColor(), ui::vbRed);
+    EXPECT_TRUE(s().lvnon_item1.Item(2).Selected());
+    EXPECT_EQ(count("non_item"), 0);
+    s().lvnon_item1.Item(2).setSubItem(3, rt::as_shown("4.25"));
+    click(s().cmdsave_non);
+    EXPECT_EQ(rows("SELECT item_code || '|' || cost_price || '|' || sell_price FROM non_item ORDER BY srno"),
+              (Strings{"2|1.5|2", "3|3|4.25"}));
 }
 
 TEST_F(NonItemTest, SaveNeedsTheSettingsSaveRight) {
