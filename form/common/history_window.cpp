@@ -115,10 +115,9 @@ void supplier_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()
 }
 
 void fill_suppliers(ui::ComboBox& code, ui::ComboBox& name) {
-    auto rs = database::conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
-    for (; !rs.eof(); rs.move_next()) {
-        code.AddItem(rs.field("supplier_code").text_or(""));
-        name.AddItem(rs.field("supplier_name").text_or(""));
+    for (const master_rows::Party& s : master_rows::suppliers(database::conn())) {
+        code.AddItem(s.code);
+        name.AddItem(s.name);
     }
 }
 
@@ -133,10 +132,9 @@ void customer_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()
 }
 
 void fill_customers(ui::ComboBox& code, ui::ComboBox& name) {
-    for (auto rs = database::conn().read("select custem_code, newcustem from new_custem ORDER BY srno"); !rs.eof();
-         rs.move_next()) {
-        code.AddItem(rs["custem_code"].text_or());
-        name.AddItem(rs["newcustem"].text_or());
+    for (const master_rows::Party& c : master_rows::customers(database::conn())) {
+        code.AddItem(c.code);
+        name.AddItem(c.name);
     }
 }
 

@@ -36,8 +36,7 @@ private:
                                  labcustem,
                                  cmdexit,
                                  lookup::customer_search(),
-                                 "new_custem",
-                                 {"custem_code", "newcustem", "address", "cite", "telephone"},
+                                 master_rows::customers,
                                  " "};
 };
 TAVRIN_FORM(frmCustomer_Search)

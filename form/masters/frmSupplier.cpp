@@ -4,6 +4,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -39,14 +40,14 @@ const masters::PartyEntry::Face& frmSupplier::face() {
 void frmSupplier::Form_Load() { entry_.load(face()); }
 
 void frmSupplier::displarsub2() {
-    auto rs = database::conn().read("select * from supplier");
+    const auto suppliers = master_rows::suppliers(database::conn());
     lvSupplier.Clear();
-    for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem row = lvSupplier.Add("  " + rs["supplier_code"].text_or());
-        row.setSubItem(1, "  " + rs["supplier_name"].text_or());
-        row.setSubItem(2, "  " + rs["address"].text_or());
-        row.setSubItem(3, "  " + rs["cite"].text_or());
-        row.setSubItem(4, "  " + rs["telephon"].text_or());
+    for (const master_rows::Party& s : suppliers) {
+        ui::ListItem row = lvSupplier.Add("  " + s.code);
+        row.setSubItem(1, "  " + s.name);
+        row.setSubItem(2, "  " + s.address);
+        row.setSubItem(3, "  " + s.city);
+        row.setSubItem(4, "  " + s.telephone);
     }
     labcount1.setCaption(std::to_string(lvSupplier.Count()));
 }
@@ -84,9 +85,9 @@ void frmSupplier::hand_back(ui::Form& purchase) {
     auto* names = dynamic_cast<ui::ComboBox*>(purchase.control("cmbsupplier"));
     if (codes) codes->Clear();
     if (names) names->Clear();
-    for (auto rs = database::conn().read("select * from supplier"); !rs.eof(); rs.move_next()) {
-        if (codes) codes->AddItem(rs["supplier_code"].text_or());
-        if (names) names->AddItem(rs["supplier_name"].text_or());
+    for (const master_rows::Party& s : master_rows::suppliers(database::conn())) {
+        if (codes) codes->AddItem(s.code);
+        if (names) names->AddItem(s.name);
     }
     if (ui::Control* list = purchase.control("lvcode")) list->setVisible(true);
     ui::ListItem chosen = lvSupplier.SelectedItem();

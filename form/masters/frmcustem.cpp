@@ -4,6 +4,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/lookup.h"
 #include "form/common/masters_common.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -32,20 +33,16 @@ const masters::PartyEntry::Face& frmcustem::face() {
 void frmcustem::Form_Load() { entry_.load(face()); }
 
 void frmcustem::displysub1() {
-    auto rs = database::conn().read("select * from new_custem ");
+    const auto customers = master_rows::customers(database::conn());
     lvcustem.Clear();
     // each cell after one blank
-    auto cell = [&rs](const char* column) {
-        std::string t(1, ' ');
-        t += rs[column].text_or();
-        return t;
-    };
-    for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem row = lvcustem.Add(cell("custem_code"));
-        row.setSubItem(1, cell("newcustem"));
-        row.setSubItem(2, cell("address"));
-        row.setSubItem(3, cell("cite"));
-        row.setSubItem(4, cell("telephone"));
+    auto cell = [](const std::string& text) { return ' ' + text; };
+    for (const master_rows::Party& c : customers) {
+        ui::ListItem row = lvcustem.Add(cell(c.code));
+        row.setSubItem(1, cell(c.name));
+        row.setSubItem(2, cell(c.address));
+        row.setSubItem(3, cell(c.city));
+        row.setSubItem(4, cell(c.telephone));
     }
     labcount1.setCaption(std::to_string(lvcustem.Count()));
 }
@@ -91,9 +88,9 @@ void frmcustem::hand_back() {
     auto* names = dynamic_cast<ui::ComboBox*>(sale.control("cmbcustomer"));
     if (codes) codes->Clear();
     if (names) names->Clear();
-    for (auto rs = database::conn().read("select * from new_custem "); !rs.eof(); rs.move_next()) {
-        if (codes) codes->AddItem(rs["custem_code"].text_or());
-        if (names) names->AddItem(rs["newcustem"].text_or());
+    for (const master_rows::Party& c : master_rows::customers(database::conn())) {
+        if (codes) codes->AddItem(c.code);
+        if (names) names->AddItem(c.name);
     }
     ui::ListItem chosen = lvcustem.SelectedItem();
     if (!chosen) return;

@@ -91,9 +91,9 @@ void frmcustmer_histry::Form_Load() {
     history_window::colour(*this, fraFilter, lvcustmer, {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to},
                            {&labCustomer, &txtcustam_code}, history_window::kBoxLime);
 
-    for (auto rs = database::conn().read("select * from new_custem"); !rs.eof(); rs.move_next()) {
-        txtcustam_code.AddItem(rs["custem_code"].text_or());
-        labCustomer.AddItem(rs["newcustem"].text_or());
+    for (const master_rows::Party& c : master_rows::customers(database::conn())) {
+        txtcustam_code.AddItem(c.code);
+        labCustomer.AddItem(c.name);
     }
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);

@@ -5,7 +5,6 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/common/lookup.h"
-#include "form/common/masters_common.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
@@ -80,30 +79,23 @@ void frmitem_search::Form_Load() {
     imgt.setPicture(button_pictures().ListImages("Item_searchb"));
 }
 
-void frmitem_search::fill(db::Recordset& rs) {
+void frmitem_search::fill(const std::vector<master_rows::StockRow>& rows) {
     lvitem_serch.Clear();
-    for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem row = lvitem_serch.Add("    " + rs["Item_code"].text_or());
-        row.setSubItem(1, "  " + rs["New_item"].text_or());
-        row.setSubItem(2, rt::as_shown(rs["qty"].text_or()) + "    ");
-        row.setSubItem(3, rt::as_shown(rs["sell_price"].text_or()) + "  ");
-        row.setSubItem(4, rt::as_shown(rs["cost_price"].text_or()) + "  ");
+    for (const master_rows::StockRow& r : rows) {
+        ui::ListItem row = lvitem_serch.Add("    " + r.code);
+        row.setSubItem(1, "  " + r.name);
+        row.setSubItem(2, rt::as_shown(r.qty.text_or()) + "    ");
+        row.setSubItem(3, rt::as_shown(r.sell_price.text_or()) + "  ");
+        row.setSubItem(4, rt::as_shown(r.cost_price.text_or()) + "  ");
     }
     if (lvitem_serch.Count() > 0) lvitem_serch.Item(1).setSelected(true);
 }
 
-void frmitem_search::item_search() {
-    auto rs = database::conn().read("select * from stock");
-    fill(rs);
-}
+void frmitem_search::item_search() { fill(master_rows::stock_rows(database::conn())); }
 
 // Both boxes narrow the list; what is typed is matched literally.
 void frmitem_search::filter() {
-    auto rs = database::conn().read(
-        "SELECT * FROM stock WHERE Item_code LIKE '%' || ? || '%' ESCAPE '\\' "
-        "and new_item LIKE '%' || ? || '%' ESCAPE '\\' ",
-        masters::like_literal(rt::trim(txtcode.Text())), masters::like_literal(rt::trim(txtitem.Text())));
-    fill(rs);
+    fill(master_rows::stock_rows(database::conn(), {rt::trim(txtcode.Text()), rt::trim(txtitem.Text())}));
 }
 
 void frmitem_search::txtcode_KeyPress(int& key_ascii) {

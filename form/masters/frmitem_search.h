@@ -2,7 +2,9 @@
 // The item search: every stock row with its stock in hand, sell rate and
 // last cost, narrowed by code and name as the user types; a pick hands the
 // code to the caller named by `labcheck` (lookup protocol, lookup.h).
-#include "platform/db/connection.h"
+#include <vector>
+
+#include "form/domain/master_rows.h"
 #include "platform/ui/ui.h"
 
 class frmitem_search final : public ui::Form {
@@ -30,7 +32,7 @@ public:
 private:
     void Form_Load() override;
     void filter();
-    void fill(db::Recordset& rs);
+    void fill(const std::vector<master_rows::StockRow>& rows);
     void txtcode_KeyPress(int& key_ascii);
     void cmdexit_Click();
 };

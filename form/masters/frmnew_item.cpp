@@ -1,7 +1,7 @@
 #include "form/masters/frmnew_item.h"
 
 #include "form/common/permission.h"
-#include "form/domain/stock_item.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number_rule.h"
 
@@ -251,15 +251,15 @@ void frmnew_item::Form_Load() {
 
 void frmnew_item::displysub() {
     try {
-        auto rs = database::conn().read("select * from new_item where " + stock_item::stock_code_sql("Item_code"));
+        const auto items = master_rows::stock_items(database::conn());
         lvitem.Clear();
-        for (; !rs.eof(); rs.move_next()) {
-            ui::ListItem row = lvitem.Add("  " + rs["Item_code"].text_or());
-            row.setSubItem(1, "  " + rs["New_item"].text_or());
-            row.setSubItem(2, rt::as_shown(rs["ROL_Qty"].text_or()) + "     ");
-            row.setSubItem(3, rt::as_shown(rs["Ro_Qty"].text_or()) + "     ");
-            row.setSubItem(4, masters::format_text(rt::as_shown(rs["Cost_rate"].text_or()), "#,###.00"));
-            row.setSubItem(5, masters::format_text(rt::as_shown(rs["Sell_rate"].text_or()), "#,###.00"));
+        for (const master_rows::Item& item : items) {
+            ui::ListItem row = lvitem.Add("  " + item.code);
+            row.setSubItem(1, "  " + item.name);
+            row.setSubItem(2, rt::as_shown(item.reorder_level.text_or()) + "     ");
+            row.setSubItem(3, rt::as_shown(item.reorder_qty.text_or()) + "     ");
+            row.setSubItem(4, masters::format_text(rt::as_shown(item.cost_rate.text_or()), "#,###.00"));
+            row.setSubItem(5, masters::format_text(rt::as_shown(item.sell_rate.text_or()), "#,###.00"));
         }
         labcount1.setCaption(std::to_string(lvitem.Count()));
     } catch (const rt::Error& e) {

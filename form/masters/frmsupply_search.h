@@ -38,8 +38,7 @@ private:
                                  labsupplier,
                                  cmdexit,
                                  lookup::supplier_search(),
-                                 "supplier",
-                                 {"supplier_code", "supplier_name", "address", "cite", "telephon"},
+                                 master_rows::suppliers,
                                  "  "};
 };
 TAVRIN_FORM(frmsupply_search)

@@ -4,32 +4,28 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/masters/entry_top.h"
-#include "form/common/masters_common.h"
 #include "platform/rt/text.h"
 
 namespace masters {
 
 namespace {
-void fill_from(PartySearch& s, db::Recordset& rs) {
+void fill_from(PartySearch& s, const std::vector<master_rows::Party>& parties) {
     s.list.Clear();
-    for (; !rs.eof(); rs.move_next()) {
-        ui::ListItem row = s.list.Add(s.blanks + rs[s.columns[0]].text_or());
-        for (int i = 1; i < 5; ++i) row.setSubItem(i, s.blanks + rs[s.columns[i]].text_or());
+    for (const master_rows::Party& p : parties) {
+        ui::ListItem row = s.list.Add(s.blanks + p.code);
+        int i = 0;
+        for (const std::string* cell : {&p.name, &p.address, &p.city, &p.telephone})
+            row.setSubItem(++i, s.blanks + *cell);
     }
 }
 }  // namespace
 
 void PartySearch::fill_all() {
-    auto rs = database::conn().read(std::string("select * from ") + view);
-    fill_from(*this, rs);
+    fill_from(*this, rows(database::conn(), {}));
 }
 
 void PartySearch::filter() {
-    auto rs = database::conn().read(std::string("SELECT * FROM ") + view + " WHERE " + columns[0] +
-                                        " LIKE '%' || ? || '%' ESCAPE '\\' and " + columns[1] +
-                                        " LIKE '%' || ? || '%' ESCAPE '\\' ",
-                                    like_literal(rt::trim(code.Text())), like_literal(rt::trim(name.Text())));
-    fill_from(*this, rs);
+    fill_from(*this, rows(database::conn(), {rt::trim(code.Text()), rt::trim(name.Text())}));
 }
 
 void PartySearch::code_KeyPress(int& key_ascii) {

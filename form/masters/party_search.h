@@ -2,11 +2,13 @@
 // What the customer search and the supplier search share: the full list,
 // the two filter boxes (typed text matched literally), the code box's keys,
 // the pick (a double click; every pick closes the dialog) and Exit, under
-// the lookup protocol (lookup.h). Each dialog gives its own controls, query,
-// columns and blanks.
+// the lookup protocol (lookup.h). Each dialog gives its own controls, list
+// and blanks.
 #include <string>
+#include <vector>
 
 #include "form/common/lookup.h"
+#include "form/domain/master_rows.h"
 #include "platform/ui/ui.h"
 
 namespace masters {
@@ -22,9 +24,10 @@ struct PartySearch {
     ui::Label& name_label;
     ui::CommandButton& exit;
     lookup::Dialog& dialog;
-    const char* view;          // "new_custem"
-    const char* columns[5];    // code, name, address, city, telephone
-    const char* blanks;        // put before every cell
+    // master_rows::customers: its rows shown as code, name, address, city,
+    // telephone
+    std::vector<master_rows::Party> (*rows)(db::Connection&, const master_rows::Containing&);
+    const char* blanks;  // put before every cell
 
     void fill_all();
     void filter();

@@ -155,14 +155,7 @@ void frmpuchase_return::Form_Load() {
         Unload();
         return;
     }
-    {
-        auto rs = database::conn().read("select supplier_code from supplier1 ORDER BY srno");
-        if (!rs.eof()) {
-            const std::string code = rs.field("supplier_code").text_or("");
-            rs.close();
-            labcode.setCaption(code);
-        }
-    }
+    if (const auto first = master_rows::first_supplier(database::conn())) labcode.setCaption(first->code);
     show_clock();
     labreturn.setText("");
     adjustment_open(false);  // no total yet

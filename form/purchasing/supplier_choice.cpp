@@ -5,7 +5,6 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/master_rows.h"
-#include "form/domain/posting.h"
 #include "form/common/windows.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -14,26 +13,23 @@ using purchasing_windows::kEntryColour;
 
 namespace {
 
-std::string address_line(const db::Recordset& rs) {
-    return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
-}
-
 std::string address_line(const master_rows::Party& supplier) { return ' ' + supplier.address + "   " + supplier.city; }
 
-// The suppliers whose `column` holds the box's text listed under the box,
-// the first selected; none (or an empty box) hides the list. A key whose
-// press moved the focus on is not the box's: its release does nothing.
-void list_holding(const ui::ComboBox& box, ui::ListView& list, const std::string& column) {
+// The suppliers whose code (`by_code`) or name holds the box's text listed
+// under the box, the first selected; none (or an empty box) hides the list.
+// A key whose press moved the focus on is not the box's: its release does
+// nothing.
+void list_holding(const ui::ComboBox& box, ui::ListView& list, bool by_code) {
     if (!box.HasFocus()) return;
     if (box.Text().empty()) {
         list.setVisible(false);
         return;
     }
     list.Clear();
-    auto rs = database::conn().read(
-        "SELECT " + column + " FROM supplier WHERE " + column + " LIKE ? ESCAPE '\\' ORDER BY srno",
-        posting::like_contains(rt::trim(box.Text())));
-    for (; !rs.eof(); rs.move_next()) list.Add(rs.field(column).text_or(""));
+    const std::string typed = rt::trim(box.Text());
+    const auto found = master_rows::suppliers(
+        database::conn(), by_code ? master_rows::Containing{.code = typed} : master_rows::Containing{.name = typed});
+    for (const master_rows::Party& s : found) list.Add(by_code ? s.code : s.name);
     if (list.Count() > 0) list.Item(1).setSelected(true);
     list.setVisible(list.Count() > 0);
 }
@@ -62,19 +58,17 @@ SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label
 }
 
 void SupplierChoice::load() {
-    auto rs = database::conn().read("select supplier_code, supplier_name from supplier ORDER BY srno");
-    for (; !rs.eof(); rs.move_next()) {
-        code_.AddItem(rs.field("supplier_code").text_or(""));
-        name_.AddItem(rs.field("supplier_name").text_or(""));
+    for (const master_rows::Party& s : master_rows::suppliers(database::conn())) {
+        code_.AddItem(s.code);
+        name_.AddItem(s.name);
     }
-    rs.close();
     row_.setCaption("0");
 }
 
 bool SupplierChoice::show_first() {
-    auto rs = database::conn().read("select * from supplier ORDER BY srno");
-    if (rs.eof()) return false;
-    show(rs);
+    const auto first = master_rows::first_supplier(database::conn());
+    if (!first) return false;
+    show(*first);
     return true;
 }
 
@@ -85,10 +79,10 @@ void SupplierChoice::place_lists() {
     }
 }
 
-void SupplierChoice::show(const db::Recordset& rs) {
-    code_.setText(rs.field("supplier_code").text_or(""));
-    name_.setText(rs.field("supplier_name").text_or(""));
-    address_.setCaption(address_line(rs));
+void SupplierChoice::show(const master_rows::Party& supplier) {
+    code_.setText(supplier.code);
+    name_.setText(supplier.name);
+    address_.setCaption(address_line(supplier));
     codes_.setVisible(false);
 }
 
@@ -108,7 +102,7 @@ bool SupplierChoice::fill_by_name() {
     return true;
 }
 
-void SupplierChoice::code_KeyUp(int&, int) { list_holding(code_, codes_, "supplier_code"); }
+void SupplierChoice::code_KeyUp(int&, int) { list_holding(code_, codes_, true); }
 
 void SupplierChoice::code_KeyDown(int& key_code, int) {
     const int rows = codes_.Count();
@@ -148,7 +142,7 @@ void SupplierChoice::code_Click() {
     code_.setBackColor(kEntryColour);
 }
 
-void SupplierChoice::name_KeyUp(int&, int) { list_holding(name_, names_, "supplier_name"); }
+void SupplierChoice::name_KeyUp(int&, int) { list_holding(name_, names_, false); }
 
 void SupplierChoice::name_KeyPress(int& key_ascii) {
     if (key_ascii != ui::vbKeyReturn) return;

@@ -4,7 +4,7 @@
 // suppliers whose code or name holds the text (arrow keys walk the code
 // list, its row kept in a hidden label); Enter or a click takes one and the
 // focus goes on to the item code.
-#include "platform/db/connection.h"
+#include "form/domain/master_rows.h"
 #include "platform/ui/ui.h"
 
 class SupplierChoice {
@@ -18,8 +18,8 @@ public:
     bool show_first();
     // The type-ahead lists under their boxes, as wide as they are.
     void place_lists();
-    // The supplier of a row of `supplier` into the boxes.
-    void show(const db::Recordset& rs);
+    // A supplier into the boxes.
+    void show(const master_rows::Party& supplier);
     // The supplier of the code (name) shown into the other boxes; false
     // when there is none.
     bool fill_by_code();

@@ -150,15 +150,9 @@ void frmsell_return::Form_Load() {
         labsell_return.setCaption("");  // the save tries again and says why it cannot
         show_error(e);
     }
-    {
-        auto rs = database::conn().read("select custem_code, newcustem from new_custem ORDER BY srno");
-        if (!rs.eof()) {
-            const std::string code = rs.field("custem_code").text_or("");
-            const std::string name = rs.field("newcustem").text_or("");
-            rs.close();
-            labcode.setCaption(" " + code);
-            labcustem.setCaption(" " + name);
-        }
+    if (const auto first = master_rows::first_customer(database::conn())) {
+        labcode.setCaption(" " + first->code);
+        labcustem.setCaption(" " + first->name);
     }
     show_pictures();
 }
@@ -505,14 +499,11 @@ void frmsell_return::save(bool print, const std::string& shown) {
 }
 
 void frmsell_return::default_customer() {
-    auto rs = database::conn().read("select custem_code, newcustem, address from new_custem ORDER BY srno");
-    if (rs.eof()) return;
-    const std::string c = rs.field("custem_code").text_or(""), n = rs.field("newcustem").text_or(""),
-                      a = rs.field("address").text_or("");
-    rs.close();
-    labcode.setCaption(" " + c);
-    labcustem.setCaption(" " + n);
-    LABADDRESS.setCaption(" " + a);
+    const auto first = master_rows::first_customer(database::conn());
+    if (!first) return;
+    labcode.setCaption(" " + first->code);
+    labcustem.setCaption(" " + first->name);
+    LABADDRESS.setCaption(" " + first->address);
 }
 
 // ---- commands ----------------------------------------------------------------------------------

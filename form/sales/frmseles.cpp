@@ -54,16 +54,6 @@ constexpr SaleWindowDesign kDesign{
     .layout = {.height = 11020, .code_gap = 50, .date_gap = 30, .name_column_less = 2000, .totals_gap_whole = true},
 };
 
-// A LIKE pattern that finds the typed text literally.
-std::string contains(const std::string& typed) {
-    std::string p = "%";
-    for (char c : rt::trim(typed)) {
-        if (c == '%' || c == '_' || c == '\\') p += '\\';
-        p += c;
-    }
-    return p + "%";
-}
-
 }  // namespace
 
 frmseles::frmseles() : SaleWindow("frmseles", kDesign) {
@@ -387,10 +377,8 @@ void frmseles::cmbcode_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;  // Enter took the code already
     lvcode.setVisible(true);
     lvcode.Clear();
-    auto rs =
-        database::conn().read("SELECT custem_code FROM new_custem WHERE custem_code LIKE ? ESCAPE '\\' ORDER BY srno",
-                              contains(cmbcode.Text()));
-    for (; !rs.eof(); rs.move_next()) lvcode.Add(rs.field("custem_code").text_or(""));
+    for (const master_rows::Party& c : master_rows::customers(database::conn(), {.code = rt::trim(cmbcode.Text())}))
+        lvcode.Add(c.code);
     lvcode.setVisible(lvcode.Count() > 0);
 }
 
@@ -422,9 +410,9 @@ void frmseles::cmbcustomer_KeyUp(int& key, int) {
     if (key == ui::vbKeyReturn) return;
     lvcustomer.setVisible(true);
     lvcustomer.Clear();
-    auto rs = database::conn().read("SELECT newcustem FROM new_custem WHERE newcustem LIKE ? ESCAPE '\\' ORDER BY srno",
-                                    contains(cmbcustomer.Text()));
-    for (; !rs.eof(); rs.move_next()) lvcustomer.Add(rs.field("newcustem").text_or(""));
+    for (const master_rows::Party& c :
+         master_rows::customers(database::conn(), {.name = rt::trim(cmbcustomer.Text())}))
+        lvcustomer.Add(c.name);
 }
 
 void frmseles::cmbcustomer_KeyPress(int& key) {

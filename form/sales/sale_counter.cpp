@@ -5,6 +5,7 @@
 #include "form/common/shop_print.h"
 #include "form/sales/sale_window.h"
 #include "form/domain/database.h"
+#include "form/domain/master_rows.h"
 #include "platform/rt/error.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
@@ -121,12 +122,11 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
 }
 
 void reset_customer(ui::Form& w) {
-    auto rs = database::conn().read_first("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
-    if (rs.eof()) return;
-    ui::control_as<ui::ComboBox>(w, "cmbcode").setText(rs.field("custem_code").text_or(""));
-    ui::control_as<ui::ComboBox>(w, "cmbcustomer").setText(rs.field("newcustem").text_or(""));
-    ui::control_as<ui::Label>(w, "LABADDRESS")
-        .setCaption(' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or(""));
+    const auto first = master_rows::first_customer(database::conn());
+    if (!first) return;
+    ui::control_as<ui::ComboBox>(w, "cmbcode").setText(first->code);
+    ui::control_as<ui::ComboBox>(w, "cmbcustomer").setText(first->name);
+    ui::control_as<ui::Label>(w, "LABADDRESS").setCaption(sale_window::address_line(*first));
 }
 
 void print_receipt(report::ReportEngine& engine, const shop::Shop& shop, const std::string& layout,

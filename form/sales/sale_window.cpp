@@ -75,10 +75,6 @@ const std::tuple<const char*, float, int> cart_columns[] = {
 
 std::string sale_window::user_name() { return session::current().user(); }
 
-std::string sale_window::address_line(const db::Recordset& rs) {
-    return ' ' + rs.field("address").text_or("") + "   " + rs.field("cite").text_or("");
-}
-
 std::string sale_window::address_line(const master_rows::Party& customer) {
     return ' ' + customer.address + "   " + customer.city;
 }
@@ -207,14 +203,14 @@ void SaleWindow::read_tax_setting() {
 }
 
 bool SaleWindow::show_first_customer(bool names) {
-    auto rs = database::conn().read("select custem_code, newcustem, address, cite from new_custem ORDER BY srno");
-    if (rs.eof()) return false;
-    cmbcode.setText(rs.field("custem_code").text_or(""));
-    cmbcustomer.setText(rs.field("newcustem").text_or(""));
-    LABADDRESS.setCaption(address_line(rs));
-    for (; !rs.eof(); rs.move_next()) {
-        cmbcode.AddItem(rs.field("custem_code").text_or(""));
-        if (names) cmbcustomer.AddItem(rs.field("newcustem").text_or(""));
+    const auto customers = master_rows::customers(database::conn());
+    if (customers.empty()) return false;
+    cmbcode.setText(customers.front().code);
+    cmbcustomer.setText(customers.front().name);
+    LABADDRESS.setCaption(address_line(customers.front()));
+    for (const master_rows::Party& c : customers) {
+        cmbcode.AddItem(c.code);
+        if (names) cmbcustomer.AddItem(c.name);
     }
     return true;
 }

@@ -298,7 +298,6 @@ private:
 // Helpers the two windows share.
 namespace sale_window {
 std::string user_name();
-// " address   city" of a customer row, as the address box shows it.
-std::string address_line(const db::Recordset& rs);
+// " address   city" of a customer, as the address box shows it.
 std::string address_line(const master_rows::Party& customer);
 }  // namespace sale_window

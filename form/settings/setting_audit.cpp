@@ -2,6 +2,7 @@
 
 #include "form/common/main_window.h"
 #include "form/common/connection_and_errors.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/session.h"
 #include "platform/report/request.h"
 
@@ -58,12 +59,10 @@ void SettingAuditTab::load() {
     dtldate.setValue(rt::today());
     dates_Change();
 
-    auto rs = database::conn().read("select Item_code from new_item1 ORDER BY srno");
-    if (rs.eof()) return;
-    const std::string first = rs.field("Item_code").text_or();
-    for (; !rs.eof(); rs.move_next()) cmbfifo.AddItem(rs.field("Item_code").text_or());
-    rs.close();
-    cmbfifo.setText(first);
+    const auto items = master_rows::items(database::conn());
+    if (items.empty()) return;
+    for (const master_rows::Item& item : items) cmbfifo.AddItem(item.code);
+    cmbfifo.setText(items.front().code);
 }
 
 // The window has just been shown (its first resize comes with the showing):

@@ -514,19 +514,16 @@ void SettingNonItemTab::LVNON_ITEM_KeyDown(int& key_code, int) {
 
 void SettingNonItemTab::fnon() {
     try {
-        auto rs = database::conn().read("select Item_code, item, cost_price, sell_price from non_item1 ORDER BY srno");
+        const auto items = master_rows::non_items(database::conn());
         LVNON_ITEM.Clear();
         listed_.clear();
-        for (; !rs.eof(); rs.move_next()) {
-            const std::string code = rs.field("Item_code").text_or();
-            listed_[code] = {code, rs.field("item").raw(), rs.field("cost_price").raw(),
-                             rs.field("sell_price").raw()};
-            ui::ListItem it = LVNON_ITEM.Add(code);
-            it.setSubItem(1, rs.field("item").text_or());
-            it.setSubItem(2, price_text(rs.field("cost_price")));
-            it.setSubItem(3, price_text(rs.field("sell_price")));
+        for (const master_rows::NonItem& item : items) {
+            listed_[item.code] = {item.code, item.name, item.cost_price.raw(), item.sell_price.raw()};
+            ui::ListItem it = LVNON_ITEM.Add(item.code);
+            it.setSubItem(1, item.name);
+            it.setSubItem(2, price_text(item.cost_price));
+            it.setSubItem(3, price_text(item.sell_price));
         }
-        rs.close();
         if (LVNON_ITEM.Count() != 0) highlight(LVNON_ITEM, LVNON_ITEM.Count());
     } catch (const rt::Error& e) {
         show_error(e);

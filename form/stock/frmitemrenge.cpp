@@ -2,8 +2,8 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
+#include "form/domain/master_rows.h"
 #include "form/stock/frmitem_inventry.h"
-#include "platform/db/connection.h"
 
 TAVRIN_FORM_DEFINE(frmitemrenge)
 
@@ -22,13 +22,9 @@ frmitemrenge::frmitemrenge() : Form("frmitemrenge") {
 // Every item code in both lists; the inventory window's range preselected
 // (a code that is not listed preselects the first, or the last, code).
 void frmitemrenge::Form_Load() {
-    {
-        auto rs = database::conn().read("select * from new_item1 ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) {
-            const std::string code = rs.field("Item_code").text_or();
-            cmbitem_from.AddItem(code);
-            cmbitem_to.AddItem(code);
-        }
+    for (const master_rows::Item& item : master_rows::items(database::conn())) {
+        cmbitem_from.AddItem(item.code);
+        cmbitem_to.AddItem(item.code);
     }
     if (cmbitem_from.ListCount() > 0) {
         auto index_of = [](ui::ComboBox& c, const std::string& text, int fallback) {

@@ -5,6 +5,7 @@
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
+#include "form/domain/master_rows.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
@@ -123,13 +124,9 @@ void frmreoder_item::Form_Load() {
     item_home();
     show_shop_name(labname);
     report_layout::show_clock(clock());
-    {
-        auto rs = database::conn().read("select * from new_item1 ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) {
-            const std::string code = rs.field("Item_code").text_or();
-            labfrange.AddItem(code);
-            lablrange.AddItem(code);
-        }
+    for (const master_rows::Item& item : master_rows::items(database::conn())) {
+        labfrange.AddItem(item.code);
+        lablrange.AddItem(item.code);
     }
     // Print needs a right other than "2"; no row shows "no data" and the load goes on.
     if (!rights::newest(session::current(), "pre_print", "rroi"))

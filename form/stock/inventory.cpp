@@ -7,6 +7,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
 #include "form/domain/amounts.h"
+#include "form/domain/master_rows.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
@@ -20,7 +21,7 @@ namespace {
 
 }  // namespace
 
-std::int64_t item_count() { return database::conn().scalar("select count(*) from new_item1").integer(); }
+std::int64_t item_count() { return master_rows::item_count(database::conn()); }
 
 namespace {
 
