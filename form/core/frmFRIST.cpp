@@ -55,9 +55,13 @@ void frmFRIST::Form_Load() {
     // The splash's timer would go on to the login (and its reads) behind the
     // box; the program ends after it instead.
     Timer1.setEnabled(false);
-    if (db_connect_failure() == rt::ErrDbReadOnly)
-        ui::msgbox(rt::standard_description(rt::ErrDbReadOnly), ui::OkOnly + ui::Exclamation, "Message");
-    else {
+    if (db_connect_failure() == rt::ErrDbReadOnly) {
+        // under the program's words, the data layer's: which file, why this
+        // user may not write it, and what to do
+        const std::string said = rt::standard_description(rt::ErrDbReadOnly);
+        const std::string why = rt::trim(db_connect_failure_words());
+        ui::msgbox(why.empty() || why == said ? said : said + "\n" + why, ui::OkOnly + ui::Exclamation, "Message");
+    } else {
         // the data layer's own reason under the program's words: which
         // database, and why it could not be opened
         const std::string why = rt::trim(db_connect_failure_words());

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,6 +23,7 @@
 #endif
 
 #include "platform/db/data_source.h"
+#include "platform/db/database.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/db/statement_handle.h"
@@ -66,12 +70,15 @@ void Connection::end_open_reads() {
 
 namespace {
 // The first column of the first row of a statement run on its own handle;
-// none when it could not be run or gave no row.
-std::optional<std::string> first_text(SQLHDBC dbc, const char* sql) {
+// none when it could not be run (with the driver's report in `failed`, when
+// given) or gave no row.
+std::optional<std::string> first_text(SQLHDBC dbc, const char* sql, Diag* failed = nullptr) {
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h))) return std::nullopt;
     std::optional<std::string> text;
-    if (SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)sql, SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(h))) {
+    if (!SQL_SUCCEEDED(SQLExecDirect(h, (SQLCHAR*)sql, SQL_NTS))) {
+        if (failed) *failed = read_diag(SQL_HANDLE_STMT, h);
+    } else if (SQL_SUCCEEDED(SQLFetch(h))) {
         char value[4096] = {0};
         SQLLEN len = 0;
         if (SQL_SUCCEEDED(SQLGetData(h, 1, SQL_C_CHAR, value, sizeof value, &len)))
@@ -83,9 +90,10 @@ std::optional<std::string> first_text(SQLHDBC dbc, const char* sql) {
 
 // The file of the connection's main database, as the engine names it ("" when
 // it has none: the SQLite driver falls back to a database without a file
-// when it cannot open the one it names); none when it could not be asked.
-std::optional<std::string> main_file(SQLHDBC dbc) {
-    return first_text(dbc, "SELECT file FROM pragma_database_list WHERE name = 'main'");
+// when it cannot open the one it names); none when it could not be asked
+// (why in `failed`).
+std::optional<std::string> main_file(SQLHDBC dbc, Diag& failed) {
+    return first_text(dbc, "SELECT file FROM pragma_database_list WHERE name = 'main'", &failed);
 }
 
 // Whether the connection may write: a statement that would write and
@@ -160,6 +168,94 @@ std::string why_not_opened(const std::string& file) {
     if (S_ISDIR(st.st_mode)) return "it is a folder, not a database";
     if (::access(file.c_str(), R_OK) != 0) return "this user may not read it";
     return "";
+}
+
+// A user of this computer by name ("uid 1001" when it has none).
+std::string user_name(uid_t uid) {
+    char buf[4096];
+    passwd pw {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &pw, buf, sizeof buf, &found) == 0 && found && found->pw_name) return found->pw_name;
+    return "uid " + std::to_string(uid);
+}
+
+// Why this user may not write the shop's file `file` (the file itself, not
+// a link to it), in the shop's words: the sentence after "The shop's
+// database <file> cannot be written", with what to do. Its disk mounted
+// read-only; the file, its log or its log's index another user's (a
+// program once started with sudo) or read-only; its folder, where the log
+// is made at every open, not this user's to write; else the disk itself
+// refused the engine's write.
+std::string why_not_writable(const std::string& file) {
+    const std::string again = ", then start the program again.";
+    const std::string me = user_name(::geteuid());
+    const std::string by_me = " by user \"" + me + "\": ";
+    const auto mounted_read_only = [&] {
+        return ": its disk is mounted read-only. Mount that disk for writing" + again;
+    };
+    struct statvfs disk {};
+    if (::statvfs(file.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) return mounted_read_only();
+    // the file, then its log and the log's index: what of them this user
+    // may not write, another user's first
+    std::string others, owner, paths, read_only, read_only_paths;
+    for (const char* side : {"", "-wal", "-shm"}) {
+        const std::string path = file + side;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) continue;
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
+        if (errno == EROFS) return mounted_read_only();
+        const std::string what = *side == 0 ? std::string("the file")
+                                 : std::string(side) == "-wal" ? "its log " + path
+                                                                : "its log's index " + path;
+        if (st.st_uid != ::geteuid()) {
+            if (owner.empty()) owner = user_name(st.st_uid);
+            others += (others.empty() ? "" : ", ") + what;
+            paths += " " + path;
+        } else {
+            // (the engine makes the log and its index with the file's mode:
+            // a read-only file's are read-only too)
+            read_only += (read_only.empty() ? "" : ", ") + what;
+            read_only_paths += " " + path;
+        }
+    }
+    if (!others.empty())
+        return by_me + others + (others.find(", ") == std::string::npos ? " belongs" : " belong") + " to user \"" +
+               owner + "\". Give " + (paths.find(' ', 1) == std::string::npos ? "it" : "them") + " to user \"" + me +
+               "\" (sudo chown " + me + paths + "), or run the program as \"" + owner + "\"" + again;
+    if (!read_only.empty()) {
+        const bool one = read_only_paths.find(' ', 1) == std::string::npos;
+        return by_me + read_only + (one ? " is read-only. Make it writable" : " are read-only. Make them writable") +
+               " (chmod u+w" + read_only_paths + ")" + again;
+    }
+    const std::string folder = [&] {
+        const std::size_t slash = file.rfind('/');
+        return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : file.substr(0, slash);
+    }();
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS) return mounted_read_only();
+        if (errno == EACCES || errno == EPERM) {
+            struct stat st {};
+            const std::string holder = ::stat(folder.c_str(), &st) == 0 ? user_name(st.st_uid) : std::string();
+            return by_me + "its folder " + folder +
+                   " may not be written by that user, and the database makes its log there. Give that user the "
+                   "right to write it" +
+                   (holder.empty() || holder == me ? std::string()
+                                                   : " (or run the program as its owner, \"" + holder + "\")") +
+                   again;
+        }
+    }
+    return ": the disk it is on refuses to write it. Start the program again once the disk takes writes (have the "
+           "disk checked if it goes on).";
+}
+
+// The shop's file there and readable, but not to be written: said with the
+// cause and what to do, under the number of a read-only database (a
+// connection opened again under a running program says so as a save the
+// disk refused, and the program goes on).
+rt::Error not_writable(const std::string& named) {
+    const std::string file = real_database_file(named);
+    return rt::Error(rt::ErrDbReadOnly, "The shop's database " + file + " cannot be written" + why_not_writable(file),
+                     kSource);
 }
 
 // A connect the driver refused, in words naming the data source or its file.
@@ -264,12 +360,18 @@ void Connection::open(const std::string& cs) {
         }
     }
     std::optional<std::string> file;
-    if (sqlite) file = main_file(impl_->dbc);
+    Diag unanswered;
+    if (sqlite) file = main_file(impl_->dbc, unanswered);
     const auto refuse = [this](const rt::Error& e) { disconnect_and_raise(impl_->dbc, impl_->open, e); };
     if (sqlite && !file) {
+        const std::string named = database_of(cs, dsn_name);
+        // a file it may read whose first read failed for want of writing
+        // (the log and its index cannot be made or opened for writing)
+        if (!named.empty() && write_refusal(unanswered) != WriteRefusal::None &&
+            ::access(named.c_str(), R_OK) == 0)
+            refuse(not_writable(named));
         // a connection that cannot say which file it opened cannot be
         // checked at a save either
-        const std::string named = database_of(cs, dsn_name);
         refuse(rt::Error(rt::ErrProviderFailure,
                          "The shop's database " + (named.empty() ? std::string("file") : named) +
                              " did not answer which file it is",
@@ -282,8 +384,7 @@ void Connection::open(const std::string& cs) {
         // opens for reading alone would refuse the first sale. Said plainly,
         // before any window reads or writes.
         const std::string named = file && !file->empty() ? *file : database_of(cs, dsn_name);
-        if (!named.empty() && ::access(named.c_str(), R_OK) == 0)
-            refuse(rt::Error(rt::ErrDbReadOnly, rt::standard_description(rt::ErrDbReadOnly), kSource));
+        if (!named.empty() && ::access(named.c_str(), R_OK) == 0) refuse(not_writable(named));
         const std::string why = named.empty() ? std::string() : why_not_opened(named);
         refuse(rt::Error(rt::ErrProviderFailure,
                          "The shop's database " + (named.empty() ? std::string("file") : named) + " cannot be read" +

@@ -43,6 +43,21 @@ std::string data_dir() { return root_dir() + "/data"; }
 std::string database_file() { return data_dir() + "/tavrin.db"; }
 std::string report_dir() { return root_dir() + "/Report"; }
 
+std::string real_database_file(const std::string& file) {
+    std::error_code ec;
+    fs::path p = fs::absolute(file, ec);
+    if (ec) p = file;
+    // (a loop of links is left where the system gives up on it too)
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    // the folders' links too; a last part that is not there stays as named
+    const fs::path seen = fs::weakly_canonical(p, ec);
+    return (ec ? p.lexically_normal() : seen).string();
+}
+
 std::string shipped_dir() {
     std::error_code ec;
     const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
@@ -264,7 +279,10 @@ SchemaUpgrade upgrade_database(const std::string& file, const std::string& schem
             // Through a connection of its own: it reads the database as
             // committed, which nobody can change while this one holds the
             // write lock.
-            const std::string copy_to = unused_name(file + ".version-" + std::to_string(done.from));
+            // beside the file itself, where the engine keeps its log, when
+            // it is named through a link
+            const std::string copy_to =
+                unused_name(real_database_file(file) + ".version-" + std::to_string(done.from));
             copy_database(file, copy_to);
             done.copy = copy_to;
         }

@@ -16,6 +16,13 @@ namespace db {
 std::string root_dir();
 std::string data_dir();        // root/data
 std::string database_file();   // root/data/tavrin.db
+// The file a name of the database leads to: every link on the way followed
+// (a link that leads nowhere too, to the name it gives), an absolute path
+// without links. SQLite opens that file and keeps its log and index beside
+// it, so whatever goes beside the database (a kept copy, a restore's work
+// folder) goes there too, and what replaces the database replaces that file,
+// leaving the link a link.
+std::string real_database_file(const std::string& file);
 std::string report_dir();      // root/Report
 // The folder of the files shipped with the program (schema/, report/), found
 // from where the program itself is: share/tavrin beside its bin/ folder once
@@ -64,7 +71,8 @@ enum class CopyFirst { Yes, No };
 // Brings an existing database to the newest version of the schema folder:
 // the files numbered above its user_version, all of them in one
 // transaction, so a failure leaves it as it was. With CopyFirst::Yes the
-// database as it was is first copied whole, owner-only, beside it
+// database as it was is first copied whole, owner-only, beside it (beside
+// the file a link leads to: real_database_file)
 // (<file>.version-N, .2, .3 ... when that name is taken; removed again when
 // the upgrade fails). Two programs starting at once on an old database bring
 // it up once: the second finds it done. Refuses (an rt::Error whose

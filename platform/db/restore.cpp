@@ -190,9 +190,19 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     }
 
     fs::create_directories(data_dir(), ec);
-    const fs::path data = fs::canonical(data_dir(), ec);
-    if (ec) throw Refused{"cannot reach the data folder " + data_dir() + ": " + ec.message()};
-    const fs::path db = data / "tavrin.db";
+    if (!fs::is_directory(data_dir(), ec))
+        throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
+    // The file the engine opens: a database named through a link (to a
+    // disk of the shop's choosing) is the file the link leads to, which is
+    // checked, kept and replaced, the link left a link; its log and index,
+    // the kept copy and the work folder are all beside that file.
+    const fs::path named = database_file();
+    const bool linked = fs::is_symlink(named, ec);
+    const fs::path db = real_database_file(named.string());
+    const fs::path data = db.parent_path();
+    if (!fs::is_directory(data, ec))
+        throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
+                      data.string() + " is not there; nothing was replaced"};
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
 
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
@@ -294,7 +304,8 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     if (ec) throw Refused{"cannot put the restored database in place: " + ec.message()};
     lock.reset();
     if (!sync_path(data.string())) throw Refused{"the restored database is in place, but the folder " + data.string() + " could not be written to the disk"};
-    out << "tavrin-setup: restored " << backup << " into " << db.string() << "\n";
+    out << "tavrin-setup: restored " << backup << " into " << db.string()
+        << (linked ? " (the file " + named.string() + " leads to)" : std::string()) << "\n";
 }
 
 }  // namespace

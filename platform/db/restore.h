@@ -8,7 +8,10 @@
 
 namespace db {
 
-// Restores `backup` as the shop's database, database_file(). The backup is
+// Restores `backup` as the shop's database, database_file(), or the file it
+// leads to when it is a link (real_database_file: the link stays a link, and
+// the checks, the kept copy and the work folder are about that file and
+// beside it, where the engine keeps its log). The backup is
 // a ".dat" file (an automatic, per-invoice or manual online backup) or a
 // folder of an offline backup (the manual "BACKUP 1" or the one at exit)
 // holding tavrin_Data.MDF and, when there is one, its log tavrin_Log.LDF.

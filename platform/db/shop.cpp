@@ -257,7 +257,8 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                     << "; nothing was changed.\n";
                 return 1;
             }
-            remove_interrupted_copies(fs::path(file).parent_path().string());
+            // (a kept copy is made beside the file a link leads to)
+            remove_interrupted_copies(fs::path(real_database_file(file)).parent_path().string());
             const SchemaUpgrade done = upgrade_database(file);
             out << "tavrin-setup: database exists: " << file << "\n";
             if (done.changed()) {

@@ -535,6 +535,7 @@ constexpr auto kExec = std::filesystem::perms::owner_exec | std::filesystem::per
 struct LockedShopCase {
     std::filesystem::perms file, folder;
     std::string box;
+    std::vector<std::string> why;  // under the box's words (the file's path follows the first)
 };
 class SplashLockedShop : public SplashTest, public ::testing::WithParamInterface<LockedShopCase> {};
 
@@ -577,16 +578,23 @@ TEST_P(SplashLockedShop, SaysSoPlainlyAndEnds) {
     EXPECT_TRUE(shown[0] == box || (shown[0].rfind(words + "\n", 0) == 0 && shown[0].size() > box.size() &&
                                     shown[0].substr(shown[0].size() - title.size()) == title))
         << shown[0];
+    // under them, which file, why and what to do
+    for (const std::string& piece : GetParam().why)
+        EXPECT_NE(shown[0].find(piece), std::string::npos) << piece << " in " << shown[0];
     EXPECT_FALSE(FRMLOGIN_loaded());
 }
 
 constexpr auto kAll = std::filesystem::perms::all;
 
 INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
-                         ::testing::Values(LockedShopCase{kRead, kRead | kExec, "The database is read-only|Message"},
-                                           LockedShopCase{kRead, kAll, "The database is read-only|Message"},
+                         ::testing::Values(LockedShopCase{kRead, kRead | kExec, "The database is read-only|Message",
+                                                          {"\nThe shop's database ", " cannot be written by user \"",
+                                                           "then start the program again."}},
+                                           LockedShopCase{kRead, kAll, "The database is read-only|Message",
+                                                          {"\nThe shop's database ", " cannot be written by user \"",
+                                                           "then start the program again."}},
                                            LockedShopCase{std::filesystem::perms::none, kAll,
-                                                          "Not Connection Database|Message"}));
+                                                          "Not Connection Database|Message", {}}));
 
 // A database file damaged on the disk (its first bytes overwritten, the file
 // cut in half): the splash says so plainly, with the way back, before any

@@ -170,3 +170,28 @@ TEST(KeptCopy, WhatAnInterruptedCopyOrRestoreLeftIsRemovedUnlessItsProcessRuns) 
 }
 
 }  // namespace
+
+// A database named through a link (the shop's file on a disk of its own) is
+// copied before its upgrade beside the file the link leads to, where the
+// engine keeps its log: nothing is made beside the link, which stays a link.
+TEST(KeptCopy, BeforeAnUpgradeThroughALinkIsBesideTheFileItLeadsTo) {
+    TempDir dir;
+    fs::create_directories(dir.file("schema"));
+    fs::create_directories(dir.file("data"));
+    fs::create_directories(dir.file("disk"));
+    std::ofstream(dir.file("schema/1_first.sql")) << "CREATE TABLE first (x INTEGER);\n";
+    const std::string real = dir.file("disk/shop.db"), link = dir.file("data/tavrin.db");
+    db::create_database(real, dir.file("schema"));
+    std::ofstream(dir.file("schema/2_second.sql")) << "CREATE TABLE second (x INTEGER);\n";
+    fs::create_symlink("../disk/shop.db", link);
+
+    const db::SchemaUpgrade done = db::upgrade_database(link, dir.file("schema"));
+    EXPECT_EQ(done.to, 2);
+    EXPECT_EQ(done.copy, real + ".version-1");
+    EXPECT_EQ(read_value(real + ".version-1", "PRAGMA user_version"), "1");
+    EXPECT_EQ(read_value(real, "PRAGMA user_version"), "2");
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::set<std::string> beside_link;
+    for (const auto& e : fs::directory_iterator(dir.file("data"))) beside_link.insert(e.path().filename().string());
+    EXPECT_EQ(beside_link, std::set<std::string>{"tavrin.db"});
+}

@@ -1,12 +1,20 @@
 // Saves that cannot go into the shop's file: the file replaced or deleted
-// under the running program, a disk that refuses writes; and the state of
-// the connection's transactions after such faults.
+// under the running program, a disk that refuses writes, a file this user
+// may not write said at the open; and the state of the connection's
+// transactions after such faults.
 #include "support/fixture.h"
 
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +24,7 @@
 #include "platform/rt/error.h"
 #include "platform/ui/program.h"
 #include "failing_driver.h"
+#include "support/children.h"
 #include "support/refusing_disk.h"
 #include "data_suite.h"
 
@@ -279,4 +288,172 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
     }
     save("whole");
     EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "whole,whole");
+}
+
+// A shop's file this user may not write is said at the open, before any
+// window reads it: the file, why (the file or its log another user's, the
+// file read-only, a folder where its log cannot be made, a disk refusing
+// writes) and what to do, under the number of a read-only database; the
+// same open succeeds once the cause is gone (the program started again).
+// Modes do not stop root: run as root, the open is made with another
+// user's rights (65534), over a shop and an odbc.ini made its own (unixODBC
+// reads no data source from a user's odbc.ini that user may not write),
+// whose group stays root's: what it may read or enter is so for group and
+// others alike.
+TEST_F(Data, AShopFileThisUserMayNotWriteIsSaidWithItsCauseAtTheOpen) {
+    database::conn().close();
+    const bool root = geteuid() == 0;
+    const uid_t user = root ? 65534 : geteuid();
+    const passwd* pw = getpwuid(user);
+    const std::string name = pw ? pw->pw_name : "uid " + std::to_string(user);
+    const std::string data = dir_.file("data");
+    const auto own = [&](const std::string& path, uid_t to) {
+        if (root) {
+            ASSERT_EQ(chown(path.c_str(), to, to), 0) << path;
+        }
+    };
+    constexpr fs::perms read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms enter = read | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(dir_.path(), fs::perms::owner_all | enter);
+    own(std::getenv("ODBCINI"), user);
+    own(data, user);
+    own(db_file_, user);
+    const auto open_as_user = [&] {
+        if (root) {
+            EXPECT_EQ(setresuid(user, user, 0), 0);
+        }
+        const std::string said = fault_words([] { database::conn().open("DSN=tavrin"); });
+        database::conn().close();
+        if (root) {
+            EXPECT_EQ(setresuid(0, 0, 0), 0);
+        }
+        return said;
+    };
+    std::optional<RefusingDisk> disk;
+    struct Case {
+        const char* what;
+        bool root_only;  // another user's files: only root makes them
+        std::function<void()> make, undo;
+        std::vector<std::string> said;
+    };
+    const auto mode = [](const std::string& path, fs::perms p) { fs::permissions(path, p); };
+    const Case cases[] = {
+        {"another user's file, which that user may read", true,
+         [&] {
+             own(db_file_, 0);
+             mode(db_file_, read | fs::perms::owner_write);
+         },
+         [&] { own(db_file_, user); },
+         {" by user \"" + name + "\": the file belongs to user \"root\". Give it to user \"" + name + "\" (sudo chown " +
+          name + " " + db_file_ + "), or run the program as \"root\", then start the program again."}},
+        // (the open makes the log and its index with the file's mode: they
+        // are named, and made writable, with it)
+        {"a read-only file", false, [&] { mode(db_file_, read); },
+         [&] {
+             for (const char* side : {"", "-wal", "-shm"})
+                 if (fs::exists(db_file_ + side))
+                     fs::permissions(db_file_ + side, fs::perms::owner_write, fs::perm_options::add);
+         },
+         {" by user \"" + name + "\": the file", " read-only. Make ", " writable (chmod u+w " + db_file_,
+          "), then start the program again."}},
+        {"a folder the user may not write", false,
+         [&] {
+             own(data, 0);
+             mode(data, fs::perms::owner_all | enter);
+             if (!root) fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+         },
+         [&] {
+             own(data, user);
+             mode(data, fs::perms::owner_all);
+         },
+         {" by user \"" + name + "\": its folder " + data +
+              " may not be written by that user, and the database makes its log there. Give that user the right to "
+              "write it",
+          "then start the program again."}},
+        {"its log and index another user's (a program started as root, killed)", true,
+         [&] {
+             Children children;
+             const pid_t child = children.fork();
+             if (child == 0) {
+                 sqlite3* h = nullptr;
+                 sqlite3_open(db_file_.c_str(), &h);
+                 sqlite3_exec(h, "PRAGMA wal_autocheckpoint = 0; INSERT INTO schema_probe(name) VALUES ('x')",
+                              nullptr, nullptr, nullptr);
+                 _exit(0);  // without closing: its log and index stay
+             }
+             children.wait(child);
+             own(db_file_ + "-wal", 0);
+             own(db_file_ + "-shm", 0);
+         },
+         [&] {
+             own(db_file_ + "-wal", user);
+             own(db_file_ + "-shm", user);
+         },
+         {" by user \"" + name + "\": its log " + db_file_ + "-wal, its log's index " + db_file_ +
+          "-shm belong to user \"root\". Give them to user \"" + name + "\" (sudo chown " + name + " " + db_file_ +
+          "-wal " + db_file_ + "-shm), or run the program as \"root\""}},
+        {"a disk that is read-only", false,
+         [&] {
+             disk.emplace(data);
+             disk->refuse(RefusingDisk::How::ReadOnly);
+         },
+         [&] { disk.reset(); },
+         {": the disk it is on refuses to write it. Start the program again once the disk takes writes"}},
+        {"a disk failing its writes", false,
+         [&] {
+             disk.emplace(data);
+             disk->refuse(RefusingDisk::How::Failing);
+         },
+         [&] { disk.reset(); },
+         {": the disk it is on refuses to write it. Start the program again once the disk takes writes"}},
+    };
+    const std::string start = std::to_string(rt::ErrDbReadOnly) + " The shop's database " + db_file_ + " cannot be written";
+    ASSERT_EQ(open_as_user(), "none");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.root_only && !root) continue;
+        c.make();
+        const std::string said = open_as_user();
+        EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+        for (const std::string& piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << piece << " in " << said;
+        c.undo();
+        EXPECT_EQ(open_as_user(), "none");
+    }
+}
+
+// A shop's file on a disk mounted read-only (a mount of its own, in a child
+// with a mount table of its own) is said with the disk as the cause. Where
+// no mount can be made here the case is skipped.
+TEST_F(Data, AShopFileOnADiskMountedReadOnlyIsSaidAtTheOpen) {
+    database::conn().close();
+    const std::string disk = dir_.file("disk"), file = disk + "/tavrin.db";
+    fs::create_directory(disk);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    testing_support::Children children;
+    const pid_t child = children.fork();
+    if (child == 0) {
+        close(answer[0]);
+        std::string said = "-";
+        std::error_code ec;
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tavrin-test", disk.c_str(), "tmpfs", 0, nullptr) == 0 && fs::copy_file(db_file_, file, ec) &&
+            mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+            db::Connection c;
+            said = fault_words([&] { c.open("Driver=SQLite3;Database=" + file); });
+        }
+        (void)!write(answer[1], said.data(), said.size());
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    close(answer[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = read(answer[0], buf, sizeof buf)) > 0;) said.append(buf, std::size_t(n));
+    close(answer[0]);
+    children.wait(child);
+    if (said == "-") GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(said, std::to_string(rt::ErrDbReadOnly) + " The shop's database " + file +
+                        " cannot be written: its disk is mounted read-only. Mount that disk for writing, then start "
+                        "the program again.");
 }

@@ -245,3 +245,51 @@ TEST_F(RestoreTest, WhatAKilledRestoreLeftIsRemovedAndEveryLineSaysWhoSaysIt) {
         EXPECT_EQ(line.rfind("tavrin-setup: ", 0), 0u) << line;
     EXPECT_GE(n, 2);  // the kept copy and the restore
 }
+
+// A shop whose data/tavrin.db is a link to its file on a disk of its own
+// choosing: the restore is refused while the program has it open, as for a
+// plain file, and touches nothing; with the program closed it goes into the
+// file the link leads to, the link stays a link to it, and the replaced
+// database is kept beside that file, nothing of the restore beside the link.
+// A link whose file's folder is not there (a disk not mounted) replaces
+// nothing.
+TEST_F(RestoreTest, ThroughALinkTheFileItLeadsToIsRestoredAndTheLinkStaysALink) {
+    database::conn().close();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file_, backup);
+    fs::create_directory(dir_.file("disk"));
+    const std::string real = dir_.file("disk/shop.db");
+    fs::rename(db_file_, real);
+    fs::create_symlink("../disk/shop.db", db_file_);
+    const std::string data = fs::path(db_file_).parent_path().string();
+
+    connect();
+    database::conn().exec("INSERT INTO backup_probe VALUES ('after the backup')");
+    EXPECT_EQ(restore(backup), 2) << output_;
+    EXPECT_NE(output_.find("the database is in use"), std::string::npos) << output_;
+    EXPECT_TRUE(fs::is_symlink(db_file_));
+    EXPECT_EQ(value("SELECT count(*) FROM backup_probe"), "4");
+    database::conn().close();
+    EXPECT_EQ(names(dir_.file("disk")), (Names{"shop.db"}));
+
+    ASSERT_EQ(restore(backup), 0) << output_;
+    EXPECT_NE(output_.find("into " + real + " (the file " + db_file_ + " leads to)"), std::string::npos) << output_;
+    ASSERT_TRUE(fs::is_symlink(db_file_));
+    EXPECT_EQ(fs::read_symlink(db_file_), fs::path("../disk/shop.db"));
+    EXPECT_EQ(names(data), (Names{"tavrin.db"}));
+    EXPECT_EQ(names(dir_.file("disk")), (Names{"shop.db", "shop.db.before-restore"}));
+    EXPECT_EQ(probe_rows(real), (Names{"apple", "O'Brien", "pear"}));
+    EXPECT_EQ(probe_rows(real + ".before-restore"), (Names{"apple", "O'Brien", "pear", "after the backup"}));
+    // the program started again works on the restored file through the link
+    connect();
+    database::conn().exec("INSERT INTO backup_probe VALUES ('after the restore')");
+    database::conn().close();
+    EXPECT_EQ(probe_rows(real), (Names{"apple", "O'Brien", "pear", "after the restore"}));
+
+    fs::remove(db_file_);
+    fs::create_symlink(dir_.file("unmounted/shop.db"), db_file_);
+    EXPECT_EQ(restore(backup), 1) << output_;
+    EXPECT_NE(output_.find("whose folder " + dir_.file("unmounted") + " is not there"), std::string::npos) << output_;
+    EXPECT_EQ(fs::read_symlink(db_file_), fs::path(dir_.file("unmounted/shop.db")));
+    EXPECT_EQ(names(data), (Names{"tavrin.db"}));
+}
