@@ -170,11 +170,11 @@ std::string bare_lookup(const std::string& code, rt::Currency* sell = nullptr) {
 
 // The lines of the bare save: the codes and their selling rates, read
 // before the save is timed (the real save takes them from its cart).
-struct CartLine {
+struct BareLine {
     std::string code;
     rt::Currency rate;
 };
-std::vector<CartLine> g_bare_cart;
+std::vector<BareLine> g_bare_cart;
 
 // Writes a 10-line invoice of 1 each the way the real save writes it: the
 // turn and the number taken, per line the stock and the batches read, then
@@ -182,7 +182,7 @@ std::vector<CartLine> g_bare_cart;
 // remainders in one each, as UPDATE .. CASE key WHEN .. END), the cost row
 // (and the cash record when `cash`). The statements' texts are the same at
 // every run, so they stay compiled on the connection as the real save's do.
-void bare_save(const std::vector<CartLine>& cart, bool cash) {
+void bare_save(const std::vector<BareLine>& cart, bool cash) {
     Bare& b = bare();
     db::Transaction t(database::conn());
     database::conn().exec("UPDATE save_turn SET turn = turn + 1");
@@ -196,7 +196,7 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
     const rt::DateTime now = rt::now();
     const std::string date = rt::format_date(now.date, "yyyy/mm/dd"), time = rt::format_time(now.time, "hh:mm:ss");
     rt::Currency total;
-    for (const CartLine& c : cart) total += c.rate;
+    for (const BareLine& c : cart) total += c.rate;
     const rt::Currency one(1), count(std::int64_t(cart.size()));
     rt::Currency cost, last_cost;
     bool taken = false;
@@ -206,8 +206,12 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
         "user_name) VALUES ";
     std::string stock_sql = "UPDATE stock1 SET Qty = CASE Item_code", stock_keys;
     std::string batch_sql = "UPDATE stock_replas SET pur_qty = CASE srno", batch_keys;
-    db::Params rows, stock, stock_in, batch, batch_in;
-    for (const CartLine& l : cart) {
+    // what each line drew from the batches, as a sale records it for its returns
+    std::string draw_sql = "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) VALUES ";
+    db::Params rows, stock, stock_in, batch, batch_in, draws;
+    std::int64_t line_no = 0;
+    for (const BareLine& l : cart) {
+        ++line_no;
         rt::Currency in_hand;
         {
             auto rs = b.stock.query(db::params(l.code));
@@ -257,10 +261,15 @@ void bare_save(const std::vector<CartLine>& cart, bool cash) {
             batch.push_back(srno);
             batch.push_back((q - take).text());
             batch_in.push_back(srno);
+            draw_sql += draws.empty() ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+            for (const db::Param& v : {db::Param(number), db::Param(line_no), db::Param(l.code), srno,
+                                       db::Param(take.text()), db::Param(c.text())})
+                draws.push_back(v);
             rest -= take;
         }
     }
     database::conn().execute(rows_sql, rows);
+    if (!draws.empty()) database::conn().execute(draw_sql, draws);
     stock.insert(stock.end(), stock_in.begin(), stock_in.end());
     database::conn().execute(stock_sql + " END WHERE Item_code IN (" + stock_keys + ")", stock);
     if (!batch_in.empty()) {
@@ -575,7 +584,7 @@ TAVRIN_BENCH_CASES(till) {
             if (ctx.bare_side) {
                 g_bare_cart.clear();
                 for (const auto& code : invoice_codes(ctx)) {
-                    CartLine l{code, {}};
+                    BareLine l{code, {}};
                     bare_lookup(code, &l.rate);
                     g_bare_cart.push_back(l);
                 }

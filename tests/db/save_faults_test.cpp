@@ -372,7 +372,7 @@ TEST_F(Data, AShopFileThisUserMayNotWriteIsSaidWithItsCauseAtTheOpen) {
           "then start the program again."}},
         {"its log and index another user's (a program started as root, killed)", true,
          [&] {
-             Children children;
+             testing_support::Children children;
              const pid_t child = children.fork();
              if (child == 0) {
                  sqlite3* h = nullptr;

@@ -6,6 +6,8 @@
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/domain/posting.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
 #include "purchasing_support.h"
 #include "support/full_disk.h"
 #include "support/typed_pasted.h"
