@@ -452,7 +452,17 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     sqlite3_busy_timeout(h, 5000);
     std::vector<UnusableRow> out;
     std::string failure;
+    // A database older than the program may lack a table or column a newer
+    // schema step adds: there is nothing stored there to check.
+    auto has_column = [&](const std::string& table, const std::string& column) {
+        const std::string probe = "SELECT " + bracket(column) + " FROM " + table + " LIMIT 0";
+        sqlite3_stmt* st = nullptr;
+        const bool ok = sqlite3_prepare_v2(h, probe.c_str(), -1, &st, nullptr) == SQLITE_OK;
+        sqlite3_finalize(st);
+        return ok;
+    };
     for (const auto& q : searches()) {
+        if (!q.column.empty() && !has_column(q.table, q.column)) continue;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, q.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             failure = sqlite3_errmsg(h);

@@ -135,6 +135,14 @@ Currency share(Currency a, Currency b, Currency c) {
     return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
 }
 
+// A cost summed exactly (ten-thousandths x ten-thousandths) to the cent,
+// half away from zero.
+Currency exact_cents(__int128 e) {
+    const __int128 m = e < 0 ? -e : e;
+    const __int128 c = (m + 500000) / 1000000 * 100;
+    return Currency::from_raw(std::int64_t(e < 0 ? -c : c));
+}
+
 std::string show(Currency v) { return v.text(); }
 
 // "#,##0.00", rounded half away from zero at the cents.
@@ -181,6 +189,20 @@ struct Batch {
     Currency bought, sold, refilled, sent_back;  // what moved it
 };
 
+// A line of an invoice as the replay sold it: its item, quantity, what it
+// drew (a batch's place in the replay's batches, or none for units no batch
+// held) and its cost, exactly.
+struct SoldLine {
+    std::string item;
+    Currency qty;
+    struct Drawn {
+        std::optional<std::size_t> batch;
+        Currency qty;
+    };
+    std::vector<Drawn> drawn;
+    __int128 exact = 0;
+};
+
 struct ItemMoves {
     std::string code;
     Currency received, sold, returned_in, returned_out;
@@ -207,6 +229,7 @@ struct Replay {
 struct PurchaseBook {
     std::map<std::pair<std::string, std::string>, Row> first_line;  // (item, purchase) -> first purchase row
     std::map<std::pair<std::string, std::string>, Currency> sent_back;
+    std::map<std::pair<std::string, std::string>, Currency> bought;  // every line of the item and purchase
     std::optional<Currency> limit(const std::string& item, const std::string& purchase, Currency* unit) const {
         const auto it = first_line.find({key(item), key(purchase)});
         if (it == first_line.end()) return std::nullopt;
@@ -245,11 +268,72 @@ Replay replay(const File& f) {
         if (m.code.empty()) m.code = code;
         return m;
     };
+    // The item's batches, by their place in r.batches (which grows).
     auto item_batches = [&](const std::string& code) {
-        std::vector<Batch*> out;
-        for (Batch& b : r.batches)
-            if (key(b.item) == key(code)) out.push_back(&b);
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < r.batches.size(); ++i)
+            if (key(r.batches[i].item) == key(code)) out.push_back(i);
         return out;
+    };
+    // What each invoice's lines drew, and what came back of its items.
+    std::map<std::string, std::vector<SoldLine>> sold;  // by key(invoice), every line in order
+    std::map<std::pair<std::string, std::string>, Currency> returned_of;  // (invoice, item)
+    std::set<std::string> recorded;  // invoices whose sale recorded its draws
+    for (Row& row : f.rows("SELECT DISTINCT sales_invoice FROM sale_draw")) recorded.insert(key(row["sales_invoice"]));
+
+    // What the purchases of an item under one number brought in, less what
+    // went back to the supplier, less what their batches hold now: the room
+    // left (none known without a purchase line).
+    auto room_of = [&](const std::string& code, const std::string& purchase) -> std::optional<Currency> {
+        const auto bought = book.bought.find({key(code), key(purchase)});
+        if (bought == book.bought.end()) return std::nullopt;
+        Currency room = bought->second;
+        if (auto b = book.sent_back.find({key(code), key(purchase)}); b != book.sent_back.end()) room -= b->second;
+        for (const Batch& b : r.batches)
+            if (key(b.item) == key(code) && key(b.purchase) == key(purchase)) room -= b.qty;
+        return room < Currency() ? Currency() : room;
+    };
+    // The older rule (a sale that recorded no draws, or units a batch can no
+    // longer take): the oldest batch holding stock takes what its purchase
+    // leaves room for, the emptied older ones the rest, newest first, each
+    // unit at its batch's own cost; the cost of what went in.
+    auto older_rule = [&](const std::string& code, Currency qty, const Row& row) -> std::optional<Currency> {
+        auto list = item_batches(code);
+        Currency cost, rest = qty;
+        std::size_t first_at = list.size();  // older batches are the ones before it
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (r.batches[list[i]].qty > Currency()) {
+                first_at = i;
+                break;
+            }
+        if (first_at < list.size()) {
+            Batch& first = r.batches[list[first_at]];
+            const auto room = room_of(code, first.purchase);
+            if (!room) {
+                r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code + ": purchase " +
+                                     first.purchase + " of its batch has no purchase line");
+                return std::nullopt;
+            }
+            const Currency taken = qty <= *room ? qty : *room;
+            cost += taken * first.cost;
+            first.qty += taken;
+            first.refilled += taken;
+            rest = qty - taken;
+        } else if (list.empty()) {
+            return cost;  // no batch at all: nothing refilled, no cost
+        }
+        for (std::size_t i = first_at; i-- > 0 && rest > Currency();) {
+            Batch& b = r.batches[list[i]];
+            if (b.qty > Currency()) continue;
+            const auto capacity = room_of(code, b.purchase);
+            if (!capacity || *capacity <= Currency()) continue;
+            const Currency taken = rest <= *capacity ? rest : *capacity;
+            cost += taken * b.cost;
+            b.refilled += taken - b.qty;
+            b.qty = taken;
+            rest -= taken;
+        }
+        return cost;
     };
 
     for (const Event& e : events) {
@@ -258,6 +342,7 @@ Replay replay(const File& f) {
             const std::string code = row["item_code"], number = row["purchse_code"];
             const Currency qty = num(row["pur_qty"]);
             book.first_line.emplace(std::make_pair(key(code), key(number)), row);
+            book.bought[{key(code), key(number)}] += qty;
             if (is_stock_code(code)) moves(code).received += qty;
             Batch b;
             b.purchase = number;
@@ -277,89 +362,99 @@ Replay replay(const File& f) {
         } else if (e.kind == 1) {
             const std::string code = row["item"], number = row["sales_invoice"];
             r.invoice_cost[number];  // every invoice has a cost, stock lines or not
+            std::vector<SoldLine>& lines = sold[key(number)];
+            lines.push_back({key(code), num(row["sale_qty"]), {}, 0});
             if (!is_stock_code(code)) continue;
-            const Currency qty = num(row["sale_qty"]);
+            SoldLine& line = lines.back();
+            const Currency qty = line.qty;
             moves(code).sold += qty;
             r.invoice_qty[number] += qty;
             // Oldest batch first; a batch holding no more than what is still
-            // needed is emptied, the next one is taken from in part.
+            // needed is emptied, the next one is taken from in part; the line
+            // keeps what it drew, the units no batch held last.
             Currency remaining = qty, cost;
-            for (Batch* b : item_batches(code)) {
+            for (std::size_t at : item_batches(code)) {
+                Batch* b = &r.batches[at];
                 if (b->qty <= Currency()) continue;
-                if (remaining >= b->qty) {
-                    cost += b->qty * b->cost;
-                    b->sold += b->qty;
-                    remaining -= b->qty;
-                    b->qty = Currency();
-                    continue;
-                }
-                cost += remaining * b->cost;
-                b->sold += remaining;
-                b->qty -= remaining;
-                break;
+                const Currency taken = remaining >= b->qty ? b->qty : remaining;
+                if (taken > Currency()) line.drawn.push_back({at, taken});
+                cost += taken * b->cost;
+                line.exact += __int128(taken.raw()) * b->cost.raw();
+                b->sold += taken;
+                b->qty -= taken;
+                remaining -= taken;
+                if (remaining <= Currency()) break;
             }
+            if (remaining > Currency()) line.drawn.push_back({std::nullopt, remaining});
             r.invoice_cost[number] += cost;
         } else if (e.kind == 2) {
-            const std::string code = row["item_code"];
+            const std::string code = row["item_code"], invoice = row["Sold_code"];
             const std::int64_t srno = e.srno;
             r.return_line_cost[srno] = Currency();
             if (!is_stock_code(code)) continue;
             const Currency qty = num(row["rtn_qty"]);
             moves(code).returned_in += qty;
-            auto list = item_batches(code);
-            Currency unit, cost, rest = qty;
-            Batch* first = nullptr;
-            std::size_t first_at = list.size();  // older batches are the ones before it
-            for (std::size_t i = 0; i < list.size(); ++i)
-                if (list[i]->qty > Currency()) {
-                    first = list[i];
-                    first_at = i;
-                    break;
+            Currency& returned = returned_of[{key(invoice), key(code)}];
+            const Currency before = returned;
+            returned += qty;
+            const auto lines = sold.find(key(invoice));
+            if (recorded.count(key(invoice)) && lines != sold.end()) {
+                // A sale that recorded its draws: each of the invoice's lines
+                // of the item in turn; the units back where the line drew
+                // them, the last drawn first, as far as the purchase leaves
+                // room; the cost the line's share of what it cost.
+                std::vector<Currency> line_cost;
+                __int128 sum = 0;
+                Currency upto;
+                for (const SoldLine& l : lines->second) {
+                    sum += l.exact;
+                    const Currency now = exact_cents(sum);
+                    line_cost.push_back(now - upto);
+                    upto = now;
                 }
-            bool done = false;
-            if (first) {
-                const auto full = book.limit(code, first->purchase, &unit);
-                if (!full) {
-                    r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code +
-                                         ": purchase " + first->purchase + " of its batch has no purchase line");
-                    continue;
+                Currency left_before = before, left = qty, cost, rest;
+                for (std::size_t i = 0; i < lines->second.size(); ++i) {
+                    const SoldLine& l = lines->second[i];
+                    if (l.item != key(code)) continue;
+                    const Currency was = left_before < l.qty ? left_before : l.qty;
+                    left_before -= was;
+                    const Currency room = l.qty - was;
+                    const Currency now = left < room ? left : room;
+                    left -= now;
+                    if (!(now > Currency())) continue;
+                    cost += share(line_cost[i], was + now, l.qty) - share(line_cost[i], was, l.qty);
+                    Currency skip = was, want = now;
+                    for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && want > Currency(); ++d) {
+                        Currency here = d->qty;
+                        const Currency skipped = skip < here ? skip : here;
+                        skip -= skipped;
+                        here -= skipped;
+                        const Currency put = want < here ? want : here;
+                        if (!(put > Currency())) continue;
+                        want -= put;
+                        if (!d->batch) continue;  // no batch held them at the sale
+                        Batch& b = r.batches[*d->batch];
+                        const auto free = room_of(b.item, b.purchase);
+                        const Currency taken = free && *free < put ? *free : put;
+                        b.qty += taken;
+                        b.refilled += taken;
+                        rest += put - taken;
+                    }
                 }
-                Currency room = *full - first->qty;
-                if (room < Currency()) room = Currency();
-                const Currency taken = qty <= room ? qty : room;
-                cost += taken * unit;
-                first->qty += taken;
-                first->refilled += taken;
-                rest = qty - taken;
-                done = rest <= Currency();
-            } else if (list.empty()) {
-                done = true;  // no batch at all: nothing refilled, no cost
+                if (rest > Currency()) older_rule(code, rest, row);
+                r.return_line_cost[srno] = cost;
+                continue;
             }
-            if (!done) {
-                for (std::size_t i = first_at; i-- > 0;) {
-                    Batch* b = list[i];
-                    if (b->qty > Currency()) continue;
-                    Currency own;  // each batch takes its units at its own unit cost
-                    const auto capacity = book.limit(code, b->purchase, &own);
-                    if (!capacity || *capacity <= Currency()) continue;
-                    const Currency taken = rest <= *capacity ? rest : *capacity;
-                    cost += taken * own;
-                    b->refilled += taken - b->qty;
-                    b->qty = taken;
-                    rest -= taken;
-                    if (rest <= Currency()) break;
-                }
-            }
-            r.return_line_cost[srno] = cents(cost);
+            if (const auto cost = older_rule(code, qty, row)) r.return_line_cost[srno] = cents(*cost);
         } else {
             const std::string code = row["itemcode"], purchase = row["pur_supply"];
             const Currency qty = num(row["rtn_qty"]);
             if (is_stock_code(code)) moves(code).returned_out += qty;
             book.sent_back[{key(code), key(purchase)}] += qty;
             Batch* batch = nullptr;
-            for (Batch* b : item_batches(code))
-                if (key(b->purchase) == key(purchase)) {
-                    batch = b;
+            for (std::size_t at : item_batches(code))
+                if (key(r.batches[at].purchase) == key(purchase)) {
+                    batch = &r.batches[at];
                     break;
                 }
             if (!batch) {
@@ -900,12 +995,16 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
             if (seen.emplace(key(row["sales_invoice"]), true).second) invoices.push_back(std::move(row));
         std::map<std::string, bool> wanted;
         for (const std::string& n : s.invoices) wanted[key(n)] = true;
-        // Returns: net amount once per return and invoice it names.
+        // Returns: each line's share of its return's net (a line stored
+        // without one: the return's net once per return and invoice).
         std::map<std::string, Currency> returns;
         std::map<std::pair<std::string, std::string>, bool> counted;
-        for (const Row& row : f.rows("SELECT * FROM seles_return ORDER BY srno"))
-            if (counted.emplace(std::make_pair(key(row["seles_return_code"]), key(row["Sold_code"])), true).second)
-                returns[key(row["Sold_code"])] += num(row["net_amount"]);
+        for (const Row& row : f.rows("SELECT * FROM seles_return ORDER BY srno")) {
+            const bool first =
+                counted.emplace(std::make_pair(key(row["seles_return_code"]), key(row["Sold_code"])), true).second;
+            if (row["rtn_net"] != "NULL" && !row["rtn_net"].empty()) returns[key(row["Sold_code"])] += num(row["rtn_net"]);
+            else if (first) returns[key(row["Sold_code"])] += num(row["net_amount"]);
+        }
         std::map<std::string, Currency> cost, returned_cost;
         for (const Row& row : f.rows("SELECT * FROM cost_total ORDER BY srno"))
             if (!cost.count(key(row["sales_no"]))) cost[key(row["sales_no"])] = num(row["totoa_pur"]);
@@ -922,16 +1021,13 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
             gross += num(row["gross_sell"]);
             discount += num(row["less_discount"]);
             net += num(row["net_sale_amount"]);
-            // a return holds its share of the tax; the total holds none when
-            // the tax is on top (gross = total + tax)
-            Currency returned = returns[k];
-            if (num(row["gross_sell"]) != Currency() && num(row["gross_sell"]) != num(row["amount"]))
-                returned = Currency::from_double(
-                    rt::round_even(returned.to_double() * num(row["amount"]).to_double() /
-                                   num(row["gross_sell"]).to_double(), 2));
+            // what was paid less its tax is earned, in both tax modes; a
+            // refund takes back its share of it
+            const Currency paid = num(row["net_sale_amount"]), earned = paid - num(row["tex_amount"]);
+            const Currency returned = share(returns[k], earned, paid);
             ret += returned;
             cst += cost[k];
-            profit += (num(row["amount"]) - num(row["less_discount"]) - returned) - (cost[k] - returned_cost[k]);
+            profit += (earned - returned) - (cost[k] - returned_cost[k]);
         }
         if (listed < wanted.size()) p.push_back("gross profit: some invoices listed do not exist");
         const std::string where = "gross profit of " + std::to_string(listed) + " invoices";
@@ -940,10 +1036,10 @@ Problems check_gross_profit(const std::string& db_file, const GrossProfitShown& 
         compare(where, "gross amount", s.gross, gross, "first line of each invoice", p);
         compare(where, "discount", s.discount, discount, "first line of each invoice", p);
         compare(where, "net amount", s.net, net, "first line of each invoice", p);
-        compare(where, "sales returns", s.returns, ret, "net amount of each return against them, without the tax on top", p);
+        compare(where, "sales returns", s.returns, ret, "refunds against them, as their share of net - tax", p);
         compare(where, "cost", s.cost, cst, "cost_total of each invoice", p);
         compare(where, "gross profit", s.gross_profit, profit,
-                "(total - discount - returns) - (cost - cost of the goods returned)", p);
+                "(net - tax - returns) - (cost - cost of the goods returned)", p);
         return p;
     });
 }

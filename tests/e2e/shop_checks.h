@@ -18,13 +18,18 @@
 //   of the item's batches that still hold stock, oldest first; what the
 //   batches cannot give is not taken. The invoice's cost row holds the cost
 //   of what was taken (and the quantity of its stock lines).
-// - A sales return line raises the stock; its units go back into the oldest
-//   batch still holding stock up to what that batch's purchase brought in
-//   less what went back to the supplier, the rest into the emptied older
-//   batches, newest first, each up to the same limit (without a batch holding
-//   stock, every emptied batch may take units). Every unit is costed at the
-//   whole-number unit cost of the first batch's purchase line (without a
-//   batch holding stock, the newest batch's); the line's cost row holds it.
+// - A sale line records what it drew, batch by batch. A sales return line
+//   raises the stock; the invoice's lines of its item take it in turn (what
+//   came back before fills the first line, then the next); each part's
+//   units go back into the batches its line drew them from, the last drawn
+//   first, each batch up to what its purchase lines brought in less what
+//   went back to the supplier and what the purchase's batches hold; units
+//   no batch held at the sale go into none. The cost row holds the part's
+//   share of its line's cost (the invoice's cost handed out to its lines in
+//   order, to the cent), cumulative by quantity. Units a batch cannot take,
+//   and returns of a sale that recorded no draws, go by the older rule: into
+//   the oldest batch still holding stock up to the same room, the rest into
+//   the emptied older batches, newest first, each unit at its batch's cost.
 // - A purchase return line lowers the stock and the batch of its item and
 //   purchase (the oldest such batch alone).
 #include <map>
