@@ -82,7 +82,7 @@ std::string where(const Containing& search, const char* code, const char* name, 
         w += w.empty() ? " where " : " and ";
         w += column;
         w += " LIKE ? ESCAPE '\\'";
-        p.push_back(anywhere(**typed));
+        p.emplace_back(std::in_place_type<std::string>, anywhere(**typed));
     }
     return w;
 }

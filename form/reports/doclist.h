@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ struct Link {
     // document reads each key's first row once for all, grouped, instead of
     // seeking it document by document
     bool few = false;
-    std::vector<LinkSum> sums{};  // summed over every linked row (From::LinkSum)
+    std::span<const LinkSum> sums{};  // summed over every linked row (From::LinkSum)
 };
 
 // A column of the report table and the list column it takes.

@@ -7,6 +7,9 @@ namespace doclist {
 namespace {
 constexpr int L = ui::lvwColumnLeft, R = ui::lvwColumnRight, C = ui::lvwColumnCenter;
 constexpr unsigned kAll = bit(List::All);
+// what every return of an invoice gave back and took back, each line once
+constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
+                                   {"returned", &return_sums::qty_units, &return_sums::qty_bad}};
 }  // namespace
 
 const Spec& invoices() {
@@ -19,8 +22,7 @@ const Spec& invoices() {
         // an invoice's returns: the first one's number and date, and what
         // every return of it gave back and took back, each line once
         .link = {.doc_field = "sales_invoice", .table = "seles_return", .key = "Sold_code", .few = true,
-                 .sums = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
-                          {"returned", &return_sums::qty_units, &return_sums::qty_bad}}},
+                 .sums = kReturnSums},
         .columns =
             {
                 {"a", L, From::Doc, "sales_invoice"},
