@@ -210,6 +210,14 @@ SoldLine summed(const std::vector<Part>& parts) {
     return s;
 }
 
+// What a return's parts refund, each by its own line's rule, and the rate
+// a unit of the item was paid on its lines together.
+Refund refund_of_parts(const std::vector<Part>& parts) {
+    Refund r{summed(parts).rate, Currency()};
+    for (const Part& p : parts) r.amount += refund_of(p.line->paid, p.line->qty, p.before, p.qty);
+    return r;
+}
+
 }  // namespace
 
 std::optional<SoldLine> sold_line(db::Connection& c, const std::string& code, const std::string& invoice) {
@@ -224,9 +232,7 @@ std::optional<Refund> line_refund(db::Connection& c, const std::string& code, co
     const auto lines = invoice_lines(c, invoice);
     const auto parts = parts_of(lines, code, returned_qty(c, code, invoice) + pending, qty);
     if (parts.empty()) return std::nullopt;
-    Currency amount;
-    for (const Part& p : parts) amount += refund_of(p.line->paid, p.line->qty, p.before, p.qty);
-    return Refund{summed(parts).rate, amount};
+    return refund_of_parts(parts);
 }
 
 std::optional<Currency> invoice_rate(db::Connection& c, const std::string& code, const std::string& invoice) {
@@ -446,8 +452,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         if (inv == invoices.end()) inv = invoices.emplace(key(l.invoice), invoice_lines(c, l.invoice)).first;
         auto line_parts = parts_of(inv->second, l.code, returned_qty(c, l.code, l.invoice) + before, l.qty);
         if (line_parts.empty()) throw refusal::missing_row("Invoice " + l.invoice + " has no line of item " + l.code);
-        Refund refund{summed(line_parts).rate, Currency()};
-        for (const Part& p : line_parts) refund.amount += refund_of(p.line->paid, p.line->qty, p.before, p.qty);
+        const Refund refund = refund_of_parts(line_parts);
         before += l.qty;
         const auto sum = rt::checked_sum(total, refund.amount);
         const auto all = rt::checked_sum(total_qty, l.qty);
