@@ -125,8 +125,8 @@ void customer_boxes(ui::ComboBox& code, ui::ComboBox& name, std::function<void()
                     std::function<void()> by_name) {
     for (auto [box, chosen] : {std::pair{&code, by_code}, std::pair{&name, by_name}}) {
         box->on_Click(chosen);
-        box->on_KeyPress([chosen](int& k) {
-            if (k == ui::vbKeyReturn) chosen();
+        box->on_KeyPress([choose = chosen](int& k) {
+            if (k == ui::vbKeyReturn) choose();
         });
     }
 }

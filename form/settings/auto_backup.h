@@ -5,7 +5,7 @@
 #include <string>
 
 namespace rt {
-class Error;
+struct Error;
 }
 
 namespace ui {

@@ -18,7 +18,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/rt/address_sanitizer.h"
+#if defined(TAVRIN_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -288,7 +289,7 @@ void Connection::open(const std::string& cs) {
     SQLCHAR out[1024];
     SQLSMALLINT outlen = 0;
     auto driver_connect = [&](const std::string& text) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TAVRIN_ADDRESS_SANITIZER)
         // the SQLite ODBC driver keeps copies of its options that it never
         // frees, in libraries unloaded before a leak report could name them
         // (platform/rt/sanitizers.h)

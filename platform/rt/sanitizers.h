@@ -18,7 +18,9 @@
 // parses the whole schema). A use that comes later is what the Release pass
 // under valgrind is for (scripts/test).
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/rt/address_sanitizer.h"
+
+#if defined(TAVRIN_ADDRESS_SANITIZER)
 extern "C" {
 __attribute__((used, visibility("default"))) const char* __asan_default_options() {
     return "detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32";

@@ -269,6 +269,7 @@ public:
         for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
         if (shown_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
     }
+    using QAbstractTableModel::sort;  // Qt's, which no view of ours calls
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {

@@ -318,7 +318,7 @@ TEST_F(SecondShop, TheItemSearchAnswersCallerNineAndItsPickIsLookedUp) {
     auto& f = open_second();
     auto& main = frmseles();
     type(f.txtitemcode, "9");
-    when_modal("frmitem_search", [&main](ui::Form&) {
+    when_modal("frmitem_search", [](ui::Form&) {
         auto& search = frmitem_search();
         EXPECT_EQ(search.labcheck.Caption(), "9");
         EXPECT_EQ(frmseles_copy().txtitemcode.Text(), "");  // F1 empties the code box
