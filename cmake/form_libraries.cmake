@@ -52,6 +52,7 @@ function(tavrin_form_library folder)
   set(name tavrin_form_${folder})
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
+  tavrin_sources_alone(${name} ${srcs})
 
   # lists passed comma-separated: a semicolon would split the argument
   string(REPLACE ";" "," may_include "${arg_MAY_INCLUDE}")
