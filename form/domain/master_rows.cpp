@@ -1,5 +1,6 @@
 #include "form/domain/master_rows.h"
 
+#include "form/domain/posting.h"
 #include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 
@@ -63,16 +64,6 @@ std::vector<Row> rows(db::Recordset rs, Make make) {
     return out;
 }
 
-// A LIKE pattern finding the text anywhere, literally (with ESCAPE '\').
-std::string anywhere(const std::string& typed) {
-    std::string p = "%";
-    for (char ch : typed) {
-        if (ch == '%' || ch == '_' || ch == '\\') p += '\\';
-        p += ch;
-    }
-    return p + '%';
-}
-
 // The WHERE clause of a search (none when it narrows nothing), its texts
 // added to `p`.
 std::string where(const Containing& search, const char* code, const char* name, db::Params& p) {
@@ -82,7 +73,7 @@ std::string where(const Containing& search, const char* code, const char* name, 
         w += w.empty() ? " where " : " and ";
         w += column;
         w += " LIKE ? ESCAPE '\\'";
-        p.emplace_back(std::in_place_type<std::string>, anywhere(**typed));
+        p.emplace_back(std::in_place_type<std::string>, posting::like_contains(**typed));
     }
     return w;
 }

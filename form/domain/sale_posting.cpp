@@ -133,13 +133,23 @@ void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& co
 constexpr std::size_t kDrawsAtOnce = 50;
 constexpr std::size_t kDrawFields = 6;
 
-void insert_draws(db::Connection& c, db::Params& values) {
-    const std::size_t rows = values.size() / kDrawFields;
+// Rows that go in as one statement: `head` (the INSERT up to VALUES), then a
+// group of `fields` markers for each row of `values`, which is emptied.
+void insert_together(db::Connection& c, const std::string& head, std::size_t fields, db::Params& values) {
+    const std::size_t rows = values.size() / fields;
     if (rows == 0) return;
-    std::string sql = "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) VALUES ";
-    for (std::size_t r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+    std::string group = "(?";
+    for (std::size_t f = 1; f < fields; ++f) group += ",?";
+    group += ")";
+    std::string sql = head;
+    for (std::size_t r = 0; r < rows; ++r) sql += r == 0 ? group : "," + group;
     c.execute(sql, values);
     values.clear();
+}
+
+void insert_draws(db::Connection& c, db::Params& values) {
+    insert_together(c, "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) VALUES ",
+                    kDrawFields, values);
 }
 
 // The average cost of the batches as read (units x cost summed, over the
@@ -225,15 +235,11 @@ constexpr std::size_t kRowsAtOnce = 50;
 constexpr std::size_t kRowFields = 19;
 
 void insert_rows(db::Connection& c, db::Params& values) {
-    const std::size_t rows = values.size() / kRowFields;
-    if (rows == 0) return;
-    std::string sql =
-        "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, less_discount, "
-        "tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, report, wfrom, [date], "
-        "[time], user_name) VALUES ";
-    for (std::size_t r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    c.execute(sql, values);
-    values.clear();
+    insert_together(c,
+                    "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, "
+                    "less_discount, tex_amount, gross_sell, total_qty, net_sale_amount, sih, avg_cost, last_cost, "
+                    "report, wfrom, [date], [time], user_name) VALUES ",
+                    kRowFields, values);
 }
 }  // namespace
 

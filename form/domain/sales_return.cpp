@@ -354,10 +354,7 @@ Currency undo_draws(db::Connection& c, const std::string& code, const Draws& dra
     for (const Part& p : parts) {
         if (!(p.qty > Currency())) continue;
         const auto line_cost = draws.line_cost.find(p.line->line_no);
-        if (line_cost != draws.line_cost.end()) {
-            const Currency sold = p.line->qty;
-            cost += must(share(line_cost->second, p.before + p.qty, sold)) - must(share(line_cost->second, p.before, sold));
-        }
+        if (line_cost != draws.line_cost.end()) cost += refund_of(line_cost->second, p.line->qty, p.before, p.qty);
         const auto drawn = draws.by_line.find(p.line->line_no);
         if (drawn == draws.by_line.end()) continue;
         Currency skip = p.before, want = p.qty;
@@ -491,8 +488,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         }
         // the line's share of the net: the adjustment shared by the refunds,
         // so that the lines add up to the net to the cent
-        const Currency line_net =
-            must(share(net, refunded + refunds[i].amount, total)) - must(share(net, refunded, total));
+        const Currency line_net = line_paid(refunded, refunds[i].amount, total, net);
         refunded += refunds[i].amount;
         c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
                "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user], "

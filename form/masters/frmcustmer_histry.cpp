@@ -91,10 +91,7 @@ void frmcustmer_histry::Form_Load() {
     history_window::colour(*this, fraFilter, lvcustmer, {&labcustam_code, &labCustomer1, &labdate_form, &labdate_to},
                            {&labCustomer, &txtcustam_code}, history_window::kBoxLime);
 
-    for (const master_rows::Party& c : master_rows::customers(database::conn())) {
-        txtcustam_code.AddItem(c.code);
-        labCustomer.AddItem(c.name);
-    }
+    history_window::fill_customers(txtcustam_code, labCustomer);
     const rt::Date today = rt::today();
     dtdate_to.setValue(today);
     dtdate_form.setValue(today.first_of_month());

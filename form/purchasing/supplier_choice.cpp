@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "form/common/connection_and_errors.h"
+#include "form/common/history_window.h"
 #include "form/domain/master_rows.h"
 #include "form/common/windows.h"
 #include "platform/rt/number.h"
@@ -58,10 +59,7 @@ SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label
 }
 
 void SupplierChoice::load() {
-    for (const master_rows::Party& s : master_rows::suppliers(database::conn())) {
-        code_.AddItem(s.code);
-        name_.AddItem(s.name);
-    }
+    history_window::fill_suppliers(code_, name_);
     row_.setCaption("0");
 }
 

@@ -10,13 +10,11 @@ namespace profit {
 
 namespace {
 
-std::string usable(const std::string& column) { return db::usable_sql(column); }
-
 // The sum of a column's usable figures in ten-thousandths, and beside it
 // (as `name`_bad) how many figures it had to leave out.
 std::string units_sum(const std::string& column, const std::string& name) {
-    return "sum(CASE WHEN " + usable(column) + " THEN CAST(round(" + column + " * 10000) AS INTEGER) END) AS " +
-           name + ", sum(CASE WHEN " + usable(column) + " THEN 0 ELSE 1 END) AS " + name + "_bad";
+    return "sum(" + return_sums::units_of(column) + ") AS " + name + ", sum(" + return_sums::bad_of(column) + ") AS " +
+           name + "_bad";
 }
 
 InvoiceProfit::Figure figure_of(const db::Value& v) { return db::figure(v); }

@@ -4,8 +4,6 @@
 
 namespace return_sums {
 
-namespace {
-
 std::string units_of(const std::string& column, db::Figure kind) {
     return "(CASE WHEN " + db::usable_sql(column, kind) + " THEN CAST(round(" + column + " * 10000) AS INTEGER) END)";
 }
@@ -13,6 +11,8 @@ std::string units_of(const std::string& column, db::Figure kind) {
 std::string bad_of(const std::string& column, db::Figure kind) {
     return "(CASE WHEN " + db::usable_sql(column, kind) + " THEN 0 ELSE 1 END)";
 }
+
+namespace {
 
 // The row is its return's first for its invoice.
 std::string first_of_return(const std::string& x) {

@@ -9,7 +9,15 @@
 // the first line of the return for that invoice.
 #include <string>
 
+#include "platform/db/number_bounds.h"
+
 namespace return_sums {
+
+// SQL over a column: its figure in ten-thousandths where the shop can use
+// it (NULL otherwise), and 1 where it cannot (0 otherwise): what the report
+// walks sum.
+std::string units_of(const std::string& column, db::Figure kind = db::Figure::Money);
+std::string bad_of(const std::string& column, db::Figure kind = db::Figure::Money);
 
 // SQL expressions over a row `x` of seles_return: what the row counts of
 // the refunds (in ten-thousandths, NULL for nothing), and 1 where the figure

@@ -461,7 +461,7 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     // The sale is saved. Its cart goes first, so that it cannot be saved
     // twice whatever fails from here on.
     SaleWindow& source = *from;
-    source.lvseles.Clear();
+    source.clear_cart();
     if (from == &main) main.forget_held_rows();
     // the receipt names the invoice as saved and shows the figures stored
     labseles_invoice.setCaption(saved);
