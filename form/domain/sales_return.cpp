@@ -11,6 +11,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
 #include "form/domain/posting.h"
+#include "form/domain/return_cost.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
@@ -36,44 +37,6 @@ Currency number_of(const db::Value& v) {
     if (t.find_first_not_of(' ') == std::string::npos) return Currency();
     if (rt::is_numeric(t)) return v.currency();
     return Currency::from_double(rt::val(t));
-}
-
-// What a purchase brought in of an item less what went back to its
-// supplier, and what its batches (every row of the item under that
-// purchase's number) may still take: none when the purchase has no line of
-// the item.
-struct Room {
-    std::optional<Currency> limit;  // bought less returned to the supplier
-    Currency held;                  // what the purchase's batches of the item hold now
-    std::optional<Currency> left() const {
-        if (!limit) return std::nullopt;
-        const Currency r = *limit - held;
-        return r < Currency() ? Currency() : r;
-    }
-};
-
-Room batch_room(db::Connection& c, const std::string& code, const std::string& purchase) {
-    Room room;
-    auto p = c.read("select pur_qty from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", code,
-                    purchase);
-    for (; !p.eof(); p.move_next()) room.limit = room.limit.value_or(Currency()) + number_of(p.field("pur_qty"));
-    p.close();
-    if (room.limit) {
-        auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
-                        purchase);
-        if (!r.eof()) *room.limit -= number_of(r.field("q"));
-    }
-    auto h = c.read("select pur_qty from stock_replas where item_code = ? AND puchase_code = ? ORDER BY srno", code,
-                    purchase);
-    for (; !h.eof(); h.move_next()) room.held += number_of(h.field("pur_qty"));
-    return room;
-}
-
-// The room of a batch the older rule fills: its purchase must be there.
-Currency required_room(db::Connection& c, const std::string& code, const std::string& purchase) {
-    const auto left = batch_room(c, code, purchase).left();
-    if (!left) throw refusal::missing_row("Purchase " + purchase + " of item " + code + " is missing");
-    return *left;
 }
 
 }  // namespace
@@ -264,165 +227,6 @@ Currency returnable_qty(db::Connection& c, const std::string& code, const std::s
     return *sold - returned_qty(c, code, invoice);
 }
 
-namespace {
-
-// The cost of units taken into batches, each batch's units at its own unit
-// cost: summed exactly (ten-thousandths x ten-thousandths), rounded to the
-// cent once.
-struct Cost {
-    __int128 exact = 0;
-    void add(Currency qty, Currency unit) { exact += __int128(qty.raw()) * unit.raw(); }
-    Currency cents(const std::string& code) const {
-        const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
-        if (exact > bound || exact < -bound)
-            throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
-                                       "The cost of the returned units of item " + code +
-                                           " is past what the shop can hold: nothing was saved");
-        return rt::document_cents_of(exact, 10000);
-    }
-};
-
-// What the lines of an invoice drew from the cost batches when it was sold:
-// by line, the batches in the order drawn (no batch: units no batch held),
-// and each line's cost, the invoice's cost handed out in line order so that
-// the lines add up to it to the cent.
-struct Drawn {
-    std::optional<std::int64_t> batch;
-    Currency qty, cost;
-};
-struct Draws {
-    bool recorded = false;  // sold since the sale records its draws
-    std::map<std::int64_t, std::vector<Drawn>> by_line;
-    std::map<std::int64_t, Currency> line_cost;
-};
-
-Draws read_draws(db::Connection& c, const std::string& invoice) {
-    Draws d;
-    std::map<std::int64_t, __int128> exact;
-    auto rs = c.read("select line_no, batch, qty, unit_cost from sale_draw where sales_invoice = ? ORDER BY srno",
-                     invoice);
-    for (; !rs.eof(); rs.move_next()) {
-        d.recorded = true;
-        const db::Value line = rs.field("line_no"), batch = rs.field("batch");
-        const auto qty = db::figure(rs.field("qty"));
-        const auto cost = db::figure(rs.field("unit_cost"));
-        if (line.is_null() || !qty || !cost) throw unreadable(invoice, "a record of its cost batches");
-        Drawn dr{batch.is_null() ? std::nullopt : std::optional<std::int64_t>(batch.integer()), *qty, *cost};
-        const std::int64_t n = line.integer();
-        d.by_line[n].push_back(dr);
-        if (dr.batch) exact[n] += __int128(dr.qty.raw()) * dr.cost.raw();
-    }
-    __int128 sum = 0;
-    Currency before;
-    for (const auto& [n, e] : exact) {
-        sum += e;
-        Cost upto{sum};
-        const Currency now = upto.cents(invoice);
-        d.line_cost[n] = now - before;
-        before = now;
-    }
-    return d;
-}
-
-// Puts `units` back into batch `srno` of item `code`, as far as its
-// purchase's batches have room (bought less what went back to the
-// supplier; a batch without a purchase line takes back what was drawn from
-// it); gives what it put back. A batch that is gone takes nothing.
-Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno, Currency units) {
-    std::string purchase;
-    Currency held;
-    {
-        auto b = c.read("select puchase_code, item_code, pur_qty from stock_replas where srno = ?", srno);
-        if (b.eof() || key(b.field("item_code").text_or("")) != key(code)) return Currency();
-        purchase = b.field("puchase_code").text_or("");
-        held = number_of(b.field("pur_qty"));
-    }
-    const auto left = batch_room(c, code, purchase).left();
-    const Currency taken = left && *left < units ? *left : units;
-    if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), srno);
-    return taken;
-}
-
-// A return of an item sold since the sale records its draws: each part's
-// units go back where its line drew them, the last drawn first, after what
-// earlier returns of the line took back; what a batch can no longer take
-// goes by the older rule (refill_batches). Units no batch held go back into
-// none. The cost given back is the part's share of its line's cost, as the
-// refund is of what it was paid: a whole line gives back what it cost.
-Currency undo_draws(db::Connection& c, const std::string& code, const Draws& draws, const std::vector<Part>& parts) {
-    Currency cost, rest;
-    for (const Part& p : parts) {
-        if (!(p.qty > Currency())) continue;
-        const auto line_cost = draws.line_cost.find(p.line->line_no);
-        if (line_cost != draws.line_cost.end()) cost += refund_of(line_cost->second, p.line->qty, p.before, p.qty);
-        const auto drawn = draws.by_line.find(p.line->line_no);
-        if (drawn == draws.by_line.end()) continue;
-        Currency skip = p.before, want = p.qty;
-        for (auto it = drawn->second.rbegin(); it != drawn->second.rend() && want > Currency(); ++it) {
-            Currency here = it->qty;
-            const Currency skipped = skip < here ? skip : here;
-            skip -= skipped;
-            here -= skipped;
-            const Currency now = want < here ? want : here;
-            if (!(now > Currency())) continue;
-            want -= now;
-            if (it->batch) rest += now - put_back(c, code, *it->batch, now);
-        }
-    }
-    if (rest > Currency()) refill_batches(c, code, rest);
-    return cost;
-}
-
-}  // namespace
-
-Currency refill_batches(db::Connection& c, const std::string& code, Currency qty) {
-    Cost cost;
-    Currency rest = qty;
-    std::string older = "select srno, puchase_code, pur_cost from stock_replas where pur_qty <= 0 AND item_code = ? ";
-    std::optional<std::int64_t> first_srno;
-    {
-        auto first = c.read(
-            "select srno, puchase_code, pur_qty, pur_cost from stock_replas1 where item_code = ? ORDER BY srno", code);
-        if (!first.eof()) {
-            const std::int64_t n = first.field("srno").integer();
-            const std::string p = first.field("puchase_code").text_or("");
-            const Currency held = number_of(first.field("pur_qty"));
-            const Currency unit = number_of(first.field("pur_cost"));
-            first.close();
-            first_srno = n;
-            const Currency room = required_room(c, code, p);
-            const Currency taken = qty <= room ? qty : room;
-            cost.add(taken, unit);
-            if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), n);
-            rest = qty - taken;
-            if (rest <= Currency()) return cost.cents(code);
-        }
-    }
-    struct Batch {
-        std::int64_t srno;
-        std::string purchase;
-        Currency unit;
-    };
-    std::vector<Batch> emptied;
-    {
-        auto rs = first_srno ? c.read(older + "AND srno < ? ORDER BY srno DESC", code, *first_srno)
-                             : c.read(older + "ORDER BY srno DESC", code);
-        for (; !rs.eof(); rs.move_next())
-            emptied.push_back(
-                {rs.field("srno").integer(), rs.field("puchase_code").text_or(""), number_of(rs.field("pur_cost"))});
-    }
-    for (const Batch& b : emptied) {
-        const Currency capacity = required_room(c, code, b.purchase);
-        if (capacity <= Currency()) continue;
-        const Currency taken = rest <= capacity ? rest : capacity;
-        cost.add(taken, b.unit);
-        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", taken.text(), b.srno);
-        rest -= taken;
-        if (rest <= Currency()) break;
-    }
-    return cost.cents(code);  // a rest no batch could take stays out of the batches
-}
-
 std::string post(db::Connection& c, const Header& h, const std::vector<Line>& lines) {
     if (lines.empty())
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return has no lines: nothing was saved");
@@ -475,7 +279,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     for (const Line& l : lines)
         if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
             costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
-    std::map<std::string, Draws> draws;  // by invoice, read once
+    std::map<std::string, return_cost::SaleRecord> sales;  // by invoice, read once
+    return_cost::OwnBatches own(number);
     Currency refunded;  // the lines' refunds so far: each line's share of the net follows
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& l = lines[i];
@@ -501,10 +306,16 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         Currency cost;
         if (stock) {
             c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih + l.qty).text(), l.code);
-            auto d = draws.find(key(l.invoice));
-            if (d == draws.end()) d = draws.emplace(key(l.invoice), read_draws(c, l.invoice)).first;
-            // a sale stored before its draws were recorded: the older rule
-            cost = d->second.recorded ? undo_draws(c, l.code, d->second, parts[i]) : refill_batches(c, l.code, l.qty);
+            auto sale = sales.find(key(l.invoice));
+            if (sale == sales.end()) sale = sales.emplace(key(l.invoice), return_cost::SaleRecord(c, l.invoice)).first;
+            // each part's units back at what they cost when they went out
+            for (const Part& p : parts[i]) {
+                const auto part_cost = rt::checked_sum(
+                    cost, sale->second.take_back(c, l.code, {p.line->line_no, p.before, p.qty}, own));
+                if (!part_cost)
+                    throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+                cost = *part_cost;
+            }
         }
         c.exec("INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                "VALUES (?, ?, ?, ?, ?)",

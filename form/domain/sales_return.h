@@ -108,60 +108,44 @@ struct Header {
     std::string user;
 };
 
-// The older rule, for the units of a sale stored before sales recorded
-// their draws, and for units a batch can no longer take back: refills the
-// cost batches of a stock item with `qty` returned units and gives the cost
-// of those units. The oldest batch still holding stock takes back up to
-// what its purchase brought in less what went back to the supplier and
-// what the purchase's batches of the item hold now; the rest goes into the
-// item's emptied older batches, newest first, each up to the same limit
-// (without a batch holding stock, into every emptied batch of the item,
-// newest first); what no batch can take stays out of the batches and is not
-// costed. The units a batch takes are costed at that batch's own unit cost,
-// exactly; the cost is their sum to the cent, half away from zero
-// (rt::document_cents_of). Without any batch the cost is 0. Batches are
-// written by their own row. A cost past what a figure holds refuses in
-// words (SaveRefused, Invalid); a batch whose purchase is gone refuses the
-// return by name.
-rt::Currency refill_batches(db::Connection& c, const std::string& code, rt::Currency qty);
-
-// Writes a return: per line, in order, its `seles_return` row (`sih` the
-// stock in hand before the line; `ret_rate` and the line's refund
-// (`rtn_amount`) priced from its invoice inside the transaction,
-// line_refund, not from what the window was handed; `rtn_net` the line's
-// share of the net, the adjustment shared by the refunds so that the lines
-// add up to the net; Total_amount, total_qty and net_amount the return's
-// figures: the lines' refunds summed, less the adjustment; refused as
-// "Adjustment Amount Not Vailed" when the adjustment takes the whole return,
-// and when the net is not the header's shown net: net_differs), for stock
-// items the raised `stock1` quantity and the units put back, then its
-// `sales_rtn_cost` row. A return undoes its sale: the units go back into
-// the batches their invoice line drew them from (`sale_draw`), the last
-// drawn first, each batch up to what the line drew from it less what
-// earlier returns of the line took back and up to the room its purchase
-// leaves (what went back to the supplier meanwhile); what a batch can no
-// longer take (or a batch gone) goes by refill_batches, and units no batch
-// held at the sale go into none. The cost given back is the line's share of
-// what the sale's line cost (the invoice's cost handed out to its lines in
-// order, to the cent), cumulative as the refunds are, so that a sale
-// returned whole gives back exactly its cost and leaves the batches as
-// before it. An invoice sold before sales recorded their draws is returned
-// by refill_batches. A
-// non-inventory line (code 1 to 100) writes sih, avg12 and last12 0 and cost
-// 0; a stock line's avg12 and last12 are the item's average cost and last
-// purchase cost as the return found them, before any of its lines
-// (posting::average_cost, posting::last_cost). One transaction: any failure rolls every line back and propagates (a
-// stock item without a stock row is error 3021). Its first writes take the
-// save's turn and the return number (the header's, or the next free one
-// when another till saved it meanwhile; doc_number::take), which it returns.
-// What is still returnable of each line on its invoice is read inside the
-// transaction: a line it no longer covers (another till returned the goods)
-// refuses the save with the window's entry message ("SOld Qty    n";
-// SaveRefused). After the turn it checks that the customer and every item
-// of the lines are there (require_party, require_items; a non-inventory
-// item in the item master or in `non_item`, where the return window finds
-// it): one deleted meanwhile refuses the return by name. A return with no
-// lines, and one whose sums pass what a document holds, are refused.
+// Writes a return in one transaction, and gives its number. What it holds
+// to, and the test that holds each:
+//
+// 1. Whole or nothing. Its first writes take the save's turn and the
+//    return number (the header's, or the next free one when another till
+//    took it; doc_number::take); any failure rolls every line back and
+//    propagates. (return_posting_test: Atomicity..., TwoTills...)
+// 2. Never more than was sold. What is still returnable of each line on its
+//    invoice is read inside the transaction, after every till's returns and
+//    this return's earlier lines: a line it no longer covers is refused with
+//    the window's entry message ("SOld Qty    n"; SaveRefused). An item on
+//    several lines of one invoice comes back up to all it sold there, the
+//    lines in turn. (return_undoes_sale_test: AnItemOnTwoLines...)
+// 3. Back what was paid. Each line is priced from its invoice as it stands,
+//    line_refund, never from what the window was handed: `ret_rate`, the
+//    line's refund (`rtn_amount`), its share of the net (`rtn_net`: the
+//    adjustment shared by the refunds so that the lines add up to the net);
+//    Total_amount, total_qty and net_amount the return's. Refused as
+//    "Adjustment Amount Not Vailed" when the adjustment takes the whole
+//    return, and when the net is not the header's shown net (net_differs).
+//    (return_refund_test, return_posting_test)
+// 4. Back what it cost. For a stock line: `sih` the stock before the line,
+//    the raised `stock1` quantity, avg12 and last12 the item's average and
+//    last purchase cost as the return found them, before any of its lines;
+//    each part's units back into the batches at the cost they went out at
+//    and its `sales_rtn_cost` row the cost of those units, by the sale's
+//    draw record or its cost row (return_cost). A sale returned whole leaves
+//    the batches, the stock value and the gross profit as before it, and
+//    after every return the books balance. (return_cost_test,
+//    return_undoes_sale_test)
+// 5. Only what is there. After the turn the customer and every item of the
+//    lines must be there (require_party, require_items; a non-inventory item
+//    in the item master or in `non_item`): one deleted meanwhile refuses the
+//    return by name; a stock item without a stock row is error 3021. A
+//    non-inventory line (code 1 to 100) writes sih, avg12, last12 and its
+//    cost 0. (return_posting_test)
+// 6. A return with no lines, and one whose sums pass what a document holds,
+//    are refused in words.
 std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
 
 }  // namespace sales_return

@@ -180,8 +180,8 @@ TEST_F(ShopChecks, AShopWrittenByThePostingRoutinesPassesEveryStoredCheck) {
     EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00102'"), "2");
     EXPECT_EQ(value("SELECT totoa_pur FROM cost_total WHERE sales_no = '00001'"), "920");
     // two of the twelve rice sold for 620 (10 x 50 + 2 x 60): back into the
-    // second batch, drawn last, giving back their share of the line's cost
-    EXPECT_EQ(value("SELECT total_cost FROM sales_rtn_cost"), "103.33");
+    // second batch, drawn last, giving back what they cost there, 2 x 60
+    EXPECT_EQ(value("SELECT total_cost FROM sales_rtn_cost"), "120");
     EXPECT_EQ(column("SELECT pur_qty FROM stock_replas ORDER BY srno"),
               (std::vector<std::string>{"0", "5", "2"}));
 }
@@ -250,7 +250,7 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
         {"UPDATE puchase_return SET net_amount = 190",
          {"purchase return 00001: net amount 190 stored, 200 implied (total - adjustment)"}},
         {"UPDATE sales_rtn_cost SET total_cost = 100",
-         {"sales return 00001 item 00101: cost in sales_rtn_cost 100 stored, 103.33 implied"}},
+         {"sales return 00001 item 00101: cost in sales_rtn_cost 100 stored, 120 implied"}},
         {"UPDATE cost_total SET pur_qty = 14 WHERE sales_no = '00001'",
          {"invoice 00001: costed quantity 14 in cost_total, 15 sold of stock items"}},
         {"UPDATE stock_replas SET pur_qty = 3 WHERE srno = 3",
@@ -267,9 +267,9 @@ TEST_F(ShopChecks, SpoiledDocumentsAreReportedByDocumentAndFigure) {
     }
 }
 
-// A return that finds no batch holding stock refills the emptied batches,
-// newest first, each up to what its purchase brought in less what went
-// back; the replay follows it.
+// A return of a sale that emptied both batches puts its units back where
+// they were drawn, the last drawn first, each batch up to what its purchase
+// brought in less what went back; the replay follows it.
 TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
     database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
     database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
@@ -412,16 +412,16 @@ TEST_F(ShopChecks, TheReportWindowsFiguresAgreeWithTheRowsAndAFigureOffIsNamed) 
     keep(shown, g, {"labTotalAmount", "labTaxAmount", "labGrossAmount", "labDiscount", "labNetAmount",
                     "labSalesReturnAmt", "labTotalCost", "labGrossFrofit"});
     shop_checks::GrossProfitShown gp = shop_checks::gross_profit_shown(shown);
-    // (1420 - 0 - 158.88) - (920 - 103.33) + (165 - 15 - 0) - (100 - 0) = 494.45: the two rice
+    // (1420 - 0 - 158.88) - (920 - 120) + (165 - 15 - 0) - (100 - 0) = 511.12: the two rice
     // bags come back at what was paid for them, 953.29 for twelve after the discount's share,
-    // and take back two twelfths of the 620 the line cost
-    EXPECT_EQ(gp.gross_profit, "494.45");
+    // and take back the 2 x 60 they cost, the last drawn of the 620 the line cost
+    EXPECT_EQ(gp.gross_profit, "511.12");
     EXPECT_EQ(shop_checks::join(shop_checks::check_gross_profit(db_file_, gp)), "");
     gp.cost = "1,120.00";
     gp.gross_profit = "410.00";
     const auto q = shop_checks::check_gross_profit(db_file_, gp);
     EXPECT_TRUE(names(q, "gross profit of 2 invoices: cost shown 1,120.00, 1020 from the rows"));
-    EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 494.45 from the rows"));
+    EXPECT_TRUE(names(q, "gross profit of 2 invoices: gross profit shown 410.00, 511.12 from the rows"));
     gp.invoices = {"00002"};
     gp.cost = "100.00";
     gp.gross_profit = "50.00";

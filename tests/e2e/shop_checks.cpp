@@ -195,6 +195,7 @@ struct Batch {
 struct SoldLine {
     std::string item;
     Currency qty;
+    std::optional<Currency> avg;  // the average cost the row stored (avg_cost)
     struct Drawn {
         std::optional<std::size_t> batch;
         Currency qty;
@@ -293,48 +294,63 @@ Replay replay(const File& f) {
             if (key(b.item) == key(code) && key(b.purchase) == key(purchase)) room -= b.qty;
         return room < Currency() ? Currency() : room;
     };
-    // The older rule (a sale that recorded no draws, or units a batch can no
-    // longer take): the oldest batch holding stock takes what its purchase
-    // leaves room for, the emptied older ones the rest, newest first, each
-    // unit at its batch's own cost; the cost of what went in.
-    auto older_rule = [&](const std::string& code, Currency qty, const Row& row) -> std::optional<Currency> {
-        auto list = item_batches(code);
-        Currency cost, rest = qty;
-        std::size_t first_at = list.size();  // older batches are the ones before it
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (r.batches[list[i]].qty > Currency()) {
-                first_at = i;
-                break;
+    // A batch a return makes of its own ("Rtn " and the return's number):
+    // the return's units of an item at one unit cost share one, made with
+    // its first units, matched to the next stored batch.
+    auto own_batch = [&](const Row& row, const std::string& code, Currency qty, Currency unit) {
+        if (!(qty > Currency())) return;
+        const std::string name = "Rtn " + row["seles_return_code"];
+        for (Batch& b : r.batches)
+            if (key(b.purchase) == key(name) && key(b.item) == key(code) && b.cost == unit) {
+                b.qty += qty;
+                b.refilled += qty;
+                return;
             }
-        if (first_at < list.size()) {
-            Batch& first = r.batches[list[first_at]];
-            const auto room = room_of(code, first.purchase);
-            if (!room) {
-                r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code + ": purchase " +
-                                     first.purchase + " of its batch has no purchase line");
-                return std::nullopt;
-            }
-            const Currency taken = qty <= *room ? qty : *room;
-            cost += taken * first.cost;
-            first.qty += taken;
-            first.refilled += taken;
-            rest = qty - taken;
-        } else if (list.empty()) {
-            return cost;  // no batch at all: nothing refilled, no cost
+        Batch b;
+        b.purchase = name;
+        b.item = code;
+        b.cost = unit;
+        b.qty = b.refilled = qty;
+        if (next_batch < stored.size() && key(stored[next_batch]["item_code"]) == key(code) &&
+            key(stored[next_batch]["puchase_code"]) == key(name)) {
+            b.srno = std::stoll(stored[next_batch]["srno"]);
+            ++next_batch;
+        } else {
+            r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code +
+                                 ": no batch of its own in stock_replas for " + show(qty) + " @ " + show(unit));
         }
-        for (std::size_t i = first_at; i-- > 0 && rest > Currency();) {
-            Batch& b = r.batches[list[i]];
-            if (b.qty > Currency()) continue;
-            const auto capacity = room_of(code, b.purchase);
-            if (!capacity || *capacity <= Currency()) continue;
-            const Currency taken = rest <= *capacity ? rest : *capacity;
-            cost += taken * b.cost;
-            b.refilled += taken - b.qty;
-            b.qty = taken;
-            rest -= taken;
-        }
-        return cost;
+        r.batches.push_back(b);
     };
+    // Units worth exactly `value`: one unit cost, or two a ten-thousandth
+    // apart.
+    auto own_batch_worth = [&](const Row& row, const std::string& code, Currency qty, Currency value) {
+        if (!(qty > Currency())) return;
+        const __int128 exact = __int128(value.raw()) * 10000, q = qty.raw();
+        __int128 unit = exact / q, dearer = exact % q;
+        if (dearer < 0) {
+            unit -= 1;
+            dearer += q;
+        }
+        own_batch(row, code, qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit)));
+        own_batch(row, code, Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1)));
+    };
+    // The draw rows each invoice line stored: (invoice, line) -> whether
+    // they all name the line's item, and their quantity.
+    struct StoredDraws {
+        std::set<std::string> items;
+        Currency qty;
+    };
+    std::map<std::pair<std::string, std::int64_t>, StoredDraws> stored_draws;
+    // Each invoice's cost row as stored (the first by srno): what an invoice
+    // sold before the draw record booked.
+    std::map<std::string, Currency> cost_rows;
+    for (Row& row : f.rows("SELECT sales_no, totoa_pur FROM cost_total ORDER BY srno"))
+        cost_rows.emplace(key(row["sales_no"]), num(row["totoa_pur"]));
+    for (Row& row : f.rows("SELECT sales_invoice, line_no, item_code, qty FROM sale_draw ORDER BY srno")) {
+        StoredDraws& d = stored_draws[{key(row["sales_invoice"]), std::stoll(row["line_no"])}];
+        d.items.insert(key(row["item_code"]));
+        d.qty += num(row["qty"]);
+    }
 
     for (const Event& e : events) {
         const Row& row = e.row;
@@ -363,7 +379,7 @@ Replay replay(const File& f) {
             const std::string code = row["item"], number = row["sales_invoice"];
             r.invoice_cost[number];  // every invoice has a cost, stock lines or not
             std::vector<SoldLine>& lines = sold[key(number)];
-            lines.push_back({key(code), num(row["sale_qty"]), {}, 0});
+            lines.push_back({key(code), num(row["sale_qty"]), shop_checks::number(row["avg_cost"]), {}, 0});
             if (!is_stock_code(code)) continue;
             SoldLine& line = lines.back();
             const Currency qty = line.qty;
@@ -398,54 +414,96 @@ Replay replay(const File& f) {
             const Currency before = returned;
             returned += qty;
             const auto lines = sold.find(key(invoice));
-            if (recorded.count(key(invoice)) && lines != sold.end()) {
-                // A sale that recorded its draws: each of the invoice's lines
-                // of the item in turn; the units back where the line drew
-                // them, the last drawn first, as far as the purchase leaves
-                // room; the cost the line's share of what it cost.
-                std::vector<Currency> line_cost;
-                __int128 sum = 0;
-                Currency upto;
-                for (const SoldLine& l : lines->second) {
-                    sum += l.exact;
-                    const Currency now = exact_cents(sum);
-                    line_cost.push_back(now - upto);
-                    upto = now;
-                }
-                Currency left_before = before, left = qty, cost, rest;
-                for (std::size_t i = 0; i < lines->second.size(); ++i) {
-                    const SoldLine& l = lines->second[i];
-                    if (l.item != key(code)) continue;
-                    const Currency was = left_before < l.qty ? left_before : l.qty;
-                    left_before -= was;
-                    const Currency room = l.qty - was;
-                    const Currency now = left < room ? left : room;
-                    left -= now;
-                    if (!(now > Currency())) continue;
-                    cost += share(line_cost[i], was + now, l.qty) - share(line_cost[i], was, l.qty);
-                    Currency skip = was, want = now;
-                    for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && want > Currency(); ++d) {
-                        Currency here = d->qty;
-                        const Currency skipped = skip < here ? skip : here;
-                        skip -= skipped;
-                        here -= skipped;
-                        const Currency put = want < here ? want : here;
-                        if (!(put > Currency())) continue;
-                        want -= put;
-                        if (!d->batch) continue;  // no batch held them at the sale
-                        Batch& b = r.batches[*d->batch];
-                        const auto free = room_of(b.item, b.purchase);
-                        const Currency taken = free && *free < put ? *free : put;
-                        b.qty += taken;
-                        b.refilled += taken;
-                        rest += put - taken;
-                    }
-                }
-                if (rest > Currency()) older_rule(code, rest, row);
-                r.return_line_cost[srno] = cost;
+            if (lines == sold.end()) {
+                r.problems.push_back("sales return " + row["seles_return_code"] + " item " + code + ": invoice " +
+                                     invoice + " sold nothing before it");
                 continue;
             }
-            if (const auto cost = older_rule(code, qty, row)) r.return_line_cost[srno] = cents(*cost);
+            // What the invoice booked, handed out to its stock lines by
+            // quantity x the average each stored (by quantity where none
+            // did), in order, to the cent: what a line sold before the draw
+            // record went out at.
+            const std::vector<SoldLine>& ls = lines->second;
+            std::vector<Currency> booked(ls.size());
+            {
+                __int128 whole = 0, units = 0;
+                std::vector<__int128> weight(ls.size(), 0);
+                for (std::size_t i = 0; i < ls.size(); ++i) {
+                    if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency())) continue;
+                    units += ls[i].qty.raw();
+                    if (ls[i].avg && *ls[i].avg > Currency()) weight[i] = cents(ls[i].qty * *ls[i].avg).raw();
+                    whole += weight[i];
+                }
+                const bool by_units = whole == 0;
+                if (by_units) whole = units;
+                const auto row_cost = cost_rows.find(key(invoice));
+                const Currency cost = row_cost == cost_rows.end() ? Currency() : row_cost->second;
+                __int128 upto = 0;
+                for (std::size_t i = 0; i < ls.size(); ++i) {
+                    if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency())) continue;
+                    const __int128 before_w = upto;
+                    upto += by_units ? ls[i].qty.raw() : weight[i];
+                    const auto part = [&](__int128 w) {
+                        if (whole <= 0 || w <= 0) return Currency();
+                        const __int128 n = __int128(cost.raw()) * w, d = whole * 100;
+                        return Currency::from_raw(std::int64_t((2 * n + d) / (2 * d) * 100));
+                    };
+                    booked[i] = part(upto) - part(before_w);
+                }
+            }
+            // Each of the invoice's lines of the item in turn.
+            __int128 drawn_before = 0;  // the exact cost of the lines before
+            Currency left_before = before, left = qty, cost;
+            for (std::size_t i = 0; i < ls.size(); ++i) {
+                const SoldLine& l = ls[i];
+                const __int128 line_before = drawn_before;
+                drawn_before += l.exact;
+                if (l.item != key(code)) continue;
+                const Currency was = left_before < l.qty ? left_before : l.qty;
+                left_before -= was;
+                const Currency room = l.qty - was;
+                const Currency now = left < room ? left : room;
+                left -= now;
+                if (!(now > Currency())) continue;
+                const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
+                const bool by_draws = recorded.count(key(invoice)) && d != stored_draws.end() &&
+                                      d->second.items == std::set<std::string>{l.item} && d->second.qty == l.qty;
+                if (!by_draws) {
+                    // sold before the record: its quantity's share of what
+                    // the line booked, into a batch of its own
+                    const Currency given = share(booked[i], was + now, l.qty) - share(booked[i], was, l.qty);
+                    cost += given;
+                    own_batch_worth(row, code, now, given);
+                    continue;
+                }
+                // the units back where the line drew them, the last drawn
+                // first, as far as the purchase leaves room, the rest into a
+                // batch of their own; the cost what they went out at
+                __int128 skipped_exact = 0, now_exact = 0;
+                Currency skip = was, want = now;
+                for (auto dr = l.drawn.rbegin(); dr != l.drawn.rend() && want > Currency(); ++dr) {
+                    Currency here = dr->qty;
+                    const Currency skipped = skip < here ? skip : here;
+                    skip -= skipped;
+                    here -= skipped;
+                    const Currency unit = dr->batch ? r.batches[*dr->batch].cost : Currency();
+                    skipped_exact += __int128(skipped.raw()) * unit.raw();
+                    const Currency put = want < here ? want : here;
+                    if (!(put > Currency())) continue;
+                    want -= put;
+                    now_exact += __int128(put.raw()) * unit.raw();
+                    if (!dr->batch) continue;  // no batch held them at the sale
+                    Batch& b = r.batches[*dr->batch];
+                    const auto free = room_of(b.item, b.purchase);
+                    const Currency taken = free && *free < put ? *free : put;
+                    b.qty += taken;
+                    b.refilled += taken;
+                    own_batch(row, code, put - taken, b.cost);
+                }
+                const __int128 base = line_before + skipped_exact;
+                cost += exact_cents(base + now_exact) - exact_cents(base);
+            }
+            r.return_line_cost[srno] = cost;
         } else {
             const std::string code = row["itemcode"], purchase = row["pur_supply"];
             const Currency qty = num(row["rtn_qty"]);

@@ -20,16 +20,20 @@
 //   of what was taken (and the quantity of its stock lines).
 // - A sale line records what it drew, batch by batch. A sales return line
 //   raises the stock; the invoice's lines of its item take it in turn (what
-//   came back before fills the first line, then the next); each part's
-//   units go back into the batches its line drew them from, the last drawn
+//   came back before fills the first line, then the next). A line whose
+//   stored draw rows name its item and add up to its quantity: each part's
+//   units go back into the batches the line drew them from, the last drawn
 //   first, each batch up to what its purchase lines brought in less what
-//   went back to the supplier and what the purchase's batches hold; units
-//   no batch held at the sale go into none. The cost row holds the part's
-//   share of its line's cost (the invoice's cost handed out to its lines in
-//   order, to the cent), cumulative by quantity. Units a batch cannot take,
-//   and returns of a sale that recorded no draws, go by the older rule: into
-//   the oldest batch still holding stock up to the same room, the rest into
-//   the emptied older batches, newest first, each unit at its batch's cost.
+//   went back to the supplier and what the purchase's batches hold, the rest
+//   into a batch of the return's own ("Rtn " and its number) at the unit
+//   cost they went out at; units no batch held at the sale go into none. Its
+//   cost row holds what the units cost, exactly, rounded cumulatively along
+//   the invoice (the cents of the earlier lines' cost and of the line's
+//   units returned so far, less the cents before). Any other line (a sale
+//   before the draw record) went out at its share of the invoice's stored
+//   cost row (by quantity x the average cost it stored, or by quantity), and
+//   a part gives back its quantity's share of that, into a batch of its own
+//   worth exactly that (at most two unit costs a ten-thousandth apart).
 // - A purchase return line lowers the stock and the batch of its item and
 //   purchase (the oldest such batch alone).
 #include <map>

@@ -1157,11 +1157,11 @@ protected:
             // each invoice's line ends with its gross profit; the totals line
             // with the day's; the return of 00002 counts without its tax
             // (182.64 x 1,755.00 / 1,896.20 = 169.04 of what was paid less
-            // its tax), as its sales do; its goods take back their line's
-            // share of its cost
-            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), fig("1,012.01"))) << list.text;
+            // its tax), as its sales do; its two soaps take back what they
+            // cost, the last drawn of the line's 17 @ 50 and 2 @ 55: 110.00
+            EXPECT_TRUE(ends_with(line_of(list.text, "Invoices: 4"), fig("1,020.96"))) << list.text;
             EXPECT_TRUE(ends_with(line_of(list.text, "00001 "), fig(" 205.00"))) << list.text;
-            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), fig(" 627.01"))) << list.text;
+            EXPECT_TRUE(ends_with(line_of(list.text, "00002 "), fig(" 635.96"))) << list.text;
             day_.jobs.push_back(list);
         }
         EXPECT_TRUE(boxes().empty()) << last_box_text();

@@ -212,6 +212,7 @@ TEST_F(SalesReturn, ATaxInclusiveSaleComesBackAtWhatWasPaid) {
          "tex_amount, gross_sell, net_sale_amount, report, wfrom, [date], [time]) VALUES "
          "('00042', '002', '101', 1.005, 129, 129.65, 0, 9.05, 129.65, 129.65, '1', 'sales1_save', '2026/12/01', "
          "'10:00:00')");
+    exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('00042', 80.9, 1.005)");  // 1.005 x 80.50
     bought("P1", "101", "2", "80.5", "0.995");
     auto& f = open();
     add_line(f, "101", "1.005");
@@ -224,8 +225,13 @@ TEST_F(SalesReturn, ATaxInclusiveSaleComesBackAtWhatWasPaid) {
     EXPECT_EQ(box_texts(), Strings{});
     EXPECT_EQ(value("select ret_rate || '|' || Total_amount || '|' || net_amount from seles_return"),
               "129|129.65|129.65");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "80.9");  // 1.005 x 80.50 to the cent
-    EXPECT_EQ(batch("P1", "101"), "2");
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "80.9");  // what the sale booked
+    // an older sale's units come back into a batch of their own, worth what
+    // they gave back
+    EXPECT_EQ(batch("P1", "101"), "0.995");
+    EXPECT_EQ(column("select pur_qty || ' @ ' || pur_cost from stock_replas where puchase_code = 'Rtn 00001' "
+                     "order by srno"),
+              (Strings{"0.88 @ 80.4975", "0.125 @ 80.4976"}));
 }
 
 TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
@@ -383,6 +389,7 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     database::conn().exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) "
                 "VALUES ('00034', '999', 'x', 0)");
     sold("00042", "002", "101", "4", "250", "1000", "50");
+    exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('00042', 42, 4)");
     sold("00043", "003", "102", "5", "100", "1000");
     bought("P1", "101", "10", "10.5", "5");
     auto& f = open();
@@ -397,9 +404,10 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
     EXPECT_EQ(value("select cus_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate || '|' || Adjustment "
                     "|| '|' || sih from seles_return where seles_return_code = '00035'"),
               "002|00042|2|237.5|0|7");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "21");  // 2 at the batch's 10.50
+    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "21");  // 2 of the 4 the sale booked 42 for
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
-    EXPECT_EQ(batch("P1", "101"), "7");
+    EXPECT_EQ(batch("P1", "101"), "5");
+    EXPECT_EQ(batch("Rtn 00035", "101"), "2");
     EXPECT_EQ(f.labsell_return.Caption(), "00036");
     EXPECT_EQ(f.labcode.Caption(), " 001");
     EXPECT_EQ(f.labcustem.Caption(), " Walk-in");
@@ -515,7 +523,8 @@ TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
     sold("00042", "002", "102", "5", "100", "1750");
     bought("P1", "101", "10", "5", "1");
     bought("P2", "102", "10", "5", "1");
-    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN OLD.item_code = '102' "
+    // the older invoice's rice goes into a batch of its own: its insert fails
+    exec("CREATE TRIGGER fail_rice BEFORE INSERT ON stock_replas WHEN NEW.item_code = '102' "
          "BEGIN SELECT RAISE(ABORT, 'boom'); END");
     auto& f = open();
     add_line(f, "101", "1");

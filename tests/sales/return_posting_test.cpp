@@ -1,5 +1,5 @@
-// Posting a sales return: the rows, the stock raise, the refill of the cost
-// batches with the cost of the returned goods, one transaction; and the
+// Posting a sales return: the rows, the stock raise, the units of an older
+// sale back at the cost it booked, one transaction; and the
 // return rate and returnable quantity the window uses.
 #include "form/common/save_refused.h"
 #include "form/domain/sales_return.h"
@@ -80,13 +80,21 @@ TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
     EXPECT_EQ(sales_return::returnable_qty(database::conn(), "101", "00099").text(), "0");
 }
 
-TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsUnitCost) {
+// An invoice stored before sales recorded their draws (its rows and its
+// cost row alone) went out at the cost it booked: its units come back at
+// that cost into a batch of their own, never into a purchase's room.
+TEST_F(ReturnPosting, AnOlderSaleComesBackAtItsBookedCostIntoABatchOfItsOwn) {
     bought("P1", "101", "10", "10.5", "5");  // room 5, at 10.50 a unit
-    post({{"101", "00042", c("2"), c("238"), "6.50", "10.5"}});
+    sold("00042", "002", "101", "2", "250", "1000");
+    exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00042', 21, 2, 10.5)");
+    sales_return::post(database::conn(), header(), {{"101", "00042", c("2"), c("238"), "6.50", "10.5"}});
     EXPECT_EQ(count("seles_return"), 1);
     EXPECT_EQ(value("select sih from seles_return"), "7");  // stock before the line
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
-    EXPECT_EQ(batch("P1", "101"), "7");
+    EXPECT_EQ(batch("P1", "101"), "5");
+    EXPECT_EQ(value("select pur_qty || ' @ ' || pur_cost || ' sells ' || sell_cost from stock_replas "
+                    "where puchase_code = 'Rtn 00034'"),
+              "2 @ 10.5 sells 0");
     EXPECT_EQ(value("select total_cost || '|' || sel_no || '|' || sel_rtn_no || '|' || total_qty from sales_rtn_cost"),
               "21|00042|00034|2");
     // the costs as the posting reads them (its one batch and purchase at
@@ -95,58 +103,59 @@ TEST_F(ReturnPosting, ALineThatFitsTheFirstBatchGoesThereAtItsUnitCost) {
               "10.5|10.5|002|2026/12/12");
 }
 
-TEST_F(ReturnPosting, BeyondTheRoomTheFirstBatchFillsAndEmptiedOlderOnesTakeTheRestNewestFirst) {
-    bought("P1", "101", "4", "3", "0");   // emptied, oldest
-    bought("P2", "101", "6", "4", "0");   // emptied, 2 went back to the supplier: takes 4
-    bought("P3", "101", "10", "5", "7");  // first batch holding stock: T 10, X 1, room 2
-    bought("P4", "101", "3", "9", "0");   // newer than the first batch: never touched
-    returned_to_supplier("P2", "101", "2");
-    returned_to_supplier("P3", "101", "1");
-    post({{"101", "00042", c("8"), c("238"), "", ""}});
-    EXPECT_EQ(batch("P3", "101"), "9");  // T - X
-    EXPECT_EQ(batch("P2", "101"), "4");
-    EXPECT_EQ(batch("P1", "101"), "2");
-    EXPECT_EQ(batch("P4", "101"), "0");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "32");  // 2 x 5 + 4 x 4 + 2 x 3: each batch's own cost
-    EXPECT_EQ(value("select Qty from stock1"), "15");
-}
-
-TEST_F(ReturnPosting, WhatNoBatchCanTakeStaysOutOfTheBatchesButRaisesTheStock) {
-    bought("P1", "101", "2", "5", "0");
-    bought("P2", "101", "5", "5", "4");
-    post({{"101", "00042", c("6"), c("238"), "", ""}});
-    EXPECT_EQ(batch("P2", "101"), "5");
-    EXPECT_EQ(batch("P1", "101"), "2");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "15");
-    EXPECT_EQ(value("select Qty from stock1"), "13");
-}
-
-TEST_F(ReturnPosting, WithoutABatchHoldingStockEmptiedBatchesTakeItNewestFirstAtTheirCosts) {
-    bought("P1", "101", "4", "3", "0");
-    bought("P2", "101", "2", "8", "0");
-    post({{"101", "00042", c("3"), c("238"), "", ""}});
-    EXPECT_EQ(batch("P2", "101"), "2");
-    EXPECT_EQ(batch("P1", "101"), "1");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "19");  // 2 x 8 + 1 x 3
-}
-
-// Half a unit into each of two batches at a cent a unit: 0.005 + 0.005 is
-// rounded once, to 0.01, not each batch to a cent (0.02).
-TEST_F(ReturnPosting, TheCostOfUnitsSpreadOverBatchesIsRoundedOnce) {
-    bought("P1", "101", "1", "0.01", "0");
-    bought("P2", "101", "1", "0.01", "0.5");
-    post({{"101", "00042", c("1"), c("238"), "", ""}});
-    EXPECT_EQ(batch("P2", "101"), "1");
-    EXPECT_EQ(batch("P1", "101"), "0.5");
-    EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "0.01");
-}
-
-TEST_F(ReturnPosting, CostsAreExactAndAnItemWithoutBatchesCostsNothing) {
-    bought("P1", "101", "10", "5", "1");
-    item("102", "Rice", "0");
-    post({{"101", "00042", c("0.5"), c("238"), "", ""}, {"102", "00042", c("1"), c("10"), "", ""}});
-    EXPECT_EQ(column("select total_cost from sales_rtn_cost order by srno"), (Strings{"2.5", "0"}));
-    EXPECT_EQ(value("select Qty from stock1 where Item_code = '102'"), "1");
+// What an older invoice booked is handed out to its stock lines by their
+// quantity at the average cost each stored (by quantity where none did), and
+// a part gives back its quantity's share of its line's, cumulatively; the
+// batch it makes is worth exactly what it gave back, at unit costs a
+// ten-thousandth apart where the units do not divide it.
+TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
+    struct Case {
+        const char* name;
+        const char* booked;  // the invoice's cost row; "" none
+        const char *soap_avg, *oil_avg;
+        std::vector<std::pair<const char*, const char*>> returns;  // item, qty
+        Strings costs;
+        Strings batches;  // the return batches: qty @ unit, oldest first
+    };
+    const Case cases[] = {
+        {"a line of 3 costing 10.00 back one by one", "10", "3.34", "0", {{"101", "1"}, {"101", "1"}, {"101", "1"}},
+         {"3.33", "3.34", "3.33"}, {"1 @ 3.33", "1 @ 3.34", "1 @ 3.33"}},
+        {"the same line back whole", "10", "3.34", "0", {{"101", "3"}}, {"10"}, {"2 @ 3.3333", "1 @ 3.3334"}},
+        {"two items by their stored averages", "230", "10", "100", {{"101", "3"}, {"102", "2"}},
+         {"30", "200"}, {"3 @ 10", "2 @ 100"}},
+        {"no average stored: by quantity", "70", "0", "0", {{"102", "2"}, {"101", "3"}},
+         {"28", "42"}, {"2 @ 14", "3 @ 14"}},
+        {"no cost row: nothing booked", "", "10", "100", {{"101", "3"}}, {"0"}, {"3 @ 0"}},
+    };
+    item("102", "Oil", "0");
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string invoice = "0900" + std::to_string(++n);
+        exec("DELETE FROM stock_replas");
+        exec("DELETE FROM sales_rtn_cost");
+        sold(invoice, "002", "101", "3", "25", "275");
+        sold(invoice, "002", "102", "2", "100", "275");
+        exec("UPDATE sale_invoice SET avg_cost = CASE item WHEN '101' THEN " + std::string(k.soap_avg) + " ELSE " +
+             k.oil_avg + " END WHERE sales_invoice = '" + invoice + "'");
+        if (*k.booked)
+            exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('" + invoice + "', " + k.booked +
+                 ", 5)");
+        int r = 0;
+        for (const auto& [code, qty] : k.returns)
+            sales_return::post(database::conn(), header("R" + std::to_string(n) + std::to_string(++r)),
+                               {{code, invoice, c(qty), c("25"), "", ""}});
+        EXPECT_EQ(column("select total_cost from sales_rtn_cost order by srno"), k.costs);
+        EXPECT_EQ(column("select pur_qty || ' @ ' || pur_cost from stock_replas order by srno"), k.batches);
+        // the batches are worth what was given back, exactly
+        Currency worth, back;
+        const Strings qty = column("select pur_qty from stock_replas order by srno");
+        const Strings unit = column("select pur_cost from stock_replas order by srno");
+        for (std::size_t i = 0; i < qty.size(); ++i)
+            worth += Currency::from_raw(c(qty[i].c_str()).raw() * c(unit[i].c_str()).raw() / 10000);
+        for (const auto& cost : k.costs) back += c(cost.c_str());
+        EXPECT_EQ(worth, back);
+    }
 }
 
 TEST_F(ReturnPosting, ANonInventoryLineWritesZeroStockAndCostAndTouchesNoStock) {
@@ -176,8 +185,7 @@ TEST_F(ReturnPosting, ALineBeyondWhatIsStillReturnableRefusesTheWholeReturn) {
 }
 
 // A row the return needs is gone (the stock row of a stock item: its stock
-// in hand is unknown; the purchase of the batch the goods go back to: its
-// cost is unknown): the return is refused naming it, nothing is written.
+// in hand is unknown): the return is refused naming it, nothing is written.
 TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
     struct Case {
         const char* what;
@@ -187,13 +195,9 @@ TEST_F(ReturnPosting, ARowThatIsGoneIsNamedAndNothingIsWritten) {
     };
     const Case cases[] = {
         {"stock row", "102", "DELETE FROM stock1 WHERE Item_code = '102'", "Item 102 has no stock row"},
-        {"purchase of the batch", "103", "DELETE FROM purchase WHERE purchse_code = 'P3'",
-         "Purchase P3 of item 103 is missing"},
     };
     bought("P1", "101", "10", "5", "1");
     item("102", "Rice", "3");
-    item("103", "Salt", "3");
-    bought("P3", "103", "10", "5", "1");
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         exec(k.damage);
@@ -215,7 +219,8 @@ TEST_F(ReturnPosting, AFailureOnALaterLineLeavesNothingWritten) {
     bought("P1", "101", "10", "5", "1");
     item("102", "Rice", "3");
     bought("P2", "102", "10", "5", "1");
-    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN OLD.item_code = '102' "
+    // the older invoice's rice goes into a batch of its own: its insert fails
+    exec("CREATE TRIGGER fail_rice BEFORE INSERT ON stock_replas WHEN NEW.item_code = '102' "
          "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(post({{"101", "00042", c("1"), c("238"), "", ""}, {"102", "00042", c("1"), c("10"), "", ""}}),
                  rt::Error);

@@ -174,7 +174,7 @@ TEST_F(ReturnUndoesSale, ReturnsInAndOutOfOrderInPartsAndAfterASupplierReturnPut
           {'s', "S1", "5", ""}, {'s', "S2", "3", ""},
           {'r', "S1", "2", ""}, {'r', "S2", "3", ""}, {'r', "S1", "3", ""}},
          {"P1 3 @ 10", "P2 3 @ 12", "P3 3 @ 15"},
-         {"21.6", "42", "32.4"}},
+         {"24", "42", "30"}},
         // a newer sale returned before the older one
         {"two batches, newest sale back first",
          {{'b', "P1", "4", "10"}, {'b', "P2", "6", "12"}, {'s', "S1", "4", ""}, {'s', "S2", "2", ""},
@@ -232,8 +232,9 @@ TEST_F(ReturnUndoesSale, ReturnsInAndOutOfOrderInPartsAndAfterASupplierReturnPut
 }
 
 // Two batch rows under one purchase number (opening stock loaded so): each
-// unit goes back into its own row and the cost given back is what the sale
-// booked, 5.75 + 5.75 + 3.83 of 15.33, not every unit at the first row's cost.
+// unit goes back into its own row, the last drawn first, and gives back what
+// it cost: 0.333 @ 10 and 0.167 @ 12 (5.334), 0.5 @ 12, 0.333 @ 12; the
+// cents cumulative, 5.33 + 6.00 + 4.00 of the sale's 15.33.
 TEST_F(ReturnUndoesSale, TwoBatchesUnderOnePurchaseNumberAreEachTheirOwn) {
     batch("101", "1", "12");
     batch("101", "1", "10");
@@ -244,7 +245,7 @@ TEST_F(ReturnUndoesSale, TwoBatchesUnderOnePurchaseNumberAreEachTheirOwn) {
     give_back(invoice, "101", "0.5");
     give_back(invoice, "101", "0.5");
     give_back(invoice, "101", "0.333");
-    EXPECT_EQ(return_costs(), (Strings{"5.75", "5.75", "3.83"}));
+    EXPECT_EQ(return_costs(), (Strings{"5.33", "6", "4"}));
     EXPECT_EQ(batches(), (Strings{"00001 1 @ 12", "00001 1 @ 10"}));
     EXPECT_EQ(in_hand(), "2");
 }
@@ -260,19 +261,19 @@ TEST_F(ReturnUndoesSale, TwoTillsReturningPartsOfOneSaleUndoItTogether) {
     give_back({{"101", invoice, cur("2"), Currency(), "", ""}}, "0", &other);
     give_back(invoice, "101", "3");
     EXPECT_EQ(batches(), (Strings{"00010 3 @ 10", "00011 3 @ 12"}));
-    EXPECT_EQ(return_costs(), (Strings{"21.6", "32.4"}));
+    EXPECT_EQ(return_costs(), (Strings{"24", "30"}));  // 2 @ 12, then 3 @ 10
     EXPECT_EQ(in_hand(), "6");
 }
 
-// A batch gone since the sale (its row deleted): its units go by the older
-// rule into the batches that can take them, and the stock is raised.
-TEST_F(ReturnUndoesSale, UnitsABatchCanNoLongerTakeGoByTheOlderRule) {
+// A batch gone since the sale (its row deleted): its units go into a batch
+// of their own at the cost they went out at, and the stock is raised.
+TEST_F(ReturnUndoesSale, UnitsABatchCanNoLongerTakeGoIntoABatchOfTheirOwn) {
     buy("00010", "101", "2", "10");
     buy("00011", "101", "4", "12");
     const std::string invoice = sell("101", "3");  // 2 @ 10 and 1 @ 12
     database::conn().exec("DELETE FROM stock_replas WHERE puchase_code = '00011'");
     give_back(invoice, "101", "3");
-    EXPECT_EQ(batches(), (Strings{"00010 2 @ 10"}));  // the older batch took back its own
+    EXPECT_EQ(batches(), (Strings{"00010 2 @ 10", "Rtn 00001 1 @ 12"}));
     EXPECT_EQ(return_costs(), (Strings{"32"}));        // what the sale's line cost
     EXPECT_EQ(in_hand(), "6");
 }

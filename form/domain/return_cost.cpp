@@ -1,0 +1,272 @@
+#include "form/domain/return_cost.h"
+
+#include "form/domain/refusal.h"
+#include "form/domain/stock_item.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/rounding.h"
+
+namespace return_cost {
+
+namespace {
+
+using rt::Currency;
+
+// Item codes compare without case, as the tables' keys do.
+std::string key(const std::string& code) {
+    std::string k = code;
+    for (char& ch : k)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return k;
+}
+
+// A stored figure, 0 when it is empty or no figure (the room of a batch is
+// counted as the sale and purchase postings count it).
+Currency number_of(const db::Value& v) { return db::figure(v).value_or(Currency()); }
+
+// Units x unit costs, exactly (ten-thousandths x ten-thousandths), to the
+// cent; refused in words past what a figure holds.
+Currency cents(__int128 exact, const std::string& code) {
+    const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
+    if (exact > bound || exact < -bound)
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The cost of the returned units of item " + code +
+                                                                      " is past what the shop can hold: nothing was saved");
+    return rt::document_cents_of(exact, 10000);
+}
+
+__int128 exact_of(Currency qty, Currency unit) { return __int128(qty.raw()) * unit.raw(); }
+
+// `n` x `part` / `whole` to the cent (0 when there is nothing to share).
+Currency share_of(Currency n, __int128 part, __int128 whole) {
+    if (whole <= 0 || part <= 0 || n == Currency()) return Currency();
+    return rt::document_cents_of(__int128(n.raw()) * part, whole);
+}
+
+// What a purchase's batches of an item may still take: bought less what went
+// back to the supplier, less what every batch under its number holds now;
+// none when the purchase has no line of the item (opening stock, a batch a
+// return made of its own), which takes back what was drawn from it.
+std::optional<Currency> room_left(db::Connection& c, const std::string& code, const std::string& purchase) {
+    std::optional<Currency> limit;
+    {
+        auto p = c.read("select pur_qty from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", code,
+                        purchase);
+        for (; !p.eof(); p.move_next()) limit = limit.value_or(Currency()) + number_of(p.field("pur_qty"));
+    }
+    if (!limit) return std::nullopt;
+    {
+        auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
+                        purchase);
+        if (!r.eof()) *limit -= number_of(r.field("q"));
+    }
+    auto h = c.read("select pur_qty from stock_replas where item_code = ? AND puchase_code = ? ORDER BY srno", code,
+                    purchase);
+    for (; !h.eof(); h.move_next()) *limit -= number_of(h.field("pur_qty"));
+    return *limit < Currency() ? Currency() : *limit;
+}
+
+// Puts up to `units` back into batch `srno` while it is there, is item
+// `code`'s, costs `unit` a unit and its purchase leaves room; gives what it
+// put back.
+Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno, Currency units, Currency unit) {
+    std::string purchase;
+    Currency held;
+    {
+        auto b = c.read("select puchase_code, item_code, pur_qty, pur_cost from stock_replas where srno = ?", srno);
+        if (b.eof() || key(b.field("item_code").text_or("")) != key(code)) return Currency();
+        const auto cost = db::figure(b.field("pur_cost"));
+        const auto qty = db::figure(b.field("pur_qty"));
+        if (!cost || *cost != unit || !qty) return Currency();
+        purchase = b.field("puchase_code").text_or("");
+        held = *qty;
+    }
+    const auto left = room_left(c, code, purchase);
+    const Currency taken = left && *left < units ? *left : units;
+    if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), srno);
+    return taken;
+}
+
+// The item's sell rate as its batches carry it; 0 when it has none a
+// figure can hold.
+Currency sell_rate(db::Connection& c, const std::string& code) {
+    auto rs = c.read("select Sell_rate from new_item1 where Item_code = ? ORDER BY srno", code);
+    if (rs.eof()) return Currency();
+    return number_of(rs.field("Sell_rate"));
+}
+
+}  // namespace
+
+std::string own_batch_name(const std::string& return_number) { return "Rtn " + return_number; }
+
+void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, Currency unit) {
+    if (!(qty > Currency())) return;
+    const auto at = rows_.find({key(code), unit.raw()});
+    if (at != rows_.end()) {
+        auto rs = c.read("select pur_qty from stock_replas where srno = ?", at->second);
+        const Currency held = rs.eof() ? Currency() : number_of(rs.field("pur_qty"));
+        rs.close();
+        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + qty).text(), at->second);
+        return;
+    }
+    c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES (?, ?, ?, ?, ?)",
+           name_, code, qty.text(), unit.text(), sell_rate(c, code).text());
+    auto id = c.read("select last_insert_rowid() as n");
+    rows_[{key(code), unit.raw()}] = id.field("n").integer();
+}
+
+void OwnBatches::put_worth(db::Connection& c, const std::string& code, Currency qty, Currency value) {
+    if (!(qty > Currency())) return;
+    // value / qty in ten-thousandths: `dearer` of the units (in
+    // ten-thousandths of a unit) cost a ten-thousandth more than the rest,
+    // so that the batches are worth the value exactly
+    const __int128 exact = __int128(value.raw()) * 10000;
+    const __int128 q = qty.raw();
+    __int128 unit = exact / q, dearer = exact % q;
+    if (dearer < 0) {
+        unit -= 1;
+        dearer += q;
+    }
+    const Currency more = Currency::from_raw(std::int64_t(dearer));
+    put(c, code, qty - more, Currency::from_raw(std::int64_t(unit)));
+    put(c, code, more, Currency::from_raw(std::int64_t(unit + 1)));
+}
+
+SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
+    // the lines: item, quantity and the average cost each stored
+    std::map<std::int64_t, Currency> weight;  // stock lines: quantity x stored average
+    std::map<std::int64_t, Currency> units;   // stock lines: quantity
+    {
+        auto rs = c.read("select item, sale_qty, avg_cost from sale_invoice where sales_invoice = ? ORDER BY srno",
+                         invoice);
+        std::int64_t n = 0;
+        for (; !rs.eof(); rs.move_next()) {
+            Line l;
+            l.item = key(rs.field("item").text_or(""));
+            l.qty = number_of(rs.field("sale_qty"));
+            lines_[++n] = l;
+            if (!stock_item::is_stock_code(l.item) || !(l.qty > Currency())) continue;
+            units[n] = l.qty;
+            const auto avg = db::figure(rs.field("avg_cost"));
+            const auto w = avg && *avg > Currency() ? rt::checked_amount(l.qty, *avg) : std::nullopt;
+            weight[n] = w.value_or(Currency());
+        }
+    }
+    // the draw rows, by line in the order drawn; a row that cannot be read
+    // leaves its line unfit
+    std::map<std::int64_t, bool> bad;
+    {
+        auto rs = c.read("select line_no, item_code, batch, qty, unit_cost from sale_draw where sales_invoice = ? "
+                         "ORDER BY srno",
+                         invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            const db::Value line = rs.field("line_no");
+            const auto n = db::figure(line);
+            if (!n || n->round_whole() != *n) continue;
+            const auto at = lines_.find(n->raw() / 10000);
+            if (at == lines_.end()) continue;
+            const db::Value batch = rs.field("batch");
+            const auto qty = db::figure(rs.field("qty"));
+            const db::Value cost_value = rs.field("unit_cost");
+            const auto cost = cost_value.is_null() ? std::optional<Currency>(Currency()) : db::figure(cost_value);
+            if (key(rs.field("item_code").text_or("")) != at->second.item || !qty || !(*qty > Currency()) || !cost ||
+                (batch.is_null() != cost_value.is_null())) {
+                bad[at->first] = true;
+                continue;
+            }
+            std::optional<std::int64_t> b;
+            if (!batch.is_null()) {
+                const auto srno = db::figure(batch);
+                if (!srno) {
+                    bad[at->first] = true;
+                    continue;
+                }
+                b = srno->raw() / 10000;
+            }
+            at->second.drawn.push_back({b, *qty, *cost});
+        }
+    }
+    // each line: whether its draws fit it, and what the invoice's earlier
+    // lines drew, exactly (the sale's cost is their sum, to the cent)
+    __int128 drawn_before = 0;
+    for (auto& [n, l] : lines_) {
+        Currency sum;
+        __int128 exact = 0;
+        for (const Drawn& d : l.drawn) {
+            sum += d.qty;
+            exact += exact_of(d.qty, d.unit);
+        }
+        l.fits = !bad.count(n) && !l.drawn.empty() && sum == l.qty;
+        l.exact_before = drawn_before;
+        drawn_before += exact;
+    }
+    // the invoice's cost row, handed out to its stock lines
+    Currency booked;
+    {
+        auto rs = c.read("select totoa_pur from cost_total where sales_no = ? ORDER BY srno", invoice);
+        // an empty cost (a sale that took from no batch) is 0
+        const auto blank = [](const db::Value& v) {
+            return v.is_null() || v.raw().find_first_not_of(' ') == std::string::npos;
+        };
+        if (!rs.eof() && !blank(rs.field("totoa_pur"))) {
+            const auto f = db::figure(rs.field("totoa_pur"));
+            if (!f || *f > rt::max_amount || *f < Currency())
+                throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                           "Invoice " + invoice +
+                                               " holds a cost that is no figure the shop can use: its goods cannot "
+                                               "be costed for a return");
+            booked = *f;
+        }
+    }
+    __int128 whole = 0;
+    for (const auto& [n, w] : weight) whole += w.raw();
+    const bool by_units = whole == 0;
+    if (by_units)
+        for (const auto& [n, q] : units) whole += q.raw();
+    __int128 upto = 0;
+    for (const auto& [n, q] : units) {
+        const __int128 before = upto;
+        upto += by_units ? q.raw() : weight.at(n).raw();
+        lines_[n].booked = share_of(booked, upto, whole) - share_of(booked, before, whole);
+    }
+}
+
+bool SaleRecord::by_draws(std::int64_t line_no) const {
+    const auto at = lines_.find(line_no);
+    return at != lines_.end() && at->second.fits;
+}
+
+Currency SaleRecord::take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own) const {
+    if (!(part.qty > Currency())) return Currency();
+    const auto at = lines_.find(part.line_no);
+    if (at == lines_.end()) return Currency();
+    const Line& l = at->second;
+    if (!l.fits) {
+        // what the invoice booked for the line, its quantity's share
+        const Currency upto = part.before + part.qty > l.qty ? l.qty : part.before + part.qty;
+        const Currency from = part.before > l.qty ? l.qty : part.before;
+        const Currency cost = share_of(l.booked, upto.raw(), l.qty.raw()) - share_of(l.booked, from.raw(), l.qty.raw());
+        own.put_worth(c, code, part.qty, cost);
+        return cost;
+    }
+    // the line's units, the last drawn first: skip what came back before
+    __int128 before = 0, now = 0;
+    Currency skip = part.before, want = part.qty;
+    for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && want > Currency(); ++d) {
+        Currency here = d->qty;
+        const Currency skipped = skip < here ? skip : here;
+        skip -= skipped;
+        here -= skipped;
+        before += exact_of(skipped, d->unit);
+        const Currency taken = want < here ? want : here;
+        if (!(taken > Currency())) continue;
+        want -= taken;
+        now += exact_of(taken, d->unit);
+        if (!d->batch) continue;  // no batch held them at the sale: none takes them back
+        const Currency put = put_back(c, code, *d->batch, taken, d->unit);
+        own.put(c, code, taken - put, d->unit);
+    }
+    const __int128 base = l.exact_before + before;
+    return cents(base + now, code) - cents(base, code);
+}
+
+}  // namespace return_cost

@@ -1,0 +1,116 @@
+#pragma once
+// What a sales return's units cost and where they go back, free of any
+// window: the cost side of a return (the refund side is sales_return's).
+//
+// A returned unit gives back the cost it went out at, and goes back into
+// the cost batches at that cost, so that the shop's books balance after
+// every document:
+//
+//   bought - sent back to suppliers - cost of sales + cost given back
+//     = the value of the batches (quantity x unit cost)
+//
+// An invoice line is returned by one of two rules, chosen line by line:
+//
+// - By its draw record. A sale records what each stock line drew from the
+//   batches (`sale_draw`: batch, units, unit cost, in the order drawn; the
+//   units no batch held last, at no cost). The line's units come back the
+//   last drawn first, after what earlier returns of the line took back.
+//   Each unit goes back into the batch it came from while that batch is
+//   there, is still the item's, still costs what the unit went out at and
+//   its purchase leaves room (bought less what went back to the supplier,
+//   less what the purchase's batches hold); otherwise into a batch of its
+//   own at the unit cost it went out at. Units no batch held at the sale go
+//   into none and give back nothing, as they cost nothing. The cost given
+//   back is the exact cost of the units, rounded cumulatively along the
+//   invoice: the cents of the invoice's earlier lines and of everything of
+//   the line returned so far, less the cents before this part. So each part
+//   gives back what its own units cost (within a cent), a whole line
+//   exactly what the sale booked for it and a whole invoice exactly the
+//   invoice's cost.
+//
+// - By the invoice's cost row. A line sold before sales recorded their
+//   draws (the invoice has no draw row), or whose draw rows do not fit it
+//   (a row naming another item, rows not adding up to the line's quantity,
+//   a figure that is no number), went out at what the invoice booked: the
+//   invoice's cost (`cost_total`) handed out to its stock lines in order by
+//   their quantity at the average cost the line stored (`avg_cost`; by
+//   quantity alone when no line stored one), to the cent. A part gives back
+//   its quantity's share of its line's cost, cumulatively (so a whole line
+//   gives back exactly its share, a whole invoice exactly its cost), and its
+//   units go into a batch of their own worth exactly what they gave back:
+//   never into the room a newer sale left in another purchase's batch.
+//
+// A batch of its own is a `stock_replas` row named after the return
+// ("Rtn 00007", never a purchase's number, so a purchase's room and its
+// supplier returns count only its own units), at the unit cost, its sell
+// price the item's sell rate. Units of one return at one cost share a row.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/rt/number.h"
+
+namespace return_cost {
+
+// The name of the batches a return makes of its own: "Rtn " and its number.
+std::string own_batch_name(const std::string& return_number);
+
+// The batches of their own that one return makes, by item and unit cost.
+class OwnBatches {
+public:
+    explicit OwnBatches(std::string return_number) : name_(own_batch_name(return_number)) {}
+    // `qty` units of item `code` at `unit` into the return's batch of that
+    // cost (made at its first units).
+    void put(db::Connection& c, const std::string& code, rt::Currency qty, rt::Currency unit);
+    // Units worth exactly `value` in all: one batch, or two at unit costs a
+    // ten-thousandth apart where the value does not divide by the units.
+    void put_worth(db::Connection& c, const std::string& code, rt::Currency qty, rt::Currency value);
+
+private:
+    std::string name_;
+    std::map<std::pair<std::string, std::int64_t>, std::int64_t> rows_;  // (item key, unit raw) -> srno
+};
+
+// A part of a return taken from one invoice line: `qty` units after
+// `before` units of the line came back earlier.
+struct Part {
+    std::int64_t line_no;  // the line's place on its invoice, 1 for its first row
+    rt::Currency before, qty;
+};
+
+// The cost record of one invoice, read once for a return: its lines, its
+// draw rows, its cost row. A figure of the cost row that is no number
+// refuses in words (SaveRefused, Invalid).
+class SaleRecord {
+public:
+    SaleRecord(db::Connection& c, const std::string& invoice);
+
+    // Whether line `line_no` is returned by its draw record.
+    bool by_draws(std::int64_t line_no) const;
+
+    // Puts the units of `part` (of item `code`) back and gives their cost
+    // to the cent, by the line's rule. A cost past what a figure holds
+    // refuses in words.
+    rt::Currency take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own) const;
+
+private:
+    struct Drawn {
+        std::optional<std::int64_t> batch;
+        rt::Currency qty, unit;
+    };
+    struct Line {
+        std::string item;  // key
+        rt::Currency qty;
+        bool fits = false;           // its draw rows name its item and add up to its quantity
+        std::vector<Drawn> drawn;    // in the order drawn
+        __int128 exact_before = 0;   // what the invoice's earlier lines drew, exactly
+        rt::Currency booked;         // its share of the invoice's cost row
+    };
+    std::string invoice_;
+    std::map<std::int64_t, Line> lines_;
+};
+
+}  // namespace return_cost
