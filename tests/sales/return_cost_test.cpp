@@ -1,0 +1,327 @@
+// A returned unit gives back the cost it went out at. Sequences of
+// deliveries, sales, returns, supplier returns and damage, checked after
+// every step: the cost each return gave back (worked out by hand), the
+// item's batches, the stock against the batches, and the shop's books:
+//
+//   bought - sent back to suppliers - cost of sales + cost given back
+//     = the value of the batches (quantity x unit cost, exactly)
+//
+// to within the half cent each rounded cost row may carry; the gross profit
+// of the sales against figures worked out by hand.
+#include <map>
+
+#include "form/domain/database.h"
+#include "form/domain/posting.h"
+#include "form/domain/sale_posting.h"
+#include "form/domain/sales_return.h"
+#include "form/reports/gross_profit.h"
+#include "sale_support.h"
+
+using namespace testing_support;
+using namespace sale_test;
+using rt::Currency;
+using Strings = std::vector<std::string>;
+
+namespace return_cost_test {
+
+Currency cur(const std::string& t) { return Currency::parse(t); }
+
+class ReturnCost : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        rights("Admin", "3 - Save", "1 - Yes");
+        start_number("00001");
+        general("NO");
+        tax("1", "0");
+        customer("00001", "Cash Customer");
+        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
+        stock_item("101", "Soap", "25", "0");
+        stock_item("102", "Rice", "25", "0");
+    }
+
+    rt::Time next_moment() {
+        const int n = moment_++;
+        return rt::Time{9 + n / 3600, n / 60 % 60, n % 60};
+    }
+
+    void buy(const std::string& number, const std::string& code, const std::string& qty, const std::string& cost) {
+        posting::PurchaseHeader h;
+        h.number = number;
+        h.supplier = "00001";
+        h.date = {2026, 12, 12};
+        h.time = next_moment();
+        h.user = "Admin";
+        posting::post_purchase(database::conn(), h, {{code, "", cur(qty), cur(cost), cur("30"), ""}});
+    }
+    // Sold at 25.00 a unit, no tax, no discount: what it earns is 25 a unit.
+    std::string sell(const std::string& code, const std::string& qty) {
+        sale_posting::SaleDocument d;
+        d.number = "00001";  // the next free one is taken
+        d.customer = "00001";
+        d.discount = "0";
+        d.layout = "16";
+        d.tag = "sales1_save";
+        d.user = "Admin";
+        d.date = {2026, 12, 12};
+        d.time = next_moment();
+        d.lines = {{code, qty, "25", "", ""}};
+        return sale_posting::post_sale(database::conn(), d).number;
+    }
+    std::string give_back(const std::string& invoice, const std::string& code, const std::string& qty) {
+        sales_return::Header h;
+        h.number = "00001";
+        h.customer = "00001";
+        h.date = {2026, 12, 12};
+        h.time = next_moment();
+        h.user = "Admin";
+        return sales_return::post(database::conn(), h, {{code, invoice, cur(qty), Currency(), "", ""}});
+    }
+    void to_supplier(const std::string& purchase, const std::string& code, const std::string& qty) {
+        posting::ReturnHeader h;
+        h.number = "00001";
+        h.supplier = "00001";
+        h.date = {2026, 12, 12};
+        h.time = next_moment();
+        h.user = "Admin";
+        posting::post_purchase_return(database::conn(), h, {{code, purchase, cur(qty), cur("1"), "", ""}});
+    }
+
+    // Every batch of the item as "purchase qty @ cost", oldest first.
+    Strings batches(const std::string& code) {
+        return column("SELECT puchase_code || ' ' || pur_qty || ' @ ' || pur_cost FROM stock_replas "
+                      "WHERE item_code = '" + code + "' ORDER BY srno");
+    }
+
+    // Units x unit costs in ten-thousandths squared.
+    static __int128 exact(const std::string& qty, const std::string& unit) {
+        return __int128(cur(qty).raw()) * cur(unit).raw();
+    }
+    static __int128 exact(const std::string& money) { return __int128(cur(money).raw()) * 10000; }
+    static std::string shown(__int128 e) {
+        return (e < 0 ? "-" : "") + Currency::from_raw(std::int64_t((e < 0 ? -e : e) / 10000)).text();
+    }
+
+    // The books, read from the stored rows: "" when they balance, else what
+    // each side holds.
+    std::string books() {
+        __int128 bought = 0, sent = 0, sales = 0, back = 0, value = 0;
+        for (const auto& r : column("SELECT pur_qty || '|' || pur_cost FROM purchase"))
+            bought += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
+        // what went back to the supplier left its batch at the purchase's cost
+        for (const auto& r : column("SELECT r.rtn_qty || '|' || (SELECT p.pur_cost FROM purchase p WHERE "
+                                    "p.purchse_code = r.pur_supply AND p.item_code = r.itemcode) FROM puchase_return r"))
+            sent += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
+        const Strings sale_rows = column("SELECT coalesce(nullif(totoa_pur, ''), 0) FROM cost_total");
+        for (const auto& r : sale_rows) sales += exact(r);
+        const Strings return_rows = column("SELECT total_cost FROM sales_rtn_cost");
+        for (const auto& r : return_rows) back += exact(r);
+        for (const auto& r : column("SELECT pur_qty || '|' || pur_cost FROM stock_replas"))
+            value += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
+        const __int128 off = bought - sent - sales + back - value;
+        const __int128 allowed = __int128(50) * 10000 * std::int64_t(sale_rows.size() + return_rows.size());
+        if (off <= allowed && off >= -allowed) return "";
+        return "bought " + shown(bought) + " - sent back " + shown(sent) + " - cost of sales " + shown(sales) +
+               " + given back " + shown(back) + " = " + shown(bought - sent - sales + back) + ", batches worth " +
+               shown(value);
+    }
+    // Each item's stock against what its batches hold.
+    std::string stock_against_batches() {
+        std::string out;
+        for (const char* code : {"101", "102"}) {
+            const std::string stock = value("SELECT Qty FROM stock1 WHERE Item_code = '" + std::string(code) + "'");
+            const std::string held = value("SELECT coalesce(sum(pur_qty), 0) FROM stock_replas WHERE item_code = '" +
+                                           std::string(code) + "'");
+            if (cur(stock) != cur(held)) out += std::string(code) + ": stock " + stock + ", batches " + held + "; ";
+        }
+        return out;
+    }
+    std::optional<Currency> profit_of(const std::string& invoice) {
+        for (const auto& r : profit::invoices(profit::Select::InvoiceRange, invoice, invoice)) return r.gross_profit();
+        return std::nullopt;
+    }
+
+    int moment_ = 0;
+};
+
+// b: a delivery (purchase, item, qty, unit cost); s: a sale at 25.00 a unit
+// (name, item, qty); r: a return (sale, item, qty, the cost it gives back);
+// p: a return to the supplier (purchase, item, qty); f: the sale forgets its
+// draw record, as a sale stored before it; x: damage or an older version's
+// writes (SQL statements, "{S1}" the invoice of sale S1); g: the gross
+// profit of a sale (name, figure). After the step the soap's batches stand
+// as listed (when listed).
+struct Step {
+    Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {})
+        : what(w), a(std::move(a_)), b(std::move(b_)), c(std::move(c_)), d(std::move(d_)), batches(std::move(listed)) {}
+    char what;
+    std::string a, b, c, d;
+    Strings batches;
+};
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEveryStep) {
+    const Sequence sequences[] = {
+        // 7 drawn as 4 @ 10 and 3 @ 12 (76.00); 3 back: the last drawn, 36.00
+        {"a part over two batches of different costs",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "7", "", {"P1 0 @ 10", "P2 3 @ 12"}},
+          {'r', "S1", "101", "3", "36", {"P1 0 @ 10", "P2 6 @ 12"}},
+          {'g', "S1", "60"},  // (175 - 75) - (76 - 36)
+          {'r', "S1", "101", "4", "40", {"P1 4 @ 10", "P2 6 @ 12"}},
+          {'g', "S1", "0"}}},
+        {"a line of 3 costing 10.00 back 1 + 1 + 1",
+         {{'b', "P1", "101", "1", "3"},
+          {'b', "P2", "101", "1", "3"},
+          {'b', "P3", "101", "1", "4"},
+          {'s', "S1", "101", "3"},
+          {'r', "S1", "101", "1", "4", {"P1 0 @ 3", "P2 0 @ 3", "P3 1 @ 4"}},
+          {'g', "S1", "44"},  // (75 - 25) - (10 - 4)
+          {'r', "S1", "101", "1", "3", {"P1 0 @ 3", "P2 1 @ 3", "P3 1 @ 4"}},
+          {'r', "S1", "101", "1", "3", {"P1 1 @ 3", "P2 1 @ 3", "P3 1 @ 4"}},
+          {'g', "S1", "0"}}},
+        // 9.9999 booked as 10.00: the cents cumulative, 3.33 + 3.34 + 3.33
+        {"thirds of a cent back 1 + 1 + 1",
+         {{'b', "P1", "101", "3", "3.3333"},
+          {'s', "S1", "101", "3"},
+          {'r', "S1", "101", "1", "3.33"},
+          {'r', "S1", "101", "1", "3.34"},
+          {'r', "S1", "101", "1", "3.33", {"P1 3 @ 3.3333"}},
+          {'g', "S1", "0"}}},
+        // an older version's return put 2 units of another sale into P1: it
+        // has room for 3 of the 5 the sale drew, the other 2 go into a batch
+        // of their own at 10
+        {"a drawn batch whose purchase has less room than the line drew",
+         {{'b', "P1", "101", "5", "10"},
+          {'b', "P2", "101", "5", "12"},
+          {'s', "S1", "101", "5", "", {"P1 0 @ 10", "P2 5 @ 12"}},
+          {'x',
+           "UPDATE stock_replas SET pur_qty = 2 WHERE puchase_code = 'P1';"
+           "UPDATE stock1 SET Qty = Qty + 2 WHERE Item_code = '101';"
+           "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+           "VALUES ('OLD', 'OLD', 2, 20, '101')",
+           "", "", "", {"P1 2 @ 10", "P2 5 @ 12"}},
+          {'r', "S1", "101", "5", "50", {"P1 5 @ 10", "P2 5 @ 12", "Rtn 00001 2 @ 10"}},
+          {'g', "S1", "0"},
+          // the supplier takes back P1's own units only
+          {'p', "P1", "101", "5", "", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00001 2 @ 10"}}}},
+        // sold before the draw record: it went out at the 50.00 it booked
+        // and comes back at that, into a batch of its own, not into the room
+        // the newer sale left in P2; the newer sale's return goes home
+        {"an older sale returned whole after a newer sale drew on a newer delivery",
+         {{'b', "P1", "101", "5", "10"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'b', "P2", "101", "10", "12"},
+          {'s', "S2", "101", "4", "", {"P1 0 @ 10", "P2 6 @ 12"}},
+          {'g', "S1", "75"},
+          {'r', "S1", "101", "5", "50", {"P1 0 @ 10", "P2 6 @ 12", "Rtn 00001 5 @ 10"}},
+          {'g', "S1", "0"},
+          {'r', "S2", "101", "4", "48", {"P1 0 @ 10", "P2 10 @ 12", "Rtn 00001 5 @ 10"}},
+          {'g', "S2", "0"}}},
+        // 76.00 for 7 does not divide: the batch of its own is worth 76.00
+        // exactly, 4 @ 10.8571 and 3 @ 10.8572
+        {"an older sale over two batches returned whole",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "7"},
+          {'f', "S1"},
+          {'r', "S1", "101", "7", "76",
+           {"P1 0 @ 10", "P2 3 @ 12", "Rtn 00001 4 @ 10.8571", "Rtn 00001 3 @ 10.8572"}},
+          {'g', "S1", "0"}}},
+        {"an older sale back in parts",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "7"},
+          {'f', "S1"},
+          {'r', "S1", "101", "3", "32.57"},  // 3/7 of 76.00
+          {'r', "S1", "101", "4", "43.43"},
+          {'g', "S1", "0"}}},
+        // the emptied batch's row removed: its units go into a batch of their
+        // own at 10.50, the rest home at 11.50
+        {"a batch removed",
+         {{'b', "P1", "101", "3", "10.5"},
+          {'b', "P2", "101", "5", "11.5"},
+          {'s', "S1", "101", "5", "", {"P1 0 @ 10.5", "P2 3 @ 11.5"}},
+          {'x', "DELETE FROM stock_replas WHERE puchase_code = 'P1'", "", "", "", {"P2 3 @ 11.5"}},
+          {'r', "S1", "101", "5", "54.5", {"P2 5 @ 11.5", "Rtn 00001 3 @ 10.5"}},
+          {'g', "S1", "0"}}},
+        // a record naming rice for a soap line is not the line's: the line is
+        // returned at what the invoice booked for it, into a batch of its own
+        {"a draw record that names another item",
+         {{'b', "P1", "101", "5", "10"},
+          {'b', "R1", "102", "5", "20"},
+          {'s', "S1", "101", "3"},
+          {'x', "UPDATE sale_draw SET item_code = '102' WHERE sales_invoice = '{S1}'"},
+          {'r', "S1", "101", "3", "30", {"P1 2 @ 10", "Rtn 00001 3 @ 10"}},
+          {'g', "S1", "0"}}},
+        // another invoice's draws copied under this one: they no longer add
+        // up to the line's quantity
+        {"a draw record that does not add up to its line",
+         {{'b', "P1", "101", "5", "10"},
+          {'b', "P2", "101", "5", "20"},
+          {'s', "S1", "101", "2"},
+          {'s', "S2", "101", "6"},
+          {'x', "UPDATE sale_draw SET sales_invoice = '{S1}' WHERE sales_invoice = '{S2}'"},
+          {'r', "S1", "101", "2", "20", {"P1 0 @ 10", "P2 2 @ 20", "Rtn 00001 2 @ 10"}},
+          {'g', "S1", "0"}}},
+        {"after a supplier return",
+         {{'b', "P1", "101", "5", "10"},
+          {'s', "S1", "101", "2"},
+          {'p', "P1", "101", "3", "", {"P1 0 @ 10"}},
+          {'r', "S1", "101", "2", "20", {"P1 2 @ 10"}},
+          {'g', "S1", "0"}}},
+    };
+    for (const Sequence& q : sequences) {
+        SCOPED_TRACE(q.name);
+        // each sequence in a shop of its own making
+        for (const char* table : {"stock_replas", "purchase", "puchase_return", "sale_invoice", "cost_total",
+                                  "sale_draw", "seles_return", "sales_rtn_cost", "doc_number"})
+            database::conn().exec(std::string("DELETE FROM ") + table);
+        database::conn().exec("UPDATE stock1 SET Qty = 0");
+        std::map<std::string, std::string> sale;  // by name: invoice
+        int n = 0;
+        for (const Step& s : q.steps) {
+            SCOPED_TRACE("step " + std::to_string(++n) + ": " + s.what + " " + s.a + " " + s.b + " " + s.c);
+            switch (s.what) {
+            case 'b': buy(s.a, s.b, s.c, s.d); break;
+            case 's': sale[s.a] = sell(s.b, s.c); break;
+            case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
+            case 'p': to_supplier(s.a, s.b, s.c); break;
+            case 'x': {
+                std::string sql = s.a;
+                for (const auto& [name, invoice] : sale)
+                    for (std::size_t at; (at = sql.find("{" + name + "}")) != std::string::npos;)
+                        sql.replace(at, name.size() + 2, invoice);
+                for (std::size_t from = 0; from < sql.size();) {
+                    const std::size_t end = std::min(sql.find(';', from), sql.size());
+                    database::conn().exec(sql.substr(from, end - from));
+                    from = end + 1;
+                }
+                break;
+            }
+            case 'r': {
+                const std::string number = give_back(sale.at(s.a), s.b, s.c);
+                EXPECT_EQ(cur(value("SELECT total_cost FROM sales_rtn_cost WHERE sel_rtn_no = '" + number + "'")),
+                          cur(s.d));
+                break;
+            }
+            case 'g': {
+                const auto profit = profit_of(sale.at(s.a));
+                ASSERT_TRUE(profit);
+                EXPECT_EQ(*profit, cur(s.b));
+                break;
+            }
+            }
+            if (!s.batches.empty()) EXPECT_EQ(batches("101"), s.batches);
+            EXPECT_EQ(books(), "");
+            EXPECT_EQ(stock_against_batches(), "");
+        }
+    }
+}
+
+}  // namespace return_cost_test
