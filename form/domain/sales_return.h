@@ -109,18 +109,21 @@ struct Header {
 };
 
 // Writes a return in one transaction, and gives its number. What it holds
-// to, and the test that holds each:
+// to, and the tests that hold each (tests/sales unless named):
 //
 // 1. Whole or nothing. Its first writes take the save's turn and the
 //    return number (the header's, or the next free one when another till
 //    took it; doc_number::take); any failure rolls every line back and
-//    propagates. (return_posting_test: Atomicity..., TwoTills...)
+//    propagates. (ReturnPosting.AFailureOnALaterLineLeavesNothingWritten,
+//    SalesReturn.AReturnSavedUnderAnotherNumberNamesTheOneTaken)
 // 2. Never more than was sold. What is still returnable of each line on its
 //    invoice is read inside the transaction, after every till's returns and
 //    this return's earlier lines: a line it no longer covers is refused with
 //    the window's entry message ("SOld Qty    n"; SaveRefused). An item on
 //    several lines of one invoice comes back up to all it sold there, the
-//    lines in turn. (return_undoes_sale_test: AnItemOnTwoLines...)
+//    lines in turn. (ReturnPosting.ALineBeyondWhatIsStillReturnableRefuses
+//    TheWholeReturn, ReturnUndoesSale.AnItemOnTwoLinesOfOneInvoiceComesBack
+//    UpToAllItSold, e2e Tills.NoInvoiceIsReturnedTwiceAndNoBatchIsSentBackTwice)
 // 3. Back what was paid. Each line is priced from its invoice as it stands,
 //    line_refund, never from what the window was handed: `ret_rate`, the
 //    line's refund (`rtn_amount`), its share of the net (`rtn_net`: the
@@ -128,22 +131,27 @@ struct Header {
 //    Total_amount, total_qty and net_amount the return's. Refused as
 //    "Adjustment Amount Not Vailed" when the adjustment takes the whole
 //    return, and when the net is not the header's shown net (net_differs).
-//    (return_refund_test, return_posting_test)
-// 4. Back what it cost. For a stock line: `sih` the stock before the line,
-//    the raised `stock1` quantity, avg12 and last12 the item's average and
-//    last purchase cost as the return found them, before any of its lines;
-//    each part's units back into the batches at the cost they went out at
-//    and its `sales_rtn_cost` row the cost of those units, by the sale's
-//    draw record or its cost row (return_cost). A sale returned whole leaves
-//    the batches, the stock value and the gross profit as before it, and
-//    after every return the books balance. (return_cost_test,
-//    return_undoes_sale_test)
+//    (SaleThenReturn.AReturnGivesBackWhatTheLineWasPaidWholeOrInParts,
+//    ReturnPosting.RateIsWhatAUnitWasPaidToTheCent,
+//    SalesReturn.AnAdjustmentOfTheWholeReturnOrMoreIsRefused)
+// 4. Back at what it cost. For a stock line: `sih` the stock before the
+//    line, the raised `stock1` quantity, avg12 and last12 the item's average
+//    and last purchase cost as the return found them, before any of its
+//    lines; each part's units back into the batches at the cost they went
+//    out at, and its `sales_rtn_cost` row the cost of those units, by the
+//    sale's draw record or its cost row (return_cost). A sale returned whole
+//    leaves the batches, the stock value and the gross profit as before it,
+//    and after every return the books balance.
+//    (ReturnCost.EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalance
+//    AfterEveryStep, ReturnUndoesSale.*, ReturnPosting.AnOlderSale*)
 // 5. Only what is there. After the turn the customer and every item of the
 //    lines must be there (require_party, require_items; a non-inventory item
 //    in the item master or in `non_item`): one deleted meanwhile refuses the
-//    return by name; a stock item without a stock row is error 3021. A
-//    non-inventory line (code 1 to 100) writes sih, avg12, last12 and its
-//    cost 0. (return_posting_test)
+//    return by name; a stock item without a stock row is refused by name.
+//    A non-inventory line (code 1 to 100) writes sih, avg12, last12 and its
+//    cost 0. (ReturnPosting.ARowThatIsGoneIsNamedAndNothingIsWritten,
+//    SalesReturn.AReturnWhoseInvoicesCustomerIsGoneIsRefusedNamingIt,
+//    ReturnPosting.ANonInventoryLineWritesZeroStockAndCostAndTouchesNoStock)
 // 6. A return with no lines, and one whose sums pass what a document holds,
 //    are refused in words.
 std::string post(db::Connection& c, const Header& header, const std::vector<Line>& lines);
