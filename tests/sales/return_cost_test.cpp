@@ -317,7 +317,9 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
                 break;
             }
             }
-            if (!s.batches.empty()) EXPECT_EQ(batches("101"), s.batches);
+            if (!s.batches.empty()) {
+                EXPECT_EQ(batches("101"), s.batches);
+            }
             EXPECT_EQ(books(), "");
             EXPECT_EQ(stock_against_batches(), "");
         }
