@@ -117,12 +117,14 @@ void show_error(const rt::Error& e) {
         break;
     case rt::ErrDbBusy:
     case rt::ErrDbReadOnly:
-    case rt::ErrDbDiskFull:
         // the database's state in plain words; the window goes on
         ui::msgbox(rt::standard_description(e.number), ui::OkOnly + ui::Exclamation, "Message");
         break;
     case rt::ErrDbBadNumber:
         // a figure the database refused, in plain words naming its field
+    case rt::ErrDbDiskFull:
+        // a save that found the disk full: the data layer names the file
+        // and its disk, nothing saved, room to be made
     case db::ErrDbNotWritten:
     case db::ErrDbFileReplaced:
         // a save the disk refused, or one into a file that is not the

@@ -180,6 +180,26 @@ std::string user_name(uid_t uid) {
     return "uid " + std::to_string(uid);
 }
 
+// Why this user may not read the shop's file `file` (the file itself, not
+// a link to it), in the shop's words, as why_not_writable says why it may
+// not be written: the sentence after "The shop's database <file> cannot be
+// read", with what to do (another user's file: give it to this one, or run
+// the program as its owner; this user's own: make it readable). None when
+// the file may be read, or is not there.
+std::optional<std::string> why_not_readable(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0) return std::nullopt;
+    const std::string me = user_name(::geteuid());
+    const std::string by_me = " by user \"" + me + "\": ", again = ", then start the program again.";
+    if (st.st_uid != ::geteuid()) {
+        const std::string owner = user_name(st.st_uid);
+        return by_me + "the file belongs to user \"" + owner + "\". Give it to user \"" + me + "\" (sudo chown " + me +
+               " " + file + "), or run the program as \"" + owner + "\"" + again;
+    }
+    return by_me + "the file is not readable. Make it readable (chmod u+rw " + file + ")" + again;
+}
+
 // Why this user may not write the shop's file `file` (the file itself, not
 // a link to it), in the shop's words: the sentence after "The shop's
 // database <file> cannot be written", with what to do. Its disk mounted
@@ -259,6 +279,15 @@ rt::Error not_writable(const std::string& named) {
                      kSource);
 }
 
+// The shop's file there but not to be read by this user: said with whose
+// it is and what to do; none when it may be read (or is not there).
+std::optional<rt::Error> not_readable(const std::string& named) {
+    const std::string file = real_database_file(named);
+    const std::optional<std::string> why = why_not_readable(file);
+    if (!why) return std::nullopt;
+    return rt::Error(rt::ErrProviderFailure, "The shop's database " + file + " cannot be read" + *why, kSource);
+}
+
 // A connect the driver refused, in words naming the data source or its file.
 rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag& d) {
     const std::string driver = bare_words(d.message);
@@ -268,6 +297,7 @@ rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag
                          "The program cannot open " + source + ": " + (driver.empty() ? "it is not defined" : driver),
                          kSource);
     }
+    if (std::optional<rt::Error> unreadable = not_readable(file)) return *unreadable;
     const std::string why = why_not_opened(file);
     return rt::Error(rt::ErrProviderFailure,
                      "The shop's database " + file + " cannot be opened: " +
@@ -386,6 +416,8 @@ void Connection::open(const std::string& cs) {
         // before any window reads or writes.
         const std::string named = file && !file->empty() ? *file : database_of(cs, dsn_name);
         if (!named.empty() && ::access(named.c_str(), R_OK) == 0) refuse(not_writable(named));
+        if (!named.empty())
+            if (std::optional<rt::Error> unreadable = not_readable(named)) refuse(*unreadable);
         const std::string why = named.empty() ? std::string() : why_not_opened(named);
         refuse(rt::Error(rt::ErrProviderFailure,
                          "The shop's database " + (named.empty() ? std::string("file") : named) + " cannot be read" +

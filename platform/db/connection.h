@@ -274,6 +274,9 @@ private:
     rt::Error fault(const detail::Diag& d, const char* what, bool writing) const;
     // A write refused by the disk, in the shop's words (`why`: what refused).
     rt::Error not_written(const std::string& why) const;
+    // A write that found the shop's disk full, in the shop's words, under
+    // rt::ErrDbDiskFull.
+    rt::Error disk_full() const;
     // What a connection that could not be opened again after a fault raises.
     rt::Error lost_error(const rt::Error& open_failure) const;
     // At a use of a lost connection: opened again outside a transaction;

@@ -32,14 +32,24 @@ std::string system_odbc_ini() {
     return "/etc/odbc.ini";
 }
 
-std::string sqlite_source_file(const std::string& dsn) {
+bool SourceDefinition::sqlite() const {
+    std::string d = driver;
+    for (char& c : d) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return d.find("sqlite") != std::string::npos;
+}
+
+SourceDefinition source_definition(const std::string& dsn) {
     for (const std::string& ini : {user_odbc_ini(), system_odbc_ini()}) {
-        std::string driver = dsn_driver(ini, dsn);
+        const std::string driver = dsn_driver(ini, dsn);
         if (driver.empty()) continue;  // not defined here: the next file
-        for (char& c : driver) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return driver.find("sqlite") == std::string::npos ? std::string() : dsn_database(ini, dsn);
+        return {ini, driver, dsn_database(ini, dsn)};
     }
-    return "";
+    return {};
+}
+
+std::string sqlite_source_file(const std::string& dsn) {
+    const SourceDefinition source = source_definition(dsn);
+    return source.sqlite() ? source.database : std::string();
 }
 
 void use_user_odbc_ini() {

@@ -31,10 +31,19 @@ std::string dsn_database(const std::string& ini_file, const std::string& dsn);
 std::string user_odbc_ini();
 // The PC's odbc.ini: $ODBCSYSINI/odbc.ini, else /etc/odbc.ini.
 std::string system_odbc_ini();
-// The SQLite file a data source names, as the driver manager finds it: in
-// the user's odbc.ini, else in the PC's; "" for a source of another driver
-// or one neither file defines. Read from the files alone, so it also names
+// A data source as the driver manager finds it: its section in the user's
+// odbc.ini, else in the PC's. Read from the files alone, so it also names
 // the file of a database that no longer opens.
+struct SourceDefinition {
+    std::string ini;       // the odbc.ini that defines it; "" when neither does
+    std::string driver;    // its Driver line
+    std::string database;  // its Database line ("" when it has none)
+    bool defined() const { return !ini.empty(); }
+    bool sqlite() const;   // a source of the SQLite driver
+};
+SourceDefinition source_definition(const std::string& dsn);
+// The SQLite file a data source names (source_definition); "" for a source
+// of another driver or one neither file defines.
 std::string sqlite_source_file(const std::string& dsn);
 // Sets ODBCINI to user_odbc_ini() when it is unset, so the driver manager
 // reads the file the set-up command wrote even with HOME set elsewhere.

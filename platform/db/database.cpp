@@ -41,6 +41,28 @@ std::string root_dir() {
 }
 std::string data_dir() { return root_dir() + "/data"; }
 std::string database_file() { return data_dir() + "/tavrin.db"; }
+
+std::string shop_database_file(const std::string& dsn) {
+    const SourceDefinition source = source_definition(dsn);
+    if (!source.defined()) return database_file();
+    const std::string cannot_tell =
+        "the file the data source \"" + dsn + "\" opens cannot be told: its section in " + source.ini;
+    if (!source.sqlite())
+        throw rt::Error(rt::ErrProviderFailure,
+                        cannot_tell + " names the driver \"" + source.driver +
+                            "\", a database server's, not a file of SQLite; that server's own tools back it up, "
+                            "restore and check it",
+                        "tavrin");
+    if (source.database.empty())
+        throw rt::Error(rt::ErrProviderFailure,
+                        cannot_tell + " has no Database line naming the shop's file; add one (Database=/path/to/the.db)",
+                        "tavrin");
+    // (a relative name is taken from the folder the program is started in,
+    // as the driver takes it)
+    std::error_code ec;
+    const fs::path file = fs::absolute(source.database, ec);
+    return ec ? source.database : file.string();
+}
 std::string report_dir() { return root_dir() + "/Report"; }
 
 std::string real_database_file(const std::string& file) {

@@ -16,6 +16,15 @@ namespace db {
 std::string root_dir();
 std::string data_dir();        // root/data
 std::string database_file();   // root/data/tavrin.db
+// The shop's database file as the program opens it, for the set-up
+// command's work on the file itself (--check, --restore): the SQLite file
+// the data source `dsn` names, found as the program finds it
+// (sqlite_source_file: the user's odbc.ini, else the PC's), made absolute;
+// where neither odbc.ini defines the data source, database_file(), the file
+// the set-up command registers. Refuses (rt::Error, its description for the
+// shop) a data source whose file cannot be told: one of another driver (a
+// database server's) or one that names no Database.
+std::string shop_database_file(const std::string& dsn = "tavrin");
 // The file a name of the database leads to: every link on the way followed
 // (a link that leads nowhere too, to the name it gives), an absolute path
 // without links. SQLite opens that file and keeps its log and index beside

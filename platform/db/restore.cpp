@@ -189,20 +189,32 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
         throw Refused{"no such backup: " + backup};
     }
 
-    fs::create_directories(data_dir(), ec);
-    if (!fs::is_directory(data_dir(), ec))
-        throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
-    // The file the engine opens: a database named through a link (to a
-    // disk of the shop's choosing) is the file the link leads to, which is
-    // checked, kept and replaced, the link left a link; its log and index,
-    // the kept copy and the work folder are all beside that file.
-    const fs::path named = database_file();
+    // The file the program opens: the one its data source names, which
+    // may be anywhere (the data folder's tavrin.db where no odbc.ini
+    // defines the source).
+    fs::path named;
+    try {
+        named = shop_database_file();
+    } catch (const rt::Error& e) {
+        throw Refused{e.description + "; nothing was replaced"};
+    }
+    if (named == fs::path(database_file())) {
+        fs::create_directories(data_dir(), ec);
+        if (!fs::is_directory(data_dir(), ec))
+            throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
+    }
+    // A database named through a link (to a disk of the shop's choosing) is
+    // the file the link leads to, which is checked, kept and replaced, the
+    // link left a link; its log and index, the kept copy and the work
+    // folder are all beside that file.
     const bool linked = fs::is_symlink(named, ec);
     const fs::path db = real_database_file(named.string());
     const fs::path data = db.parent_path();
     if (!fs::is_directory(data, ec))
-        throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
-                      data.string() + " is not there; nothing was replaced"};
+        throw Refused{linked ? "the shop's database " + named.string() + " is a link to " + db.string() +
+                                   ", whose folder " + data.string() + " is not there; nothing was replaced"
+                             : "the folder " + data.string() + " of the shop's database " + named.string() +
+                                   " is not there; nothing was replaced"};
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
 
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))

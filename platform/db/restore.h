@@ -8,8 +8,9 @@
 
 namespace db {
 
-// Restores `backup` as the shop's database, database_file(), or the file it
-// leads to when it is a link (real_database_file: the link stays a link, and
+// Restores `backup` as the shop's database, the file the data source opens
+// (shop_database_file; refused in its words when that cannot be told), or
+// the file it leads to when it is a link (real_database_file: the link stays a link, and
 // the checks, the kept copy and the work folder are about that file and
 // beside it, where the engine keeps its log). The backup is
 // a ".dat" file (an automatic, per-invoice or manual online backup) or a

@@ -134,7 +134,14 @@ void create_shop(const std::string& file, const std::string& admin_password, con
 }
 
 int check_command(std::ostream& out, std::ostream& err) {
-    const std::string file = database_file();
+    // the file the program opens, through its data source
+    std::string file;
+    try {
+        file = shop_database_file();
+    } catch (const rt::Error& e) {
+        err << "tavrin-setup: " << e.description << "; nothing was checked\n";
+        return 2;
+    }
     if (!fs::exists(file)) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
@@ -232,16 +239,18 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                (the program also does this at its start)\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
-                   "  --check       lists the stored rows the program cannot use (figures out of bounds,\n"
+                   "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
+                   "                that the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
                    "                batches do not hold, documents without their party or item, settings\n"
                    "                in force with an empty (NULL) column, read as empty, an automatic\n"
                    "                backup time that is no time) with table, row, column and value,\n"
                    "                and changes nothing; exit status 1 when any\n"
-                   "  --restore BACKUP  puts a backup back as the shop's database: a .dat file or an offline\n"
-                   "                backup folder (holding tavrin_Data.MDF). The backup is checked and brought\n"
-                   "                up to this program's schema first; the database it replaces is kept\n"
-                   "                beside it, whole, as tavrin.db.before-restore.\n"
+                   "  --restore BACKUP  puts a backup back as the shop's database, the file the data source\n"
+                   "                \"tavrin\" opens: a .dat file or an offline backup folder (holding\n"
+                   "                tavrin_Data.MDF). The backup is checked and brought up to this program's\n"
+                   "                schema first; the database it replaces is kept beside it, whole, as\n"
+                   "                <its name>.before-restore (tavrin.db.before-restore).\n"
                    "                Refused (exit status 2) while a tavrin program has the database open\n";
             return 0;
         } else {

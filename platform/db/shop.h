@@ -27,7 +27,7 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // Returns the exit status. "--restore BACKUP" puts a backup back
 // (restore_command), "--reset-password USER" sets a user's password.
 // "tavrin-setup --check": lists on `out` every row of the existing database
-// the program cannot use (stored_unusable: table, srno, key, column, value,
+// (the file the data source opens: shop_database_file) the program cannot use (stored_unusable: table, srno, key, column, value,
 // and what is wrong unless it is a figure out of bounds), one a line,
 // changing nothing. Returns 0 when there is none, 1 when there is any (or
 // the database is older than the schema), 2 when the database cannot be

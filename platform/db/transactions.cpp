@@ -5,8 +5,11 @@
 #include <sqlext.h>
 
 #include <cassert>
+#include <fstream>
+#include <sstream>
 
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/statement_handle.h"
 #include "platform/rt/error.h"
@@ -250,6 +253,49 @@ rt::Error Connection::not_written(const std::string& why) const {
                      kSource);
 }
 
+namespace {
+
+// The folder the disk holding `file` is mounted at, as the system lists
+// its mounts (the longest that holds the file's real path; "" when none
+// can be read).
+std::string mount_point_of(const std::string& file) {
+    const std::string real = real_database_file(file);
+    std::ifstream mounts("/proc/self/mounts");
+    std::string best, line;
+    while (std::getline(mounts, line)) {
+        std::istringstream fields(line);
+        std::string device, listed;
+        if (!(fields >> device >> listed)) continue;
+        // (a blank, a tab or a backslash in the name is written in octal)
+        std::string at;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (listed[i] == '\\' && i + 3 < listed.size()) {
+                const std::string digits = listed.substr(i + 1, 3);
+                if (digits.find_first_not_of("01234567") == std::string::npos) {
+                    at += char(std::stoi(digits, nullptr, 8));
+                    i += 3;
+                    continue;
+                }
+            }
+            at += listed[i];
+        }
+        const bool holds = at == "/" || real.rfind(at + "/", 0) == 0;
+        if (holds && at.size() > best.size()) best = at;
+    }
+    return best;
+}
+
+}  // namespace
+
+rt::Error Connection::disk_full() const {
+    const std::string mounted = mount_point_of(file_);
+    return rt::Error(rt::ErrDbDiskFull,
+                     "The shop's database " + file_ + " could not be written: its disk" +
+                         (mounted.empty() ? std::string() : " (mounted at " + mounted + ")") +
+                         " is full. Nothing was saved; make room on that disk, then save again.",
+                     kSource);
+}
+
 rt::Error Connection::fault(const detail::Diag& d, const char* what, bool writing) const {
     if (writing && sqlite_ && !file_.empty()) {
         const detail::WriteRefusal refusal = detail::write_refusal(d);
@@ -269,6 +315,10 @@ rt::Error Connection::fault(const detail::Diag& d, const char* what, bool writin
         }
     }
     rt::Error e = detail::diag_error(d, what);
+    // a save that found no room names the file and its disk, as a save the
+    // disk refused does (a read's full disk, such as a copy into another
+    // file, keeps the plain words)
+    if (e.number == rt::ErrDbDiskFull && writing && sqlite_ && !file_.empty()) return disk_full();
     if (e.number == rt::ErrProviderFailure && sqlite_ && !file_.empty())
         return rt::Error(rt::ErrProviderFailure,
                          "The shop's database " + file_ + " could not be used: " + detail::bare_words(e.description),

@@ -594,7 +594,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashLockedShop,
                                                           {"\nThe shop's database ", " cannot be written by user \"",
                                                            "then start the program again."}},
                                            LockedShopCase{std::filesystem::perms::none, kAll,
-                                                          "Not Connection Database|Message", {}}));
+                                                          "Not Connection Database|Message",
+                                                          {"\nThe shop's database ", " cannot be read by user \"",
+                                                           "then start the program again."}}));
 
 // A database file damaged on the disk (its first bytes overwritten, the file
 // cut in half): the splash says so plainly, with the way back, before any

@@ -906,11 +906,11 @@ std::string fault_of(const std::function<void()>& run) {
     }
     return "none";
 }
-const std::string kDiskFull = std::to_string(rt::ErrDbDiskFull) + " The disk is full";
 }  // namespace
 
-// The disk fills during a save: the save is refused in plain words and
-// stores nothing, and with room again every save is whole as before: what
+// The disk fills during a save: the save is refused in plain words, under
+// the data layer's number of a full disk, naming the shop's file and its
+// disk, and stores nothing, and with room again every save is whole as before: what
 // it writes is seen by no other connection until its commit, the commit
 // returns, a save that fails half way leaves nothing. The engine ends a
 // transaction by itself on a full disk (at a commit; at a row written with
@@ -921,6 +921,7 @@ TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
     testing_support::FullDisk disk;
     database::conn().exec("CREATE TABLE plain (x TEXT)");
     const std::string big(6000, 'b');  // a row on pages of its own
+    const std::string full = std::to_string(rt::ErrDbDiskFull) + " " + testing_support::full_disk_words(db_file_);
     // what another connection sees stored
     const auto rows = [this] {
         return committed_value("SELECT group_concat(CASE WHEN length(x) > 100 THEN 'big' ELSE x END, ',') FROM plain");
@@ -934,9 +935,9 @@ TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
         {"at a statement",
          // (the pragma answers with a row: it runs when its row is read)
          [&] { value("PRAGMA max_page_count = " + value("PRAGMA page_count")); },
-         [&] { value("PRAGMA max_page_count = 1000000"); }, kDiskFull,
-         std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: The disk is full"},
-        {"at the commit", [&] { disk.fill(); }, [&] { disk.make_room(); }, "none", kDiskFull},
+         [&] { value("PRAGMA max_page_count = 1000000"); }, full,
+         std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: " + full.substr(full.find(' ') + 1)},
+        {"at the commit", [&] { disk.fill(); }, [&] { disk.make_room(); }, "none", full},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -945,10 +946,12 @@ TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
         {
             db::Transaction save(database::conn());
             database::conn().exec("INSERT INTO plain VALUES (?)", "first");
-            EXPECT_EQ(fault_of([&] { database::conn().exec("INSERT INTO plain VALUES (?)", big); }), c.statement_fault);
+            EXPECT_EQ(testing_support::with_disk_named(
+                          fault_of([&] { database::conn().exec("INSERT INTO plain VALUES (?)", big); }), db_file_),
+                      c.statement_fault);
             database::conn().exec("INSERT INTO plain VALUES (?)", "last");
             EXPECT_EQ(rows(), "NULL");
-            EXPECT_EQ(fault_of([&] { save.commit(); }), c.commit_fault);
+            EXPECT_EQ(testing_support::with_disk_named(fault_of([&] { save.commit(); }), db_file_), c.commit_fault);
         }
         EXPECT_FALSE(database::conn().in_transaction());
         EXPECT_EQ(rows(), "NULL");

@@ -290,6 +290,67 @@ TEST_F(Data, AStatementThatFailsAtAnyStepDoomsItsTransaction) {
     EXPECT_EQ(committed_value("SELECT group_concat(name) FROM schema_probe"), "whole,whole");
 }
 
+// A shop's file this user may not even read is said at the open with whose
+// it is and what to do, as one it may not write is (below), under the
+// number of a database that does not open: another user's file (0600, a
+// copy made with sudo) to be given to this user, this user's own to be
+// made readable; the same open succeeds once that is done. Run as root, the
+// open is made with another user's rights, as below.
+TEST_F(Data, AShopFileThisUserMayNotReadIsSaidWithItsOwnerAndTheFixAtTheOpen) {
+    database::conn().close();
+    const bool root = geteuid() == 0;
+    const uid_t user = root ? 65534 : geteuid();
+    const passwd* pw = getpwuid(user);
+    const std::string name = pw ? pw->pw_name : "uid " + std::to_string(user);
+    constexpr fs::perms enter = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir_.path(), enter);
+    if (root) {
+        for (const std::string& path : {std::string(std::getenv("ODBCINI")), dir_.file("data"), db_file_})
+            ASSERT_EQ(chown(path.c_str(), user, user), 0) << path;
+    }
+    const auto open_as_user = [&] {
+        if (root) {
+            EXPECT_EQ(setresuid(user, user, 0), 0);
+        }
+        const std::string said = fault_words([] { database::conn().open("DSN=tavrin"); });
+        database::conn().close();
+        if (root) {
+            EXPECT_EQ(setresuid(0, 0, 0), 0);
+        }
+        return said;
+    };
+    struct Case {
+        const char* what;
+        uid_t owner;
+        std::string said;
+    };
+    const std::string start = std::to_string(rt::ErrProviderFailure) + " The shop's database " + db_file_ +
+                              " cannot be read by user \"" + name + "\": ";
+    const Case cases[] = {
+        {"another user's file, 0600", 0,
+         "the file belongs to user \"root\". Give it to user \"" + name + "\" (sudo chown " + name + " " + db_file_ +
+             "), or run the program as \"root\", then start the program again."},
+        {"this user's own file, no read right", user,
+         "the file is not readable. Make it readable (chmod u+rw " + db_file_ + "), then start the program again."},
+    };
+    ASSERT_EQ(open_as_user(), "none");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != user && !root) continue;
+        if (root) {
+            ASSERT_EQ(chown(db_file_.c_str(), c.owner, c.owner), 0);
+        }
+        fs::permissions(db_file_, c.owner == user ? fs::perms::owner_write : fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(open_as_user(), start + c.said);
+        if (root) {
+            ASSERT_EQ(chown(db_file_.c_str(), user, user), 0);
+        }
+        fs::permissions(db_file_, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(open_as_user(), "none");
+    }
+}
+
 // A shop's file this user may not write is said at the open, before any
 // window reads it: the file, why (the file or its log another user's, the
 // file read-only, a folder where its log cannot be made, a disk refusing

@@ -1060,10 +1060,10 @@ TEST_F(PurchaseSupply, AfterABusySaveTheFocusIsWhereSaveWasPressed) {
     }
 }
 
-// The disk fills as the clerk saves the goods received: "The disk is full",
-// nothing written, the lines kept; with room again the same Save stores the
-// purchase once and empties the list, and the next purchase saves plainly,
-// without a restart.
+// The disk fills as the clerk saves the goods received: the box names the
+// shop's file and its disk as full, nothing written, the lines kept; with
+// room again the same Save stores the purchase once and empties the list,
+// and the next purchase saves plainly, without a restart.
 TEST_F(PurchaseSupply, AfterAFullDiskTheSameSaveStoresThePurchaseOnce) {
     FullDisk disk;
     auto& f = open();
@@ -1071,7 +1071,9 @@ TEST_F(PurchaseSupply, AfterAFullDiskTheSameSaveStoresThePurchaseOnce) {
     add_line(f, "102", "3", "40", "50");
     disk.fill();
     click(f.cmdsave);
-    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    // the shop's file and its disk named, nothing saved, room to be made
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(with_disk_named(box_texts().front(), db_file_), full_disk_words(db_file_));
     EXPECT_EQ(count("purchase") + count("stock_replas"), 0);
     EXPECT_EQ(f.lvpuchase.Count(), 2);
     EXPECT_EQ(f.labpuchase_supplier.Caption(), "00001");

@@ -1,6 +1,7 @@
 // The day end window: the day shown and its buttons, the seventeen figures,
 // the balance stock value and the print on the POS printer.
 #include "form/core/frmmen.h"
+#include "form/domain/posting.h"
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/period_figures.h"
@@ -127,6 +128,26 @@ TEST_F(DayEnd, TheBalanceStockValueIsTheDaysSnapshotElseTheLiveValue) {
     EXPECT_EQ(f.labbsv.Caption(), "559.38  ");  // no snapshot that day
     click(f.cmdlastday);
     EXPECT_EQ(f.labbsv.Caption(), "1,000.00  ");  // the snapshot as stored
+}
+
+// The balance stock value counts each item's units at the item's cost
+// price, the cost of its latest purchase, not at the costs of the batches
+// the units are in: 40 teas bought at 3.00 and 10 more at 4.00 are worth
+// 200.00 there, 40.00 more than their batches hold (the README says so).
+TEST_F(DayEnd, TheBalanceStockValueCountsTheStockAtTheItemsLatestCost) {
+    add_print_rights("Admin", 1);
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    stock("101", "0", "3");
+    const auto buy = [](const char* number, const char* qty, const char* cost) {
+        posting::post_purchase(database::conn(), {number, "00001", std::nullopt, {2026, 12, 10}, {9, 0, 0}, "Admin", {}},
+                               {{"101", "", rt::Currency::parse(qty), rt::Currency::parse(cost),
+                                 rt::Currency::parse("5"), ""}});
+    };
+    buy("00001", "40", "3");
+    buy("00002", "10", "4");
+    EXPECT_EQ(value("SELECT sum(pur_qty * pur_cost) FROM stock_replas WHERE item_code = '101'"), "160");
+    auto& f = shown(frmday_end());
+    EXPECT_EQ(f.labbsv.Caption(), "200.00  ");
 }
 
 TEST_F(DayEnd, AFailingRefreshLeavesNoFigureOfThePreviousDay) {

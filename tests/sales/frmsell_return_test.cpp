@@ -597,10 +597,10 @@ TEST_F(SalesReturn, UnderAnotherProgramsWriteOneSaveSaysBusyOnce) {
     EXPECT_EQ(f.lvseles_return.Count(), 1);
 }
 
-// The disk fills as the clerk saves a return: "The disk is full", nothing
-// written, the lines kept; with room again the same Save stores the return
-// once and empties the list, and the next return saves plainly, without a
-// restart.
+// The disk fills as the clerk saves a return: the box names the shop's file
+// and its disk as full, nothing written, the lines kept; with room again
+// the same Save stores the return once and empties the list, and the next
+// return saves plainly, without a restart.
 TEST_F(SalesReturn, AfterAFullDiskTheSameSaveStoresTheReturnOnce) {
     sold("00042", "002", "101", "5", "250", "1000");
     bought("P1", "101", "10", "10.5", "5");
@@ -610,7 +610,9 @@ TEST_F(SalesReturn, AfterAFullDiskTheSameSaveStoresTheReturnOnce) {
     ASSERT_EQ(f.lvseles_return.Count(), 1);
     disk.fill();
     click(f.cmdsave);
-    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    // the shop's file and its disk named, nothing saved, room to be made
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(with_disk_named(box_texts().front(), db_file_), full_disk_words(db_file_));
     EXPECT_EQ(count("seles_return") + count("sales_rtn_cost"), 0);
     EXPECT_EQ(f.lvseles_return.Count(), 1);
     EXPECT_EQ(f.labsell_return.Caption(), "00001");

@@ -691,10 +691,11 @@ TEST_F(CashTenderWindow, ItsButtonsAreTallEnoughForTheirCaptions) {
     }
 }
 
-// The disk fills as the cashier saves a cash sale: "The disk is full",
-// nothing written, the cash window stays with the cart behind it; with room
-// again the same Save stores the sale and its cash record once and clears
-// the cart, and the next cash sale saves plainly, without a restart.
+// The disk fills as the cashier saves a cash sale: the box names the shop's
+// file and its disk as full, nothing written, the cash window stays with
+// the cart behind it; with room again the same Save stores the sale and its
+// cash record once and clears the cart, and the next cash sale saves
+// plainly, without a restart.
 TEST_F(CashTenderWindow, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
     FullDisk disk;
     auto& f = open_sale();
@@ -706,7 +707,9 @@ TEST_F(CashTenderWindow, AfterAFullDiskTheSameSaveStoresTheCashSaleOnce) {
         disk.fill();
         answers({ui::Ok});
         click(m.cmdsave);
-        EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+        // the shop's file and its disk named, nothing saved, room to be made
+        ASSERT_EQ(box_texts().size(), 1u);
+        EXPECT_EQ(with_disk_named(box_texts().front(), db_file_), full_disk_words(db_file_));
         ASSERT_TRUE(frmmoney_loaded());
         EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
         EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));

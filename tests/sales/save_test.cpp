@@ -1214,9 +1214,10 @@ TEST_F(SaleSave, AfterABusySaveTheFocusIsOnSaveAndNoEarlierSaleIsNamed) {
 }  // namespace
 
 namespace {
-// The disk fills as the cashier saves: "The disk is full", nothing written,
-// the cart kept; with room again the same Save stores the sale once and
-// clears the cart, and the next sale saves plainly, without a restart.
+// The disk fills as the cashier saves: the box names the shop's file and
+// its disk as full, nothing written, the cart kept; with room again the
+// same Save stores the sale once and clears the cart, and the next sale
+// saves plainly, without a restart.
 TEST_F(SaleSave, AfterAFullDiskTheSameSaveStoresTheSaleOnce) {
     FullDisk disk;
     auto& f = open_sale();
@@ -1225,7 +1226,9 @@ TEST_F(SaleSave, AfterAFullDiskTheSameSaveStoresTheSaleOnce) {
     disk.fill();
     answers({ui::Ok});
     click(f.cmdsave);
-    EXPECT_EQ(box_texts(), Strings{"The disk is full"});
+    // the shop's file and its disk named, nothing saved, room to be made
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(with_disk_named(box_texts().front(), db_file_), full_disk_words(db_file_));
     EXPECT_EQ(count("sale_invoice") + count("cost_total"), 0);
     EXPECT_EQ(cart_codes(), (Strings{"101", "00120"}));
     EXPECT_EQ(f.labseles_invoice.Caption(), "00001");

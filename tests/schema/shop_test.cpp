@@ -399,6 +399,88 @@ TEST_F(SetupCommand, TheProgramFindsTheDataSourceWithHomeSetElsewhere) {
     EXPECT_EQ(c.scalar("SELECT file FROM pragma_database_list WHERE name = 'main'").text(), db_file());
 }
 
+// The set-up command's --check and --restore work on the file the program
+// opens: the one its data source names, here outside the program's root
+// through a link (and no data/tavrin.db at all). The check checks that file;
+// the restore is refused while a program has it open, then goes into the
+// file the link leads to, the replaced database kept beside that file and
+// the link kept a link, nothing made in the data folder. A source the PC's
+// odbc.ini defines is followed alike; one whose file cannot be told (a
+// server's driver, no Database line) is refused in words, nothing touched.
+TEST_F(SetupCommand, CheckAndRestoreWorkOnTheFileTheDataSourceOpens) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    fs::create_directories(dir_.file("shop/real"));
+    const std::string real = dir_.file("shop/real/shop.db"), link = dir_.file("shop/link.db");
+    fs::rename(db_file(), real);
+    fs::create_symlink("real/shop.db", link);
+    const std::string ini = dir_.file("odbc.ini");
+    db::register_dsn(ini, "tavrin", link);
+    // what the shop stored since the backup, and a row the check finds
+    db::exec_file_sql(real, "INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in');"
+                            "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4)");
+    const std::string negative = "stock1\tsrno 1\tItem_code 00101\tQty\t-4\tnegative stock\n";
+
+    EXPECT_EQ(run({"--check"}), 1) << err_.str();
+    EXPECT_NE(out_.str().find(negative), std::string::npos) << out_.str();
+    {
+        db::Connection program;
+        program.open("DSN=tavrin");
+        EXPECT_EQ(run({"--restore", backup}), 2) << out_.str();
+        EXPECT_NE(err_.str().find("the database is in use"), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(read_value(real, "SELECT count(*) FROM new_custem1"), "1");
+    ASSERT_EQ(run({"--restore", backup}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("restored " + backup + " into " + real + " (the file " + link + " leads to)"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_EQ(fs::read_symlink(link), fs::path("real/shop.db"));
+    EXPECT_EQ(read_value(real, "SELECT count(*) FROM new_custem1"), "0");
+    EXPECT_EQ(read_value(real + ".before-restore", "SELECT count(*) FROM new_custem1"), "1");
+    EXPECT_TRUE(fs::is_empty(dir_.file("data")));
+    EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
+
+    // the PC's odbc.ini, the user's defining no such source
+    testing_support::TempDir pc;
+    ScopedEnv sys("ODBCSYSINI", pc.path());
+    const std::string pc_file = pc.file("shop.db");
+    db::copy_database(real + ".before-restore", pc_file);
+    db::register_dsn(pc.file("odbc.ini"), "tavrin", pc_file);
+    { std::ofstream(ini, std::ios::trunc) << "[other]\nDriver=SQLite3\nDatabase=" << real << "\n"; }
+    EXPECT_EQ(run({"--check"}), 1) << err_.str();
+    EXPECT_NE(out_.str().find(negative), std::string::npos) << out_.str();
+    ASSERT_EQ(run({"--restore", backup}), 0) << err_.str();
+    EXPECT_EQ(read_value(pc_file, "SELECT count(*) FROM new_custem1"), "0");
+    EXPECT_EQ(read_value(pc_file + ".before-restore", "SELECT count(*) FROM new_custem1"), "1");
+    EXPECT_TRUE(fs::is_empty(dir_.file("data")));
+
+    struct Case {
+        const char* what;
+        std::string section, said;
+    };
+    const Case cases[] = {
+        {"a server's driver", "[tavrin]\nDriver=FreeTDS\nServer=shop-server\nDatabase=tavrin\n",
+         "names the driver \"FreeTDS\", a database server's"},
+        {"no Database line", "[tavrin]\nDriver=SQLite3\nTimeout=2000\n", "has no Database line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        { std::ofstream(ini, std::ios::trunc) << c.section; }
+        const std::string pc_before = read_file(pc_file);
+        const std::string told = "the file the data source \"tavrin\" opens cannot be told: its section in " + ini;
+        EXPECT_EQ(run({"--check"}), 2);
+        EXPECT_EQ(err_.str().rfind("tavrin-setup: " + told + " " + c.said, 0), 0u) << err_.str();
+        EXPECT_NE(err_.str().find("; nothing was checked\n"), std::string::npos) << err_.str();
+        EXPECT_EQ(run({"--restore", backup}), 1);
+        EXPECT_EQ(err_.str().rfind("tavrin-setup: " + told + " " + c.said, 0), 0u) << err_.str();
+        EXPECT_NE(err_.str().find("; nothing was replaced\n"), std::string::npos) << err_.str();
+        EXPECT_TRUE(fs::is_empty(dir_.file("data")));
+        EXPECT_EQ(read_file(pc_file), pc_before);
+    }
+}
+
 TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     // A shop from before the number checks, holding figures no window can use.
     TempDir old_schema;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 
 #include "form/common/connection_and_errors.h"
 
@@ -103,5 +104,23 @@ FullDisk::~FullDisk() { g_full = false; }
 
 void FullDisk::fill() { g_full = true; }
 void FullDisk::make_room() { g_full = false; }
+
+std::string full_disk_words(const std::string& db_file) {
+    return "The shop's database " + db_file +
+           " could not be written: its disk (mounted at <disk>) is full. Nothing was saved; make room on that disk, "
+           "then save again.";
+}
+
+std::string with_disk_named(std::string said, const std::string& db_file) {
+    const std::string before = "(mounted at ";
+    const std::size_t from = said.find(before);
+    if (from == std::string::npos) return said;
+    const std::size_t at = from + before.size(), to = said.find(')', at);
+    if (to == std::string::npos) return said;
+    const std::string disk = said.substr(at, to - at);
+    // a folder above the file, or the root
+    if (disk.empty() || (disk != "/" && db_file.rfind(disk + "/", 0) != 0)) return said;
+    return said.replace(at, disk.size(), "<disk>");
+}
 
 }  // namespace testing_support
