@@ -108,8 +108,10 @@ void Connection::commit() {
     if (lost_) raise_lost();
     if (doomed) {
         end_by_rollback();
+        // the fault's own words may already say that nothing was saved
+        const std::string said = why.empty() ? std::string("a part of the save was not completed") : why;
         throw rt::Error(rt::ErrTransactionAborted,
-                        "Nothing was saved: " + (why.empty() ? std::string("a part of the save was not completed") : why),
+                        said.find("Nothing was saved") != std::string::npos ? said : "Nothing was saved: " + said,
                         kSource);
     }
     // The shop's file is checked here, before the commit, rather than at

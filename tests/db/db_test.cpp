@@ -936,7 +936,8 @@ TEST_F(Data, AfterAFullDiskEverySaveIsWholeAgain) {
          // (the pragma answers with a row: it runs when its row is read)
          [&] { value("PRAGMA max_page_count = " + value("PRAGMA page_count")); },
          [&] { value("PRAGMA max_page_count = 1000000"); }, full,
-         std::to_string(rt::ErrTransactionAborted) + " Nothing was saved: " + full.substr(full.find(' ') + 1)},
+         // the full disk's own words say that nothing was saved, once
+         std::to_string(rt::ErrTransactionAborted) + " " + full.substr(full.find(' ') + 1)},
         {"at the commit", [&] { disk.fill(); }, [&] { disk.make_room(); }, "none", full},
     };
     for (const Case& c : cases) {
