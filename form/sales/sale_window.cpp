@@ -421,22 +421,35 @@ void SaleWindow::labavg_cost_Change() {
 
 // ---- cart and totals -------------------------------------------------------
 
-const std::vector<CartLine>& SaleWindow::cart() {
-    if (lvseles.Count() == 0) cart_.clear();  // emptied behind the window
-    return cart_;
+std::vector<CartLine> SaleWindow::cart() { return cart_.values(); }
+
+bool SaleWindow::cart_has(const std::string& code) {
+    return bool(cart_.find([&](const CartLine& l) { return l.code == code; }).row);
 }
 
-void SaleWindow::clear_cart() {
-    lvseles.Clear();
-    cart_.clear();
-}
+const CartLine* SaleWindow::cart_line(const ui::ListItem& row) { return cart_.line_of(row); }
+
+bool SaleWindow::cart_in_step() { return cart_.in_step(); }
+
+void SaleWindow::clear_cart() { cart_.clear(); }
 
 void SaleWindow::add_cart_line(const CartLine& line, const std::vector<std::string>& cells) {
-    cart();  // a cart emptied behind the window starts again empty
-    // the line goes in whole: its cells given one by one would each have
-    // the cart measure its first row again
-    lvseles.Add(line.code, cells);
-    cart_.push_back(line);
+    listed_lines::Cells row{line.code};
+    row.insert(row.end(), cells.begin(), cells.end());
+    cart_.add(line, std::move(row));
+}
+
+void SaleWindow::draw_cart_figures() {
+    // the lines before were drawn so already
+    for (const auto& shown : cart_.rows().lines) {
+        const CartLine& line = cart_[shown];
+        std::vector<std::pair<int, std::string>> cells;
+        for (const auto& [col, v] : {std::pair<int, rt::Currency>{3, line.rate}, {4, line.amount}}) {
+            std::string text = rt::shown_number(v, "#,###.00");
+            if (shown.row.SubItem(col) != text) cells.emplace_back(col, std::move(text));
+        }
+        if (!cells.empty()) cart_.change(shown, line, cells);
+    }
 }
 
 void SaleWindow::show_cart_quantity() {
@@ -448,8 +461,9 @@ void SaleWindow::show_cart_quantity() {
 // Enter in the quantity of a stock item: a new line, or the item's line
 // taken up or down.
 void SaleWindow::enter_stock_line() {
-    ui::ListItem found = lvseles.FindItem(txtitemcode.Text(), ui::lvwWhole);
-    if (found) reenter_stock_line(found);
+    const std::string code = txtitemcode.Text();
+    const auto found = cart_.find([&](const CartLine& l) { return l.code == code; });
+    if (found.row) reenter_stock_line(found);
     else add_stock_line();
 }
 
@@ -489,9 +503,13 @@ void SaleWindow::add_stock_line() {
     txtitemcode.SetFocus();
 }
 
-void SaleWindow::reenter_stock_line(ui::ListItem line) {
-    lvseles.setSelectedItem(line);
+void SaleWindow::reenter_stock_line(const listed_lines::Lines<CartLine>::Shown& asked) {
+    lvseles.setSelectedItem(asked.row);
+    const std::string code = cart_[asked].code;
     if (ui::msgbox("Do You Want To Re Enter", design_.lines.reenter_style, "Message") != ui::Yes) return;
+    // the line as it is after the question (its row may have moved meanwhile)
+    const auto line = cart_.find([&](const CartLine& l) { return l.code == code; });
+    if (!line.row) return;
     const auto entered = txtsell_qty.Number();
     if (!entered) {
         txtitemcode.setBackColor(ui::vbRed);
@@ -502,9 +520,7 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
         ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
         return;
     }
-    const std::size_t at = std::size_t(line.Index() - 1);
-    if (at >= cart().size()) return;  // a row put in behind the window holds no values
-    CartLine& kept = cart_[at];
+    CartLine kept = cart_[line];
     const rt::Currency qty = *entered;
     const rt::Currency old_qty = kept.qty;
     if (in_hand - old_qty < qty) {
@@ -518,18 +534,14 @@ void SaleWindow::reenter_stock_line(ui::ListItem line) {
     const bool fits_quantity =
         rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
     if (!amount || !fits_quantity || !cart_takes(*this, *amount, kept.amount) ||
-        !cash_window_takes({line.Text(), new_qty.text(), rate->text(), "", ""}, line.Index())) {
+        !cash_window_takes({kept.code, new_qty.text(), rate->text(), "", ""}, &line)) {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
         return;
     }
     kept.qty = new_qty;
     kept.amount = *amount;
-    line.setSubItem(2, rt::shown_text(new_qty));
-    line.setSubItem(4, rt::shown_text(*amount));
-    if (new_qty <= rt::Currency()) {
-        cart_.erase(cart_.begin() + std::ptrdiff_t(at));
-        lvseles.Remove(line.Index());
-    }
+    if (new_qty <= rt::Currency()) cart_.remove(line);
+    else cart_.change(line, kept, {{2, rt::shown_text(new_qty)}, {4, rt::shown_text(*amount)}});
     show_cart_quantity();
     show_totals();
     clear_entry_row();
@@ -597,11 +609,13 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 
 }  // namespace
 
-bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line, int row) {
+bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line,
+                                   const listed_lines::Lines<CartLine>::Shown* replaced) {
     if (!shop::current_shop()->sales_through_cash_window) return true;
-    std::vector<sale_posting::SaleLine> lines = sale_lines(cart());
-    if (row > 0 && std::size_t(row) <= lines.size()) lines[std::size_t(row - 1)] = line;
-    else lines.push_back(line);
+    std::vector<sale_posting::SaleLine> lines;
+    for (const auto& shown : cart_.rows().lines)
+        lines.push_back(replaced && shown.at == replaced->at ? line : sale_line(cart_[shown]));
+    if (!replaced) lines.push_back(line);
     const auto discount = lablass_discount.Number();
     const auto f =
         sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
