@@ -4,7 +4,10 @@
 // cost boxes, the totals column, the shared buttons and the hidden members
 // the receipt, the saves and the cash-tender window read. It lays them out,
 // dresses them and runs the steps both windows take alike; each window adds
-// its own controls and the steps that differ.
+// its own controls and the steps that differ. Its code is split by subject:
+// sale_window.cpp (made, opened, laid out), sale_window_entry.cpp (the item
+// entry row), sale_window_cart.cpp (the cart and totals) and
+// sale_window_commands.cpp (commands, saves, receipt, cash window).
 #include <optional>
 #include <string>
 #include <vector>
