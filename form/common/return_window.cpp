@@ -255,9 +255,10 @@ void ReturnWindow::txtitemcode_KeyDown(int& key_code, int) {
     if (key_code == ui::vbKeyF1) open_item_search();
 }
 
-const std::vector<return_window::Line>& ReturnWindow::lines() {
-    if (lvlines.Count() == 0) lines_.clear();  // emptied behind the window
-    return lines_;
+std::vector<return_window::Line> ReturnWindow::lines() { return lines_.values(); }
+
+ui::ListItem ReturnWindow::line_row(const std::string& code) {
+    return lines_.find([&](const return_window::Line& l) { return l.code == code; }).row;
 }
 
 rt::Currency ReturnWindow::lines_total() {
@@ -266,10 +267,7 @@ rt::Currency ReturnWindow::lines_total() {
     return total;
 }
 
-void ReturnWindow::clear_lines() {
-    lvlines.Clear();
-    lines_.clear();
-}
+void ReturnWindow::clear_lines() { lines_.clear(); }
 
 std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qty_text, rt::Currency qty,
                                                            const std::string& rate_text, rt::Currency rate,
@@ -281,15 +279,9 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
     rt::Currency all_qty = qty;
     for (const return_window::Line& l : lines()) all_qty += l.qty;
     show_saved_as(*this, "");  // the line of the last save does not speak for this cart
-    ui::ListItem line = lvlines.Add(txtitemcode.Text());
-    line.setSubItem(1, txtitem.Caption());
-    line.setSubItem(2, txtdocument.Text());
-    line.setSubItem(3, qty_text);
-    line.setSubItem(4, rate_text);
-    line.setSubItem(5, money(*amount));
-    line.setSubItem(6, costs[0]);
-    line.setSubItem(7, costs[1]);
-    lines_.push_back({txtitemcode.Text(), txtdocument.Text(), qty, rate, *amount, rt::as_c(costs[0]), rt::as_c(costs[1])});
+    lines_.add({txtitemcode.Text(), txtdocument.Text(), qty, rate, *amount, rt::as_c(costs[0]), rt::as_c(costs[1])},
+               {txtitemcode.Text(), txtitem.Caption(), txtdocument.Text(), qty_text, rate_text, money(*amount), costs[0],
+                costs[1]});
     labtotal_return_qty.setCaption(rt::shown_text(all_qty));
     lavtotal_return_amount.setCaption(money(*total) + " ");
     return total;
@@ -343,14 +335,18 @@ void ReturnWindow::Form_Activated() {
     refresh_number();
 }
 
+// A row that shows no line of the return (changed or put in behind the
+// window) is marked, and nothing is saved.
 void ReturnWindow::cmdsave_Click() {
     const std::string shown = number_at_press_.take();
-    if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this)) save(false, shown);
+    if (cmdsave.Enabled() && permitted(rights().save) && !ui::refused_entry(*this) && lines_.in_step())
+        save(false, shown);
 }
 
 void ReturnWindow::cmdsave_print_Click() {
     const std::string shown = number_at_press_.take();
-    if (cmdsave_print.Enabled() && permitted(rights().print) && !ui::refused_entry(*this)) save(true, shown);
+    if (cmdsave_print.Enabled() && permitted(rights().print) && !ui::refused_entry(*this) && lines_.in_step())
+        save(true, shown);
 }
 
 purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }

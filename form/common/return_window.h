@@ -14,6 +14,7 @@
 #include "form/domain/rights.h"
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
+#include "form/common/listed_lines.h"
 #include "form/common/number_at_press.h"
 #include "form/common/windows.h"
 #include "platform/rt/shown.h"
@@ -213,9 +214,14 @@ protected:
                                                  const std::string& rate_text, rt::Currency rate,
                                                  std::optional<rt::Currency> amount,
                                                  const std::array<std::string, 2>& costs);
-    // The return's lines as values, in the order the list shows them; a
-    // list emptied behind the window (a tool reaching it) holds none.
-    const std::vector<return_window::Line>& lines();
+    // The return's lines as values, in the order the list shows them: a
+    // row is the line it shows, wherever it stands (listed_lines), so a
+    // line whose row was taken off behind the window (a tool reaching it)
+    // is no part of the return, and an emptied list holds none.
+    std::vector<return_window::Line> lines();
+    // The row of the return's line of item `code` (found by the line's
+    // value, not a cell); an invalid row when there is none.
+    ui::ListItem line_row(const std::string& code);
     // The sum of the lines' amounts: the return's total.
     rt::Currency lines_total();
     // The list emptied, its lines with it.
@@ -227,7 +233,8 @@ protected:
     // arriving, which the code box keeps.
     bool pick_arriving();
 
-    // saving
+    // saving: Save and Save And Print save nothing while a row of the list
+    // shows no line of the return (listed_lines: it is marked)
     // The user's rights on the window, read now.
     rights::Document rights() const;
     // The saves opened by the rights read now (both need both rows);
@@ -268,5 +275,5 @@ private:
     purchasing_windows::Stamp stamp_now() const;
     NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
-    std::vector<return_window::Line> lines_;  // the lines lvlines draws, row for row
+    listed_lines::Lines<return_window::Line> lines_{lvlines};  // the lines lvlines draws
 };

@@ -204,7 +204,7 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
             else sel_text(*t);
         });
     txtpurchese_cost.on_KeyPress([this](int& key_ascii) {
-        if (!price_key(key_ascii, bool(line_of(txtitemcode.Text())))) return;
+        if (!price_key(key_ascii, bool(line_of(txtitemcode.Text()).row))) return;
         key_ascii = 0;
         txtsell_rate.SetFocus();
     });
@@ -407,8 +407,7 @@ void frmPurchase_Supply::Form_Activate() {
         parked_rows_.push_back(parked.rows[n]);
         const purchasing::ReceivedLine line =
             purchasing::from_parked(l.code, l.name, cost_code_shown(l.cost_code), l.qty, l.cost, l.sell, l.avg);
-        lines_[l.code] = line;
-        draw(lvpuchase.Add(l.code), line);
+        lines_.add(line, cells(line));
     }
     show_totals();
     lvcode.setVisible(false);
@@ -425,35 +424,21 @@ void frmPurchase_Supply::first_supplier() {
 
 // ---- item entry ----------------------------------------------------------------------
 
-ui::ListItem frmPurchase_Supply::line_of(const std::string& code) const {
-    for (int i = 1; i <= lvpuchase.Count(); ++i)
-        if (lvpuchase.Item(i).Text() == code) return lvpuchase.Item(i);
-    return {};
+frmPurchase_Supply::Shown frmPurchase_Supply::line_of(const std::string& code) {
+    return lines_.find([&](const purchasing::ReceivedLine& l) { return l.code == code; });
 }
 
-const purchasing::ReceivedLine* frmPurchase_Supply::line_value(const ui::ListItem& row) const {
-    const auto l = lines_.find(row.Text());
-    return l == lines_.end() ? nullptr : &l->second;
+const purchasing::ReceivedLine* frmPurchase_Supply::line_value(const ui::ListItem& row) {
+    return lines_.line_of(row);
 }
 
-void frmPurchase_Supply::draw(ui::ListItem row, const purchasing::ReceivedLine& line) {
-    const std::vector<std::string> cells = purchasing::drawn(line);
-    for (std::size_t i = 0; i < cells.size(); ++i) row.setSubItem(int(i) + 1, cells[i]);
+listed_lines::Cells frmPurchase_Supply::cells(const purchasing::ReceivedLine& line) {
+    listed_lines::Cells out{line.code};
+    for (std::string& c : purchasing::drawn(line)) out.push_back(std::move(c));
+    return out;
 }
 
-bool frmPurchase_Supply::in_step(const ui::ListItem& row) const {
-    const purchasing::ReceivedLine* line = line_value(row);
-    if (!line) return false;
-    const std::vector<std::string> cells = purchasing::drawn(*line);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (row.SubItem(int(i) + 1) != cells[i]) return false;
-    return true;
-}
-
-void frmPurchase_Supply::clear_lines() {
-    lvpuchase.Clear();
-    lines_.clear();
-}
+void frmPurchase_Supply::clear_lines() { lines_.clear(); }
 
 void frmPurchase_Supply::txtitemcode_GotFocus() {
     if (!labcc.Caption().empty()) {
@@ -502,14 +487,14 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
         return;
     }
     txtitem.setCaption(' ' + item->name);
-    ui::ListItem line = line_of(code);
+    const Shown shown = line_of(code);
+    ui::ListItem line = shown.row;
     if (line) {
         line.setSelected(true);
         // the line's prices as its row shows them
-        const purchasing::ReceivedLine* listed = line_value(line);
-        const std::vector<std::string> cells = listed ? purchasing::drawn(*listed) : std::vector<std::string>(7);
-        txtpurchese_cost.setText(cells[3]);
-        txtsell_rate.setText(cells[6]);
+        const std::vector<std::string> drawn = purchasing::drawn(lines_[shown]);
+        txtpurchese_cost.setText(drawn[3]);
+        txtsell_rate.setText(drawn[6]);
     } else {
         txtpurchese_cost.setText(rt::as_shown(item->cost_rate.text_or("")));
         txtsell_rate.setText(rt::as_shown(item->sell_rate.text_or("")));
@@ -528,7 +513,7 @@ void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
         if (key_ascii == ui::vbKeyReturn) key_ascii = 0;  // every key, and Enter does nothing
         return;
     }
-    if (price_key(key_ascii, bool(line_of(txtitemcode.Text())))) {
+    if (price_key(key_ascii, bool(line_of(txtitemcode.Text()).row))) {
         key_ascii = 0;
         enter_line();
     }
@@ -541,32 +526,40 @@ void frmPurchase_Supply::enter_line() {
     if (ui::refused_entry({&txtpurchese_qty, &txtpurchese_cost, &txtsell_rate})) return;
     const std::string code = txtitemcode.Text();
     const std::string letters = kept_letters_.code_or(txtpurchese_cost.Text(), "");
-    if (ui::ListItem line = line_of(code)) {
+    if (const Shown shown = line_of(code); shown.row) {
         if (ui::msgbox("Do You Want Double Enter", ui::YesNo + ui::Exclamation, "Massege") != ui::Yes) {
             clear_entry();
             return;
         }
-        line.setSelected(true);
+        // the line as it is after the question (its row may have moved)
+        Shown same = line_of(code);
+        if (!same.row) {
+            clear_entry();
+            return;
+        }
+        same.row.setSelected(true);
         // the quantity added at the line's own cost (its prices are kept)
-        const auto l = lines_.find(code);
-        const auto merged = l != lines_.end() && l->second.qty.value && l->second.amount
-                                ? purchasing::merged_line(*l->second.qty.value, *l->second.amount,
-                                                          txtpurchese_qty.Number(), l->second.cost.value)
-                                : std::nullopt;
+        purchasing::ReceivedLine line = lines_[same];
+        const auto merged = line.qty.value && line.amount ? purchasing::merged_line(*line.qty.value, *line.amount,
+                                                                                      txtpurchese_qty.Number(),
+                                                                                      line.cost.value)
+                                                          : std::nullopt;
         if (!merged) {
             txtpurchese_qty.setBackColor(ui::vbRed);
             return;
         }
         if (merged->qty > rt::Currency()) {
-            l->second.qty = {merged->qty, ""};
-            l->second.amount = merged->amount;
-            draw(line, l->second);
+            line.qty = {merged->qty, ""};
+            line.amount = merged->amount;
+            const listed_lines::Cells drawn = cells(line);
+            std::vector<std::pair<int, std::string>> changed;
+            for (std::size_t c = 1; c < drawn.size(); ++c) changed.emplace_back(int(c), drawn[c]);
+            lines_.change(same, line, changed);
             ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
             last.setSelected(true);
             last.EnsureVisible();
         } else {
-            lvpuchase.Remove(line.Index());
-            lines_.erase(l);
+            lines_.remove(same);
         }
         show_totals();
         clear_entry();
@@ -618,8 +611,7 @@ void frmPurchase_Supply::enter_line() {
     const purchasing::ReceivedLine line{code,         txtitem.Caption(), letters, {txtpurchese_qty.Number(), ""},
                                         {*cost, ""}, {*sell, ""},       check.amount,
                                         rt::as_c(labavrg_cost.Caption())};
-    lines_[code] = line;
-    draw(lvpuchase.Add(code), line);
+    lines_.add(line, cells(line));
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
     ui::ListItem last = lvpuchase.Item(lvpuchase.Count());
@@ -633,11 +625,9 @@ void frmPurchase_Supply::enter_line() {
 // none adds nothing; the save refuses its line).
 void frmPurchase_Supply::show_totals() {
     rt::Currency qty, amount;
-    for (int i = 1; i <= lvpuchase.Count(); ++i) {
-        const purchasing::ReceivedLine* line = line_value(lvpuchase.Item(i));
-        if (!line) continue;
-        qty += line->qty.value.value_or(rt::Currency());
-        amount += line->amount.value_or(rt::Currency());
+    for (const purchasing::ReceivedLine& line : lines_.values()) {
+        qty += line.qty.value.value_or(rt::Currency());
+        amount += line.amount.value_or(rt::Currency());
     }
     labtotal_puchase_qty.setCaption(rt::shown_text(qty));
     labtotal_puchase.setCaption(supply_money(amount) + " ");
@@ -658,11 +648,10 @@ void frmPurchase_Supply::clear_entry() {
 // shown figures, and the note and the boxes' tips say why. A key typed
 // there is no refusal: nothing is marked that Enter or Save would answer.
 void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
-    const bool kept = bool(line);
-    const purchasing::ReceivedLine* listed = kept ? line_value(line) : nullptr;
-    const std::string why = kept ? line.Text() + " is already on the list at " +
-                                       rt::trim(listed ? purchasing::drawn(*listed)[3] : std::string()) +
-                                       "; its cost and sell rate are kept"
+    const purchasing::ReceivedLine* listed = line ? line_value(line) : nullptr;
+    const bool kept = listed != nullptr;
+    const std::string why = kept ? listed->code + " is already on the list at " +
+                                       rt::trim(purchasing::drawn(*listed)[3]) + "; its cost and sell rate are kept"
                                  : std::string();
     for (ui::TextBox* box : {&txtpurchese_cost, &txtsell_rate}) {
         if (box->Locked() == kept && box->ToolTipText() == why) continue;
@@ -721,21 +710,19 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
     // figure is handed over as 0, which no purchase of lines totals
     const posting::PurchaseHeader h{shown, cmbcode.Text(), shown_amount(labtotal_puchase.Caption(), rt::Currency()),
                                        stamp.date, stamp.time, stamp.user, parked_rows_};
-    // Every line is checked again: a row that does not show what its line
-    // holds, or a line whose quantity, cost or sell rate is none (or a cost
-    // of 0), is selected, the list turns red and nothing is written.
+    // Every line is checked again: a row that does not show a line, or a
+    // line whose quantity, cost or sell rate is none (or a cost of 0), is
+    // selected, the list turns red and nothing is written.
+    if (!lines_.in_step()) return;
     std::vector<posting::PurchaseLine> lines;
-    for (int i = 1; i <= lvpuchase.Count(); ++i) {
-        ui::ListItem row = lvpuchase.Item(i);
-        const purchasing::ReceivedLine* line = line_value(row);
-        if (line && in_step(row) && purchasing::line_holds(*line)) {
-            lines.push_back({line->code, cost_code_stored(line->letters), *line->qty.value, *line->cost.value,
-                             *line->sell.value, line->avg});
+    for (const Shown& shown : lines_.rows().lines) {
+        const purchasing::ReceivedLine& line = lines_[shown];
+        if (purchasing::line_holds(line)) {
+            lines.push_back({line.code, cost_code_stored(line.letters), *line.qty.value, *line.cost.value,
+                             *line.sell.value, line.avg});
             continue;
         }
-        row.setSelected(true);
-        row.EnsureVisible();
-        lvpuchase.setBackColor(ui::vbRed);
+        listed_lines::mark_stray(lvpuchase, shown.row);
         return;
     }
     // whole or not at all; the lines stay on failure
@@ -784,21 +771,13 @@ void frmPurchase_Supply::cmdTemporary_save_Click() {
         cmbcode.setBackColor(ui::vbRed);
         return;
     }
-    // the lines as values, parked in C form; a row that does not show what
-    // its line holds is selected, the list turns red and nothing is parked
+    // the lines as values, parked in C form; a row that does not show a
+    // line is selected, the list turns red and nothing is parked
+    if (!lines_.in_step()) return;
     std::vector<posting::ParkedLine> lines;
-    for (int i = 1; i <= lvpuchase.Count(); ++i) {
-        ui::ListItem row = lvpuchase.Item(i);
-        const purchasing::ReceivedLine* line = line_value(row);
-        if (!line || !in_step(row)) {
-            row.setSelected(true);
-            row.EnsureVisible();
-            lvpuchase.setBackColor(ui::vbRed);
-            return;
-        }
-        lines.push_back({line->code, line->name, cost_code_stored(line->letters), purchasing::parked_qty(line->qty),
-                         purchasing::parked_money(line->cost), purchasing::parked_money(line->sell), line->avg});
-    }
+    for (const purchasing::ReceivedLine& line : lines_.values())
+        lines.push_back({line.code, line.name, cost_code_stored(line.letters), purchasing::parked_qty(line.qty),
+                         purchasing::parked_money(line.cost), purchasing::parked_money(line.sell), line.avg});
     posting::park_purchase(database::conn(),
                            {labpuchase_supplier.Caption(), cmbcode.Text(), cmbsupplier.Text(), cmbaddress.Caption(),
                                session::current().user(), session::current().till()},

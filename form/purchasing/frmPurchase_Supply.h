@@ -4,13 +4,13 @@
 // the lines through posting::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "form/purchasing/purchase_lines.h"
 #include "form/purchasing/supplier_choice.h"
 #include "form/common/cost_code.h"
+#include "form/common/listed_lines.h"
 #include "form/common/number_at_press.h"
 #include "form/domain/database.h"
 #include "form/domain/rights.h"
@@ -123,18 +123,19 @@ private:
     // while the item of the entry has a line (its prices are kept); open
     // again without one.
     void keep_prices(const ui::ListItem& line);
-    ui::ListItem line_of(const std::string& code) const;
 
-    // The lines as values, by item code (the row's text, one row per code):
-    // each row of lvpuchase is drawn from its line, and what is totalled,
-    // saved and parked is taken from here, never read back from a cell.
-    std::map<std::string, purchasing::ReceivedLine> lines_;
-    // The line a row is drawn from; none for a row without one.
-    const purchasing::ReceivedLine* line_value(const ui::ListItem& row) const;
-    // The row drawn from its line (sub-items 1 to 7).
-    static void draw(ui::ListItem row, const purchasing::ReceivedLine& line);
-    // The row shows what its line holds, cell for cell.
-    bool in_step(const ui::ListItem& row) const;
+    // The lines as values (one line per item code): each row of lvpuchase
+    // is drawn from its line and is the line it shows (listed_lines), and
+    // what is totalled, saved and parked is taken from here, never read
+    // back from a cell. A row that shows no line stops the save and the park.
+    listed_lines::Lines<purchasing::ReceivedLine> lines_{lvpuchase};
+    using Shown = listed_lines::Lines<purchasing::ReceivedLine>::Shown;
+    // The line of item `code` the list shows; none (an invalid row) when none.
+    Shown line_of(const std::string& code);
+    // The line a row shows; none for a row that shows none.
+    const purchasing::ReceivedLine* line_value(const ui::ListItem& row);
+    // A line's row: its code, then the cells it is drawn with (sub-items 1 to 7).
+    static listed_lines::Cells cells(const purchasing::ReceivedLine& line);
     void clear_lines();
 
     // saving, parking, commands

@@ -355,7 +355,7 @@ void frmpuchase_return::add_line() {
         txtitemcode.setBackColor(ui::vbRed);
         return;
     }
-    if (ui::ListItem same = lvpuchase_return.FindItem(code, ui::lvwWhole)) {
+    if (ui::ListItem same = line_row(code)) {
         same.setSelected(true);
         ui::msgbox("Before Enter", ui::OkOnly + ui::Exclamation, "Message");
         return;
@@ -409,16 +409,17 @@ void frmpuchase_return::labcode_Change() {
     LABADDRESS.setCaption(' ' + supplier->address);
 }
 
+// The net from the lines' total (the total label only tells whether a
+// total is shown), less the adjustment.
 void frmpuchase_return::lavtotal_return_amount_Change() {
     if (const auto a = labreturn.Number()) labreturn.setText(rt::shown_number(*a, "#.00") + " ");
-    const std::string total = rt::as_c(lavtotal_return_amount.Caption());
     const rt::Currency adjustment = return_window::adjustment(labreturn);
-    const bool blank = rt::trim(total).empty();
-    const rt::Currency net = (blank ? rt::Currency() : rt::Currency::parse(total)) - adjustment;
+    const bool blank = rt::trim(lavtotal_return_amount.Caption()).empty();
+    const rt::Currency total = blank ? rt::Currency() : lines_total();
     adjustment_open(!blank);
-    labnet_amount.setCaption(money(net) + " ");
+    labnet_amount.setCaption(money(total - adjustment) + " ");
     if (blank) return;
-    const std::string shown = money(rt::Currency::parse(total)) + " ";
+    const std::string shown = money(total) + " ";
     if (shown != lavtotal_return_amount.Caption()) lavtotal_return_amount.setCaption(shown);  // runs this rule once more, which stops here
 }
 
@@ -447,7 +448,7 @@ std::optional<rt::Currency> frmpuchase_return::adjustment_within(rt::Currency to
 void frmpuchase_return::labreturn_LostFocus() {
     if (ui::refused(labreturn)) return;  // a refused entry is left as it shows, red, for the save to name
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
-    const rt::Currency total = rt::Currency::parse(rt::as_c(lavtotal_return_amount.Caption()));  // blank: type mismatch
+    const rt::Currency total = lines_total();
     if (const auto adjustment = adjustment_within(total)) {
         labnet_amount.setCaption(money(total - *adjustment) + " ");
         const std::string shown = money(*adjustment) + " ";

@@ -394,7 +394,7 @@ void frmsell_return::add_line() {
         return;
     }
     const rt::Currency qty = *qty_n;
-    if (lvseles_return.FindItem(code, ui::lvwWhole)) {
+    if (line_row(code)) {
         ui::msgbox("Not is Double Enter", ui::OkOnly + ui::Information, "massege");
         return;
     }

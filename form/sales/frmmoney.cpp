@@ -178,6 +178,7 @@ void frmmoney::clear_as_new() {
     clearing_ = true;
     try {
         tender_.reset();
+        net_ = rt::Currency();
         number_at_press_.take();  // a press of the last sale's window speaks for no other
         focus_cash = focus_share = rt::Currency();
         static_cast<report::ReportRequest&>(crsele) = report::ReportRequest{};
@@ -228,18 +229,20 @@ SaleWindow& frmmoney::source() const {
 bool frmmoney::show_sale() {
     if (!tender_ || IsUnloaded()) return true;
     SaleWindow& sale = source();
-    if (sale.lvseles.Count() == 0) {
+    const std::size_t lines = sale.cart().size();
+    if (lines == 0) {
         Unload();  // nothing left to settle: the (empty) cart is the sale window's again
         return false;
     }
-    // by the shop in force, as the posting computes them
+    // by the shop in force, as the posting computes them: the values, not
+    // the sale window's labels
     const auto totals = sale.show_totals();
-    labto_item.setCaption(std::to_string(sale.lvseles.Count()));
+    labto_item.setCaption(std::to_string(lines));
     if (totals) labto_qty.setCaption(rt::shown_text(totals->figures.qty));
-    // a sale window that shows no net figure: .00 here, which the posting,
-    // comparing the net it computes, refuses
-    labNet.setCaption(
-        rt::shown_number(figure(sale.labnet_sale_amount.Caption()).value_or(rt::Currency()), "#,###.00"));
+    // figures no cart the entry rules let through gives: .00 here, which the
+    // posting, comparing the net it computes, refuses
+    net_ = totals ? totals->figures.net : rt::Currency();
+    labNet.setCaption(rt::shown_number(net_, "#,###.00"));
     txtcash_Change();  // the balance against that net
     return true;
 }
@@ -269,13 +272,10 @@ void frmmoney::txtcash_KeyPress(int& key) {
 // The balance follows every change of the cash, exactly.
 void frmmoney::txtcash_Change() {
     if (clearing_) return;
-    const auto net = figure(labNet.Caption());  // none: the cash is all balance
     const auto cash = txtcash.Number();
     const bool no_figure = !cash && !txtcash.Text().empty();
     // a cash figure past what a box holds (counts of many notes) shows no balance
-    labbalance.setCaption(no_figure ? std::string()
-                                    : rt::shown_text(cash.value_or(rt::Currency()) - net.value_or(rt::Currency())));
-    if (net) labNet.setCaption(rt::shown_number(*net, "#,###.00"));
+    labbalance.setCaption(no_figure ? std::string() : rt::shown_text(cash.value_or(rt::Currency()) - net_));
     txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
@@ -369,9 +369,15 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
             return false;
         }
     }
-    if (tender_ && source().lvseles.Count() == 0) {
+    if (tender_ && source().cart().empty()) {
         // nothing to sell: refused, and the sale window has its cart back
         ui::msgbox("The sale has no lines: nothing was saved", ui::OkOnly, "Message");
+        Unload();
+        return false;
+    }
+    if (tender_ && !source().cart_in_step()) {
+        // a row of the cart changed or put in behind this window: the sale
+        // window has its cart back, that row marked, and nothing is written
         Unload();
         return false;
     }
@@ -379,7 +385,7 @@ bool frmmoney::save_sale(const std::string& pressed_number) {
     // window stays for more cash (or Cancel / Escape back to the cart)
     // (a net that is no figure is no short cash here: the posting compares
     // the net it computes with the one shown, and refuses the sale)
-    if (figure(labNet.Caption()).value_or(rt::Currency()) > cash.value_or(rt::Currency())) {
+    if (net_ > cash.value_or(rt::Currency())) {
         ui::msgbox("Cash Is Less Than The Net Amount", ui::OkOnly + ui::Exclamation, "Message");
         if (!IsUnloaded() && Visible()) txtcash.SetFocus();
         return false;

@@ -9,7 +9,8 @@
 // opened it with its cash record (post_cash_sale: the posting computes the
 // record's figures; this window hands over the cash, the counts and the net
 // it showed). After any refusal the window shows the sale's figures as they
-// are now, or closes and hands the sale back when its cart is empty. Opened
+// are now, or closes and hands the sale back when its cart is empty (or a
+// row of it shows no line: SaleWindow::cart_in_step marks it). Opened
 // for no sale, Save only closes it.
 #include <array>
 #include <optional>
@@ -141,6 +142,9 @@ private:
     void place_window();
 
     std::optional<CashSale> tender_;
+    // the sale's net as the window showed it in labNet (0 with no sale): the
+    // balance and the short cash are reckoned with this value
+    rt::Currency net_;
     bool clearing_ = false;  // clear_as_new running
     int cash_back_ = 0, box_back_ = 0;  // the boxes' colours as made
     rt::Currency focus_cash;   // the cash when a denomination box took the focus

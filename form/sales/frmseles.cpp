@@ -500,9 +500,9 @@ void frmseles::labtime1_Click() {
                    ui::OkOnly, "Message");
         return;
     }
-    const std::size_t at = std::size_t(line.Index() - 1);
-    if (at >= cart().size()) return;  // a row put in behind the window holds no values
-    const rt::Currency left = *in_hand - cart()[at].qty;
+    const CartLine* sold = cart_line(line);
+    if (!sold) return;  // a row changed or put in behind the window shows no line
+    const rt::Currency left = *in_hand - sold->qty;
     ui::msgbox("Stock Qty After This Sale = " + rt::shown_text(left), ui::OkOnly, "Message");
 }
 

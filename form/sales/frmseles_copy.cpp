@@ -143,7 +143,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
 
 bool frmseles_copy::before_lookup(const std::string& code) {
     // an item of the waiting cart is sold there, not here
-    if (rt::is_numeric(code) && rt::cdbl(code) >= 100 && frmseles().lvseles.FindItem(code, ui::lvwWhole)) {
+    if (rt::is_numeric(code) && rt::cdbl(code) >= 100 && frmseles().cart_has(code)) {
         ui::msgbox("Not Used This item", ui::OkOnly + ui::Exclamation, "Message");
         txtitemcode.SetFocus();
         return false;

@@ -92,6 +92,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross) {
 
 bool sale_figures_ok(SaleWindow& w) {
     if (ui::refused_entry(w)) return false;  // a box shows a refused entry
+    if (!w.cart_in_step()) return false;     // a row that shows no line of the cart: it is marked
     auto& box = ui::control_as<ui::TextBox>(w, "lablass_discount");
     const auto discount = discount_of(box);
     if (!discount && !rt::trim(box.Text()).empty()) {
@@ -114,13 +115,5 @@ void cart_final_formatting(SaleWindow& w) {
     }
     // the lines from their values: a cell shows the figure to the cent,
     // the line keeps it whole
-    const std::vector<CartLine>& lines = w.cart();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        ui::ListItem row = w.lvseles.Item(int(i) + 1);
-        const std::pair<int, rt::Currency> cells[] = {{3, lines[i].rate}, {4, lines[i].amount}};
-        for (const auto& [col, v] : cells) {
-            const std::string shown = rt::shown_number(v, "#,###.00");
-            if (row.SubItem(col) != shown) row.setSubItem(col, shown);  // the lines before were drawn so already
-        }
-    }
+    w.draw_cart_figures();
 }

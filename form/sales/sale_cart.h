@@ -82,12 +82,14 @@ bool cart_takes(SaleWindow& window, rt::Currency amount, rt::Currency replaced =
 // an adjustment.
 bool discount_within_sale(rt::Currency discount, rt::Currency gross);
 
-// The sale's figures read again before it is saved or held: the discount
+// The sale's figures read again before it is saved or held: every row of
+// the cart showing a line of it (SaleWindow::cart_in_step), the discount
 // box through its rule (empty is 0), every line's
 // quantity x rate and the totals within the largest amount, the discount
 // within the gross. False (after the message or the red box) when one fails.
 bool sale_figures_ok(SaleWindow& window);
 
 // The amount labels as shown amounts ("#,###.00 "), and every line's rate
-// and amount drawn from its values in "#,###.00".
+// and amount drawn from its values in "#,###.00"
+// (SaleWindow::draw_cart_figures).
 void cart_final_formatting(SaleWindow& window);

@@ -4,12 +4,16 @@
 // cost boxes, the totals column, the shared buttons and the hidden members
 // the receipt, the saves and the cash-tender window read. It lays them out,
 // dresses them and runs the steps both windows take alike; each window adds
-// its own controls and the steps that differ.
+// its own controls and the steps that differ. Its code is split by subject:
+// sale_window.cpp (made, opened, laid out), sale_window_entry.cpp (the item
+// entry row), sale_window_cart.cpp (the cart and totals) and
+// sale_window_commands.cpp (commands, saves, receipt, cash window).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "form/common/cost_code.h"
+#include "form/common/listed_lines.h"
 #include "form/common/number_at_press.h"
 #include "form/domain/database.h"
 #include "form/sales/frmmoney.h"
@@ -153,10 +157,22 @@ public:
     const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
     // The cart's lines as values, in the order the cart lists them
     // (CartLine): what the totals, the posting and a held sale are handed.
-    // A cart emptied behind the window (a tool reaching the list) holds none.
-    const std::vector<CartLine>& cart();
+    // A row is the line it shows, wherever it stands (listed_lines): a line
+    // whose row was taken off behind the window (a tool reaching the list)
+    // is not in the cart, and an emptied cart holds none.
+    std::vector<CartLine> cart();
+    // Whether a line of the cart sells `code`.
+    bool cart_has(const std::string& code);
+    // The line a row of the cart shows; none for a row that shows no line.
+    const CartLine* cart_line(const ui::ListItem& row);
+    // False (the row selected, the cart red) when a row of the cart shows no
+    // line of it (a cell changed or a row put in behind the window): no sale
+    // is saved, held or handed to the cash window from such a cart.
+    bool cart_in_step();
     // The cart emptied, its lines with it.
     void clear_cart();
+    // Every line's rate and amount drawn from its values in "#,###.00".
+    void draw_cart_figures();
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -216,17 +232,18 @@ protected:
     void show_cart_quantity();
     void enter_stock_line();
     void add_stock_line();
-    void reenter_stock_line(ui::ListItem line);
+    void reenter_stock_line(const listed_lines::Lines<CartLine>::Shown& asked);
     void ask_quantity_again();
     std::string line_name() const;
     void add_non_item_line();
     // With the sales settled in the cash-tender window, whose Cash box takes
     // a money figure (at most 999,999,999.99), a sale's net must stay within
     // it, or the sale could not be paid there. The cart with `line` added
-    // (or, with `row` > 0, in place of that row) is checked, with the
+    // (or in place of the shown line `replaced`) is checked, with the
     // discount shown; a net past it is refused in words and false returned.
     // True whenever the sales are not settled there.
-    bool cash_window_takes(const sale_posting::SaleLine& line, int row = 0);
+    bool cash_window_takes(const sale_posting::SaleLine& line,
+                           const listed_lines::Lines<CartLine>::Shown* replaced = nullptr);
     // The same for the cart as it is, before it is handed to the cash-tender
     // window ("nothing was saved").
     bool cash_window_can_settle();
@@ -292,7 +309,7 @@ protected:
     NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave, &cmdsave_print}};
 
 private:
-    std::vector<CartLine> cart_;  // the lines lvseles draws, row for row
+    listed_lines::Lines<CartLine> cart_{lvseles};  // the lines lvseles draws
 };
 
 // Helpers the two windows share.

@@ -502,6 +502,42 @@ TEST_F(PurchaseReturn, AFailureOnTheThirdLineWritesNothing) {
     EXPECT_EQ(f.lavtotal_return_amount.Caption(), "103.00 ");
 }
 
+// The net follows the lines' total, not the total's label: a label rewritten
+// behind the window is drawn again from the lines. A cell changed behind the
+// window stops the save (the row selected, the list red) until it shows its
+// line again; a row whose place moved (the row above it taken off, as a tool
+// reaching the list could) is still its line, and the save stores the lines
+// the list shows, by their values.
+TEST_F(PurchaseReturn, TheNetAndTheSaveTakeTheLinesNotTheTotalsLabelOrTheCells) {
+    bought("00001", "00012", "101", "10", "5");
+    bought("00002", "00012", "102", "6", "40");
+    auto& f = open();
+    add_line(f, "101", "4");
+    add_line(f, "102", "2.5");
+    focus(f.labreturn);
+    type(f.labreturn, "3");
+    focus(f.txtitemcode);
+    ASSERT_EQ(f.labnet_amount.Caption(), "117.00 ");
+    f.lavtotal_return_amount.setCaption("500.00 ");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "120.00 ");
+    EXPECT_EQ(f.labnet_amount.Caption(), "117.00 ");
+
+    const std::string qty = f.lvpuchase_return.Item(1).SubItem(3);
+    f.lvpuchase_return.Item(1).setSubItem(3, "9");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvpuchase_return.BackColor(), ui::vbRed);
+    EXPECT_TRUE(f.lvpuchase_return.Item(1).Selected());
+    EXPECT_EQ(count("puchase_return"), 0);
+    f.lvpuchase_return.Item(1).setSubItem(3, qty);
+    f.lvpuchase_return.Remove(1);
+    f.labnet_amount.setCaption("97.00 ");  // the net shown of the line left
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select itemcode || '|' || rtn_qty || '|' || net_amount from puchase_return"),
+              Strings{"102|2.5|97"});
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"10", "3.5"}));
+}
+
 TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePrinterFails) {
     bought("00001", "00100", "101", "10", "5");
     bought("00002", "00012", "102", "6", "40");

@@ -561,6 +561,39 @@ TEST_F(PurchaseSupply, FiguresNoPurchaseCanHoldAddNoLineAndAreNeverSaved) {
     EXPECT_EQ(count("stock_replas"), 0);
 }
 
+// A row whose place moved (the row above it taken off behind the window, as
+// a tool reaching the list could) is still its item's line: entered again,
+// its quantity goes to that line, and the save stores the lines the list
+// shows, by their values. A row put in behind the window as a copy of a
+// line's row is no second line: the save stops at it until it is gone.
+TEST_F(PurchaseSupply, ARowIsTheLineItShowsWhereverItStands) {
+    auto& f = open();
+    add_line(f, "101", "2", "5", "8");
+    add_line(f, "102", "1", "40", "50");
+    add_line(f, "100", "4", "1", "2");
+    f.lvpuchase.Remove(1);
+    answers({ui::Yes});
+    add_line(f, "102", "2", "", "");
+    EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
+    ASSERT_EQ(f.lvpuchase.Count(), 2);
+    EXPECT_EQ(line(f, 1)[0], "102");
+    EXPECT_EQ(line(f, 1)[3], "3");
+    EXPECT_EQ(line(f, 2)[3], "4");
+    EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "7");
+
+    const Strings copy = line(f, 1);
+    f.lvpuchase.Add(copy[0], Strings(copy.begin() + 1, copy.end()));
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvpuchase.BackColor(), ui::vbRed);
+    EXPECT_TRUE(f.lvpuchase.Item(3).Selected());
+    EXPECT_EQ(count("purchase"), 0);
+    f.lvpuchase.Remove(3);
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
+    EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost from purchase ORDER BY srno"),
+              (Strings{"102|3|40", "100|4|1"}));
+}
+
 // A paste refused into the empty sell rate: the save stops at the red box
 // and says how its red goes; Backspace there ends it and the purchase of
 // the lines listed saves.

@@ -324,6 +324,36 @@ TEST_F(SalesReturn, TotalsAdjustmentNetAndOneCustomerPerReturn) {
     EXPECT_EQ(f.labccc.Caption(), "");
 }
 
+// The return is its lines as values beside the list: a cell changed behind
+// the window stops the save (the row selected, the list red) until it shows
+// its line again; a row whose place moved (the row above it taken off, as a
+// tool reaching the list could) is still its line, and the save stores the
+// lines the list shows, by their values.
+TEST_F(SalesReturn, TheSaveTakesTheLinesTheListShowsByTheirValues) {
+    sold("00042", "002", "101", "4", "250", "1000");
+    sold("00044", "002", "102", "5", "100", "500");
+    auto& f = open();
+    add_line(f, "101", "2");
+    add_line(f, "102", "1", "00044");
+    ASSERT_EQ(f.lvseles_return.Count(), 2);
+    const std::string qty = f.lvseles_return.Item(2).SubItem(3);
+    f.lvseles_return.Item(2).setSubItem(3, "3");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvseles_return.BackColor(), ui::vbRed);
+    EXPECT_TRUE(f.lvseles_return.Item(2).Selected());
+    EXPECT_EQ(count("seles_return"), 0);
+    f.lvseles_return.Item(2).setSubItem(3, qty);
+    f.lvseles_return.Remove(1);
+    add_line(f, "102", "1", "00044");
+    EXPECT_EQ(box_texts().back(), "Not is Double Enter");
+    EXPECT_EQ(f.lvseles_return.Count(), 1);
+    f.labnet_amount.setCaption("100.00 ");  // the net shown of the line left
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Not is Double Enter"});
+    EXPECT_EQ(column("select item_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate from seles_return"),
+              Strings{"102|00044|1|100"});
+}
+
 // An adjustment of the whole return or more is refused as the purchase
 // return refuses it (an adjustment above the total was saved as a net of
 // -5.00), when the box is left and again at the save.

@@ -768,6 +768,37 @@ TEST_F(CashTenderWindow, AfterABusySaveTheFocusIsBackOnSaveAndTheSameKeySaves) {
     EXPECT_TRUE(cart_codes().empty());
 }
 
+// The cash window takes the sale's net from the sale's figures, not from the
+// sale window's label: with that label rewritten behind it (a tool writing
+// its own figure there whenever it changes), the net shown here, the balance
+// and the sale saved are the sale's.
+TEST_F(CashTenderWindow, TheNetIsTheSalesFigureNotTheSaleWindowsLabel) {
+    auto& f = open_sale();
+    sell("101", "3");
+    f.labnet_sale_amount.on_Change([&f] {
+        if (f.labnet_sale_amount.Caption() != "1.00 ") f.labnet_sale_amount.setCaption("1.00 ");
+    });
+    when_modal("frmmoney", [&](ui::Form&) {
+        auto& m = frmmoney();
+        EXPECT_EQ(f.labnet_sale_amount.Caption(), "1.00 ");
+        EXPECT_EQ(m.labNet.Caption(), "330.00");
+        EXPECT_EQ(m.labto_item.Caption(), "1");
+        type(m.txtcash, "300");
+        EXPECT_EQ(m.labbalance.Caption(), "-30.00");
+        click(m.cmdsave);
+        EXPECT_EQ(box_texts(), Strings{"Cash Is Less Than The Net Amount"});
+        focus(m.txtcash);
+        type(m.txtcash, "1000");
+        EXPECT_EQ(m.labbalance.Caption(), "670.00");
+        click(m.cmdsave);
+        EXPECT_FALSE(frmmoney_loaded());
+    });
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Cash Is Less Than The Net Amount"});
+    EXPECT_EQ(column("SELECT sale_qty || '|' || net_sale_amount FROM sale_invoice"), Strings{"3|330"});
+    EXPECT_EQ(column("SELECT cash || ' ' || balance FROM seles_money"), Strings{"1000 670"});
+}
+
 // The balance the cashier hands back is the one stored: a balance shown
 // that is not the sale's (cash less net) refuses the save before its
 // commit, in words naming both; the window then shows the right one and

@@ -546,6 +546,38 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
 }
 
+// The cart is its lines as values: a row whose place moved (the row above it
+// taken off behind the window, as a tool reaching the list could) is still
+// its line, taken up again and saved by its values; a cell changed behind
+// the window stops the save (the row selected, the cart red) until the row
+// shows its line again.
+TEST_F(SaleSave, TheCartsLinesAreTheRowsThatShowThemWhereverTheyStand) {
+    auto& f = open_sale();
+    sell("00120", "2");
+    sell("101", "1");
+    f.lvseles.Remove(1);  // the tea's row: the soap's is the first now
+    answers({ui::Yes});
+    sell("101", "1");
+    EXPECT_EQ(box_texts(), Strings{"Do You Want To Re Enter"});
+    EXPECT_EQ(cart_codes(), Strings{"101"});
+    EXPECT_EQ(cart(1, 2), "2");
+    EXPECT_EQ(f.labcon_qty.Caption(), "2");
+    EXPECT_EQ(f.labnet_sale_amount.Caption(), "220.00 ");
+
+    const std::string rate = f.lvseles.Item(1).SubItem(3);
+    f.lvseles.Item(1).setSubItem(3, "1.00");
+    click(f.cmdsave);
+    EXPECT_EQ(f.lvseles.BackColor(), ui::vbRed);
+    EXPECT_TRUE(f.lvseles.Item(1).Selected());
+    EXPECT_EQ(count("sale_invoice"), 0);
+    f.lvseles.Item(1).setSubItem(3, rate);
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"Do You Want To Re Enter"});
+    EXPECT_EQ(column("SELECT item || '|' || sale_qty || '|' || amount || '|' || net_sale_amount FROM sale_invoice"),
+              Strings{"101|2|200|220"});
+    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '00120'"), "20");
+}
+
 // A sale is posted and its receipt printed with no window loaded: the
 // receipt carries the shop it is handed, not what a window or the database
 // holds, and goes to that shop's POS printer (named in any letter case).

@@ -1,0 +1,252 @@
+// The sale windows' cart and totals: the lines kept as values beside the
+// cart (listed_lines), a stock line added or taken up or down, a
+// non-inventory line, what the cash window's Cash box can take, the
+// discount and the totals shown.
+#include "form/sales/sale_window.h"
+
+#include "form/domain/document_figures.h"
+#include "form/domain/shop.h"
+#include "form/common/connection_and_errors.h"
+#include "form/common/masters_common.h"
+#include "form/sales/sale_cart.h"
+#include "platform/rt/number_rule.h"
+#include "platform/rt/shown.h"
+#include "platform/rt/text.h"
+#include "platform/ui/number_box.h"
+
+std::vector<CartLine> SaleWindow::cart() { return cart_.values(); }
+
+bool SaleWindow::cart_has(const std::string& code) {
+    return bool(cart_.find([&](const CartLine& l) { return l.code == code; }).row);
+}
+
+const CartLine* SaleWindow::cart_line(const ui::ListItem& row) { return cart_.line_of(row); }
+
+bool SaleWindow::cart_in_step() { return cart_.in_step(); }
+
+void SaleWindow::clear_cart() { cart_.clear(); }
+
+void SaleWindow::add_cart_line(const CartLine& line, const std::vector<std::string>& cells) {
+    listed_lines::Cells row{line.code};
+    row.insert(row.end(), cells.begin(), cells.end());
+    cart_.add(line, std::move(row));
+}
+
+void SaleWindow::draw_cart_figures() {
+    // the lines before were drawn so already
+    for (const auto& shown : cart_.rows().lines) {
+        const CartLine& line = cart_[shown];
+        std::vector<std::pair<int, std::string>> cells;
+        for (const auto& [col, v] : {std::pair<int, rt::Currency>{3, line.rate}, {4, line.amount}}) {
+            std::string text = rt::shown_number(v, "#,###.00");
+            if (shown.row.SubItem(col) != text) cells.emplace_back(col, std::move(text));
+        }
+        if (!cells.empty()) cart_.change(shown, line, cells);
+    }
+}
+
+void SaleWindow::show_cart_quantity() {
+    rt::Currency q;
+    for (const CartLine& line : cart()) q += line.qty;
+    labcon_qty.setCaption(rt::shown_text(q));
+}
+
+// Enter in the quantity of a stock item: a new line, or the item's line
+// taken up or down.
+void SaleWindow::enter_stock_line() {
+    const std::string code = txtitemcode.Text();
+    const auto found = cart_.find([&](const CartLine& l) { return l.code == code; });
+    if (found.row) reenter_stock_line(found);
+    else add_stock_line();
+}
+
+void SaleWindow::add_stock_line() {
+    if (ui::refused_entry({&txtsell_qty, &txtsell_rate})) return;  // a box showing a refused entry adds no line
+    const std::string qty_text = txtsell_qty.Text();
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
+        txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
+        return;
+    }
+    const rt::Currency in_hand = stock_in_hand_.value_or(rt::Currency());
+    if (in_hand == rt::Currency()) {
+        ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    const rt::Currency qty = *entered;
+    if (in_hand < qty) {
+        ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
+        ask_quantity_again();
+        return;
+    }
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? document_figures::line_amount(qty, *rate) : std::nullopt;  // to the cent
+    if (!amount || !cart_takes(*this, *amount) ||
+        !cash_window_takes({txtitemcode.Text(), qty.text(), rate->text(), "", ""})) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
+    const CartLine line{txtitemcode.Text(), line_name(), qty, *rate, *amount, rt::as_c(labavg12.Caption()),
+                        rt::as_c(lablast12.Caption())};
+    add_cart_line(line, {line.name, qty_text, design_.lines.rate_as_read ? rt::shown_text(*rate) : txtsell_rate.Text(),
+                         rt::shown_text(*amount), labavg12.Caption(), lablast12.Caption()});
+    show_totals();
+    show_cart_quantity();
+    clear_entry_row();
+    txtitemcode.SetFocus();
+}
+
+void SaleWindow::reenter_stock_line(const listed_lines::Lines<CartLine>::Shown& asked) {
+    lvseles.setSelectedItem(asked.row);
+    const std::string code = cart_[asked].code;
+    if (ui::msgbox("Do You Want To Re Enter", design_.lines.reenter_style, "Message") != ui::Yes) return;
+    // the line as it is after the question (its row may have moved meanwhile)
+    const auto line = cart_.find([&](const CartLine& l) { return l.code == code; });
+    if (!line.row) return;
+    const auto entered = txtsell_qty.Number();
+    if (!entered) {
+        txtitemcode.setBackColor(ui::vbRed);
+        return;
+    }
+    const rt::Currency in_hand = stock_in_hand_.value_or(rt::Currency());
+    if (in_hand == rt::Currency()) {
+        ui::msgbox("Stock Ziro", ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
+    CartLine kept = cart_[line];
+    const rt::Currency qty = *entered;
+    const rt::Currency old_qty = kept.qty;
+    if (in_hand - old_qty < qty) {
+        ui::msgbox("Minimum Stock Qty ='" + LABSIH_QTY.Caption() + "'", ui::OkOnly + ui::Exclamation, "Message");
+        ask_quantity_again();
+        return;
+    }
+    const rt::Currency new_qty = old_qty + qty;
+    const auto rate = txtsell_rate.Number();
+    const auto amount = rate ? document_figures::line_amount(new_qty, *rate) : std::nullopt;  // to the cent
+    const bool fits_quantity =
+        rt::read_number(new_qty.text(), rt::number_rule(rt::NumberKind::SignedQuantity)).has_value();
+    if (!amount || !fits_quantity || !cart_takes(*this, *amount, kept.amount) ||
+        !cash_window_takes({kept.code, new_qty.text(), rate->text(), "", ""}, &line)) {
+        (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line stays as it was
+        return;
+    }
+    kept.qty = new_qty;
+    kept.amount = *amount;
+    if (new_qty <= rt::Currency()) cart_.remove(line);
+    else cart_.change(line, kept, {{2, rt::shown_text(new_qty)}, {4, rt::shown_text(*amount)}});
+    show_cart_quantity();
+    show_totals();
+    clear_entry_row();
+    txtitemcode.SetFocus();
+}
+
+// After "Minimum Stock Qty" the cashier types the quantity again.
+void SaleWindow::ask_quantity_again() {
+    if (design_.lines.quantity_cleared_last) {
+        txtsell_qty.SetFocus();
+        txtsell_qty.setText("");
+    } else {
+        txtsell_qty.setText("");
+        txtsell_qty.SetFocus();
+    }
+}
+
+std::string SaleWindow::line_name() const {
+    return design_.lines.name_trimmed ? rt::trim(txtitem.Caption()) : txtitem.Caption();
+}
+
+void SaleWindow::add_non_item_line() {
+    if (ui::refused_entry({&txtsell_qty, &txtsell_rate})) return;  // a box showing a refused entry adds no line
+    const std::string rate_text = txtsell_rate.Text();
+    if (txtitemcode.Text().empty() || rate_text.empty()) return;
+    const auto entered_rate = txtsell_rate.Number();
+    if (!entered_rate) {
+        txtsell_rate.setBackColor(ui::vbRed);
+        return;
+    }
+    const rt::Currency rate = *entered_rate;
+    if (rate == rt::Currency()) return;
+    const std::string qty_text = txtsell_qty.Text();
+    const auto entered = txtsell_qty.Number();
+    if (!entered || !(*entered > rt::Currency())) {
+        txtitemcode.setBackColor(ui::vbRed);  // a new line needs a quantity above 0
+        return;
+    }
+    const rt::Currency qty = *entered;
+    const auto amount = document_figures::line_amount(qty, rate);  // to the cent
+    if (!amount || !cart_takes(*this, *amount) ||
+        !cash_window_takes({txtitemcode.Text(), qty.text(), rate.text(), "", ""})) {
+        txtitemcode.setBackColor(ui::vbRed);  // the line is not added
+        return;
+    }
+    const CartLine line{txtitemcode.Text(), line_name(), qty, rate, *amount, design_.lines.non_item_cost,
+                        design_.lines.non_item_cost};
+    add_cart_line(line, {line.name, qty_text, design_.lines.rate_as_read ? rt::shown_text(rate) : rate_text,
+                         design_.lines.non_item_amount_pattern ? rt::shown_number(*amount, "#.00")
+                                                               : rt::shown_text(*amount),
+                         design_.lines.non_item_cost, design_.lines.non_item_cost});
+    show_totals();
+    show_cart_quantity();
+    clear_entry_row();
+    txtitemcode.SetFocus();
+    cart_final_formatting(*this);
+}
+
+namespace {
+
+// What the cash-tender window's Cash box takes.
+rt::Currency cash_box_max() { return rt::number_rule(rt::NumberKind::Money).max; }
+
+std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
+
+}  // namespace
+
+bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line,
+                                   const listed_lines::Lines<CartLine>::Shown* replaced) {
+    if (!shop::current_shop()->sales_through_cash_window) return true;
+    std::vector<sale_posting::SaleLine> lines;
+    for (const auto& shown : cart_.rows().lines)
+        lines.push_back(replaced && shown.at == replaced->at ? line : sale_line(cart_[shown]));
+    if (!replaced) lines.push_back(line);
+    const auto discount = lablass_discount.Number();
+    const auto f =
+        sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
+    if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
+    ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
+                   figure_words(cash_box_max()) + "): the line is not added",
+               ui::OkOnly + ui::Exclamation, "Message");
+    return false;
+}
+
+bool SaleWindow::cash_window_can_settle() {
+    if (!shop::current_shop()->sales_through_cash_window) return true;
+    const auto totals = show_totals();
+    if (!totals || totals->figures.net <= cash_box_max()) return true;
+    ui::msgbox("The sale's net of " + figure_words(totals->figures.net) + " is more than the cash window takes (" +
+                   figure_words(cash_box_max()) + "): nothing was saved",
+               ui::OkOnly + ui::Exclamation, "Message");
+    return false;
+}
+
+void SaleWindow::lablass_discount_GotFocus() {
+    if (rt::as_c(lablass_discount.Text()) == design_.lines.no_discount) lablass_discount.setText("");
+    else sel_text(lablass_discount);
+}
+
+void SaleWindow::lablass_discount_KeyPress(int& key) {
+    if (!figure_key(key, false)) return;
+    if (cmdsave_print.Enabled()) cmdsave_print.SetFocus();
+    else cmdexit.SetFocus();
+}
+
+void SaleWindow::labtax_amount_Change() {
+    const std::string t = rt::as_c(labtax_amount.Caption());
+    if (t == ".00 " || t == "0.00 ") labtax_amount.setCaption("");
+}
+
+std::optional<CartTotals> SaleWindow::show_totals() {
+    auto totals = cart_totals(*this);
+    if (totals) shown_tax_ = totals->rule;
+    return totals;
+}
