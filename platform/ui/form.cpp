@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/rt/action.h"
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/detail.h"
@@ -76,7 +77,9 @@ protected:
         if (form && !applying) FormAccess::qt_resized(*form, width(), height());
     }
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded()) FormAccess::qt_activated(*form);
+        // (a window a modal one covers does not become the active one)
+        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded() && !under_cover(*form))
+            FormAccess::qt_activated(*form);
         return QWidget::event(e);
     }
 };
@@ -86,6 +89,27 @@ FormWindow* fw(QWidget* w) { return static_cast<FormWindow*>(w); }
 }  // namespace
 
 struct FormBridge {};
+
+namespace {
+struct Cover {
+    const Form* over;  // nullptr: a message box
+    int depth;         // the action's depth when it came
+};
+std::vector<Cover> g_covers;
+}  // namespace
+
+ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth()}); }
+ModalCover::~ModalCover() { g_covers.pop_back(); }
+
+bool under_cover(const Form& f) {
+    if (g_covers.empty()) return false;
+    const Cover& top = g_covers.back();
+    return top.over != &f && rt::action_depth() == top.depth;
+}
+bool under_cover(const QWidget* w) {
+    const auto* window = w ? dynamic_cast<const FormWindow*>(w->window()) : nullptr;
+    return window && window->form && under_cover(*window->form);
+}
 
 Busy::Busy(Form* form) : f(form) {
     ++FormAccess::busy(*f);
@@ -389,7 +413,12 @@ void Form::show_now(int mode) {
             auto action = std::move(it->second.front());
             it->second.pop_front();
             if (it->second.empty()) g_modal_scripts.erase(it);
-            run_handler([&] { action(*this); });
+            // what the script does comes as the user's events would, with
+            // the windows under this one covered
+            run_handler([&] {
+                const ModalCover cover(this);
+                action(*this);
+            });
         } else {
             test_fault(name_ + " was shown modally with no script: say what the user does in it with when_modal(\"" +
                        name_ + "\", ...)");
@@ -407,6 +436,7 @@ void Form::show_now(int mode) {
         QEventLoop loop;
         modal_loop_ = &loop;
         const rt::NestedLoopScope waiting;
+        const ModalCover cover(this);
         loop.exec();
         modal_loop_ = nullptr;
     }
