@@ -91,7 +91,10 @@ void Timer::stop_for_unload() {
     dead_ = true;
     qtimer_.reset();
 }
-
+void Timer::start_as_made() {
+    dead_ = false;
+    restart();
+}
 
 // ---- ProgressBar --------------------------------------------------------------------
 

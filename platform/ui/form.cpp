@@ -507,6 +507,7 @@ void FormAccess::renew(Form& f) {
     for (Control* c : f.controls_) {
         ControlBridge::forget_focus(*c);
         if (auto* n = number_entry(*c)) n->end_refusal();
+        if (auto* t = dynamic_cast<Timer*>(c)) t->start_as_made();  // its unload stopped it
     }
 }
 
