@@ -57,23 +57,7 @@ struct FormAccess {
     static void activated_when_idle(Form& f);
 };
 
-// A window shown modally, or a message box, over the program's other
-// windows while its user works in it (`over`: the window on top; nullptr
-// for a message box, over every window). The windows under it take no
-// user's input until it goes: no click, key or accessibility action (a
-// screen reader's press or toggle, a tab chosen, a list opened or picked
-// from, a date or a scroll bar set); the window system keeps the mouse and
-// keys from them, and the layer's user entry points refuse the rest. What
-// the program's own handlers do to them still runs (a dialog pressing a
-// button of its caller), and their timers tick. Covers nest as their
-// windows do.
-class ModalCover {
-public:
-    explicit ModalCover(const Form* over);
-    ~ModalCover();
-    ModalCover(const ModalCover&) = delete;
-    ModalCover& operator=(const ModalCover&) = delete;
-};
+// (ModalCover, the cover of a window shown modally: program.h)
 // True when `f` is under a cover and no handler has begun since the cover
 // came (rt::action_depth): input arriving at `f` now comes from the user
 // (the event loop, or a test's step), and the layer ignores it.
