@@ -60,6 +60,9 @@ void forget_activation(Form* f) {
     std::erase(g_activated_waiting, f);
 }
 
+// A window shown modally covers `f` (not a message box).
+bool under_modal_window(const Form& f);
+
 // The top-level Qt window of a form.
 class FormWindow : public QWidget {
 public:
@@ -77,8 +80,9 @@ protected:
         if (form && !applying) FormAccess::qt_resized(*form, width(), height());
     }
     bool event(QEvent* e) override {
-        // (a window a modal one covers does not become the active one)
-        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded() && !under_cover(*form))
+        // (a window another one shown modally covers does not become the
+        // active one; under a message box it may, as the box closes)
+        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded() && !under_modal_window(*form))
             FormAccess::qt_activated(*form);
         return QWidget::event(e);
     }
@@ -106,6 +110,10 @@ bool under_cover(const Form& f) {
     const Cover& top = g_covers.back();
     return top.over != &f && rt::action_depth() == top.depth;
 }
+namespace {
+bool under_modal_window(const Form& f) { return !g_covers.empty() && g_covers.back().over && under_cover(f); }
+}  // namespace
+
 bool under_cover(const QWidget* w) {
     const auto* window = w ? dynamic_cast<const FormWindow*>(w->window()) : nullptr;
     return window && window->form && under_cover(*window->form);
