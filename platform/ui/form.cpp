@@ -96,7 +96,7 @@ struct FormBridge {};
 
 namespace {
 struct Cover {
-    const Form* over;  // nullptr: a message box
+    const Form* over;  // nullptr: a message box or another dialog of the program
     int depth;         // the action's depth when it came
 };
 std::vector<Cover> g_covers;
