@@ -255,6 +255,52 @@ std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency return
     return *upto - *before;
 }
 
+namespace {
+
+// An item's lines on one purchase, in the order stored: each line's quantity
+// and unit cost, the first line's at `rate` (the cost a return hands over,
+// which the window shows from that line). A line whose quantity is no
+// figure above nothing brought nothing; one whose cost is no figure goes at
+// `rate`.
+struct BoughtLine {
+    rt::Currency qty, cost;
+};
+std::vector<BoughtLine> bought_lines(db::Connection& c, const std::string& code, const std::string& purchase,
+                                     rt::Currency rate) {
+    std::vector<BoughtLine> lines;
+    auto rs = c.read("select pur_qty, pur_cost from purchase where item_code = ? and purchse_code = ? ORDER BY srno",
+                     code, purchase);
+    for (; !rs.eof(); rs.move_next()) {
+        const auto q = db::figure(rs.field("pur_qty"));
+        if (!q || !(rt::Currency() < *q)) continue;
+        lines.push_back({*q, lines.empty() ? rate : db::figure(rs.field("pur_cost")).value_or(rate)});
+    }
+    return lines;
+}
+
+// What the first `units` sent back of those lines cost: the lines in turn,
+// each line's part to the cent as a line's amount (so a whole line gives
+// back its amount exactly); units past every line at `rate`.
+std::optional<rt::Currency> cost_of_units(const std::vector<BoughtLine>& lines, rt::Currency rate, rt::Currency units) {
+    rt::Currency left = units, total;
+    const auto add = [&](rt::Currency qty, rt::Currency cost) {
+        const auto amount = document_figures::line_amount(qty, cost);
+        const auto sum = amount ? rt::checked_sum(total, *amount) : std::nullopt;
+        if (sum) total = *sum;
+        return bool(sum);
+    };
+    for (const BoughtLine& l : lines) {
+        if (!(rt::Currency() < left)) break;
+        const rt::Currency part = l.qty < left ? l.qty : left;
+        if (!add(part, l.cost)) return std::nullopt;
+        left = left - part;
+    }
+    if (rt::Currency() < left && !add(left, rate)) return std::nullopt;
+    return total;
+}
+
+}  // namespace
+
 std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
                                           rt::Currency rate, rt::Currency qty, rt::Currency pending) {
     rt::Currency returned = pending;
@@ -266,7 +312,16 @@ std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& 
         if (!sum) return std::nullopt;
         returned = *sum;
     }
-    return return_amount(rate, returned, qty);
+    rs.close();
+    // an item on several lines of the purchase: the lines in turn, each at
+    // its cost (on one line this is the rule above)
+    const std::vector<BoughtLine> lines = bought_lines(c, code, purchase, rate);
+    if (lines.size() < 2) return return_amount(rate, returned, qty);
+    const auto all = rt::checked_sum(returned, qty);
+    const auto upto = all ? cost_of_units(lines, rate, *all) : std::nullopt;
+    const auto before = cost_of_units(lines, rate, returned);
+    if (!upto || !before) return std::nullopt;
+    return *upto - *before;
 }
 
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
@@ -312,15 +367,29 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
         if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
-        auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
-                            "ORDER BY srno",
-                            l.code, l.purchase);
-        if (batch.eof())
-            rt::raise(rt::ErrNoCurrentRecord, "Purchase " + l.purchase + " has no batch of item " + l.code, "tavrin");
-        const std::int64_t srno = batch.field("srno").integer();
-        const db::Value left = batch.field("pur_qty");
-        const rt::Currency remainder = left.is_null() ? rt::Currency() : left.currency();
-        batch.close();
+        // the purchase's batches of the item, oldest first: one for each of
+        // its lines (a purchase stored with the item on several lines)
+        struct Batch {
+            std::int64_t srno;
+            rt::Currency left;
+        };
+        std::vector<Batch> batches;
+        rt::Currency remainder;
+        {
+            auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
+                                "ORDER BY srno",
+                                l.code, l.purchase);
+            if (batch.eof())
+                rt::raise(rt::ErrNoCurrentRecord, "Purchase " + l.purchase + " has no batch of item " + l.code,
+                          "tavrin");
+            for (; !batch.eof(); batch.move_next()) {
+                const db::Value left = batch.field("pur_qty");
+                batches.push_back({batch.field("srno").integer(), left.is_null() ? rt::Currency() : left.currency()});
+                const auto sum = rt::checked_sum(remainder, batches.back().left);
+                if (!sum) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+                remainder = *sum;
+            }
+        }
         if (l.qty > remainder)
             throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
         if (*sih < l.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
@@ -332,8 +401,15 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                last.at(item_key(l.code)), date_text(h.date), time_text(h.time), h.user);
         assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
                "a return never takes a batch or the stock below nothing");
-        // Only the batch read for the line falls.
-        c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (remainder - l.qty).text(), srno);
+        // The oldest batch falls; the next ones only for what it does not hold.
+        rt::Currency owed = l.qty;
+        for (const Batch& b : batches) {
+            if (!(rt::Currency() < owed)) break;
+            if (!(rt::Currency() < b.left)) continue;
+            const rt::Currency taken = b.left < owed ? b.left : owed;
+            c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (b.left - taken).text(), b.srno);
+            owed = owed - taken;
+        }
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);
     }
     tx.commit();

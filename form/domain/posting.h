@@ -169,6 +169,10 @@ struct ReturnLine {
 std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty);
 // The same for item `code` of purchase `purchase`, what went back of it
 // before read through `c` (with `pending` more of it on the same return).
+// An item on several lines of the purchase (a purchase stored so before)
+// goes back the lines in turn: the first line's units at `rate`, each later
+// line's at its own cost, each line's part to the cent, so that the whole
+// purchase gives back what all its lines cost.
 std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
                                           rt::Currency rate, rt::Currency qty,
                                           rt::Currency pending = rt::Currency());
@@ -194,13 +198,14 @@ struct ReturnHeader {
 // less the adjustment,
 // refused as "Adjustment Amount Not Vailed" when the adjustment takes the
 // whole return, and when the net is not the header's shown net), the line's cost batch (the
-// oldest `stock_replas` row of its item and purchase, that row alone)
-// lowered by the quantity, and the item's `stock1` quantity lowered by it.
+// oldest `stock_replas` row of its item and purchase) lowered by the
+// quantity, the purchase's next batches of the item in turn only for what
+// it does not hold, and the item's `stock1` quantity lowered by it.
 // An item without a stock row or a line without a batch is error 3021. One
 // transaction; an error rolls every line back and propagates. The number is
 // taken as a purchase's is and returned. The batch remainder and the stock
-// in hand of each line are read inside the transaction: a line they no
-// longer cover (another till returned from the batch or sold the stock)
+// in hand of each line are read inside the transaction (the remainder of
+// all the purchase's batches of the item): a line they no longer cover (another till returned from the batch or sold the stock)
 // refuses the save with the window's entry message ("Puchased Qty ='n'",
 // "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
 // lines, or whose supplier or an item is not there any more.

@@ -204,11 +204,25 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
     key_ascii = 0;
 }
 
-// The quantity and rate of a purchase's batch of the item.
+// What is left of a purchase's batches of the item, all of them (a purchase
+// stored with the item on several lines has a batch of each): what a return
+// from it may take.
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
     auto b = database::conn().read(
         "select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code, purchase);
-    TXTRTN_QTY.setText(rt::as_shown(b.field("pur_qty").text_or("")));  // no batch: "no data"
+    if (b.eof()) {
+        TXTRTN_QTY.setText("");  // no batch: "no data"
+        return;
+    }
+    const std::string first = b.field("pur_qty").text_or("");
+    rt::Currency left;
+    int batches = 0;
+    for (; !b.eof(); b.move_next(), ++batches) {
+        const auto sum = rt::checked_sum(left, db::figure(b.field("pur_qty")).value_or(rt::Currency()));
+        if (sum) left = *sum;
+    }
+    // one batch shows as stored, as it always did
+    TXTRTN_QTY.setText(batches == 1 ? rt::as_shown(first) : rt::shown_text(left));
 }
 
 void frmpuchase_return::txtitemcode_LostFocus() {

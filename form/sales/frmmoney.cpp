@@ -156,6 +156,7 @@ frmmoney::frmmoney() : Form("frmmoney") {
     lablag.on_Click(this, &frmmoney::lablag_Click);
     cmdcancel.on_Click(this, &frmmoney::cmdcancel_Click);
     cmdsave.on_Click(this, &frmmoney::cmdsave_Click);
+    tt.on_Timer(this, &frmmoney::tt_Timer);
     // Escape anywhere in the window backs out to the cart, as Cancel does
     std::vector<ui::Control*> keyed = {&txtcash, &cmdsave, &cmdcancel};
     for (const Denomination& d : denominations()) keyed.push_back(d.box);
@@ -180,6 +181,7 @@ void frmmoney::clear_as_new() {
         tender_.reset();
         net_ = rt::Currency();
         number_at_press_.take();  // a press of the last sale's window speaks for no other
+        other_saves_ = {};        // the next sale's first tick reads its number
         focus_cash = focus_share = rt::Currency();
         static_cast<report::ReportRequest&>(crsele) = report::ReportRequest{};
         place_window();
@@ -312,6 +314,16 @@ void frmmoney::lablag_Click() {
 }
 
 void frmmoney::cmdcancel_Click() { Unload(); }
+
+// The number shown moves on, as in the sale windows, when another till took
+// it: at the tick after that till's save (the first tick reads it), noted as
+// a move, so that a Save pressed a moment after it still says the number the
+// cashier saw was taken.
+void frmmoney::tt_Timer() {
+    if (!tender_ || labseles_invoice.Caption().empty()) return;
+    if (other_saves_.since_last_ask(database::conn()))
+        show_next_free(labseles_invoice, doc_number::Kind::SalesInvoice, number_at_press_);
+}
 
 std::optional<rt::Error> frmmoney::OpenCash_Drawer() {
     try {

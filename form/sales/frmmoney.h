@@ -2,8 +2,9 @@
 // The cash-tender window: a sale window opens it for its sale (tender(),
 // the invoice number `labseles_invoice`, the hidden labels `labseles_no`,
 // `labrepor_cc1`), the window shows the invoice number the cashier saw when
-// pressing Save in the sale window, which its Save compares with the number
-// the sale is stored under, and the sale's figures as its posting computes
+// pressing Save in the sale window (at its clock's tick the next free one,
+// once another till took it), which its Save compares with the number the
+// sale is stored under, and the sale's figures as its posting computes
 // them (`labto_item`, `labto_qty`, `labNet`), the cashier types the cash or counts the notes and
 // coins and sees the balance, and Save posts the sale of the window that
 // opened it with its cash record (post_cash_sale: the posting computes the
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "form/common/number_at_press.h"
+#include "form/domain/database.h"
 #include "form/domain/sale_posting.h"
 #include "platform/report/engine.h"
 #include "platform/rt/error.h"
@@ -53,10 +55,11 @@ public:
     ui::Label Label5{this, "Label5", "  Balance"};
     ui::Label labbalance{this, "labbalance"};
     ui::Label lablag{this, "lablag", ">>>>"};
-    // the invoice number the sale is saved under, or told when another till
-    // took it meanwhile (the sale window behind may move its own number on)
+    // the invoice number the sale is saved under, moved on at the clock's
+    // tick when another till took it, or told when the save took another
     ui::Label labseles_invoice1{this, "labseles_invoice1", "  Invoice #"};
     ui::Label labseles_invoice{this, "labseles_invoice"};
+    ui::Timer tt{this, "tt", 1000};
     ui::CommandButton cmdsave{this, "cmdsave", "Save  /  Save and Print"};
     ui::CommandButton cmdcancel{this, "cmdcancel", "Cancel"};
 
@@ -125,6 +128,7 @@ private:
     void lablag_Click();
     void cmdcancel_Click();
     void cmdsave_Click();
+    void tt_Timer();
     // Save's checks and the write; true when the window is done (the sale
     // saved, or nothing to save), false when it stays.
     // `pressed_number`: the invoice number on the screen when Save was pressed.
@@ -152,6 +156,7 @@ private:
     // the invoice number on the screen when Save was pressed: what the save
     // compares with the number it was stored under
     NumberAtPress number_at_press_{[this] { return labseles_invoice.Caption(); }, {&cmdsave}};
+    database::OtherSaves other_saves_;  // the clock's ask whether another till saved
 };
 TAVRIN_FORM(frmmoney)
 // Makes the next cash-tender window now (not loaded; the next frmmoney()

@@ -106,7 +106,7 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print, const s
     auto& money = frmmoney();
     money.labrepor_cc1.setCaption(labrepor_cc1.Caption());
     // the number this window's press saw, not the one its clock may have put
-    // up since: the cash window keeps it while it covers this window
+    // up since: the cash window's clock moves it on once another till took it
     money.labseles_invoice.setCaption(number);
     money.labseles_no.setCaption(number);
     money.cmdsave.setCaption(print ? "Save And Print" : "Save");

@@ -64,6 +64,7 @@ void PreviewWindow::print() {
         int chosen;
         {
             const rt::NestedLoopScope waiting;
+            const ui::ModalCover cover(nullptr);  // the program's windows take no press meanwhile
             chosen = dialog.exec();
         }
         if (chosen != QDialog::Accepted) return;

@@ -48,5 +48,6 @@ NestedLoopScope::~NestedLoopScope() {
 }
 
 std::uint64_t current_action() { return g_current; }
+int action_depth() { return g_depth; }
 
 }  // namespace rt

@@ -38,6 +38,10 @@ private:
 // (headless work, start-up): there every use asks again.
 std::uint64_t current_action();
 
+// How many handlers of the action running now are nested in one another
+// (0 outside any, and in a nested event loop before its events' handlers).
+int action_depth();
+
 // Work done as each action ends, after its last handler and in the order
 // given, while the action is still the one running: what the program shows
 // brought in line with what the action found changed in the database (a

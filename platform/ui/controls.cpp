@@ -179,6 +179,16 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     if (!ctl || ctl->form().IsUnloaded()) return false;
     switch (e->type()) {
     case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::Wheel:
+        // the window system keeps them from a window under a modal one;
+        // whatever else sends them is kept from it here
+        if (under_cover(ctl->form())) return true;
+        break;
+    default:
+        break;
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         if (seen(e)) return false;
         break;
     default:
@@ -640,6 +650,7 @@ bool refused_entry(Form& f) {
 void Control::key_edit(int, int, int) {}
 
 void Control::user_click() {
+    if (under_cover(*form_)) return;
     Busy b(form_);
     if (can_focus_) FormAccess::move_focus(*form_, this);
     if (!form_->IsUnloaded()) fire(ev_Click);

@@ -466,6 +466,8 @@ public:
     // Returns whether it ran.
     bool tick();
     void stop_for_unload();
+    // Ticks again as made (a window used again once unloaded).
+    void start_as_made();
     TAVRIN_UI_EVENT(Timer)
 private:
     void restart();

@@ -112,6 +112,7 @@ CommandButton::CommandButton(Container* parent, const char* name, const std::str
     // a press that did not come with the focus (an accessibility action)
     // moves the focus first, as a mouse click does
     QObject::connect(b, &QPushButton::clicked, bridge_.get(), [this] {
+        if (under_cover(*form_)) return;  // a press on a window a modal one covers
         Busy busy(form_);
         if (!has_focus_ && usable()) FormAccess::move_focus(*form_, this);
         if (!form_->IsUnloaded()) fire(ev_Click);
@@ -174,15 +175,16 @@ OptionButton::OptionButton(Container* parent, const char* name, const std::strin
     describe(caption_);
     QObject::connect(r, &QRadioButton::clicked, bridge_.get(), [this, r](bool) {
         r->setChecked(value_);
+        if (under_cover(*form_)) return;
         setValue(true);
     });
     // checked by other means than a click (an accessibility toggle): the
     // same as the user's click; an option is never unchecked by itself
     QObject::connect(r, &QRadioButton::toggled, bridge_.get(), [this, r](bool on) {
         if (syncing_ || on == value_) return;
-        if (!on) {
+        if (!on || under_cover(*form_)) {
             syncing_ = true;
-            r->setChecked(true);
+            r->setChecked(value_);
             syncing_ = false;
             return;
         }
@@ -211,6 +213,7 @@ void OptionButton::setValue(bool v) {
     if (v && !was) fire(ev_Click);
 }
 void OptionButton::user_click() {
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     if (!form_->IsUnloaded()) setValue(true);
@@ -223,12 +226,19 @@ CheckBox::CheckBox(Container* parent, const char* name, const std::string& capti
     describe(caption_);
     QObject::connect(c, &QCheckBox::clicked, bridge_.get(), [this, c](bool on) {
         c->setChecked(value_ == vbChecked);
+        if (under_cover(*form_)) return;
         setValue(on ? vbChecked : vbUnchecked);
     });
     // toggled by other means than a click (an accessibility toggle): the
     // same as the user's click
-    QObject::connect(c, &QCheckBox::toggled, bridge_.get(), [this](bool on) {
+    QObject::connect(c, &QCheckBox::toggled, bridge_.get(), [this, c](bool on) {
         if (syncing_ || on == (value_ == vbChecked)) return;
+        if (under_cover(*form_)) {  // under a modal window: the box stays as it was
+            syncing_ = true;
+            c->setCheckState(value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+            syncing_ = false;
+            return;
+        }
         user_click();
     });
 }
@@ -247,6 +257,7 @@ void CheckBox::setValue(int v) {
     if (changed) fire(ev_Click);
 }
 void CheckBox::user_click() {
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     if (!form_->IsUnloaded()) setValue(value_ == vbChecked ? vbUnchecked : vbChecked);

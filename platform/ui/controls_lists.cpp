@@ -83,6 +83,7 @@ public:
     }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
+        if (under_cover(box())) return;  // a window shown modally is over this one
         if (action == showMenuAction() || action == pressAction()) box()->showPopup();
     }
 };
@@ -216,17 +217,17 @@ ComboBox::ComboBox(Container* parent, const char* name, int style) : Control(par
     // A pick of the user runs Click, also when it is the entry already shown
     // (Qt tells of that only through activated, after currentIndexChanged).
     QObject::connect(cb, &QComboBox::currentIndexChanged, bridge_.get(), [this](int) {
-        if (programmatic_) return;
+        if (programmatic_ || under_cover(*form_)) return;
         click_ran_ = true;
         fire(ev_Click);
     });
     QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this](int) {
-        if (programmatic_) return;
+        if (programmatic_ || under_cover(*form_)) return;
         if (!click_ran_) fire(ev_Click);
         click_ran_ = false;
     });
     QObject::connect(cb, &QComboBox::editTextChanged, bridge_.get(), [this](const QString&) {
-        if (!programmatic_) fire(ev_Change);
+        if (!programmatic_ && !under_cover(*form_)) fire(ev_Change);
     });
 }
 
@@ -329,6 +330,7 @@ std::optional<rt::Currency> ComboBox::Number() const {
 }
 void ComboBox::user_pick(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     if (!form_->IsUnloaded()) select(index);
@@ -395,13 +397,14 @@ DriveListBox::DriveListBox(Container* parent, const char* name) : Control(parent
     Refresh();
     // the user's pick runs Change, also when it is the drive already shown
     QObject::connect(cb, &QComboBox::activated, bridge_.get(), [this, cb](int i) {
-        if (programmatic_ || i < 0) return;
+        if (programmatic_ || i < 0 || under_cover(*form_)) return;
         drive_ = ss(cb->itemText(i));
         fire(ev_Change);
     });
 }
 void DriveListBox::user_pick(int index) {
     if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     drive_ = list_[std::size_t(index)];
@@ -448,7 +451,7 @@ DirListBox::DirListBox(Container* parent, const char* name) : Control(parent, na
     // sub-folders, or the open folder or any folder above it
     QObject::connect(l, &QListWidget::itemDoubleClicked, bridge_.get(), [this, l](QListWidgetItem* it) {
         std::string p = List(l->row(it) - int(chain_.size()));
-        if (!p.empty()) fire_impl([&] { setPath(p); });
+        if (!p.empty() && !under_cover(*form_)) fire_impl([&] { setPath(p); });
     });
 }
 void DirListBox::Refresh() {
@@ -501,6 +504,7 @@ void DirListBox::setListIndex(int i) {
 void DirListBox::user_open(int i) {
     std::string p = List(i);
     if (p.empty()) rt::raise(rt::ErrInvalidPropertyValue, name_);
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     if (!form_->IsUnloaded()) fire_impl([&] { setPath(p); });

@@ -79,12 +79,21 @@ void Timer::setEnabled(bool on) {
 }
 bool Timer::tick() {
     if (!on_ || interval_ <= 0 || dead_ || form_->IsUnloaded()) return false;
-    fire(ev_Timer);
+    // a tick is no input: it runs under a window shown modally too (a
+    // clock goes on behind it)
+    if (ev_Timer) {
+        Busy b(form_);
+        run_handler(ev_Timer);
+    }
     return true;
 }
 void Timer::stop_for_unload() {
     dead_ = true;
     qtimer_.reset();
+}
+void Timer::start_as_made() {
+    dead_ = false;
+    restart();
 }
 
 // ---- ProgressBar --------------------------------------------------------------------
@@ -148,6 +157,10 @@ DTPicker::DTPicker(Container* parent, const char* name, int format) : Control(pa
     show_value();
     QObject::connect(e, &QDateTimeEdit::dateTimeChanged, bridge_.get(), [this](const QDateTime& d) {
         if (programmatic_) return;
+        if (under_cover(*form_)) {  // under a modal window: the value stays
+            show_value();
+            return;
+        }
         rt::DateTime v = value_;
         if (format_ == dtpTime) v.time = {d.time().hour(), d.time().minute(), d.time().second()};
         else v.date = {d.date().year(), d.date().month(), d.date().day()};
@@ -320,6 +333,7 @@ void DTPicker::step_part(int part, int by) {
 }
 
 void DTPicker::user_set(const rt::DateTime& v) {
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     value_ = v;
@@ -346,6 +360,12 @@ TabStrip::TabStrip(Container* parent, const char* name) : Control(parent, name) 
     t->tabBar()->installEventFilter(bridge_.get());
     QObject::connect(t, &QTabWidget::currentChanged, bridge_.get(), [this, t](int i) {
         if (programmatic_ || i < 0) return;
+        if (under_cover(*form_)) {  // a tab chosen under a modal window: the old one stays
+            programmatic_ = true;
+            t->setCurrentIndex(current_);
+            programmatic_ = false;
+            return;
+        }
         Busy b(form_);
         if (!has_focus_ && usable()) {
             // a tab chosen without the mouse (an accessibility action): the
@@ -415,6 +435,10 @@ HScrollBar::HScrollBar(Container* parent, const char* name) : Control(parent, na
     sync();
     QObject::connect(s, &QScrollBar::valueChanged, bridge_.get(), [this](int v) {
         if (programmatic_ || v == value_) return;
+        if (under_cover(*form_)) {  // under a modal window: the value stays
+            sync();
+            return;
+        }
         value_ = v;
         fire(ev_Change);
     });

@@ -57,6 +57,15 @@ struct FormAccess {
     static void activated_when_idle(Form& f);
 };
 
+// (ModalCover, the cover of a window shown modally: program.h)
+// True when `f` is under a cover and no handler has begun since the cover
+// came (rt::action_depth): input arriving at `f` now comes from the user
+// (the event loop, or a test's step), and the layer ignores it.
+bool under_cover(const Form& f);
+// The same for the window a widget of a control is on (false for a widget
+// on no window of the layer).
+bool under_cover(const QWidget* w);
+
 // While the layer moves Qt's focus itself, FocusIn events are not news.
 extern bool g_following_focus;
 

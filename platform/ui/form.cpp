@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/rt/action.h"
 #include "platform/rt/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/detail.h"
@@ -59,6 +60,9 @@ void forget_activation(Form* f) {
     std::erase(g_activated_waiting, f);
 }
 
+// A window shown modally covers `f` (not a message box).
+bool under_modal_window(const Form& f);
+
 // The top-level Qt window of a form.
 class FormWindow : public QWidget {
 public:
@@ -76,7 +80,10 @@ protected:
         if (form && !applying) FormAccess::qt_resized(*form, width(), height());
     }
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded()) FormAccess::qt_activated(*form);
+        // (a window another one shown modally covers does not become the
+        // active one; under a message box it may, as the box closes)
+        if (e->type() == QEvent::WindowActivate && form && !form->IsUnloaded() && !under_modal_window(*form))
+            FormAccess::qt_activated(*form);
         return QWidget::event(e);
     }
 };
@@ -86,6 +93,31 @@ FormWindow* fw(QWidget* w) { return static_cast<FormWindow*>(w); }
 }  // namespace
 
 struct FormBridge {};
+
+namespace {
+struct Cover {
+    const Form* over;  // nullptr: a message box or another dialog of the program
+    int depth;         // the action's depth when it came
+};
+std::vector<Cover> g_covers;
+}  // namespace
+
+ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth()}); }
+ModalCover::~ModalCover() { g_covers.pop_back(); }
+
+bool under_cover(const Form& f) {
+    if (g_covers.empty()) return false;
+    const Cover& top = g_covers.back();
+    return top.over != &f && rt::action_depth() == top.depth;
+}
+namespace {
+bool under_modal_window(const Form& f) { return !g_covers.empty() && g_covers.back().over && under_cover(f); }
+}  // namespace
+
+bool under_cover(const QWidget* w) {
+    const auto* window = w ? dynamic_cast<const FormWindow*>(w->window()) : nullptr;
+    return window && window->form && under_cover(*window->form);
+}
 
 Busy::Busy(Form* form) : f(form) {
     ++FormAccess::busy(*f);
@@ -389,7 +421,12 @@ void Form::show_now(int mode) {
             auto action = std::move(it->second.front());
             it->second.pop_front();
             if (it->second.empty()) g_modal_scripts.erase(it);
-            run_handler([&] { action(*this); });
+            // what the script does comes as the user's events would, with
+            // the windows under this one covered
+            run_handler([&] {
+                const ModalCover cover(this);
+                action(*this);
+            });
         } else {
             test_fault(name_ + " was shown modally with no script: say what the user does in it with when_modal(\"" +
                        name_ + "\", ...)");
@@ -407,6 +444,7 @@ void Form::show_now(int mode) {
         QEventLoop loop;
         modal_loop_ = &loop;
         const rt::NestedLoopScope waiting;
+        const ModalCover cover(this);
         loop.exec();
         modal_loop_ = nullptr;
     }
@@ -477,6 +515,7 @@ void FormAccess::renew(Form& f) {
     for (Control* c : f.controls_) {
         ControlBridge::forget_focus(*c);
         if (auto* n = number_entry(*c)) n->end_refusal();
+        if (auto* t = dynamic_cast<Timer*>(c)) t->start_as_made();  // its unload stopped it
     }
 }
 

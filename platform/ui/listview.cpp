@@ -226,7 +226,7 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
         fire(ev_ItemCheck, ListItem(this, r));
     };
     QObject::connect(t, &QAbstractItemView::clicked, bridge_.get(), [this](const QModelIndex& i) {
-        if (!i.isValid()) return;
+        if (!i.isValid() || under_cover(*form_)) return;
         Busy b(form_);
         fire(ev_ItemClick, ListItem(this, model_->row(i.row())));
         fire(ev_Click);
@@ -238,10 +238,12 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
         if (!fitting_) fit_last_column();
     });
     QObject::connect(t->header(), &QHeaderView::sectionClicked, bridge_.get(),
-                     [this](int col) { fire(ev_ColumnClick, col + 1); });
+                     [this](int col) {
+                         if (!under_cover(*form_)) fire(ev_ColumnClick, col + 1);
+                     });
     QObject::connect(t->selectionModel(), &QItemSelectionModel::currentChanged, bridge_.get(),
                      [this](const QModelIndex& i, const QModelIndex&) {
-        if (programmatic_ || !i.isValid()) return;
+        if (programmatic_ || !i.isValid() || under_cover(*form_)) return;
         // a row reached with the arrow keys is clicked, as a mouse click would
         if (QApplication::mouseButtons() == Qt::NoButton) fire(ev_ItemClick, ListItem(this, model_->row(i.row())));
     });

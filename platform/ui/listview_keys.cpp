@@ -34,7 +34,7 @@ void ListView::key_edit(int code, int ascii, int) {
 
 void ListView::user_check(int index) {
     ListItem it = Item(index);
-    if (!checkboxes_) return;
+    if (!checkboxes_ || under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     it.setChecked(!it.Checked());
@@ -42,6 +42,7 @@ void ListView::user_check(int index) {
 }
 void ListView::user_click_item(int index) {
     ListItem it = Item(index);
+    if (under_cover(*form_)) return;
     Busy b(form_);
     FormAccess::move_focus(*form_, this);
     it.setSelected(true);
@@ -51,7 +52,7 @@ void ListView::user_click_item(int index) {
 void ListView::user_column_click(int column) {
     whole();
     if (column < 1 || column > ColumnCount()) rt::raise(35600, "Index out of bounds", name_);
-    fire(ev_ColumnClick, column);
+    if (!under_cover(*form_)) fire(ev_ColumnClick, column);
 }
 
 }  // namespace ui

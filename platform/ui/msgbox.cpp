@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/detail.h"
 #include "platform/ui/program.h"
 
 namespace ui {
@@ -134,6 +135,7 @@ int msgbox(const std::string& text, int style, const std::string& title) {
     int r;
     {
         const rt::NestedLoopScope waiting;
+        const ModalCover cover(nullptr);
         r = box.exec();
     }
     for (auto& b : bs) if (r == b.qb) return b.answer;

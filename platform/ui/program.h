@@ -38,6 +38,26 @@ void report_error(const rt::Error& e);
 // loop is let run (the harness's steps do not).
 void post_idle(std::function<void()> work);
 
+// A window shown modally, or a message box, over the program's other
+// windows while its user works in it (`over`: the window on top; nullptr
+// for a message box or another dialog of the program's, over every
+// window: hold one around its exec(), inside its rt::NestedLoopScope).
+// The windows under it take no
+// user's input until it goes: no click, key or accessibility action (a
+// screen reader's press or toggle, a tab chosen, a list opened or picked
+// from, a date or a scroll bar set); the window system keeps the mouse and
+// keys from them, and the layer's user entry points refuse the rest. What
+// the program's own handlers do to them still runs (a dialog pressing a
+// button of its caller), and their timers tick. Covers nest as their
+// windows do.
+class Form;
+class ModalCover {
+public:
+    explicit ModalCover(const Form* over);
+    ~ModalCover();
+    ModalCover(const ModalCover&) = delete;
+    ModalCover& operator=(const ModalCover&) = delete;
+};
 // Runs one event handler: an error ends the handler and goes to the
 // reporter; a program end unwinds to the event loop (or to the test).
 template <class F>

@@ -267,6 +267,39 @@ TEST_F(MainTest, EveryGuardedButtonOpensItsWindowForADisplayRight) {
     EXPECT_FALSE(frmmen().timbackup.Enabled());  // the Setting and Backup buttons turned it off
 }
 
+// A list window open over the main window: its menu and Exit pressed
+// through the accessibility interface (a screen reader) do nothing. No
+// window opens under the list, no "Form already displayed" error, and the
+// program does not end with the list still up.
+TEST_F(MainTest, UnderAListWindowTheMenuAndExitTakeNoPress) {
+    add_rights("User1", 1, "2 - Display");
+    ready_to_sell();
+    open_main("User1");
+    bool ended = false;
+    when_modal("frmseles_invoice_report", [&](ui::Form& list) {
+        ended = ends_program([&] {
+            for (const char* name : {"cmdsales_invoices", "cmdsales_returns_report", "cmdabout", "cmdexit"})
+                act(menu_control(name), "Press");
+            // the pictures have no action of their own: a click, which the
+            // mouse could not give them either
+            click(frmmen().Picture1);
+            click(frmmen().cmdcustomer);
+        });
+        EXPECT_TRUE(list.Visible());
+        close(list);
+    });
+    click(frmmen().cmdsales_invoices);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(ui::program_ended());
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmseles_invoice_report"}));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_TRUE(out_rows().empty());  // nobody logged out
+    // with the list closed the menu opens its windows again
+    when_modal_close("frmsales_return_report");
+    act(frmmen().cmdsales_returns_report, "Press");
+    EXPECT_EQ(ui::modal_log(), (std::vector<std::string>{"frmseles_invoice_report", "frmsales_return_report"}));
+}
+
 struct RightCase {
     const char* newest;
     const char* older;

@@ -423,6 +423,46 @@ TEST_F(PurchaseReturn, TheLastPartOfAPurchaseLineGivesBackWhatIsLeftOfItsAmount)
               "0.01|0.01|0.01");
 }
 
+// A purchase stored with one item on two lines, each with its batch (older
+// or imported data: goods received makes one line of an item): a return
+// from it takes up to what both lines left, the lines in turn at their own
+// costs. The oldest batch falls first, the next only for what it does not
+// hold; a later return gives back the rest of the second line's cost.
+TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCosts) {
+    purchase_row("00001", "00012", "101", "4", "5", "56", "10");
+    batch("00001", "101", "4", "5");
+    purchase_row("00001", "00012", "101", "6", "6", "56", "10");
+    batch("00001", "101", "6", "6");
+    auto& f = open();
+    add_line(f, "101", "11");
+    EXPECT_EQ(box_texts(), (Strings{"Puchased Qty ='10'"}));
+    ui::clear_shown_boxes();
+    f.TXTRTN_QTY.setText("7");
+    enter(f);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), "38.00");  // 4 at 5.00, 3 at 6.00
+    EXPECT_EQ(f.labnet_amount.Caption(), "38.00 ");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select rtn_qty || '|' || Rtn_rate || '|' || total_amount || '|' || net_amount "
+                    "from puchase_return where puchase_return_code = '00001'"),
+              "7|5|38|38");
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "3"}));
+    EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "5");
+    // what is left of the purchase: the second line's other 3, at its cost
+    add_line(f, "101", "4");
+    EXPECT_EQ(box_texts(), (Strings{"Puchased Qty ='3'"}));
+    ui::clear_shown_boxes();
+    f.TXTRTN_QTY.setText("3");
+    enter(f);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), "18.00");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select sum(total_amount) from puchase_return"), "56");  // what the two lines cost
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "0"}));
+}
+
 // A purchase whose supplier row was deleted: the return goes to that
 // supplier's code (not the window's first supplier), shown without a name.
 // A return goes back to its purchase's supplier; when that supplier's row is

@@ -237,8 +237,8 @@ TEST_F(InvoiceNumber, TheNumberComparedIsTheOneOnTheScreenWhenSaveWentDown) {
 //   cashier saw as taken;
 // - one that was up for two seconds before the press was seen, and its
 //   save says nothing; but where it moved in the sale window behind the cash
-//   window, which showed the number handed to it all along, it was not seen
-//   there, and the cash window's save says so however long ago it moved.
+//   window, whose own clock had not looked again (it showed the number
+//   handed to it), it was not seen there, and the cash window's save says so.
 TEST_F(InvoiceNumber, AfterASaveTheNextFreeNumberIsShownAndANumberPutUpAtThePressIsSaid) {
     struct Case {
         const char* what;
@@ -351,17 +351,30 @@ TEST_F(InvoiceNumber, APressLetGoOffSaveLeavesNoNumberForALaterSave) {
 }
 
 // The cash window shows the invoice number the sale window's press saw, and
-// keeps it while the sale window behind moves its own on: another till takes
-// that number while the cashier counts the cash, and a Save four seconds
-// after the move stores the sale under the next number and says so.
-TEST_F(InvoiceNumber, TheCashWindowShowsItsNumberAndSaysOneTakenWhileItWasUp) {
+// moves it on at its clock's tick once another till took it, as the sale
+// windows move theirs: the other till takes the number while the cashier
+// counts the cash. A Save four seconds after the cash window's clock moved
+// the number stores the sale under the number shown and says nothing (the
+// cashier saw it); a Save a moment after the move, or before the clock
+// looked again, stores it under the next number and says the one taken.
+TEST_F(InvoiceNumber, TheCashWindowMovesItsNumberOnAtItsClockOnceAnotherTillTookIt) {
     general("YES");
-    for (const bool second : {false, true}) {
-        SCOPED_TRACE(second ? "second sale window" : "sale window");
+    struct Case {
+        const char* what;
+        bool second;
+        int ticks;       // the cash window's clock after the other till's save
+        int seconds_up;  // the number shown before the press
+        bool said;
+    };
+    for (const Case& c : {Case{"sale window, the move seen", false, 1, 4, false},
+                          Case{"second sale window, the move seen", true, 1, 4, false},
+                          Case{"a moment after the move", false, 1, 1, true},
+                          Case{"before the clock looked again", true, 0, 4, true}}) {
+        SCOPED_TRACE(c.what);
         ui::clear_shown_boxes();
         Till b;
-        SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
-        if (second) sell2("00120", "1");
+        SaleWindow& f = c.second ? static_cast<SaleWindow&>(open_second()) : static_cast<SaleWindow&>(open_sale());
+        if (c.second) sell2("00120", "1");
         else sell("00120", "1");
         ASSERT_TRUE(tick(f, "tt"));
         const std::string shown = f.labseles_invoice.Caption();
@@ -371,19 +384,27 @@ TEST_F(InvoiceNumber, TheCashWindowShowsItsNumberAndSaysOneTakenWhileItWasUp) {
             EXPECT_TRUE(money.labseles_invoice.Visible() && money.labseles_invoice1.Visible());
             EXPECT_EQ(money.labseles_invoice.Caption(), shown);
             EXPECT_EQ(drawn_whole_on_one_line(money.labseles_invoice), "");
+            EXPECT_TRUE(tick(money, "tt"));
+            EXPECT_EQ(money.labseles_invoice.Caption(), shown) << "nobody took it: it stays";
             type(money.txtcash, "1000");
             EXPECT_EQ(b.sells(shown), shown);
             tick(frmseles(), "tt");
-            if (second) tick(f, "tt");
+            if (c.second) tick(f, "tt");
             EXPECT_EQ(f.labseles_invoice.Caption(), next) << "the sale window behind moved on";
-            EXPECT_EQ(money.labseles_invoice.Caption(), shown) << "the cash window keeps the number it showed";
-            rt::advance_clock(4);
+            for (int i = 0; i < c.ticks; ++i) tick(money, "tt");
+            EXPECT_EQ(money.labseles_invoice.Caption(), c.ticks ? next : shown);
+            rt::advance_clock(c.seconds_up);
             click(money.cmdsave);
         });
         click(f.cmdsave);
-        EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + next + ": " + shown + " was taken at another till"});
+        if (c.said) {
+            EXPECT_EQ(box_texts(), Strings{"Saved as invoice " + next + ": " + shown + " was taken at another till"});
+        } else {
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+        }
         EXPECT_EQ(value("SELECT count(*) FROM sale_invoice WHERE sales_invoice = '" + next + "' AND user_name = 'Admin'"),
                   "1");
+        EXPECT_EQ(frmseles().labseles_invoice.Caption(), doc_number::document_successor(next));
         frmseles().Unload();
         settle();
     }

@@ -3,6 +3,11 @@
 // text its value too), and an action acts as the mouse does.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 
@@ -80,6 +85,59 @@ TEST_F(Accessibility, ActionsActAsTheMouse) {
     act_on_tab(f.sstab, 1);
     EXPECT_EQ(f.sstab.Tab(), 1);
     EXPECT_EQ(f.log.back(), "sstab_Click 1");
+}
+
+// While a window is shown modally the window under it takes nothing from
+// outside: a screen reader's press, toggle, tab or drop-down, a click or a
+// key (the mouse and keys cannot reach it either). Its timers tick, and the
+// dialog's own handlers still reach it.
+TEST_F(Accessibility, AWindowUnderAModalOneTakesNoPressButTheModalOnesHandlersReachIt) {
+    auto& f = frmtest();
+    f.Show();
+    f.txtcode.SetFocus();
+    f.log.clear();
+    std::size_t shown = 0;  // the boxes shown before (the main window's load says its printer is not set)
+    when_modal("frmtestdlg", [&](ui::Form&) {
+        f.log.clear();
+        shown = boxes().size();
+        act(f.cmdsave, "Press");  // would ask "Do You Want To Save"
+        act(f.cmdopen, "Press");  // would show the dialog modally again: error 400
+        act(f.optcard, "Toggle");
+        act(f.chkprint, "Toggle");
+        act_on_tab(f.sstab, 1);
+        act(f.cmbpay, "Press");
+        click(f.cmdsave);
+        click(f.chkprint);
+        key(f.cmdopen, ui::vbKeySpace);
+        EXPECT_EQ(f.log, std::vector<std::string>{});
+        EXPECT_EQ(boxes().size(), shown);
+        EXPECT_FALSE(f.optcard.Value());
+        EXPECT_FALSE(static_cast<QRadioButton*>(f.optcard.widget())->isChecked());
+        EXPECT_EQ(f.chkprint.Value(), ui::vbUnchecked);
+        EXPECT_FALSE(static_cast<QCheckBox*>(f.chkprint.widget())->isChecked());
+        EXPECT_EQ(f.sstab.Tab(), 0);
+        EXPECT_FALSE(static_cast<QComboBox*>(f.cmbpay.widget())->view()->isVisible());
+        EXPECT_EQ(f.ActiveControl(), &f.cmdopen);  // where the press that opened the dialog left it
+        // its clock goes on behind the dialog
+        rt::set_clock(rt::DateTime{{2026, 1, 2}, {9, 0, 5}});
+        EXPECT_TRUE(tick(f, "tt"));
+        EXPECT_EQ(f.labclock.Caption(), "09:00:05");
+        // the dialog takes its own presses, and its OK presses a button of
+        // the window under it and writes its answer there
+        type(frmtestdlg().txtanswer, "42");
+        act(frmtestdlg().cmdok, "Press");
+    });
+    click(f.cmdopen);
+    EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmtestdlg"});
+    EXPECT_EQ(boxes().size(), shown);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdtra_Click", "labstatus_Change 42", "cmdopen_Click returned",
+                                               "Form_Activate"}));
+    // with the dialog gone the window takes presses again
+    act(f.chkprint, "Toggle");
+    EXPECT_EQ(f.chkprint.Value(), ui::vbChecked);
+    answers({ui::No});
+    act(f.cmdsave, "Press");
+    EXPECT_EQ(f.labstatus.Caption(), "not saved");
 }
 
 }  // namespace
