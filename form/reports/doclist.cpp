@@ -8,6 +8,7 @@
 #include "platform/report/scratch.h"
 
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <set>
 #include <cmath>
@@ -154,7 +155,10 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     // the parties are few beside the documents: each code's first row is
     // read once (its name beside the lowest srno of the code) and found by
     // code for every document, not looked up again per document
-    return "SELECT " + doc_cols + ", p.dl_psrno AS dl_psrno, p." + party_alias() + " AS " + party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
+    // a party code without a party row gives an empty name (a row of a
+    // NULL name stays NULL), in the name's one column
+    return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
+           party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
@@ -263,7 +267,6 @@ public:
                                                     : sum_alias(field));
         };
         number_at_ = rs_.column(s.number);
-        psrno_at_ = rs_.column("dl_psrno");
         lsrno_at_ = rs_.column("dl_lsrno");
         for (const Column& col : s.columns) {
             column_at_.push_back(at(col.from, col.field));
@@ -355,13 +358,10 @@ private:
         // the party
         // a party whose row is gone (deleted, never imported) leaves its
         // name empty beside the code; the walk and its totals go on
-        const bool party_found = !rs_.field(psrno_at_).is_null();
         for (std::size_t c = 0; c < s.columns.size(); ++c)
-            if (s.columns[c].from == From::Party)
-                row[c] = party_found ? rs_.field(column_at_[c]).text() : std::string();
+            if (s.columns[c].from == From::Party) row[c] = rs_.field(column_at_[c]).text();
         // the first linked document
         if (rs_.field(lsrno_at_).is_null()) return;
-        const std::int64_t linked = rs_.field(lsrno_at_).integer();
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
@@ -370,7 +370,7 @@ private:
                 continue;
             }
             if (tot.from != From::Link) continue;
-            if (tot.once_per_link && !counted_[t].insert(linked).second) continue;
+            if (tot.once_per_link && !counted_[t].insert(rs_.field(lsrno_at_).integer()).second) continue;
             const db::Value v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
             sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
@@ -398,13 +398,21 @@ private:
             db::note_unusable_figure();
             return std::nullopt;
         }
+        // the usual sum, plain digits well inside a double's exact range,
+        // read as such; any other as every figure is read
+        const std::string& raw = v.raw();
+        std::int64_t units = 0;
+        const char* const end = raw.data() + raw.size();
+        if (raw.size() <= 15 && !raw.empty() && raw[0] != '+' &&
+            std::from_chars(raw.data(), end, units).ptr == end)
+            return rt::Currency::from_raw(units);
         return rt::Currency::from_raw(v.integer());
     }
 
     const Spec& s_;
     const List list_;
     db::Recordset rs_;
-    std::size_t number_at_ = 0, psrno_at_ = 0, lsrno_at_ = 0;
+    std::size_t number_at_ = 0, lsrno_at_ = 0;
     std::vector<std::size_t> column_at_, total_at_;
     std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
     std::vector<Show> shows_;
