@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench.h"
 #include "form/common/connection_and_errors.h"
@@ -149,19 +150,33 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
 
 // The rows of a document list: each document's first line in the range (or
 // all), its party's name and the first row of its linked document.
+// `sums`: figures summed over every linked row `k` of a document, read
+// after `link_cols`.
 std::string doc_list_sql(const std::string& table, const std::string& number, const std::string& cols,
                          const std::string& party_field, const std::string& party_table, const std::string& party_key,
                          const std::string& party_name, const std::string& link_field, const std::string& link_table,
-                         const std::string& link_key, const std::string& link_cols, const std::string& where,
-                         bool grouped_link = false) {
-    // the first linked row sought per document, or (every invoice: the
-    // returns are few beside them) each key's first row read once
-    const std::string link =
-        grouped_link ? " LEFT JOIN (SELECT k." + link_key + " AS code, min(k.srno) AS first_srno FROM " + link_table +
-                           " k GROUP BY k." + link_key + ") g ON g.code = d." + link_field + " LEFT JOIN " + link_table +
-                           " l ON l.srno = g.first_srno"
-                     : " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table +
-                           " k WHERE k." + link_key + " = d." + link_field + ")";
+                         const std::string& link_key, std::string link_cols, const std::string& where,
+                         bool grouped_link = false, const std::vector<std::string>& sums = {}) {
+    // the first linked row sought per document, and the sums for a document
+    // that has one; or (every invoice: the returns are few beside them) each
+    // key's first row and sums read once, in one pass
+    std::string link;
+    if (grouped_link) {
+        std::string summed;
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            summed += ", sum(" + sums[i] + ") AS s" + std::to_string(i);
+            link_cols += ", g.s" + std::to_string(i);
+        }
+        link = " LEFT JOIN (SELECT k." + link_key + " AS code, min(k.srno) AS first_srno" + summed + " FROM " +
+               link_table + " k GROUP BY k." + link_key + ") g ON g.code = d." + link_field + " LEFT JOIN " +
+               link_table + " l ON l.srno = g.first_srno";
+    } else {
+        link = " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
+               link_key + " = d." + link_field + ")";
+        for (const std::string& e : sums)
+            link_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT sum(" + e + ") FROM " + link_table +
+                         " k WHERE k." + link_key + " = d." + link_field + ") END";
+    }
     return "SELECT " + cols + ", p.name, " + link_cols + " FROM " + table + " d LEFT JOIN (SELECT q." + party_key +
         " AS code, min(q.srno), q." + party_name + " AS name FROM " + party_table + " q GROUP BY q." + party_key +
         ") p ON p.code = d." + party_field + link + " WHERE d.srno IN (SELECT min(x.srno) FROM " + table + " x " + where +
@@ -185,19 +200,57 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
     return n;
 }
 
+// The invoice list: each invoice's first line, its customer, its first
+// return and what every return of it gave back and took back, in
+// ten-thousandths: each return line its share of its return's net (a line
+// stored without it: its return's net, on the return's first line for the
+// invoice) and its quantity.
+const std::vector<std::string>& return_sums() {
+    static const std::vector<std::string> sums{
+        units("coalesce(k.rtn_net, CASE WHEN k.srno = (SELECT min(f.srno) FROM seles_return f WHERE "
+              "f.seles_return_code = k.seles_return_code AND f.Sold_code = k.Sold_code) THEN k.net_amount END)"),
+        units("k.rtn_qty")};
+    return sums;
+}
+
+std::string invoice_list_sql(const std::string& where, bool every_invoice) {
+    return doc_list_sql("sale_invoice", "sales_invoice",
+                        "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
+                        "d.net_sale_amount",
+                        "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return",
+                        "Sold_code", "l.seles_return_code, l.[date]", where, every_invoice, return_sums());
+}
+
+// Reads every row of the invoice list: the rows and the refunds' total, as
+// the window's count and its return total show them.
+std::string bare_invoice_list(const std::string& where, const db::Params& p, bool every_invoice) {
+    auto rs = database::conn().query_long(invoice_list_sql(where, every_invoice), p);
+    std::size_t n = 0;
+    rt::Currency refunds;
+    const std::size_t refunds_at = rs.column_count() - 2;
+    for (; !rs.eof(); rs.move_next()) {
+        for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
+        refunds += from_units(rs.field(refunds_at));
+        ++n;
+    }
+    return std::to_string(n) + " " + rt::format_number(refunds, "#,###.00");
+}
+
 // A list window whose opening lists every document: opened, its list
 // filled to its end as the program fills it (its first rows in the load,
 // the rest a step at a time from the event loop, the window painted
 // between the steps), and closed.
+// `total`, when given: a total label whose caption follows the count.
 template <class Window>
-std::string open_list(Window& (*window)(), const char* list) {
+std::string open_list(Window& (*window)(), const char* list, const char* total = nullptr) {
     logged_in();
     ui::fill_lists_from_event_loop_in_test_mode(true);
     auto& f = shown(window());
     ui::ListView& lv = list_view(f, list);
     while (lv.filling()) QCoreApplication::processEvents(QEventLoop::AllEvents);
     ui::fill_lists_from_event_loop_in_test_mode(false);
-    const std::string rows = std::to_string(lv.Count());
+    std::string rows = std::to_string(lv.Count());
+    if (total) rows += " " + static_cast<ui::Label*>(f.control(total))->Caption();
     f.Unload();
     settle();
     return rows;
@@ -334,16 +387,11 @@ TAVRIN_BENCH_CASES(reports) {
             f.dtfrange.setValue(dates().month_first);
             f.dtlrange.setValue(dates().month_last);
             click(f.cmbset);
-            return std::to_string(f.lvseles_invoice_renge.Count());
+            return std::to_string(f.lvseles_invoice_renge.Count()) + " " + f.labseles_retun_amount.Caption();
         };
         c.bare = [](bench::Context&) {
-            return std::to_string(bare_doc_list(
-                "sale_invoice", "sales_invoice",
-                "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
-                "d.net_sale_amount",
-                "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
-                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "WHERE x.[date] >= ? AND x.[date] <= ?",
-                db::params(text(dates().month_first), text(dates().month_last))));
+            return bare_invoice_list("WHERE x.[date] >= ? AND x.[date] <= ?",
+                                     db::params(text(dates().month_first), text(dates().month_last)), false);
         };
         c.teardown = [](bench::Context&) { frmseles_invoice_report().Unload(); };
         bench::add(std::move(c));
@@ -353,15 +401,10 @@ TAVRIN_BENCH_CASES(reports) {
         bench::Case c;
         c.name = "invoice_list_open_all";
         c.runs = 3;
-        c.real = [](bench::Context&) { return open_list(&frmseles_invoice_report, "lvseles_invoice_renge"); };
-        c.bare = [](bench::Context&) {
-            return std::to_string(bare_doc_list(
-                "sale_invoice", "sales_invoice",
-                "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
-                "d.net_sale_amount",
-                "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
-                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", {}, true));
+        c.real = [](bench::Context&) {
+            return open_list(&frmseles_invoice_report, "lvseles_invoice_renge", "labseles_retun_amount");
         };
+        c.bare = [](bench::Context&) { return bare_invoice_list("", {}, true); };
         bench::add(std::move(c));
     }
     // ---- opening the invoice list: its first rows, ready to show ----
@@ -384,13 +427,7 @@ TAVRIN_BENCH_CASES(reports) {
         };
         // the statement's first thousand rows
         c.bare = [](bench::Context&) {
-            const std::string sql = doc_list_sql(
-                "sale_invoice", "sales_invoice",
-                "d.sales_invoice, d.[date], d.[time], d.amount, d.tex_amount, d.gross_sell, d.less_discount, "
-                "d.net_sale_amount",
-                "cu_code", "new_custem1", "custem_code", "newcustem", "sales_invoice", "seles_return", "Sold_code",
-                "l.seles_return_code, l.[date], l.net_amount, l.total_qty", "", true);
-            auto rs = database::conn().query_long(sql);
+            auto rs = database::conn().query_long(invoice_list_sql("", true));
             std::string first = rs.eof() ? std::string() : rs.field(std::size_t(0)).text();
             for (int n = 0; n < 1000 && !rs.eof(); ++n, rs.move_next())
                 for (std::size_t col = 0; col < rs.column_count(); ++col) (void)rs.field(col);

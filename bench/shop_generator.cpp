@@ -442,9 +442,12 @@ void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& 
     Insert money_row(h, "INSERT INTO seles_money (seles_invoice, cash, balance, total_item, total_qty, [5000], [2000], "
                         "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
                         "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    // each line with what it gave back (rtn_amount) and its share of the
+    // return's net (rtn_net), as the return's posting stores them
     Insert return_row(h, "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
                          "ret_rate, Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], "
-                         "[time], [user]) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'Admin')");
+                         "[time], [user], rtn_amount, rtn_net) "
+                         "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'Admin', ?, ?)");
     Insert return_cost_row(h, "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                               "VALUES (?, ?, ?, ?, ?)");
     Insert preturn_row(h, "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, "
@@ -696,6 +699,8 @@ void generate_shop(const ShopSize& size, std::uint64_t seed, const std::string& 
                     .add(money(it.last_purchase_cents < 0 ? 0 : it.last_purchase_cents))
                     .add(date)
                     .add(time)
+                    .add(money(q * s.rate_cents))  // no adjustment: the line's share is its refund
+                    .add(money(q * s.rate_cents))
                     .run();
                 it.stock += q;
                 std::int64_t refill = 0;

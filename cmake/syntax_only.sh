@@ -12,12 +12,76 @@
 # again whenever the build remade GCC's), and GCC's warning, sanitizer and
 # debug options are left out (what is checked here is that the source
 # compiles alone; the build itself compiles it with all of them).
+#   syntax_only.sh --gcc <g++> [<GCC options>...] -- <clang++> <arguments...> -o <object> ...
+# With --gcc, in a tree clang builds, GCC's front end checks instead, with
+# the command's warnings (errors, as in the build) and GCC's own options
+# after them (the arguments after --gcc's compiler, up to "--"), so that a
+# warning GCC gives and clang does not fails here: clang's precompiled
+# header becomes GCC's own of the same headers
+# (<dir>/cmake_pch.hxx.gcc.hxx.gch, made by the first check that needs it,
+# again whenever the build remade clang's), which saves each check the
+# seven of its nine seconds that went on reading them.
 set -u
 clang=
 if [ "${1:-}" = --clang ]; then
   clang=$2
   shift 2
 fi
+if [ "${1:-}" = --gcc ]; then
+  gcc=$2
+  shift 2
+  own=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do own+=("$1"); shift; done
+  shift 2  # -- clang++
+  common=()  # what the header and the source are read with
+  unit=()    # this source, its object and its list of headers
+  header=
+  pch=
+  while [ $# -gt 0 ]; do
+    if [ "$1" = -Xclang ] && [ "${2:-}" = -include-pch ]; then
+      pch=$4
+      shift 4
+    elif [ "$1" = -Xclang ] && [ "${2:-}" = -include ]; then
+      header=$4
+      shift 4
+    else
+      case $1 in
+        -o|-c|-MT|-MF) unit+=("$1" "$2"); shift 2 ;;
+        -MD) unit+=("$1"); shift ;;
+        *) common+=("$1"); shift ;;
+      esac
+    fi
+  done
+  if [ -n "$header" ]; then
+    # the header as text with GCC's pragma, and GCC's precompiled header of
+    # it, made by the first check that needs it, again whenever the build
+    # remade clang's
+    text=$header.gcc.hxx
+    gch=$text.gch
+    if [ ! -f "$gch" ] || [ "$header" -nt "$gch" ] || { [ -n "$pch" ] && [ "$pch" -nt "$gch" ]; }; then
+      exec 9>"$gch.lock"
+      flock 9
+      if [ ! -f "$gch" ] || [ "$header" -nt "$gch" ] || { [ -n "$pch" ] && [ "$pch" -nt "$gch" ]; }; then
+        sed 's/^#pragma clang system_header$/#pragma GCC system_header/' "$header" >"$text.new" &&
+          mv -f "$text.new" "$text" && : >"$text.cxx" &&
+          "$gcc" "${common[@]}" "${own[@]}" -x c++-header -include "$text" -c "$text.cxx" -o "$gch.new" &&
+          mv -f "$gch.new" "$gch" || exit
+      fi
+      exec 9>&-
+    fi
+    common+=(-include "$text")
+  fi
+  "$gcc" "${common[@]}" "${own[@]}" "${unit[@]}" -fsyntax-only || exit
+  out=
+  prev=
+  for arg in "${unit[@]}"; do
+    [ "$prev" = -o ] && out=$arg
+    prev=$arg
+  done
+  [ -n "$out" ] && : > "$out"
+  exit 0
+fi
+
 out=
 prev=
 for arg in "$@"; do

@@ -8,6 +8,7 @@
 #include "platform/report/scratch.h"
 
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <set>
 #include <cmath>
@@ -55,6 +56,13 @@ bool db_name_equal(const std::string& a, const char* b) {
 std::string party_alias() { return "dl_pname"; }
 std::string link_alias(const std::string& field) { return "dl_l_" + field; }
 std::string sum_alias(const std::string& name) { return "dl_s_" + name; }
+
+// A sum over the linked rows `k` of a group, in one column: its figure in
+// ten-thousandths (0 for none), or NULL where it left out a figure the shop
+// cannot use. Each document then reads one value a sum, not two.
+std::string summed_sql(const LinkSum& x, const std::string& k) {
+    return "CASE WHEN coalesce(sum(" + x.bad(k) + "), 0) = 0 THEN coalesce(sum(" + x.units(k) + "), 0) END";
+}
 
 // One statement per list: each document's first line within the list's
 // condition (one row per document number, however its lines lie; numbers
@@ -120,48 +128,42 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Doc) want_doc(t.field);
     std::string doc_cols;
     for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
-    // the first linked row of each document: sought by its key, or, for a
-    // list of every document whose linked table is small beside it, each
-    // key's first row read once and found by key (the same rows: the key
-    // compares as its column does in both)
-    std::string link_join;
+    // the first linked row of each document, with the sums over every
+    // linked row: for a list of every document whose linked table is small
+    // beside it, each key's first row and sums read once for all, in one
+    // pass grouped by key, and found by key (the same rows: the key compares
+    // as its column does in both); else sought for each document by its
+    // key, the sums only for a document that has a linked row
+    std::string link_join, sum_cols;
     const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
-    if (s.link.few && list == List::All)
-        link_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_lkey, MIN(k.srno) AS dl_lfirst FROM " +
-                    s.link.table + " k GROUP BY k." + s.link.key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " +
-                    s.link.table + " l ON l.srno = g.dl_lfirst";
-    else
-        link_join = " LEFT JOIN " + std::string(s.link.table) + " l ON l.srno = (SELECT MIN(k.srno) FROM " +
-                    s.link.table + " k WHERE k." + s.link.key + " = " + link_key + ")";
-    // the sums over every linked row: for a list of every document read
-    // once for all, grouped by key; else sought for each document by its key
-    std::string sum_cols, sum_join;
-    if (!s.link.sums.empty() && s.link.few && list == List::All) {
+    if (s.link.few && list == List::All) {
         std::string sums;
         for (const LinkSum& x : s.link.sums) {
-            sums += ", sum(" + x.units("k") + ") AS " + sum_alias(x.name) + ", sum(" + x.bad("k") + ") AS " +
-                    sum_alias(x.name) + "_bad";
-            sum_cols += ", s." + sum_alias(x.name) + " AS " + sum_alias(x.name) + ", s." + sum_alias(x.name) +
-                        "_bad AS " + sum_alias(x.name) + "_bad";
+            sums += ", " + summed_sql(x, "k") + " AS " + sum_alias(x.name);
+            sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
         }
-        sum_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_skey" + sums + " FROM " +
-                   s.link.table + " k GROUP BY k." + s.link.key + ") s ON s.dl_skey = " + link_key;
+        link_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums +
+                    " FROM " + s.link.table + " k GROUP BY k." + s.link.key + ") g ON g.dl_lkey = " + link_key +
+                    " LEFT JOIN " + s.link.table + " l ON l.srno = g.dl_lfirst";
     } else {
-        for (const LinkSum& x : s.link.sums) {
-            const std::string from = std::string(" FROM ") + s.link.table + " k WHERE k." + s.link.key + " = " + link_key;
-            sum_cols += ", (SELECT sum(" + x.units("k") + ")" + from + ") AS " + sum_alias(x.name) + ", (SELECT sum(" +
-                        x.bad("k") + ")" + from + ") AS " + sum_alias(x.name) + "_bad";
-        }
+        link_join = " LEFT JOIN " + std::string(s.link.table) + " l ON l.srno = (SELECT MIN(k.srno) FROM " +
+                    s.link.table + " k WHERE k." + s.link.key + " = " + link_key + ")";
+        for (const LinkSum& x : s.link.sums)
+            sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + s.link.table +
+                        " k WHERE k." + s.link.key + " = " + link_key + ") END AS " + sum_alias(x.name);
     }
     // the parties are few beside the documents: each code's first row is
     // read once (its name beside the lowest srno of the code) and found by
     // code for every document, not looked up again per document
-    return "SELECT " + doc_cols + ", p.dl_psrno AS dl_psrno, p." + party_alias() + " AS " + party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
+    // a party code without a party row gives an empty name (a row of a
+    // NULL name stays NULL), in the name's one column
+    return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
+           party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
            ") p ON p.dl_pkey = " + key_of(s.party.doc_field, s.party.trim_in) +
-           link_join + sum_join +
+           link_join +
            " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
            ") ORDER BY d.srno";
 }
@@ -175,8 +177,42 @@ std::string date_text(const db::Value& v) {
     return rt::date_time_text(*dt);
 }
 
+// A stored time of day as "hh:mm:ss" (digits, in range): the text of its
+// date and time is the text of the day every such time falls on, and the
+// stored text itself.
+bool plain_time(const std::string& t) {
+    auto digits = [&](std::size_t i, char most) {
+        return t[i] >= '0' && t[i] <= most && t[i + 1] >= '0' && t[i + 1] <= '9';
+    };
+    return t.size() == 8 && t[2] == ':' && t[5] == ':' && digits(0, '2') && (t[0] < '2' || t[1] <= '3') &&
+           digits(3, '5') && digits(6, '5');
+}
+
+// The text before a time of day in its date and time text (the day a time
+// alone falls on, and a blank), kept for the short-date form it was made in.
+const std::string& time_of_day_head() {
+    static std::string form, head;
+    if (head.empty() || form != rt::short_date_format()) {
+        form = rt::short_date_format();
+        head = rt::date_time_text(*rt::parse_datetime("00:00:00"));
+        head.resize(head.size() - 8);
+    }
+    return head;
+}
+
 std::string time_text(const db::Value& v) {
     if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
+    // a list shows a time on every row: the usual stored form is put
+    // without reading it into a time first
+    if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) {
+        const std::string& head = time_of_day_head();
+        std::string t;
+        t.reserve(head.size() + 8);
+        t += head;
+        t += v.raw();
+        if (t.size() < 10) rt::raise(rt::ErrInvalidProcedureCall);
+        return t.substr(10);
+    }
     std::string t = v.raw();
     if (v.kind() == db::Value::Kind::Time || v.kind() == db::Value::Kind::Date) {
         t = v.text();
@@ -231,17 +267,12 @@ public:
                                                     : sum_alias(field));
         };
         number_at_ = rs_.column(s.number);
-        psrno_at_ = rs_.column("dl_psrno");
         lsrno_at_ = rs_.column("dl_lsrno");
         for (const Column& col : s.columns) {
             column_at_.push_back(at(col.from, col.field));
             shows_.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
         }
         for (const Total& tot : s.totals) total_at_.push_back(at(tot.from, tot.field));
-        for (const Column& col : s.columns)
-            bad_at_.push_back(col.from == From::LinkSum ? rs_.column(sum_alias(col.field) + "_bad") : 0);
-        for (const Total& tot : s.totals)
-            total_bad_at_.push_back(tot.from == From::LinkSum ? rs_.column(sum_alias(tot.field) + "_bad") : 0);
     }
 
     // Hands over up to `rows` more rows; false when the walk is at its end
@@ -327,22 +358,19 @@ private:
         // the party
         // a party whose row is gone (deleted, never imported) leaves its
         // name empty beside the code; the walk and its totals go on
-        const bool party_found = !rs_.field(psrno_at_).is_null();
         for (std::size_t c = 0; c < s.columns.size(); ++c)
-            if (s.columns[c].from == From::Party)
-                row[c] = party_found ? rs_.field(column_at_[c]).text() : std::string();
+            if (s.columns[c].from == From::Party) row[c] = rs_.field(column_at_[c]).text();
         // the first linked document
         if (rs_.field(lsrno_at_).is_null()) return;
-        const std::int64_t linked = rs_.field(lsrno_at_).integer();
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
-                if (const auto sum = summed(total_at_[t], total_bad_at_[t])) sums_[t] = db::checked_plus(sums_[t], *sum);
+                if (const auto sum = summed(total_at_[t])) sums_[t] = db::checked_plus(sums_[t], *sum);
                 added_[t] = true;
                 continue;
             }
             if (tot.from != From::Link) continue;
-            if (tot.once_per_link && !counted_[t].insert(linked).second) continue;
+            if (tot.once_per_link && !counted_[t].insert(rs_.field(lsrno_at_).integer()).second) continue;
             const db::Value v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
             sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
@@ -351,7 +379,7 @@ private:
         for (std::size_t c = 0; c < s.columns.size(); ++c) {
             const Column& col = s.columns[c];
             if (col.from == From::LinkSum) {
-                const auto sum = summed(column_at_[c], bad_at_[c]);
+                const auto sum = summed(column_at_[c]);
                 row[c] = !sum ? std::string()
                          : shows_[c] == Show::Money ? rt::shown_number(*sum, "#,###.00")
                                                     : rt::shown_text(*sum);
@@ -364,21 +392,28 @@ private:
 
     // A sum over the linked rows (ten-thousandths), or none where it left a
     // figure out: the totals then say so.
-    std::optional<rt::Currency> summed(std::size_t at, std::size_t bad_at) {
-        const db::Value bad = rs_.field(bad_at);
-        if (!bad.is_null() && bad.integer() > 0) {
+    std::optional<rt::Currency> summed(std::size_t at) {
+        const db::Value v = rs_.field(at);
+        if (v.is_null()) {
             db::note_unusable_figure();
             return std::nullopt;
         }
-        const db::Value v = rs_.field(at);
-        return v.is_null() ? rt::Currency() : rt::Currency::from_raw(v.integer());
+        // the usual sum, plain digits well inside a double's exact range,
+        // read as such; any other as every figure is read
+        const std::string& raw = v.raw();
+        std::int64_t units = 0;
+        const char* const end = raw.data() + raw.size();
+        if (raw.size() <= 15 && !raw.empty() && raw[0] != '+' &&
+            std::from_chars(raw.data(), end, units).ptr == end)
+            return rt::Currency::from_raw(units);
+        return rt::Currency::from_raw(v.integer());
     }
 
     const Spec& s_;
     const List list_;
     db::Recordset rs_;
-    std::size_t number_at_ = 0, psrno_at_ = 0, lsrno_at_ = 0;
-    std::vector<std::size_t> column_at_, total_at_, bad_at_, total_bad_at_;
+    std::size_t number_at_ = 0, lsrno_at_ = 0;
+    std::vector<std::size_t> column_at_, total_at_;
     std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
     std::vector<Show> shows_;
     std::vector<rt::Currency> sums_;

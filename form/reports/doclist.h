@@ -105,8 +105,8 @@ struct Link {
     unsigned trim_in = kNoList;
     // the linked table holds few rows beside the documents (the returns
     // beside the invoices, a tenth of them or less): the list of every
-    // document reads each key's first row once for all, grouped, instead of
-    // seeking it document by document
+    // document reads each key's first row (and its sums) once for all,
+    // grouped, instead of seeking it document by document
     bool few = false;
     std::span<const LinkSum> sums{};  // summed over every linked row (From::LinkSum)
 };

@@ -195,6 +195,45 @@ TEST_P(Walk, TheListsSelectTheirDocuments) {
 INSTANTIATE_TEST_SUITE_P(Members, Walk, ::testing::ValuesIn(kWalkedMembers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An invoice's returns summed in the list of every invoice (read for all
+// invoices at once) and in a list of some (sought invoice by invoice) alike:
+// a line counts its share of its return's net, a line stored without it its
+// return's net once; a return line whose quantity is no figure the shop can
+// use leaves that invoice's quantity cell empty and the totals marked
+// incomplete, while its refund and the other invoices count.
+TEST_F(DocListTest, InvoiceReturnSumsAreTheSameInEveryListAndSayWhatTheyLeftOut) {
+    const Spec& inv = invoices();
+    const Spec& rtn = sales_returns();
+    add_party(inv, "P1", "Ann");
+    add(inv, Line{.number = "00001", .party = "P1", .amount = "100"});
+    add(inv, Line{.number = "00002", .party = "P1", .amount = "50"});
+    add(rtn, Line{.number = "R1", .party = "P1", .amount = "50", .qty = "2", .link = "00001"});
+    add(rtn, Line{.number = "R1", .party = "P1", .amount = "50", .qty = "1.5", .link = "00001"});
+    add(rtn, Line{.number = "R2", .party = "P1", .amount = "5", .qty = "1", .link = "00001"});
+    add(rtn, Line{.number = "R2", .party = "P1", .amount = "5", .qty = "1", .link = "00001"});
+    add(rtn, Line{.number = "R3", .party = "P1", .amount = "10", .qty = "1", .link = "00002"});
+    auto& db = database::conn();
+    db.exec("UPDATE seles_return SET rtn_net = 30 WHERE srno = (SELECT min(srno) FROM seles_return)");
+    db.exec("UPDATE seles_return SET rtn_net = 20 WHERE srno = (SELECT min(srno) + 1 FROM seles_return)");
+    db.exec("UPDATE seles_return SET rtn_net = 10 WHERE seles_return_code = 'R3'");
+    // R2 was stored without the lines' shares: its net counts once
+    db.exec("DROP TRIGGER seles_return_numbers_update");
+    db.exec("DROP TRIGGER seles_return_number_bounds_update");
+    db.exec("UPDATE seles_return SET rtn_qty = 'abc' WHERE seles_return_code = 'R3'");
+    const int amount = first_column(inv, From::LinkSum), qty = amount + 1;
+    for (List l : {List::All, List::DateRange, List::Pattern}) {
+        Result r = walk(inv, l, Filter{.text = "0000", .from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 2u) << mode_of(l);
+        EXPECT_EQ(r.rows[0][amount], l == List::All ? "55.00" : "55") << mode_of(l);
+        EXPECT_EQ(r.rows[0][qty], "5.5") << mode_of(l);
+        EXPECT_EQ(r.rows[1][amount], l == List::All ? "10.00" : "10") << mode_of(l);
+        EXPECT_EQ(r.rows[1][qty], "") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, true)], "65.00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, false)], "5.5 (incomplete)") << mode_of(l);
+    }
+}
+
 // ---- the window side --------------------------------------------------------
 
 namespace {
