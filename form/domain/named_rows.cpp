@@ -11,14 +11,6 @@ namespace named_rows {
 
 namespace {
 
-// Codes compare without case, as the tables' NOCASE keys do.
-std::string key(const std::string& code) {
-    std::string k = code;
-    for (char& ch : k)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return k;
-}
-
 // One read for up to this many codes.
 constexpr std::size_t kCodesAtOnce = 200;
 
@@ -44,7 +36,7 @@ void require_party(db::Connection& c, Party party, const std::string& code) {
 
 namespace {
 
-// The codes of `codes` that `table` holds in `column` (compared by key()),
+// The codes of `codes` that `table` holds in `column` (compared by stock_item::code_key()),
 // read up to kCodesAtOnce at a time.
 void found_in(db::Connection& c, const char* table, const char* column, const std::vector<std::string>& codes,
               std::set<std::string>& found) {
@@ -57,7 +49,8 @@ void found_in(db::Connection& c, const char* table, const char* column, const st
             p.push_back(codes[i]);
         }
         sql += ")";
-        for (auto rs = c.query(sql, p); !rs.eof(); rs.move_next()) found.insert(key(rs.field(column).text_or("")));
+        for (auto rs = c.query(sql, p); !rs.eof(); rs.move_next())
+            found.insert(stock_item::code_key(rs.field(column).text_or("")));
     }
 }
 
@@ -67,7 +60,7 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
     std::vector<std::string> distinct;
     std::set<std::string> asked;
     for (const std::string& code : codes)
-        if (asked.insert(key(code)).second) distinct.push_back(code);
+        if (asked.insert(stock_item::code_key(code)).second) distinct.push_back(code);
     // a non-inventory code the counter took is looked for where it took it
     const auto counter_code = [list](const std::string& code) {
         return list == ItemList::Counter && !stock_item::is_stock_code(code);
@@ -82,7 +75,7 @@ void require_items(db::Connection& c, const std::vector<std::string>& codes, Ite
     found_in(c, "new_item1", "Item_code", master, in_master);
     found_in(c, "non_item", "item_code", non_items, in_non_items);
     for (const std::string& code : distinct) {
-        const std::string k = key(code);
+        const std::string k = stock_item::code_key(code);
         if (counter_code(code)) {
             if (!in_non_items.count(k))
                 throw refusal::missing_row("Item " + code + " is not in the non-inventory items");

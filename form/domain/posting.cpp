@@ -91,21 +91,13 @@ std::string post_purchase(const PurchaseHeader& h, const std::vector<PurchaseLin
 }
 
 namespace {
-// Item codes compare without case, as the tables' keys do.
-std::string item_key(const std::string& code) {
-    std::string k = code;
-    for (char& ch : k)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return k;
-}
-
 // The averages of the items of `lines` as the document found them, before
 // any of its lines is written (all its lines of an item store the same).
 template <class Line>
 std::map<std::string, std::string> averages(db::Connection& c, const std::vector<Line>& lines) {
     std::map<std::string, std::string> avg;
     for (const Line& l : lines)
-        if (!avg.count(item_key(l.code))) avg[item_key(l.code)] = average_cost(c, l.code);
+        if (!avg.count(stock_item::code_key(l.code))) avg[stock_item::code_key(l.code)] = average_cost(c, l.code);
     return avg;
 }
 
@@ -156,12 +148,13 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
             if (item.field("lock").text_or("") == "1") lock = "1";
         }
         const rt::Currency sih = held.value_or(rt::Currency());
-        c.exec("INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
-               "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, h.supplier, l.code, cost_letters::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
-               l.sell.text(), sums.amount.text(), sums.qty.text(), sih.text(), avg.at(item_key(l.code)), date_text(h.date),
-               time_text(h.time), h.user);
+        c.exec(
+            "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, "
+            "sell_cost, Total_amount, total_qty, sih, avg, [date], [time], [user]) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            number, h.supplier, l.code, cost_letters::purchase_code(letters, l.cost), l.qty.text(), l.cost.text(),
+            l.sell.text(), sums.amount.text(), sums.qty.text(), sih.text(), avg.at(stock_item::code_key(l.code)),
+            date_text(h.date), time_text(h.time), h.user);
         c.exec("UPDATE new_item1 SET Cost_rate = ?, Sell_rate = ? WHERE Item_code = ?", l.cost.text(),
                l.sell.text(), l.code);
         c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
@@ -344,7 +337,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     } sums;
     std::map<std::pair<std::string, std::string>, rt::Currency> pending;  // by code and purchase
     for (const ReturnLine& l : lines) {
-        rt::Currency& before = pending[{item_key(l.code), item_key(l.purchase)}];
+        rt::Currency& before = pending[{stock_item::code_key(l.code), stock_item::code_key(l.purchase)}];
         const auto amount = return_amount(c, l.code, l.purchase, l.rate, l.qty, before);
         const auto sum = amount ? rt::checked_sum(sums.amount, *amount) : std::nullopt;
         const auto all = rt::checked_sum(sums.qty, l.qty);
@@ -363,7 +356,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     const auto avg = averages(c, lines);
     std::map<std::string, std::string> last;
     for (const ReturnLine& l : lines)
-        if (!last.count(item_key(l.code))) last[item_key(l.code)] = last_cost(c, l.code);
+        if (!last.count(stock_item::code_key(l.code))) last[stock_item::code_key(l.code)] = last_cost(c, l.code);
     for (const ReturnLine& l : lines) {
         const auto sih = stock_in_hand(c, l.code);
         if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
@@ -386,7 +379,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                 const db::Value left = batch.field("pur_qty");
                 batches.push_back({batch.field("srno").integer(), left.is_null() ? rt::Currency() : left.currency()});
                 const auto sum = rt::checked_sum(remainder, batches.back().left);
-                if (!sum) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+                if (!sum)
+                    throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
                 remainder = *sum;
             }
         }
@@ -397,8 +391,8 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
                "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
                "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
-               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), avg.at(item_key(l.code)),
-               last.at(item_key(l.code)), date_text(h.date), time_text(h.time), h.user);
+               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), avg.at(stock_item::code_key(l.code)),
+               last.at(stock_item::code_key(l.code)), date_text(h.date), time_text(h.time), h.user);
         assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
                "a return never takes a batch or the stock below nothing");
         // The oldest batch falls; the next ones only for what it does not hold.

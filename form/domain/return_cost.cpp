@@ -12,14 +12,6 @@ namespace {
 
 using rt::Currency;
 
-// Item codes compare without case, as the tables' keys do.
-std::string key(const std::string& code) {
-    std::string k = code;
-    for (char& ch : k)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return k;
-}
-
 // A stored figure, 0 when it is empty or no figure (the room of a batch is
 // counted as the sale and purchase postings count it).
 Currency number_of(const db::Value& v) { return db::figure(v).value_or(Currency()); }
@@ -29,8 +21,9 @@ Currency number_of(const db::Value& v) { return db::figure(v).value_or(Currency(
 Currency cents(__int128 exact, const std::string& code) {
     const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
     if (exact > bound || exact < -bound)
-        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The cost of the returned units of item " + code +
-                                                                      " is past what the shop can hold: nothing was saved");
+        throw refusal::SaveRefused(
+            refusal::RefusalKind::Invalid,
+            "The cost of the returned units of item " + code + " is past what the shop can hold: nothing was saved");
     return rt::document_cents_of(exact, 10000);
 }
 
@@ -73,7 +66,8 @@ Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno,
     Currency held;
     {
         auto b = c.read("select puchase_code, item_code, pur_qty, pur_cost from stock_replas where srno = ?", srno);
-        if (b.eof() || key(b.field("item_code").text_or("")) != key(code)) return Currency();
+        if (b.eof() || stock_item::code_key(b.field("item_code").text_or("")) != stock_item::code_key(code))
+            return Currency();
         const auto cost = db::figure(b.field("pur_cost"));
         const auto qty = db::figure(b.field("pur_qty"));
         if (!cost || *cost != unit || !qty) return Currency();
@@ -100,7 +94,7 @@ std::string own_batch_name(const std::string& return_number) { return "Rtn " + r
 
 void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, Currency unit) {
     if (!(qty > Currency())) return;
-    const auto at = rows_.find({key(code), unit.raw()});
+    const auto at = rows_.find({stock_item::code_key(code), unit.raw()});
     if (at != rows_.end()) {
         auto rs = c.read("select pur_qty from stock_replas where srno = ?", at->second);
         const Currency held = rs.eof() ? Currency() : number_of(rs.field("pur_qty"));
@@ -111,7 +105,7 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
     c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES (?, ?, ?, ?, ?)",
            name_, code, qty.text(), unit.text(), sell_rate(c, code).text());
     auto id = c.read("select last_insert_rowid() as n");
-    rows_[{key(code), unit.raw()}] = id.field("n").integer();
+    rows_[{stock_item::code_key(code), unit.raw()}] = id.field("n").integer();
 }
 
 void OwnBatches::put_worth(db::Connection& c, const std::string& code, Currency qty, Currency value) {
@@ -141,7 +135,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         std::int64_t n = 0;
         for (; !rs.eof(); rs.move_next()) {
             Line l;
-            l.item = key(rs.field("item").text_or(""));
+            l.item = stock_item::code_key(rs.field("item").text_or(""));
             l.qty = number_of(rs.field("sale_qty"));
             lines_[++n] = l;
             if (!stock_item::is_stock_code(l.item) || !(l.qty > Currency())) continue;
@@ -168,8 +162,8 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             const auto qty = db::figure(rs.field("qty"));
             const db::Value cost_value = rs.field("unit_cost");
             const auto cost = cost_value.is_null() ? std::optional<Currency>(Currency()) : db::figure(cost_value);
-            if (key(rs.field("item_code").text_or("")) != at->second.item || !qty || !(*qty > Currency()) || !cost ||
-                (batch.is_null() != cost_value.is_null())) {
+            if (stock_item::code_key(rs.field("item_code").text_or("")) != at->second.item || !qty ||
+                !(*qty > Currency()) || !cost || (batch.is_null() != cost_value.is_null())) {
                 bad[at->first] = true;
                 continue;
             }

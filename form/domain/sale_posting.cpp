@@ -42,14 +42,6 @@ struct ItemState {
     std::string avg = "0", last = "0";
 };
 
-// Item codes compare without case, as the tables' keys do.
-std::string item_key(const std::string& code) {
-    std::string k = code;
-    for (char& ch : k)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return k;
-}
-
 // The value a statement sets on each key, in the order first set; a key set
 // again keeps its place and takes the newer value.
 struct KeyedValues {
@@ -357,7 +349,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     for (const SaleLine& line : d.lines) {
         ++line_no;
         const rt::Currency qty = rt::Currency::parse(line.qty);  // no number: 13, nothing kept
-        const std::string key = item_key(line.code);
+        const std::string key = stock_item::code_key(line.code);
         auto [at, first] = items.try_emplace(key);
         ItemState& item = at->second;
         if (first) {

@@ -23,14 +23,6 @@ namespace {
 
 using rt::Currency;
 
-// Item codes compare without case, as the tables' keys do.
-std::string key(const std::string& code) {
-    std::string k = code;
-    for (char& ch : k)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return k;
-}
-
 Currency number_of(const db::Value& v) {
     if (v.is_null()) return Currency();
     const std::string t = v.text();
@@ -108,7 +100,7 @@ namespace {
 // item and what it sold and was paid.
 struct InvoiceLine {
     std::int64_t line_no = 0;
-    std::string item;  // key()
+    std::string item;  // stock_item::code_key()
     Currency qty, paid;
 };
 
@@ -130,7 +122,7 @@ std::vector<InvoiceLine> invoice_lines(db::Connection& c, const std::string& inv
         const Currency rate = stored(rs.field("sale_rate"), invoice, "a rate");
         const auto amount = document_figures::line_amount(qty, rate);
         if (!amount) throw unreadable(invoice, "a line");
-        lines.push_back({std::int64_t(lines.size() + 1), key(rs.field("item").text_or("")), qty,
+        lines.push_back({std::int64_t(lines.size() + 1), stock_item::code_key(rs.field("item").text_or("")), qty,
                          line_paid(before, *amount, total, net)});
         const auto sum = rt::checked_sum(before, *amount);
         if (!sum) throw unreadable(invoice, "a line");
@@ -150,7 +142,7 @@ std::vector<Part> parts_of(const std::vector<InvoiceLine>& lines, const std::str
                            Currency qty) {
     std::vector<Part> parts;
     for (const InvoiceLine& l : lines) {
-        if (l.item != key(code)) continue;
+        if (l.item != stock_item::code_key(code)) continue;
         const Currency sold = l.qty > Currency() ? l.qty : Currency();
         const Currency before = returned < sold ? returned : sold;
         returned -= before;
@@ -245,12 +237,13 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     std::map<std::pair<std::string, std::string>, Currency> pending;  // by code and invoice
     Currency total, total_qty;
     for (const Line& l : lines) {
-        Currency& before = pending[{key(l.code), key(l.invoice)}];
+        Currency& before = pending[{stock_item::code_key(l.code), stock_item::code_key(l.invoice)}];
         const Currency left = returnable_qty(c, l.code, l.invoice) - before;
         if (l.qty > left)
             throw refusal::SaveRefused(refusal::RefusalKind::ReturnedAlready, "SOld Qty    " + left.text());
-        auto inv = invoices.find(key(l.invoice));
-        if (inv == invoices.end()) inv = invoices.emplace(key(l.invoice), invoice_lines(c, l.invoice)).first;
+        auto inv = invoices.find(stock_item::code_key(l.invoice));
+        if (inv == invoices.end())
+            inv = invoices.emplace(stock_item::code_key(l.invoice), invoice_lines(c, l.invoice)).first;
         auto line_parts = parts_of(inv->second, l.code, returned_qty(c, l.code, l.invoice) + before, l.qty);
         if (line_parts.empty()) throw refusal::missing_row("Invoice " + l.invoice + " has no line of item " + l.code);
         const Refund refund = refund_of_parts(line_parts);
@@ -277,8 +270,8 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     // refills its batches
     std::map<std::string, std::pair<std::string, std::string>> costs;  // by code: average, last
     for (const Line& l : lines)
-        if (stock_item::is_stock_code(l.code) && !costs.count(key(l.code)))
-            costs[key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
+        if (stock_item::is_stock_code(l.code) && !costs.count(stock_item::code_key(l.code)))
+            costs[stock_item::code_key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
     std::map<std::string, return_cost::SaleRecord> sales;  // by invoice, read once
     return_cost::OwnBatches own(number);
     Currency refunded;  // the lines' refunds so far: each line's share of the net follows
@@ -295,19 +288,22 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         // so that the lines add up to the net to the cent
         const Currency line_net = line_paid(refunded, refunds[i].amount, total, net);
         refunded += refunds[i].amount;
-        c.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
-               "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user], "
-               "rtn_amount, rtn_net) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, l.code, l.invoice, l.qty.text(), h.customer, refunds[i].rate.text(), h.adjustment.text(),
-               net.text(), total.text(), total_qty.text(), stock ? sih.text() : "0",
-               stock ? costs.at(key(l.code)).first : "0", stock ? costs.at(key(l.code)).second : "0", date, time,
-               h.user, refunds[i].amount.text(), line_net.text());
+        c.exec(
+            "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, ret_rate, "
+            "Adjustment, net_amount, Total_amount, total_qty, sih, avg12, last12, [date], [time], [user], "
+            "rtn_amount, rtn_net) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            number, l.code, l.invoice, l.qty.text(), h.customer, refunds[i].rate.text(), h.adjustment.text(),
+            net.text(), total.text(), total_qty.text(), stock ? sih.text() : "0",
+            stock ? costs.at(stock_item::code_key(l.code)).first : "0",
+            stock ? costs.at(stock_item::code_key(l.code)).second : "0", date, time, h.user, refunds[i].amount.text(),
+            line_net.text());
         Currency cost;
         if (stock) {
             c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih + l.qty).text(), l.code);
-            auto sale = sales.find(key(l.invoice));
-            if (sale == sales.end()) sale = sales.emplace(key(l.invoice), return_cost::SaleRecord(c, l.invoice)).first;
+            auto sale = sales.find(stock_item::code_key(l.invoice));
+            if (sale == sales.end())
+                sale = sales.emplace(stock_item::code_key(l.invoice), return_cost::SaleRecord(c, l.invoice)).first;
             // each part's units back at what they cost when they went out
             for (const Part& p : parts[i]) {
                 const auto part_cost = rt::checked_sum(

@@ -17,4 +17,11 @@ std::string stock_code_sql(std::string_view column) {
     return "CAST(" + blanks_out + " AS NUMERIC) > " + std::to_string(kLastNonStockCode);
 }
 
+std::string code_key(std::string_view code) {
+    std::string k(code);
+    for (char& ch : k)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return k;
+}
+
 }  // namespace stock_item

@@ -25,4 +25,8 @@ bool is_stock_number(double code);
 // WHERE clause: it reads the column as is_stock_code reads a code.
 std::string stock_code_sql(std::string_view column);
 
+// An item code as the tables' keys compare it, without case (A to Z as a to
+// z), for maps and comparisons of codes in the program.
+std::string code_key(std::string_view code);
+
 }  // namespace stock_item
