@@ -11,11 +11,7 @@
 #include <map>
 
 #include "form/domain/database.h"
-#include "form/domain/posting.h"
-#include "form/domain/sale_posting.h"
-#include "form/domain/sales_return.h"
-#include "form/reports/gross_profit.h"
-#include "sale_support.h"
+#include "return_shop.h"
 
 using namespace testing_support;
 using namespace sale_test;
@@ -24,75 +20,12 @@ using Strings = std::vector<std::string>;
 
 namespace return_cost_test {
 
-Currency cur(const std::string& t) { return Currency::parse(t); }
+using return_shop::cur;
 
-class ReturnCost : public SaleTest {
+// The shop's books and its stock against its batches, read from the stored
+// rows.
+class ReturnCost : public return_shop::ReturnShop {
 protected:
-    void SetUp() override {
-        SaleTest::SetUp();
-        rights("Admin", "3 - Save", "1 - Yes");
-        start_number("00001");
-        general("NO");
-        tax("1", "0");
-        customer("00001", "Cash Customer");
-        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
-        stock_item("101", "Soap", "25", "0");
-        stock_item("102", "Rice", "25", "0");
-    }
-
-    rt::Time next_moment() {
-        const int n = moment_++;
-        return rt::Time{9 + n / 3600, n / 60 % 60, n % 60};
-    }
-
-    void buy(const std::string& number, const std::string& code, const std::string& qty, const std::string& cost) {
-        posting::PurchaseHeader h;
-        h.number = number;
-        h.supplier = "00001";
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        posting::post_purchase(database::conn(), h, {{code, "", cur(qty), cur(cost), cur("30"), ""}});
-    }
-    // Sold at 25.00 a unit, no tax, no discount: what it earns is 25 a unit.
-    std::string sell(const std::string& code, const std::string& qty) {
-        sale_posting::SaleDocument d;
-        d.number = "00001";  // the next free one is taken
-        d.customer = "00001";
-        d.discount = "0";
-        d.layout = "16";
-        d.tag = "sales1_save";
-        d.user = "Admin";
-        d.date = {2026, 12, 12};
-        d.time = next_moment();
-        d.lines = {{code, qty, "25", "", ""}};
-        return sale_posting::post_sale(database::conn(), d).number;
-    }
-    std::string give_back(const std::string& invoice, const std::string& code, const std::string& qty) {
-        sales_return::Header h;
-        h.number = "00001";
-        h.customer = "00001";
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        return sales_return::post(database::conn(), h, {{code, invoice, cur(qty), Currency(), "", ""}});
-    }
-    void to_supplier(const std::string& purchase, const std::string& code, const std::string& qty) {
-        posting::ReturnHeader h;
-        h.number = "00001";
-        h.supplier = "00001";
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        posting::post_purchase_return(database::conn(), h, {{code, purchase, cur(qty), cur("1"), "", ""}});
-    }
-
-    // Every batch of the item as "purchase qty @ cost", oldest first.
-    Strings batches(const std::string& code) {
-        return column("SELECT puchase_code || ' ' || pur_qty || ' @ ' || pur_cost FROM stock_replas "
-                      "WHERE item_code = '" + code + "' ORDER BY srno");
-    }
-
     // Units x unit costs in ten-thousandths squared.
     static __int128 exact(const std::string& qty, const std::string& unit) {
         return __int128(cur(qty).raw()) * cur(unit).raw();
@@ -136,12 +69,6 @@ protected:
         }
         return out;
     }
-    std::optional<Currency> profit_of(const std::string& invoice) {
-        for (const auto& r : profit::invoices(profit::Select::InvoiceRange, invoice, invoice)) return r.gross_profit();
-        return std::nullopt;
-    }
-
-    int moment_ = 0;
 };
 
 // b: a delivery (purchase, item, qty, unit cost); s: a sale at 25.00 a unit
@@ -291,7 +218,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             case 'b': buy(s.a, s.b, s.c, s.d); break;
             case 's': sale[s.a] = sell(s.b, s.c); break;
             case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
-            case 'p': to_supplier(s.a, s.b, s.c); break;
+            case 'p': to_supplier(s.a, s.b, s.c, "1"); break;
             case 'x': {
                 std::string sql = s.a;
                 for (const auto& [name, invoice] : sale)

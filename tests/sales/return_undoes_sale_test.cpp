@@ -15,6 +15,7 @@
 #include "platform/report/engine.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
+#include "return_shop.h"
 #include "sale_support.h"
 
 using namespace testing_support;
@@ -24,111 +25,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-Currency cur(const std::string& t) { return Currency::parse(t); }
+using return_shop::cur;
 
-class ReturnUndoesSale : public SaleTest {
-protected:
-    void SetUp() override {
-        SaleTest::SetUp();
-        rights("Admin", "3 - Save", "1 - Yes");
-        start_number("00001");
-        general("NO");
-        tax("1", "0");
-        customer("00001", "Cash Customer");
-        database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Mills')");
-        stock_item("101", "Soap", "25", "0");
-        stock_item("102", "Rice", "10", "0");
-    }
-
-    rt::Time next_moment() {
-        const int n = moment_++;
-        return rt::Time{9 + n / 3600, n / 60 % 60, n % 60};
-    }
-
-    // A delivery: its batch of `qty` at `cost` a unit, the stock raised.
-    void buy(const std::string& number, const std::string& code, const std::string& qty, const std::string& cost) {
-        posting::PurchaseHeader h;
-        h.number = number;
-        h.supplier = "00001";
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        posting::post_purchase(database::conn(), h, {{code, "", cur(qty), cur(cost), cur("30"), ""}});
-    }
-
-    // A sale of its lines (code, quantity, rate), the discount taken off.
-    std::string sell(const std::vector<sale_posting::SaleLine>& lines, const std::string& discount = "0") {
-        sale_posting::SaleDocument d;
-        d.number = "00001";  // the next free one is taken
-        d.customer = "00001";
-        d.discount = discount;
-        d.layout = "16";
-        d.tag = "sales1_save";
-        d.user = "Admin";
-        d.date = {2026, 12, 12};
-        d.time = next_moment();
-        d.lines = lines;
-        return sale_posting::post_sale(database::conn(), d).number;
-    }
-    std::string sell(const std::string& code, const std::string& qty, const std::string& rate = "25") {
-        return sell({{code, qty, rate, "", ""}});
-    }
-
-    std::string give_back(const std::vector<sales_return::Line>& lines, const std::string& adjustment = "0",
-                          db::Connection* c = nullptr) {
-        sales_return::Header h;
-        h.number = "00001";
-        h.customer = "00001";
-        h.adjustment = cur(adjustment);
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        return sales_return::post(c ? *c : database::conn(), h, lines);
-    }
-    std::string give_back(const std::string& invoice, const std::string& code, const std::string& qty) {
-        return give_back({{code, invoice, cur(qty), Currency(), "", ""}});
-    }
-
-    void to_supplier(const std::string& purchase, const std::string& code, const std::string& qty,
-                     const std::string& rate) {
-        posting::ReturnHeader h;
-        h.number = "00001";
-        h.supplier = "00001";
-        h.date = {2026, 12, 12};
-        h.time = next_moment();
-        h.user = "Admin";
-        posting::post_purchase_return(database::conn(), h, {{code, purchase, cur(qty), cur(rate), "", ""}});
-    }
-
-    // Every batch of the item as "purchase qty @ cost", oldest first.
-    Strings batches(const std::string& code = "101") {
-        return column("SELECT puchase_code || ' ' || pur_qty || ' @ ' || pur_cost FROM stock_replas "
-                      "WHERE item_code = '" + code + "' ORDER BY srno");
-    }
-    // What the batches of every item are worth, exactly.
-    Currency stock_value() {
-        Currency v;
-        auto rs = database::conn().read("SELECT pur_qty, pur_cost FROM stock_replas ORDER BY srno");
-        for (; !rs.eof(); rs.move_next()) v += rs.field("pur_qty").currency() * rs.field("pur_cost").currency();
-        return v;
-    }
-    std::string in_hand(const std::string& code = "101") {
-        return value("SELECT Qty FROM stock1 WHERE Item_code = '" + code + "'");
-    }
-    Currency sale_cost(const std::string& invoice) {
-        return cur(value("SELECT coalesce(totoa_pur, 0) FROM cost_total WHERE sales_no = '" + invoice + "'"));
-    }
-    Currency returned_cost(const std::string& invoice) {
-        return cur(value("SELECT coalesce(sum(total_cost), 0) FROM sales_rtn_cost WHERE sel_no = '" + invoice + "'"));
-    }
-    Strings return_costs() { return column("SELECT total_cost FROM sales_rtn_cost ORDER BY srno"); }
-    std::optional<Currency> profit_of(const std::string& invoice) {
-        for (const auto& r : profit::invoices(profit::Select::InvoiceRange, invoice, invoice)) return r.gross_profit();
-        return std::nullopt;
-    }
-
-    int moment_ = 0;
-};
+class ReturnUndoesSale : public return_shop::ReturnShop {};
 
 // The shop's case: Soap in two batches, the older sale returned whole after
 // a newer one drew on the newer batch. Its units go back where they came
