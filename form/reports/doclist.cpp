@@ -58,10 +58,21 @@ std::string link_alias(const std::string& field) { return "dl_l_" + field; }
 std::string sum_alias(const std::string& name) { return "dl_s_" + name; }
 
 // A sum over the linked rows `k` of a group, in one column: its figure in
-// ten-thousandths (0 for none), or NULL where it left out a figure the shop
-// cannot use. Each document then reads one value a sum, not two.
+// ten-thousandths (0 for none), or '' where it left out a figure the shop
+// cannot use. Each document then reads one value a sum, not two, and the
+// column is NULL only for a document without linked rows.
 std::string summed_sql(const LinkSum& x, const std::string& k) {
-    return "CASE WHEN coalesce(sum(" + x.bad(k) + "), 0) = 0 THEN coalesce(sum(" + x.units(k) + "), 0) END";
+    return "CASE WHEN coalesce(sum(" + x.bad(k) + "), 0) = 0 THEN coalesce(sum(" + x.units(k) + "), 0) ELSE '' END";
+}
+
+// The list reads its linked row's srno: to tell whether a document has a
+// linked row where it sums none (a sum's column tells it otherwise), and
+// to count a linked row once.
+bool reads_link_srno(const Spec& s) {
+    if (s.link.sums.empty()) return true;
+    for (const Total& t : s.totals)
+        if (t.once_per_link) return true;
+    return false;
 }
 
 // One statement per list: each document's first line within the list's
@@ -158,7 +169,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     // a party code without a party row gives an empty name (a row of a
     // NULL name stays NULL), in the name's one column
     return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
-           party_alias() + ", l.srno AS dl_lsrno" + link_cols + sum_cols +
+           party_alias() + (reads_link_srno(s) ? ", l.srno AS dl_lsrno" : "") + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
@@ -205,13 +216,13 @@ std::string time_text(const db::Value& v) {
     // a list shows a time on every row: the usual stored form is put
     // without reading it into a time first
     if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) {
+        // (the text from the tenth character of head + time)
         const std::string& head = time_of_day_head();
-        std::string t;
-        t.reserve(head.size() + 8);
-        t += head;
+        if (head.size() + 8 < 10) rt::raise(rt::ErrInvalidProcedureCall);
+        if (head.size() < 10) return v.raw().substr(10 - head.size());
+        std::string t(head, 10);
         t += v.raw();
-        if (t.size() < 10) rt::raise(rt::ErrInvalidProcedureCall);
-        return t.substr(10);
+        return t;
     }
     std::string t = v.raw();
     if (v.kind() == db::Value::Kind::Time || v.kind() == db::Value::Kind::Date) {
@@ -249,6 +260,18 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     return v.text();
 }
 
+// The same into `out`: a stored text or whole number shown as it is (most
+// cells of a long list) copied without a string of its own.
+void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
+    const auto kind = v.kind();
+    if ((show == Show::Same || show == Show::Stored) &&
+        (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer)) {
+        out.assign(v.raw());
+        return;
+    }
+    out = cell(v, show, null_ok);
+}
+
 // A walk read a part at a time: the rows so far handed over, the sums kept
 // between the parts.
 class Walk {
@@ -267,7 +290,8 @@ public:
                                                     : sum_alias(field));
         };
         number_at_ = rs_.column(s.number);
-        lsrno_at_ = rs_.column("dl_lsrno");
+        if (reads_link_srno(s)) lsrno_at_ = link_at_ = rs_.column("dl_lsrno");
+        else link_at_ = rs_.column(sum_alias(s.link.sums.front().name));
         for (const Column& col : s.columns) {
             column_at_.push_back(at(col.from, col.field));
             shows_.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
@@ -328,25 +352,28 @@ private:
     void fill(std::vector<std::string>& row, bool& started, std::string* first) {
         const Spec& s = s_;
         const List list = list_;
-        const std::string number = rs_.field(number_at_).text();
+        std::string number = rs_.field(number_at_).text();
         if (!r_.any) {
             r_.first = number;
             if (first) *first = number;
         }
         r_.any = true;
-        r_.last = number;
-        row.assign(s.columns.size(), std::string());
+        r_.last = std::move(number);
+        // every cell starts empty, its room kept from the last row
+        if (row.size() != s.columns.size()) row.assign(s.columns.size(), std::string());
+        else
+            for (std::string& c : row) c.clear();
         started = true;
         // the document's own columns and totals first
         for (std::size_t c = 0; c < s.columns.size(); ++c) {
             const Column& col = s.columns[c];
             if (col.from != From::Doc) continue;
-            row[c] = cell(rs_.field(column_at_[c]), shows_[c], in(col.null_ok_in, list));
+            put_cell(row[c], rs_.field(column_at_[c]), shows_[c], in(col.null_ok_in, list));
         }
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from != From::Doc) continue;
-            const db::Value v = rs_.field(total_at_[t]);
+            const db::Value& v = rs_.field(total_at_[t]);
             if (v.is_null() && in(tot.null_zero_in, list)) {
                 added_[t] = true;
                 continue;
@@ -359,9 +386,13 @@ private:
         // a party whose row is gone (deleted, never imported) leaves its
         // name empty beside the code; the walk and its totals go on
         for (std::size_t c = 0; c < s.columns.size(); ++c)
-            if (s.columns[c].from == From::Party) row[c] = rs_.field(column_at_[c]).text();
+            if (s.columns[c].from == From::Party) {
+                const db::Value& v = rs_.field(column_at_[c]);
+                if (v.kind() == db::Value::Kind::Text) row[c].assign(v.raw());
+                else row[c] = v.text();
+            }
         // the first linked document
-        if (rs_.field(lsrno_at_).is_null()) return;
+        if (rs_.field(link_at_).is_null()) return;
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
@@ -371,7 +402,7 @@ private:
             }
             if (tot.from != From::Link) continue;
             if (tot.once_per_link && !counted_[t].insert(rs_.field(lsrno_at_).integer()).second) continue;
-            const db::Value v = rs_.field(total_at_[t]);
+            const db::Value& v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
             sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
             added_[t] = true;
@@ -386,15 +417,15 @@ private:
                 continue;
             }
             if (col.from != From::Link) continue;
-            row[c] = cell(rs_.field(column_at_[c]), shows_[c], false);
+            put_cell(row[c], rs_.field(column_at_[c]), shows_[c], false);
         }
     }
 
     // A sum over the linked rows (ten-thousandths), or none where it left a
     // figure out: the totals then say so.
     std::optional<rt::Currency> summed(std::size_t at) {
-        const db::Value v = rs_.field(at);
-        if (v.is_null()) {
+        const db::Value& v = rs_.field(at);
+        if (v.is_null() || v.raw().empty()) {
             db::note_unusable_figure();
             return std::nullopt;
         }
@@ -413,6 +444,7 @@ private:
     const List list_;
     db::Recordset rs_;
     std::size_t number_at_ = 0, lsrno_at_ = 0;
+    std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;
     std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
     std::vector<Show> shows_;
@@ -481,8 +513,7 @@ struct Shown {
     }
     void add(std::vector<std::string>&& row) {
         if (!listed) start(first);
-        sub_items.assign(std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
-        w.list->Add(row[0], sub_items);
+        w.list->AddRow(row);
     }
     void end() {
         Result r = walk.finish();
@@ -504,7 +535,6 @@ struct Shown {
     Walk walk;
     bool listed = false;
     std::string first;
-    std::vector<std::string> sub_items;  // kept between rows
 };
 }  // namespace
 

@@ -370,6 +370,9 @@ public:
     // A row with its sub-items (sub_items[0] is SubItem(1)); empty ones stay
     // unset. Quicker than Add and setSubItem for a long list.
     ListItem Add(const std::string& text, const std::vector<std::string>& sub_items);
+    // The same from the row's cells in one: its text, then its sub-items
+    // (a list filled from a report walk's rows).
+    ListItem AddRow(const std::vector<std::string>& cells);
     ListItem Item(int index) const;  // 1-based; error 35600 "Index out of bounds"
     int Count() const;
     void Remove(int index);          // 1-based
@@ -429,6 +432,7 @@ private:
     friend class ListItem;
     friend struct ListBridge;
     void sort_now();
+    ListItem add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub);
     void show_column(int column);
     void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,73 +141,79 @@ public:
     // ---- rows
     int count() const { return int(rows_.size()); }
     ListRow* row(int i) const { return rows_[std::size_t(i)]; }
-    // A new row made from its cells, in the list at `pos`.
-    ListRow* insert(int pos, const std::string& first, const std::vector<std::string>& rest) {
-        // the texts are gathered in one buffer kept between rows, then copied
-        // into the row's own block at their size
-        // (texts of plain ASCII, the usual case, are copied as they are)
-        static thread_local QString text;
-        static thread_local std::string bytes;
-        static thread_local std::vector<quint32> ends;
-        int cells = int(rest.size()) + 1;
+    // A new row made from its cells (`first` and the `n_rest` after it), in
+    // the list at `pos`.
+    ListRow* insert(int pos, const std::string& first, const std::string* rest, std::size_t n_rest) {
+        int cells = int(n_rest) + 1;
         auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
         // the cells after the last given one are not held: they read empty
         while (cells > 1 && cell(cells - 1).empty()) --cells;
-        bool ascii = true;
-        for (int c = 0; c < cells && ascii; ++c)
-            for (char ch : cell(c))
-                if (static_cast<unsigned char>(ch) & 0x80) {
-                    ascii = false;
-                    break;
-                }
-        ends.assign(std::size_t(cells), 0);
+        unsigned char high = 0;  // any byte of a character beyond ASCII
+        for (int c = 0; c < cells; ++c)
+            for (char ch : cell(c)) high |= static_cast<unsigned char>(ch);
+        const bool ascii = !(high & 0x80);
+        ends_.assign(std::size_t(cells), 0);
         quint8 kept = 0;  // the row's Twin and Pooled
+        bool pooled = false;
+        std::size_t size = 0;  // (ASCII) the bytes of the row's texts as held
         if (ascii) {
             // a second cell the same as the first is held once; the texts
             // of a repeating column by their numbers in the pool, where the
             // pool has room for every one of the row
             if (cells > 1 && !first.empty() && cell(1) == first) kept |= ListRow::Twin;
-            bool pooled = pool_.columns != 0;
-            static thread_local std::vector<quint16> numbers;
-            numbers.assign(std::size_t(cells), 0);
+            pooled = pool_.columns != 0;
+            numbers_.assign(std::size_t(cells), 0);
             for (int c = 0; c < cells && pooled; ++c)
                 if (pool_.holds(c) && !cell(c).empty()) {
-                    if (const auto number = pool_.number(cell(c))) numbers[std::size_t(c)] = *number;
+                    if (const auto number = pool_.number(c, cell(c))) numbers_[std::size_t(c)] = *number;
                     else pooled = false;
                 }
             if (pooled) kept |= ListRow::Pooled;
-            bytes.clear();
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
                 if (c == 1 && (kept & ListRow::Twin)) {
                     // held once, as the first
                 } else if (pooled && pool_.holds(c) && !t.empty()) {
-                    bytes += char(numbers[std::size_t(c)] & 0xff);
-                    bytes += char(numbers[std::size_t(c)] >> 8);
+                    size += 2;
                 } else {
-                    bytes += t;
+                    size += t.size();
                 }
-                ends[std::size_t(c)] = quint32(bytes.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+                ends_[std::size_t(c)] = quint32(size) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
         } else {
-            text.resize(0);
+            text_.resize(0);
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
-                if (!t.empty()) append_utf8(text, t);
-                ends[std::size_t(c)] = quint32(text.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+                if (!t.empty()) append_utf8(text_, t);
+                ends_[std::size_t(c)] = quint32(text_.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
         }
         ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
         try {
-            if (ascii) r->fill_narrow(bytes, ends.data(), cells, blocks_);
-            else r->fill(text, ends.data(), cells, &blocks_);
+            if (ascii) {
+                // the texts written into the row's block as they are
+                r->fill_narrow(size, ends_.data(), cells, blocks_, [&](unsigned char* to) {
+                    for (int c = 0; c < cells; ++c) {
+                        const std::string& t = cell(c);
+                        if (c == 1 && (kept & ListRow::Twin)) continue;
+                        if (pooled && pool_.holds(c) && !t.empty()) {
+                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] & 0xff);
+                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] >> 8);
+                        } else if (!t.empty()) {
+                            std::memcpy(to, t.data(), t.size());
+                            to += t.size();
+                        }
+                    }
+                });
+            } else {
+                r->fill(text_, ends_.data(), cells, &blocks_);
+            }
             r->flags = quint8(r->flags | kept);
         } catch (...) {
             r->~ListRow();
             throw;
         }
-        if (text.capacity() > 4096) text.squeeze();
-        if (bytes.capacity() > 8192) std::string().swap(bytes);
+        if (text_.capacity() > 4096) text_.squeeze();
         // a row among the rows the view knows, or one of a list's first rows,
         // is told at once; a row after them when the view comes to it
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
@@ -239,7 +246,7 @@ public:
     void clear() {
         beginResetModel();
         for (ListRow* r : rows_) r->~ListRow();
-        std::vector<ListRow*>().swap(rows_);
+        std::deque<ListRow*>().swap(rows_);
         blocks_.clear();
         rows_room_.clear();
         pool_.clear();
@@ -273,7 +280,7 @@ public:
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
-        std::vector<ListRow*> sorted = rows_;
+        std::vector<ListRow*> sorted(rows_.begin(), rows_.end());
         const CellPool& pool = pool_;
         std::stable_sort(sorted.begin(), sorted.end(), [column, ascending, &pool](const ListRow* a, const ListRow* b) {
             return ascending ? less_text(a->cell(column, pool), b->cell(column, pool))
@@ -292,7 +299,7 @@ public:
         std::vector<std::pair<ListRow*, int>> held;
         held.reserve(std::size_t(from.size()));
         for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
-        rows_.swap(sorted);
+        rows_.assign(sorted.begin(), sorted.end());
         renumber(0);
         QModelIndexList to;
         to.reserve(from.size());
@@ -319,7 +326,14 @@ private:
     std::vector<Column> columns_;
     RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
     CellPool pool_;                // the texts of repeating columns
-    std::vector<ListRow*> rows_;
+    // (in blocks: a long list grows without a second copy of its rows for
+    // a moment, as a vector's would be when it moves)
+    std::deque<ListRow*> rows_;
+    // kept between the rows coming in: a row's ends, its cells' numbers in
+    // the pool, and its texts when beyond ASCII
+    std::vector<quint32> ends_;
+    std::vector<quint16> numbers_;
+    QString text_;
     int shown_ = 0;  // the rows the view knows: the first ones
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +27,18 @@ struct RowExtra {
     std::vector<int> aligns;   // per column; 0: the column's
 };
 
+// The full-sized slabs of a list's rows (RowArena): mapped apart from the
+// heap, and kept, up to a bound, for the next list when a list is emptied or
+// closed. Memory the program has touched before costs a row nothing more;
+// fresh memory costs the system a page fault every few rows. Mapped apart,
+// the slabs kept never hold the heap's freed memory from going back.
+// `new_slab` gives a kept slab, else a new one (null when the system has
+// none); `keep_slab` keeps it or gives it back to the system.
+// GUI thread only, as the lists are.
+unsigned char* new_slab();
+void keep_slab(unsigned char* slab);
+std::size_t kept_slab_bytes();  // what waits now
+
 // Where a list's rows and their blocks are put as the rows come into the
 // list: one after the other in slabs, so that a long list does not pay a
 // memory allocation's bookkeeping and rounding (8 to 24 bytes) twice for
@@ -33,6 +46,14 @@ struct RowExtra {
 // the list is emptied.
 class RowArena {
 public:
+    RowArena() = default;
+    RowArena(const RowArena&) = delete;
+    RowArena& operator=(const RowArena&) = delete;
+    ~RowArena() { clear(); }
+
+    // a list's first slabs small, then growing to the full size
+    static constexpr std::size_t kFirstSlab = 1024, kMostSlab = 64 * 1024;
+
     // `n` bytes starting on a multiple of `align` (blocks on an even
     // address, as UTF-16 texts want).
     unsigned char* take(std::size_t n, std::size_t align = 2) {
@@ -43,10 +64,14 @@ public:
         }
         n += (align - n % align) % align;
         if (n > room_) {
-            const std::size_t size = 
+            const std::size_t size =
                 std::max(n, std::min<std::size_t>(kMostSlab, kFirstSlab << std::min<std::size_t>(slabs_.size(), 16)));
-            slabs_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[size]));  // not cleared: untouched until used
-            next_ = slabs_.back().get();
+            slabs_.reserve(slabs_.size() + 1);
+            unsigned char* slab = size == kMostSlab ? new_slab() : nullptr;
+            const bool mapped = slab != nullptr;
+            if (!slab) slab = new unsigned char[size];  // not cleared: untouched until used
+            slabs_.push_back({slab, mapped});
+            next_ = slab;
             room_ = size;
         }
         unsigned char* at = next_;
@@ -55,17 +80,21 @@ public:
         return at;
     }
     void clear() {
+        for (const Slab& s : slabs_) {
+            if (s.mapped) keep_slab(s.at);
+            else delete[] s.at;
+        }
         slabs_.clear();
         next_ = nullptr;
         room_ = 0;
     }
 
 private:
-    // slabs stay small enough to come from the heap, not mapped apart: the
-    // memory of a list emptied serves the next list without being touched
-    // anew (a page touched the first time costs more than the row put in it)
-    static constexpr std::size_t kFirstSlab = 1024, kMostSlab = 64 * 1024;
-    std::vector<std::unique_ptr<unsigned char[]>> slabs_;
+    struct Slab {
+        unsigned char* at;
+        bool mapped;  // a full-sized slab from new_slab
+    };
+    std::vector<Slab> slabs_;
     unsigned char* next_ = nullptr;
     std::size_t room_ = 0;
 };
@@ -77,19 +106,51 @@ struct CellPool {
     std::uint64_t columns = 0;  // the columns whose texts are held here (the first 64)
     std::vector<std::string> texts;
     std::unordered_map<std::string, quint16> numbers;
+    // by column: the numbers of the texts it brought last, the latest
+    // first (a list in date order brings a day's date on row after row, a
+    // shop's walk-in customer on most of them)
+    struct Recent {
+        std::array<quint16, 4> numbers{};
+        quint8 size = 0;
+    };
+    std::vector<Recent> recent;
 
     bool holds(int c) const { return c >= 0 && c < 64 && (columns >> c & 1u); }
-    // The number of a text, given it now where it has none; none when the
-    // pool is full.
-    std::optional<quint16> number(const std::string& t) {
-        if (auto it = numbers.find(t); it != numbers.end()) return it->second;
-        if (texts.size() >= 0xffff) return std::nullopt;
-        texts.push_back(t);
-        return numbers.emplace(t, quint16(texts.size() - 1)).first->second;
+    // The number of a text of column `c`, given it now where it has none;
+    // none when the pool is full.
+    std::optional<quint16> number(int c, const std::string& t) {
+        Recent* r = c >= 0 && c < 64 ? &recent_of(std::size_t(c)) : nullptr;
+        if (r)
+            for (quint8 i = 0; i < r->size; ++i)
+                if (texts[r->numbers[i]] == t) {
+                    std::swap(r->numbers[0], r->numbers[i]);
+                    return r->numbers[0];
+                }
+        quint16 n;
+        if (auto it = numbers.find(t); it != numbers.end()) {
+            n = it->second;
+        } else {
+            if (texts.size() >= 0xffff) return std::nullopt;
+            texts.push_back(t);
+            n = numbers.emplace(t, quint16(texts.size() - 1)).first->second;
+        }
+        if (r) {
+            if (r->size < r->numbers.size()) ++r->size;
+            std::copy_backward(r->numbers.begin(), r->numbers.begin() + r->size - 1, r->numbers.begin() + r->size);
+            r->numbers[0] = n;
+        }
+        return n;
     }
     void clear() {
         texts.clear();
         numbers.clear();
+        recent.clear();
+    }
+
+private:
+    Recent& recent_of(std::size_t c) {
+        if (recent.size() <= c) recent.resize(c + 1);
+        return recent[c];
     }
 };
 
@@ -216,12 +277,14 @@ public:
         flags = arena ? quint8(flags | InArena) : quint8(flags & ~InArena);
         flags = quint8(flags & ~(Pooled | Twin));  // every cell held as its text
     }
-    // The same from texts of one byte a character (Latin-1), as they are.
-    void fill_narrow(std::string_view text, const quint32* ends, int cells, RowArena& arena) {
-        const quint8 w = text.size() < 0x80 ? 1 : text.size() < 0x8000 ? 2 : 4;
-        unsigned char* b = arena.take(std::size_t(cells) * w + text.size());
+    // The same from texts of one byte a character (Latin-1): `size` bytes,
+    // which `write` puts where it is given.
+    template <class Write>
+    void fill_narrow(std::size_t size, const quint32* ends, int cells, RowArena& arena, const Write& write) {
+        const quint8 w = size < 0x80 ? 1 : size < 0x8000 ? 2 : 4;
+        unsigned char* b = arena.take(std::size_t(cells) * w + size);
         put_ends(b, ends, cells, w);
-        if (!text.empty()) std::memcpy(b + std::size_t(cells) * w, text.data(), text.size());
+        write(b + std::size_t(cells) * w);
         free_block();
         set_block(b);
         width = w;

@@ -4,6 +4,9 @@
 #include <QModelIndex>
 #include <QString>
 #include <QTreeView>
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
+
 #include <string>
 #include <vector>
 
@@ -14,12 +17,53 @@
 
 namespace ui {
 
+namespace {
+// the slabs waiting for the next list: enough for a list of every document
+// of a busy shop (some 300,000 rows) to fill again mostly from memory
+// already touched
+constexpr std::size_t kMostKept = (16u << 20) / RowArena::kMostSlab;
+// (in static memory: a note on the heap made while a long list is held
+// would keep the heap's top from going back to the system after it)
+unsigned char* g_kept[kMostKept];
+std::size_t g_kept_count = 0;
+}  // namespace
+
+unsigned char* new_slab() {
+    if (g_kept_count > 0) {
+        unsigned char* slab = g_kept[--g_kept_count];
+        ASAN_UNPOISON_MEMORY_REGION(slab, RowArena::kMostSlab);
+        return slab;
+    }
+    void* at = ::mmap(nullptr, RowArena::kMostSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return at == MAP_FAILED ? nullptr : static_cast<unsigned char*>(at);
+}
+
+void keep_slab(unsigned char* slab) {
+    if (g_kept_count < kMostKept) {
+        // (a kept slab is no list's: a checked build stops at any use of it)
+        ASAN_POISON_MEMORY_REGION(slab, RowArena::kMostSlab);
+        g_kept[g_kept_count++] = slab;
+    } else {
+        ::munmap(slab, RowArena::kMostSlab);
+    }
+}
+
+std::size_t kept_slab_bytes() { return g_kept_count * RowArena::kMostSlab; }
+
 ListItem ListView::Add(const std::string& text) { return Add(text, {}); }
 
 ListItem ListView::Add(const std::string& text, const std::vector<std::string>& sub_items) {
+    return add_row(text, sub_items.data(), sub_items.size());
+}
+
+ListItem ListView::AddRow(const std::vector<std::string>& cells) {
+    if (cells.empty()) return add_row(std::string(), nullptr, 0);
+    return add_row(cells[0], cells.data() + 1, cells.size() - 1);
+}
+
+ListItem ListView::add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub) {
     whole();
-    if (ColumnCount() > 0 && sub_items.size() >= std::size_t(ColumnCount()))
-        rt::raise(rt::ErrInvalidPropertyValue, Name());
+    if (ColumnCount() > 0 && n_sub >= std::size_t(ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, Name());
     int pos = model_->count();
     if (sorted_ && sort_key_ == 0) {
         QString q = qs(text);
@@ -35,7 +79,7 @@ ListItem ListView::Add(const std::string& text, const std::vector<std::string>& 
     }
     programmatic_ = true;
     bool first = model_->count() == 0;
-    ListRow* r = model_->insert(pos, text, sub_items);
+    ListRow* r = model_->insert(pos, text, sub_items, n_sub);
     programmatic_ = false;
     if (first) select_row(r->pos);  // the first row of a list becomes its selected item
     return ListItem(this, r);

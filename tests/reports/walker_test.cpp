@@ -234,6 +234,35 @@ TEST_F(DocListTest, InvoiceReturnSumsAreTheSameInEveryListAndSayWhatTheyLeftOut)
     }
 }
 
+// An invoice whose every return figure is unusable still shows its return,
+// in every list: the return's number and date beside empty sums, the totals
+// marked incomplete; an invoice without a return shows none.
+TEST_F(DocListTest, AnInvoiceWhoseReturnFiguresAreAllUnusableStillShowsItsReturn) {
+    const Spec& inv = invoices();
+    const Spec& rtn = sales_returns();
+    add_party(inv, "P1", "Ann");
+    add(inv, Line{.number = "00001", .party = "P1", .amount = "100"});
+    add(inv, Line{.number = "00002", .party = "P1", .amount = "50"});
+    add(rtn, Line{.number = "R1", .party = "P1", .date = "2024/03/21", .amount = "10", .link = "00001"});
+    auto& db = database::conn();
+    db.exec("DROP TRIGGER seles_return_numbers_update");
+    db.exec("DROP TRIGGER seles_return_number_bounds_update");
+    db.exec("UPDATE seles_return SET rtn_net = 'x', net_amount = 'x', rtn_qty = 'y'");
+    const int number = first_column(inv, From::Link), amount = first_column(inv, From::LinkSum);
+    for (List l : {List::All, List::DateRange, List::Pattern}) {
+        Result r = walk(inv, l, Filter{.text = "0000", .from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 2u) << mode_of(l);
+        EXPECT_EQ(r.rows[0][number], "R1") << mode_of(l);
+        EXPECT_EQ(r.rows[0][number + 1], rt::short_date({2024, 3, 21})) << mode_of(l);
+        EXPECT_EQ(r.rows[0][amount], "") << mode_of(l);
+        EXPECT_EQ(r.rows[0][amount + 1], "") << mode_of(l);
+        EXPECT_EQ(r.rows[1][number], "") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, true)], ".00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, false)], "0 (incomplete)") << mode_of(l);
+    }
+}
+
 // ---- the window side --------------------------------------------------------
 
 namespace {

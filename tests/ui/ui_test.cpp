@@ -8,6 +8,7 @@
 #include "platform/rt/error.h"
 #include "support/ui_harness.h"
 #include "platform/ui/control_as.h"
+#include "platform/ui/list_rows.h"
 #include "tests/ui/frmtest.h"
 
 using namespace testing_support;
@@ -502,6 +503,60 @@ TEST_F(UiLayer, ListViewRowsHeldSmallReadAsGiven) {
     lv.Clear();
     for (const Given& g : given) lv.Add(g.text, cells(g));
     reads_as_given("filled again");
+}
+
+// A long list filled from rows whose repeating column comes back after many
+// other texts, row by row (Add) and whole rows (AddRow) alike, emptied and
+// filled again from the memory the first one gave back, reads as given each
+// time; what is kept for the next list stays within its bound.
+TEST_F(UiLayer, ListViewLongListsFilledAgainReadAsGiven) {
+    auto& f = frmtest();
+    auto& lv = f.lvcart;
+    const int columns = lv.ColumnCount();
+    ASSERT_GE(columns, 4);
+    lv.setRepeatingColumn(2);
+    const std::vector<std::string> names = {"Cash Customer", "Ann", "Bob", "M\xc3\xbcller", "Cy", "Di", "Ed", ""};
+    constexpr int kRows = 40000;
+    auto row_of = [&](char mark, int i) {
+        std::vector<std::string> cells(std::size_t(columns), "");
+        cells[0] = mark + std::to_string(100000 + i);
+        cells[1] = i % 3 == 0 ? cells[0] : "t" + std::to_string(i);
+        cells[2] = names[std::size_t(i * 5 + i / 7) % names.size()];
+        cells[3] = std::to_string(i) + ".50";
+        return cells;
+    };
+    auto fill = [&](char mark) {
+        for (int i = 0; i < kRows; ++i) {
+            std::vector<std::string> cells = row_of(mark, i);
+            if (i % 2 == 0) {
+                lv.AddRow(cells);
+            } else {
+                const std::string text = cells[0];
+                cells.erase(cells.begin());
+                lv.Add(text, cells);
+            }
+        }
+    };
+    auto reads_as_given = [&](char mark) {
+        ASSERT_EQ(lv.Count(), kRows) << mark;
+        for (int i = 0; i < kRows; i += 997) {
+            const std::vector<std::string> cells = row_of(mark, i);
+            ui::ListItem item = lv.Item(i + 1);
+            EXPECT_EQ(item.Text(), cells[0]) << mark << i;
+            for (int c = 1; c < columns; ++c) EXPECT_EQ(item.SubItem(c), cells[std::size_t(c)]) << mark << i << " " << c;
+        }
+    };
+    fill('A');
+    reads_as_given('A');
+    lv.Clear();
+    const std::size_t kept = ui::kept_slab_bytes();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, std::size_t(16) << 20);
+    fill('B');
+    EXPECT_LT(ui::kept_slab_bytes(), kept);  // the new list took them
+    reads_as_given('B');
+    lv.Clear();
+    EXPECT_LE(ui::kept_slab_bytes(), std::size_t(16) << 20);
 }
 
 TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
