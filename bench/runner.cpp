@@ -35,6 +35,7 @@
 #include "platform/report/template.h"
 #include "platform/rt/error.h"
 #include "platform/ui/form.h"
+#include "platform/ui/list_rows.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 #include "shop_generator.h"
@@ -147,7 +148,10 @@ std::vector<Row> run_case(Case& c, Context& ctx, int default_runs) {
     std::vector<double> real_ms, bare_ms, answer_ms;
     std::string failure;
     bool torn_down = false;
-    malloc_trim(0);  // what earlier cases freed goes back, so their peak does not carry over
+    // what earlier cases freed goes back, so their peak does not carry over
+    // (the lists' slabs kept for a next list among it)
+    ui::give_back_kept_slabs();
+    malloc_trim(0);
     reset_peak();
     ctx.peak_kb = 0;
     try {

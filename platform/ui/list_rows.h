@@ -33,10 +33,12 @@ struct RowExtra {
 // fresh memory costs the system a page fault every few rows. Mapped apart,
 // the slabs kept never hold the heap's freed memory from going back.
 // `new_slab` gives a kept slab, else a new one (null when the system has
-// none); `keep_slab` keeps it or gives it back to the system.
+// none); `keep_slab` keeps it or gives it back to the system. Kept slabs
+// no list takes again go back after a while, or at `give_back_kept_slabs`.
 // GUI thread only, as the lists are.
 unsigned char* new_slab();
 void keep_slab(unsigned char* slab);
+void give_back_kept_slabs();
 std::size_t kept_slab_bytes();  // what waits now
 
 // Where a list's rows and their blocks are put as the rows come into the

@@ -1,6 +1,9 @@
 // A list view's rows: added (in their place when the list is sorted),
 // read, removed, found by their text, and sorted.
 #include <QAnyStringView>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QModelIndex>
 #include <QString>
 #include <QTreeView>
@@ -38,12 +41,39 @@ unsigned char* new_slab() {
     return at == MAP_FAILED ? nullptr : static_cast<unsigned char*>(at);
 }
 
+namespace {
+// Slabs no list took again within this time go back to the system: a
+// program left idle after a long list holds no more than it uses.
+constexpr int kKeepForMs = 30000;
+
+void give_back_later() {
+    if (!QCoreApplication::instance()) return;  // the program ends
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kKeepForMs);
+        QObject::connect(timer, &QTimer::timeout, [] { give_back_kept_slabs(); });
+    }
+    timer->start();
+}
+}  // namespace
+
 void keep_slab(unsigned char* slab) {
     if (g_kept_count < kMostKept) {
         // (a kept slab is no list's: a checked build stops at any use of it)
         ASAN_POISON_MEMORY_REGION(slab, RowArena::kMostSlab);
         g_kept[g_kept_count++] = slab;
+        give_back_later();
     } else {
+        ::munmap(slab, RowArena::kMostSlab);
+    }
+}
+
+void give_back_kept_slabs() {
+    while (g_kept_count > 0) {
+        unsigned char* slab = g_kept[--g_kept_count];
+        ASAN_UNPOISON_MEMORY_REGION(slab, RowArena::kMostSlab);
         ::munmap(slab, RowArena::kMostSlab);
     }
 }

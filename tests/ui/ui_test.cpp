@@ -557,6 +557,10 @@ TEST_F(UiLayer, ListViewLongListsFilledAgainReadAsGiven) {
     reads_as_given('B');
     lv.Clear();
     EXPECT_LE(ui::kept_slab_bytes(), std::size_t(16) << 20);
+    ui::give_back_kept_slabs();
+    EXPECT_EQ(ui::kept_slab_bytes(), 0u);
+    fill('C');
+    reads_as_given('C');
 }
 
 TEST_F(UiLayer, TimersTickOnlyWhenTheTestSaysSoAndReadTheSetClock) {
