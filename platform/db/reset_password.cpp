@@ -109,8 +109,9 @@ std::optional<std::string> prompt_password_on_terminal(const std::string& prompt
 
 int reset_password_command(const std::string& user, std::ostream& out, std::ostream& err,
                            const PasswordPrompt& prompt) {
-    const std::string file = database_file();
     try {
+        // the file the program opens (the one its data source names)
+        const std::string file = shop_database_file();
         // a user the shop does not have is said before any password is asked
         shop_user(file, user);
         std::string password;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/db/damage.h"
+#include "platform/db/data_source.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
@@ -203,6 +204,16 @@ int check_command(std::ostream& out, std::ostream& err) {
     }
 }
 
+namespace {
+// Two names of one file: the same path, or (both there) the same file.
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const fs::path pa = fs::absolute(a, ec).lexically_normal();
+    if (!ec && pa == fs::absolute(b, ec).lexically_normal() && !ec) return true;
+    return fs::equivalent(a, b, ec);  // false where either is not there
+}
+}  // namespace
+
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool if_missing = false;
     if (!args.empty() && args[0] == "--reset-password") {
@@ -258,8 +269,42 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             return 2;
         }
     }
-    const std::string file = database_file();
+    // The file the program opens: the one its data source names, which may
+    // be anywhere (a shop moved to a disk of its choosing), else the data
+    // folder's. A source naming a file elsewhere is the shop's own: set-up
+    // never makes a new shop in the data folder and turns the source to it.
+    const SourceDefinition source = source_definition("tavrin");
+    if (source.defined() && !source.sqlite()) {
+        const std::string said = "the data source \"tavrin\" (" + source.ini + ") names the driver \"" +
+                                 source.driver + "\", a database server's: the shop's database is the server's";
+        if (if_missing) {
+            out << "tavrin-setup: " << said << "; nothing was done\n";
+            return 0;
+        }
+        err << "tavrin-setup: " << said << "; nothing was changed.\n";
+        return 1;
+    }
+    std::string file = database_file();
+    bool elsewhere = false;  // the source names another file than the data folder's
+    if (source.defined()) {
+        try {
+            const std::string named = shop_database_file();
+            elsewhere = !same_file(named, file);
+            if (elsewhere) file = named;
+        } catch (const rt::Error& e) {
+            err << "tavrin-setup: " << e.description << "; nothing was changed.\n";
+            return 2;
+        }
+    }
     try {
+        if (!fs::exists(file) && elsewhere) {
+            err << "tavrin-setup: the data source \"tavrin\" (" << source.ini << ") names " << file
+                << ", which is not there; nothing was created. Make the disk or folder that holds it "
+                   "reachable again, or restore the shop there (tavrin-setup --restore BACKUP); to start a new "
+                   "shop in "
+                << data_dir() << " instead, remove the section [tavrin] from " << source.ini << ".\n";
+            return 2;
+        }
         if (fs::exists(file)) {
             if (!if_missing) {
                 err << "tavrin-setup: a database already exists at " << file
@@ -277,8 +322,10 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                 out << "tavrin-setup: " << said << "\n";
             }
             // a lost data source is registered again; an old one learns to
-            // fetch rows as they are read and to sync each commit
+            // fetch rows as they are read and to sync each commit (one the
+            // PC's odbc.ini defines is left to it)
             const std::string ini = user_odbc_ini();
+            if (source.defined() && source.ini != ini) return 0;
             switch (ensure_dsn(ini, "tavrin", file)) {
             case DsnRepair::Registered:
                 out << "tavrin-setup: data source \"tavrin\" registered again in " << ini << "\n";

@@ -385,6 +385,60 @@ TEST_F(SetupCommand, IfMissingRepairsTheDataSourceAndTouchesNothingElse) {
     EXPECT_EQ(read_file(ini_file), server);
 }
 
+// A shop whose data source names its file outside the program's root (no
+// data/tavrin.db): the set-up the run command makes at every start keeps to
+// that file (brought up to date, the source left as it is, nothing made in
+// the data folder), a plain set-up says it exists, a new password goes into
+// it; the file gone from where the source says, nothing is made in its
+// place; a server's source is left to the server.
+TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
+    {
+        ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+        ASSERT_EQ(run({}), 0) << err_.str();
+    }
+    fs::create_directories(dir_.file("shop/real"));
+    const std::string real = dir_.file("shop/real/shop.db");
+    fs::rename(db_file(), real);
+    const std::string ini = dir_.file("odbc.ini");
+    db::register_dsn(ini, "tavrin", real);
+    const std::string ini_before = read_file(ini);
+
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("database exists: " + real), std::string::npos) << out_.str();
+    EXPECT_FALSE(fs::exists(db_file()));
+    EXPECT_EQ(read_file(ini), ini_before);
+    EXPECT_EQ(run({}), 1);
+    EXPECT_NE(err_.str().find("a database already exists at " + real), std::string::npos) << err_.str();
+    {
+        ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("new-pass-7"));
+        EXPECT_EQ(run({"--reset-password", "Admin"}), 0) << err_.str();
+    }
+    EXPECT_NE(out_.str().find("changed in " + real), std::string::npos) << out_.str();
+    EXPECT_TRUE(db::verify_password(read_value(real, "SELECT password FROM setting_username"), "new-pass-7"));
+    EXPECT_FALSE(fs::exists(db_file()));
+
+    // the file gone from where the source says (a disk not mounted)
+    fs::rename(real, dir_.file("shop/away.db"));
+    EXPECT_EQ(run({"--if-missing"}), 2);
+    EXPECT_NE(err_.str().find("names " + real + ", which is not there; nothing was created"), std::string::npos)
+        << err_.str();
+    EXPECT_EQ(run({}), 2);
+    EXPECT_FALSE(fs::exists(real));
+    EXPECT_FALSE(fs::exists(db_file()));
+    EXPECT_EQ(read_file(ini), ini_before);
+
+    // a server's source
+    const std::string server = "[tavrin]\nDriver=FreeTDS\nServer=shop-server\nDatabase=tavrin\n";
+    { std::ofstream(ini, std::ios::trunc) << server; }
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("a database server's: the shop's database is the server's; nothing was done"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_EQ(run({}), 1);
+    EXPECT_FALSE(fs::exists(db_file()));
+    EXPECT_EQ(read_file(ini), server);
+}
+
 // With HOME pointing elsewhere than the account's home (sudo without -H, a
 // container), the program reads the odbc.ini the set-up command wrote.
 TEST_F(SetupCommand, TheProgramFindsTheDataSourceWithHomeSetElsewhere) {
