@@ -416,6 +416,19 @@ TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
     EXPECT_NE(out_.str().find("changed in " + real), std::string::npos) << out_.str();
     EXPECT_TRUE(db::verify_password(read_value(real, "SELECT password FROM setting_username"), "new-pass-7"));
     EXPECT_FALSE(fs::exists(db_file()));
+    {
+        // a source only the PC's odbc.ini defines: no section of the user's
+        // is added over it
+        testing_support::TempDir pc;
+        ScopedEnv sys("ODBCSYSINI", pc.path());
+        db::register_dsn(pc.file("odbc.ini"), "tavrin", real);
+        fs::remove(ini);
+        EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+        EXPECT_NE(out_.str().find("database exists: " + real), std::string::npos) << out_.str();
+        EXPECT_FALSE(fs::exists(ini));
+        EXPECT_FALSE(fs::exists(db_file()));
+    }
+    { std::ofstream(ini) << ini_before; }
 
     // the file gone from where the source says (a disk not mounted)
     fs::rename(real, dir_.file("shop/away.db"));
