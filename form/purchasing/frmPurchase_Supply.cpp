@@ -679,14 +679,7 @@ void frmPurchase_Supply::press_save(ui::CommandButton& button, bool print) {
         ~Back() {
             if (std::uncaught_exceptions() <= errors_before) return;
             if (f.IsUnloaded() || !f.Visible() || f.lvpuchase.Count() == 0 || f.parked_) return;
-            for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
-                if (!c || !c->focusable() || !c->usable()) continue;
-                try {
-                    c->SetFocus();
-                    return;
-                } catch (const rt::Error&) {
-                }
-            }
+            ui::focus_first({was_in, &pressed});
         }
     } back{*this, button, ActiveControl()};
     if (button.Enabled() && permitted(print ? rights_now().print : rights_now().save)) save(print, shown);

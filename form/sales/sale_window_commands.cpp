@@ -116,14 +116,7 @@ class frmmoney* SaleWindow::cash_window(CashSale::From from, bool print, const s
 
 void SaleWindow::back_where_pressed(ui::Control* was_in, ui::CommandButton& pressed) {
     if (IsUnloaded() || !Visible() || lvseles.Count() == 0) return;
-    for (ui::Control* c : {was_in, static_cast<ui::Control*>(&pressed)}) {
-        if (!c || !c->focusable() || !c->usable()) continue;
-        try {
-            c->SetFocus();
-            return;
-        } catch (const rt::Error&) {
-        }
-    }
+    ui::focus_first({was_in, &pressed});
 }
 
 void SaleWindow::make_cash_window_ahead() {

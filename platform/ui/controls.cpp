@@ -500,6 +500,18 @@ void Control::SetFocus() {
 }
 bool Control::HasFocus() const { return form_->ActiveControl() == this; }
 
+bool focus_first(std::initializer_list<Control*> controls) {
+    for (Control* c : controls) {
+        if (!c || !c->focusable() || !c->usable()) continue;
+        try {
+            c->SetFocus();
+            return true;
+        } catch (const rt::Error&) {
+        }
+    }
+    return false;
+}
+
 void Control::deliver_key(int key_code, int ascii, int shift) {
     Busy b(form_);
     int code = key_code;

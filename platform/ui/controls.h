@@ -15,6 +15,7 @@
 //   ItemClick, ItemCheck : void(ui::ListItem item);  ColumnClick : void(int column)  (1-based)
 //   TabStrip Click : void()  (Tab() tells which page)
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,6 +157,11 @@ protected:
     bool has_focus_ = false;  // GotFocus ran, LostFocus not yet
     int tab_index_ = 0;
 };
+
+// The focus to the first of `controls` (nulls skipped) that can take it now
+// (as a window gives it back where the user was after a refused command);
+// false when none could.
+bool focus_first(std::initializer_list<Control*> controls);
 
 // ---- Label --------------------------------------------------------------
 class Label : public Control {

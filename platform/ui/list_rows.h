@@ -68,7 +68,8 @@ public:
         if (n > room_) {
             const std::size_t size =
                 std::max(n, std::min<std::size_t>(kMostSlab, kFirstSlab << std::min<std::size_t>(slabs_.size(), 16)));
-            slabs_.reserve(slabs_.size() + 1);
+            // (room noted first: the slab is never lost to a full vector)
+            if (slabs_.size() == slabs_.capacity()) slabs_.reserve(slabs_.size() * 2 + 8);
             unsigned char* slab = size == kMostSlab ? new_slab() : nullptr;
             const bool mapped = slab != nullptr;
             if (!slab) slab = new unsigned char[size];  // not cleared: untouched until used
