@@ -731,8 +731,11 @@ TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
 // without the sanitizer a freed statement used again corrupts the heap.)
 TEST_F(Data, WhatIsOpenAcrossACloseIsEndedNotFreedTwice) {
     connect();
-    for (int i = 0; i < 5; ++i)
-        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "n";
+        name += std::to_string(i);
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", name, i);
+    }
     auto prepared = database::conn().prepare("insert into schema_probe(name, amount) values(?, ?)");
     prepared.run("p1", 10);
     auto whole = database::conn().read("select name from schema_probe where amount = ?", 1);
