@@ -4,6 +4,7 @@
 #include <cassert>
 #include <map>
 
+#include "form/domain/books.h"
 #include "form/domain/cost_letters.h"
 #include "form/domain/shop.h"
 #include "form/domain/stock_item.h"
@@ -128,6 +129,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
                                             "total");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
+    const books::Batches found = books::read(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     const std::string number = doc_number::take(c, doc_number::Kind::Purchase, h.number);
@@ -175,6 +177,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
         }
     }
     delete_parked(c, h.parked_rows);
+    books::purchase_kept(c, found, number);
     tx.commit();
     return number;
 }
@@ -328,6 +331,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
+    const books::Batches found = books::read(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     // each line's amount after what went back of its purchase line before,
@@ -406,6 +410,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         }
         c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);
     }
+    books::purchase_return_kept(c, found, number);
     tx.commit();
     return number;
 }

@@ -58,6 +58,34 @@ std::optional<Currency> room_left(db::Connection& c, const std::string& code, co
     return *limit < Currency() ? Currency() : *limit;
 }
 
+// Units worth exactly `value` in all, as (units, unit cost): one group, or
+// two at unit costs a ten-thousandth apart where the value does not divide
+// by the units.
+std::vector<std::pair<Currency, Currency>> worth(Currency qty, Currency value) {
+    if (!(qty > Currency())) return {};
+    // value / qty in ten-thousandths: `dearer` of the units (in
+    // ten-thousandths of a unit) cost a ten-thousandth more than the rest,
+    // so that the units are worth the value exactly
+    const __int128 exact = __int128(value.raw()) * 10000;
+    const __int128 q = qty.raw();
+    __int128 unit = exact / q, dearer = exact % q;
+    if (dearer < 0) {
+        unit -= 1;
+        dearer += q;
+    }
+    const Currency more = Currency::from_raw(std::int64_t(dearer));
+    std::vector<std::pair<Currency, Currency>> groups;
+    if (qty - more > Currency()) groups.push_back({qty - more, Currency::from_raw(std::int64_t(unit))});
+    if (more > Currency()) groups.push_back({more, Currency::from_raw(std::int64_t(unit + 1))});
+    return groups;
+}
+
+// The purchase number batch `srno` is kept under ("" when it is gone).
+std::string purchase_of(db::Connection& c, std::int64_t srno) {
+    auto rs = c.read("select puchase_code from stock_replas where srno = ?", srno);
+    return rs.eof() ? std::string() : rs.field("puchase_code").text_or("");
+}
+
 // Puts up to `units` back into batch `srno` while it is there, is item
 // `code`'s, costs `unit` a unit and its purchase leaves room; gives what it
 // put back.
@@ -78,6 +106,28 @@ Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno,
     const Currency taken = left && *left < units ? *left : units;
     if (taken > Currency()) c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + taken).text(), srno);
     return taken;
+}
+
+// Puts up to `units` of item `code` back into its batches that cost exactly
+// `unit` a unit and whose purchase has room, the oldest first (a batch a
+// return made of its own has no purchase, and takes none); gives what it
+// put back.
+Currency put_home(db::Connection& c, const std::string& code, Currency units, Currency unit) {
+    std::vector<std::int64_t> candidates;
+    {
+        auto rs = c.read("select srno, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto cost = db::figure(rs.field("pur_cost"));
+            if (cost && *cost == unit) candidates.push_back(rs.field("srno").integer());
+        }
+    }
+    Currency put;
+    for (std::int64_t srno : candidates) {
+        if (!(units - put > Currency())) break;
+        if (!room_left(c, code, purchase_of(c, srno))) continue;
+        put += put_back(c, code, srno, units - put, unit);
+    }
+    return put;
 }
 
 // The item's sell rate as its batches carry it; 0 when it has none a
@@ -108,40 +158,34 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
     rows_[{stock_item::code_key(code), unit.raw()}] = id.field("n").integer();
 }
 
-void OwnBatches::put_worth(db::Connection& c, const std::string& code, Currency qty, Currency value) {
-    if (!(qty > Currency())) return;
-    // value / qty in ten-thousandths: `dearer` of the units (in
-    // ten-thousandths of a unit) cost a ten-thousandth more than the rest,
-    // so that the batches are worth the value exactly
-    const __int128 exact = __int128(value.raw()) * 10000;
-    const __int128 q = qty.raw();
-    __int128 unit = exact / q, dearer = exact % q;
-    if (dearer < 0) {
-        unit -= 1;
-        dearer += q;
-    }
-    const Currency more = Currency::from_raw(std::int64_t(dearer));
-    put(c, code, qty - more, Currency::from_raw(std::int64_t(unit)));
-    put(c, code, more, Currency::from_raw(std::int64_t(unit + 1)));
-}
-
 SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
-    // the lines: item, quantity and the average cost each stored
-    std::map<std::int64_t, Currency> weight;  // stock lines: quantity x stored average
+    // the lines: item, quantity and the average cost each stored (a line
+    // that stored none: its item's cost price)
+    std::map<std::int64_t, Currency> weight;  // stock lines: quantity x that cost
     std::map<std::int64_t, Currency> units;   // stock lines: quantity
     {
-        auto rs = c.read("select item, sale_qty, avg_cost from sale_invoice where sales_invoice = ? ORDER BY srno",
-                         invoice);
-        std::int64_t n = 0;
-        for (; !rs.eof(); rs.move_next()) {
-            Line l;
-            l.item = stock_item::code_key(rs.field("item").text_or(""));
-            l.qty = number_of(rs.field("sale_qty"));
-            lines_[++n] = l;
-            if (!stock_item::is_stock_code(l.item) || !(l.qty > Currency())) continue;
-            units[n] = l.qty;
-            const auto avg = db::figure(rs.field("avg_cost"));
-            const auto w = avg && *avg > Currency() ? rt::checked_amount(l.qty, *avg) : std::nullopt;
+        std::map<std::int64_t, std::string> unweighed;  // lines without an average: their item's code
+        {
+            auto rs = c.read("select item, sale_qty, avg_cost from sale_invoice where sales_invoice = ? ORDER BY srno",
+                             invoice);
+            std::int64_t n = 0;
+            for (; !rs.eof(); rs.move_next()) {
+                Line l;
+                const std::string code = rs.field("item").text_or("");
+                l.item = stock_item::code_key(code);
+                l.qty = number_of(rs.field("sale_qty"));
+                lines_[++n] = l;
+                if (!stock_item::is_stock_code(l.item) || !(l.qty > Currency())) continue;
+                units[n] = l.qty;
+                const auto avg = db::figure(rs.field("avg_cost"));
+                if (avg && *avg > Currency()) weight[n] = rt::checked_amount(l.qty, *avg).value_or(Currency());
+                else unweighed[n] = code;
+            }
+        }
+        for (const auto& [n, code] : unweighed) {
+            auto rs = c.read("select cost_price from stock1 where Item_code = ? ORDER BY srno", code);
+            const auto price = rs.eof() ? std::nullopt : db::figure(rs.field("cost_price"));
+            const auto w = price && *price > Currency() ? rt::checked_amount(units.at(n), *price) : std::nullopt;
             weight[n] = w.value_or(Currency());
         }
     }
@@ -211,6 +255,22 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             booked = *f;
         }
     }
+    // the lines whose draws fit give back what they drew, whole; the others
+    // share what the cost row leaves after them (none below 0), so that the
+    // whole invoice gives back what it booked
+    Currency drawn;
+    for (const auto& [n, l] : lines_)
+        if (l.fits) {
+            __int128 exact = 0;
+            for (const Drawn& d : l.drawn) exact += exact_of(d.qty, d.unit);
+            drawn += cents(l.exact_before + exact, l.item) - cents(l.exact_before, l.item);
+        }
+    const Currency rest = booked > drawn ? booked - drawn : Currency();
+    for (const auto& [n, l] : lines_)
+        if (l.fits) {
+            units.erase(n);
+            weight.erase(n);
+        }
     __int128 whole = 0;
     for (const auto& [n, w] : weight) whole += w.raw();
     const bool by_units = whole == 0;
@@ -220,7 +280,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
     for (const auto& [n, q] : units) {
         const __int128 before = upto;
         upto += by_units ? q.raw() : weight.at(n).raw();
-        lines_[n].booked = share_of(booked, upto, whole) - share_of(booked, before, whole);
+        lines_[n].booked = share_of(rest, upto, whole) - share_of(rest, before, whole);
     }
 }
 
@@ -239,7 +299,9 @@ Currency SaleRecord::take_back(db::Connection& c, const std::string& code, const
         const Currency upto = part.before + part.qty > l.qty ? l.qty : part.before + part.qty;
         const Currency from = part.before > l.qty ? l.qty : part.before;
         const Currency cost = share_of(l.booked, upto.raw(), l.qty.raw()) - share_of(l.booked, from.raw(), l.qty.raw());
-        own.put_worth(c, code, part.qty, cost);
+        // units at exactly the cost of a batch whose purchase has room go
+        // back into it, the oldest first; the rest into a batch of their own
+        for (const auto& [qty, unit] : worth(part.qty, cost)) own.put(c, code, qty - put_home(c, code, qty, unit), unit);
         return cost;
     }
     // the line's units, the last drawn first: skip what came back before

@@ -31,14 +31,21 @@
 // - By the invoice's cost row. A line sold before sales recorded their
 //   draws (the invoice has no draw row), or whose draw rows do not fit it
 //   (a row naming another item, rows not adding up to the line's quantity,
-//   a figure that is no number), went out at what the invoice booked: the
-//   invoice's cost (`cost_total`) handed out to its stock lines in order by
-//   their quantity at the average cost the line stored (`avg_cost`; by
-//   quantity alone when no line stored one), to the cent. A part gives back
-//   its quantity's share of its line's cost, cumulatively (so a whole line
-//   gives back exactly its share, a whole invoice exactly its cost), and its
-//   units go into a batch of their own worth exactly what they gave back:
-//   never into the room a newer sale left in another purchase's batch.
+//   a figure that is no number), went out at what the invoice booked. The
+//   cost row (`cost_total`) is handed out once: the lines returned by their
+//   draw record take what they drew, whole (as above), and the other stock
+//   lines share what it leaves after them (none below 0), in order, by
+//   their quantity at the average cost the line stored (`avg_cost`; a line
+//   that stored none at its item's cost price, `stock1.cost_price`; by
+//   quantity alone when none has a cost), to the cent. So a whole invoice
+//   gives back exactly what it booked, whatever mix of lines it has. A part
+//   gives back its quantity's share of its line's cost, cumulatively (a
+//   whole line gives back exactly its share), and its units are worth
+//   exactly that: at one unit cost, or two a ten-thousandth apart where the
+//   units do not divide it. Units at exactly the cost of one of the item's
+//   batches whose purchase has room go back into it, the oldest such first
+//   (so the delivery a sale drew on can go back to its supplier); the rest
+//   into a batch of their own.
 //
 // A batch of its own is a `stock_replas` row named after the return
 // ("Rtn 00007", never a purchase's number, so a purchase's room and its
@@ -65,9 +72,6 @@ public:
     // `qty` units of item `code` at `unit` into the return's batch of that
     // cost (made at its first units).
     void put(db::Connection& c, const std::string& code, rt::Currency qty, rt::Currency unit);
-    // Units worth exactly `value` in all: one batch, or two at unit costs a
-    // ten-thousandth apart where the value does not divide by the units.
-    void put_worth(db::Connection& c, const std::string& code, rt::Currency qty, rt::Currency value);
 
 private:
     std::string name_;

@@ -5,6 +5,7 @@
 
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
+#include "form/domain/books.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
 #include "form/domain/document_figures.h"
@@ -304,8 +305,9 @@ refusal::SaveRefused tax_changed(const shop::TaxRule& shown, const shop::TaxRule
 namespace {
 
 // The sale's checks and writes; `tender` (when given) is checked against
-// the sale's figures before anything of the sale is written.
-SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender) {
+// the sale's figures before anything of the sale is written. `found`: the
+// batches as the sale found them after its turn, for its books' check.
+SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* tender, books::Batches& found) {
     if (d.lines.empty()) throw refused("The sale has no lines: nothing was saved");
     const auto discount = document_figures::listed_figure(d.discount);
     if (!discount || *discount < rt::Currency()) throw refused("Discount Amount Not Vailed");
@@ -314,6 +316,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // the turn first: the rule, the parties and the stock are then read as
     // the save before this one left them, and stay so until the commit
     doc_number::wait_turn(c);
+    found = books::read(c);
     const shop::TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");
@@ -433,7 +436,9 @@ bool whole_count(rt::Currency n) { return !(n < rt::Currency()) && n.round_whole
 
 SaleCost post_sale(db::Connection& c, const SaleDocument& d) {
     db::Transaction t(c);  // the caller's, when it opened one
-    SaleCost cost = write_sale(c, d, nullptr);
+    books::Batches found;
+    SaleCost cost = write_sale(c, d, nullptr, found);
+    books::sale_kept(c, found, cost.number);
     t.commit();
     return cost;
 }
@@ -448,7 +453,8 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
             throw refused(std::string("The count of ") + kCashFaces[i] + " is no whole number the shop can hold");
     CashSalePosted posted;
     db::Transaction t(c);  // the caller's, when it opened one
-    posted.sale = write_sale(c, d, &tender);
+    books::Batches found;
+    posted.sale = write_sale(c, d, &tender, found);
     CashRecord& r = posted.cash;
     r.cash = tender.cash;
     r.balance = cash_balance(tender.cash, posted.sale.figures.net);
@@ -474,6 +480,7 @@ CashSalePosted post_cash_sale(db::Connection& c, const SaleDocument& d, const Ca
               "[1000], [500], [100], [50], [20], [10], [5], [2], [1], [0.5]) "
               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
               row);
+    books::sale_kept(c, found, posted.sale.number);
     t.commit();
     return posted;
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "form/domain/stock_item.h"
+#include "form/domain/books.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
 #include "form/domain/document_figures.h"
@@ -226,6 +227,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
+    const books::Batches found = books::read(c);
     named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
@@ -317,6 +319,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
                "VALUES (?, ?, ?, ?, ?)",
                l.invoice, number, l.qty.text(), cost.text(), l.code);
     }
+    books::sales_return_kept(c, found, number);
     tx.commit();
     return number;
 }

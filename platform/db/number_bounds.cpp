@@ -347,19 +347,26 @@ std::vector<Search> searches() {
         out.push_back({table, "Item_code", column,
                        "SELECT srno, Item_code, " + column + ", 'not 0 or 1' FROM " + table + " WHERE " + column +
                            " IS NOT NULL AND trim(" + column + ") NOT IN ('0', '1')"});
-    // prices kept to the cent
+    // prices kept to the cent; a batch's unit cost to four decimals (a
+    // sales return that gives back a value its units do not divide makes
+    // its batches at costs a ten-thousandth apart)
     for (const auto& c : number_columns()) {
         static const char* const prices[] = {"new_item1.Cost_rate",  "new_item1.Sell_rate",  "stock1.sell_price",
                                              "stock1.cost_price",    "non_item.cost_price",  "non_item.sell_price",
                                              "sale_invoice.sale_rate", "purchase.pur_cost",  "purchase.sell_cost",
-                                             "stock_replas.pur_cost", "stock_replas.sell_cost"};
+                                             "stock_replas.sell_cost"};
         const std::string name = std::string(c.table) + "." + c.column;
-        if (std::find(std::begin(prices), std::end(prices), name) == std::end(prices)) continue;
+        const bool unit_cost = name == "stock_replas.pur_cost";
+        if (!unit_cost && std::find(std::begin(prices), std::end(prices), name) == std::end(prices)) continue;
         const std::string col = bracket(c.column);
+        const std::string scale = unit_cost ? "10000" : "100";
+        // the product's own rounding grows with the figure: a figure near
+        // 1e9 times 10000 is off by a thousandth, a digit too many by a tenth
         out.push_back({c.table, c.key, c.column,
-                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), 'more than two decimals' FROM " +
-                           c.table + " WHERE typeof(" + col + ") = 'real' AND abs(" + col + ") < 1e13 AND abs(" + col +
-                           " * 100 - round(" + col + " * 100)) > 1e-6"});
+                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), 'more than " +
+                           (unit_cost ? "four" : "two") + " decimals' FROM " + c.table + " WHERE typeof(" + col +
+                           ") = 'real' AND abs(" + col + ") < 1e13 AND abs(" + col + " * " + scale + " - round(" +
+                           col + " * " + scale + ")) > max(1e-6, abs(" + col + " * " + scale + ") * 1e-15)"});
     }
     // stock: never below nothing, and what the item's open batches hold
     out.push_back({"stock1", "Item_code", "Qty",
@@ -384,11 +391,22 @@ std::vector<Search> searches() {
                    "AND (s.Qty < coalesce(b.held, 0) - 1e-6 OR s.Qty - coalesce(b.held, 0) > coalesce(r.back, 0) + 1e-6)"});
     // every stock item its stock row: the codes above 100, read as the
     // program reads a code (stock_item::stock_code_sql), keep stock
+    const auto stock_code = [](const std::string& column) {
+        return "CAST(replace(replace(replace(replace(" + column + ", ' ', ''), char(9), ''), char(10), ''), "
+               "char(13), '') AS NUMERIC) > 100";
+    };
     out.push_back({"new_item1", "Item_code", "Item_code",
-                   "SELECT n.srno, n.Item_code, n.Item_code, 'no stock row' FROM new_item1 n "
-                   "WHERE CAST(replace(replace(replace(replace(n.Item_code, ' ', ''), char(9), ''), char(10), ''), "
-                   "char(13), '') AS NUMERIC) > 100 AND NOT EXISTS "
-                   "(SELECT 1 FROM stock1 s WHERE s.Item_code = n.Item_code)"});
+                   "SELECT n.srno, n.Item_code, n.Item_code, 'no stock row' FROM new_item1 n WHERE " +
+                       stock_code("n.Item_code") +
+                       " AND NOT EXISTS (SELECT 1 FROM stock1 s WHERE s.Item_code = n.Item_code)"});
+    // every sale of stock its cost row: without it the sale's cost is
+    // unknown, and its goods would come back at none
+    out.push_back({"sale_invoice", "sales_invoice", "sales_invoice",
+                   "SELECT min(d.srno), d.sales_invoice, d.sales_invoice, 'stock sold, no cost row (cost_total)' "
+                   "FROM sale_invoice d WHERE coalesce(d.sales_invoice, '') <> '' AND " +
+                       stock_code("d.item") +
+                       " AND NOT EXISTS (SELECT 1 FROM cost_total t WHERE t.sales_no = d.sales_invoice) "
+                       "GROUP BY d.sales_invoice"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

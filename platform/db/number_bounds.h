@@ -100,11 +100,12 @@ struct UnusableRow {
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
 // bounds); a lock flag neither 0 nor 1; a price with more than two
-// decimals; a negative stock; a stock below what its item's open batches
-// hold, or above it by more than its sales returns brought back (what no
-// batch had room for stays out of the batches); a stock item (a code above
-// 100) without its stock row; a non-inventory item (`non_item`) without its
-// item-master row; a document line whose
+// decimals (a batch's unit cost: more than four); a negative stock; a stock
+// below what its item's open batches hold, or above it by more than its
+// sales returns brought back (what no batch had room for stays out of the
+// batches); a stock item (a code above 100) without its stock row; a sale
+// of a stock item without its cost row, once per sale; a non-inventory
+// item (`non_item`) without its item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
 // document; a sold or returned non-inventory item in either table); a
 // setting in force with a column left empty (NULL), which the program reads

@@ -279,6 +279,11 @@ Replay replay(const File& f) {
     // What each invoice's lines drew, and what came back of its items.
     std::map<std::string, std::vector<SoldLine>> sold;  // by key(invoice), every line in order
     std::map<std::pair<std::string, std::string>, Currency> returned_of;  // (invoice, item)
+    // each item's cost price as the purchases so far set it (the stock row's
+    // as stored before the first)
+    std::map<std::string, Currency> cost_price;
+    for (Row& row : f.rows("SELECT Item_code, cost_price FROM stock1 ORDER BY srno"))
+        if (auto p = shop_checks::number(row["cost_price"])) cost_price.emplace(key(row["Item_code"]), *p);
     std::set<std::string> recorded;  // invoices whose sale recorded its draws
     for (Row& row : f.rows("SELECT DISTINCT sales_invoice FROM sale_draw")) recorded.insert(key(row["sales_invoice"]));
 
@@ -331,8 +336,23 @@ Replay replay(const File& f) {
             unit -= 1;
             dearer += q;
         }
-        own_batch(row, code, qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit)));
-        own_batch(row, code, Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1)));
+        // units at exactly a purchase batch's cost go back into it while its
+        // purchase has room, the oldest first; the rest into a batch of their own
+        const auto home = [&](Currency units, Currency cost) {
+            for (Batch& b : r.batches) {
+                if (!(units > Currency())) break;
+                if (key(b.item) != key(code) || b.cost != cost) continue;
+                const auto free = room_of(b.item, b.purchase);
+                if (!free) continue;
+                const Currency taken = *free < units ? *free : units;
+                b.qty += taken;
+                b.refilled += taken;
+                units -= taken;
+            }
+            own_batch(row, code, units, cost);
+        };
+        home(qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit)));
+        home(Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1)));
     };
     // The draw rows each invoice line stored: (invoice, line) -> whether
     // they all name the line's item, and their quantity.
@@ -360,6 +380,7 @@ Replay replay(const File& f) {
             book.first_line.emplace(std::make_pair(key(code), key(number)), row);
             book.bought[{key(code), key(number)}] += qty;
             if (is_stock_code(code)) moves(code).received += qty;
+            cost_price[key(code)] = num(row["pur_cost"]);
             Batch b;
             b.purchase = number;
             b.item = code;
@@ -419,28 +440,52 @@ Replay replay(const File& f) {
                                      invoice + " sold nothing before it");
                 continue;
             }
-            // What the invoice booked, handed out to its stock lines by
-            // quantity x the average each stored (by quantity where none
-            // did), in order, to the cent: what a line sold before the draw
-            // record went out at.
+            // Whether a line's stored draws fit it (all name its item and add
+            // up to its quantity).
             const std::vector<SoldLine>& ls = lines->second;
+            const auto fits = [&](std::size_t i) {
+                const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
+                return recorded.count(key(invoice)) && d != stored_draws.end() &&
+                       d->second.items == std::set<std::string>{ls[i].item} && d->second.qty == ls[i].qty;
+            };
+            // What the invoice booked, less what its fitting lines give back
+            // whole (none below 0), handed out to its other stock lines by
+            // quantity x the average each stored (its item's cost price where
+            // it stored none; by quantity where none has a cost), in order,
+            // to the cent: what a line sold before the draw record went out
+            // at.
             std::vector<Currency> booked(ls.size());
             {
+                const auto row_cost = cost_rows.find(key(invoice));
+                Currency cost = row_cost == cost_rows.end() ? Currency() : row_cost->second;
+                __int128 exact_before = 0;
+                Currency drawn;
+                for (std::size_t i = 0; i < ls.size(); ++i) {
+                    if (is_stock_code(ls[i].item) && ls[i].qty > Currency() && fits(i))
+                        drawn += exact_cents(exact_before + ls[i].exact) - exact_cents(exact_before);
+                    exact_before += ls[i].exact;
+                }
+                cost = cost > drawn ? cost - drawn : Currency();
+                const auto shared = [&](std::size_t i) {
+                    return is_stock_code(ls[i].item) && ls[i].qty > Currency() && !fits(i);
+                };
                 __int128 whole = 0, units = 0;
                 std::vector<__int128> weight(ls.size(), 0);
                 for (std::size_t i = 0; i < ls.size(); ++i) {
-                    if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency())) continue;
+                    if (!shared(i)) continue;
                     units += ls[i].qty.raw();
-                    if (ls[i].avg && *ls[i].avg > Currency()) weight[i] = cents(ls[i].qty * *ls[i].avg).raw();
+                    if (ls[i].avg && *ls[i].avg > Currency()) {
+                        weight[i] = cents(ls[i].qty * *ls[i].avg).raw();
+                    } else if (const auto p = cost_price.find(ls[i].item); p != cost_price.end() && p->second > Currency()) {
+                        weight[i] = cents(ls[i].qty * p->second).raw();
+                    }
                     whole += weight[i];
                 }
                 const bool by_units = whole == 0;
                 if (by_units) whole = units;
-                const auto row_cost = cost_rows.find(key(invoice));
-                const Currency cost = row_cost == cost_rows.end() ? Currency() : row_cost->second;
                 __int128 upto = 0;
                 for (std::size_t i = 0; i < ls.size(); ++i) {
-                    if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency())) continue;
+                    if (!shared(i)) continue;
                     const __int128 before_w = upto;
                     upto += by_units ? ls[i].qty.raw() : weight[i];
                     const auto part = [&](__int128 w) {
@@ -465,12 +510,10 @@ Replay replay(const File& f) {
                 const Currency now = left < room ? left : room;
                 left -= now;
                 if (!(now > Currency())) continue;
-                const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
-                const bool by_draws = recorded.count(key(invoice)) && d != stored_draws.end() &&
-                                      d->second.items == std::set<std::string>{l.item} && d->second.qty == l.qty;
-                if (!by_draws) {
+                if (!fits(i)) {
                     // sold before the record: its quantity's share of what
-                    // the line booked, into a batch of its own
+                    // the line booked, at a batch's cost into it, else into
+                    // a batch of its own
                     const Currency given = share(booked[i], was + now, l.qty) - share(booked[i], was, l.qty);
                     cost += given;
                     own_batch_worth(row, code, now, given);

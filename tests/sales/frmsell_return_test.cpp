@@ -436,8 +436,9 @@ TEST_F(SalesReturn, SaveWritesTheReturnUnderItsOwnCustomerAndMovesOn) {
               "002|00042|2|237.5|0|7");
     EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "21");  // 2 of the 4 the sale booked 42 for
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "9");
-    EXPECT_EQ(batch("P1", "101"), "5");
-    EXPECT_EQ(batch("Rtn 00035", "101"), "2");
+    // 10.50 a unit, the cost of P1, whose purchase has room for them
+    EXPECT_EQ(batch("P1", "101"), "7");
+    EXPECT_EQ(batch("Rtn 00035", "101"), "none");
     EXPECT_EQ(f.labsell_return.Caption(), "00036");
     EXPECT_EQ(f.labcode.Caption(), " 001");
     EXPECT_EQ(f.labcustem.Caption(), " Walk-in");

@@ -8,9 +8,13 @@
 //
 // to within the half cent each rounded cost row may carry; the gross profit
 // of the sales against figures worked out by hand.
+#include <functional>
 #include <map>
+#include <sstream>
 
+#include "form/domain/books.h"
 #include "form/domain/database.h"
+#include "platform/db/shop.h"
 #include "return_shop.h"
 
 using namespace testing_support;
@@ -72,12 +76,14 @@ protected:
 };
 
 // b: a delivery (purchase, item, qty, unit cost); s: a sale at 25.00 a unit
-// (name, item, qty); r: a return (sale, item, qty, the cost it gives back);
-// p: a return to the supplier (purchase, item, qty); f: the sale forgets its
-// draw record, as a sale stored before it; x: damage or an older version's
-// writes (SQL statements, "{S1}" the invoice of sale S1); g: the gross
-// profit of a sale (name, figure). After the step the soap's batches stand
-// as listed (when listed).
+// (name, item, qty); m: a sale of several lines at 25.00 a unit (name,
+// "item qty, item qty, ..."); r: a return (sale, item, qty, the cost it
+// gives back); p: a return to the supplier (purchase, item, qty) at its
+// purchase line's cost, as the window hands it over; f: the sale forgets
+// its draw record, as a sale stored before it; x: damage or an older
+// version's writes (SQL statements, "{S1}" the invoice of sale S1); g: the
+// gross profit of a sale (name, figure). After the step the soap's batches
+// stand as listed (when listed).
 struct Step {
     Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {})
         : what(w), a(std::move(a_)), b(std::move(b_)), c(std::move(c_)), d(std::move(d_)), batches(std::move(listed)) {}
@@ -137,8 +143,9 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           // the supplier takes back P1's own units only
           {'p', "P1", "101", "5", "", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00001 2 @ 10"}}}},
         // sold before the draw record: it went out at the 50.00 it booked
-        // and comes back at that, into a batch of its own, not into the room
-        // the newer sale left in P2; the newer sale's return goes home
+        // and comes back at that, 10.00 a unit: into P1, the batch of that
+        // cost with room, not into the room the newer sale left in P2 at
+        // 12.00; the newer sale's return goes home
         {"an older sale returned whole after a newer sale drew on a newer delivery",
          {{'b', "P1", "101", "5", "10"},
           {'s', "S1", "101", "5"},
@@ -146,10 +153,34 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'b', "P2", "101", "10", "12"},
           {'s', "S2", "101", "4", "", {"P1 0 @ 10", "P2 6 @ 12"}},
           {'g', "S1", "75"},
-          {'r', "S1", "101", "5", "50", {"P1 0 @ 10", "P2 6 @ 12", "Rtn 00001 5 @ 10"}},
+          {'r', "S1", "101", "5", "50", {"P1 5 @ 10", "P2 6 @ 12"}},
           {'g', "S1", "0"},
-          {'r', "S2", "101", "4", "48", {"P1 0 @ 10", "P2 10 @ 12", "Rtn 00001 5 @ 10"}},
+          {'r', "S2", "101", "4", "48", {"P1 5 @ 10", "P2 10 @ 12"}},
           {'g', "S2", "0"}}},
+        // an older sale of a delivery's units returned whole: they go back
+        // into that delivery's batch, which can then go back to its supplier
+        {"an older sale back into its delivery's batch, then sent to the supplier",
+         {{'b', "P1", "101", "4", "10"},
+          {'s', "S1", "101", "4"},
+          {'f', "S1"},
+          {'r', "S1", "101", "4", "40", {"P1 4 @ 10"}},
+          {'p', "P1", "101", "2", "", {"P1 2 @ 10"}},
+          {'g', "S1", "0"}}},
+        // the room a batch of that cost has, and no more: 3 of the 5 back
+        // into P1 (2 went to the supplier), the other 2 into a batch of
+        // their own at 10; P2 at 12 takes none
+        {"an older sale back into the room of its delivery, the rest into its own",
+         {{'b', "P1", "101", "5", "10"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'b', "P2", "101", "5", "12"},
+          {'x', "UPDATE stock_replas SET pur_qty = 2 WHERE puchase_code = 'P1';"
+                "UPDATE stock1 SET Qty = Qty + 2 WHERE Item_code = '101';"
+                "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+                "VALUES ('OLD', 'OLD', 2, 20, '101')",
+           "", "", "", {"P1 2 @ 10", "P2 5 @ 12"}},
+          {'r', "S1", "101", "5", "50", {"P1 5 @ 10", "P2 5 @ 12", "Rtn 00001 2 @ 10"}},
+          {'g', "S1", "0"}}},
         // 76.00 for 7 does not divide: the batch of its own is worth 76.00
         // exactly, 4 @ 10.8571 and 3 @ 10.8572
         {"an older sale over two batches returned whole",
@@ -178,13 +209,14 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'r', "S1", "101", "5", "54.5", {"P2 5 @ 11.5", "Rtn 00001 3 @ 10.5"}},
           {'g', "S1", "0"}}},
         // a record naming rice for a soap line is not the line's: the line is
-        // returned at what the invoice booked for it, into a batch of its own
+        // returned at what the invoice booked for it, 10.00 a unit, into P1,
+        // whose cost that is and whose purchase has room
         {"a draw record that names another item",
          {{'b', "P1", "101", "5", "10"},
           {'b', "R1", "102", "5", "20"},
           {'s', "S1", "101", "3"},
           {'x', "UPDATE sale_draw SET item_code = '102' WHERE sales_invoice = '{S1}'"},
-          {'r', "S1", "101", "3", "30", {"P1 2 @ 10", "Rtn 00001 3 @ 10"}},
+          {'r', "S1", "101", "3", "30", {"P1 5 @ 10"}},
           {'g', "S1", "0"}}},
         // another invoice's draws copied under this one: they no longer add
         // up to the line's quantity
@@ -194,7 +226,62 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'s', "S1", "101", "2"},
           {'s', "S2", "101", "6"},
           {'x', "UPDATE sale_draw SET sales_invoice = '{S1}' WHERE sales_invoice = '{S2}'"},
-          {'r', "S1", "101", "2", "20", {"P1 0 @ 10", "P2 2 @ 20", "Rtn 00001 2 @ 10"}},
+          {'r', "S1", "101", "2", "20", {"P1 2 @ 10", "P2 2 @ 20"}},
+          {'g', "S1", "0"}}},
+        // 5 soap (52.00) and 1 rice (80.00), cost 132.00; the rice line's
+        // draw rows name soap: the soap line gives back its draws, the rice
+        // line what the cost row leaves after them, 80.00 (into its batch at
+        // that cost), never a share of the whole 132.00 again
+        {"a draw record that fits one line and not the other",
+         {{'b', "P1", "101", "3", "10"},
+          {'b', "P2", "101", "2", "11"},
+          {'b', "R1", "102", "1", "80"},
+          {'m', "S1", "101 5, 102 1", "", "", {"P1 0 @ 10", "P2 0 @ 11"}},
+          {'x', "UPDATE sale_draw SET item_code = '101' WHERE sales_invoice = '{S1}' AND item_code = '102'"},
+          {'r', "S1", "102", "1", "80"},
+          {'r', "S1", "101", "5", "52", {"P1 3 @ 10", "P2 2 @ 11"}},
+          {'g', "S1", "0"}}},
+        // the same sale returned the other way round: each line gives back
+        // the same
+        {"a draw record that fits one line, the fitting line back first",
+         {{'b', "P1", "101", "3", "10"},
+          {'b', "P2", "101", "2", "11"},
+          {'b', "R1", "102", "1", "80"},
+          {'m', "S1", "101 5, 102 1"},
+          {'x', "UPDATE sale_draw SET item_code = '101' WHERE sales_invoice = '{S1}' AND item_code = '102'"},
+          {'r', "S1", "101", "2", "22"},
+          {'r', "S1", "102", "1", "80"},
+          {'r', "S1", "101", "3", "30", {"P1 3 @ 10", "P2 2 @ 11"}},
+          {'g', "S1", "0"}}},
+        // an older invoice whose lines stored no average: each line weighed
+        // by its item's cost price, 5 x 2.00 against 1 x 80.00, so the rice
+        // comes back at 80.00, not at a sixth of 90.00 by quantity
+        {"an older invoice without averages, weighed by the items' cost prices",
+         {{'b', "P1", "101", "5", "2"},
+          {'b', "R1", "102", "1", "80"},
+          {'m', "S1", "101 5, 102 1"},
+          {'f', "S1"},
+          {'x', "UPDATE sale_invoice SET avg_cost = 0 WHERE sales_invoice = '{S1}'"},
+          {'r', "S1", "102", "1", "80"},
+          {'r', "S1", "101", "5", "10", {"P1 5 @ 2"}},
+          {'g', "S1", "0"}}},
+        // two lines of 3 at 1.0015 (3.0045 each) cost 6.009, booked 6.01:
+        // returned whole they give back 6.01, the cents taken along the
+        // invoice (3.00, then 6.01 less 3.00), never 3.00 + 3.00 line by line
+        {"two lines whose costs round the same way, returned whole",
+         {{'b', "P1", "101", "6", "1.0015"},
+          {'m', "S1", "101 3, 101 3"},
+          {'r', "S1", "101", "6", "6.01", {"P1 6 @ 1.0015"}},
+          {'g', "S1", "0"}}},
+        // the emptied batch's cost changed after the sale (a hand edit):
+        // its units no longer cost what the batch does, so they go into a
+        // batch of their own at the 10.00 they went out at, not into P1 at
+        // 11.00 nor into a batch of their own at 11.00
+        {"a batch whose cost changed after the sale",
+         {{'b', "P1", "101", "5", "10"},
+          {'s', "S1", "101", "5", "", {"P1 0 @ 10"}},
+          {'x', "UPDATE stock_replas SET pur_cost = 11 WHERE puchase_code = 'P1'", "", "", "", {"P1 0 @ 11"}},
+          {'r', "S1", "101", "5", "50", {"P1 0 @ 11", "Rtn 00001 5 @ 10"}},
           {'g', "S1", "0"}}},
         {"after a supplier return",
          {{'b', "P1", "101", "5", "10"},
@@ -217,8 +304,25 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             switch (s.what) {
             case 'b': buy(s.a, s.b, s.c, s.d); break;
             case 's': sale[s.a] = sell(s.b, s.c); break;
+            case 'm': {
+                std::vector<sale_posting::SaleLine> lines;
+                for (std::size_t from = 0; from < s.b.size();) {
+                    const std::size_t end = std::min(s.b.find(',', from), s.b.size());
+                    const std::size_t start = s.b.find_first_not_of(' ', from);
+                    const std::string line = s.b.substr(start, end - start);
+                    const std::string code = line.substr(0, line.find(' '));
+                    lines.push_back({code, line.substr(line.find(' ') + 1), "25", "", ""});
+                    from = end + 1;
+                }
+                sale[s.a] = sell(lines);
+                break;
+            }
             case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
-            case 'p': to_supplier(s.a, s.b, s.c, "1"); break;
+            case 'p':
+                to_supplier(s.a, s.b, s.c,
+                            value("SELECT pur_cost FROM purchase WHERE purchse_code = '" + s.a + "' AND item_code = '" +
+                                  s.b + "' ORDER BY srno"));
+                break;
             case 'x': {
                 std::string sql = s.a;
                 for (const auto& [name, invoice] : sale)
@@ -252,5 +356,109 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
         }
     }
 }
+
+// Every kind of document the program writes leaves rows its own check
+// accepts: a sale, a cash sale, goods received, a return to the supplier, a
+// return of an older sale whose value its units do not divide (its batch
+// at unit costs to four decimals, "Rtn 00001" 1 @ 10.8566 and 2 @ 10.8567),
+// a sale that draws on that batch and a return of it.
+TEST_F(ReturnCost, EveryDocumentTheProgramWritesPassesTheShopsCheck) {
+    buy("P1", "101", "4", "10");
+    buy("P2", "101", "6", "12");
+    buy("R1", "102", "5", "20");
+    const std::string older = sell("101", "7");  // 4 @ 10 + 3 @ 12: 76.00
+    database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", older);
+    sale_posting::SaleDocument cash;
+    cash.number = "00001";
+    cash.customer = "00001";
+    cash.discount = "0";
+    cash.layout = "16";
+    cash.tag = "sales1_save";
+    cash.user = "Admin";
+    cash.date = {2026, 12, 12};
+    cash.time = next_moment();
+    cash.lines = {{"102", "2", "25", "", ""}};
+    sale_posting::CashTender tender;
+    tender.cash = cur("60");
+    const std::string cash_sale = sale_posting::post_cash_sale(database::conn(), cash, tender).sale.number;
+    give_back(older, "101", "3");  // 3/7 of 76.00: 32.57
+    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 3 @ 12", "Rtn 00001 1 @ 10.8566", "Rtn 00001 2 @ 10.8567"}));
+    const std::string newer = sell("101", "5");  // P2's 3, then the return's batch
+    EXPECT_EQ(sale_cost(newer), cur("57.71"));   // 36 + 10.8566 + 10.8567
+    give_back(newer, "101", "2");                // the last drawn first, back into the return's batch
+    give_back(cash_sale, "102", "1");
+    to_supplier("R1", "102", "2", "20");
+    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 0 @ 12", "Rtn 00001 1 @ 10.8566", "Rtn 00001 2 @ 10.8567"}));
+    EXPECT_EQ(books(), "");
+    EXPECT_EQ(stock_against_batches(), "");
+    std::ostringstream out, err;
+    EXPECT_EQ(db::check_command(out, err), 0) << out.str() << err.str();
+}
+
+// The books as each posting keeps them: a change the document does not
+// account for, by a cent over what its rounding allows, is off; within it,
+// or to the ten-thousandth squared, it is kept.
+TEST(Books, AChangeIsKeptWithinTheRoundingItsFiguresCarryAndNoFurther) {
+    const __int128 cent = __int128(100) * 10000;  // money x 10^8
+    struct Case {
+        __int128 batches, moved, allowed;
+        bool kept;
+    } cases[] = {
+        {-7600 * cent, -7600 * cent, 0, true},
+        {-7600 * cent + 1, -7600 * cent, 0, false},           // a ten-thousandth squared off, nothing allowed
+        {-600 * cent - cent * 9 / 10, -601 * cent, cent / 2, true},   // 6.009 booked as 6.01
+        {-600 * cent, -601 * cent, cent / 2, false},           // 6.00 out for 6.01 booked
+        {3257 * cent, 3257 * cent + cent, 2 * (cent / 2), true},
+        {8600 * cent, 8400 * cent, 2 * (cent / 2), false},     // 86.00 out for 84.00 stored
+    };
+    for (const Case& k : cases) EXPECT_EQ(books::off({k.batches, k.moved, k.allowed}).empty(), k.kept);
+    EXPECT_EQ(books::off({8600 * cent, 8400 * cent, 0}),
+              "the batches' value changed by 86, the document moved 84 (rounding allowed 0)");
+}
+
+#ifndef NDEBUG
+// In a Debug build a posting whose own change does not keep the books stops
+// the program and says which document and by how much: each of the five
+// postings, with a trigger that adds a batch worth five cents behind the
+// document's back.
+TEST_F(ReturnCost, APostingThatDoesNotKeepTheBooksStopsInDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    buy("P1", "101", "10", "10");
+    const std::string invoice = sell("101", "2");
+    const std::string spill = "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                              "VALUES ('X', '102', 1, 0.05, 0)";
+    struct Case {
+        const char* table;
+        std::function<void()> post;
+        const char* said;
+    } cases[] = {
+        {"cost_total", [&] { sell("101", "1"); }, "sale 00002 does not keep the books"},
+        {"seles_money", [&] {
+             sale_posting::SaleDocument d;
+             d.number = "00002";
+             d.customer = "00001";
+             d.discount = "0";
+             d.layout = "16";
+             d.tag = "sales1_save";
+             d.user = "Admin";
+             d.lines = {{"101", "1", "25", "", ""}};
+             sale_posting::CashTender t;
+             t.cash = cur("30");
+             sale_posting::post_cash_sale(database::conn(), d, t);
+         }, "sale 00002 does not keep the books"},
+        {"sales_rtn_cost", [&] { give_back(invoice, "101", "1"); }, "sales return 00001 does not keep the books"},
+        {"purchase", [&] { buy("P2", "101", "1", "10"); }, "purchase P2 does not keep the books"},
+        {"puchase_return", [&] { to_supplier("P1", "101", "1", "10"); },
+         "purchase return 00001 does not keep the books"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.table);
+        database::conn().exec(std::string("CREATE TRIGGER spill AFTER INSERT ON ") + k.table + " BEGIN " + spill +
+                              "; END");
+        EXPECT_DEATH(k.post(), k.said);
+        database::conn().exec("DROP TRIGGER spill");
+    }
+}
+#endif
 
 }  // namespace return_cost_test

@@ -82,11 +82,12 @@ TEST_F(ReturnPosting, ReturnableIsSoldLessEveryReturnAgainstThatInvoice) {
 
 // An invoice stored before sales recorded their draws (its rows and its
 // cost row alone) went out at the cost it booked: its units come back at
-// that cost into a batch of their own, never into a purchase's room.
+// that cost, 11.00 a unit, into a batch of their own, never into the room
+// of a purchase at another cost.
 TEST_F(ReturnPosting, AnOlderSaleComesBackAtItsBookedCostIntoABatchOfItsOwn) {
     bought("P1", "101", "10", "10.5", "5");  // room 5, at 10.50 a unit
     sold("00042", "002", "101", "2", "250", "1000");
-    exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00042', 21, 2, 10.5)");
+    exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00042', 22, 2, 11)");
     sales_return::post(database::conn(), header(), {{"101", "00042", c("2"), c("238"), "6.50", "10.5"}});
     EXPECT_EQ(count("seles_return"), 1);
     EXPECT_EQ(value("select sih from seles_return"), "7");  // stock before the line
@@ -94,9 +95,9 @@ TEST_F(ReturnPosting, AnOlderSaleComesBackAtItsBookedCostIntoABatchOfItsOwn) {
     EXPECT_EQ(batch("P1", "101"), "5");
     EXPECT_EQ(value("select pur_qty || ' @ ' || pur_cost || ' sells ' || sell_cost from stock_replas "
                     "where puchase_code = 'Rtn 00034'"),
-              "2 @ 10.5 sells 0");
+              "2 @ 11 sells 0");
     EXPECT_EQ(value("select total_cost || '|' || sel_no || '|' || sel_rtn_no || '|' || total_qty from sales_rtn_cost"),
-              "21|00042|00034|2");
+              "22|00042|00034|2");
     // the costs as the posting reads them (its one batch and purchase at
     // 10.5), not the 6.50 the window was handed
     EXPECT_EQ(value("select avg12 || '|' || last12 || '|' || cus_code || '|' || [date] from seles_return"),

@@ -608,9 +608,11 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost) "
                       "VALUES ('00001', '00001', '00101', 10, 10.5, 12.25);"
                       "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
-                      "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25);"
+                      "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
+                      "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
                       "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost) "
                       "VALUES ('00001', '00002', '00101', 2, 12.25, 10.333), ('00001', '00002', '5', 1, 0.2, 0);"
+                      "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
                       "VALUES ('00001', '00101', '00001', 0, '00002');"
                       "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code) "
@@ -632,6 +634,18 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE stock1 SET lochs = '2'", "stock1\tsrno 1\tItem_code 00101\tlochs\t2\tnot 0 or 1\n"},
         {"UPDATE stock1 SET sell_price = 12.345",
          "stock1\tsrno 1\tItem_code 00101\tsell_price\t12.345\tmore than two decimals\n"},
+        // a batch's unit cost to four decimals, as a return makes its own
+        // batches; a fifth is more than the program writes or reads
+        {"UPDATE stock_replas SET pur_cost = 10.85665 WHERE srno = 3",
+         "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t10.85665\tmore than four decimals\n"},
+        {"UPDATE stock_replas SET pur_cost = 123456789.12345 WHERE srno = 3",
+         "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t123456789.12345\tmore than four decimals\n"},
+        {"UPDATE stock_replas SET sell_cost = 12.2566 WHERE srno = 3",
+         "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tsell_cost\t12.2566\tmore than two decimals\n"},
+        // a sale of stock without its cost row: its goods would come back
+        // at no cost
+        {"DELETE FROM cost_total",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tsales_invoice\t00001\tstock sold, no cost row (cost_total)\n"},
         {"UPDATE stock1 SET Qty = -3; UPDATE stock_replas SET pur_qty = 0",
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\tnegative stock\n"
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\topen batches hold 0\n"},
@@ -690,6 +704,10 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
     db::exec_file_sql(db_file(), "INSERT INTO setting_genaral DEFAULT VALUES;"
                                  "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', '', '')");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
+    // a large unit cost to four decimals is one too
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "UPDATE stock_replas SET pur_cost = 123456789.1234 WHERE srno = 3");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // a sales return whose units no batch had room for: the stock is above
     // the batches by no more than what came back, as the return leaves it
