@@ -777,12 +777,15 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
 // the box moves to the minutes by itself after "16", and the ":" typed then
 // keeps to the minutes.
 TEST_F(SettingsTest, ABackupTimeTypedAsWrittenIsShownAndStored) {
-    exec("INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
-         "auto_time, Auto_file) VALUES ('', '', '2 - No', '2 - No', '0', '', '1 - Yes', '12:00:00', '0')");
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '1 - Yes', '12:00:00', '0')",
+        std::filesystem::temp_directory_path().string());
+    // (each time over the one the case before stored)
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"16:02", "16:02:00"}, {"16:03:00", "16:03:00"}, {"7:45:30", "07:45:30"}, {"0930", "09:30:00"}};
+    } cases[] = {{"0930", "09:30:00"}, {"16:02", "16:02:00"}, {"16:03:00", "16:03:00"}, {"7:45:30", "07:45:30"}};
     login();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
