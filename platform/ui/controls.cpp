@@ -180,6 +180,7 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::Wheel:
+    case QEvent::ContextMenu:
         // the window system keeps them from a window under a modal one;
         // whatever else sends them is kept from it here
         if (under_cover(ctl->form())) return true;

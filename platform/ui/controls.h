@@ -437,6 +437,7 @@ public:
 private:
     friend class ListItem;
     friend struct ListBridge;
+    friend void finish_list_fills();
     void sort_now();
     ListItem add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub);
     void show_column(int column);
@@ -448,6 +449,8 @@ private:
     void fill_on(unsigned generation);  // the next step from the event loop
     unsigned fill_generation_ = 0;
     void whole() const;        // the fill ended first, unless a step is running
+    void tell_later();         // the view told of the rows it does not know, from the event loop
+    void tell_view();          // ... now (during a fill, when they are as many as it knows)
     std::function<bool()> filler_;
     bool in_fill_ = false;
     ListModel* model_ = nullptr;     // the rows (owned by the view)
@@ -540,6 +543,7 @@ private:
     bool programmatic_ = false;
     std::string typed_;  // digits typed into the part so far
     int want_day_ = 0;   // a typed day the month shown has not got (30 in February)
+    int moved_to_ = -1;  // the part the picker moved on to, the last key making one whole
 };
 
 // ---- OptionButton, CheckBox ----------------------------------------------

@@ -39,6 +39,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/rt/error.h"
 #include "platform/ui/detail.h"
@@ -204,6 +205,7 @@ std::string DTPicker::Text() const {
 void DTPicker::focus_came() {
     typed_.clear();
     want_day_ = 0;
+    moved_to_ = -1;
     static_cast<QDateTimeEdit*>(widget())->setCurrentSectionIndex(0);
 }
 
@@ -236,6 +238,10 @@ void DTPicker::key_edit(int code, int ascii, int) {
     auto go = [&](int to) {
         e->setCurrentSectionIndex(std::clamp(to, 0, parts - 1));
     };
+    // the part the picker moved on to by itself, a part being whole: the
+    // separator the user types after it, as the date or time is written,
+    // stays there ("16:02" is 16:02, not 16:00:02)
+    const int moved_to = std::exchange(moved_to_, -1);
     if (ascii >= '0' && ascii <= '9') {
         typed_ += char(ascii);
         QDateTimeEdit::Section s = e->sectionAt(part);
@@ -245,10 +251,12 @@ void DTPicker::key_edit(int code, int ascii, int) {
             typed_.clear();
             typed_part(part, v);
             go(part + 1);
+            moved_to_ = e->currentSectionIndex();
         }
         return;
     }
     if (ascii == '/' || ascii == '.' || ascii == '-' || ascii == ':') {
+        if (moved_to == part && typed_.empty()) return;
         finish();
         go(part + 1);
         return;

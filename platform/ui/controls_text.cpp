@@ -246,6 +246,7 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
     : QValidator(le), rule(r), owner_(owner), le_(le) {
     prev_ = c_marks(le->text());
     QObject::connect(le, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != le_->text()) return;  // put back meanwhile (an outside edit under a cover)
         prev_ = c_marks(t);
         if (!prev_.contains(',')) typed_group_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
@@ -439,15 +440,34 @@ bool NumberEntry::judge_typed() {
 
 FilteredLineEdit::FilteredLineEdit(std::function<void(const std::string&)> paste) : paste_(std::move(paste)) {
     setAcceptDrops(false);
+    // (connected before the box's own handlers, which so see the text put
+    // back first)
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (putting_back_ || layer_writes() > 0 || !under_cover(this)) {
+            kept_ = t;
+            return;
+        }
+        putting_back_ = true;
+        {
+            FromCode code(dynamic_cast<NumberEntry*>(const_cast<QValidator*>(validator())));
+            setText(kept_);
+        }
+        putting_back_ = false;
+    });
 }
 
+// The menu's Paste goes through the box's own Paste (its key filter, a
+// number box's rule) instead of straight into the edit: the action the
+// standard menu connects to QLineEdit::paste is found by that connection
+// (made by name or by function, as Qt's versions make it).
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* e) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() != "edit-paste") continue;
-        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(a, &QAction::triggered, this, [this] { paste_(ss(QGuiApplication::clipboard()->text())); });
-    }
+    for (QAction* a : menu->actions())
+        if (QObject::disconnect(a, SIGNAL(triggered()), this, SLOT(paste())) ||
+            QObject::disconnect(a, &QAction::triggered, this, &QLineEdit::paste))
+            QObject::connect(a, &QAction::triggered, this, [this] {
+                if (!under_cover(this)) paste_(ss(QGuiApplication::clipboard()->text()));
+            });
     menu->exec(e->globalPos());
 }
 
@@ -539,7 +559,9 @@ TextBox::TextBox(Container* parent, const char* name, int flags) : Control(paren
     set_widget(le, true);
     if (flags & Password) setPasswordChar("*");
     if (flags & TextBoxFlags::Locked) setLocked(true);
-    QObject::connect(le, &QLineEdit::textChanged, bridge_.get(), [this] { fire(ev_Change); });
+    QObject::connect(le, &QLineEdit::textChanged, bridge_.get(), [this, le](const QString& t) {
+        if (le->taken(t)) fire(ev_Change);
+    });
 }
 
 std::string TextBox::Text() const { return ss(line(widget())->text()); }

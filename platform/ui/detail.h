@@ -222,23 +222,46 @@ NumberEntry* number_entry(const Control& c);
 // reads (marked red with its refusal now); false for a read-only box.
 bool shows_refusal(NumberEntry& n);
 
+// The writes of the layer itself under way (a window's setText, a box's
+// own formatting): a text box's text changed meanwhile is no outside edit.
+inline int& layer_writes() {
+    static int n = 0;
+    return n;
+}
+
 // Sets `from_code` while a window writes the text.
 struct FromCode {
-    explicit FromCode(NumberEntry* n) : n(n) { if (n) n->from_code = true; }
-    ~FromCode() { if (n) n->from_code = false; }
+    explicit FromCode(NumberEntry* n) : n(n) {
+        if (n) n->from_code = true;
+        ++layer_writes();
+    }
+    ~FromCode() {
+        if (n) n->from_code = false;
+        --layer_writes();
+    }
+    FromCode(const FromCode&) = delete;
+    FromCode& operator=(const FromCode&) = delete;
     NumberEntry* n;
 };
 
 // A one-line edit whose context-menu Paste and middle-button paste go to
-// `paste` (the box's own Paste, through its key filter).
+// `paste` (the box's own Paste, through its key filter). A window a modal
+// window or message box covers takes no text: a text set into it from
+// outside the layer meanwhile (a screen reader or another assistive tool,
+// an input method) is put back at once, and no Change runs.
 class FilteredLineEdit final : public QLineEdit {
 public:
     explicit FilteredLineEdit(std::function<void(const std::string&)> paste);
+    // The text `t` just changed to stands: it is not an outside edit put
+    // back under a cover, nor the putting back.
+    bool taken(const QString& t) const { return !putting_back_ && t == text(); }
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 private:
     std::function<void(const std::string&)> paste_;
+    QString kept_;  // the text as the layer last left it
+    bool putting_back_ = false;
 };
 
 // A paste into a number box, taken whole or refused whole

@@ -115,6 +115,7 @@ bool under_modal_window(const Form& f) { return !g_covers.empty() && g_covers.ba
 }  // namespace
 
 bool under_cover(const QWidget* w) {
+    if (g_covers.empty()) return false;
     const auto* window = w ? dynamic_cast<const FormWindow*>(w->window()) : nullptr;
     return window && window->form && under_cover(*window->form);
 }

@@ -28,9 +28,16 @@ public:
     bool checkable = false;
 
     // The view is told of the first rows of a long list at once and of the
-    // rest as it scrolls to them: it keeps an item of its own for every row
-    // it knows, and a list filled row by row is not laid out again for each.
+    // rest in one go once the handler or fill step that added them has
+    // ended (`grew_untold`): it keeps an item of its own for every row it
+    // knows, and a list filled row by row is not laid out again for each.
+    // Until then it is told of more as it scrolls to them.
     static constexpr int kFirstShown = 1000, kMoreShown = 1000;
+    // A row came in that the view is not told of, the first since the view
+    // was last told of every row (`untold_asked` is set until then).
+    std::function<void()> grew_untold;
+    bool untold_asked = false;
+    int told() const { return shown_; }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
     bool canFetchMore(const QModelIndex& parent) const override {
         return !parent.isValid() && std::size_t(shown_) < rows_.size();
@@ -228,6 +235,9 @@ public:
         if (tell) {
             ++shown_;
             endInsertRows();
+        } else if (!untold_asked && grew_untold) {
+            untold_asked = true;
+            grew_untold();
         }
         return r;
     }
@@ -251,6 +261,7 @@ public:
         rows_room_.clear();
         pool_.clear();
         shown_ = 0;
+        untold_asked = false;
         endResetModel();
     }
     void changed(ListRow* r, int c, QList<int> roles) {

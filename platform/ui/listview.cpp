@@ -221,6 +221,7 @@ ListView::ListView(Container* parent, const char* name) : Control(parent, name) 
     t->viewport()->setMouseTracking(true);
     set_widget(t, true);
     t->viewport()->installEventFilter(bridge_.get());
+    model_->grew_untold = [this] { tell_later(); };
     model_->user_checked = [this](ListRow* r) {
         if (programmatic_ || !checkboxes_) return;
         fire(ev_ItemCheck, ListItem(this, r));

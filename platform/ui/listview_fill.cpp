@@ -10,6 +10,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/detail.h"
+#include "platform/ui/list_model.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
 
@@ -25,6 +26,15 @@ void forget_filling(ListView* lv) {
     auto& l = filling_lists();
     l.erase(std::remove(l.begin(), l.end(), lv), l.end());
 }
+// The lists whose view has rows to be told of (test mode: run_idle tells it).
+std::vector<ListView*>& untold_lists() {
+    static std::vector<ListView*> lists;
+    return lists;
+}
+void forget_untold(ListView* lv) {
+    auto& l = untold_lists();
+    l.erase(std::remove(l.begin(), l.end(), lv), l.end());
+}
 }  // namespace
 
 namespace {
@@ -35,9 +45,39 @@ void fill_lists_from_event_loop_in_test_mode(bool on) { g_fill_from_event_loop =
 
 void finish_list_fills() {
     while (!filling_lists().empty()) filling_lists().front()->finish_fill();
+    while (!untold_lists().empty()) untold_lists().front()->tell_view();
 }
 
-ListView::~ListView() { forget_filling(this); }
+ListView::~ListView() {
+    forget_filling(this);
+    forget_untold(this);
+}
+
+// Rows came in after the first ones, which the view is not told of row by
+// row: it is told of them all at once when the handler or the fill's step
+// that adds them has ended, so that the end of the list (End, the scroll
+// bar, a screen reader's row count) is the list's end.
+void ListView::tell_later() {
+    if (test_mode()) {
+        forget_untold(this);
+        untold_lists().push_back(this);
+        return;
+    }
+    QMetaObject::invokeMethod(widget(), [this] { tell_view(); }, Qt::QueuedConnection);
+}
+
+// While a fill goes on, the view is told once the rows it does not know are
+// as many as those it knows: it lays out every row it knows each time it is
+// told, so a long fill lays out about twice its rows in all, not its rows
+// once per step. The fill's end tells it of the rest.
+void ListView::tell_view() {
+    forget_untold(this);
+    model_->untold_asked = false;
+    const int told = model_->told(), rows = model_->count();
+    if (told >= rows) return;
+    if (filler_ && rows - told < told) return;  // the next step asks again
+    model_->show_to(rows - 1);
+}
 
 void ListView::fill_later(std::function<bool()> step) {
     finish_fill();
@@ -86,6 +126,7 @@ bool ListView::fill_step() {
     if (!more) {
         filler_ = nullptr;
         forget_filling(this);
+        tell_view();
     }
     return more;
 }

@@ -773,6 +773,33 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
     EXPECT_EQ(shop::current_shop()->name, "Bob's Shop");
 }
 
+// The automatic backup's time typed as it is written, its separators too:
+// the box moves to the minutes by itself after "16", and the ":" typed then
+// keeps to the minutes.
+TEST_F(SettingsTest, ABackupTimeTypedAsWrittenIsShownAndStored) {
+    database::conn().exec(
+        "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
+        "auto_time, Auto_file) VALUES (?, '', '2 - No', '2 - No', '0', '', '1 - Yes', '12:00:00', '0')",
+        std::filesystem::temp_directory_path().string());
+    // (each time over the one the case before stored)
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"0930", "09:30:00"}, {"16:02", "16:02:00"}, {"16:03:00", "16:03:00"}, {"7:45:30", "07:45:30"}};
+    login();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto& f = reopen();
+        choose_tab(SettingFrame::PageBackup);
+        focus(f.cmbbackup_time);
+        type(f.cmbbackup_time, c.typed);
+        EXPECT_EQ(f.cmbbackup_time.Text(), c.shown);
+        click(f.cmdsave_backup);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(value("SELECT auto_time FROM setting_backup ORDER BY Srno DESC LIMIT 1"), c.shown);
+    }
+}
+
 // ---- general options and tab switching ---------------------------------------------
 
 TEST_F(SettingsTest, GeneralOptionsOnAnEmptyTable) {

@@ -4,9 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
@@ -138,6 +148,100 @@ TEST_F(Accessibility, AWindowUnderAModalOneTakesNoPressButTheModalOnesHandlersRe
     answers({ui::No});
     act(f.cmdsave, "Press");
     EXPECT_EQ(f.labstatus.Caption(), "not saved");
+}
+
+namespace {
+// The text a screen reader sets into a one-line box, by each of the ways
+// Qt's accessible text interfaces offer.
+void set_from_outside(QLineEdit* le, const std::string& how, const QString& text) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(le);
+    ASSERT_TRUE(a && a->editableTextInterface()) << how;
+    if (how == "setText") a->setText(QAccessible::Value, text);
+    else if (how == "insertText") a->editableTextInterface()->insertText(0, text);
+    else if (how == "replaceText") a->editableTextInterface()->replaceText(0, int(le->text().size()), text);
+    else if (how == "deleteText") a->editableTextInterface()->deleteText(0, int(le->text().size()));
+}
+
+// The box's context menu, opened as a right click opens it; `choose` runs
+// on the menu once it shows (it is closed after). False when no menu showed.
+bool with_context_menu(QLineEdit* le, const std::function<void(QMenu&)>& choose) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            choose(*m);
+            m->close();
+        }
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), le->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(le, &e);
+    QApplication::processEvents();
+    return shown;
+}
+// The code box's Change entries of a log.
+std::vector<std::string> code_changes(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+        if (l.rfind("txtcode_Change", 0) == 0) out.push_back(l);
+    return out;
+}
+void choose_paste(QMenu& m) {
+    for (QAction* a : m.actions())
+        if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
+}
+}  // namespace
+
+// A window under a modal one takes no text from outside either: a text a
+// screen reader sets into its boxes is put back at once and runs no Change,
+// and no context menu opens there to paste with. What the window's own code
+// writes there (the dialog's handlers, a script standing for them) is taken.
+TEST_F(Accessibility, AWindowUnderAModalOneTakesNoTextFromOutside) {
+    auto& f = frmtest();
+    f.Show();
+    f.txtcode.setText("12");
+    f.cmbcust.setText("00001");
+    QGuiApplication::clipboard()->setText("345");
+    auto* code = static_cast<QLineEdit*>(f.txtcode.widget());
+    auto* cust = static_cast<QComboBox*>(f.cmbcust.widget())->lineEdit();
+    ASSERT_NE(cust, nullptr);
+    const std::vector<std::string> ways = {"setText", "insertText", "replaceText", "deleteText"};
+    when_modal("frmtestdlg", [&](ui::Form&) {
+        f.log.clear();
+        for (const std::string& how : ways) {
+            SCOPED_TRACE(how);
+            set_from_outside(code, how, "77");
+            set_from_outside(cust, how, "00002");
+            EXPECT_EQ(f.txtcode.Text(), "12");
+            EXPECT_EQ(code->text(), "12");
+            EXPECT_EQ(f.cmbcust.Text(), "00001");
+        }
+        EXPECT_FALSE(with_context_menu(code, choose_paste));
+        EXPECT_EQ(f.txtcode.Text(), "12");
+        EXPECT_EQ(f.log, std::vector<std::string>{});
+        f.txtcode.setText("13");  // as the dialog's handler would write it
+        EXPECT_EQ(f.log, std::vector<std::string>{"txtcode_Change 13"});
+        click(frmtestdlg().cmdok);
+    });
+    click(f.cmdopen);
+    // uncovered, the window takes the text a screen reader sets
+    f.log.clear();
+    set_from_outside(code, "setText", "14");
+    EXPECT_EQ(f.txtcode.Text(), "14");
+    EXPECT_EQ(code_changes(f.log), std::vector<std::string>{"txtcode_Change 14"});
+}
+
+// The context menu's Paste goes through the box's key filter as a typed
+// paste does: the code box takes digits only.
+TEST_F(Accessibility, TheContextMenusPasteGoesThroughTheBoxsKeyFilter) {
+    auto& f = frmtest();
+    f.Show();
+    focus(f.txtcode);
+    QGuiApplication::clipboard()->setText("1a2b3");
+    auto* code = static_cast<QLineEdit*>(f.txtcode.widget());
+    f.log.clear();
+    EXPECT_TRUE(with_context_menu(code, choose_paste));
+    EXPECT_EQ(f.txtcode.Text(), "123");
+    EXPECT_EQ(code_changes(f.log), (std::vector<std::string>{"txtcode_Change 1", "txtcode_Change 12", "txtcode_Change 123"}));
 }
 
 }  // namespace

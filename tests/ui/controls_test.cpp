@@ -3,10 +3,12 @@
 // list-view columns.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -448,6 +451,53 @@ TEST_F(Controls, ListViewCellsAndHeadersMeasureAsTheStyleDoes) {
 // alignment comes from the column), a cell's own alignment wins, a cell never
 // given a text has none, and a text changed on a listed row is signalled for
 // its own column.
+// A list of more rows than its view is told of at once reaches its last
+// row, whether its rows came in one go or a step at a time from the idle
+// loop: Ctrl+End from the first row, the scroll bar dragged to its bottom
+// and a screen reader's row count all reach the whole list.
+TEST_F(Controls, EveryRowOfALongListIsReachedByEndTheScrollBarAndAScreenReader) {
+    constexpr int kRows = 3000;
+    auto& f = frmtest();
+    f.Show();
+    for (const bool in_steps : {false, true}) {
+        SCOPED_TRACE(in_steps ? "filled a step at a time" : "filled in one go");
+        ui::ListView lv{&f, in_steps ? "lvsteps" : "lvonce"};
+        lv.Move(120, 120, 6000, 2000);
+        lv.AddColumn("Invoice", 1500);
+        lv.AddColumn("Amount", 1500, ui::lvwColumnRight);
+        int next = 1;
+        auto add = [&] {
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", next++);
+            lv.AddRow({number, "10.00"});
+        };
+        while (next <= (in_steps ? 1000 : kRows)) add();
+        if (in_steps)
+            lv.fill_later([&] {
+                for (int i = 0; i < 500 && next <= kRows; ++i) add();
+                return next <= kRows;
+            });
+        settle();
+        QApplication::processEvents();  // the view lays its rows out
+        auto* tv = static_cast<QTreeView*>(lv.widget());
+        EXPECT_EQ(tv->model()->rowCount(), kRows);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tv);
+        ASSERT_TRUE(a && a->tableInterface());
+        EXPECT_EQ(a->tableInterface()->rowCount(), kRows);
+
+        click_item(lv, 1);
+        QKeyEvent ctrl_end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(tv, &ctrl_end);
+        EXPECT_EQ(tv->currentIndex().row(), kRows - 1);
+        EXPECT_EQ(lv.SelectedItem().Text(), "03000");
+
+        tv->scrollToTop();
+        QScrollBar* bar = tv->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        EXPECT_EQ(tv->indexAt(QPoint(4, tv->viewport()->height() - 2)).row(), kRows - 1);
+    }
+}
+
 TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
     auto& f = frmtest();
     ui::ListView lv{&f, "lvalign"};
