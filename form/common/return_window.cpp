@@ -273,15 +273,24 @@ std::optional<rt::Currency> ReturnWindow::add_checked_line(const std::string& qt
                                                            const std::string& rate_text, rt::Currency rate,
                                                            std::optional<rt::Currency> amount,
                                                            const std::array<std::string, 2>& costs) {
+    return add_checked_lines({{qty_text, qty, rate_text, rate, amount}}, costs);
+}
+
+std::optional<rt::Currency> ReturnWindow::add_checked_lines(const std::vector<EntryPart>& parts,
+                                                            const std::array<std::string, 2>& costs) {
     // a line amount or a total past what a return holds adds no line
-    const auto total = amount ? rt::checked_sum(lines_total(), *amount) : std::nullopt;
+    std::optional<rt::Currency> total = lines_total();
+    for (const EntryPart& p : parts) total = total && p.amount ? rt::checked_sum(*total, *p.amount) : std::nullopt;
     if (!total) return std::nullopt;
-    rt::Currency all_qty = qty;
+    rt::Currency all_qty;
+    for (const EntryPart& p : parts) all_qty += p.qty;
     for (const return_window::Line& l : lines()) all_qty += l.qty;
     show_saved_as(*this, "");  // the line of the last save does not speak for this cart
-    lines_.add({txtitemcode.Text(), txtdocument.Text(), qty, rate, *amount, rt::as_c(costs[0]), rt::as_c(costs[1])},
-               {txtitemcode.Text(), txtitem.Caption(), txtdocument.Text(), qty_text, rate_text, money(*amount), costs[0],
-                costs[1]});
+    for (const EntryPart& p : parts)
+        lines_.add({txtitemcode.Text(), txtdocument.Text(), p.qty, p.rate, *p.amount, rt::as_c(costs[0]),
+                    rt::as_c(costs[1])},
+                   {txtitemcode.Text(), txtitem.Caption(), txtdocument.Text(), p.qty_text, p.rate_text,
+                    money(*p.amount), costs[0], costs[1]});
     labtotal_return_qty.setCaption(rt::shown_text(all_qty));
     lavtotal_return_amount.setCaption(money(*total) + " ");
     return total;

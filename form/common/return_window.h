@@ -214,6 +214,19 @@ protected:
                                                  const std::string& rate_text, rt::Currency rate,
                                                  std::optional<rt::Currency> amount,
                                                  const std::array<std::string, 2>& costs);
+    // A line of the entry row as its posting stores it: its quantity (shown
+    // as `qty_text`), rate (shown as `rate_text`) and amount.
+    struct EntryPart {
+        std::string qty_text;
+        rt::Currency qty;
+        std::string rate_text;
+        rt::Currency rate;
+        std::optional<rt::Currency> amount;
+    };
+    // The same for an entry stored as several lines (its units at several
+    // costs): all of them added, one row each, or none.
+    std::optional<rt::Currency> add_checked_lines(const std::vector<EntryPart>& parts,
+                                                  const std::array<std::string, 2>& costs);
     // The return's lines as values, in the order the list shows them: a
     // row is the line it shows, wherever it stands (listed_lines), so a
     // line whose row was taken off behind the window (a tool reaching it)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <tuple>
 
 #include "form/domain/books.h"
 #include "form/domain/cost_letters.h"
@@ -253,71 +254,125 @@ std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency return
 
 namespace {
 
-// An item's lines on one purchase, in the order stored: each line's quantity
-// and unit cost, the first line's at `rate` (the cost a return hands over,
-// which the window shows from that line). A line whose quantity is no
-// figure above nothing brought nothing; one whose cost is no figure goes at
-// `rate`.
-struct BoughtLine {
-    rt::Currency qty, cost;
+// What a return's earlier lines have taken: units by batch (srno), and units
+// sent back by item, purchase and unit cost (raw).
+struct ReturnPending {
+    std::map<std::int64_t, rt::Currency> taken;
+    std::map<std::tuple<std::string, std::string, std::int64_t>, rt::Currency> sent;
 };
-std::vector<BoughtLine> bought_lines(db::Connection& c, const std::string& code, const std::string& purchase,
-                                     rt::Currency rate) {
-    std::vector<BoughtLine> lines;
-    auto rs = c.read("select pur_qty, pur_cost from purchase where item_code = ? and purchse_code = ? ORDER BY srno",
-                     code, purchase);
-    for (; !rs.eof(); rs.move_next()) {
-        const auto q = db::figure(rs.field("pur_qty"));
-        if (!q || !(rt::Currency() < *q)) continue;
-        lines.push_back({*q, lines.empty() ? rate : db::figure(rs.field("pur_cost")).value_or(rate)});
-    }
-    return lines;
+
+// A part and the batches its units leave: each batch's srno and what it
+// holds after.
+struct PlannedPart {
+    ReturnPart part;
+    std::vector<std::pair<std::int64_t, rt::Currency>> leaves;
+};
+
+rt::Currency sum_or_refuse(rt::Currency a, rt::Currency b) {
+    const auto sum = rt::checked_sum(a, b);
+    if (!sum) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+    return *sum;
 }
 
-// What the first `units` sent back of those lines cost: the lines in turn,
-// each line's part to the cent as a line's amount (so a whole line gives
-// back its amount exactly); units past every line at `rate`.
-std::optional<rt::Currency> cost_of_units(const std::vector<BoughtLine>& lines, rt::Currency rate, rt::Currency units) {
-    rt::Currency left = units, total;
-    const auto add = [&](rt::Currency qty, rt::Currency cost) {
-        const auto amount = document_figures::line_amount(qty, cost);
-        const auto sum = amount ? rt::checked_sum(total, *amount) : std::nullopt;
-        if (sum) total = *sum;
-        return bool(sum);
-    };
-    for (const BoughtLine& l : lines) {
-        if (!(rt::Currency() < left)) break;
-        const rt::Currency part = l.qty < left ? l.qty : left;
-        if (!add(part, l.cost)) return std::nullopt;
-        left = left - part;
+// The units of item `code` of `purchase` that earlier returns sent back, by
+// unit cost (raw). A row whose cost is no figure (stored before returns
+// said which batch their units left) counts at the cost of the purchase's
+// first line of the item.
+std::map<std::int64_t, rt::Currency> sent_before(db::Connection& c, const std::string& code,
+                                                 const std::string& purchase) {
+    std::optional<rt::Currency> first_cost;
+    {
+        auto rs = c.read("select pur_cost from purchase where item_code = ? and purchse_code = ? ORDER BY srno LIMIT 1",
+                         code, purchase);
+        if (!rs.eof()) first_cost = db::figure(rs.field("pur_cost"));
     }
-    if (rt::Currency() < left && !add(left, rate)) return std::nullopt;
-    return total;
+    std::map<std::int64_t, rt::Currency> sent;
+    auto rs = c.read("select rtn_qty, Rtn_rate from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
+                     code, purchase);
+    for (; !rs.eof(); rs.move_next()) {
+        const auto q = db::figure(rs.field("rtn_qty"));
+        if (!q) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        const db::Value stored = rs.field("Rtn_rate");
+        const auto rate = stored.is_null() ? std::nullopt : db::figure(stored);
+        const auto at = rate ? rate : first_cost;
+        if (!at) continue;
+        rt::Currency& units = sent[at->raw()];
+        units = sum_or_refuse(units, *q);
+    }
+    return sent;
+}
+
+// return_parts with what the return's earlier lines took and sent.
+std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, const std::string& purchase,
+                                    rt::Currency qty, ReturnPending& pending) {
+    struct Batch {
+        std::int64_t srno;
+        rt::Currency left;
+        db::Value cost;
+    };
+    std::vector<Batch> batches;
+    rt::Currency remainder;
+    {
+        auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas where item_code = ? and puchase_code = ? "
+                         "ORDER BY srno",
+                         code, purchase);
+        if (rs.eof())
+            rt::raise(rt::ErrNoCurrentRecord, "Purchase " + purchase + " has no batch of item " + code, "tavrin");
+        for (; !rs.eof(); rs.move_next()) {
+            const std::int64_t srno = rs.field("srno").integer();
+            const db::Value left = rs.field("pur_qty");
+            rt::Currency held = left.is_null() ? rt::Currency() : left.currency();
+            if (const auto t = pending.taken.find(srno); t != pending.taken.end()) held = held - t->second;
+            batches.push_back({srno, held, rs.field("pur_cost")});
+            if (rt::Currency() < held) remainder = sum_or_refuse(remainder, held);
+        }
+    }
+    if (qty > remainder)
+        throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+    const auto before = sent_before(c, code, purchase);
+    std::vector<PlannedPart> parts;
+    rt::Currency owed = qty;
+    for (const Batch& b : batches) {
+        if (!(rt::Currency() < owed)) break;
+        if (!(rt::Currency() < b.left)) continue;
+        const auto cost = db::figure(b.cost);
+        if (!cost)
+            throw refusal::missing_row("The cost of purchase " + purchase + "'s batch of item " + code +
+                                       " cannot be read");
+        const rt::Currency taken = b.left < owed ? b.left : owed;
+        if (parts.empty() || parts.back().part.rate != *cost) parts.push_back({{rt::Currency(), *cost, {}}, {}});
+        parts.back().part.qty += taken;
+        parts.back().leaves.emplace_back(b.srno, b.left - taken);
+        pending.taken[b.srno] += taken;
+        owed = owed - taken;
+    }
+    // each part's amount after what went back at its cost before, on other
+    // returns and on this one's earlier lines
+    for (PlannedPart& p : parts) {
+        rt::Currency& sent = pending.sent[{stock_item::code_key(code), stock_item::code_key(purchase), p.part.rate.raw()}];
+        const auto earlier = before.find(p.part.rate.raw());
+        const rt::Currency returned = sum_or_refuse(sent, earlier == before.end() ? rt::Currency() : earlier->second);
+        const auto amount = return_amount(p.part.rate, returned, p.part.qty);
+        if (!amount) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        p.part.amount = *amount;
+        sent = sum_or_refuse(sent, p.part.qty);
+    }
+    return parts;
 }
 
 }  // namespace
 
-std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
-                                          rt::Currency rate, rt::Currency qty, rt::Currency pending) {
-    rt::Currency returned = pending;
-    auto rs = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno", code,
-                     purchase);
-    for (; !rs.eof(); rs.move_next()) {
-        const auto q = db::figure(rs.field("rtn_qty"));
-        const auto sum = q ? rt::checked_sum(returned, *q) : std::nullopt;
-        if (!sum) return std::nullopt;
-        returned = *sum;
+std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std::string& code,
+                                                    const std::string& purchase, rt::Currency qty) {
+    ReturnPending pending;
+    std::vector<ReturnPart> parts;
+    try {
+        for (const PlannedPart& p : plan_parts(c, code, purchase, qty, pending)) parts.push_back(p.part);
+    } catch (const refusal::SaveRefused& r) {
+        if (r.kind != refusal::RefusalKind::Invalid) throw;
+        return std::nullopt;  // past what a document holds
     }
-    rs.close();
-    // an item on several lines of the purchase: the lines in turn, each at
-    // its cost (on one line this is the rule above)
-    const std::vector<BoughtLine> lines = bought_lines(c, code, purchase, rate);
-    if (lines.size() < 2) return return_amount(rate, returned, qty);
-    const auto all = rt::checked_sum(returned, qty);
-    const auto upto = all ? cost_of_units(lines, rate, *all) : std::nullopt;
-    const auto before = cost_of_units(lines, rate, returned);
-    if (!upto || !before) return std::nullopt;
-    return *upto - *before;
+    return parts;
 }
 
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
@@ -334,21 +389,17 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     const books::Batches found = books::read(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
-    // each line's amount after what went back of its purchase line before,
-    // at any till and on this return's earlier lines
+    // each line's parts as its batches hold them now, after what went back
+    // of its purchase before, at any till and on this return's earlier lines
+    ReturnPending pending;
+    std::vector<std::vector<PlannedPart>> planned;
     struct Sums {
         rt::Currency amount, qty;
     } sums;
-    std::map<std::pair<std::string, std::string>, rt::Currency> pending;  // by code and purchase
     for (const ReturnLine& l : lines) {
-        rt::Currency& before = pending[{stock_item::code_key(l.code), stock_item::code_key(l.purchase)}];
-        const auto amount = return_amount(c, l.code, l.purchase, l.rate, l.qty, before);
-        const auto sum = amount ? rt::checked_sum(sums.amount, *amount) : std::nullopt;
-        const auto all = rt::checked_sum(sums.qty, l.qty);
-        if (!sum || !all)
-            throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
-        before += l.qty;
-        sums = {*sum, *all};
+        planned.push_back(plan_parts(c, l.code, l.purchase, l.qty, pending));
+        for (const PlannedPart& p : planned.back()) sums.amount = sum_or_refuse(sums.amount, p.part.amount);
+        sums.qty = sum_or_refuse(sums.qty, l.qty);
     }
     const rt::Currency net = sums.amount - h.adjustment;
     if (h.adjustment > rt::Currency() && h.adjustment >= sums.amount)
@@ -361,54 +412,27 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     std::map<std::string, std::string> last;
     for (const ReturnLine& l : lines)
         if (!last.count(stock_item::code_key(l.code))) last[stock_item::code_key(l.code)] = last_cost(c, l.code);
-    for (const ReturnLine& l : lines) {
-        const auto sih = stock_in_hand(c, l.code);
-        if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
-        // the purchase's batches of the item, oldest first: one for each of
-        // its lines (a purchase stored with the item on several lines)
-        struct Batch {
-            std::int64_t srno;
-            rt::Currency left;
-        };
-        std::vector<Batch> batches;
-        rt::Currency remainder;
-        {
-            auto batch = c.read("select srno, pur_qty from stock_replas where item_code = ? and puchase_code = ? "
-                                "ORDER BY srno",
-                                l.code, l.purchase);
-            if (batch.eof())
-                rt::raise(rt::ErrNoCurrentRecord, "Purchase " + l.purchase + " has no batch of item " + l.code,
-                          "tavrin");
-            for (; !batch.eof(); batch.move_next()) {
-                const db::Value left = batch.field("pur_qty");
-                batches.push_back({batch.field("srno").integer(), left.is_null() ? rt::Currency() : left.currency()});
-                const auto sum = rt::checked_sum(remainder, batches.back().left);
-                if (!sum)
-                    throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
-                remainder = *sum;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ReturnLine& l = lines[i];
+        for (const PlannedPart& p : planned[i]) {
+            const auto sih = stock_in_hand(c, l.code);
+            if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
+            if (*sih < p.part.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
+            c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+                   "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
+                   "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   number, l.code, l.purchase, p.part.qty.text(), h.adjustment.text(), h.supplier,
+                   p.part.rate.text(), sums.amount.text(), sums.qty.text(), net.text(), sih->text(),
+                   avg.at(stock_item::code_key(l.code)), last.at(stock_item::code_key(l.code)), date_text(h.date),
+                   time_text(h.time), h.user);
+            assert(!(*sih - p.part.qty < rt::Currency()) && "a return never takes the stock below nothing");
+            // the batches its units leave, the oldest first
+            for (const auto& [srno, left] : p.leaves) {
+                assert(!(left < rt::Currency()) && "a return never takes a batch below nothing");
+                c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", left.text(), srno);
             }
+            c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - p.part.qty).text(), l.code);
         }
-        if (l.qty > remainder)
-            throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
-        if (*sih < l.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
-        c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-               "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
-               "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               number, l.code, l.purchase, l.qty.text(), h.adjustment.text(), h.supplier, l.rate.text(),
-               sums.amount.text(), sums.qty.text(), net.text(), sih->text(), avg.at(stock_item::code_key(l.code)),
-               last.at(stock_item::code_key(l.code)), date_text(h.date), time_text(h.time), h.user);
-        assert(!(remainder - l.qty < rt::Currency()) && !(*sih - l.qty < rt::Currency()) &&
-               "a return never takes a batch or the stock below nothing");
-        // The oldest batch falls; the next ones only for what it does not hold.
-        rt::Currency owed = l.qty;
-        for (const Batch& b : batches) {
-            if (!(rt::Currency() < owed)) break;
-            if (!(rt::Currency() < b.left)) continue;
-            const rt::Currency taken = b.left < owed ? b.left : owed;
-            c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (b.left - taken).text(), b.srno);
-            owed = owed - taken;
-        }
-        c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (*sih - l.qty).text(), l.code);
     }
     books::purchase_return_kept(c, found, number);
     tx.commit();

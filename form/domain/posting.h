@@ -153,7 +153,9 @@ struct ReturnLine {
     std::string code;          // itemcode
     std::string purchase;      // pur_supply: the purchase the goods came from
     rt::Currency qty;          // rtn_qty
-    rt::Currency rate;         // Rtn_rate: the unit cost refunded
+    // the unit cost the window showed: for showing only (each stored line
+    // takes the cost of the batches its units leave, return_parts)
+    rt::Currency rate;
     // the item's average and last purchase cost the window showed: for
     // showing only
     std::string avg;
@@ -161,21 +163,31 @@ struct ReturnLine {
 };
 
 // What a purchase return of `qty` at `rate` (the unit cost) gives back when
-// `returned` of the same purchase line went back before: rate x (returned +
-// qty) less rate x returned, each to the cent as a line's amount
+// `returned` went back before at that cost: rate x (returned + qty) less
+// rate x returned, each to the cent as a line's amount
 // (document_figures::line_amount), so that a whole line gives back its
 // purchase amount exactly and returns in parts never add up to more. None
 // past what a document holds.
 std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty);
-// The same for item `code` of purchase `purchase`, what went back of it
-// before read through `c` (with `pending` more of it on the same return).
-// An item on several lines of the purchase (a purchase stored so before)
-// goes back the lines in turn: the first line's units at `rate`, each later
-// line's at its own cost, each line's part to the cent, so that the whole
-// purchase gives back what all its lines cost.
-std::optional<rt::Currency> return_amount(db::Connection& c, const std::string& code, const std::string& purchase,
-                                          rt::Currency rate, rt::Currency qty,
-                                          rt::Currency pending = rt::Currency());
+
+// A stored line of a purchase return: units that leave batches of one cost,
+// that cost, and what they send back (return_amount, after what went back
+// of the item and purchase at that cost before).
+struct ReturnPart {
+    rt::Currency qty, rate, amount;
+};
+// How a return of `qty` of item `code` from purchase `purchase` leaves that
+// purchase's batches of the item, read through `c`: the oldest batch first,
+// the next ones only for what it does not hold, each unit at the unit cost
+// of the batch it leaves; batches of one cost in a row make one part. So a
+// purchase stored with the item on two lines (2 @ 20 and 3 @ 22) of which a
+// sale drew 1 @ 20 sends 4 back as 1 @ 20 and 3 @ 22 (86.00). Refused as
+// the window refuses the line: "Puchased Qty ='n'" (BatchShort) when its
+// batches hold less, error 3021 when the purchase has no batch of the item,
+// and a batch whose cost is no figure by name (Missing); none past what a
+// document holds.
+std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std::string& code,
+                                                    const std::string& purchase, rt::Currency qty);
 
 struct ReturnHeader {
     std::string number;        // puchase_return_code
@@ -189,18 +201,18 @@ struct ReturnHeader {
     std::string user;
 };
 
-// Writes a purchase return: per line, in order, a `puchase_return` row (its
-// `sih` the stock in hand before the line; its `avg` the average cost of the
-// item's batches before the return, to the cent, 0 while they hold
-// nothing, and its `last` the cost of the item's newest purchase line; total_amount, total_qty and
-// net_amount computed from the lines (each line's return_amount after what
-// went back of its purchase line before, read inside the transaction),
-// less the adjustment,
-// refused as "Adjustment Amount Not Vailed" when the adjustment takes the
-// whole return, and when the net is not the header's shown net), the line's cost batch (the
-// oldest `stock_replas` row of its item and purchase) lowered by the
-// quantity, the purchase's next batches of the item in turn only for what
-// it does not hold, and the item's `stock1` quantity lowered by it.
+// Writes a purchase return: per line, in order, its parts (return_parts,
+// the batches read inside the transaction after what the return's earlier
+// lines take from them), each a `puchase_return` row (its quantity, its
+// batches' unit cost as Rtn_rate; its `sih` the stock in hand before the
+// row; its `avg` the average cost of the item's batches before the return,
+// to the cent, 0 while they hold nothing, and its `last` the cost of the
+// item's newest purchase line; total_amount, total_qty and net_amount
+// computed from the parts, each row's quantity x rate its amount, less the
+// adjustment, refused as "Adjustment Amount Not Vailed" when the adjustment
+// takes the whole return, and when the net is not the header's shown net),
+// the batches the part's units leave lowered by them, and the item's
+// `stock1` quantity lowered by the line.
 // An item without a stock row or a line without a batch is error 3021. One
 // transaction; an error rolls every line back and propagates. The number is
 // taken as a purchase's is and returned. The batch remainder and the stock

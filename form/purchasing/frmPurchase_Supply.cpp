@@ -527,6 +527,13 @@ void frmPurchase_Supply::enter_line() {
     const std::string code = txtitemcode.Text();
     const std::string letters = kept_letters_.code_or(txtpurchese_cost.Text(), "");
     if (const Shown shown = line_of(code); shown.row) {
+        // keys cannot type over a listed item's cost, but a tool can set it:
+        // a different cost is refused in words, never dropped by the merge
+        if (const auto refused = purchasing::other_cost(lines_[shown], txtpurchese_cost.Number())) {
+            ui::msgbox(*refused, ui::OkOnly + ui::Exclamation, "Message");
+            txtpurchese_cost.setText(purchasing::drawn(lines_[shown])[3]);
+            return;
+        }
         if (ui::msgbox("Do You Want Double Enter", ui::YesNo + ui::Exclamation, "Massege") != ui::Yes) {
             clear_entry();
             return;

@@ -176,7 +176,13 @@ void frmpuchase_return::place_own() {
 
 void frmpuchase_return::txtitemcode_Change() {
     txtitemcode.setBackColor(kEntryColour);
-    for (ui::Label* l : {&txtitem, &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
+    txtitem.setCaption("");
+    clear_entry_figures();
+}
+
+void frmpuchase_return::clear_entry_figures() {
+    entry_ = {};
+    for (ui::Label* l : {&TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
 }
 
 void frmpuchase_return::txtitemcode_GotFocus() {
@@ -185,7 +191,8 @@ void frmpuchase_return::txtitemcode_GotFocus() {
     txtitemcode.setText("");
     TXTPUR_SUPPY.setText("");
     TXTRTN_QTY.setText("");
-    for (ui::Label* l : {&txtitem, &TXTRTN_RATE, &LABSIH_QTY, &lablast_COSE, &LABAVG_QTY}) l->setCaption("");
+    txtitem.setCaption("");
+    clear_entry_figures();
 }
 
 void frmpuchase_return::open_item_search() { purchasing_windows::open_item_search(*this, &labcc, "3"); }
@@ -210,6 +217,7 @@ void frmpuchase_return::txtitemcode_KeyPress(int& key_ascii) {
 void frmpuchase_return::show_batch(const std::string& code, const std::string& purchase) {
     auto b = database::conn().read(
         "select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code, purchase);
+    entry_.batch_left = rt::Currency();
     if (b.eof()) {
         TXTRTN_QTY.setText("");  // no batch: "no data"
         return;
@@ -221,6 +229,7 @@ void frmpuchase_return::show_batch(const std::string& code, const std::string& p
         const auto sum = rt::checked_sum(left, db::figure(b.field("pur_qty")).value_or(rt::Currency()));
         if (sum) left = *sum;
     }
+    entry_.batch_left = left;
     // one batch shows as stored, as it always did
     TXTRTN_QTY.setText(batches == 1 ? rt::as_shown(first) : rt::shown_text(left));
 }
@@ -268,7 +277,9 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     const std::string cost = cost_shown(bought.field("pur_cost"));
     TXTRTN_RATE.setCaption(cost);
     lablast_COSE.setCaption(cost);
+    entry_.last = db::figure(bought.field("pur_cost"));
     show_batch(code, TXTPUR_SUPPY.Text());
+    entry_.in_hand = *sih;
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
     lvpur.Clear();
     for (; !bought.eof() && lvpur.Count() < 5; bought.move_next()) lvpur.Add(bought.field("purchse_code").text_or(""));
@@ -276,8 +287,8 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     TXTPUR_SUPPY.SetFocus();
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
-    const auto average = posting::batch_totals(code).average();
-    LABAVG_QTY.setCaption(average ? rt::shown_number(*average, "#.00") : "");
+    entry_.average = posting::batch_totals(code).average();
+    LABAVG_QTY.setCaption(entry_.average ? rt::shown_number(*entry_.average, "#.00") : "");
 }
 
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
@@ -331,7 +342,9 @@ void frmpuchase_return::lvpur_Click() {
 
 void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     const std::string number = TXTPUR_SUPPY.Text();
-    if (!number.empty()) {
+    if (number.empty()) {
+        entry_.batch_left = rt::Currency();  // no purchase: nothing to send back
+    } else {
         auto rs = database::conn().read(
             "select purchse_code, pur_cost from purchase where item_code = ? AND purchse_code = ? "
             "ORDER BY srno",
@@ -348,7 +361,6 @@ void frmpuchase_return::TXTRTN_QTY_GotFocus() {
     }
     sel_text(TXTRTN_QTY);
     lvpur.setVisible(false);
-    if (const std::string q = rt::as_c(TXTRTN_QTY.Text()); rt::is_numeric(q)) batch_limit = rt::Currency::parse(q);
 }
 
 void frmpuchase_return::TXTRTN_QTY_KeyPress(int& key_ascii) {
@@ -381,12 +393,13 @@ void frmpuchase_return::add_line() {
         return;
     }
     const rt::Currency qty = *qty_n;
-    if (qty > batch_limit) {
+    if (qty > entry_.batch_left) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
-        ui::msgbox("Puchased Qty ='" + rt::shown_text(batch_limit) + "'", ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
+        ui::msgbox("Puchased Qty ='" + rt::shown_text(entry_.batch_left) + "'", ui::OkOnly + ui::Exclamation,
+                   "Limite For Puchase Qty");
         return;
     }
-    if (shown_figure(LABSIH_QTY.Caption()).value_or(rt::Currency()) < qty) {  // none shown: no stock
+    if (entry_.in_hand.value_or(rt::Currency()) < qty) {  // none: no stock
         ui::msgbox("SIH Qty Over", ui::OkOnly + ui::Exclamation, "Message");
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
@@ -397,16 +410,22 @@ void frmpuchase_return::add_line() {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
-    // the line's amount as the posting computes it, after what went back of
-    // that purchase line before
-    const rt::Currency rate = shown_figure(TXTRTN_RATE.Caption()).value_or(rt::Currency());  // none shown: 0
-    const auto line_amount = posting::return_amount(database::conn(), code, TXTPUR_SUPPY.Text(), rate, qty);
-    if (!add_checked_line(qty_text, qty, TXTRTN_RATE.Caption(), rate, line_amount,
-                          {LABAVG_QTY.Caption(), lablast_COSE.Caption()})) {
+    // the lines as the posting stores them: the units at the cost of the
+    // batches they leave, one line for each cost, after what went back of
+    // that purchase before
+    const auto parts = posting::return_parts(database::conn(), code, TXTPUR_SUPPY.Text(), qty);
+    std::vector<EntryPart> rows;
+    for (const posting::ReturnPart& p : parts.value_or(std::vector<posting::ReturnPart>{}))
+        rows.push_back({parts->size() == 1 ? qty_text : rt::shown_text(p.qty), p.qty, money(p.rate), p.rate, p.amount});
+    if (!parts) rows.push_back({qty_text, qty, "", rt::Currency(), std::nullopt});  // past what a return holds
+    const std::array<std::string, 2> costs{entry_.average ? rt::shown_number(*entry_.average, "#.00") : "",
+                                           entry_.last ? money(*entry_.last) : ""};
+    if (!add_checked_lines(rows, costs)) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
     clear_entry_row();
+    clear_entry_figures();
     lvpur.setVisible(false);
 }
 

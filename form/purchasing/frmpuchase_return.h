@@ -27,9 +27,6 @@ public:
     // the frame of the adjustment box
     ui::TextBox labreturn2{this, "labreturn2"};
 
-    // The remainder of the batch chosen for the line being entered.
-    rt::Currency batch_limit;
-
 private:
     void Form_Load() override;
     ui::Control& adjustment_frame() override { return labreturn2; }
@@ -48,6 +45,18 @@ private:
     void add_line();
     void open_item_search() override;
     void show_batch(const std::string& code, const std::string& purchase);
+    // The entry row's figures emptied, their labels with them.
+    void clear_entry_figures();
+
+    // The figures of the line being entered, kept beside the labels that
+    // show them (none while a label shows none): the line's checks and its
+    // row take these, never a caption read back.
+    struct EntryFigures {
+        rt::Currency batch_left;                // what the purchase's batches of the item hold (TXTRTN_QTY's proposal)
+        std::optional<rt::Currency> in_hand;    // LABSIH_QTY: the stock in hand
+        std::optional<rt::Currency> average;    // LABAVG_QTY: the average cost of the item's batches
+        std::optional<rt::Currency> last;       // lablast_COSE: the cost of its newest purchase line
+    } entry_;
 
     // totals and adjustment
     void labcode_Change();

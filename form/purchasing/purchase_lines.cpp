@@ -91,6 +91,13 @@ std::string parked_money(const LineFigure& money) {
     return money.value ? rt::format_number(*money.value, "#,###.00") : money.parked;
 }
 
+std::optional<std::string> other_cost(const ReceivedLine& line, std::optional<rt::Currency> cost) {
+    if (!cost || !line.cost.value || rt::document_cents(*cost) == rt::document_cents(*line.cost.value))
+        return std::nullopt;
+    return line.code + " is already on the list at " + shown_money(line.cost) + "; its line keeps that cost, so " +
+           rt::shown_number(*cost, "#,###.00") + " is not added to it: nothing was added";
+}
+
 bool line_holds(const ReceivedLine& line) {
     const auto& q = line.qty.value;
     const auto& c = line.cost.value;

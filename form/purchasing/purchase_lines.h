@@ -69,6 +69,14 @@ struct ReceivedLine {
 // cost, sell rate ("#,###.00").
 std::vector<std::string> drawn(const ReceivedLine& line);
 
+// An item entered again with a cost other than its line's (to the cent):
+// the words that refuse it before any merge ("101 is already on the list at
+// 130.00; its line keeps that cost, so 140.00 is not added to it: nothing
+// was added"), or none when the cost is its line's or none was given. A
+// line has one cost: a merge never drops a cost nor makes one the shop's
+// prices cannot hold.
+std::optional<std::string> other_cost(const ReceivedLine& line, std::optional<rt::Currency> cost);
+
 // A line brought back from a parked purchase, from its texts as parked (C
 // form, the cost code as shown): each figure read exactly by its kind's
 // rule, a text that is no figure kept as parked.

@@ -1,5 +1,7 @@
 // The purchase-return window: load (numbers, rights), line entry and its
 // checks, totals and adjustment, saving and printing.
+#include <sstream>
+
 #include "form/core/frmmen.h"
 #include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
@@ -425,9 +427,11 @@ TEST_F(PurchaseReturn, TheLastPartOfAPurchaseLineGivesBackWhatIsLeftOfItsAmount)
 
 // A purchase stored with one item on two lines, each with its batch (older
 // or imported data: goods received makes one line of an item): a return
-// from it takes up to what both lines left, the lines in turn at their own
-// costs. The oldest batch falls first, the next only for what it does not
-// hold; a later return gives back the rest of the second line's cost.
+// from it takes up to what both lines left, the oldest batch first, the next
+// only for what it does not hold, each unit at its batch's cost: the window
+// lists, and the return stores, one line for each cost, each line's
+// quantity x rate its amount; a later return gives back the rest of the
+// second line's cost.
 TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCosts) {
     purchase_row("00001", "00012", "101", "4", "5", "56", "10");
     batch("00001", "101", "4", "5");
@@ -439,14 +443,20 @@ TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCo
     ui::clear_shown_boxes();
     f.TXTRTN_QTY.setText("7");
     enter(f);
-    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
-    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), "38.00");  // 4 at 5.00, 3 at 6.00
+    ASSERT_EQ(f.lvpuchase_return.Count(), 2);
+    auto cells = [&f](int i) {
+        ui::ListItem l = f.lvpuchase_return.Item(i);
+        return Strings{l.Text(), l.SubItem(2), l.SubItem(3), l.SubItem(4), l.SubItem(5)};
+    };
+    EXPECT_EQ(cells(1), (Strings{"101", "00001", "4", "5.00", "20.00"}));
+    EXPECT_EQ(cells(2), (Strings{"101", "00001", "3", "6.00", "18.00"}));
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "7");
     EXPECT_EQ(f.labnet_amount.Caption(), "38.00 ");
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
-    EXPECT_EQ(value("select rtn_qty || '|' || Rtn_rate || '|' || total_amount || '|' || net_amount "
-                    "from puchase_return where puchase_return_code = '00001'"),
-              "7|5|38|38");
+    EXPECT_EQ(column("select rtn_qty || '|' || Rtn_rate || '|' || total_amount || '|' || total_qty || '|' || "
+                     "net_amount || '|' || sih from puchase_return where puchase_return_code = '00001' ORDER BY srno"),
+              (Strings{"4|5|38|7|38|12", "3|6|38|7|38|8"}));
     EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "3"}));
     EXPECT_EQ(value("select Qty from stock1 where Item_code = '101'"), "5");
     // what is left of the purchase: the second line's other 3, at its cost
@@ -456,11 +466,56 @@ TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCo
     f.TXTRTN_QTY.setText("3");
     enter(f);
     ASSERT_EQ(f.lvpuchase_return.Count(), 1);
-    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), "18.00");
+    EXPECT_EQ(cells(1), (Strings{"101", "00001", "3", "6.00", "18.00"}));
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
-    EXPECT_EQ(value("select sum(total_amount) from puchase_return"), "56");  // what the two lines cost
+    EXPECT_EQ(value("select sum(rtn_qty * Rtn_rate) from puchase_return"), "56");  // what the two lines cost
     EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "0"}));
+}
+
+// Purchase 00012 holds Soap on two lines, 2 @ 20 and 3 @ 22, and a sale drew
+// 1 @ 20: 4 sent back leave the batches as 1 @ 20 and 3 @ 22. The window
+// lists those two lines, the return stores them (each line's quantity x
+// rate its amount, 86.00 in all, what the batches lost) and the print
+// prints them, its lines adding up to its total.
+TEST_F(PurchaseReturn, UnitsLeavingBatchesOfTwoCostsGoBackLineByLineOnScreenInTheRowsAndOnPaper) {
+    purchase_row("00012", "00012", "101", "2", "20", "106", "5");
+    batch("00012", "101", "1", "20");  // the sale's unit gone
+    purchase_row("00012", "00012", "101", "3", "22", "106", "5");
+    batch("00012", "101", "3", "22");
+    exec("UPDATE stock1 SET Qty = 4 WHERE Item_code = '101'");
+    auto& f = open();
+    add_line(f, "101", "");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(f.lvpuchase_return.Count(), 2);
+    auto cells = [&f](int i) {
+        ui::ListItem l = f.lvpuchase_return.Item(i);
+        return Strings{l.SubItem(3), l.SubItem(4), l.SubItem(5)};
+    };
+    EXPECT_EQ(cells(1), (Strings{"1", "20.00", "20.00"}));
+    EXPECT_EQ(cells(2), (Strings{"3", "22.00", "66.00"}));
+    EXPECT_EQ(f.labtotal_return_qty.Caption(), "4");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "86.00 ");
+    click(f.cmdsave_print);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select rtn_qty || '|' || Rtn_rate || '|' || total_amount || '|' || net_amount "
+                     "from puchase_return ORDER BY srno"),
+              (Strings{"1|20|86|86", "3|22|86|86"}));
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "0"}));
+    const std::string doc = report::to_text(f.crsele.build());
+    rt::Currency printed;
+    int lines = 0;
+    for (std::size_t at = doc.find(" Soap "); at != std::string::npos; at = doc.find(" Soap ", at + 1), ++lines) {
+        const std::string line = doc.substr(at, doc.find('\n', at) - at);
+        std::istringstream words(line);
+        std::string name, purchase, qty, rate, amount;
+        words >> name >> purchase >> qty >> rate >> amount;
+        EXPECT_EQ(rt::Currency::parse(qty) * rt::Currency::parse(rate), rt::Currency::parse(amount)) << line;
+        printed += rt::Currency::parse(amount);
+    }
+    EXPECT_EQ(lines, 2) << doc;
+    EXPECT_EQ(printed.text(), "86") << doc;
+    EXPECT_NE(doc.find("Total amount: 86.00"), std::string::npos) << doc;
 }
 
 // A purchase whose supplier row was deleted: the return goes to that

@@ -500,6 +500,40 @@ TEST_F(PurchaseSupply, AListedItemsPricesShowReadOnlyAndSayWhy) {
               (Strings{"101|13|10.5", "102|1|40"}));
 }
 
+// A merge never drops a cost: 2 @ 130.00 listed, then 1 more whose cost box
+// was set to 140.00 behind the locked box (as a tool can): the window
+// refuses it in words before any merge, the line stays 2 @ 130.00 (260.00)
+// and the box shows the line's cost again; the same entry at the line's
+// cost merges, and the purchase stores what was entered.
+TEST_F(PurchaseSupply, AnItemEnteredAgainAtAnotherCostIsRefusedInWordsNeverMergedAtTheLinesCost) {
+    auto& f = open();
+    add_line(f, "101", "2", "130", "160");
+    ASSERT_EQ(f.lvpuchase.Count(), 1);
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    type(f, "1");
+    enter(f);
+    ASSERT_EQ(f.ActiveControl(), &f.txtpurchese_cost);
+    f.txtpurchese_cost.setText("140.00");
+    enter(f);
+    enter(f);
+    EXPECT_EQ(box_texts(), Strings{"101 is already on the list at 130.00; its line keeps that cost, so 140.00 is not "
+                                   "added to it: nothing was added"});
+    EXPECT_EQ(line(f, 1)[3], "2");
+    EXPECT_EQ(line(f, 1)[5], "260.00");
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "260.00 ");
+    EXPECT_EQ(f.txtpurchese_cost.Text(), "130.00");
+    answers({ui::Yes});
+    enter(f);
+    EXPECT_EQ(box_texts().back(), "Do You Want Double Enter");
+    EXPECT_EQ(line(f, 1)[3], "3");
+    EXPECT_EQ(line(f, 1)[5], "390.00");
+    click(f.cmdsave);
+    EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost || '|' || Total_amount from purchase"),
+              Strings{"101|3|130|390"});
+}
+
 // A shop that has saved no cost-code letters still receives goods: each line
 // is added with an empty cost code, and the window says once which setting
 // to save.

@@ -14,6 +14,7 @@
 
 #include "form/domain/books.h"
 #include "form/domain/database.h"
+#include "form/domain/document_figures.h"
 #include "platform/db/shop.h"
 #include "return_shop.h"
 
@@ -45,9 +46,9 @@ protected:
         __int128 bought = 0, sent = 0, sales = 0, back = 0, value = 0;
         for (const auto& r : column("SELECT pur_qty || '|' || pur_cost FROM purchase"))
             bought += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
-        // what went back to the supplier left its batch at the purchase's cost
-        for (const auto& r : column("SELECT r.rtn_qty || '|' || (SELECT p.pur_cost FROM purchase p WHERE "
-                                    "p.purchse_code = r.pur_supply AND p.item_code = r.itemcode) FROM puchase_return r"))
+        // what the supplier returns say went back: each line's quantity at
+        // its rate
+        for (const auto& r : column("SELECT rtn_qty || '|' || Rtn_rate FROM puchase_return"))
             sent += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
         const Strings sale_rows = column("SELECT coalesce(nullif(totoa_pur, ''), 0) FROM cost_total");
         for (const auto& r : sale_rows) sales += exact(r);
@@ -78,12 +79,13 @@ protected:
 // b: a delivery (purchase, item, qty, unit cost); s: a sale at 25.00 a unit
 // (name, item, qty); m: a sale of several lines at 25.00 a unit (name,
 // "item qty, item qty, ..."); r: a return (sale, item, qty, the cost it
-// gives back); p: a return to the supplier (purchase, item, qty) at its
-// purchase line's cost, as the window hands it over; f: the sale forgets
-// its draw record, as a sale stored before it; x: damage or an older
-// version's writes (SQL statements, "{S1}" the invoice of sale S1); g: the
-// gross profit of a sale (name, figure). After the step the soap's batches
-// stand as listed (when listed).
+// gives back); p: a return to the supplier (purchase, item, qty, what it
+// sends back: its total, its lines' quantity x rate adding up to it), the
+// window handing over its purchase line's cost; f: the sale forgets its
+// draw record, as a sale stored before it; x: damage or an older version's
+// writes (SQL statements, "{S1}" the invoice of sale S1); g: the gross
+// profit of a sale (name, figure). After the step the soap's batches stand
+// as listed (when listed).
 struct Step {
     Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {})
         : what(w), a(std::move(a_)), b(std::move(b_)), c(std::move(c_)), d(std::move(d_)), batches(std::move(listed)) {}
@@ -95,6 +97,16 @@ struct Sequence {
     const char* name;
     std::vector<Step> steps;
 };
+
+// Purchase P1 as an older version or an import stored it: Soap on two
+// lines, 2 @ 20 and 3 @ 22, a batch of each.
+const char* const kTwoLinePurchase =
+    "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, Total_amount, "
+    "total_qty, [date], [time]) VALUES ('P1', '00001', '101', 2, 20, 30, 106, 5, '2026/12/12', '08:00:00'), "
+    "('P1', '00001', '101', 3, 22, 30, 106, 5, '2026/12/12', '08:00:00');"
+    "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES "
+    "('P1', '101', 2, 20, 30), ('P1', '101', 3, 22, 30);"
+    "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'";
 
 TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEveryStep) {
     const Sequence sequences[] = {
@@ -283,6 +295,24 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'x', "UPDATE stock_replas SET pur_cost = 11 WHERE puchase_code = 'P1'", "", "", "", {"P1 0 @ 11"}},
           {'r', "S1", "101", "5", "50", {"P1 0 @ 11", "Rtn 00001 5 @ 10"}},
           {'g', "S1", "0"}}},
+        // a purchase stored with Soap on two lines (older or imported
+        // data), a batch of each; the sale drew 1 @ 20, so 4 sent back leave
+        // the batches as 1 @ 20 and 3 @ 22: two lines, 86.00
+        {"a supplier return over two costs of one purchase",
+         {{'x', kTwoLinePurchase, "", "", "", {"P1 2 @ 20", "P1 3 @ 22"}},
+          {'s', "S1", "101", "1", "", {"P1 1 @ 20", "P1 3 @ 22"}},
+          {'p', "P1", "101", "4", "86", {"P1 0 @ 20", "P1 0 @ 22"}},
+          {'r', "S1", "101", "1", "20", {"P1 1 @ 20", "P1 0 @ 22"}},
+          {'g', "S1", "0"}}},
+        // in two parts, a sale drawing on both batches between them; the
+        // sale comes back into the room the second return left
+        {"supplier returns in parts over two costs, a sale between them",
+         {{'x', kTwoLinePurchase, "", "", "", {"P1 2 @ 20", "P1 3 @ 22"}},
+          {'p', "P1", "101", "1", "20", {"P1 1 @ 20", "P1 3 @ 22"}},
+          {'s', "S1", "101", "2", "", {"P1 0 @ 20", "P1 2 @ 22"}},
+          {'p', "P1", "101", "2", "44", {"P1 0 @ 20", "P1 0 @ 22"}},
+          {'r', "S1", "101", "2", "42", {"P1 1 @ 20", "P1 1 @ 22"}},
+          {'g', "S1", "0"}}},
         {"after a supplier return",
          {{'b', "P1", "101", "5", "10"},
           {'s', "S1", "101", "2"},
@@ -318,11 +348,20 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
                 break;
             }
             case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
-            case 'p':
+            case 'p': {
                 to_supplier(s.a, s.b, s.c,
                             value("SELECT pur_cost FROM purchase WHERE purchse_code = '" + s.a + "' AND item_code = '" +
                                   s.b + "' ORDER BY srno"));
+                if (s.d.empty()) break;
+                const std::string number = value("SELECT puchase_return_code FROM puchase_return ORDER BY srno DESC LIMIT 1");
+                const std::string where = " FROM puchase_return WHERE puchase_return_code = '" + number + "'";
+                Currency lines;
+                for (const auto& r : column("SELECT rtn_qty || '|' || Rtn_rate" + where))
+                    lines += *document_figures::line_amount(cur(r.substr(0, r.find('|'))), cur(r.substr(r.find('|') + 1)));
+                EXPECT_EQ(cur(value("SELECT DISTINCT total_amount" + where)), cur(s.d));
+                EXPECT_EQ(lines, cur(s.d));
                 break;
+            }
             case 'x': {
                 std::string sql = s.a;
                 for (const auto& [name, invoice] : sale)
