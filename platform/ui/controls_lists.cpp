@@ -129,10 +129,15 @@ public:
         }
         return true;
     }
+    // An entry is not editable: the entries are the window's (AddItem,
+    // RemoveItem), and one renamed from outside (a screen reader setting the
+    // text of an entry of the open list, an edit key there) would show a
+    // value the window never listed, a pick-only box showing one entry
+    // while its window holds another.
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         if (!valid(i)) return Qt::ItemIsDropEnabled;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
-               Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+               Qt::ItemNeverHasChildren;
     }
     bool insertRows(int row, int count, const QModelIndex& parent) override {
         if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;

@@ -245,3 +245,62 @@ TEST_F(Accessibility, TheContextMenusPasteGoesThroughTheBoxsKeyFilter) {
 }
 
 }  // namespace
+
+namespace {
+// Every way Qt's accessible interfaces offer to set a text, tried on a box
+// and on everything under it (its list, the list's entries, an edit box):
+// the names of those that were offered.
+std::vector<std::string> set_everywhere(QAccessibleInterface* a, const QString& text, int depth = 0) {
+    std::vector<std::string> offered;
+    if (!a || depth > 4) return offered;
+    const std::string at = std::to_string(depth) + ":" + a->text(QAccessible::Name).toStdString();
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        a->setText(t, text);
+    if (auto* e = a->editableTextInterface()) {
+        offered.push_back(at + " editable");
+        e->replaceText(0, a->textInterface() ? a->textInterface()->characterCount() : 0, text);
+        e->insertText(0, text);
+    }
+    if (auto* v = a->valueInterface()) {
+        offered.push_back(at + " value");
+        v->setCurrentValue(text);
+        v->setCurrentValue(2);
+    }
+    for (int i = 0; i < a->childCount(); ++i) {
+        const std::vector<std::string> more = set_everywhere(a->child(i), text, depth + 1);
+        offered.insert(offered.end(), more.begin(), more.end());
+    }
+    return offered;
+}
+}  // namespace
+
+// A pick-only list takes no text from outside: whatever a screen reader or
+// another tool sets into it, into its list or into one of its entries, the
+// box shows and holds the entry picked, its entries stay as listed, and no
+// Click or Change runs. An editable box shows what it holds.
+TEST_F(Accessibility, APickOnlyListTakesNoTextSetFromOutside) {
+    auto& f = frmtest();
+    f.Show();
+    pick(f.cmbpay, "Card");
+    f.log.clear();
+    auto* pay = static_cast<QComboBox*>(f.cmbpay.widget());
+    pay->showPopup();  // the entries as a screen reader finds them in the open list
+    QApplication::processEvents();
+    EXPECT_EQ(set_everywhere(QAccessible::queryAccessibleInterface(pay), "00002"), std::vector<std::string>{});
+    pay->hidePopup();
+    EXPECT_EQ(f.cmbpay.Text(), "Card");
+    EXPECT_EQ(f.cmbpay.ListIndex(), 1);
+    EXPECT_EQ(pay->currentText(), "Card");
+    EXPECT_EQ(accessible(f.cmbpay).value, "Card");
+    std::vector<std::string> entries;
+    for (int i = 0; i < f.cmbpay.ListCount(); ++i) entries.push_back(f.cmbpay.List(i));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Cash", "Card", "Credit"}));
+    EXPECT_EQ(f.log, std::vector<std::string>{});
+    // the editable box: what it shows is its text, whichever way it was set
+    f.cmbcust.setText("Anne");
+    set_everywhere(QAccessible::queryAccessibleInterface(f.cmbcust.widget()), "Bob");
+    EXPECT_EQ(static_cast<QComboBox*>(f.cmbcust.widget())->lineEdit()->text().toStdString(), f.cmbcust.Text());
+    EXPECT_EQ(accessible(f.cmbcust).value, f.cmbcust.Text());
+    EXPECT_EQ(f.cmbcust.List(0), "Anne");
+    EXPECT_EQ(f.cmbcust.List(1), "Bob");
+}
