@@ -9,9 +9,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <map>
-#include <set>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string_view>
 
 #include "form/common/Misc.h"
@@ -273,6 +273,58 @@ void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
     out = cell(v, show, null_ok);
 }
 
+// The linked rows a walk counted, by srno: a list of every return asks once
+// a row, so they are kept in one open-addressed table rather than a node
+// each.
+class CountedRows {
+public:
+    // True when `srno` was not counted before (it is now).
+    bool insert(std::int64_t srno) {
+        if (srno == kFree) return !std::exchange(free_key_counted_, true);
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        std::size_t i = slot_of(srno, slots_.size());
+        while (slots_[i] != kFree) {
+            if (slots_[i] == srno) return false;
+            i = (i + 1) & (slots_.size() - 1);
+        }
+        slots_[i] = srno;
+        ++used_;
+        return true;
+    }
+
+private:
+    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+
+    static std::size_t slot_of(std::int64_t srno, std::size_t size) {
+        return std::size_t((std::uint64_t(srno) * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+    }
+    void grow() {
+        std::vector<std::int64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), kFree);
+        old.swap(slots_);
+        for (std::int64_t k : old) {
+            if (k == kFree) continue;
+            std::size_t i = slot_of(k, slots_.size());
+            while (slots_[i] != kFree) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = k;
+        }
+    }
+
+    std::vector<std::int64_t> slots_;  // a power of two of them, at most half used
+    std::size_t used_ = 0;
+    bool free_key_counted_ = false;
+};
+
+// A whole number as stored: the usual plain digits read as such, any other
+// as every stored number is read.
+std::int64_t whole_number(const db::Value& v) {
+    const std::string& raw = v.raw();
+    std::int64_t n = 0;
+    const char* const end = raw.data() + raw.size();
+    if (v.kind() == db::Value::Kind::Integer && !raw.empty() && std::from_chars(raw.data(), end, n).ptr == end)
+        return n;
+    return v.integer();
+}
+
 // A walk read a part at a time: the rows so far handed over, the sums kept
 // between the parts.
 class Walk {
@@ -395,6 +447,7 @@ private:
             }
         // the first linked document
         if (rs_.field(link_at_).is_null()) return;
+        std::optional<bool> first_count;  // the linked row is counted here for the first time
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
@@ -405,7 +458,10 @@ private:
                 continue;
             }
             if (tot.from != From::Link) continue;
-            if (tot.once_per_link && !counted_[t].insert(rs_.field(lsrno_at_).integer()).second) continue;
+            if (tot.once_per_link) {
+                if (!first_count) first_count = counted_.insert(whole_number(rs_.field(lsrno_at_)));
+                if (!*first_count) continue;
+            }
             const db::Value& v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
             add(t, v);
@@ -461,7 +517,7 @@ private:
     std::size_t number_at_ = 0, lsrno_at_ = 0;
     std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;
-    std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
+    CountedRows counted_;  // the linked rows the totals counted once
     std::vector<Show> shows_;
     std::vector<rt::Currency> sums_;
     std::vector<bool> added_;

@@ -280,6 +280,31 @@ TEST_F(DocListTest, APurchaseSentBackTwiceCountsEachReturnOnceInBothLists) {
     }
 }
 
+// Six hundred invoices each sent back twice, the second returns six hundred
+// rows after the first: each invoice counts once in the sales-return list's
+// invoice totals (1 + 2 + ... + 600), however many returns of it are listed.
+TEST_F(DocListTest, EachInvoiceCountsOnceAmongManyReturns) {
+    auto& db = database::conn();
+    // the numbers 1 .. 600
+    const std::string numbers = " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) ";
+    db.exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+            "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time])" +
+            numbers + "SELECT printf('I%04d', i), 'P1', '00101', 1, 10, i, 0, i, 0, i, 1, 5, 5, '2024/03/20', "
+            "'10:00:00' FROM n");
+    for (const char* round : {"A", "B"})
+        db.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Adjustment, "
+                "net_amount, Total_amount, total_qty, [date], [time])" +
+                    numbers + "SELECT printf('R%s%04d', ?, i), '00101', printf('I%04d', i), 1, 'P1', 0, 1, 1, 1, "
+                    "'2024/03/21', '11:00:00' FROM n",
+                std::string(round));
+    const Spec& s = sales_returns();
+    Result r = walk(s, List::All, {});
+    ASSERT_FALSE(r.stopped);
+    ASSERT_EQ(r.rows.size(), 1200u);
+    EXPECT_EQ(r.totals[total_of(s, From::Link, true)], "180,300.00");
+    EXPECT_EQ(r.totals[total_of(s, From::Link, false)], "600");
+}
+
 namespace {
 
 // One stored figure no list can use, and the one total of a list that left
