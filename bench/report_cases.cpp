@@ -187,10 +187,10 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& party_field, const std::string& party_table, const std::string& party_key,
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
-                          const db::Params& p, bool grouped_link = false) {
+                          const db::Params& p, bool grouped_link = false, const std::vector<std::string>& sums = {}) {
     auto rs =
         database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
-                                                 link_field, link_table, link_key, link_cols, where, grouped_link),
+                                                 link_field, link_table, link_key, link_cols, where, grouped_link, sums),
                                     p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
@@ -210,6 +210,18 @@ const std::vector<std::string>& return_sums() {
         units("coalesce(k.rtn_net, CASE WHEN k.srno = (SELECT min(f.srno) FROM seles_return f WHERE "
               "f.seles_return_code = k.seles_return_code AND f.Sold_code = k.Sold_code) THEN k.net_amount END)"),
         units("k.rtn_qty")};
+    return sums;
+}
+
+// What every supplier return of a purchase sent back, in ten-thousandths:
+// each return's total and total quantity once, on its first line for the
+// purchase.
+const std::vector<std::string>& sent_back_sums() {
+    static const std::string first =
+        "k.srno = (SELECT min(f.srno) FROM puchase_return f WHERE f.puchase_return_code = k.puchase_return_code AND "
+        "f.pur_supply = k.pur_supply)";
+    static const std::vector<std::string> sums{units("CASE WHEN " + first + " THEN k.Total_amount END"),
+                                               units("CASE WHEN " + first + " THEN k.total_qty END")};
     return sums;
 }
 
@@ -459,7 +471,7 @@ TAVRIN_BENCH_CASES(reports) {
             return std::to_string(bare_doc_list(
                 "purchase", "purchse_code", "d.purchse_code, d.[date], d.[time], d.Total_amount, d.total_qty",
                 "suplier_code", "supplier1", "supplier_code", "supplier_name", "purchse_code", "puchase_return",
-                "pur_supply", "l.puchase_return_code, l.[date], l.Total_amount, l.total_qty", "", {}));
+                "pur_supply", "l.puchase_return_code, l.[date]", "", {}, true, sent_back_sums()));
         };
         bench::add(std::move(c));
     }

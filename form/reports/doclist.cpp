@@ -9,13 +9,14 @@
 
 #include <cctype>
 #include <charconv>
-#include <map>
-#include <set>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string_view>
 
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
+#include "form/domain/amounts.h"
 #include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/shown.h"
@@ -272,6 +273,58 @@ void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
     out = cell(v, show, null_ok);
 }
 
+// The linked rows a walk counted, by srno: a list of every return asks once
+// a row, so they are kept in one open-addressed table rather than a node
+// each.
+class CountedRows {
+public:
+    // True when `srno` was not counted before (it is now).
+    bool insert(std::int64_t srno) {
+        if (srno == kFree) return !std::exchange(free_key_counted_, true);
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        std::size_t i = slot_of(srno, slots_.size());
+        while (slots_[i] != kFree) {
+            if (slots_[i] == srno) return false;
+            i = (i + 1) & (slots_.size() - 1);
+        }
+        slots_[i] = srno;
+        ++used_;
+        return true;
+    }
+
+private:
+    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+
+    static std::size_t slot_of(std::int64_t srno, std::size_t size) {
+        return std::size_t((std::uint64_t(srno) * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+    }
+    void grow() {
+        std::vector<std::int64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), kFree);
+        old.swap(slots_);
+        for (std::int64_t k : old) {
+            if (k == kFree) continue;
+            std::size_t i = slot_of(k, slots_.size());
+            while (slots_[i] != kFree) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = k;
+        }
+    }
+
+    std::vector<std::int64_t> slots_;  // a power of two of them, at most half used
+    std::size_t used_ = 0;
+    bool free_key_counted_ = false;
+};
+
+// A whole number as stored: the usual plain digits read as such, any other
+// as every stored number is read.
+std::int64_t whole_number(const db::Value& v) {
+    const std::string& raw = v.raw();
+    std::int64_t n = 0;
+    const char* const end = raw.data() + raw.size();
+    if (v.kind() == db::Value::Kind::Integer && !raw.empty() && std::from_chars(raw.data(), end, n).ptr == end)
+        return n;
+    return v.integer();
+}
+
 // A walk read a part at a time: the rows so far handed over, the sums kept
 // between the parts.
 class Walk {
@@ -281,6 +334,7 @@ public:
     Walk(const Spec& s, List list, const Filter& f) : s_(s), list_(list), rs_(open(s, list, f)) {
         sums_.resize(s.totals.size());
         added_.assign(s.totals.size(), false);
+        short_.assign(s.totals.size(), false);
         // where each cell and total stands in the result, found once for
         // the whole read (a list of every document reads every row)
         auto at = [&](From from, const char* field) {
@@ -303,7 +357,9 @@ public:
     // (or stopped at a failure: the last row handed over partial).
     bool read(std::size_t rows, const OnRow& on_row, std::string* first = nullptr) {
         if (done_) return false;
-        db::FigureTally tally;
+        // a cell showing a figure no list can use says so itself; only the
+        // totals that left a figure out say they are incomplete
+        db::FigureTally cells;
         std::vector<std::string> row;
         bool started = false;  // a row is being filled
         try {
@@ -318,7 +374,6 @@ public:
             r_.stopped = e;
             done_ = true;
         }
-        incomplete_ = incomplete_ || tally.incomplete();
         if (rs_.eof()) done_ = true;
         return !done_;
     }
@@ -327,11 +382,11 @@ public:
     // totals (none when stopped).
     Result finish() {
         if (r_.stopped) return r_;
-        db::FigureTally tally;
-        if (incomplete_) tally.note();
         for (std::size_t t = 0; t < s_.totals.size(); ++t) {
             const Total& tot = s_.totals[t];
             const char* fmt = tot.alt_format && list_ == tot.alt_list ? tot.alt_format : tot.format;
+            db::FigureTally tally;
+            if (short_[t]) tally.note();
             if (tot.blank_unset && !added_[t]) r_.totals.emplace_back();
             else if (*fmt == 0) r_.totals.push_back(tally.total(rt::shown_text(sums_[t])));
             else r_.totals.push_back(tally.total(rt::shown_number(sums_[t], fmt)));
@@ -379,8 +434,7 @@ private:
                 continue;
             }
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-            sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
-            added_[t] = true;
+            add(t, v);
         }
         // the party
         // a party whose row is gone (deleted, never imported) leaves its
@@ -393,19 +447,24 @@ private:
             }
         // the first linked document
         if (rs_.field(link_at_).is_null()) return;
+        std::optional<bool> first_count;  // the linked row is counted here for the first time
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
-                if (const auto sum = summed(total_at_[t])) sums_[t] = db::checked_plus(sums_[t], *sum);
+                const auto sum = summed(total_at_[t]);
+                if (!sum) short_[t] = true;
+                else add(t, *sum);
                 added_[t] = true;
                 continue;
             }
             if (tot.from != From::Link) continue;
-            if (tot.once_per_link && !counted_[t].insert(rs_.field(lsrno_at_).integer()).second) continue;
+            if (tot.once_per_link) {
+                if (!first_count) first_count = counted_.insert(whole_number(rs_.field(lsrno_at_)));
+                if (!*first_count) continue;
+            }
             const db::Value& v = rs_.field(total_at_[t]);
             if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-            sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
-            added_[t] = true;
+            add(t, v);
         }
         for (std::size_t c = 0; c < s.columns.size(); ++c) {
             const Column& col = s.columns[c];
@@ -421,14 +480,26 @@ private:
         }
     }
 
+    // Adds a figure to total `t`, which says it is incomplete when the
+    // figure is none the shop can use or the sum cannot hold it.
+    void add(std::size_t t, const db::Value& v) {
+        db::FigureTally tally;
+        sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
+        short_[t] = short_[t] || tally.incomplete();
+        added_[t] = true;
+    }
+    void add(std::size_t t, rt::Currency figure) {
+        db::FigureTally tally;
+        sums_[t] = db::checked_plus(sums_[t], figure);
+        short_[t] = short_[t] || tally.incomplete();
+        added_[t] = true;
+    }
+
     // A sum over the linked rows (ten-thousandths), or none where it left a
-    // figure out: the totals then say so.
+    // figure out.
     std::optional<rt::Currency> summed(std::size_t at) {
         const db::Value& v = rs_.field(at);
-        if (v.is_null() || v.raw().empty()) {
-            db::note_unusable_figure();
-            return std::nullopt;
-        }
+        if (v.is_null() || v.raw().empty()) return std::nullopt;
         // the usual sum, plain digits well inside a double's exact range,
         // read as such; any other as every figure is read
         const std::string& raw = v.raw();
@@ -446,11 +517,11 @@ private:
     std::size_t number_at_ = 0, lsrno_at_ = 0;
     std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;
-    std::map<std::size_t, std::set<std::int64_t>> counted_;  // by total: the linked rows counted
+    CountedRows counted_;  // the linked rows the totals counted once
     std::vector<Show> shows_;
     std::vector<rt::Currency> sums_;
     std::vector<bool> added_;
-    bool incomplete_ = false;  // a figure was left out of the totals
+    std::vector<bool> short_;  // by total: a figure was left out of it
     bool done_ = false;
     Result r_;
 };
@@ -698,11 +769,23 @@ void open_window(const Window& w, const char* name, const char* code_label, cons
 namespace {
 std::string report_path(const char* name) { return std::string("D:\\tavrin\\Report\\") + name; }
 
+// The row shows a linked document (its number and date are never empty).
+bool shows_link(const Spec& s, const ui::ListItem& item) {
+    for (std::size_t c = 0; c < s.columns.size(); ++c)
+        if (s.columns[c].from == From::Link && !(c == 0 ? item.Text() : item.SubItem(int(c))).empty()) return true;
+    return false;
+}
+
 std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc) {
     ui::ListItem item = lv.Item(index);
     std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
-    // the report table takes a figure in C form; a party's name as shown
     const std::size_t col = std::size_t(pc.list_col);
+    // a sum over the linked documents left empty beside a linked document
+    // is one the list could not know: the paper says so, and its totals
+    // say they left it out
+    if (t.empty() && col < s.columns.size() && s.columns[col].from == From::LinkSum && shows_link(s, item))
+        return amounts::kUnknownFigure;
+    // the report table takes a figure in C form; a party's name as shown
     const bool name = col < s.columns.size() && s.columns[col].from == From::Party;
     if (!pc.date && !name) return rt::as_c(t);
     if (!pc.date || t.empty()) return t;

@@ -10,6 +10,10 @@ constexpr unsigned kAll = bit(List::All);
 // what every return of an invoice gave back and took back, each line once
 constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
                                    {"returned", &return_sums::qty_units, &return_sums::qty_bad}};
+// what every return of a purchase sent back, each return once
+constexpr LinkSum kSupplierReturnSums[] = {
+    {"sent_back", &return_sums::sent_back_units, &return_sums::sent_back_bad},
+    {"sent_back_qty", &return_sums::sent_back_qty_units, &return_sums::sent_back_qty_bad}};
 }  // namespace
 
 const Spec& invoices() {
@@ -160,7 +164,10 @@ const Spec& purchases() {
         .number = "purchse_code",
         .party = {.doc_field = "suplier_code", .table = "supplier1", .key = "supplier_code",
                   .name = "supplier_name"},
-        .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply"},
+        // a purchase's returns: the first one's number and date, and what
+        // every return of it sent back, each return once
+        .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply", .few = true,
+                 .sums = kSupplierReturnSums},
         .columns =
             {
                 {"Pur Supply", L, From::Doc, "purchse_code"},
@@ -171,15 +178,15 @@ const Spec& purchases() {
                 {"Pur Qty", C, From::Doc, "total_qty"},
                 {"Pur Rtn", R, From::Link, "puchase_return_code"},
                 {" Rtn  Date", C, From::Link, "Date", Show::Date},
-                {" Rtn Amt", R, From::Link, "Total_amount", Show::Money},
-                {" Rtn Qty", C, From::Link, "total_qty", Show::Number},
+                {" Rtn Amt", R, From::LinkSum, "sent_back", Show::Money},
+                {" Rtn Qty", C, From::LinkSum, "sent_back_qty", Show::Number},
             },
         .totals =
             {
                 {.label = "labpuchase_amount", .from = From::Doc, .field = "Total_amount", .format = "#,###.00"},
                 {.label = "labpuchase_qty", .from = From::Doc, .field = "total_qty", .format = "", .blank_unset = true},
-                {.label = "labpuchase_rtn_amount", .from = From::Link, .field = "Total_amount", .format = "#,###.00"},
-                {.label = "labpuchase_rtn_qty", .from = From::Link, .field = "total_qty", .format = ""},
+                {.label = "labpuchase_rtn_amount", .from = From::LinkSum, .field = "sent_back", .format = "#,###.00"},
+                {.label = "labpuchase_rtn_qty", .from = From::LinkSum, .field = "sent_back_qty", .format = ""},
             },
         .procedures = {"seles_pue", "puchase_inv", "pur_date", "purchase_set", "pur_inv_renge", "purcha_supply"},
         .empty_all_clears_list = true,
@@ -244,8 +251,10 @@ const Spec& purchase_returns() {
                  .alt_list = List::Date, .alt_format = "#.00"},
                 {.label = "labnet_amount", .from = From::Doc, .field = "net_amount", .format = "#,###.00"},
                 {.label = "labrutan_qty", .from = From::Doc, .field = "total_qty", .format = "", .blank_unset = true},
-                {.label = "labpur_amount", .from = From::Link, .field = "Total_amount", .format = "#,###.00"},
-                {.label = "labpur_qty", .from = From::Link, .field = "total_qty", .format = ""},
+                // each purchase once, however many returns of it are listed
+                {.label = "labpur_amount", .from = From::Link, .field = "Total_amount", .format = "#,###.00",
+                 .once_per_link = true},
+                {.label = "labpur_qty", .from = From::Link, .field = "total_qty", .format = "", .once_per_link = true},
             },
         .procedures = {"rtn_home", "rtn_inv", "rtn_date", "rtn_date_set", "rtn_inv_renge", "sel_ret_supp"},
         .empty_all_clears_list = true,

@@ -14,10 +14,28 @@ std::string bad_of(const std::string& column, db::Figure kind) {
 
 namespace {
 
-// The row is its return's first for its invoice.
+// The row `x` of `table` is its return's first for the document it returns.
+std::string first_line(const std::string& x, const char* table, const char* number, const char* link) {
+    const std::string n(number), l(link);
+    return x + ".srno = (SELECT min(f.srno) FROM " + table + " f WHERE f." + n + " = " + x + "." + n + " AND f." + l +
+           " = " + x + "." + l + ")";
+}
+
 std::string first_of_return(const std::string& x) {
-    return x + ".srno = (SELECT min(f.srno) FROM seles_return f WHERE f.seles_return_code = " + x +
-           ".seles_return_code AND f.Sold_code = " + x + ".Sold_code)";
+    return first_line(x, "seles_return", "seles_return_code", "Sold_code");
+}
+
+std::string first_of_supplier_return(const std::string& x) {
+    return first_line(x, "puchase_return", "puchase_return_code", "pur_supply");
+}
+
+// What a supplier return's first line counts of its return's `column`.
+std::string once_per_return(const std::string& x, const std::string& column, db::Figure kind) {
+    return "(CASE WHEN " + first_of_supplier_return(x) + " THEN " + units_of(x + "." + column, kind) + " END)";
+}
+
+std::string bad_once_per_return(const std::string& x, const std::string& column, db::Figure kind) {
+    return "(CASE WHEN " + first_of_supplier_return(x) + " THEN " + bad_of(x + "." + column, kind) + " ELSE 0 END)";
 }
 
 }  // namespace
@@ -35,5 +53,17 @@ std::string refund_bad(const std::string& x) {
 std::string qty_units(const std::string& x) { return units_of(x + ".rtn_qty", db::Figure::Quantity); }
 
 std::string qty_bad(const std::string& x) { return bad_of(x + ".rtn_qty", db::Figure::Quantity); }
+
+std::string sent_back_units(const std::string& x) { return once_per_return(x, "Total_amount", db::Figure::Money); }
+
+std::string sent_back_bad(const std::string& x) { return bad_once_per_return(x, "Total_amount", db::Figure::Money); }
+
+std::string sent_back_qty_units(const std::string& x) {
+    return once_per_return(x, "total_qty", db::Figure::Quantity);
+}
+
+std::string sent_back_qty_bad(const std::string& x) {
+    return bad_once_per_return(x, "total_qty", db::Figure::Quantity);
+}
 
 }  // namespace return_sums

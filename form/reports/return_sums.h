@@ -1,12 +1,16 @@
 #pragma once
-// What the sales returns of an invoice add up to, as the report walks sum
-// them in SQL: every return once, each line by what it gave back.
+// What the returns of a document add up to, as the report walks sum them in
+// SQL: every return once, each line by what it gave back.
 //
-// A return's line stores its share of the return's net (`rtn_net`: the
-// lines of a return add up to its net), so an invoice's returns are the sum
-// of its return lines' shares. A line stored without that share (written by
-// another tool) counts its return's net once per return and invoice, on
-// the first line of the return for that invoice.
+// A sales return's line stores its share of the return's net (`rtn_net`:
+// the lines of a return add up to its net), so an invoice's returns are the
+// sum of its return lines' shares. A line stored without that share
+// (written by another tool) counts its return's net once per return and
+// invoice, on the first line of the return for that invoice.
+//
+// A supplier return's lines each carry the return's own total and total
+// quantity, so a purchase's returns count each return's figures once, on
+// its first line for that purchase.
 #include <string>
 
 #include "platform/db/number_bounds.h"
@@ -28,5 +32,13 @@ std::string refund_bad(const std::string& x);
 // The same for the quantity the row returned (rtn_qty).
 std::string qty_units(const std::string& x);
 std::string qty_bad(const std::string& x);
+
+// The same over a row `x` of puchase_return: what it counts of the amounts
+// sent back to the supplier (the return's Total_amount) and of the
+// quantities (its total_qty), on the return's first line for its purchase.
+std::string sent_back_units(const std::string& x);
+std::string sent_back_bad(const std::string& x);
+std::string sent_back_qty_units(const std::string& x);
+std::string sent_back_qty_bad(const std::string& x);
 
 }  // namespace return_sums

@@ -409,30 +409,32 @@ std::string apply_pattern(bool negative, std::string whole, std::string frac,
     std::size_t forced = 0;
     for (char c : ipat) if (c == '0') ++forced;
     // fraction: '0' forced, '#' dropped when trailing zero
-    std::size_t fz = 0, fh = 0;
-    for (char c : fpat) { if (c == '0') ++fz; else if (c == '#') ++fh; }
-    (void)fh;
-    std::string f = frac;
-    while (f.size() > fz && !f.empty() && f.back() == '0') f.pop_back();
-    if (whole == "0") whole = "";
-    while (whole.size() < forced) whole.insert(whole.begin(), '0');
+    std::size_t fz = 0;
+    for (char c : fpat) if (c == '0') ++fz;
+    while (frac.size() > fz && frac.back() == '0') frac.pop_back();
+    if (whole == "0") whole.clear();
+    if (whole.size() < forced) whole.insert(0, forced - whole.size(), '0');
+    auto nonzero = [](const std::string& digits) {
+        return std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '1' && c <= '9'; });
+    };
+    // built front to back in one string (a list formats a figure on every row)
+    std::string out;
+    out.reserve(whole.size() + whole.size() / 3 + frac.size() + 2);
+    if (negative && (nonzero(whole) || nonzero(frac))) out += '-';
     if (group && whole.size() > 3) {
-        std::string g;
-        int n = 0;
-        for (int i = (int)whole.size() - 1; i >= 0; --i) {
-            g.insert(g.begin(), whole[i]);
-            if (++n % 3 == 0 && i > 0) g.insert(g.begin(), ',');
+        const std::size_t lead = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
+        out.append(whole, 0, lead);
+        for (std::size_t i = lead; i < whole.size(); i += 3) {
+            out += ',';
+            out.append(whole, i, 3);
         }
-        whole = g;
+    } else {
+        out += whole;
     }
-    std::string out = whole;
     if (point != std::string_view::npos) {
-        out += ".";
-        out += f;
+        out += '.';
+        out += frac;
     }
-    bool all_zero = true;
-    for (char c : whole + f) if (c >= '1' && c <= '9') all_zero = false;
-    if (negative && !all_zero) out.insert(out.begin(), '-');
     return out;
 }
 
@@ -449,7 +451,7 @@ int pattern_decimals(std::string_view pattern) {
 std::string format_number(double v, std::string_view pattern) {
     std::string whole, frac;
     decimal_digits(v, pattern_decimals(pattern), whole, frac);
-    return apply_pattern(v < 0, whole, frac, pattern);
+    return apply_pattern(v < 0, std::move(whole), std::move(frac), pattern);
 }
 
 std::string format_number(Currency v, std::string_view pattern) {
@@ -464,12 +466,12 @@ std::string format_number(Currency v, std::string_view pattern) {
     std::string whole = std::to_string(q / div);
     std::string frac;
     if (dec > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%0*lld", dec > 4 ? 4 : dec, static_cast<long long>(q % div));
-        frac = buf;
-        while ((int)frac.size() < dec) frac.push_back('0');
+        // the fraction's digits, zero-padded (a list formats one on every row)
+        frac.assign(std::size_t(dec), '0');
+        std::uint64_t r = q % div;
+        for (int i = (dec > 4 ? 4 : dec) - 1; i >= 0; --i, r /= 10) frac[std::size_t(i)] = char('0' + r % 10);
     }
-    return apply_pattern(v.raw() < 0, whole, frac, pattern);
+    return apply_pattern(v.raw() < 0, std::move(whole), std::move(frac), pattern);
 }
 
 bool fits_currency(double v) {

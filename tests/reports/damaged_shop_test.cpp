@@ -42,7 +42,9 @@ const char* const kWindows[] = {
 };
 
 // The windows whose print carries the totals of the list.
-const Names kPrintsTotals = {"frmGross_Frofit_Report", "frmmonth", "frmday_end", "frmnonitem_report"};
+const Names kPrintsTotals = {"frmGross_Frofit_Report",  "frmmonth",          "frmday_end",
+                             "frmnonitem_report",       "frmseles_invoice_report", "frmsales_return_report",
+                             "frmpuchase_report",       "frmpur_rtn_report"};
 
 struct Damage {
     std::string name;

@@ -10,6 +10,7 @@
 #include "form/reports/frmseles_invo_range.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "platform/report/document.h"
+#include "platform/report/engine.h"
 #include "platform/report/preview.h"
 #include "platform/rt/number_rule.h"
 
@@ -608,6 +609,48 @@ TEST_F(InvoiceList, AnInvoiceWithAFigureNoListCanUseIsListedAndTheTotalsSaySo) {
     EXPECT_EQ(f.lvseles_invoice_renge.Item(3).SubItem(5), "0.5");
     EXPECT_EQ(f.labtotal_amount.Caption(), "1,250.50 (incomplete)");
     EXPECT_EQ(f.labnet_inv_amount.Caption(), "1,250.50 (incomplete)");
+    // the totals that left nothing out say nothing
+    EXPECT_EQ(f.labgross_amount.Caption(), "1,300.50");
+    EXPECT_EQ(f.labseles_retun_amount.Caption(), ".00");
+}
+
+// A return sum the list cannot know (its return's net is no figure) is an
+// empty cell on screen and "unknown" on paper, never 0.00, and the printed
+// return total says it left it out as the window's does; the invoices' own
+// totals say nothing of it, on screen or on paper.
+TEST_F(InvoiceList, AnUnknownReturnSumIsNoZeroOnPaper) {
+    print_right("Admin", "rsel", "1 - Yes");
+    invoice("00001", "C1", "2024/03/18", "100");
+    invoice("00002", "C2", "2024/03/19", "50");
+    invoice("00003", "C2", "2024/03/19", "20");
+    add(doclist::sales_returns(), Line{.number = "R1", .party = "C1", .amount = "10", .link = "00001"});
+    add(doclist::sales_returns(), Line{.number = "R2", .party = "C2", .amount = "5", .link = "00003"});
+    write_unchecked("UPDATE seles_return SET net_amount = 'x' WHERE seles_return_code = 'R1'");
+    auto& f = open();
+    EXPECT_EQ(f.lvseles_invoice_renge.Item(1).SubItem(10), "R1");
+    EXPECT_EQ(f.lvseles_invoice_renge.Item(1).SubItem(12), "");
+    EXPECT_EQ(f.lvseles_invoice_renge.Item(3).SubItem(12), "5.00");
+    EXPECT_EQ(f.labseles_retun_amount.Caption(), "5.00 (incomplete)");
+    EXPECT_EQ(f.labnet_inv_amount.Caption(), "170.00");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    auto line = [&](const std::string& part) {
+        const auto at = paper.find(part);
+        if (at == std::string::npos) return std::string();
+        const auto start = paper.rfind('\n', at) + 1;
+        std::string l = paper.substr(start, paper.find('\n', at) - start);
+        return l.erase(l.find_last_not_of(' ') + 1);
+    };
+    EXPECT_TRUE(line("1     00001 ").ends_with(" unknown")) << paper;
+    EXPECT_TRUE(line("2     00002 ").ends_with(" 0.00")) << paper;  // no return
+    EXPECT_TRUE(line("3     00003 ").ends_with(" 5.00")) << paper;
+    const std::string totals = line("Invoices:");
+    EXPECT_TRUE(totals.ends_with(" 5.00 (incomplete)")) << paper;
+    EXPECT_EQ(totals.find("170.00 (incomplete)"), std::string::npos) << paper;
+    EXPECT_NE(totals.find("170.00"), std::string::npos) << paper;
 }
 
 // A list longer than the window fills at once (2,501 invoices): the window

@@ -375,6 +375,82 @@ TEST_F(Members, PurchaseReturns) {
     EXPECT_EQ(f.labfrange.Caption(), "PR1");
 }
 
+// Purchase 00009 (150.00, 10 units) sent back in two returns of two lines
+// each (30.00 and 45.00), purchase 00010 in one whose amount is no figure.
+// The purchase list shows each purchase's first return beside what all its
+// returns sent back, each return once; the purchase-return list counts each
+// purchase once. The paper says the same: the unknown sum "unknown", never
+// 0.00, and only the totals that left it out marked.
+TEST_F(Members, APurchaseSentBackTwiceCountsEachReturnOnceOnScreenAndOnPaper) {
+    add_supplier("S1", "Sam");
+    for (int i = 0; i < 2; ++i)
+        add(doclist::purchases(),
+            Line{.number = "00009", .party = "S1", .date = "2024/03/18", .amount = "150", .qty = "10"});
+    add(doclist::purchases(), Line{.number = "00010", .party = "S1", .date = "2024/03/18", .amount = "40", .qty = "4"});
+    for (int i = 0; i < 2; ++i) {
+        add(doclist::purchase_returns(),
+            Line{.number = "R1", .party = "S1", .date = "2024/03/19", .amount = "30", .qty = "2", .link = "00009"});
+        add(doclist::purchase_returns(),
+            Line{.number = "R2", .party = "S1", .date = "2024/03/20", .amount = "45", .qty = "3", .link = "00009"});
+    }
+    add(doclist::purchase_returns(),
+        Line{.number = "R3", .party = "S1", .date = "2024/03/20", .amount = "5", .qty = "1", .link = "00010"});
+    write_unchecked("UPDATE puchase_return SET total_amount = 'x' WHERE puchase_return_code = 'R3'");
+    auto paper = [](ui::CommandButton& print) {
+        report::clear_printed_jobs();
+        click(print);
+        return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
+    };
+    auto line = [](const std::string& text, const std::string& part) {
+        const auto at = text.find(part);
+        if (at == std::string::npos) return std::string();
+        const auto start = text.rfind('\n', at) + 1;
+        std::string l = text.substr(start, text.find('\n', at) - start);
+        return l.erase(l.find_last_not_of(' ') + 1);
+    };
+
+    auto& f = frmpuchase_report();
+    f.Show();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(f.lvpuchase_report.Count(), 2);
+    const ui::ListItem p9 = f.lvpuchase_report.Item(1), p10 = f.lvpuchase_report.Item(2);
+    EXPECT_EQ((std::vector<std::string>{p9.SubItem(6), p9.SubItem(7), p9.SubItem(8), p9.SubItem(9)}),
+              (std::vector<std::string>{"R1", rt::short_date({2024, 3, 19}), "75.00", "5"}));
+    EXPECT_EQ(p10.SubItem(6), "R3");
+    EXPECT_EQ(p10.SubItem(8), "");
+    EXPECT_EQ(f.labpuchase_rtn_amount.Caption(), "75.00 (incomplete)");
+    EXPECT_EQ(f.labpuchase_rtn_qty.Caption(), "6");
+    EXPECT_EQ(f.labpuchase_amount.Caption(), "190.00");
+    EXPECT_EQ(f.labpuchase_qty.Caption(), "14");
+    const std::string bought = paper(f.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_TRUE(line(bought, "1     00009 ").ends_with(" 75.00           5")) << bought;
+    EXPECT_TRUE(line(bought, "2     00010 ").ends_with(" unknown           1")) << bought;
+    const std::string bought_totals = line(bought, "Purchases:");
+    EXPECT_NE(bought_totals.find(" 190.00 "), std::string::npos) << bought;
+    EXPECT_TRUE(bought_totals.ends_with(" 75.00 (incomplete)           6")) << bought;
+    click(f.cmdexit);
+
+    auto& g = frmpur_rtn_report();
+    g.Show();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(g.lvpur_rtn.Count(), 3);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(g.lvpur_rtn.Item(i).SubItem(8), "00009");
+        EXPECT_EQ(g.lvpur_rtn.Item(i).SubItem(10), "150.00");
+    }
+    EXPECT_EQ(g.labpur_amount.Caption(), "190.00");
+    EXPECT_EQ(g.labpur_qty.Caption(), "14");
+    EXPECT_EQ(g.labretun_amoun.Caption(), "75.00 (incomplete)");
+    EXPECT_EQ(g.labnet_amount.Caption(), "80.00");
+    const std::string sent = paper(g.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    const std::string sent_totals = line(sent, "Returns:");
+    EXPECT_TRUE(sent_totals.ends_with(" 190.00        14")) << sent;
+    EXPECT_NE(sent_totals.find(" 80.00 "), std::string::npos) << sent;
+    EXPECT_EQ(sent_totals.find("(incomplete)"), std::string::npos) << sent;
+}
+
 // The party searches hand their pick to the window: its party list runs.
 TEST_F(Members, PartySearchesPickIntoTheWindows) {
     add_customer("C1", "Ann");

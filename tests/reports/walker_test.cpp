@@ -87,7 +87,8 @@ TEST_P(Walk, EachDocumentIsOneRowCountedOnce) {
 }
 
 // Only the first linked document shows and counts; linked quantities add up
-// exactly (2.5 + 2.5 = 5). An invoice's returns count every one once.
+// exactly (2.5 + 2.5 = 5). An invoice's or a purchase's returns count every
+// one once.
 TEST_P(Walk, OnlyTheFirstLinkedDocumentShows) {
     const bool own = GetParam().link_by_own_number;
     add_party(s(), "P1", "Ann");
@@ -200,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Members, Walk, ::testing::ValuesIn(kWalkedMembers),
 // a line counts its share of its return's net, a line stored without it its
 // return's net once; a return line whose quantity is no figure the shop can
 // use leaves that invoice's quantity cell empty and the totals marked
-// incomplete, while its refund and the other invoices count.
+// incomplete, while its refund and the other invoices count and their
+// totals say nothing of it.
 TEST_F(DocListTest, InvoiceReturnSumsAreTheSameInEveryListAndSayWhatTheyLeftOut) {
     const Spec& inv = invoices();
     const Spec& rtn = sales_returns();
@@ -229,10 +231,129 @@ TEST_F(DocListTest, InvoiceReturnSumsAreTheSameInEveryListAndSayWhatTheyLeftOut)
         EXPECT_EQ(r.rows[0][qty], "5.5") << mode_of(l);
         EXPECT_EQ(r.rows[1][amount], l == List::All ? "10.00" : "10") << mode_of(l);
         EXPECT_EQ(r.rows[1][qty], "") << mode_of(l);
-        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, true)], "65.00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, true)], "65.00") << mode_of(l);
         EXPECT_EQ(r.totals[total_of(inv, From::LinkSum, false)], "5.5 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(inv, From::Doc, true)], "150.00") << mode_of(l);
     }
 }
+
+// Purchase 00009 (150.00, 10 units) sent back in two returns of two lines
+// each (30.00 and 45.00): its row shows the first return's number and date
+// beside what both sent back, each return once, not once a line; the
+// purchase-return list counts the purchase once in its purchase totals. The
+// same in the list of every document (read grouped) and in lists of some
+// (sought document by document).
+TEST_F(DocListTest, APurchaseSentBackTwiceCountsEachReturnOnceInBothLists) {
+    const Spec& pur = purchases();
+    const Spec& rtn = purchase_returns();
+    add_party(pur, "S1", "Sam");
+    for (int i = 0; i < 2; ++i) add(pur, Line{.number = "00009", .party = "S1", .amount = "150", .qty = "10"});
+    add(pur, Line{.number = "00010", .party = "S1", .amount = "40", .qty = "4"});
+    add(pur, Line{.number = "00011", .party = "S1", .amount = "7", .qty = "1"});
+    for (int i = 0; i < 2; ++i) {
+        add(rtn, Line{.number = "R1", .party = "S1", .date = "2024/03/21", .amount = "30", .qty = "2", .link = "00009"});
+        add(rtn, Line{.number = "R2", .party = "S1", .date = "2024/03/22", .amount = "45", .qty = "3", .link = "00009"});
+    }
+    add(rtn, Line{.number = "R3", .party = "S1", .date = "2024/03/22", .amount = "20", .qty = "1.5", .link = "00010"});
+    const int number = first_column(pur, From::Link), amount = first_column(pur, From::LinkSum);
+    const Filter f{.text = "", .from = {2024, 1, 1}, .to = {2024, 12, 31}};
+    for (List l : {List::All, List::DateRange, List::Pattern}) {
+        Result r = walk(pur, l, f);
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
+        const std::vector<std::string> first(r.rows[0].begin() + number, r.rows[0].end());
+        EXPECT_EQ(first, (std::vector<std::string>{"R1", rt::short_date({2024, 3, 21}), "75.00", "5"})) << mode_of(l);
+        EXPECT_EQ(r.rows[1][amount], "20.00") << mode_of(l);
+        EXPECT_EQ(r.rows[2][amount], "") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, true)], "95.00") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, false)], "6.5") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::Doc, true)], "197.00") << mode_of(l);
+
+        Result back = walk(rtn, l, f);
+        ASSERT_FALSE(back.stopped) << mode_of(l);
+        ASSERT_EQ(back.rows.size(), 3u) << mode_of(l);
+        EXPECT_EQ(back.rows[2][0], "R3") << mode_of(l);
+        EXPECT_EQ(back.rows[1][first_column(rtn, From::Link)], "00009") << mode_of(l);
+        EXPECT_EQ(back.totals[total_of(rtn, From::Link, true)], "190.00") << mode_of(l);
+        EXPECT_EQ(back.totals[total_of(rtn, From::Link, false)], "14") << mode_of(l);
+        EXPECT_EQ(back.totals[total_of(rtn, From::Doc, true)], "95.00") << mode_of(l);
+    }
+}
+
+// Six hundred invoices each sent back twice, the second returns six hundred
+// rows after the first: each invoice counts once in the sales-return list's
+// invoice totals (1 + 2 + ... + 600), however many returns of it are listed.
+TEST_F(DocListTest, EachInvoiceCountsOnceAmongManyReturns) {
+    auto& db = database::conn();
+    // the numbers 1 .. 600
+    const std::string numbers = " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) ";
+    db.exec("INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+            "gross_sell, less_discount, net_sale_amount, total_qty, avg_cost, last_cost, [date], [time])" +
+            numbers + "SELECT printf('I%04d', i), 'P1', '00101', 1, 10, i, 0, i, 0, i, 1, 5, 5, '2024/03/20', "
+            "'10:00:00' FROM n");
+    for (const char* round : {"A", "B"})
+        db.exec("INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Adjustment, "
+                "net_amount, Total_amount, total_qty, [date], [time])" +
+                    numbers + "SELECT printf('R%s%04d', ?, i), '00101', printf('I%04d', i), 1, 'P1', 0, 1, 1, 1, "
+                    "'2024/03/21', '11:00:00' FROM n",
+                std::string(round));
+    const Spec& s = sales_returns();
+    Result r = walk(s, List::All, {});
+    ASSERT_FALSE(r.stopped);
+    ASSERT_EQ(r.rows.size(), 1200u);
+    EXPECT_EQ(r.totals[total_of(s, From::Link, true)], "180,300.00");
+    EXPECT_EQ(r.totals[total_of(s, From::Link, false)], "600");
+}
+
+namespace {
+
+// One stored figure no list can use, and the one total of a list that left
+// it out.
+struct ShortTotal {
+    const char* name;
+    const Spec& (*spec)();
+    const char* damage;
+    const char* marked;  // the label of the total that says "(incomplete)"
+};
+
+const ShortTotal kShortTotals[] = {
+    {"invoice_own_tax", &invoices, "UPDATE sale_invoice SET tex_amount = 'x'", "labtex_amount"},
+    {"invoice_return_net", &invoices, "UPDATE seles_return SET net_amount = 'x'", "labseles_retun_amount"},
+    {"invoice_return_qty", &invoices, "UPDATE seles_return SET rtn_qty = 'x'", "labseles_retun_qty"},
+    {"return_invoice_net", &sales_returns, "UPDATE sale_invoice SET net_sale_amount = 'x'", "labseles_inv_amount"},
+    {"purchase_return_amount", &purchases, "UPDATE puchase_return SET Total_amount = 'x'", "labpuchase_rtn_amount"},
+    {"purchase_return_qty", &purchases, "UPDATE puchase_return SET total_qty = 'x'", "labpuchase_rtn_qty"},
+    {"return_purchase_amount", &purchase_returns, "UPDATE purchase SET Total_amount = 'x'", "labpur_amount"},
+};
+
+class ShortTotals : public DocListTest, public ::testing::WithParamInterface<ShortTotal> {};
+
+}  // namespace
+
+// A figure no list can use marks the totals it was left out of and no
+// other: a return's figure marks a return total, not the documents' own
+// sums; a document's own figure marks its own total, not the returns'.
+TEST_P(ShortTotals, OnlyTheTotalThatLeftAFigureOutSaysSo) {
+    add_customer("P1", "Ann");
+    add_supplier("P1", "Sam");
+    add(invoices(), Line{.number = "00001", .party = "P1", .amount = "100", .qty = "2"});
+    add(sales_returns(), Line{.number = "R1", .party = "P1", .amount = "10", .qty = "1", .link = "00001"});
+    add(purchases(), Line{.number = "00001", .party = "P1", .amount = "150", .qty = "10"});
+    add(purchase_returns(), Line{.number = "R1", .party = "P1", .amount = "30", .qty = "2", .link = "00001"});
+    write_unchecked(GetParam().damage);
+    const Spec& s = GetParam().spec();
+    for (List l : {List::All, List::DateRange}) {
+        Result r = walk(s, l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.totals.size(), s.totals.size());
+        for (std::size_t t = 0; t < s.totals.size(); ++t)
+            EXPECT_EQ(r.totals[t].ends_with(" (incomplete)"), std::string(s.totals[t].label) == GetParam().marked)
+                << mode_of(l) << " " << s.totals[t].label << ": " << r.totals[t];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, ShortTotals, ::testing::ValuesIn(kShortTotals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An invoice whose every return figure is unusable still shows its return,
 // in every list: the return's number and date beside empty sums, the totals
