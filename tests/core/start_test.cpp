@@ -546,7 +546,9 @@ TEST_F(SplashTest, ADatabaseThatIsNotThereIsSaidBeforeAnythingIsMadeBesideIt) {
         EXPECT_EQ(ui::program_end_status(), 1);
         EXPECT_EQ(box_texts(), std::vector<std::string>{said});
         EXPECT_EQ(fs::exists(disk), folder_there);
-        if (folder_there) EXPECT_TRUE(fs::is_empty(disk));
+        if (folder_there) {
+            EXPECT_TRUE(fs::is_empty(disk));
+        }
         // the splash's open, were it reached, says the same under its words
         EXPECT_EQ(db_connect(), 0);
         EXPECT_EQ("Not Connection Database\n" + db_connect_failure_words(), said);

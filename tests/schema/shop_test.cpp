@@ -491,7 +491,9 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
             EXPECT_EQ(err_.str().rfind("tavrin-setup: ", 0), 0u) << err_.str();
             EXPECT_NE(err_.str().find(c.said), std::string::npos) << err_.str();
             EXPECT_EQ(fs::exists(disk), folder_there);
-            if (folder_there) EXPECT_TRUE(fs::is_empty(disk));
+            if (folder_there) {
+                EXPECT_TRUE(fs::is_empty(disk));
+            }
             EXPECT_TRUE(fs::is_empty(dir_.file("data")));
             EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
         }
