@@ -19,8 +19,9 @@ namespace db {
 //
 // Refused (status 1) before anything is touched when the `schema` folder
 // cannot be read (schema_files); refused (status 2) when the folder of the
-// database is not there (a disk unplugged): nothing is made in its place. Refused (status 2) while any process of
-// this user has the database or its log open. What an interrupted copy or
+// database is not there (a disk unplugged): nothing is made in its place.
+// Refused (status 2) while any process of this user has the database or its
+// log open. What an interrupted copy or
 // restore left beside the database is removed (remove_interrupted_copies).
 // The backup is put together in a folder beside the database and
 // checked before anything is replaced: it must open as a sound SQLite
