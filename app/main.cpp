@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
     // The till is held until the program ends, however it ends, by a lock
     // beside the database file the data source names: every program on that
     // file shares it, whichever account runs it.
+    // A database not where the data source says (its disk unplugged) is
+    // said before the till's lock is taken beside it: nothing is made at
+    // that path, where a restore would then put the shop on the wrong disk.
+    end_on_missing_database();
     const std::string till = till::till_name();
     till::TillClaim claim(till::till_lock_folder(source_database_file(), db::data_dir()), till);
     if (!claim.held()) {

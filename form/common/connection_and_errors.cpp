@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "form/common/save_refused.h"
 #include "form/domain/shop.h"
@@ -53,6 +54,16 @@ std::int32_t db_connect_failure() { return g_connect_failure; }
 std::string db_connect_failure_words() { return g_connect_failure_words; }
 
 std::string source_database_file() { return db::sqlite_source_file(g_dsn); }
+
+void end_on_missing_database() {
+    const std::string file = source_database_file();
+    if (file.empty()) return;  // a server's, or no file named: the open says
+    const std::optional<rt::Error> unopenable = db::unopenable_database(file);
+    std::error_code ec;
+    if (!unopenable || std::filesystem::exists(file, ec)) return;
+    ui::msgbox("Not Connection Database\n" + unopenable->description, ui::OkOnly, "Message");
+    ui::end_program(1);
+}
 
 void end_on_damaged_database(std::string why) {
     const std::string file = source_database_file();

@@ -39,6 +39,14 @@ void set_dsn_override(const std::string& name);
 // The SQLite file of the data source db_connect opens, as the user's
 // odbc.ini names it ("" for a source of another driver or one not there).
 std::string source_database_file();
+// At the start, before the till's lock is taken beside the shop's database:
+// a file the data source names that is not there (its disk unplugged, its
+// folder gone) is said as the splash says a database that does not open
+// ("Not Connection Database" over the data layer's words, with the way
+// back: the disk made reachable again, or the shop restored there), and the
+// program ends with status 1, having made nothing at that path: a restore
+// there stays refused while the disk is away. Nothing happens otherwise.
+void end_on_missing_database();
 // Ends the program over a damaged database, saying so plainly with the way
 // back (a backup put back), with a non-zero exit status; `why` is what is
 // wrong, "" to look at the file.

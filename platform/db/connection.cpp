@@ -157,7 +157,7 @@ std::string why_not_opened(const std::string& file) {
     if (::stat(file.c_str(), &st) != 0) {
         switch (errno) {
         case ENOENT:
-            return "it is not there";
+            return "it is not there. " + missing_database_fix();
         case ENOTDIR:
             return "a part of its path is not a folder";
         case EACCES:
@@ -184,14 +184,14 @@ std::string user_name(uid_t uid) {
 // a link to it), in the shop's words, as why_not_writable says why it may
 // not be written: the sentence after "The shop's database <file> cannot be
 // read", with what to do (another user's file: give it to this one, or run
-// the program as its owner; this user's own: make it readable). None when
-// the file may be read, or is not there.
-std::optional<std::string> why_not_readable(const std::string& file) {
+// the program as its owner; this user's own: make it readable), closed by
+// `again`. None when the file may be read, or is not there.
+std::optional<std::string> why_not_readable(const std::string& file, const std::string& again) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
     if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0) return std::nullopt;
     const std::string me = user_name(::geteuid());
-    const std::string by_me = " by user \"" + me + "\": ", again = ", then start the program again.";
+    const std::string by_me = " by user \"" + me + "\": ";
     if (st.st_uid != ::geteuid()) {
         const std::string owner = user_name(st.st_uid);
         return by_me + "the file belongs to user \"" + owner + "\". Give it to user \"" + me + "\" (sudo chown " + me +
@@ -208,7 +208,7 @@ std::optional<std::string> why_not_readable(const std::string& file) {
 // is made at every open, not this user's to write; else the disk itself
 // refused the engine's write.
 std::string why_not_writable(const std::string& file) {
-    const std::string again = ", then start the program again.";
+    const std::string again = kStartTheProgramAgain;
     const std::string me = user_name(::geteuid());
     const std::string by_me = " by user \"" + me + "\": ";
     const auto mounted_read_only = [&] {
@@ -280,10 +280,11 @@ rt::Error not_writable(const std::string& named) {
 }
 
 // The shop's file there but not to be read by this user: said with whose
-// it is and what to do; none when it may be read (or is not there).
-std::optional<rt::Error> not_readable(const std::string& named) {
+// it is and what to do (closed by `again`); none when it may be read (or is
+// not there).
+std::optional<rt::Error> not_readable(const std::string& named, const std::string& again = kStartTheProgramAgain) {
     const std::string file = real_database_file(named);
-    const std::optional<std::string> why = why_not_readable(file);
+    const std::optional<std::string> why = why_not_readable(file, again);
     if (!why) return std::nullopt;
     return rt::Error(rt::ErrProviderFailure, "The shop's database " + file + " cannot be read" + *why, kSource);
 }
@@ -297,7 +298,7 @@ rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag
                          "The program cannot open " + source + ": " + (driver.empty() ? "it is not defined" : driver),
                          kSource);
     }
-    if (std::optional<rt::Error> unreadable = not_readable(file)) return *unreadable;
+    if (std::optional<rt::Error> unopenable = unopenable_database(file)) return *unopenable;
     const std::string why = why_not_opened(file);
     return rt::Error(rt::ErrProviderFailure,
                      "The shop's database " + file + " cannot be opened: " +
@@ -305,6 +306,14 @@ rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag
                      kSource);
 }
 }  // namespace
+
+std::optional<rt::Error> unopenable_database(const std::string& named, const std::string& again) {
+    if (std::optional<rt::Error> unreadable = not_readable(named, again)) return unreadable;
+    struct stat st {};
+    if (::stat(named.c_str(), &st) == 0 || errno != ENOENT) return std::nullopt;
+    return rt::Error(rt::ErrProviderFailure, "The shop's database " + named + " cannot be opened: " + why_not_opened(named),
+                     kSource);
+}
 
 void Connection::open(const std::string& cs) {
     if (impl_->open)
@@ -339,8 +348,7 @@ void Connection::open(const std::string& cs) {
         return at == std::string::npos ? std::string() : cs.substr(at + 4, cs.find(';', at) - at - 4);
     }();
     const std::string with_timeout = cs + ";Timeout=" + std::to_string(kBusyTimeoutMs);
-    const bool known_sqlite = !has_timeout && !dsn_name.empty() &&
-                              lower(dsn_driver(user_odbc_ini(), dsn_name)).find("sqlite") != std::string::npos;
+    const bool known_sqlite = !has_timeout && !dsn_name.empty() && sqlite_driver(dsn_driver(user_odbc_ini(), dsn_name));
     SQLRETURN r = driver_connect(known_sqlite ? with_timeout : cs);
     if (!SQL_SUCCEEDED(r)) throw not_opened(database_of(cs, dsn_name), dsn_name, read_diag(SQL_HANDLE_DBC, impl_->dbc));
     impl_->open = true;

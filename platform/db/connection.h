@@ -351,6 +351,19 @@ private:
     bool done_ = false;
 };
 
+// What closes the words of a fix the shop makes before trying again: the
+// program's, and the set-up command's.
+inline constexpr char kStartTheProgramAgain[] = ", then start the program again.";
+inline constexpr char kRunSetUpAgain[] = ", then run tavrin-setup again.";
+// Why the shop's file a data source names (`named`) cannot be opened by
+// this user, as an open of a connection on it says it (-2147467259, the
+// description for the shop): a file that is not there (nor, perhaps, its
+// folder: a disk unplugged), with the way back (missing_database_fix); or
+// one this user may not read (a link followed to its file), with whose file
+// it is and what to do, `again` closing that. None when the file is there
+// and may be read: what else keeps it from opening is for an open to say.
+std::optional<rt::Error> unopenable_database(const std::string& named, const std::string& again = kStartTheProgramAgain);
+
 // The program's one connection to the shop's database (closed until the
 // start-up opens it); the windows reach it as conn(), the report engine
 // reads its rows through it.

@@ -32,11 +32,7 @@ std::string system_odbc_ini() {
     return "/etc/odbc.ini";
 }
 
-bool SourceDefinition::sqlite() const {
-    std::string d = driver;
-    for (char& c : d) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return d.find("sqlite") != std::string::npos;
-}
+bool SourceDefinition::sqlite() const { return sqlite_driver(driver); }
 
 SourceDefinition source_definition(const std::string& dsn) {
     for (const std::string& ini : {user_odbc_ini(), system_odbc_ini()}) {
@@ -173,6 +169,30 @@ std::string dsn_line(const std::string& ini_file, const std::string& dsn, const 
 }
 }  // namespace
 
+std::string drivers_ini() {
+    const char* dir = std::getenv("ODBCSYSINI");
+    const char* name = std::getenv("ODBCINSTINI");
+    return std::string(dir && *dir ? dir : "/etc") + "/" + (name && *name ? name : "odbcinst.ini");
+}
+
+std::string driver_library(const std::string& driver) {
+    // (a section's name and its keys compare ignoring case, as in odbc.ini)
+    const std::string library = dsn_line(drivers_ini(), driver, "driver");
+    return library.empty() ? driver : library;
+}
+
+bool sqlite_driver(const std::string& driver) {
+    if (driver.empty()) return false;
+    fs::path library = driver_library(driver);
+    // a library named by its path is the file it leads to (a link named
+    // after the shop's own driver entry); a bare name is found by the
+    // system's loader under that name
+    std::error_code ec;
+    if (library.has_parent_path())
+        if (fs::path real = fs::canonical(library, ec); !ec) library = real;
+    return lower_text(library.filename().string()).find("sqlite") != std::string::npos;
+}
+
 std::string dsn_driver(const std::string& ini_file, const std::string& dsn) {
     return dsn_line(ini_file, dsn, "driver");
 }
@@ -213,7 +233,7 @@ DsnRepair ensure_dsn(const std::string& ini_file, const std::string& dsn, const 
     // and its sync of each commit are set, every other line stays as it is
     bool sqlite = false;
     for (std::size_t i = begin + 1; i < end; ++i)
-        if (key_of(lines[i]) == "driver") sqlite = lower_text(value_of(lines[i])).find("sqlite") != std::string::npos;
+        if (key_of(lines[i]) == "driver") sqlite = sqlite_driver(value_of(lines[i]));
     if (!sqlite) return DsnRepair::Kept;
     bool changed = false;
     for (const auto& [key, value] : kRequiredSettings) {

@@ -26,6 +26,20 @@ std::string dsn_driver(const std::string& ini_file, const std::string& dsn);
 // Its Database line (the SQLite file), "" likewise.
 std::string dsn_database(const std::string& ini_file, const std::string& dsn);
 
+// The odbcinst.ini the driver manager reads its drivers from:
+// $ODBCSYSINI/odbcinst.ini (/etc/odbcinst.ini when unset), $ODBCINSTINI
+// naming the file in place of odbcinst.ini.
+std::string drivers_ini();
+// The library a data source's Driver line loads: the Driver line of the
+// section of that name in drivers_ini(), else the line itself (a library
+// named directly in odbc.ini, as the driver manager takes it).
+std::string driver_library(const std::string& driver);
+// Whether a Driver line loads the SQLite ODBC driver: told by the library
+// it loads (driver_library; a path followed through its links to the file),
+// whatever the driver's entry is named ("ShopDB" loading SQLite's library
+// is SQLite's; "SQLite Server" loading another library is not).
+bool sqlite_driver(const std::string& driver);
+
 // The user's odbc.ini: $ODBCINI, else $HOME/.odbc.ini (the account's home
 // when HOME is unset).
 std::string user_odbc_ini();
@@ -39,7 +53,7 @@ struct SourceDefinition {
     std::string driver;    // its Driver line
     std::string database;  // its Database line ("" when it has none)
     bool defined() const { return !ini.empty(); }
-    bool sqlite() const;   // a source of the SQLite driver
+    bool sqlite() const;   // a source of the SQLite driver (sqlite_driver)
 };
 SourceDefinition source_definition(const std::string& dsn);
 // The SQLite file a data source names (source_definition); "" for a source

@@ -63,6 +63,10 @@ std::string shop_database_file(const std::string& dsn) {
     const fs::path file = fs::absolute(source.database, ec);
     return ec ? source.database : file.string();
 }
+std::string missing_database_fix() {
+    return "Make the disk or folder that holds it reachable again, or restore the shop there (tavrin-setup "
+           "--restore BACKUP).";
+}
 std::string report_dir() { return root_dir() + "/Report"; }
 
 std::string real_database_file(const std::string& file) {

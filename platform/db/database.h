@@ -25,6 +25,10 @@ std::string database_file();   // root/data/tavrin.db
 // shop) a data source whose file cannot be told: one of another driver (a
 // database server's) or one that names no Database.
 std::string shop_database_file(const std::string& dsn = "tavrin");
+// What the shop does where the file its data source names is not there (its
+// disk unplugged, its folder gone): one sentence, the same wherever that is
+// found (the program's start, the set-up commands).
+std::string missing_database_fix();
 // The file a name of the database leads to: every link on the way followed
 // (a link that leads nowhere too, to the name it gives), an absolute path
 // without links. SQLite opens that file and keeps its log and index beside

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/password.h"
 #include "platform/rt/error.h"
@@ -112,6 +113,13 @@ int reset_password_command(const std::string& user, std::ostream& out, std::ostr
     try {
         // the file the program opens (the one its data source names)
         const std::string file = shop_database_file();
+        // not there (a disk unplugged: the status of the other commands), or
+        // another user's file this user may not read, in the program's words
+        if (const std::optional<rt::Error> unopenable = unopenable_database(file, kRunSetUpAgain)) {
+            err << "tavrin-setup: " << unopenable->description << " Nothing was changed.\n";
+            std::error_code ec;
+            return fs::exists(file, ec) ? 1 : 2;
+        }
         // a user the shop does not have is said before any password is asked
         shop_user(file, user);
         std::string password;

@@ -25,8 +25,11 @@ using PasswordPrompt = std::function<std::optional<std::string>(const std::strin
 std::optional<std::string> prompt_password_on_terminal(const std::string& prompt);
 
 // The command: the new password comes from TAVRIN_ADMIN_PASSWORD when set,
-// else it is asked twice through `prompt` and must match. Returns the exit
-// status (0 done, 1 refused or failed).
+// else it is asked twice through `prompt` and must match. Works on the file
+// the data source names (shop_database_file). Returns the exit status (0
+// done, 1 refused or failed, 2 when that file is not there); a file that
+// is not there, or that this user may not read, is said as the program
+// says it (unopenable_database).
 int reset_password_command(const std::string& user, std::ostream& out, std::ostream& err,
                            const PasswordPrompt& prompt = prompt_password_on_terminal);
 

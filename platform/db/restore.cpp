@@ -210,11 +210,14 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     const bool linked = fs::is_symlink(named, ec);
     const fs::path db = real_database_file(named.string());
     const fs::path data = db.parent_path();
+    // (a disk unplugged: the status of the other commands on a database
+    // that is not there)
     if (!fs::is_directory(data, ec))
         throw Refused{linked ? "the shop's database " + named.string() + " is a link to " + db.string() +
                                    ", whose folder " + data.string() + " is not there; nothing was replaced"
                              : "the folder " + data.string() + " of the shop's database " + named.string() +
-                                   " is not there; nothing was replaced"};
+                                   " is not there; nothing was replaced",
+                      2};
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
 
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))

@@ -18,8 +18,10 @@ namespace db {
 // holding tavrin_Data.MDF and, when there is one, its log tavrin_Log.LDF.
 //
 // Refused (status 1) before anything is touched when the `schema` folder
-// cannot be read (schema_files). Refused (status 2) while any process of
-// this user has the database or its log open. What an interrupted copy or
+// cannot be read (schema_files); refused (status 2) when the folder of the
+// database is not there (a disk unplugged): nothing is made in its place.
+// Refused (status 2) while any process of this user has the database or its
+// log open. What an interrupted copy or
 // restore left beside the database is removed (remove_interrupted_copies).
 // The backup is put together in a folder beside the database and
 // checked before anything is replaced: it must open as a sound SQLite

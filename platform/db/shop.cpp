@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <utility>
 
+#include "platform/db/connection.h"
 #include "platform/db/damage.h"
 #include "platform/db/data_source.h"
 #include "platform/db/number_bounds.h"
@@ -142,6 +144,14 @@ int check_command(std::ostream& out, std::ostream& err) {
     } catch (const rt::Error& e) {
         err << "tavrin-setup: " << e.description << "; nothing was checked\n";
         return 2;
+    }
+    // not there (a disk unplugged), or another user's file this user may
+    // not read (a copy made with sudo), in the program's words; only a file
+    // that is not there has the status of a missing database
+    if (const std::optional<rt::Error> unopenable = unopenable_database(file, kRunSetUpAgain)) {
+        err << "tavrin-setup: " << unopenable->description << " Nothing was checked.\n";
+        std::error_code ec;
+        return fs::exists(file, ec) ? 1 : 2;
     }
     if (!fs::exists(file)) {
         err << "tavrin-setup: there is no database at " << file << "\n";
@@ -300,9 +310,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
     try {
         if (!fs::exists(file) && elsewhere) {
             err << "tavrin-setup: the data source \"tavrin\" (" << source.ini << ") names " << file
-                << ", which is not there; nothing was created. Make the disk or folder that holds it "
-                   "reachable again, or restore the shop there (tavrin-setup --restore BACKUP); to start a new "
-                   "shop in "
+                << ", which is not there; nothing was created. " << missing_database_fix() << " To start a new shop in "
                 << data_dir() << " instead, remove the section [tavrin] from " << source.ini << ".\n";
             return 2;
         }
@@ -310,6 +318,10 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             if (!if_missing) {
                 err << "tavrin-setup: a database already exists at " << file
                     << "; nothing was changed.\n";
+                return 1;
+            }
+            if (const std::optional<rt::Error> unreadable = unopenable_database(file, kRunSetUpAgain)) {
+                err << "tavrin-setup: " << unreadable->description << " Nothing was changed.\n";
                 return 1;
             }
             // (a kept copy is made beside the file a link leads to)

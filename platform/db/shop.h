@@ -30,9 +30,13 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // (the file the data source opens: shop_database_file) the program cannot use (stored_unusable: table, srno, key, column, value,
 // and what is wrong unless it is a figure out of bounds), one a line,
 // changing nothing. Returns 0 when there is none, 1 when there is any (or
-// the database is older than the schema), 2 when the database cannot be
-// read, has no schema version or is newer than the schema, or the schema
-// folder cannot be read (schema_files).
+// the database is older than the schema, or the file is one this user may
+// not read: said as the program says it, whose file it is and the fix), 2
+// when the database is not there (said with the way back), cannot be read
+// as a database, has no schema version or is newer than the schema, or the
+// schema folder cannot be read (schema_files). --if-missing and
+// --reset-password refuse a file this user may not read in the same words
+// (status 1); on a file that is not there every command has status 2.
 int check_command(std::ostream& out, std::ostream& err);
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

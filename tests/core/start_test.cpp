@@ -14,6 +14,7 @@
 
 #include "core_support.h"
 #include "support/children.h"
+#include "form/common/connection_and_errors.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
 #include "form/core/frmdetel_qelm.h"
@@ -520,6 +521,43 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     EXPECT_GT(boxes()[0].text.size(), std::string("Not Connection Database\n").size());
     EXPECT_FALSE(FRMLOGIN_loaded());
     set_dsn_override("tavrin");
+}
+
+// A data source naming a file that is not there (its disk unplugged: the
+// folder gone; or the folder there without the file) is said at the start,
+// before the till's lock is taken beside the file, with the way back, as
+// the splash's open says it; the program ends with status 1 and nothing is
+// made at that path, so a restore there stays refused while the disk is
+// away. A file that is there goes on to the till's lock without a word.
+TEST_F(SplashTest, ADatabaseThatIsNotThereIsSaidBeforeAnythingIsMadeBesideIt) {
+    namespace fs = std::filesystem;
+    const std::string disk = dir_.file("disk"), file = disk + "/shop.db";
+    db::register_dsn(std::getenv("ODBCINI"), "tavrin_gone", file);
+    set_dsn_override("tavrin_gone");
+    const std::string said = "Not Connection Database\nThe shop's database " + file +
+                             " cannot be opened: it is not there. Make the disk or folder that holds it reachable "
+                             "again, or restore the shop there (tavrin-setup --restore BACKUP).";
+    for (const bool folder_there : {false, true}) {
+        SCOPED_TRACE(folder_there ? "the folder there, the file not" : "the folder gone");
+        if (folder_there) fs::create_directories(disk);
+        boxes().clear();
+        ui::reset_program_ended();
+        EXPECT_TRUE(ends_program([] { end_on_missing_database(); }));
+        EXPECT_EQ(ui::program_end_status(), 1);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{said});
+        EXPECT_EQ(fs::exists(disk), folder_there);
+        if (folder_there) {
+            EXPECT_TRUE(fs::is_empty(disk));
+        }
+        // the splash's open, were it reached, says the same under its words
+        EXPECT_EQ(db_connect(), 0);
+        EXPECT_EQ("Not Connection Database\n" + db_connect_failure_words(), said);
+    }
+    set_dsn_override("tavrin");
+    boxes().clear();
+    ui::reset_program_ended();
+    EXPECT_FALSE(ends_program([] { end_on_missing_database(); }));
+    EXPECT_TRUE(boxes().empty());
 }
 
 // A shop whose database may only be read (the file, or its folder where

@@ -111,6 +111,16 @@ wait "$started" 2>/dev/null || true
   { cat system-source.out; fail "a shop of a data source of the PC was not brought up to date"; }
 [ "$(sqlite3 "$old_db.version-10" 'PRAGMA user_version')" = 10 ] || fail "no copy was kept before the upgrade"
 
+# a data source whose disk is unplugged (its folder gone): the start says so
+# in a box, which waits for a click no one gives, and makes nothing at that
+# path, where a restore would then put the shop on the system disk
+printf '[tavrin]\nDriver=SQLite3\nDatabase=%s\n' "$tmp/unplugged/shop.db" > "$tmp/unplugged.ini"
+TAVRIN_ROOT="$tmp/unplugged-root" ODBCINI="$tmp/unplugged.ini" timeout 4 "$p/bin/tavrin" > unplugged.out 2>&1 || true
+[ ! -e "$tmp/unplugged" ] || { cat unplugged.out; fail "a start on a data source whose disk is gone made $tmp/unplugged"; }
+said=$(TAVRIN_ROOT="$tmp/unplugged-root" ODBCINI="$tmp/unplugged.ini" "$p/bin/tavrin-setup" --restore "$tmp/backup.dat" 2>&1) &&
+  { echo "$said"; fail "--restore onto the disk that is gone was not refused"; }
+[ ! -e "$tmp/unplugged" ] || fail "--restore made $tmp/unplugged"
+
 # a schema folder the shop's user may not read: each command that needs it
 # says so in plain words and fails, without an abort (run as another user,
 # where this runs as root)

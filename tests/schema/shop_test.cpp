@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -287,7 +288,7 @@ TEST_F(SetupCommand, ResetPasswordSetsANewHashForAnExistingUser) {
 
     // no database: nothing is made
     fs::remove(db_file());
-    EXPECT_EQ(run({"--reset-password", "Admin"}), 1);
+    EXPECT_EQ(run({"--reset-password", "Admin"}), 2);
     EXPECT_FALSE(fs::exists(db_file()));
 }
 
@@ -450,6 +451,201 @@ TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
     EXPECT_EQ(run({}), 1);
     EXPECT_FALSE(fs::exists(db_file()));
     EXPECT_EQ(read_file(ini), server);
+}
+
+// A data source naming a file that is not there: every command that works
+// on the shop's file says so with the way back and ends with status 2,
+// making nothing at that path. With the disk's folder gone, a restore too
+// is refused (it would put the shop on the system disk under the path of
+// the disk unplugged); with the folder there and the file not, putting a
+// backup back there is the way back, and the other commands still refuse.
+TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNothing) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    fs::remove(db_file());
+    const std::string disk = dir_.file("disk"), file = disk + "/shop.db";
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    const std::string ini = read_file(dir_.file("odbc.ini"));
+    const std::string gone = "The shop's database " + file + " cannot be opened: it is not there. " +
+                             db::missing_database_fix();
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
+        {{"--if-missing"}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
+        {{"--check"}, gone + " Nothing was checked."},
+        {{"--reset-password", "Admin"}, gone + " Nothing was changed."},
+        {{"--restore", backup}, "the folder " + disk + " of the shop's database " + file + " is not there"},
+    };
+    for (const bool folder_there : {false, true}) {
+        if (folder_there) fs::create_directories(disk);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(folder_there ? "the folder there: " : "the folder gone: ") +
+                         (c.args.empty() ? "set-up" : c.args[0]));
+            if (folder_there && c.args.size() == 2 && c.args[0] == "--restore") continue;
+            EXPECT_EQ(run(c.args), 2) << out_.str() << err_.str();
+            EXPECT_EQ(err_.str().rfind("tavrin-setup: ", 0), 0u) << err_.str();
+            EXPECT_NE(err_.str().find(c.said), std::string::npos) << err_.str();
+            EXPECT_EQ(fs::exists(disk), folder_there);
+            if (folder_there) {
+                EXPECT_TRUE(fs::is_empty(disk));
+            }
+            EXPECT_TRUE(fs::is_empty(dir_.file("data")));
+            EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
+        }
+    }
+    ASSERT_EQ(run({"--restore", backup}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("restored " + backup + " into " + file), std::string::npos) << out_.str();
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+}
+
+// Another user's shop file that the shop's user may not read (0600, root's:
+// a restore run with sudo): --check, --if-missing and --reset-password say
+// whose file it is and the sudo chown that mends it, as the program says it
+// at its start, end with status 1 (not a missing file's 2) and change
+// nothing; the shop's user's own file without its read right names the
+// chmod. Modes do not stop root: run as root, the commands run with another
+// user's rights (65534), the shop made that user's.
+TEST_F(SetupCommand, AShopFileThisUserMayNotReadIsSaidWithWhoseItIsAndTheFix) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const bool root = geteuid() == 0;
+    const uid_t user = root ? 65534 : geteuid();
+    const passwd* pw_entry = getpwuid(user);
+    const std::string name = pw_entry ? pw_entry->pw_name : "uid " + std::to_string(user);
+    if (root) {
+        for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+            ASSERT_EQ(lchown(e.path().c_str(), user, user), 0) << e.path();
+        ASSERT_EQ(chown(dir_.path().c_str(), user, user), 0);
+    }
+    struct Case {
+        const char* what;
+        uid_t owner;
+        fs::perms mode;
+        std::string fix;
+    };
+    const Case cases[] = {
+        {"another user's file, 0600", 0, fs::perms::owner_read | fs::perms::owner_write,
+         "the file belongs to user \"root\". Give it to user \"" + name + "\" (sudo chown " + name + " " + db_file() +
+             "), or run the program as \"root\", then run tavrin-setup again."},
+        {"this user's own file, no read right", user, fs::perms::owner_write,
+         "the file is not readable. Make it readable (chmod u+rw " + db_file() + "), then run tavrin-setup again."},
+    };
+    const std::vector<std::vector<std::string>> commands = {{"--check"}, {"--if-missing"}, {"--reset-password", "Admin"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != user && !root) continue;
+        if (root) {
+            ASSERT_EQ(chown(db_file().c_str(), c.owner, c.owner), 0);
+        }
+        fs::permissions(db_file(), c.mode);
+        const std::string before = read_file(db_file());
+        std::vector<std::pair<int, std::string>> said;
+        if (root) {
+            ASSERT_EQ(setresuid(user, user, 0), 0);
+        }
+        for (const auto& args : commands) {
+            const int status = run(args);
+            said.emplace_back(status, out_.str() + err_.str());
+        }
+        if (root) {
+            ASSERT_EQ(setresuid(0, 0, 0), 0);
+        }
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            SCOPED_TRACE(commands[i][0]);
+            EXPECT_EQ(said[i].first, 1);
+            EXPECT_EQ(said[i].second, "tavrin-setup: The shop's database " + db_file() + " cannot be read by user \"" +
+                                          name + "\": " + c.fix +
+                                          (i == 0 ? " Nothing was checked.\n" : " Nothing was changed.\n"));
+        }
+        fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(read_file(db_file()), before);
+        if (root) {
+            ASSERT_EQ(chown(db_file().c_str(), user, user), 0);
+        }
+    }
+}
+
+// Whether a data source is SQLite's is told by the library its driver entry
+// loads, not by the entry's name: an entry "ShopDB" of the PC's
+// odbcinst.ini, or a link of another name given as the Driver itself, that
+// loads SQLite's library is the shop's file to every command (and the
+// program opens it); an entry "SQLite Server" that loads another library is
+// a database server's.
+TEST_F(SetupCommand, ADataSourceIsSQLitesByTheLibraryItsDriverLoads) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    // SQLite's library, as a connection of the source set-up registered
+    // loads it, and a link to it named otherwise
+    std::string library;
+    {
+        db::Connection program;
+        program.open("DSN=tavrin");
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line) && library.empty();)
+            if (const auto at = line.find('/'); at != std::string::npos &&
+                                                fs::path(line.substr(at)).filename().string().find("sqlite3odbc") !=
+                                                    std::string::npos)
+                library = line.substr(at);
+    }
+    ASSERT_FALSE(library.empty());
+    const std::string shop_driver = dir_.file("shopdb.so");
+    fs::create_symlink(library, shop_driver);
+    TempDir pc;
+    ScopedEnv sys("ODBCSYSINI", pc.path());
+    { std::ofstream(pc.file("odbcinst.ini")) << "[ShopDB]\nDriver=" << shop_driver
+                                             << "\n\n[SQLite Server]\nDriver=/opt/shop/lib/libtdsodbc.so\n"; }
+    const std::string ini = dir_.file("odbc.ini");
+    std::string registered = read_file(ini);
+    const auto with_driver = [&](const std::string& driver) {
+        std::string text = registered;
+        text.replace(text.find("Driver=SQLite3"), std::string("Driver=SQLite3").size(), "Driver=" + driver);
+        std::ofstream(ini, std::ios::trunc) << text;
+    };
+
+    for (const std::string& driver : {std::string("ShopDB"), shop_driver}) {
+        SCOPED_TRACE(driver);
+        with_driver(driver);
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+        EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+        EXPECT_NE(out_.str().find("database exists: " + db_file()), std::string::npos) << out_.str();
+        {
+            ScopedEnv given("TAVRIN_ADMIN_PASSWORD", "pass of " + driver);
+            EXPECT_EQ(run({"--reset-password", "Admin"}), 0) << err_.str();
+        }
+        EXPECT_TRUE(db::verify_password(read_value(db_file(), "SELECT password FROM setting_username"), "pass of " + driver));
+        EXPECT_EQ(run({"--restore", backup}), 0) << err_.str();
+        EXPECT_NE(out_.str().find("restored " + backup + " into " + db_file()), std::string::npos) << out_.str();
+    }
+    // (the driver manager reads the PC's odbcinst.ini once per process: the
+    // program's open is tried with the library named in odbc.ini itself)
+    with_driver(shop_driver);
+    {
+        db::Connection program;
+        program.open("DSN=tavrin");
+        const std::optional<db::ConnectedDatabase> open = db::connected_database(program);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->file, db_file());
+    }
+
+    with_driver("SQLite Server");
+    const std::string before = read_file(db_file());
+    EXPECT_EQ(run({"--check"}), 2);
+    EXPECT_NE(err_.str().find("names the driver \"SQLite Server\", a database server's"), std::string::npos)
+        << err_.str();
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("a database server's: the shop's database is the server's; nothing was done"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_EQ(run({"--reset-password", "Admin"}), 1);
+    EXPECT_EQ(run({"--restore", backup}), 1);
+    EXPECT_EQ(read_file(db_file()), before);
 }
 
 // With HOME pointing elsewhere than the account's home (sudo without -H, a

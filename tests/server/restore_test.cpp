@@ -252,7 +252,7 @@ TEST_F(RestoreTest, WhatAKilledRestoreLeftIsRemovedAndEveryLineSaysWhoSaysIt) {
 // file the link leads to, the link stays a link to it, and the replaced
 // database is kept beside that file, nothing of the restore beside the link.
 // A link whose file's folder is not there (a disk not mounted) replaces
-// nothing.
+// nothing, with the status of a database that is not there.
 TEST_F(RestoreTest, ThroughALinkTheFileItLeadsToIsRestoredAndTheLinkStaysALink) {
     database::conn().close();
     const std::string backup = dir_.file("backup.dat");
@@ -288,7 +288,7 @@ TEST_F(RestoreTest, ThroughALinkTheFileItLeadsToIsRestoredAndTheLinkStaysALink) 
 
     fs::remove(db_file_);
     fs::create_symlink(dir_.file("unmounted/shop.db"), db_file_);
-    EXPECT_EQ(restore(backup), 1) << output_;
+    EXPECT_EQ(restore(backup), 2) << output_;
     EXPECT_NE(output_.find("whose folder " + dir_.file("unmounted") + " is not there"), std::string::npos) << output_;
     EXPECT_EQ(fs::read_symlink(db_file_), fs::path(dir_.file("unmounted/shop.db")));
     EXPECT_EQ(names(data), (Names{"tavrin.db"}));
