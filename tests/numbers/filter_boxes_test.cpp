@@ -109,7 +109,7 @@ protected:
 
 TEST_P(FilterWalk, ARefusedKeyOrPasteIsShownAndTheListFollowsTheBox) {
     for (const std::string& input : kFilterInputs) {
-        SCOPED_TRACE("'" + input.substr(0, 24) + "'");
+        SCOPED_TRACE(testing::Message() << '\'' << input.substr(0, 24) << '\'');
         const End typed = put(input, false), pasted = put(input, true);
         const bool digits = input.find_first_not_of("0123456789") == std::string::npos && input.size() <= 14;
         // digits are taken, typed or pasted; anything else is refused both ways

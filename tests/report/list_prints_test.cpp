@@ -217,12 +217,12 @@ TEST_F(ListPrints, QuantitiesPrintAsEnteredAndTheLinesAddUp) {
             ~Back() { rt::set_desktop_decimal_mark('.'); }
         } back;
         for (const Print& p : prints) {
-            SCOPED_TRACE(std::string(p.name) + " on the desktop of '" + d.mark + "'");
+            SCOPED_TRACE(testing::Message() << p.name << " on the desktop of '" << d.mark << "'");
             const std::string text = run(p.name);
             // each figure as a token of its own, so "1.23" is not found in "1.234"
-            const std::string blanked = " " + std::regex_replace(text, std::regex("[\n|]"), " ") + " ";
+            const std::string blanked = std::string(" ").append(std::regex_replace(text, std::regex("[\n|]"), " ")).append(" ");
             auto has_token = [&](const char* c_form) {
-                return has_text(blanked, " " + rt::as_shown(c_form) + " ");
+                return has_text(blanked, std::string(" ").append(rt::as_shown(c_form)).append(" "));
             };
             for (const char* qty : {"1.234", "1.005", "2.239"}) EXPECT_TRUE(has_token(qty)) << qty << "\n" << text;
             for (const char* cut : {"1.23", "1.01", "2.24"}) EXPECT_FALSE(has_token(cut)) << cut << "\n" << text;
@@ -370,7 +370,7 @@ TEST_F(ListPrints, ALongShopNameWrapsOntoMoreLinesWhole) {
         std::string words;
         int used = 0;
         for (; at != lines.end() && words.size() < shop.size(); ++at, ++used)
-            for (const auto& [from, to] : runs(*at)) words += (words.empty() ? "" : " ") + at->substr(from, to - from);
+            for (const auto& [from, to] : runs(*at)) words.append(words.empty() ? "" : " ").append(*at, from, to - from);
         EXPECT_EQ(words, shop) << text;
         EXPECT_GE(used, 2) << text;
     }

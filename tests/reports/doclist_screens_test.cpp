@@ -68,7 +68,7 @@ TEST_F(DocListScreens, ReturnAndPurchaseLists) {
         char number[8];
         std::snprintf(number, sizeof number, "%05d", i);
         const std::string day = std::string(i < 10 ? "0" : "") + std::to_string(i);
-        const std::string supplier = "S" + std::to_string(1 + i % 3);
+        const std::string supplier = std::string("S").append(std::to_string(1 + i % 3));
         for (int line = 0; line < 1 + i % 2; ++line)
             add(doclist::purchases(), Line{.number = number, .party = supplier, .date = "2026/03/" + day,
                                            .amount = std::to_string(900 + 55 * i) + ".00",

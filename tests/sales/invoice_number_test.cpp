@@ -36,7 +36,7 @@ struct Till {
         sale_posting::SaleDocument d;
         d.number = number;
         d.customer = "00001";
-        d.discount = "0";
+        d.discount = std::string("0");
         d.layout = "17";
         d.tag = "sales1_save";
         d.user = "Admin";

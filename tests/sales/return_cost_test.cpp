@@ -37,7 +37,8 @@ protected:
     }
     static __int128 exact(const std::string& money) { return __int128(cur(money).raw()) * 10000; }
     static std::string shown(__int128 e) {
-        return (e < 0 ? "-" : "") + Currency::from_raw(std::int64_t((e < 0 ? -e : e) / 10000)).text();
+        const std::string figure = Currency::from_raw(std::int64_t((e < 0 ? -e : e) / 10000)).text();
+        return e < 0 ? std::string("-").append(figure) : figure;
     }
 
     // The books, read from the stored rows: "" when they balance, else what

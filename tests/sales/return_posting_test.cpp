@@ -144,7 +144,7 @@ TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
                  ", 5)");
         int r = 0;
         for (const auto& [code, qty] : k.returns)
-            sales_return::post(database::conn(), header("R" + std::to_string(n) + std::to_string(++r)),
+            sales_return::post(database::conn(), header(std::string("R").append(std::to_string(n)).append(std::to_string(++r))),
                                {{code, invoice, c(qty), c("25"), "", ""}});
         EXPECT_EQ(column("select total_cost from sales_rtn_cost order by srno"), k.costs);
         EXPECT_EQ(column("select pur_qty || ' @ ' || pur_cost from stock_replas order by srno"), k.batches);

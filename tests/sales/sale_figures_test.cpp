@@ -153,7 +153,7 @@ TEST_F(SaleFiguresStored, ATaxRateThatIsNoRateRefusesTheSaleNamingTheSetting) {
         shop::Shop s;
         s.tax_stored = true;
         s.tax_total = stored;
-        s.tax_mode = "1";
+        s.tax_mode = std::string("1");
         EXPECT_EQ(shop::tax_rule(s).rate, money(rt::trim(stored).c_str())) << stored;
     }
     EXPECT_EQ(shop::tax_rule(shop::Shop{}).rate, Currency());  // no tax row yet: no tax
