@@ -238,6 +238,11 @@ void DTPicker::key_edit(int code, int ascii, int) {
     auto go = [&](int to) {
         e->setCurrentSectionIndex(std::clamp(to, 0, parts - 1));
     };
+    // a key that changes nothing here (the Shift held for ":", Ctrl, Alt)
+    // leaves the part as it is, and what the picker did by itself with it
+    if (!ascii && code != vbKeyLeft && code != vbKeyRight && code != vbKeyHome && code != vbKeyEnd &&
+        code != vbKeyUp && code != vbKeyDown)
+        return;
     // the part the picker moved on to by itself, a part being whole: the
     // separator the user types after it, as the date or time is written,
     // stays there ("16:02" is 16:02, not 16:00:02)

@@ -82,6 +82,8 @@ QtKey qt_key(int code, int shift) {
     case ui::vbKeyPageUp: return {Qt::Key_PageUp, {}, m};
     case ui::vbKeyPageDown: return {Qt::Key_PageDown, {}, m};
     case ui::vbKeyInsert: return {Qt::Key_Insert, {}, m};
+    case ui::vbKeyShift: return {Qt::Key_Shift, {}, m | Qt::ShiftModifier};
+    case ui::vbKeyControl: return {Qt::Key_Control, {}, m | Qt::ControlModifier};
     default: return {Qt::Key_unknown, {}, m};
     }
 }

@@ -602,7 +602,8 @@ TEST_F(UiLayer, DatePickers) {
 // Typing into a date or time picker: digits fill the part the picker is on
 // (a whole part moves to the next), a separator or the right arrow ends a
 // part, up and down step it, left goes back; each change runs Change as a
-// pick does. In keys: ^ up, v down, < left, > right.
+// pick does. In keys: ^ up, v down, < left, > right, S the Shift key alone
+// (pressed before ":" on most keyboards, as a real keyboard sends it).
 TEST_F(UiLayer, DatePickersTakeTypedDatesAndArrowSteps) {
     struct Case {
         const char* format;  // the set short-date format, or "time"
@@ -630,6 +631,9 @@ TEST_F(UiLayer, DatePickersTakeTypedDatesAndArrowSteps) {
         {"time", "10:00:00", "16:03:00", {"16:00:00", "16:03:00"}},
         {"time", "10:00:00", "9:5:7", {"09:00:00", "09:05:00", "09:05:07"}},
         {"time", "10:00:00", "16::30", {"16:00:00", "16:00:30"}},
+        {"time", "10:00:00", "16S:02", {"16:00:00", "16:02:00"}},
+        {"time", "10:00:00", "7S:45S:30", {"07:00:00", "07:45:00", "07:45:30"}},
+        {"time", "10:00:00", "9S:5S:7", {"09:00:00", "09:05:00", "09:05:07"}},
         {"dd/mm/yyyy", "12/12/2026", "05/03/2027", {"05/12/2026", "05/03/2026", "05/03/2027"}},
         {"dd/mm/yyyy", "12/12/2026", "5/3/2027", {"05/12/2026", "05/03/2026", "05/03/2027"}},
         {"dd.mm.yyyy", "12.12.2026", "05.03.2027", {"05.12.2026", "05.03.2026", "05.03.2027"}},
@@ -656,6 +660,7 @@ TEST_F(UiLayer, DatePickersTakeTypedDatesAndArrowSteps) {
             case 'v': key(*dt, ui::vbKeyDown); break;
             case '<': key(*dt, ui::vbKeyLeft); break;
             case '>': key(*dt, ui::vbKeyRight); break;
+            case 'S': key(*dt, ui::vbKeyShift); break;
             default: type(*dt, std::string(1, k)); break;
             }
         }
