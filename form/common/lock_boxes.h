@@ -3,9 +3,9 @@
 // suppliers): each row's code is its text; the window keeps the flag each
 // row was listed with (as the list read it from the row) by code, beside the
 // box the user ticks.
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "form/domain/master_edit.h"
@@ -16,7 +16,7 @@ namespace lock_boxes {
 
 // The flags a list was filled with, by row code (db::flag of each stored
 // flag: none for one that is neither 0 nor 1).
-using Listed = std::map<std::string, std::optional<bool>>;
+using Listed = std::unordered_map<std::string, std::optional<bool>>;
 
 // The rows whose box the user changed, with the flag each was listed with.
 std::vector<master_edit::Lock> changed(const ui::ListView& list, const Listed& flags);

@@ -59,8 +59,20 @@ std::string discount_text(ui::Form& window) {
 
 std::string total_text(rt::Currency v) { return rt::shown_number(v, "#,###.00") + " "; }
 
+namespace {
+
+// The figures of the cart's lines (summed as sale_figures sums them) with
+// `discount` by `rule`.
+std::optional<sale_posting::SaleFigures> figures_of(SaleWindow& w, rt::Currency discount, const shop::TaxRule& rule) {
+    const auto sums = w.cart_sums();
+    if (!sums) return std::nullopt;
+    return sale_posting::sale_totals(sums->amount, sums->qty, discount, rule);
+}
+
+}  // namespace
+
 std::optional<sale_posting::SaleFigures> cart_figures(SaleWindow& w, rt::Currency discount) {
-    return sale_posting::sale_figures(sale_lines(w.cart()), discount, shop::tax_rule(*shop::current_shop()));
+    return figures_of(w, discount, shop::tax_rule(*shop::current_shop()));
 }
 
 std::optional<CartTotals> cart_totals(SaleWindow& w) {
@@ -68,7 +80,7 @@ std::optional<CartTotals> cart_totals(SaleWindow& w) {
     // rule in force (another till may have saved a new rate)
     const rt::Currency discount = discount_of(ui::control_as<ui::TextBox>(w, "lablass_discount")).value_or(rt::Currency());
     const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());
-    const auto f = sale_posting::sale_figures(sale_lines(w.cart()), discount, rule);
+    const auto f = figures_of(w, discount, rule);
     if (!f) return std::nullopt;  // a cart the entry rules let through never gets here
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));

@@ -16,6 +16,7 @@
 #include "form/common/listed_lines.h"
 #include "form/common/number_at_press.h"
 #include "form/domain/database.h"
+#include "form/domain/document_figures.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "platform/report/engine.h"
@@ -173,6 +174,11 @@ public:
     void clear_cart();
     // Every line's rate and amount drawn from its values in "#,###.00".
     void draw_cart_figures();
+    // The amounts (quantity x rate, to the cent) and the quantities of the
+    // cart's lines summed (document_figures::LineSums); none when a figure
+    // would pass the largest amount a document holds. Lines added at the
+    // cart's end are added to the sum of the lines before.
+    std::optional<document_figures::LineSums> cart_sums();
 
 protected:
     SaleWindow(const char* name, const SaleWindowDesign& design);
@@ -310,6 +316,13 @@ protected:
 
 private:
     listed_lines::Lines<CartLine> cart_{lvseles};  // the lines lvseles draws
+    // cart_sums of the cart's first `lines` in order, and its edits() then
+    struct CartSums {
+        unsigned long edits;
+        std::size_t lines;
+        std::optional<document_figures::LineSums> sums;
+    };
+    std::optional<CartSums> cart_sums_;
 };
 
 // Helpers the two windows share.

@@ -33,21 +33,53 @@ void SaleWindow::add_cart_line(const CartLine& line, const std::vector<std::stri
 }
 
 void SaleWindow::draw_cart_figures() {
-    // the lines before were drawn so already
-    for (const auto& shown : cart_.rows().lines) {
+    // a line drawn so with the same marks, and not changed since, is left
+    // as it is
+    const std::string marks = rt::desktop_decimal_mark() + rt::desktop_group_mark();
+    cart_.draw_each(marks, [&](const listed_lines::Lines<CartLine>::Shown& shown) {
         const CartLine& line = cart_[shown];
         std::vector<std::pair<int, std::string>> cells;
         for (const auto& [col, v] : {std::pair<int, rt::Currency>{3, line.rate}, {4, line.amount}}) {
             std::string text = rt::shown_number(v, "#,###.00");
             if (shown.row.SubItem(col) != text) cells.emplace_back(col, std::move(text));
         }
-        if (!cells.empty()) cart_.change(shown, line, cells);
-    }
+        if (!cells.empty()) cart_.redraw(shown, cells);
+    });
+}
+
+std::optional<document_figures::LineSums> SaleWindow::cart_sums() {
+    // the lines summed in the cart's order; while the cart stays in order
+    // and only takes lines at its end, the sum of the lines before goes on
+    auto carried_on = [&]() -> bool {
+        if (!cart_sums_ || cart_sums_->edits != cart_.edits() || cart_sums_->lines > cart_.size() || !cart_.in_order())
+            return false;
+        for (std::size_t at = cart_sums_->lines; at < cart_.size(); ++at) {
+            const CartLine& l = cart_.kept(at);
+            if (cart_sums_->sums && !cart_sums_->sums->add(l.qty, l.rate)) cart_sums_->sums.reset();
+        }
+        cart_sums_->lines = cart_.size();
+        return true;
+    };
+    if (carried_on()) return cart_sums_->sums;
+    const auto shown = cart_.rows();
+    std::optional<document_figures::LineSums> sums = document_figures::LineSums{};
+    for (const auto& s : shown.lines)
+        if (!sums->add(cart_[s].qty, cart_[s].rate)) {
+            sums.reset();
+            break;
+        }
+    if (cart_.in_order()) cart_sums_ = CartSums{cart_.edits(), shown.lines.size(), sums};
+    else cart_sums_.reset();
+    return sums;
 }
 
 void SaleWindow::show_cart_quantity() {
     rt::Currency q;
-    for (const CartLine& line : cart()) q += line.qty;
+    if (const auto sums = cart_sums()) {
+        q = sums->qty;  // every line's quantity, summed without passing any bound
+    } else {
+        for (const CartLine& line : cart()) q += line.qty;
+    }
     labcon_qty.setCaption(rt::shown_text(q));
 }
 
@@ -205,13 +237,21 @@ std::string figure_words(rt::Currency v) { return rt::trim(total_text(v)); }
 bool SaleWindow::cash_window_takes(const sale_posting::SaleLine& line,
                                    const listed_lines::Lines<CartLine>::Shown* replaced) {
     if (!shop::current_shop()->sales_through_cash_window) return true;
-    std::vector<sale_posting::SaleLine> lines;
-    for (const auto& shown : cart_.rows().lines)
-        lines.push_back(replaced && shown.at == replaced->at ? line : sale_line(cart_[shown]));
-    if (!replaced) lines.push_back(line);
     const auto discount = lablass_discount.Number();
-    const auto f =
-        sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), shop::tax_rule(*shop::current_shop()));
+    const shop::TaxRule rule = shop::tax_rule(*shop::current_shop());
+    std::optional<sale_posting::SaleFigures> f;
+    if (replaced) {
+        std::vector<sale_posting::SaleLine> lines;
+        for (const auto& shown : cart_.rows().lines)
+            lines.push_back(shown.at == replaced->at ? line : sale_line(cart_[shown]));
+        f = sale_posting::sale_figures(lines, discount.value_or(rt::Currency()), rule);
+    } else {
+        // the cart's lines as summed already, then the new line after them
+        auto sums = cart_sums();
+        const auto qty = document_figures::listed_figure(line.qty), rate = document_figures::listed_figure(line.rate);
+        if (sums && qty && rate && sums->add(*qty, *rate))
+            f = sale_posting::sale_totals(sums->amount, sums->qty, discount.value_or(rt::Currency()), rule);
+    }
     if (!f || f->net <= cash_box_max()) return true;  // a figure past any amount is the cart's own refusal
     ui::msgbox("This line would take the sale's net to " + figure_words(f->net) + ", more than the cash window takes (" +
                    figure_words(cash_box_max()) + "): the line is not added",

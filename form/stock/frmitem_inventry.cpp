@@ -1,5 +1,6 @@
 #include "form/stock/frmitem_inventry.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "form/common/permission.h"
@@ -236,12 +237,13 @@ struct Filler {
     void row(const inventory::Row& r) {
         // the figures with the desktop's marks
         using rt::as_shown;
+        const std::optional<bool> flag = db::flag(r.lock);
         f.listed_items[r.code] = {r.name, listed::read(r.sell_rate), listed::read(r.rol)};
-        f.listed_flags[r.code] = db::flag(r.lock);
+        f.listed_flags[r.code] = flag;
         ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, as_shown(r.sih), as_shown(r.sell_rate), as_shown(r.last_cost),
                                                   as_shown(r.avg_cost), r.last_pur, r.last_sold, as_shown(r.avg_sell),
                                                   r.lock, as_shown(r.value), as_shown(r.rol)});
-        const bool locked = db::flag(r.lock).value_or(false);
+        const bool locked = flag.value_or(false);
         it.setChecked(locked);
         if (locked) {
             it.setForeColor(255);
@@ -273,6 +275,8 @@ void frmitem_inventry::cc() {
         }
     } close;
     const std::int64_t n = inventory::item_count();
+    listed_items.reserve(std::size_t(std::max<std::int64_t>(n, 0)));
+    listed_flags.reserve(std::size_t(std::max<std::int64_t>(n, 0)));
     box.pb1.setMax(float(n + 1));
     box.lablast.setCaption(std::to_string(n));
     box.pb1.setValue(0);

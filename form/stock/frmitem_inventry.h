@@ -2,7 +2,7 @@
 // The inventory window: every stock item with its stock in hand, prices,
 // costs, last purchase and sale, stock value and reorder level; locks and
 // quick edits, a code filter, a code range and the printed list.
-#include <map>
+#include <unordered_map>
 
 #include "form/common/lock_boxes.h"
 #include "form/common/report_layout.h"
@@ -64,7 +64,7 @@ public:
     // What the list read of each row it shows, by code: its name and figures
     // as values and its lock flag. The cells are for the eye (figures in the
     // desktop's marks); a save is handed these.
-    std::map<std::string, master_edit::ItemShown> listed_items;
+    std::unordered_map<std::string, master_edit::ItemShown> listed_items;
     lock_boxes::Listed listed_flags;
 
     // Every stock item; the items whose code holds the filter text; the

@@ -38,10 +38,13 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     auto& c = database::conn();
     // One statement for the listed items: each item-master row with its first
     // stock row, its last purchase (highest number, then newest row) and its
-    // newest sale line, looked up inside the database.
+    // newest sale line, looked up inside the database; `found` tells which
+    // of the three it found (1 the stock row, 2 the purchase, 4 the sale),
+    // one column for the three where each costs the driver a value a row.
     const std::string head =
-        "SELECT n.Item_code, n.New_item, n.Sell_rate, n.ROL_Qty, n.lock, s.srno AS st_srno, s.Qty AS st_qty, "
-        "p.srno AS lp_srno, p.pur_cost AS lp_cost, p.[date] AS lp_date, l.srno AS ls_srno, l.[date] AS ls_date "
+        "SELECT n.Item_code, n.New_item, n.Sell_rate, n.ROL_Qty, n.lock, s.Qty AS st_qty, "
+        "p.pur_cost AS lp_cost, p.[date] AS lp_date, l.[date] AS ls_date, "
+        "(s.srno IS NOT NULL) + 2 * (p.srno IS NOT NULL) + 4 * (l.srno IS NOT NULL) AS found "
         "FROM new_item1 n "
         "LEFT JOIN stock1 s ON s.srno = (SELECT min(s2.srno) FROM stock1 s2 WHERE s2.Item_code = n.Item_code) "
         "LEFT JOIN purchase p ON p.srno = (SELECT p2.srno FROM purchase p2 WHERE p2.item_code = n.Item_code "
@@ -62,19 +65,27 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         return c.read(head + " ORDER BY n.srno");
     };
     auto items = open();
+    // the columns found once, then read by their places at every row
+    const std::size_t c_code = items.column("Item_code"), c_name = items.column("New_item"),
+                      c_sell = items.column("Sell_rate"), c_rol = items.column("ROL_Qty"),
+                      c_lock = items.column("lock"), c_qty = items.column("st_qty"),
+                      c_cost = items.column("lp_cost"), c_pur = items.column("lp_date"),
+                      c_sold = items.column("ls_date"), c_found = items.column("found");
     db::FigureTally tally;  // a figure no window can use leaves its cell empty
     Totals t;
-    if (!items.eof()) t.first_code = items.field("Item_code").text_or();
+    if (!items.eof()) t.first_code = items.field(c_code).text_or();
 
     // The cost batches that hold stock, summed per item in one read (only
     // when there is an item to list).
     std::unordered_map<std::string, BatchSums> batches;
     if (!items.eof()) {
         auto b = c.read("SELECT item_code, pur_qty, pur_cost, sell_cost FROM stock_replas1");
+        const std::size_t b_code = b.column("item_code"), b_qty = b.column("pur_qty"), b_cost = b.column("pur_cost"),
+                          b_sell = b.column("sell_cost");
         for (; !b.eof(); b.move_next()) {
-            BatchSums& sums = batches[masters::code_key(b.field("item_code").text_or())];
-            const auto q = db::figure(b.field("pur_qty"));
-            const auto cost = db::figure(b.field("pur_cost")), sell = db::figure(b.field("sell_cost"));
+            BatchSums& sums = batches[masters::code_key(b.field(b_code).text_or())];
+            const auto q = db::figure(b.field(b_qty));
+            const auto cost = db::figure(b.field(b_cost)), sell = db::figure(b.field(b_sell));
             const int before = tally.unusable();
             if (q && cost && sell) {
                 sums.qty = db::checked_plus(sums.qty, *q);
@@ -90,26 +101,27 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     rt::Currency reorder_items, reorder_value, stock_value;
     bool any = false, any_value = false;
     for (; !items.eof(); items.move_next()) {
-        const std::string code = items.field("Item_code").text_or();
+        const std::string code = items.field(c_code).text_or();
         if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         any = true;
+        const std::int64_t found = items.field(c_found).integer();
         Row r;
         r.code = code;
-        r.name = items.field("New_item").text_or();
-        r.sell_rate = items.field("Sell_rate").text_or();
-        r.rol = items.field("ROL_Qty").text_or();
-        r.lock = items.field("lock").text_or();
-        const rt::Currency rol = lenient(items.field("ROL_Qty"));
+        r.name = items.field(c_name).text_or();
+        r.sell_rate = items.field(c_sell).text_or();
+        r.rol = items.field(c_rol).text_or();
+        r.lock = items.field(c_lock).text_or();
+        const rt::Currency rol = lenient(items.field(c_rol));
         reorder_items = db::checked_plus(reorder_items, rol);
         t.last_code = code;
         // an item without its stock row is listed with its stock unknown
-        const bool stock_row = !items.field("st_srno").is_null();
-        r.sih = stock_row ? items.field("st_qty").text_or() : std::string();
+        const bool stock_row = found & 1;
+        r.sih = stock_row ? items.field(c_qty).text_or() : std::string();
         rt::Currency cost;
-        if (!items.field("lp_srno").is_null()) {
-            r.last_cost = items.field("lp_cost").text_or();
-            r.last_pur = items.field("lp_date").text_or();
-            cost = lenient(items.field("lp_cost"));
+        if (found & 2) {
+            r.last_cost = items.field(c_cost).text_or();
+            r.last_pur = items.field(c_pur).text_or();
+            cost = lenient(items.field(c_cost));
             reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
             any_value = true;
         }
@@ -119,9 +131,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
             r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
         }
-        if (!items.field("ls_srno").is_null()) r.last_sold = items.field("ls_date").text_or();
+        if (found & 4) r.last_sold = items.field(c_sold).text_or();
         const int before = tally.unusable();
-        const auto sih = stock_row ? db::figure(items.field("st_qty")) : std::nullopt;
+        const auto sih = stock_row ? db::figure(items.field(c_qty)) : std::nullopt;
         const auto last_cost = db::figure(r.last_cost);
         if (!sih || !last_cost) db::note_unusable_figure();
         const rt::Currency value = sih && last_cost ? db::checked_times(*sih, *last_cost) : rt::Currency();

@@ -398,6 +398,11 @@ public:
     void fill_later(std::function<bool()> step);
     void finish_fill();
     bool filling() const { return bool(filler_); }
+    // Moves on whenever a row is added, removed or sorted, a cell's text
+    // set, the list cleared or its columns changed (the fill first run to
+    // its end): a reader that kept what it read of the rows reads them
+    // again only when it moved.
+    unsigned Revision() const;
 
     bool Checkboxes() const { return checkboxes_; }
     void setCheckboxes(bool on);
@@ -461,6 +466,7 @@ private:
     int sort_key_ = 0, sort_order_ = lvwAscending;
     bool programmatic_ = false;
     bool fitting_ = false;  // the layer sets the last column's width
+    unsigned revision_ = 0;
 };
 
 // ---- Timer --------------------------------------------------------------

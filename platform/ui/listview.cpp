@@ -132,6 +132,7 @@ std::string ListItem::Text() const {
 }
 void ListItem::setText(const std::string& t) {
     need();
+    ++lv_->revision_;
     lv_->model_->set_text(item_, 0, qs(t));
 }
 std::string ListItem::SubItem(int i) const {
@@ -142,6 +143,7 @@ std::string ListItem::SubItem(int i) const {
 void ListItem::setSubItem(int i, const std::string& t) {
     need();
     if (i < 1 || (lv_->ColumnCount() > 0 && i >= lv_->ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, lv_->Name());
+    ++lv_->revision_;
     lv_->model_->set_text(item_, i, qs(t));
 }
 bool ListItem::Checked() const {
@@ -255,12 +257,14 @@ void ListView::AddColumn(const std::string& header, float width, int alignment) 
     Qt::Alignment a = alignment == lvwColumnRight ? Qt::AlignRight : alignment == lvwColumnCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     widths_.push_back(width);
     aligns_.push_back(alignment);
+    ++revision_;
     fitting_ = true;  // the new column is not fitted before it has its width
     model_->add_column(qs(header), a | Qt::AlignVCenter);
     fitting_ = false;
     setColumnWidth(n + 1, width);
 }
 void ListView::ClearColumns() {
+    ++revision_;
     widths_.clear();
     aligns_.clear();
     model_->clear_columns();

@@ -94,6 +94,7 @@ ListItem ListView::AddRow(const std::vector<std::string>& cells) {
 ListItem ListView::add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub) {
     whole();
     if (ColumnCount() > 0 && n_sub >= std::size_t(ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, Name());
+    ++revision_;
     int pos = model_->count();
     if (sorted_ && sort_key_ == 0) {
         QString q = qs(text);
@@ -124,15 +125,21 @@ int ListView::Count() const {
     whole();
     return model_->count();
 }
+unsigned ListView::Revision() const {
+    whole();
+    return revision_;
+}
 void ListView::Remove(int index) {
     whole();
     if (index < 1 || index > model_->count()) rt::raise(35600, "Index out of bounds", name_);
+    ++revision_;
     programmatic_ = true;
     model_->remove(index - 1);
     programmatic_ = false;
 }
 void ListView::Clear() {
     whole();
+    ++revision_;
     programmatic_ = true;
     model_->clear();
     programmatic_ = false;
@@ -156,6 +163,7 @@ void ListView::sort_now() {
     programmatic_ = true;
     QModelIndex cur = t->currentIndex();
     ListRow* current = cur.isValid() ? model_->row(cur.row()) : nullptr;
+    ++revision_;
     model_->sort(sort_key_, sort_order_ == lvwAscending);
     programmatic_ = false;
     // the current row stays current, and selected

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "form/core/frmmen.h"
 #include "form/masters/frmcustmer_histry.h"
@@ -431,6 +432,63 @@ TEST_F(SaleWindowTest, StockIsCheckedAndLinesAreReEntered) {
     sell("101", "-7");
     EXPECT_EQ(cart_codes(), Strings{"00120"});
     EXPECT_EQ(f.labcon_qty.Caption(), "2");  // 7 - 5 of the removed line
+}
+
+// The cart's figures are those of the lines its rows show, also when the
+// list was changed behind the window after the cart was read and totalled:
+// a row taken off, a cell changed (that row shows no line), the rows sorted,
+// the list emptied, a row put in. A line added after it and a line taken
+// up again count where they stand.
+TEST_F(SaleWindowTest, TheCartsFiguresFollowItsRowsAfterAChangeBehindTheWindow) {
+    stock_item("102", "Oil", "30", "10");
+    stock_item("103", "Rice", "7", "10");
+    struct Case {
+        const char* what;
+        std::function<void(ui::ListView&)> change;
+        Strings codes;         // after Rice is added
+        const char* total;     // after Rice is added
+        bool oil_shown;        // Oil's line is still in the cart, asked about
+        const char* total_after, *qty_after;  // after a second Oil
+    };
+    const std::vector<Case> cases = {
+        {"a row taken off", [](ui::ListView& lv) { lv.Remove(2); }, {"101", "102", "103"}, "137.00 ", true,
+         "167.00 ", "4"},
+        {"a cell changed", [](ui::ListView& lv) { lv.Item(1).setSubItem(2, "9"); }, {"101", "00120", "102", "103"},
+         "57.00 ", true, "87.00 ", "5"},
+        {"emptied", [](ui::ListView& lv) { lv.Clear(); }, {"103"}, "7.00 ", false, "37.00 ", "2"},
+        {"a row put in", [](ui::ListView& lv) { lv.Add("999", {"Ghost", "1", "1.00", "1.00"}); },
+         {"101", "00120", "102", "999", "103"}, "157.00 ", true, "187.00 ", "6"},
+        {"sorted",
+         [](ui::ListView& lv) {
+             lv.setSortOrder(ui::lvwDescending);
+             lv.setSorted(true);
+         },
+         {"103", "102", "101", "00120"}, "157.00 ", true, "187.00 ", "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = open_sale();
+        sell("101", "1");
+        sell("00120", "2");
+        sell("102", "1");
+        ASSERT_EQ(f.labtotal_sale_amount.Caption(), "150.00 ");
+        ASSERT_EQ(f.labcon_qty.Caption(), "4");
+        c.change(f.lvseles);
+        sell("103", "1");
+        EXPECT_EQ(cart_codes(), c.codes);
+        EXPECT_EQ(f.labtotal_sale_amount.Caption(), c.total);
+        ui::clear_shown_boxes();
+        if (c.oil_shown) answers({ui::Yes});
+        sell("102", "1");
+        EXPECT_EQ(box_texts(), c.oil_shown ? Strings{"Do You Want To Re Enter"} : Strings{});
+        EXPECT_EQ(f.labtotal_sale_amount.Caption(), c.total_after);
+        EXPECT_EQ(f.labcon_qty.Caption(), c.qty_after);
+        const auto oil = f.lvseles.FindItem("102");
+        ASSERT_TRUE(oil.valid());
+        EXPECT_EQ(oil.SubItem(4), c.oil_shown ? "60.00" : "30.00");
+        f.lvseles.Clear();
+        click(f.cmdexit);
+    }
 }
 
 // Rates and amounts show with thousands separators; a line shown so keeps

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/rt/error.h"
@@ -407,6 +408,60 @@ TEST_F(UiLayer, ListViewFindSortCheckAndColours) {
     lv.Clear();
     EXPECT_EQ(lv.Count(), 0);
     EXPECT_EQ(error_number([&] { lv.SelectedItem().Text(); }), 91);
+}
+
+// A list's revision moves on with whatever may change what its rows read
+// (a row added, removed or sorted, a cell's text, the list emptied, a
+// column added, a fill run to its end), and with nothing that only reads
+// the rows, selects, ticks or colours them: a reader keeping what it read
+// of the rows reads them again when it moved.
+TEST_F(UiLayer, AListsRevisionMovesOnWithWhatChangesItsRowsOnly) {
+    auto& f = frmtest();
+    auto& lv = f.lvcart;
+    for (const char* code : {"305", "101", "2001"}) lv.Add(code, {"name " + std::string(code)});
+    f.Show();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool moves;
+    };
+    const std::vector<Step> steps = {
+        {"read", [&] { (void)lv.Item(2).SubItem(1), (void)lv.FindItem("101"), (void)lv.Count(); }, false},
+        {"select", [&] { lv.setSelectedItem(lv.Item(3)); }, false},
+        {"user's click", [&] { click_item(lv, 2); }, false},
+        {"tick", [&] { lv.Item(1).setChecked(true); }, false},
+        {"colour", [&] { lv.Item(1).setForeColor(ui::vbRed), lv.Item(1).setSubItemForeColor(1, ui::vbRed); }, false},
+        {"bold", [&] { lv.Item(2).setBold(true); }, false},
+        {"brought into view", [&] { lv.Item(3).EnsureVisible(); }, false},
+        {"row added", [&] { lv.Add("7"); }, true},
+        {"row added with its cells", [&] { lv.Add("8", {"Tea"}); }, true},
+        {"row added from its cells", [&] { lv.AddRow({"9", "Oil"}); }, true},
+        {"text set", [&] { lv.Item(1).setText("306"); }, true},
+        {"same text set", [&] { lv.Item(1).setText("306"); }, true},
+        {"cell set", [&] { lv.Item(2).setSubItem(2, "4"); }, true},
+        {"row removed", [&] { lv.Remove(1); }, true},
+        {"sorted", [&] { lv.setSorted(true); }, true},
+        {"sorted by another column", [&] { lv.setSortKey(1); }, true},
+        {"user's sort", [&] { click_column(lv, 2); }, true},
+        {"emptied", [&] { lv.Clear(); }, true},
+        {"filled from the event loop",
+         [&] {
+             int left = 3;
+             lv.fill_later([&] {
+                 lv.Add("x" + std::to_string(left));
+                 return --left > 0;
+             });
+         },
+         true},
+        {"column added", [&] { lv.AddColumn("more", 500); }, true},
+    };
+    for (const Step& step : steps) {
+        const unsigned before = lv.Revision();
+        step.run();
+        EXPECT_EQ(lv.Revision() != before, step.moves) << step.what;
+        EXPECT_FALSE(lv.filling()) << step.what;  // a fill runs to its end before its revision is read
+    }
+    EXPECT_EQ(lv.Count(), 3);
 }
 
 // A row added with its cells reads as one added cell by cell: the same
