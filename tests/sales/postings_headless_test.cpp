@@ -49,7 +49,7 @@ protected:
         sale_posting::SaleDocument d;
         d.number = "00001";
         d.customer = "00001";
-        d.discount = "5";
+        d.discount = std::string("5");
         d.shown_net = shown_net;
         d.layout = "16";
         d.tag = "sales1_save";

@@ -448,7 +448,7 @@ TEST_F(UiLayer, AListsRevisionMovesOnWithWhatChangesItsRowsOnly) {
          [&] {
              int left = 3;
              lv.fill_later([&] {
-                 lv.Add("x" + std::to_string(left));
+                 lv.Add(std::string("x").append(std::to_string(left)));
                  return --left > 0;
              });
          },
