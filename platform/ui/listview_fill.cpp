@@ -17,24 +17,21 @@
 namespace ui {
 
 namespace {
+void forget(std::vector<ListView*>& lists, ListView* lv) {
+    lists.erase(std::remove(lists.begin(), lists.end(), lv), lists.end());
+}
 // The lists whose fill goes on (test mode: run_idle ends them).
 std::vector<ListView*>& filling_lists() {
     static std::vector<ListView*> lists;
     return lists;
 }
-void forget_filling(ListView* lv) {
-    auto& l = filling_lists();
-    l.erase(std::remove(l.begin(), l.end(), lv), l.end());
-}
+void forget_filling(ListView* lv) { forget(filling_lists(), lv); }
 // The lists whose view has rows to be told of (test mode: run_idle tells it).
 std::vector<ListView*>& untold_lists() {
     static std::vector<ListView*> lists;
     return lists;
 }
-void forget_untold(ListView* lv) {
-    auto& l = untold_lists();
-    l.erase(std::remove(l.begin(), l.end(), lv), l.end());
-}
+void forget_untold(ListView* lv) { forget(untold_lists(), lv); }
 }  // namespace
 
 namespace {
