@@ -606,6 +606,7 @@ void frmseles::save(bool print) {
             named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
+    show_code_customer();  // the name shown and printed is the code's
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};

@@ -313,6 +313,7 @@ void frmseles_copy::save(bool print) {
             named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
         return;
     }
+    show_code_customer();  // the name shown and printed is the code's
     if (!sale_figures_ok(*this)) return;
     tex_z();
 

@@ -226,7 +226,23 @@ void SaleWindow::paint() {
 }
 
 // The customer's code box, changed by the user or picked.
-void SaleWindow::cmbcode_Change() { cmbcode.setBackColor(kCodeChanged); }
+// A code set while the box has no focus (by the window's own code, or from
+// outside it, as a screen reader may) shows its customer's name and address
+// at once; a code typed into the box does so when the cashier leaves it.
+void SaleWindow::cmbcode_Change() {
+    cmbcode.setBackColor(kCodeChanged);
+    if (ActiveControl() != &cmbcode) show_code_customer();
+}
+
+// The name and address shown are those of the customer whose code the code
+// box holds, when there is one: the sale goes to that code.
+bool SaleWindow::show_code_customer() {
+    const auto customer = master_rows::customer_by_code(database::conn(), cmbcode.Text());
+    if (!customer) return false;
+    if (cmbcustomer.Text() != customer->name) cmbcustomer.setText(customer->name);
+    LABADDRESS.setCaption(address_line(*customer));
+    return true;
+}
 
 // ---- layout ----------------------------------------------------------------
 

@@ -190,6 +190,9 @@ protected:
     // The first customer shown, every code (and, with `names`, every name)
     // listed; false when there is no customer.
     bool show_first_customer(bool names);
+    // The code box's customer's name and address shown; false when its code
+    // is no customer's.
+    bool show_code_customer();
     void paint_entry_boxes();
     void paint();
 

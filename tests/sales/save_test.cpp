@@ -163,6 +163,26 @@ TEST_F(SaleSave, SaveWritesRowsStockBatchesAndCostInOneGo) {
     EXPECT_EQ(drawer_bytes(), "");  // the plain save opens no drawer
 }
 
+// A code put into the code box while it has no focus (a screen reader sets
+// text so) shows its customer at once; a name put into the name box so moves
+// no code: the sale goes to the code, and the name shown becomes its own.
+TEST_F(SaleSave, ACodeSetWithoutFocusShowsItsCustomerAndTheSaleGoesToIt) {
+    batch("00120", "3", "10");
+    auto& f = open_sale();
+    ASSERT_EQ(f.ActiveControl(), &f.txtitemcode);
+    ASSERT_EQ(f.cmbcustomer.Text(), "Cash Customer");
+    f.cmbcode.setText("00120");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Alice");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main St   Town");
+    f.cmbcustomer.setText("Bob");
+    sell("00120", "1");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT DISTINCT cu_code FROM sale_invoice"), Strings{"00120"});
+    EXPECT_EQ(f.cmbcode.Text(), "00120");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Alice");
+}
+
 TEST_F(SaleSave, BatchesRunOutAndTheNextNumberGrowsPastItsWidth) {
     invoice_row("9");
     database::conn().execute("UPDATE stock1 SET Qty = 9 WHERE Item_code = '00120'");
