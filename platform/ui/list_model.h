@@ -63,7 +63,7 @@ public:
         switch (role) {
         case Qt::DisplayRole: case Qt::EditRole:
             if (!r->set(c)) return {};
-            return r->cell(c, pool_).toString();
+            return r->text(c, pool_);
         case Qt::TextAlignmentRole: {
             // a cell without an alignment of its own shows its column's
             if (int own = r->align(c)) return QVariant::fromValue(Qt::Alignment(own));
@@ -161,8 +161,9 @@ public:
         const bool ascii = !(high & 0x80);
         ends_.assign(std::size_t(cells), 0);
         quint8 kept = 0;  // the row's Twin and Pooled
-        bool pooled = false;
-        std::size_t size = 0;  // (ASCII) the bytes of the row's texts as held
+        bool pooled = false, packed = false;
+        std::size_t units = 0;  // (ASCII) the characters of the row's texts as held
+        std::size_t block = 0;  // the bytes of the row's block
         if (ascii) {
             // a second cell the same as the first is held once; the texts
             // of a repeating column by their numbers in the pool, where the
@@ -176,17 +177,26 @@ public:
                     else pooled = false;
                 }
             if (pooled) kept |= ListRow::Pooled;
+            auto held = [&](int c) {  // the cell is held as its text
+                return !(c == 1 && (kept & ListRow::Twin)) && !(pooled && pool_.holds(c) && !cell(c).empty());
+            };
+            // half a byte a character when every text held is written in
+            // figures, dates and times
+            packed = true;
+            for (int c = 0; c < cells && packed; ++c)
+                if (held(c))
+                    for (char ch : cell(c))
+                        if (packed_number(static_cast<unsigned char>(ch)) < 0) {
+                            packed = false;
+                            break;
+                        }
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
-                if (c == 1 && (kept & ListRow::Twin)) {
-                    // held once, as the first
-                } else if (pooled && pool_.holds(c) && !t.empty()) {
-                    size += 2;
-                } else {
-                    size += t.size();
-                }
-                ends_[std::size_t(c)] = quint32(size) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+                if (held(c)) units += t.size();
+                else if (!(c == 1 && (kept & ListRow::Twin))) units += packed ? 4 : 2;  // a number in the pool
+                ends_[std::size_t(c)] = quint32(units) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
+            block = ListRow::block_bytes(ends_.data(), cells, units, packed, kept & ListRow::Twin);
         } else {
             text_.resize(0);
             for (int c = 0; c < cells; ++c) {
@@ -194,18 +204,31 @@ public:
                 if (!t.empty()) append_utf8(text_, t);
                 ends_[std::size_t(c)] = quint32(text_.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
+            block = ListRow::block_bytes(ends_.data(), cells, text_);
         }
-        ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
+        // the row and, after it, its block
+        ListRow* r = new (rows_room_.take(ListRow::room_for(block), alignof(ListRow))) ListRow;
         try {
             if (ascii) {
-                // the texts written into the row's block as they are
-                r->fill_narrow(size, ends_.data(), cells, blocks_, [&](unsigned char* to) {
+                // the texts written into the row's block as they are, or
+                // half a byte a character
+                r->fill_narrow(units, packed, kept, ends_.data(), cells, [&](unsigned char* to) {
+                    std::size_t at = 0;  // (packed) the next character's place
+                    auto put_number = [&](quint16 number) {
+                        if (packed) {
+                            for (int i = 0; i < 4; ++i) ListRow::put_packed(to, at++, number >> (4 * i) & 0xf);
+                        } else {
+                            *to++ = static_cast<unsigned char>(number & 0xff);
+                            *to++ = static_cast<unsigned char>(number >> 8);
+                        }
+                    };
                     for (int c = 0; c < cells; ++c) {
                         const std::string& t = cell(c);
                         if (c == 1 && (kept & ListRow::Twin)) continue;
                         if (pooled && pool_.holds(c) && !t.empty()) {
-                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] & 0xff);
-                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] >> 8);
+                            put_number(numbers_[std::size_t(c)]);
+                        } else if (packed) {
+                            for (char ch : t) ListRow::put_packed(to, at++, packed_number(static_cast<unsigned char>(ch)));
                         } else if (!t.empty()) {
                             std::memcpy(to, t.data(), t.size());
                             to += t.size();
@@ -213,9 +236,8 @@ public:
                     }
                 });
             } else {
-                r->fill(text_, ends_.data(), cells, &blocks_);
+                r->fill(text_, ends_.data(), cells);
             }
-            r->flags = quint8(r->flags | kept);
         } catch (...) {
             r->~ListRow();
             throw;
@@ -257,7 +279,6 @@ public:
         beginResetModel();
         for (ListRow* r : rows_) r->~ListRow();
         std::deque<ListRow*>().swap(rows_);
-        blocks_.clear();
         rows_room_.clear();
         pool_.clear();
         shown_ = 0;
@@ -293,9 +314,10 @@ public:
     void sort(int column, bool ascending) {
         std::vector<ListRow*> sorted(rows_.begin(), rows_.end());
         const CellPool& pool = pool_;
-        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending, &pool](const ListRow* a, const ListRow* b) {
-            return ascending ? less_text(a->cell(column, pool), b->cell(column, pool))
-                             : less_text(b->cell(column, pool), a->cell(column, pool));
+        std::string room_a, room_b;  // (a packed row's cells written out)
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const ListRow* a, const ListRow* b) {
+            const QAnyStringView ta = a->cell(column, pool, room_a), tb = b->cell(column, pool, room_b);
+            return ascending ? less_text(ta, tb) : less_text(tb, ta);
         });
         // the rows the view holds on to (selection, current row) stay among
         // the rows it knows
@@ -335,7 +357,7 @@ private:
         Qt::Alignment align;
     };
     std::vector<Column> columns_;
-    RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
+    RowArena rows_room_;  // the rows, each with its block after it, as they came in
     CellPool pool_;                // the texts of repeating columns
     // (in blocks: a long list grows without a second copy of its rows for
     // a moment, as a vector's would be when it moves)
