@@ -22,7 +22,7 @@ class ListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     ~ListModel() override {
-        for (ListRow* r : rows_) r->~ListRow();
+        for (quint32 h : rows_) at(h)->~ListRow();
     }
     std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
     bool checkable = false;
@@ -58,7 +58,7 @@ public:
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return {};
-        const ListRow* r = rows_[std::size_t(i.row())];
+        const ListRow* r = row(i.row());
         int c = i.column();
         switch (role) {
         case Qt::DisplayRole: case Qt::EditRole:
@@ -91,7 +91,7 @@ public:
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return false;
-        ListRow* r = rows_[std::size_t(i.row())];
+        ListRow* r = row(i.row());
         if (role == Qt::CheckStateRole && i.column() == 0 && checkable) {
             set_checked(r, v.toInt() == Qt::Checked);
             if (user_checked) user_checked(r);
@@ -147,7 +147,7 @@ public:
 
     // ---- rows
     int count() const { return int(rows_.size()); }
-    ListRow* row(int i) const { return rows_[std::size_t(i)]; }
+    ListRow* row(int i) const { return at(rows_[std::size_t(i)]); }
     // A new row made from its cells (`first` and the `n_rest` after it), in
     // the list at `pos`.
     ListRow* insert(int pos, const std::string& first, const std::string* rest, std::size_t n_rest) {
@@ -164,6 +164,7 @@ public:
         bool pooled = false, packed = false;
         std::size_t units = 0;  // (ASCII) the characters of the row's texts as held
         std::size_t block = 0;  // the bytes of the row's block
+        quint8 width = 0;       // (ASCII) of its ends
         if (ascii) {
             // a second cell the same as the first is held once; the texts
             // of a repeating column by their numbers in the pool, where the
@@ -184,19 +185,15 @@ public:
             // figures, dates and times
             packed = true;
             for (int c = 0; c < cells && packed; ++c)
-                if (held(c))
-                    for (char ch : cell(c))
-                        if (packed_number(static_cast<unsigned char>(ch)) < 0) {
-                            packed = false;
-                            break;
-                        }
+                if (held(c)) packed = packs(cell(c));
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
                 if (held(c)) units += t.size();
                 else if (!(c == 1 && (kept & ListRow::Twin))) units += packed ? 4 : 2;  // a number in the pool
                 ends_[std::size_t(c)] = quint32(units) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
-            block = ListRow::block_bytes(ends_.data(), cells, units, packed, kept & ListRow::Twin);
+            width = ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
+            block = ListRow::block_bytes(width, cells, units, packed);
         } else {
             text_.resize(0);
             for (int c = 0; c < cells; ++c) {
@@ -207,28 +204,27 @@ public:
             block = ListRow::block_bytes(ends_.data(), cells, text_);
         }
         // the row and, after it, its block
-        ListRow* r = new (rows_room_.take(ListRow::room_for(block), alignof(ListRow))) ListRow;
+        quint32 handle = 0;
+        ListRow* r = new (rows_room_.take(ListRow::room_for(block), handle)) ListRow;
         try {
             if (ascii) {
                 // the texts written into the row's block as they are, or
                 // half a byte a character
-                r->fill_narrow(units, packed, kept, ends_.data(), cells, [&](unsigned char* to) {
-                    std::size_t at = 0;  // (packed) the next character's place
-                    auto put_number = [&](quint16 number) {
-                        if (packed) {
-                            for (int i = 0; i < 4; ++i) ListRow::put_packed(to, at++, number >> (4 * i) & 0xf);
-                        } else {
-                            *to++ = static_cast<unsigned char>(number & 0xff);
-                            *to++ = static_cast<unsigned char>(number >> 8);
-                        }
-                    };
+                r->fill_narrow(width, units, packed, kept, ends_.data(), cells, [&](unsigned char* to) {
+                    HalfBytes half{to};  // (packed)
                     for (int c = 0; c < cells; ++c) {
                         const std::string& t = cell(c);
                         if (c == 1 && (kept & ListRow::Twin)) continue;
                         if (pooled && pool_.holds(c) && !t.empty()) {
-                            put_number(numbers_[std::size_t(c)]);
+                            const quint16 number = numbers_[std::size_t(c)];
+                            if (packed) {
+                                for (int i = 0; i < 4; ++i) half.put(number >> (4 * i) & 0xfu);
+                            } else {
+                                *to++ = static_cast<unsigned char>(number & 0xff);
+                                *to++ = static_cast<unsigned char>(number >> 8);
+                            }
                         } else if (packed) {
-                            for (char ch : t) ListRow::put_packed(to, at++, packed_number(static_cast<unsigned char>(ch)));
+                            half.put(t);
                         } else if (!t.empty()) {
                             std::memcpy(to, t.data(), t.size());
                             to += t.size();
@@ -248,7 +244,7 @@ public:
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
         if (tell) beginInsertRows({}, pos, pos);
         try {
-            rows_.insert(rows_.begin() + pos, r);
+            rows_.insert(rows_.begin() + pos, handle);
         } catch (...) {
             r->~ListRow();
             throw;
@@ -266,7 +262,7 @@ public:
     void remove(int pos) {
         const bool tell = pos < shown_;
         if (tell) beginRemoveRows({}, pos, pos);
-        ListRow* r = rows_[std::size_t(pos)];
+        ListRow* r = row(pos);
         rows_.erase(rows_.begin() + pos);
         renumber(pos);
         if (tell) {
@@ -277,8 +273,8 @@ public:
     }
     void clear() {
         beginResetModel();
-        for (ListRow* r : rows_) r->~ListRow();
-        std::deque<ListRow*>().swap(rows_);
+        for (quint32 h : rows_) at(h)->~ListRow();
+        std::deque<quint32>().swap(rows_);
         rows_room_.clear();
         pool_.clear();
         shown_ = 0;
@@ -305,33 +301,33 @@ public:
     }
     void set_checkable(bool on) {
         checkable = on;
-        for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
+        for (quint32 h : rows_) at(h)->flags &= quint8(~ListRow::Checked);
         if (shown_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
     }
     using QAbstractTableModel::sort;  // Qt's, which no view of ours calls
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
-        std::vector<ListRow*> sorted(rows_.begin(), rows_.end());
+        std::vector<quint32> sorted(rows_.begin(), rows_.end());
         const CellPool& pool = pool_;
         std::string room_a, room_b;  // (a packed row's cells written out)
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const ListRow* a, const ListRow* b) {
-            const QAnyStringView ta = a->cell(column, pool, room_a), tb = b->cell(column, pool, room_b);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](quint32 a, quint32 b) {
+            const QAnyStringView ta = at(a)->cell(column, pool, room_a), tb = at(b)->cell(column, pool, room_b);
             return ascending ? less_text(ta, tb) : less_text(tb, ta);
         });
         // the rows the view holds on to (selection, current row) stay among
         // the rows it knows
         int last_held = -1;
-        for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->pos = int(i);
+        for (std::size_t i = 0; i < sorted.size(); ++i) at(sorted[i])->pos = int(i);
         for (const QModelIndex& i : persistentIndexList())
-            if (i.isValid()) last_held = std::max(last_held, rows_[std::size_t(i.row())]->pos);
+            if (i.isValid()) last_held = std::max(last_held, row(i.row())->pos);
         renumber(0);
         show_to(last_held);
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         QModelIndexList from = persistentIndexList();
         std::vector<std::pair<ListRow*, int>> held;
         held.reserve(std::size_t(from.size()));
-        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
+        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? row(i.row()) : nullptr, i.column());
         rows_.assign(sorted.begin(), sorted.end());
         renumber(0);
         QModelIndexList to;
@@ -348,8 +344,9 @@ public:
     }
 
 private:
+    ListRow* at(quint32 handle) const { return reinterpret_cast<ListRow*>(rows_room_.at(handle)); }
     void renumber(int from) {
-        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) rows_[i]->pos = int(i);
+        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) at(rows_[i])->pos = int(i);
     }
     struct Column {
         QString text;
@@ -358,10 +355,11 @@ private:
     };
     std::vector<Column> columns_;
     RowArena rows_room_;  // the rows, each with its block after it, as they came in
-    CellPool pool_;                // the texts of repeating columns
-    // (in blocks: a long list grows without a second copy of its rows for
-    // a moment, as a vector's would be when it moves)
-    std::deque<ListRow*> rows_;
+    CellPool pool_;       // the texts of repeating columns
+    // the rows in their order, by their handles in rows_room_ (in blocks: a
+    // long list grows without a second copy of its rows for a moment, as a
+    // vector's would be when it moves)
+    std::deque<quint32> rows_;
     // kept between the rows coming in: a row's ends, its cells' numbers in
     // the pool, and its texts when beyond ASCII
     std::vector<quint32> ends_;

@@ -41,11 +41,13 @@ void keep_slab(unsigned char* slab);
 void give_back_kept_slabs();
 std::size_t kept_slab_bytes();  // what waits now
 
-// Where a list's rows and their blocks are put as the rows come into the
-// list: one after the other in slabs, so that a long list does not pay a
-// memory allocation's bookkeeping and rounding (8 to 24 bytes) twice for
-// every row. A row removed, or a block given up, stays in its slab until
-// the list is emptied.
+// Where a list's rows, each with its block after it, are put as the rows
+// come into the list: one after the other in slabs, so that a long list
+// does not pay a memory allocation's bookkeeping and rounding (8 to 24
+// bytes) for every row. A row is found again by its handle, 4 bytes (its
+// slab and its place there), which the list keeps in its order instead of
+// an address of 8. A row removed stays in its slab until the list is
+// emptied.
 class RowArena {
 public:
     RowArena() = default;
@@ -55,19 +57,16 @@ public:
 
     // a list's first slabs small, then growing to the full size
     static constexpr std::size_t kFirstSlab = 1024, kMostSlab = 64 * 1024;
+    // what is taken starts on a multiple of kUnit (a row's alignment)
+    static constexpr std::size_t kUnit = 4;
 
-    // `n` bytes starting on a multiple of `align` (blocks on an even
-    // address, as UTF-16 texts want).
-    unsigned char* take(std::size_t n, std::size_t align = 2) {
-        const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
-        if (pad <= room_) {
-            next_ += pad;
-            room_ -= pad;
-        }
-        n += (align - n % align) % align;
+    // `n` bytes, and their handle.
+    unsigned char* take(std::size_t n, quint32& handle) {
+        n += (kUnit - n % kUnit) % kUnit;
         if (n > room_) {
             const std::size_t size =
                 std::max(n, std::min<std::size_t>(kMostSlab, kFirstSlab << std::min<std::size_t>(slabs_.size(), 16)));
+            if (slabs_.size() >= kMostSlabs) throw std::bad_alloc();
             // (room noted first: the slab is never lost to a full vector)
             if (slabs_.size() == slabs_.capacity()) slabs_.reserve(slabs_.size() * 2 + 8);
             unsigned char* slab = size == kMostSlab ? new_slab() : nullptr;
@@ -77,10 +76,16 @@ public:
             next_ = slab;
             room_ = size;
         }
+        // (a slab larger than kMostSlab holds one thing, at its start)
+        const std::size_t offset = std::size_t(next_ - slabs_.back().at) / kUnit;
+        handle = quint32((slabs_.size() - 1) << kOffsetBits | offset);
         unsigned char* at = next_;
         next_ += n;
         room_ -= n;
         return at;
+    }
+    unsigned char* at(quint32 handle) const {
+        return slabs_[handle >> kOffsetBits].at + std::size_t(handle & ((1u << kOffsetBits) - 1)) * kUnit;
     }
     void clear() {
         for (const Slab& s : slabs_) {
@@ -93,6 +98,9 @@ public:
     }
 
 private:
+    static constexpr unsigned kOffsetBits = 14;  // kMostSlab / kUnit places
+    static constexpr std::size_t kMostSlabs = std::size_t(1) << (32 - kOffsetBits);
+    static_assert(kMostSlab / kUnit <= (std::size_t(1) << kOffsetBits));
     struct Slab {
         unsigned char* at;
         bool mapped;  // a full-sized slab from new_slab
@@ -160,16 +168,33 @@ private:
 // The characters a row of figures, codes, dates and times is written in:
 // such a row holds two of them a byte (Packed).
 inline constexpr char kPackedChars[17] = "0123456789 ,.:/-";
-// A character's number among kPackedChars, or -1.
-inline int packed_number(unsigned char ch) {
-    static const auto table = [] {
-        std::array<signed char, 256> t{};
-        t.fill(-1);
-        for (int i = 0; i < 16; ++i) t[static_cast<unsigned char>(kPackedChars[i])] = static_cast<signed char>(i);
-        return t;
-    }();
-    return table[ch];
+// A character's number among kPackedChars, or -1, by the character.
+inline constexpr std::array<signed char, 256> kPackedNumbers = [] {
+    std::array<signed char, 256> t{};
+    for (signed char& v : t) v = -1;
+    for (int i = 0; i < 16; ++i) t[static_cast<unsigned char>(kPackedChars[i])] = static_cast<signed char>(i);
+    return t;
+}();
+// Whether every character of `t` is one of kPackedChars.
+inline bool packs(const std::string& t) {
+    for (char ch : t)
+        if (kPackedNumbers[static_cast<unsigned char>(ch)] < 0) return false;
+    return true;
 }
+// Numbers of up to 15 written half a byte each, one after the other.
+struct HalfBytes {
+    unsigned char* to;
+    bool high = false;  // the next goes into the high half of *to
+    void put(unsigned number) {
+        if (high) *to++ |= static_cast<unsigned char>(number << 4);
+        else *to = static_cast<unsigned char>(number);
+        high = !high;
+    }
+    // the characters of a text that packs
+    void put(const std::string& t) {
+        for (char ch : t) put(unsigned(kPackedNumbers[static_cast<unsigned char>(ch)]));
+    }
+};
 
 // A row of a list. A long list holds hundreds of thousands of rows, so a
 // row is its position, its flags and one block with the ends of its cells
@@ -197,16 +222,28 @@ struct ListRow {
 
     // The room a new row takes for a block of `block` bytes after it.
     static std::size_t room_for(std::size_t block) { return sizeof(ListRow) + std::max(block, sizeof(void*)); }
-    // The bytes of the block of `cells` cells ending at `ends` (| kSet),
-    // of `units` characters in all (a byte each; packed: half a byte), the
-    // row a Twin or not.
-    static std::size_t block_bytes(const quint32* ends, int cells, std::size_t units, bool packed, bool twin) {
-        return ends_bytes(end_width(ends, cells, units, twin), cells) + (packed ? (units + 1) / 2 : units);
+    // The bytes of the block of `cells` cells, their ends `w` wide
+    // (end_width), of `units` characters in all (a byte each; packed: half
+    // a byte).
+    static std::size_t block_bytes(quint8 w, int cells, std::size_t units, bool packed) {
+        return ends_bytes(w, cells) + (packed ? (units + 1) / 2 : units);
     }
     // ... of characters of up to 16 bits: a byte each when all are Latin-1.
     static std::size_t block_bytes(const quint32* ends, int cells, QStringView text) {
         const std::size_t units = std::size_t(text.size());
         return ends_bytes(end_width(ends, cells, units, false), cells) + (latin1(text) ? units : units * sizeof(QChar));
+    }
+    // The width of the ends of cells ending at `ends` (| kSet), `units` in
+    // all, the row a Twin or not.
+    static quint8 end_width(const quint32* ends, int cells, std::size_t units, bool twin) {
+        quint32 from = 0;
+        bool lengths = true;  // each a half byte
+        for (int c = 0; c < cells && lengths; ++c) {
+            const quint32 e = ends[c] & ~kSet;
+            lengths = e - from <= 15 && bool(ends[c] & kSet) == (c == 0 || e > from || (c == 1 && twin));
+            from = e;
+        }
+        return lengths ? 0 : units < 0x80 ? 1 : units < 0x8000 ? 2 : 4;
     }
 
     ListRow() = default;
@@ -239,17 +276,6 @@ private:
         flags = quint8(flags | Away);
     }
     const RowExtra* extra() const { return flags & Away ? &apart()->extra : nullptr; }
-    // The width of the ends of cells ending at `ends` (| kSet), `units` in all.
-    static quint8 end_width(const quint32* ends, int cells, std::size_t units, bool twin) {
-        quint32 from = 0;
-        bool lengths = true;  // each a half byte
-        for (int c = 0; c < cells && lengths; ++c) {
-            const quint32 e = ends[c] & ~kSet;
-            lengths = e - from <= 15 && bool(ends[c] & kSet) == (c == 0 || e > from || (c == 1 && twin));
-            from = e;
-        }
-        return lengths ? 0 : units < 0x80 ? 1 : units < 0x8000 ? 2 : 4;
-    }
     static std::size_t ends_bytes(quint8 w, int cells) {
         return w ? std::size_t(cells) * w : (std::size_t(cells) + 1) / 2;
     }
@@ -396,32 +422,27 @@ public:
         flags = quint8(flags & ~(Pooled | Twin | Packed));  // every cell held as its text
     }
     // The same from texts of one byte a character (Latin-1), or (`packed`)
-    // of the characters of kPackedChars, half a byte each: `units`
-    // characters in all, which `write` puts where it is given (packed: the
-    // bytes cleared, a character's number put in with `put_packed`); `kept`
-    // says which cells are held other than as their text (Twin, Pooled).
+    // of the characters of kPackedChars, half a byte each (HalfBytes):
+    // `units` characters in all, which `write` puts where it is given; the
+    // ends `w` wide (end_width); `kept` says which cells are held other than
+    // as their text (Twin, Pooled).
     template <class Write>
-    void fill_narrow(std::size_t units, bool packed, quint8 kept, const quint32* ends, int cells, const Write& write) {
-        const quint8 w = end_width(ends, cells, units, kept & Twin);
-        unsigned char* b = block_room(block_bytes(ends, cells, units, packed, kept & Twin));
+    void fill_narrow(quint8 w, std::size_t units, bool packed, quint8 kept, const quint32* ends, int cells,
+                     const Write& write) {
+        unsigned char* b = block_room(block_bytes(w, cells, units, packed));
         put_ends(b, ends, cells, w);
-        unsigned char* chars = b + ends_bytes(w, cells);
-        if (packed) std::memset(chars, 0, (units + 1) / 2);
-        write(chars);
+        write(b + ends_bytes(w, cells));
         width = w;
         n = quint16(cells);
         flags = quint8((flags & ~(Pooled | Twin | Packed | Narrow)) | (packed ? Packed : Narrow) | (kept & (Pooled | Twin)));
     }
-    static void put_packed(unsigned char* chars, std::size_t i, int number) {
-        chars[i / 2] = static_cast<unsigned char>(chars[i / 2] | number << (i % 2 * 4));
-    }
     static void put_ends(unsigned char* b, const quint32* ends, int cells, quint8 w) {
         if (w == 0) {  // the lengths, half a byte each
-            std::memset(b, 0, ends_bytes(0, cells));
+            HalfBytes lengths{b};
             quint32 from = 0;
             for (int c = 0; c < cells; ++c) {
                 const quint32 e = ends[c] & ~kSet;
-                put_packed(b, std::size_t(c), int(e - from));
+                lengths.put(e - from);
                 from = e;
             }
             return;
@@ -482,6 +503,7 @@ public:
     }
 };
 static_assert(sizeof(ListRow) == 8, "a long list holds hundreds of thousands of rows");
+static_assert(alignof(ListRow) <= RowArena::kUnit);
 
 inline bool less_text(QAnyStringView a, QAnyStringView b) { return QAnyStringView::compare(a, b, Qt::CaseInsensitive) < 0; }
 // A text read from the database, at the end of `to` (most are plain ASCII:
