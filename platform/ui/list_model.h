@@ -155,9 +155,18 @@ public:
         auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
         // the cells after the last given one are not held: they read empty
         while (cells > 1 && cell(cells - 1).empty()) --cells;
-        unsigned char high = 0;  // any byte of a character beyond ASCII
-        for (int c = 0; c < cells; ++c)
-            for (char ch : cell(c)) high |= static_cast<unsigned char>(ch);
+        // any byte of a character beyond ASCII; by cell, whether it has a
+        // character that does not pack (kPackedNumbers: -1, the high bit)
+        unsigned char high = 0;
+        unpacked_.assign(std::size_t(cells), 0);
+        for (int c = 0; c < cells; ++c) {
+            unsigned char odd = 0;
+            for (char ch : cell(c)) {
+                high |= static_cast<unsigned char>(ch);
+                odd |= static_cast<unsigned char>(kPackedNumbers[static_cast<unsigned char>(ch)]);
+            }
+            unpacked_[std::size_t(c)] = odd & 0x80;
+        }
         const bool ascii = !(high & 0x80);
         ends_.assign(std::size_t(cells), 0);
         quint8 kept = 0;  // the row's Twin and Pooled
@@ -169,30 +178,40 @@ public:
             // a second cell the same as the first is held once; the texts
             // of a repeating column by their numbers in the pool, where the
             // pool has room for every one of the row
-            if (cells > 1 && !first.empty() && cell(1) == first) kept |= ListRow::Twin;
+            how_.assign(std::size_t(cells), AsText);
+            if (cells > 1 && !first.empty() && cell(1) == first) {
+                kept |= ListRow::Twin;
+                how_[1] = AsFirst;
+            }
             pooled = pool_.columns != 0;
             numbers_.assign(std::size_t(cells), 0);
             for (int c = 0; c < cells && pooled; ++c)
-                if (pool_.holds(c) && !cell(c).empty()) {
+                if (pool_.holds(c) && !cell(c).empty() && how_[std::size_t(c)] == AsText) {
                     if (const auto number = pool_.number(c, cell(c))) numbers_[std::size_t(c)] = *number;
                     else pooled = false;
+                    how_[std::size_t(c)] = InPool;
                 }
             if (pooled) kept |= ListRow::Pooled;
-            auto held = [&](int c) {  // the cell is held as its text
-                return !(c == 1 && (kept & ListRow::Twin)) && !(pooled && pool_.holds(c) && !cell(c).empty());
-            };
+            else std::replace(how_.begin(), how_.end(), InPool, AsText);
             // half a byte a character when every text held is written in
             // figures, dates and times
             packed = true;
-            for (int c = 0; c < cells && packed; ++c)
-                if (held(c)) packed = packs(cell(c));
+            for (int c = 0; c < cells; ++c)
+                if (how_[std::size_t(c)] == AsText && unpacked_[std::size_t(c)]) packed = false;
+            bool short_cells = true;  // each at most 15 characters
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
-                if (held(c)) units += t.size();
-                else if (!(c == 1 && (kept & ListRow::Twin))) units += packed ? 4 : 2;  // a number in the pool
+                const std::size_t length = how_[std::size_t(c)] == AsText ? t.size()
+                                           : how_[std::size_t(c)] == InPool ? (packed ? 4 : 2)  // its number
+                                                                             : 0;
+                units += length;
+                short_cells = short_cells && length <= 15;
                 ends_[std::size_t(c)] = quint32(units) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
-            width = ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
+            // (a cell is given a text here when it is not empty: a half byte
+            // for its length is enough when it is short)
+            width = short_cells ? 0 : ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
+            Q_ASSERT(width == ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin));
             block = ListRow::block_bytes(width, cells, units, packed);
         } else {
             text_.resize(0);
@@ -214,11 +233,11 @@ public:
                     HalfBytes half{to};  // (packed)
                     for (int c = 0; c < cells; ++c) {
                         const std::string& t = cell(c);
-                        if (c == 1 && (kept & ListRow::Twin)) continue;
-                        if (pooled && pool_.holds(c) && !t.empty()) {
+                        if (how_[std::size_t(c)] == AsFirst) continue;
+                        if (how_[std::size_t(c)] == InPool) {
                             const quint16 number = numbers_[std::size_t(c)];
                             if (packed) {
-                                for (int i = 0; i < 4; ++i) half.put(number >> (4 * i) & 0xfu);
+                                half.put16(number);
                             } else {
                                 *to++ = static_cast<unsigned char>(number & 0xff);
                                 *to++ = static_cast<unsigned char>(number >> 8);
@@ -364,6 +383,9 @@ private:
     // the pool, and its texts when beyond ASCII
     std::vector<quint32> ends_;
     std::vector<quint16> numbers_;
+    enum How : quint8 { AsText, AsFirst, InPool };  // how a cell is held (ASCII)
+    std::vector<quint8> how_;
+    std::vector<quint8> unpacked_;  // a cell has a character that does not pack
     QString text_;
     int shown_ = 0;  // the rows the view knows: the first ones
 };

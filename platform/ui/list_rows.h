@@ -190,9 +190,23 @@ struct HalfBytes {
         else *to = static_cast<unsigned char>(number);
         high = !high;
     }
+    // a number of 16 bits, in four halves, the lowest first
+    void put16(quint16 number) {
+        if (high) {
+            for (int i = 0; i < 4; ++i) put(number >> (4 * i) & 0xfu);
+        } else {
+            *to++ = static_cast<unsigned char>(number & 0xff);
+            *to++ = static_cast<unsigned char>(number >> 8);
+        }
+    }
     // the characters of a text that packs
     void put(const std::string& t) {
-        for (char ch : t) put(unsigned(kPackedNumbers[static_cast<unsigned char>(ch)]));
+        const auto* c = reinterpret_cast<const unsigned char*>(t.data());
+        const auto* end = c + t.size();
+        if (c != end && high) put(unsigned(kPackedNumbers[*c++]));
+        for (; end - c >= 2; c += 2)
+            *to++ = static_cast<unsigned char>(kPackedNumbers[c[0]] | kPackedNumbers[c[1]] << 4);
+        if (c != end) put(unsigned(kPackedNumbers[*c]));
     }
 };
 

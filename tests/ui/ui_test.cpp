@@ -580,6 +580,8 @@ TEST_F(UiLayer, ListViewRowsOfFiguresReadAsGiven) {
         {"", "", "13/12/2023", "", "", "7"},                              // no first text
         {"9", "", "", "", "", ""},
         {"10", "10", "", "", "", ""},
+        {std::string(70000, 'w'), "", "", "", "", "4"},  // larger than a slab of rows
+        {"11", "", "14/12/2023", "", "", ""},
     };
     for (const auto& row : rows) lv.AddRow(row);
     auto* m = static_cast<QTreeView*>(lv.widget())->model();
