@@ -22,7 +22,7 @@ class ListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     ~ListModel() override {
-        for (ListRow* r : rows_) r->~ListRow();
+        for (quint32 h : rows_) at(h)->~ListRow();
     }
     std::function<void(ListRow*)> user_checked;  // the user ticked or unticked a row
     bool checkable = false;
@@ -58,12 +58,12 @@ public:
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return {};
-        const ListRow* r = rows_[std::size_t(i.row())];
+        const ListRow* r = row(i.row());
         int c = i.column();
         switch (role) {
         case Qt::DisplayRole: case Qt::EditRole:
             if (!r->set(c)) return {};
-            return r->cell(c, pool_).toString();
+            return r->text(c, pool_);
         case Qt::TextAlignmentRole: {
             // a cell without an alignment of its own shows its column's
             if (int own = r->align(c)) return QVariant::fromValue(Qt::Alignment(own));
@@ -91,7 +91,7 @@ public:
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (!i.isValid() || std::size_t(i.row()) >= rows_.size()) return false;
-        ListRow* r = rows_[std::size_t(i.row())];
+        ListRow* r = row(i.row());
         if (role == Qt::CheckStateRole && i.column() == 0 && checkable) {
             set_checked(r, v.toInt() == Qt::Checked);
             if (user_checked) user_checked(r);
@@ -147,7 +147,7 @@ public:
 
     // ---- rows
     int count() const { return int(rows_.size()); }
-    ListRow* row(int i) const { return rows_[std::size_t(i)]; }
+    ListRow* row(int i) const { return at(rows_[std::size_t(i)]); }
     // A new row made from its cells (`first` and the `n_rest` after it), in
     // the list at `pos`.
     ListRow* insert(int pos, const std::string& first, const std::string* rest, std::size_t n_rest) {
@@ -155,38 +155,64 @@ public:
         auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
         // the cells after the last given one are not held: they read empty
         while (cells > 1 && cell(cells - 1).empty()) --cells;
-        unsigned char high = 0;  // any byte of a character beyond ASCII
-        for (int c = 0; c < cells; ++c)
-            for (char ch : cell(c)) high |= static_cast<unsigned char>(ch);
+        // any byte of a character beyond ASCII; by cell, whether it has a
+        // character that does not pack (kPackedNumbers: -1, the high bit)
+        unsigned char high = 0;
+        unpacked_.assign(std::size_t(cells), 0);
+        for (int c = 0; c < cells; ++c) {
+            unsigned char odd = 0;
+            for (char ch : cell(c)) {
+                high |= static_cast<unsigned char>(ch);
+                odd |= static_cast<unsigned char>(kPackedNumbers[static_cast<unsigned char>(ch)]);
+            }
+            unpacked_[std::size_t(c)] = odd & 0x80;
+        }
         const bool ascii = !(high & 0x80);
         ends_.assign(std::size_t(cells), 0);
         quint8 kept = 0;  // the row's Twin and Pooled
-        bool pooled = false;
-        std::size_t size = 0;  // (ASCII) the bytes of the row's texts as held
+        bool pooled = false, packed = false;
+        std::size_t units = 0;  // (ASCII) the characters of the row's texts as held
+        std::size_t block = 0;  // the bytes of the row's block
+        quint8 width = 0;       // (ASCII) of its ends
         if (ascii) {
             // a second cell the same as the first is held once; the texts
             // of a repeating column by their numbers in the pool, where the
             // pool has room for every one of the row
-            if (cells > 1 && !first.empty() && cell(1) == first) kept |= ListRow::Twin;
+            how_.assign(std::size_t(cells), AsText);
+            if (cells > 1 && !first.empty() && cell(1) == first) {
+                kept |= ListRow::Twin;
+                how_[1] = AsFirst;
+            }
             pooled = pool_.columns != 0;
             numbers_.assign(std::size_t(cells), 0);
             for (int c = 0; c < cells && pooled; ++c)
-                if (pool_.holds(c) && !cell(c).empty()) {
+                if (pool_.holds(c) && !cell(c).empty() && how_[std::size_t(c)] == AsText) {
                     if (const auto number = pool_.number(c, cell(c))) numbers_[std::size_t(c)] = *number;
                     else pooled = false;
+                    how_[std::size_t(c)] = InPool;
                 }
             if (pooled) kept |= ListRow::Pooled;
+            else std::replace(how_.begin(), how_.end(), InPool, AsText);
+            // half a byte a character when every text held is written in
+            // figures, dates and times
+            packed = true;
+            for (int c = 0; c < cells; ++c)
+                if (how_[std::size_t(c)] == AsText && unpacked_[std::size_t(c)]) packed = false;
+            bool short_cells = true;  // each at most 15 characters
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
-                if (c == 1 && (kept & ListRow::Twin)) {
-                    // held once, as the first
-                } else if (pooled && pool_.holds(c) && !t.empty()) {
-                    size += 2;
-                } else {
-                    size += t.size();
-                }
-                ends_[std::size_t(c)] = quint32(size) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
+                const std::size_t length = how_[std::size_t(c)] == AsText ? t.size()
+                                           : how_[std::size_t(c)] == InPool ? (packed ? 4 : 2)  // its number
+                                                                             : 0;
+                units += length;
+                short_cells = short_cells && length <= 15;
+                ends_[std::size_t(c)] = quint32(units) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
+            // (a cell is given a text here when it is not empty: a half byte
+            // for its length is enough when it is short)
+            width = short_cells ? 0 : ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
+            Q_ASSERT(width == ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin));
+            block = ListRow::block_bytes(width, cells, units, packed);
         } else {
             text_.resize(0);
             for (int c = 0; c < cells; ++c) {
@@ -194,18 +220,30 @@ public:
                 if (!t.empty()) append_utf8(text_, t);
                 ends_[std::size_t(c)] = quint32(text_.size()) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
+            block = ListRow::block_bytes(ends_.data(), cells, text_);
         }
-        ListRow* r = new (rows_room_.take(sizeof(ListRow), alignof(ListRow))) ListRow;
+        // the row and, after it, its block
+        quint32 handle = 0;
+        ListRow* r = new (rows_room_.take(ListRow::room_for(block), handle)) ListRow;
         try {
             if (ascii) {
-                // the texts written into the row's block as they are
-                r->fill_narrow(size, ends_.data(), cells, blocks_, [&](unsigned char* to) {
+                // the texts written into the row's block as they are, or
+                // half a byte a character
+                r->fill_narrow(width, units, packed, kept, ends_.data(), cells, [&](unsigned char* to) {
+                    HalfBytes half{to};  // (packed)
                     for (int c = 0; c < cells; ++c) {
                         const std::string& t = cell(c);
-                        if (c == 1 && (kept & ListRow::Twin)) continue;
-                        if (pooled && pool_.holds(c) && !t.empty()) {
-                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] & 0xff);
-                            *to++ = static_cast<unsigned char>(numbers_[std::size_t(c)] >> 8);
+                        if (how_[std::size_t(c)] == AsFirst) continue;
+                        if (how_[std::size_t(c)] == InPool) {
+                            const quint16 number = numbers_[std::size_t(c)];
+                            if (packed) {
+                                half.put16(number);
+                            } else {
+                                *to++ = static_cast<unsigned char>(number & 0xff);
+                                *to++ = static_cast<unsigned char>(number >> 8);
+                            }
+                        } else if (packed) {
+                            half.put(t);
                         } else if (!t.empty()) {
                             std::memcpy(to, t.data(), t.size());
                             to += t.size();
@@ -213,9 +251,8 @@ public:
                     }
                 });
             } else {
-                r->fill(text_, ends_.data(), cells, &blocks_);
+                r->fill(text_, ends_.data(), cells);
             }
-            r->flags = quint8(r->flags | kept);
         } catch (...) {
             r->~ListRow();
             throw;
@@ -226,7 +263,7 @@ public:
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
         if (tell) beginInsertRows({}, pos, pos);
         try {
-            rows_.insert(rows_.begin() + pos, r);
+            rows_.insert(rows_.begin() + pos, handle);
         } catch (...) {
             r->~ListRow();
             throw;
@@ -244,7 +281,7 @@ public:
     void remove(int pos) {
         const bool tell = pos < shown_;
         if (tell) beginRemoveRows({}, pos, pos);
-        ListRow* r = rows_[std::size_t(pos)];
+        ListRow* r = row(pos);
         rows_.erase(rows_.begin() + pos);
         renumber(pos);
         if (tell) {
@@ -255,9 +292,8 @@ public:
     }
     void clear() {
         beginResetModel();
-        for (ListRow* r : rows_) r->~ListRow();
-        std::deque<ListRow*>().swap(rows_);
-        blocks_.clear();
+        for (quint32 h : rows_) at(h)->~ListRow();
+        std::deque<quint32>().swap(rows_);
         rows_room_.clear();
         pool_.clear();
         shown_ = 0;
@@ -284,32 +320,33 @@ public:
     }
     void set_checkable(bool on) {
         checkable = on;
-        for (ListRow* r : rows_) r->flags &= quint8(~ListRow::Checked);
+        for (quint32 h : rows_) at(h)->flags &= quint8(~ListRow::Checked);
         if (shown_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
     }
     using QAbstractTableModel::sort;  // Qt's, which no view of ours calls
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
-        std::vector<ListRow*> sorted(rows_.begin(), rows_.end());
+        std::vector<quint32> sorted(rows_.begin(), rows_.end());
         const CellPool& pool = pool_;
-        std::stable_sort(sorted.begin(), sorted.end(), [column, ascending, &pool](const ListRow* a, const ListRow* b) {
-            return ascending ? less_text(a->cell(column, pool), b->cell(column, pool))
-                             : less_text(b->cell(column, pool), a->cell(column, pool));
+        std::string room_a, room_b;  // (a packed row's cells written out)
+        std::stable_sort(sorted.begin(), sorted.end(), [&](quint32 a, quint32 b) {
+            const QAnyStringView ta = at(a)->cell(column, pool, room_a), tb = at(b)->cell(column, pool, room_b);
+            return ascending ? less_text(ta, tb) : less_text(tb, ta);
         });
         // the rows the view holds on to (selection, current row) stay among
         // the rows it knows
         int last_held = -1;
-        for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->pos = int(i);
+        for (std::size_t i = 0; i < sorted.size(); ++i) at(sorted[i])->pos = int(i);
         for (const QModelIndex& i : persistentIndexList())
-            if (i.isValid()) last_held = std::max(last_held, rows_[std::size_t(i.row())]->pos);
+            if (i.isValid()) last_held = std::max(last_held, row(i.row())->pos);
         renumber(0);
         show_to(last_held);
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         QModelIndexList from = persistentIndexList();
         std::vector<std::pair<ListRow*, int>> held;
         held.reserve(std::size_t(from.size()));
-        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? rows_[std::size_t(i.row())] : nullptr, i.column());
+        for (const QModelIndex& i : from) held.emplace_back(i.isValid() ? row(i.row()) : nullptr, i.column());
         rows_.assign(sorted.begin(), sorted.end());
         renumber(0);
         QModelIndexList to;
@@ -326,8 +363,9 @@ public:
     }
 
 private:
+    ListRow* at(quint32 handle) const { return reinterpret_cast<ListRow*>(rows_room_.at(handle)); }
     void renumber(int from) {
-        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) rows_[i]->pos = int(i);
+        for (std::size_t i = std::size_t(from); i < rows_.size(); ++i) at(rows_[i])->pos = int(i);
     }
     struct Column {
         QString text;
@@ -335,15 +373,19 @@ private:
         Qt::Alignment align;
     };
     std::vector<Column> columns_;
-    RowArena rows_room_, blocks_;  // the rows and their blocks as they came in
-    CellPool pool_;                // the texts of repeating columns
-    // (in blocks: a long list grows without a second copy of its rows for
-    // a moment, as a vector's would be when it moves)
-    std::deque<ListRow*> rows_;
+    RowArena rows_room_;  // the rows, each with its block after it, as they came in
+    CellPool pool_;       // the texts of repeating columns
+    // the rows in their order, by their handles in rows_room_ (in blocks: a
+    // long list grows without a second copy of its rows for a moment, as a
+    // vector's would be when it moves)
+    std::deque<quint32> rows_;
     // kept between the rows coming in: a row's ends, its cells' numbers in
     // the pool, and its texts when beyond ASCII
     std::vector<quint32> ends_;
     std::vector<quint16> numbers_;
+    enum How : quint8 { AsText, AsFirst, InPool };  // how a cell is held (ASCII)
+    std::vector<quint8> how_;
+    std::vector<quint8> unpacked_;  // a cell has a character that does not pack
     QString text_;
     int shown_ = 0;  // the rows the view knows: the first ones
 };

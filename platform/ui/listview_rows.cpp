@@ -98,10 +98,11 @@ ListItem ListView::add_row(const std::string& text, const std::string* sub_items
     int pos = model_->count();
     if (sorted_ && sort_key_ == 0) {
         QString q = qs(text);
+        std::string room;
         int lo = 0, hi = pos;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            QAnyStringView m = model_->row(mid)->cell(0, model_->pool());
+            QAnyStringView m = model_->row(mid)->cell(0, model_->pool(), room);
             bool before = sort_order_ == lvwAscending ? !less_text(q, m) : !less_text(m, q);
             if (before) lo = mid + 1;
             else hi = mid;
@@ -148,8 +149,9 @@ void ListView::Clear() {
 ListItem ListView::FindItem(const std::string& text, int match) const {
     whole();
     QString q = qs(text);
+    std::string room;
     for (int i = 0; i < model_->count(); ++i) {
-        QAnyStringView s = model_->row(i)->cell(0, model_->pool());
+        QAnyStringView s = model_->row(i)->cell(0, model_->pool(), room);
         bool hit = match == lvwPartial ? s.toString().startsWith(q, Qt::CaseInsensitive)
                                        : QAnyStringView::compare(s, q, Qt::CaseInsensitive) == 0;
         if (hit) return ListItem(const_cast<ListView*>(this), model_->row(i));

@@ -2,7 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -558,6 +561,80 @@ TEST_F(UiLayer, ListViewRowsHeldSmallReadAsGiven) {
     lv.Clear();
     for (const Given& g : given) lv.Add(g.text, cells(g));
     reads_as_given("filled again");
+}
+
+// A row written in figures, dates and times only is held in half bytes,
+// the lengths of its short cells too: what such rows give, show, find and
+// sort by reads as given beside rows held otherwise, also after a cell of
+// one changed (longer, emptied) or was coloured.
+TEST_F(UiLayer, ListViewRowsOfFiguresReadAsGiven) {
+    auto& f = frmtest();
+    ui::ListView lv{&f, "lvfigures"};
+    for (const char* header : {"No", "No again", "Date", "Time", "Amount", "Note"}) lv.AddColumn(header, 1000);
+    lv.setRepeatingColumn(2);
+    std::vector<std::vector<std::string>> rows = {
+        {"00001", "00001", "12/12/2023", " 08:00:00", "17,544.00", ""},  // the second cell as the first
+        {"00002", "x", "12/12/2023", "", "-1.50", "3"},                 // a letter: a byte a character
+        {"0123456789 ,.:/-", "", "", "", "", "1"},                        // every such character, 16 of them
+        {"123456789012345", "1", "", "", "", "1"},                        // a cell of 15
+        {"", "", "13/12/2023", "", "", "7"},                              // no first text
+        {"9", "", "", "", "", ""},
+        {"10", "10", "", "", "", ""},
+        {std::string(70000, 'w'), "", "", "", "", "4"},  // larger than a slab of rows
+        {"11", "", "14/12/2023", "", "", ""},
+    };
+    for (const auto& row : rows) lv.AddRow(row);
+    auto* m = static_cast<QTreeView*>(lv.widget())->model();
+    auto reads_as_given = [&](const std::string& when) {
+        ASSERT_EQ(lv.Count(), int(rows.size())) << when;
+        for (int i = 0; i < lv.Count(); ++i) {
+            const auto& row = rows[std::size_t(i)];
+            ui::ListItem item = lv.Item(i + 1);
+            EXPECT_EQ(item.Text(), row[0]) << when << ", row " << i;
+            for (int c = 1; c < int(row.size()); ++c)
+                EXPECT_EQ(item.SubItem(c), row[std::size_t(c)]) << when << ", row " << i << ", column " << c;
+            // what the view shows: a cell never given a text shows none
+            for (int c = 0; c < int(row.size()); ++c) {
+                const QVariant shown = m->index(i, c).data();
+                if (c == 0 || !row[std::size_t(c)].empty()) {
+                    EXPECT_EQ(shown.toString().toStdString(), row[std::size_t(c)]) << when << ", row " << i << ", column " << c;
+                } else {
+                    EXPECT_FALSE(shown.isValid()) << when << ", row " << i << ", column " << c;
+                }
+            }
+            if (!row[0].empty()) {
+                EXPECT_EQ(lv.FindItem(row[0]).Index(), i + 1) << when << ", row " << i;
+            }
+        }
+    };
+    reads_as_given("added");
+
+    // a cell made longer than the row's block, a cell emptied, a row coloured
+    // and then changed
+    lv.Item(1).setSubItem(5, "a note longer than the row was");
+    rows[0][5] = "a note longer than the row was";
+    lv.Item(6).setSubItem(4, "123,456,789,012.00");
+    rows[5][4] = "123,456,789,012.00";
+    lv.Item(7).setForeColor(ui::vbRed);
+    lv.Item(7).setSubItem(1, "11");
+    rows[6][1] = "11";
+    EXPECT_EQ(lv.Item(7).ForeColor(), ui::vbRed);
+    reads_as_given("changed");
+    lv.Item(4).setSubItem(1, "");  // given, empty: shown as an empty text
+    EXPECT_EQ(lv.Item(4).SubItem(1), "");
+    EXPECT_TRUE(m->index(3, 1).data().isValid());
+    rows[3][1] = "";
+    EXPECT_EQ(lv.Item(4).SubItem(5), "1");
+
+    // sorted by a column of figures, ignoring case, equal texts in their order
+    lv.setSortKey(0);
+    lv.setSortOrder(ui::lvwDescending);
+    lv.setSorted(true);
+    std::vector<std::string> order, expected;
+    for (int i = 1; i <= lv.Count(); ++i) order.push_back(lv.Item(i).Text());
+    for (const auto& row : rows) expected.push_back(row[0]);
+    std::stable_sort(expected.begin(), expected.end(), std::greater<>());
+    EXPECT_EQ(order, expected);
 }
 
 // A long list filled from rows whose repeating column comes back after many
