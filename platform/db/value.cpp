@@ -116,9 +116,10 @@ double Value::val() const {
 }
 
 std::int64_t Value::integer() const {
-    // a whole number stored as such (a count, a flag, a key) read without a
-    // double: plain digits that a double holds exactly
-    if (kind_ == Kind::Integer && !raw_.empty() && raw_.size() <= 15) {
+    // a whole number (a count, a flag, a key; stored as such, or the text of
+    // a computed column) read without a double: plain digits that a double
+    // holds exactly
+    if ((kind_ == Kind::Integer || kind_ == Kind::Text) && !raw_.empty() && raw_.size() <= 15) {
         std::int64_t n = 0;
         const char* const end = raw_.data() + raw_.size();
         const char* const begin = raw_[0] == '-' ? raw_.data() + 1 : raw_.data();
