@@ -10,9 +10,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <utility>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
@@ -55,8 +57,12 @@ bool db_name_equal(const std::string& a, const char* b) {
 
 // The names under which the statement returns the party and linked values.
 std::string party_alias() { return "dl_pname"; }
+std::string party_code_alias() { return "dl_pcode"; }
 std::string link_alias(const std::string& field) { return "dl_l_" + field; }
 std::string sum_alias(const std::string& name) { return "dl_s_" + name; }
+
+// A list of every document reads the party names apart (PartyNames).
+bool names_apart(List list) { return list == List::All; }
 
 // A sum over the linked rows `k` of a group, in one column: its figure in
 // ten-thousandths (0 for none), or '' where it left out a figure the shop
@@ -66,10 +72,13 @@ std::string summed_sql(const LinkSum& x, const std::string& k) {
     return "CASE WHEN coalesce(sum(" + x.bad(k) + "), 0) = 0 THEN coalesce(sum(" + x.units(k) + "), 0) ELSE '' END";
 }
 
-// The list reads its linked row's srno: to tell whether a document has a
-// linked row where it sums none (a sum's column tells it otherwise), and
-// to count a linked row once.
-bool reads_link_srno(const Spec& s) {
+// The list reads its linked row's key (never NULL where the row is found:
+// it equals the value sought): to tell whether a document has a linked row
+// where it sums none (a sum's column tells it otherwise), and to count a
+// linked row once. The key as stored tells the row as its srno would: the
+// first row of a key is the first of every key equal to it, and two rows
+// whose keys differ even by case alone are found by keys that differ.
+bool reads_link_key(const Spec& s) {
     if (s.link.sums.empty()) return true;
     for (const Total& t : s.totals)
         if (t.once_per_link) return true;
@@ -124,6 +133,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (c.from == From::Link) want(c.field);
     for (const Total& t : s.totals)
         if (t.from == From::Link) want(t.field);
+    if (reads_link_key(s)) want(s.link.key);
     std::string link_cols;
     for (const auto& f : link_fields) link_cols += ", l." + f + " AS " + link_alias(f);
     // only the document's columns the list shows or sums (a list of every
@@ -164,21 +174,65 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
             sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + s.link.table +
                         " k WHERE k." + s.link.key + " = " + link_key + ") END AS " + sum_alias(x.name);
     }
-    // the parties are few beside the documents: each code's first row is
-    // read once (its name beside the lowest srno of the code) and found by
-    // code for every document, not looked up again per document
     // a party code without a party row gives an empty name (a row of a
-    // NULL name stays NULL), in the name's one column
+    // NULL name stays NULL). The parties are few beside the documents: the
+    // list of every document reads each party's name once for all
+    // (PartyNames) and the walk finds it by the document's code, not the
+    // statement document by document; a list of some finds each code's
+    // first row (its name beside the lowest srno of the code) in the same
+    // statement, in the name's one column.
+    const std::string party_key = key_of(s.party.doc_field, s.party.trim_in);
+    if (names_apart(list))
+        return "SELECT " + doc_cols + ", " + party_key + " AS " + party_code_alias() + link_cols + sum_cols +
+               " FROM " + s.table + " d" + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
+               " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
     return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
-           party_alias() + (reads_link_srno(s) ? ", l.srno AS dl_lsrno" : "") + link_cols + sum_cols +
+           party_alias() + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
-           ") p ON p.dl_pkey = " + key_of(s.party.doc_field, s.party.trim_in) +
-           link_join +
-           " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table + " x" + cond + " GROUP BY " + num +
-           ") ORDER BY d.srno";
+           ") p ON p.dl_pkey = " + party_key + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
+           " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
 }
+
+// The name of every party code as the statement of a list of some finds it
+// (each code's first row, the lowest srno; codes the same whatever their
+// case, as the code columns compare them), read once for a list of every
+// document.
+class PartyNames {
+public:
+    explicit PartyNames(const Spec& s) {
+        auto rs = database::conn().query_long(std::string("SELECT q.") + s.party.key + ", q." + s.party.name +
+                                              " FROM " + s.party.table + " q ORDER BY q.srno");
+        for (; !rs.eof(); rs.move_next()) {
+            const db::Value& code = rs.field(std::size_t(0));
+            if (code.is_null()) continue;  // a NULL code names nothing
+            names_.try_emplace(folded(code.raw()), rs.field(std::size_t(1)));
+        }
+    }
+
+    // The party row's name; nothing for a code without one (NULL too).
+    const db::Value* find(const db::Value& code) {
+        if (code.is_null()) return nullptr;
+        folded(code.raw());
+        auto it = names_.find(key_);
+        return it == names_.end() ? nullptr : &it->second;
+    }
+
+private:
+    // The code with ASCII letters in lower case (as SQLite's NOCASE compares).
+    const std::string& folded(const std::string& code) {
+        key_.resize(code.size());
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const char c = code[i];
+            key_[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        return key_;
+    }
+
+    std::unordered_map<std::string, db::Value> names_;
+    std::string key_;
+};
 
 std::string date_text(const db::Value& v) {
     if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
@@ -261,69 +315,59 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     return v.text();
 }
 
-// The same into `out`: a stored text or whole number shown as it is (most
-// cells of a long list) copied without a string of its own.
+// The same into `out`: a stored text or number shown as it is (most cells
+// of a long list) copied without a string of its own.
 void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
     const auto kind = v.kind();
-    if ((show == Show::Same || show == Show::Stored) &&
-        (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer)) {
-        out.assign(v.raw());
-        return;
+    if (show == Show::Same || show == Show::Stored) {
+        if (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer) {
+            out.assign(v.raw());
+            return;
+        }
+        if (kind == db::Value::Kind::Real) {  // as cell() shows it
+            rt::put_shown(out, v.raw());
+            return;
+        }
     }
     out = cell(v, show, null_ok);
 }
 
-// The linked rows a walk counted, by srno: a list of every return asks once
-// a row, so they are kept in one open-addressed table rather than a node
-// each.
-class CountedRows {
+// The linked rows a walk counted, by key: a list of every return asks once
+// a row, so they are kept in one open-addressed table of places in a list
+// of keys rather than a node each.
+class CountedKeys {
 public:
-    // True when `srno` was not counted before (it is now).
-    bool insert(std::int64_t srno) {
-        if (srno == kFree) return !std::exchange(free_key_counted_, true);
-        if ((used_ + 1) * 2 > slots_.size()) grow();
-        std::size_t i = slot_of(srno, slots_.size());
-        while (slots_[i] != kFree) {
-            if (slots_[i] == srno) return false;
-            i = (i + 1) & (slots_.size() - 1);
+    // True when `key` was not counted before (it is now).
+    bool insert(std::string_view key) {
+        if ((keys_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t h = std::hash<std::string_view>{}(key);
+        std::size_t i = h & (slots_.size() - 1);
+        for (; slots_[i] != kFree; i = (i + 1) & (slots_.size() - 1)) {
+            const std::uint32_t k = slots_[i];
+            if (hashes_[k] == h && keys_[k] == key) return false;
         }
-        slots_[i] = srno;
-        ++used_;
+        slots_[i] = std::uint32_t(keys_.size());
+        keys_.emplace_back(key);
+        hashes_.push_back(h);
         return true;
     }
 
 private:
-    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
 
-    static std::size_t slot_of(std::int64_t srno, std::size_t size) {
-        return std::size_t((std::uint64_t(srno) * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
-    }
     void grow() {
-        std::vector<std::int64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), kFree);
-        old.swap(slots_);
-        for (std::int64_t k : old) {
-            if (k == kFree) continue;
-            std::size_t i = slot_of(k, slots_.size());
+        slots_.assign(std::max<std::size_t>(slots_.size() * 2, 1024), kFree);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::size_t i = hashes_[k] & (slots_.size() - 1);
             while (slots_[i] != kFree) i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = k;
+            slots_[i] = std::uint32_t(k);
         }
     }
 
-    std::vector<std::int64_t> slots_;  // a power of two of them, at most half used
-    std::size_t used_ = 0;
-    bool free_key_counted_ = false;
+    std::vector<std::uint32_t> slots_;  // a power of two of them, at most half used
+    std::vector<std::string> keys_;
+    std::vector<std::size_t> hashes_;   // by key
 };
-
-// A whole number as stored: the usual plain digits read as such, any other
-// as every stored number is read.
-std::int64_t whole_number(const db::Value& v) {
-    const std::string& raw = v.raw();
-    std::int64_t n = 0;
-    const char* const end = raw.data() + raw.size();
-    if (v.kind() == db::Value::Kind::Integer && !raw.empty() && std::from_chars(raw.data(), end, n).ptr == end)
-        return n;
-    return v.integer();
-}
 
 // A walk read a part at a time: the rows so far handed over, the sums kept
 // between the parts.
@@ -331,7 +375,9 @@ class Walk {
 public:
     using OnRow = std::function<void(std::vector<std::string>&&)>;
 
-    Walk(const Spec& s, List list, const Filter& f) : s_(s), list_(list), rs_(open(s, list, f)) {
+    Walk(const Spec& s, List list, const Filter& f)
+        : s_(s), list_(list), parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt),
+          rs_(open(s, list, f)) {
         sums_.resize(s.totals.size());
         added_.assign(s.totals.size(), false);
         short_.assign(s.totals.size(), false);
@@ -339,12 +385,12 @@ public:
         // the whole read (a list of every document reads every row)
         auto at = [&](From from, const char* field) {
             return rs_.column(from == From::Doc     ? std::string(field)
-                              : from == From::Party ? party_alias()
+                              : from == From::Party ? (parties_ ? party_code_alias() : party_alias())
                               : from == From::Link  ? link_alias(field)
                                                     : sum_alias(field));
         };
         number_at_ = rs_.column(s.number);
-        if (reads_link_srno(s)) lsrno_at_ = link_at_ = rs_.column("dl_lsrno");
+        if (reads_link_key(s)) link_at_ = rs_.column(link_alias(s.link.key));
         else link_at_ = rs_.column(sum_alias(s.link.sums.front().name));
         for (const Column& col : s.columns) {
             column_at_.push_back(at(col.from, col.field));
@@ -441,9 +487,10 @@ private:
         // name empty beside the code; the walk and its totals go on
         for (std::size_t c = 0; c < s.columns.size(); ++c)
             if (s.columns[c].from == From::Party) {
-                const db::Value& v = rs_.field(column_at_[c]);
-                if (v.kind() == db::Value::Kind::Text) row[c].assign(v.raw());
-                else row[c] = v.text();
+                const db::Value* v = &rs_.field(column_at_[c]);
+                if (parties_ && !(v = parties_->find(*v))) continue;  // no party row: empty
+                if (v->kind() == db::Value::Kind::Text) row[c].assign(v->raw());
+                else row[c] = v->text();
             }
         // the first linked document
         if (rs_.field(link_at_).is_null()) return;
@@ -451,15 +498,12 @@ private:
         for (std::size_t t = 0; t < s.totals.size(); ++t) {
             const Total& tot = s.totals[t];
             if (tot.from == From::LinkSum) {
-                const auto sum = summed(total_at_[t]);
-                if (!sum) short_[t] = true;
-                else add(t, *sum);
-                added_[t] = true;
+                add(t, summed(total_at_[t]));
                 continue;
             }
             if (tot.from != From::Link) continue;
             if (tot.once_per_link) {
-                if (!first_count) first_count = counted_.insert(whole_number(rs_.field(lsrno_at_)));
+                if (!first_count) first_count = counted_.insert(rs_.field(link_at_).raw());
                 if (!*first_count) continue;
             }
             const db::Value& v = rs_.field(total_at_[t]);
@@ -482,17 +526,19 @@ private:
 
     // Adds a figure to total `t`, which says it is incomplete when the
     // figure is none the shop can use or the sum cannot hold it.
-    void add(std::size_t t, const db::Value& v) {
-        db::FigureTally tally;
-        sums_[t] = db::checked_plus(sums_[t], db::figure_or_zero(v));
-        short_[t] = short_[t] || tally.incomplete();
+    void add(std::size_t t, const db::Value& v) { add(t, db::figure(v)); }
+    void add(std::size_t t, std::optional<rt::Currency> figure) {
         added_[t] = true;
-    }
-    void add(std::size_t t, rt::Currency figure) {
-        db::FigureTally tally;
-        sums_[t] = db::checked_plus(sums_[t], figure);
-        short_[t] = short_[t] || tally.incomplete();
-        added_[t] = true;
+        if (!figure) {
+            short_[t] = true;
+            return;
+        }
+        try {
+            sums_[t] = sums_[t] + *figure;
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrOverflow) throw;
+            short_[t] = true;
+        }
     }
 
     // A sum over the linked rows (ten-thousandths), or none where it left a
@@ -513,11 +559,12 @@ private:
 
     const Spec& s_;
     const List list_;
+    std::optional<PartyNames> parties_;  // a list of every document: the names read apart
     db::Recordset rs_;
-    std::size_t number_at_ = 0, lsrno_at_ = 0;
+    std::size_t number_at_ = 0;
     std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;
-    CountedRows counted_;  // the linked rows the totals counted once
+    CountedKeys counted_;  // the linked rows the totals counted once
     std::vector<Show> shows_;
     std::vector<rt::Currency> sums_;
     std::vector<bool> added_;

@@ -234,15 +234,24 @@ namespace {
 // Fills the list from a listing; marks locked rows; writes the totals.
 struct Filler {
     class frmitem_inventry& f;
+    std::vector<std::string> cells = std::vector<std::string>(11);  // a row's, their room kept for the next
     void row(const inventory::Row& r) {
-        // the figures with the desktop's marks
-        using rt::as_shown;
         const std::optional<bool> flag = db::flag(r.lock);
         f.listed_items[r.code] = {r.name, listed::read(r.sell_rate), listed::read(r.rol)};
         f.listed_flags[r.code] = flag;
-        ui::ListItem it = f.lvitem_i.Add(r.code, {r.name, as_shown(r.sih), as_shown(r.sell_rate), as_shown(r.last_cost),
-                                                  as_shown(r.avg_cost), r.last_pur, r.last_sold, as_shown(r.avg_sell),
-                                                  r.lock, as_shown(r.value), as_shown(r.rol)});
+        // the figures with the desktop's marks
+        cells[0].assign(r.name);
+        rt::put_shown(cells[1], r.sih);
+        rt::put_shown(cells[2], r.sell_rate);
+        rt::put_shown(cells[3], r.last_cost);
+        rt::put_shown(cells[4], r.avg_cost);
+        cells[5].assign(r.last_pur);
+        cells[6].assign(r.last_sold);
+        rt::put_shown(cells[7], r.avg_sell);
+        cells[8].assign(r.lock);
+        rt::put_shown(cells[9], r.value);
+        rt::put_shown(cells[10], r.rol);
+        ui::ListItem it = f.lvitem_i.Add(r.code, cells);
         const bool locked = flag.value_or(false);
         it.setChecked(locked);
         if (locked) {

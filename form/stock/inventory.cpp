@@ -25,6 +25,18 @@ std::int64_t item_count() { return master_rows::item_count(database::conn()); }
 
 namespace {
 
+// A field's text (text_or) into `out`, its room kept: a stored text or
+// number as stored, without a string of its own.
+void put_text(std::string& out, const db::Value& v) {
+    switch (v.kind()) {
+    case db::Value::Kind::Null: out.clear(); break;
+    case db::Value::Kind::Text:
+    case db::Value::Kind::Integer:
+    case db::Value::Kind::Real: out.assign(v.raw()); break;
+    default: out = v.text();
+    }
+}
+
 // Quantity, cost and sell sums of an item's cost batches that still hold stock.
 struct BatchSums {
     rt::Currency qty, cost_sum, sell_sum;
@@ -100,27 +112,29 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
 
     rt::Currency reorder_items, reorder_value, stock_value;
     bool any = false, any_value = false;
+    Row r;  // each row's, its texts' room kept for the next
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field(c_code).text_or();
         if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         any = true;
         const std::int64_t found = items.field(c_found).integer();
-        Row r;
+        for (std::string* cell : {&r.sih, &r.last_cost, &r.avg_cost, &r.last_pur, &r.last_sold, &r.avg_sell, &r.value})
+            cell->clear();
         r.code = code;
-        r.name = items.field(c_name).text_or();
-        r.sell_rate = items.field(c_sell).text_or();
-        r.rol = items.field(c_rol).text_or();
-        r.lock = items.field(c_lock).text_or();
+        put_text(r.name, items.field(c_name));
+        put_text(r.sell_rate, items.field(c_sell));
+        put_text(r.rol, items.field(c_rol));
+        put_text(r.lock, items.field(c_lock));
         const rt::Currency rol = lenient(items.field(c_rol));
         reorder_items = db::checked_plus(reorder_items, rol);
         t.last_code = code;
         // an item without its stock row is listed with its stock unknown
         const bool stock_row = found & 1;
-        r.sih = stock_row ? items.field(c_qty).text_or() : std::string();
+        if (stock_row) put_text(r.sih, items.field(c_qty));
         rt::Currency cost;
         if (found & 2) {
-            r.last_cost = items.field(c_cost).text_or();
-            r.last_pur = items.field(c_pur).text_or();
+            put_text(r.last_cost, items.field(c_cost));
+            put_text(r.last_pur, items.field(c_pur));
             cost = lenient(items.field(c_cost));
             reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
             any_value = true;
@@ -131,7 +145,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
             r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
         }
-        if (found & 4) r.last_sold = items.field(c_sold).text_or();
+        if (found & 4) put_text(r.last_sold, items.field(c_sold));
         const int before = tally.unusable();
         const auto sih = stock_row ? db::figure(items.field(c_qty)) : std::nullopt;
         const auto last_cost = db::figure(r.last_cost);

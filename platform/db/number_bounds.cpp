@@ -78,33 +78,12 @@ std::string_view trimmed(std::string_view t) {
 
 }  // namespace
 
-// The rule of the columns' checks (schema/013_well_formed_numbers.sql):
-// blanks are 0, a number as the column takes it or an amount as a list
-// shows it is that number when it lies within the bound, and every other
-// text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
-std::optional<rt::Currency> figure(const std::string& text) {
-    const std::string_view t = trimmed(text);
-    if (t.empty()) return rt::Currency();
-    std::string plain;
-    if (literal_number(t)) {
-        plain = t;
-    } else if (shown_amount(t)) {
-        for (char c : t)
-            if (c != ',') plain.push_back(c);
-    } else {
-        return std::nullopt;
-    }
-    const double d = rt::cdbl(plain);
-    if (!(d > -1e13 && d < 1e13)) return std::nullopt;  // infinities and NaN too
-    return rt::Currency::parse(plain);
-}
-
 namespace {
 // A number read as a number ("-12", "1250.5") with fewer than 13 whole
 // digits, as rt::Currency::parse reads it (the fifth decimal and beyond
 // rounded half to even) but without its checks through a double: such a
 // text is always a figure. Nothing for any other text.
-std::optional<rt::Currency> plain_figure(const std::string& t) {
+std::optional<rt::Currency> plain_figure(std::string_view t) {
     std::size_t i = 0;
     const bool neg = !t.empty() && t[0] == '-';
     if (neg) ++i;
@@ -141,11 +120,33 @@ std::optional<rt::Currency> plain_figure(const std::string& t) {
 }
 }  // namespace
 
+// The rule of the columns' checks (schema/013_well_formed_numbers.sql):
+// blanks are 0, a number as the column takes it or an amount as a list
+// shows it is that number when it lies within the bound, and every other
+// text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
+std::optional<rt::Currency> figure(const std::string& text) {
+    const std::string_view t = trimmed(text);
+    if (t.empty()) return rt::Currency();
+    // the usual stored or typed number ("12.5", "-3") read without a double
+    // (a list reads several on every row)
+    if (auto f = plain_figure(t)) return f;
+    std::string plain;
+    if (literal_number(t)) {
+        plain = t;
+    } else if (shown_amount(t)) {
+        for (char c : t)
+            if (c != ',') plain.push_back(c);
+    } else {
+        return std::nullopt;
+    }
+    const double d = rt::cdbl(plain);
+    if (!(d > -1e13 && d < 1e13)) return std::nullopt;  // infinities and NaN too
+    return rt::Currency::parse(plain);
+}
+
 std::optional<rt::Currency> figure(const Value& v) {
     if (v.is_null()) return rt::Currency();
     if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::Time) return std::nullopt;
-    if (v.kind() == Value::Kind::Integer || v.kind() == Value::Kind::Real)
-        if (auto f = plain_figure(v.raw())) return f;
     return figure(v.raw());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/value.h"
 
+#include <charconv>
+
 #include "platform/rt/error.h"
 
 namespace db {
@@ -113,7 +115,18 @@ double Value::val() const {
     return rt::val(raw_);
 }
 
-std::int64_t Value::integer() const { return rt::to_int64(number()); }
+std::int64_t Value::integer() const {
+    // a whole number (a count, a flag, a key; stored as such, or the text of
+    // a computed column) read without a double: plain digits that a double
+    // holds exactly
+    if ((kind_ == Kind::Integer || kind_ == Kind::Text) && !raw_.empty() && raw_.size() <= 15) {
+        std::int64_t n = 0;
+        const char* const end = raw_.data() + raw_.size();
+        const char* const begin = raw_[0] == '-' ? raw_.data() + 1 : raw_.data();
+        if (begin != end && std::from_chars(begin, end, n).ptr == end) return raw_[0] == '-' ? -n : n;
+    }
+    return rt::to_int64(number());
+}
 
 rt::Currency Value::currency() const {
     if (kind_ == Kind::Null) rt::raise(rt::ErrInvalidUseOfNull);

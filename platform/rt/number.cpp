@@ -455,8 +455,29 @@ std::string format_number(double v, std::string_view pattern) {
 }
 
 std::string format_number(Currency v, std::string_view pattern) {
-    int dec = pattern_decimals(pattern);
     std::uint64_t a = v.raw() < 0 ? 0 - std::uint64_t(v.raw()) : std::uint64_t(v.raw());
+    // the two patterns of the lists and totals ("#,###.00", "#.00"): written
+    // back to front into one buffer, as apply_pattern writes them (no
+    // leading zero, the sign only before a figure that is not all zeros)
+    const bool grouped = pattern == "#,###.00";
+    if (grouped || pattern == "#.00") {
+        std::uint64_t q = (a + 50) / 100;  // cents, half away from zero
+        char buf[40];
+        char* p = buf + sizeof buf;
+        *--p = char('0' + q % 10);
+        q /= 10;
+        *--p = char('0' + q % 10);
+        q /= 10;
+        *--p = '.';
+        const bool nonzero = (a + 50) / 100 != 0;
+        for (int n = 0; q != 0; ++n, q /= 10) {
+            if (grouped && n != 0 && n % 3 == 0) *--p = ',';
+            *--p = char('0' + q % 10);
+        }
+        if (v.raw() < 0 && nonzero) *--p = '-';
+        return std::string(p, buf + sizeof buf);
+    }
+    int dec = pattern_decimals(pattern);
     // round half away from zero at `dec` decimals (dec <= 4)
     std::uint64_t scale = 1;
     for (int i = dec; i < 4; ++i) scale *= 10;

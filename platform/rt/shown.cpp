@@ -14,6 +14,13 @@ bool between_digits(std::string_view t, std::size_t at, std::size_t n) {
     return at > 0 && ascii_digit(t[at - 1]) && at + n < t.size() && ascii_digit(t[at + n]);
 }
 
+// A figure's C form with the desktop's marks; kept as it is, not copied, on
+// a desktop whose marks are C's (a list shows a figure on every row).
+std::string shown_from(std::string c_form) {
+    if (desktop_decimal_mark() == '.' && desktop_group_mark() == ",") return c_form;
+    return as_shown(c_form);
+}
+
 }  // namespace
 
 std::string as_shown(std::string_view c_form) {
@@ -29,6 +36,11 @@ std::string as_shown(std::string_view c_form) {
         else out += c;
     }
     return out;
+}
+
+void put_shown(std::string& out, std::string_view c_form) {
+    if (desktop_decimal_mark() == '.' && desktop_group_mark() == ",") out.assign(c_form);
+    else out = as_shown(c_form);
 }
 
 std::string as_c(std::string_view shown) {
@@ -51,9 +63,9 @@ std::string as_c(std::string_view shown) {
     return out;
 }
 
-std::string shown_number(Currency v, std::string_view pattern) { return as_shown(format_number(v, pattern)); }
-std::string shown_number(double v, std::string_view pattern) { return as_shown(format_number(v, pattern)); }
-std::string shown_text(Currency v) { return as_shown(v.text()); }
-std::string shown_text(double v) { return as_shown(num_text(v)); }
+std::string shown_number(Currency v, std::string_view pattern) { return shown_from(format_number(v, pattern)); }
+std::string shown_number(double v, std::string_view pattern) { return shown_from(format_number(v, pattern)); }
+std::string shown_text(Currency v) { return shown_from(v.text()); }
+std::string shown_text(double v) { return shown_from(num_text(v)); }
 
 }  // namespace rt

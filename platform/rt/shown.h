@@ -29,6 +29,8 @@ const std::string& desktop_group_mark();
 // grouping mark. Anything else is kept, so a message or a caption with a
 // figure in it ("Total 1,250.00 (incomplete).") may be given whole.
 std::string as_shown(std::string_view c_form);
+// The same into `out`, its room kept (a list writes a figure on every row).
+void put_shown(std::string& out, std::string_view c_form);
 
 // The other way: a text as the desktop writes figures ("1.250,00 ",
 // "1,234") with C's marks ("1,250.00 ", "1.234"), for the readers of the

@@ -675,7 +675,9 @@ TEST(StoredNumber, ReadsAsTheGeneralReadingDoes) {
     }
 }
 
-// A figure read from a stored number is the figure its text (as read) gives.
+// A figure read from a stored number is the figure its text (as read) gives,
+// the number rt::Currency::parse reads in that text (the usual plain numbers
+// are read without it: the fifth decimal rounded half to even all the same).
 TEST(StoredNumber, GivesTheFigureItsTextGives) {
     const char* cases[] = {
         "0",       "-0",          "12",          "-12",           "1250.5",         "0.00005",
@@ -689,6 +691,7 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
         ASSERT_EQ(by_value.has_value(), by_text.has_value());
         if (by_value) {
             EXPECT_EQ(by_value->raw(), by_text->raw());
+            EXPECT_EQ(by_text->raw(), rt::Currency::parse(v.raw()).raw());
         }
     }
 }

@@ -122,6 +122,58 @@ TEST_P(Walk, TheFirstLinkedDocumentIsFoundWhateverTheCaseOfItsKey) {
     }
 }
 
+// Documents naming one linked document in two spellings of its key find its
+// one first row and count it once, in the list of every document as in a
+// list of some.
+TEST_P(Walk, TwoSpellingsOfALinkedKeyCountItOnce) {
+    if (GetParam().link_by_own_number) return;  // a document here links by its own number
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", "ab1");
+    doc("00002", "100", "AB1");
+    doc("00003", "100", "AB2");
+    linked("AB1", "AB1", "30");
+    linked("ab1", "ab1", "70");
+    linked("aB2", "aB2", "5");
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
+        EXPECT_EQ(r.rows[0][first_column(s(), From::Link)], "AB1") << mode_of(l);
+        EXPECT_EQ(r.rows[1][first_column(s(), From::Link)], "AB1") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(s(), From::Link, true)], "35.00") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(s(), From::Link, false)], "5") << mode_of(l);
+    }
+}
+
+// A party is named by its first row (the lowest srno) among every spelling
+// of its code, whatever the case the document writes it in: the list of
+// every document, which reads the names apart, names it as a list of some,
+// whose statement finds it. A party row without a name stops either list
+// where it is named.
+TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
+    add_party(s(), "p1", "Ann");
+    add_party(s(), "P1", "Bob");
+    add_party(s(), "P2", "Cid");
+    doc("00001", "100", "L", "P1");
+    doc("00002", "100", "L", "p1");
+    doc("00003", "100", "L", "P2");
+    doc("00004", "100", "L", "P3");
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        std::vector<std::string> names;
+        for (const auto& row : r.rows) names.push_back(row[first_column(s(), From::Party)]);
+        EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Cid", ""})) << mode_of(l);
+    }
+    database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name + " = NULL WHERE " +
+                          s().party.key + " = 'P2'");
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_TRUE(r.stopped) << mode_of(l);
+        EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
+        EXPECT_EQ(r.last, "00003") << mode_of(l);
+    }
+}
+
 // A document without a linked one leaves those cells empty and the linked
 // totals at zero; a document without lines in the list is not there.
 TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {

@@ -193,6 +193,24 @@ TEST(Format, PatternsTheWindowsUse) {
     for (auto& c : cases) EXPECT_EQ(rt::format_number(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
     EXPECT_EQ(rt::format_number(Currency::parse("1250.125"), "#,###.00"), "1,250.13");
     EXPECT_EQ(rt::format_number(Currency::parse("0.5"), "#,###.00"), ".50");
+    // an amount to the cent, half away from zero: no sign on what rounds to
+    // nothing, the groups of the whole Currency range
+    struct Amount { std::int64_t raw; const char* grouped; const char* plain; } amounts[] = {
+        {0, ".00", ".00"},
+        {49, ".00", ".00"},
+        {-49, ".00", ".00"},
+        {50, ".01", ".01"},
+        {-50, "-.01", "-.01"},
+        {9999949, "999.99", "999.99"},
+        {9999950, "1,000.00", "1000.00"},
+        {-12345671250, "-1,234,567.13", "-1234567.13"},
+        {std::numeric_limits<std::int64_t>::max(), "922,337,203,685,477.58", "922337203685477.58"},
+        {std::numeric_limits<std::int64_t>::min(), "-922,337,203,685,477.58", "-922337203685477.58"},
+    };
+    for (const Amount& a : amounts) {
+        EXPECT_EQ(rt::format_number(Currency::from_raw(a.raw), "#,###.00"), a.grouped) << a.raw;
+        EXPECT_EQ(rt::format_number(Currency::from_raw(a.raw), "#.00"), a.plain) << a.raw;
+    }
 }
 
 TEST(Format, PlainNumberText) {
