@@ -54,6 +54,14 @@ function(tavrin_form_library folder)
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
   tavrin_sources_alone(${name} ${srcs})
 
+  set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
+  # A Release pass's tree (scripts/test) is built in the same run as a Debug
+  # tree of the same sources, whose build checks their includes: it does not
+  # check them again (the domain's check took 15 s on two cores).
+  if(TAVRIN_RELEASE_PASS)
+    return()
+  endif()
+
   # lists passed comma-separated: a semicolon would split the argument
   string(REPLACE ";" "," may_include "${arg_MAY_INCLUDE}")
   string(REPLACE ";" "," pending "${arg_PENDING}")
@@ -81,5 +89,4 @@ function(tavrin_form_library folder)
   endif()
   add_custom_target(${name}_includes DEPENDS ${checked})
   add_dependencies(${name} ${name}_includes)
-  set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
 endfunction()

@@ -13,6 +13,7 @@
 # debug options are left out (what is checked here is that the source
 # compiles alone; the build itself compiles it with all of them).
 #   syntax_only.sh --gcc <g++> [<GCC options>...] -- <clang++> <arguments...> -o <object> ...
+#   syntax_only.sh --gcc-header <g++> ...  (the same arguments)
 # With --gcc, in a tree clang builds, GCC's front end checks instead, with
 # the command's warnings (errors, as in the build) and GCC's own options
 # after them (the arguments after --gcc's compiler, up to "--"), so that a
@@ -20,12 +21,21 @@
 # header becomes GCC's own of the same headers
 # (<dir>/cmake_pch.hxx.gcc.hxx.gch, made by the first check that needs it,
 # again whenever the build remade clang's), which saves each check the
-# seven of its nine seconds that went on reading them.
+# seven of its nine seconds that went on reading them. With --gcc-header
+# only that header is made (if it is not fresh already) and the source
+# left unread: a job of its own that the build runs early, beside other
+# work, so that the checks do not wait for it one behind the other at the
+# build's end.
 set -u
 clang=
 if [ "${1:-}" = --clang ]; then
   clang=$2
   shift 2
+fi
+header_only=
+if [ "${1:-}" = --gcc-header ]; then
+  header_only=1
+  set -- --gcc "${@:2}"
 fi
 if [ "${1:-}" = --gcc ]; then
   gcc=$2
@@ -71,7 +81,9 @@ if [ "${1:-}" = --gcc ]; then
     fi
     common+=(-include "$text")
   fi
-  "$gcc" "${common[@]}" "${own[@]}" "${unit[@]}" -fsyntax-only || exit
+  if [ -z "$header_only" ]; then
+    "$gcc" "${common[@]}" "${own[@]}" "${unit[@]}" -fsyntax-only || exit
+  fi
   out=
   prev=
   for arg in "${unit[@]}"; do

@@ -4,8 +4,8 @@
 
 #include "form/core/frmmen.h"
 #include "form/common/menu.h"
-#include "platform/db/password.h"
 #include "platform/devices/printers.h"
+#include "support/fixture.h"
 
 namespace core_test {
 
@@ -71,7 +71,7 @@ void CoreTest::TearDown() {
 }
 
 void CoreTest::add_user(const std::string& name, const std::string& password) {
-    const std::string hash = db::hash_password(password);
+    const std::string& hash = testing_support::password_hash(password);
     database::conn().exec("INSERT INTO setting_username (username, password, password1) VALUES (?, ?, ?)", name, hash,
                           hash);
 }

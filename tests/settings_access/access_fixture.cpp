@@ -1,7 +1,7 @@
 #include "access_fixture.h"
 
-#include "platform/db/password.h"
 #include "platform/report/template.h"
+#include "support/fixture.h"
 
 using namespace testing_support;
 
@@ -42,7 +42,7 @@ void AccessTest::give_sett(const std::string& user, const std::string& sett, int
 }
 
 void AccessTest::add_user(const std::string& user, const std::string& password, const std::string& name) {
-    const std::string hash = db::hash_password(password);
+    const std::string& hash = testing_support::password_hash(password);
     database::conn().exec("INSERT INTO setting_username (username, password, password1, name) VALUES (?, ?, ?, ?)",
                           user, hash, hash, name);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "form/domain/till.h"
 #include "form/domain/shop.h"
 #include "platform/db/database.h"
+#include "platform/db/password.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
 #include "platform/ui/form.h"
@@ -114,6 +116,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+}
+
+const std::string& password_hash(const std::string& password) {
+    static std::map<std::string, std::string> made;
+    auto it = made.find(password);
+    if (it == made.end()) it = made.emplace(password, db::hash_password(password)).first;
+    return it->second;
 }
 
 void start_session(const std::string& user) {

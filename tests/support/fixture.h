@@ -50,6 +50,13 @@ private:
 // DbTest begins and ends with nobody logged in.
 void start_session(const std::string& user);
 
+// db::hash_password(password), made once a process for each password: a
+// hash takes a quarter of a second and 64 MB (the login's interactive
+// limits), and the fixtures add the same few users case after case. Each
+// is a hash as the program makes it; users given one password share its
+// salt.
+const std::string& password_hash(const std::string& password);
+
 // Builds the database from schema/ (once per test program, then copied) and
 // registers it as the data source "tavrin" in a temporary odbc.ini.
 class DbTest : public ::testing::Test {
