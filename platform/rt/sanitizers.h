@@ -17,10 +17,47 @@
 // time mapping and filling fresh pages for the quarantine (each connection
 // parses the whole schema). A use that comes later is what the Release pass
 // under valgrind is for (scripts/test).
+//
+// The leak check runs when the process exits. Qt paints large areas with the
+// help of its global thread pool, whose threads are told to stop when the
+// application object goes away; they are detached, so the application's end
+// waits only until each says it is done, not until it is gone. A thread
+// still freeing its own data when the check looks is reported as a leak of
+// that data (152 bytes from libQt6Core, now and then, on a loaded machine).
+// So the process waits, at exit and before the check, until its other
+// threads are gone, at most two seconds.
 
 #include "platform/rt/address_sanitizer.h"
 
 #if defined(TAVRIN_ADDRESS_SANITIZER)
+#include <dirent.h>
+#include <time.h>
+
+#include <cstdlib>
+
+namespace tavrin_sanitizers {
+inline int threads_of_this_process() {
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return -1;
+    int n = 0;
+    while (const dirent* e = readdir(dir))
+        if (e->d_name[0] != '.') ++n;
+    closedir(dir);
+    return n;
+}
+inline void wait_for_other_threads() {
+    for (int waited_ms = 0; waited_ms < 2000; ++waited_ms) {
+        const int n = threads_of_this_process();
+        if (n <= 1) return;
+        const timespec ms{0, 1000 * 1000};
+        nanosleep(&ms, nullptr);
+    }
+}
+// registered before main and after the sanitizer's own exit hook, so it runs
+// after main's objects are gone and before the leak check
+inline const bool wait_registered = std::atexit(wait_for_other_threads) == 0;
+}  // namespace tavrin_sanitizers
+
 extern "C" {
 __attribute__((used, visibility("default"))) const char* __asan_default_options() {
     return "detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32";
