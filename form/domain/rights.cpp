@@ -32,6 +32,11 @@ char first(const std::optional<db::Value>& v) {
 }
 }  // namespace
 
+bool may_open(const session::Session& s, const std::string& display_column) {
+    const char level = first(newest(s, "pre_dis", display_column));
+    return level == '2' || level == '3';
+}
+
 Document document(const std::optional<db::Value>& shown, const std::optional<db::Value>& print) {
     Document d;
     d.rows = shown.has_value() && print.has_value();

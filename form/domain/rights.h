@@ -29,6 +29,11 @@ bool settings_without_rights(const std::string& user);
 // "3"; a user without rows only as settings_without_rights allows.
 bool may_save_settings(const session::Session& s);
 
+// A window may be opened by a user whose newest display right of it
+// (pre_dis `display_column`) is "2 - Display" or "3 - Save", as the main
+// menu opens it; no row, NULL or "1 - No Display" opens nothing.
+bool may_open(const session::Session& s, const std::string& display_column);
+
 // What a document window's save buttons may do, from the user's display
 // right and print right of the window (nothing where the user has no row).
 // Saving needs "3 - Save"; printing needs saving and a print right whose

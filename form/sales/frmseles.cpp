@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "form/domain/rights.h"
 #include "form/domain/session.h"
 #include "form/domain/stock_item.h"
 #include "form/common/Misc.h"
@@ -160,8 +161,11 @@ void frmseles::Form_Load() {
     propose_number();
     if (!show_first_customer(true)) {
         ui::msgbox("Please Frist Create Customer", ui::OkOnly, "Customer Message");
-        show_menu_window("frmcustem", "New Customer");
-        show_first_customer(true);  // the customer just made, when one was
+        // the customer window as the main menu would open it for this user
+        if (permitted(rights::may_open(session::current(), "nc"))) {
+            show_menu_window("frmcustem", "New Customer");
+            show_first_customer(true);  // the customer just made, when one was
+        }
     }
     read_tax_setting();
     paint();

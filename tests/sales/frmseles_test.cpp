@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Opening, SaleNumbers,
 
 TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
     rights("Admin", "3 - Save", "1 - Yes");
+    database::conn().exec("UPDATE pre_dis SET nc = '3 - Save'");
     start_number("00001");
     login();
     ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
@@ -109,6 +110,7 @@ TEST_F(SaleTest, WithoutACustomerTheCustomerWindowOpens) {
 // customer window closes.
 TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
     rights("Admin", "3 - Save", "1 - Yes");
+    database::conn().exec("UPDATE pre_dis SET nc = '2 - Display'");
     start_number("00001");
     login();
     ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
@@ -122,6 +124,26 @@ TEST_F(SaleTest, TheCustomerMadeFromThePromptIsTaken) {
     EXPECT_EQ(f.cmbcustomer.Text(), "Cash Customer");
     EXPECT_EQ(f.cmbcode.ListCount(), 1);
 }
+
+// The prompt opens the customer window only for a user the main menu would
+// open it for: without that right he is told so and no window opens.
+class SaleWithoutCustomerRight : public SaleTest, public ::testing::WithParamInterface<const char*> {};
+TEST_P(SaleWithoutCustomerRight, NoCustomerWindowOpens) {
+    rights("User1", "3 - Save", "1 - Yes");
+    const std::string nc = GetParam();
+    if (nc == "(null)") database::conn().exec("UPDATE pre_dis SET nc = NULL");
+    else database::conn().exec("UPDATE pre_dis SET nc = ?", nc);
+    start_number("00001");
+    login("User1");
+    ui::register_form("frmcustem", +[]() -> ui::Form& { return frmcustem_standin(); }, &frmcustem_standin_loaded);
+    auto& f = open_sale();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].text, "Please Frist Create Customer");
+    EXPECT_EQ(boxes()[1].text, "No Permission");
+    EXPECT_EQ(ui::modal_log(), Strings{});
+    EXPECT_EQ(f.cmbcode.ListCount(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Prompt, SaleWithoutCustomerRight, ::testing::Values("1 - No Display", "", "(null)"));
 
 TEST_F(SaleWindowTest, OpeningFillsHeaderCustomerAndLists) {
     rt::set_clock(rt::DateTime{{2026, 3, 4}, {10, 11, 12}});
