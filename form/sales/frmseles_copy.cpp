@@ -163,14 +163,9 @@ void frmseles_copy::txtsell_qty_GotFocus() {
 }
 
 void frmseles_copy::find_customer() {
-    const auto customer = master_rows::customer_by_code(database::conn(), cmbcode.Text());
-    if (!customer) {
-        ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
-        cmbcode.setText("");
-        return;
-    }
-    cmbcustomer.setText(customer->name);
-    LABADDRESS.setCaption(address_line(*customer));
+    if (show_code_customer()) return;
+    ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
+    cmbcode.setText("");
 }
 
 // ---- cart and totals -------------------------------------------------------

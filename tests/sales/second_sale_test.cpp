@@ -349,6 +349,20 @@ TEST_F(SecondShop, TheItemSearchAnswersCallerNineAndItsPickIsLookedUp) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
+TEST_F(SecondShop, ACodePickedShowsItsCustomerAndAnUnknownOneIsRefused) {
+    auto& f = open_second();
+    pick(f.cmbcode, "01245");
+    EXPECT_EQ(f.cmbcustomer.Text(), "Bob");
+    EXPECT_EQ(f.LABADDRESS.Caption(), " 4 Hill Rd   Village");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    f.cmbcode.AddItem("09999");
+    pick(f.cmbcode, "09999");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Invalid Customer Code");
+    EXPECT_EQ(boxes()[0].title, "Message");
+    EXPECT_EQ(f.cmbcode.Text(), "");
+}
+
 TEST_F(SecondShop, CancelEmptiesTheCartButKeepsCustomerAndNumber) {
     auto& f = open_second();
     pick(f.cmbcode, "00120");
