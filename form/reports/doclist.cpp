@@ -376,8 +376,8 @@ public:
     using OnRow = std::function<void(std::vector<std::string>&&)>;
 
     Walk(const Spec& s, List list, const Filter& f)
-        : s_(s), list_(list), parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt),
-          rs_(open(s, list, f)) {
+        : s_(s), list_(list), rs_(open(s, list, f)),
+          parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt) {
         sums_.resize(s.totals.size());
         added_.assign(s.totals.size(), false);
         short_.assign(s.totals.size(), false);
@@ -559,8 +559,12 @@ private:
 
     const Spec& s_;
     const List list_;
-    std::optional<PartyNames> parties_;  // a list of every document: the names read apart
     db::Recordset rs_;
+    // A list of every document: the names read apart, once the documents'
+    // read is under way. The connection then reads as that read began, so
+    // a party saved at another till with a document of it is named when its
+    // document is listed, and not before.
+    std::optional<PartyNames> parties_;
     std::size_t number_at_ = 0;
     std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;

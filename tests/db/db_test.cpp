@@ -488,6 +488,26 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
     EXPECT_EQ(value("select count(*) from schema_probe where name = 'theirs'"), "4");
 }
 
+// A long read under way holds the rows as they were when it began, and so
+// does every read the connection makes beside it: a list that reads its
+// parties' names after its documents began sees no party its documents do
+// not see, whatever another till commits in between.
+TEST_F(Data, ReadsBesideAHalfReadLongListSeeWhatTheListSees) {
+    connect();
+    for (int i = 1; i <= 3; ++i)
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+    db::Connection other;
+    other.open("DSN=tavrin");
+    db::Recordset list = database::conn().query_long("select name from schema_probe ORDER BY srno");
+    ASSERT_FALSE(list.eof());
+    other.exec("insert into schema_probe(name, amount) values(?, ?)", "theirs", 4);  // another till commits
+    EXPECT_EQ(value("select count(*) from schema_probe"), "3");
+    std::vector<std::string> names;
+    for (; !list.eof(); list.move_next()) names.push_back(list["name"].text());
+    EXPECT_EQ(names, (std::vector<std::string>{"n1", "n2", "n3"}));
+    EXPECT_EQ(value("select count(*) from schema_probe"), "4");  // the list ended, the next read is new
+}
+
 // A read of its first row alone gives that row (or none), with or without
 // values of its own, and stays compiled on the connection: the same text
 // run again is the same statement, run again, with its rows as they are now.
