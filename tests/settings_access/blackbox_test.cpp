@@ -60,14 +60,14 @@ TEST_F(BlackBoxTest, NewUserIsRefusedWhatHisRightsDeny) {
 
     ui::clear_shown_boxes();
     ui::modal_log().clear();
-    // the sale window of a shop without customers opens the customer window
-    // first; the user closes both
-    when_modal_close("frmcustem");
+    // the sale window opens; in a shop without customers it asks for one
+    // first, and opens the customer window only for a user who may open it:
+    // User1 may not ("no data": he has no print rights row)
     when_modal_close("frmseles");
     click(frmmen().Picture1);
-    for (const std::string& t : box_texts()) EXPECT_NE(t, "No Permission");
-    const bool opened = !ui::modal_log().empty() || !box_texts().empty();  // the window, or "not built yet"
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(box_texts(), (Strings{"no data", "Please Frist Create Customer", "No Permission"}));
+    EXPECT_EQ(ui::modal_log(), Strings{"frmseles"});
+    EXPECT_EQ(value("SELECT nc FROM pre_dis WHERE username = 'User1'"), "1 - No Display");
 
     // A wrong password does not get in.
     ui::reset_forms();
