@@ -123,7 +123,8 @@ std::int64_t Value::integer() const {
         std::int64_t n = 0;
         const char* const end = raw_.data() + raw_.size();
         const char* const begin = raw_[0] == '-' ? raw_.data() + 1 : raw_.data();
-        if (begin != end && std::from_chars(begin, end, n).ptr == end) return raw_[0] == '-' ? -n : n;
+        if (begin != end && *begin >= '0' && *begin <= '9' && std::from_chars(begin, end, n).ptr == end)
+            return raw_[0] == '-' ? -n : n;
     }
     return rt::to_int64(number());
 }

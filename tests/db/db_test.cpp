@@ -695,6 +695,29 @@ TEST(StoredNumber, ReadsAsTheGeneralReadingDoes) {
     }
 }
 
+// A whole number is read as number() rounded reads it, whatever the text:
+// plain digits are read without a double, every other text as before.
+TEST(StoredNumber, AWholeNumberReadsAsTheGeneralReadingDoes) {
+    const char* cases[] = {"0", "-0", "7", "-12", "007", "123456789012345", "-123456789012345",
+                           "1234567890123456", "--5", "-", "+5", " 5", "5 ", "1.5", "abc", "", "-x"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        for (const db::Value& v : {db::Value::of_text(text), db::Value::from_stored(text, db::Value::Kind::Integer)}) {
+            std::optional<std::int64_t> general;
+            try {
+                general = rt::to_int64(v.number());
+            } catch (const rt::Error&) {
+            }
+            std::optional<std::int64_t> read;
+            try {
+                read = v.integer();
+            } catch (const rt::Error&) {
+            }
+            EXPECT_EQ(read, general);
+        }
+    }
+}
+
 // A figure read from a stored number is the figure its text (as read) gives,
 // the number rt::Currency::parse reads in that text (the usual plain numbers
 // are read without it: the fifth decimal rounded half to even all the same).
