@@ -214,8 +214,7 @@ public:
     // The party row's name; nothing for a code without one (NULL too).
     const db::Value* find(const db::Value& code) {
         if (code.is_null()) return nullptr;
-        folded(code.raw());
-        auto it = names_.find(key_);
+        auto it = names_.find(folded(code.raw()));
         return it == names_.end() ? nullptr : &it->second;
     }
 
@@ -533,12 +532,9 @@ private:
             short_[t] = true;
             return;
         }
-        try {
-            sums_[t] = sums_[t] + *figure;
-        } catch (const rt::Error& e) {
-            if (e.number != rt::ErrOverflow) throw;
-            short_[t] = true;
-        }
+        db::FigureTally tally;
+        sums_[t] = db::checked_plus(sums_[t], *figure);
+        if (tally.incomplete()) short_[t] = true;
     }
 
     // A sum over the linked rows (ten-thousandths), or none where it left a

@@ -14,12 +14,12 @@ bool between_digits(std::string_view t, std::size_t at, std::size_t n) {
     return at > 0 && ascii_digit(t[at - 1]) && at + n < t.size() && ascii_digit(t[at + n]);
 }
 
-// A figure's C form with the desktop's marks; kept as it is, not copied, on
-// a desktop whose marks are C's (a list shows a figure on every row).
-std::string shown_from(std::string c_form) {
-    if (desktop_decimal_mark() == '.' && desktop_group_mark() == ",") return c_form;
-    return as_shown(c_form);
-}
+// The desktop writes figures as C does: a figure's C form is shown as it
+// is, not copied (a list shows a figure on every row).
+bool c_marks() { return desktop_decimal_mark() == '.' && desktop_group_mark() == ","; }
+
+// A figure's C form with the desktop's marks.
+std::string shown_from(std::string c_form) { return c_marks() ? c_form : as_shown(c_form); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ std::string as_shown(std::string_view c_form) {
 }
 
 void put_shown(std::string& out, std::string_view c_form) {
-    if (desktop_decimal_mark() == '.' && desktop_group_mark() == ",") out.assign(c_form);
+    if (c_marks()) out.assign(c_form);
     else out = as_shown(c_form);
 }
 

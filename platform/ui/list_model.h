@@ -198,20 +198,15 @@ public:
             packed = true;
             for (int c = 0; c < cells; ++c)
                 if (how_[std::size_t(c)] == AsText && unpacked_[std::size_t(c)]) packed = false;
-            bool short_cells = true;  // each at most 15 characters
             for (int c = 0; c < cells; ++c) {
                 const std::string& t = cell(c);
                 const std::size_t length = how_[std::size_t(c)] == AsText ? t.size()
                                            : how_[std::size_t(c)] == InPool ? (packed ? 4 : 2)  // its number
                                                                              : 0;
                 units += length;
-                short_cells = short_cells && length <= 15;
                 ends_[std::size_t(c)] = quint32(units) | (c == 0 || !t.empty() ? ListRow::kSet : 0);
             }
-            // (a cell is given a text here when it is not empty: a half byte
-            // for its length is enough when it is short)
-            width = short_cells ? 0 : ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
-            Q_ASSERT(width == ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin));
+            width = ListRow::end_width(ends_.data(), cells, units, kept & ListRow::Twin);
             block = ListRow::block_bytes(width, cells, units, packed);
         } else {
             text_.resize(0);

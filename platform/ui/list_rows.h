@@ -311,20 +311,25 @@ private:
     unsigned char* block_room(std::size_t size) {
         if (!(flags & Away)) {
             if (n == 0 || size <= std::max(block_size(), sizeof(void*))) return after();
-            auto* a = new Apart{nullptr, {}};
-            a->block = static_cast<unsigned char*>(std::malloc(std::max<std::size_t>(size, 1)));
-            if (!a->block) {
-                delete a;
-                throw std::bad_alloc();
-            }
-            set_apart(a);
-            return a->block;
+            return move_apart(size, 0)->block;
         }
         Apart* a = apart();
         auto* b = static_cast<unsigned char*>(std::realloc(a->block, std::max<std::size_t>(size, 1)));
         if (!b) throw std::bad_alloc();
         a->block = b;
         return b;
+    }
+    // The row's block apart from it from now on: `size` bytes, the first
+    // `kept` of them those of the block after the row.
+    Apart* move_apart(std::size_t size, std::size_t kept) {
+        auto* a = new Apart{static_cast<unsigned char*>(std::malloc(std::max<std::size_t>(size, 1))), {}};
+        if (!a->block) {
+            delete a;
+            throw std::bad_alloc();
+        }
+        std::memcpy(a->block, after(), kept);
+        set_apart(a);
+        return a;
     }
     // Character `i` of a packed block's texts `chars`.
     static int nibble(const unsigned char* chars, qsizetype i) { return (chars[i / 2] >> (i % 2 * 4)) & 0xf; }
@@ -505,13 +510,7 @@ public:
         if (!(flags & Away)) {
             // the block moves apart, where it can grow too
             const std::size_t size = block_size();
-            auto* a = new Apart{static_cast<unsigned char*>(std::malloc(std::max<std::size_t>(size, 1))), {}};
-            if (!a->block) {
-                delete a;
-                throw std::bad_alloc();
-            }
-            std::memcpy(a->block, after(), size);
-            set_apart(a);
+            move_apart(size, size);
         }
         return apart()->extra;
     }
