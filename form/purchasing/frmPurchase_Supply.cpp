@@ -415,11 +415,16 @@ void frmPurchase_Supply::Form_Activate() {
 }
 
 // The first supplier into the supplier boxes; with no supplier at all the
-// user is asked to create one.
+// user is asked to create one, in the supplier window as the main menu would
+// open it for him, and the supplier he made is shown.
 void frmPurchase_Supply::first_supplier() {
     if (suppliers_.show_first()) return;
     ui::msgbox("Please Frist Create  Supplier", ui::OkOnly, "Message");
-    if (ui::Form* f = purchasing_windows::built("frmSupplier", "New Supplier")) f->Show(ui::vbModal);
+    if (!permitted(rights::may_open(session::current(), "ns"))) return;
+    if (ui::Form* f = purchasing_windows::built("frmSupplier", "New Supplier")) {
+        f->Show(ui::vbModal);
+        suppliers_.show_first();
+    }
 }
 
 // ---- item entry ----------------------------------------------------------------------

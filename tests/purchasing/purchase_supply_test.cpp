@@ -180,6 +180,7 @@ TEST_F(PurchaseSupply, OpeningBringsBackTheParkedPurchaseWhoseRowsGoOnlyWithItsS
 
 TEST_F(PurchaseSupply, NoSupplierAsksForOneAndOpensTheSupplierWindow) {
     exec("DELETE FROM supplier1");
+    exec("UPDATE pre_dis SET ns = '3 - Save'");
     when_modal("frmSupplier", [](ui::Form& s) { s.Unload(); });
     auto& f = open();
     ASSERT_EQ(boxes().size(), 1u);
@@ -189,6 +190,39 @@ TEST_F(PurchaseSupply, NoSupplierAsksForOneAndOpensTheSupplierWindow) {
     EXPECT_EQ(f.cmbcode.ListCount(), 0);
     EXPECT_EQ(f.cmbcode.Text(), "");
 }
+
+// The supplier made from the prompt is the purchase's when the supplier
+// window closes.
+TEST_F(PurchaseSupply, TheSupplierMadeFromThePromptIsTaken) {
+    exec("DELETE FROM supplier1");
+    exec("UPDATE pre_dis SET ns = '2 - Display'");
+    when_modal("frmSupplier", [this](ui::Form& s) {
+        supplier("00001", "D'Arcy Supplies", "2 Dock Rd", "Port");
+        s.Unload();
+    });
+    auto& f = open();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(f.cmbcode.Text(), "00001");
+    EXPECT_EQ(f.cmbsupplier.Text(), "D'Arcy Supplies");
+    EXPECT_EQ(f.cmbaddress.Caption(), " 2 Dock Rd   Port");
+}
+
+// Without the right to open the supplier window the user is told so and no
+// window opens.
+class PurchaseWithoutSupplierRight : public PurchaseSupply, public ::testing::WithParamInterface<const char*> {};
+TEST_P(PurchaseWithoutSupplierRight, NoSupplierWindowOpens) {
+    exec("DELETE FROM supplier1");
+    const std::string ns = GetParam();
+    if (ns == "(null)") exec("UPDATE pre_dis SET ns = NULL");
+    else database::conn().exec("UPDATE pre_dis SET ns = ?", ns);
+    auto& f = open();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].text, "Please Frist Create  Supplier");
+    EXPECT_EQ(boxes()[1].text, "No Permission");
+    EXPECT_EQ(ui::modal_log(), Strings{});
+    EXPECT_EQ(f.cmbcode.Text(), "");
+}
+INSTANTIATE_TEST_SUITE_P(Prompt, PurchaseWithoutSupplierRight, ::testing::Values("1 - No Display", "", "(null)"));
 
 TEST_F(PurchaseSupply, OpensWithTheFirstSupplierTheShopNameAndTheFocusInTheItemCode) {
     auto& f = open();
