@@ -19,7 +19,6 @@
 #include "form/domain/document_figures.h"
 #include "form/domain/held_sale.h"
 #include "form/domain/master_rows.h"
-#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/sale_cart.h"
 #include "form/sales/sale_counter.h"
@@ -32,7 +31,6 @@ TAVRIN_FORM_DEFINE(frmseles)
 
 namespace {
 
-using sale_window::address_line;
 using sale_window::user_name;
 
 constexpr SaleWindowDesign kDesign{
@@ -358,20 +356,8 @@ void frmseles::lablass_discount_LostFocus() {
 
 // ---- customer --------------------------------------------------------------
 
-// Looks a customer up by code or name and shows it; false when none.
-bool frmseles::show_customer(const std::string& column, const std::string& value, bool set_code, bool set_name) {
-    const auto customer = column == "newcustem" ? master_rows::customer_by_name(database::conn(), value)
-                                                : master_rows::customer_by_code(database::conn(), value);
-    if (!customer) return false;
-    if (set_code) cmbcode.setText(customer->code);
-    if (set_name) cmbcustomer.setText(customer->name);
-    LABADDRESS.setCaption(address_line(*customer));
-    return true;
-}
-
 void frmseles::cmbcode_Click() {
-    const std::string code = cmbcode.Text();
-    if (!show_customer("custem_code", code, false, true)) {
+    if (!show_code_customer()) {
         ui::msgbox("Invalid Customer Code", ui::OkOnly, "Message");
         cmbcode.setText("");
     }
@@ -386,17 +372,22 @@ void frmseles::cmbcode_KeyUp(int& key, int) {
     lvcode.setVisible(lvcode.Count() > 0);
 }
 
+// Enter takes the first code listed; with none listed, the code typed shows
+// its customer, or no customer beside a code of none.
 void frmseles::cmbcode_KeyPress(int& key) {
     if (key != 13) return;
     ui::ListItem chosen = lvcode.SelectedItem();
-    if (!chosen) return;  // nothing listed: nothing to take
+    if (!chosen) {
+        show_code_customer();
+        return;
+    }
     cmbcode.setText(chosen.Text());
     lvcode.setVisible(false);
     txtitemcode.SetFocus();
 }
 
 void frmseles::cmbcode_LostFocus() {
-    if (show_customer("custem_code", cmbcode.Text(), false, true)) {
+    if (show_code_customer()) {
         lvcode.setVisible(false);
         return;
     }
@@ -406,7 +397,7 @@ void frmseles::cmbcode_LostFocus() {
     if (ActiveControl() != &lvcode) lvcode.setVisible(false);
     if (!chosen) return;
     cmbcode.setText(chosen.Text());
-    show_customer("custem_code", chosen.Text(), false, true);
+    show_code_customer();
     txtitemcode.SetFocus();
 }
 
@@ -419,18 +410,22 @@ void frmseles::cmbcustomer_KeyUp(int& key, int) {
         lvcustomer.Add(c.name);
 }
 
+// Enter takes the first name listed; with none listed, the name typed is
+// taken as it is, and a name of no customer is refused in words.
 void frmseles::cmbcustomer_KeyPress(int& key) {
     if (key != 13) return;
     ui::ListItem chosen = lvcustomer.SelectedItem();
-    if (!chosen) return;
+    if (!chosen) {
+        take_customer_name(true);
+        return;
+    }
     cmbcustomer.setText(chosen.Text());
     lvcustomer.setVisible(false);
     txtitemcode.SetFocus();
 }
 
 void frmseles::cmbcustomer_LostFocus() {
-    if (show_customer("newcustem", cmbcustomer.Text(), true, false) || ActiveControl() != &lvcustomer)
-        lvcustomer.setVisible(false);
+    if (take_customer_name(false) || ActiveControl() != &lvcustomer) lvcustomer.setVisible(false);
     if (txtitemcode.Enabled()) txtitemcode.SetFocus();
     else cmdexit.SetFocus();
 }
@@ -441,9 +436,11 @@ void frmseles::lvcode_ItemClick(ui::ListItem item) {
     txtitemcode.SetFocus();
 }
 
+// The name clicked brings its code, as a name typed does.
 void frmseles::lvcustomer_ItemClick(ui::ListItem item) {
     cmbcustomer.setText(item.Text());
     lvcustomer.setVisible(false);
+    take_customer_name(false);
     txtitemcode.SetFocus();
 }
 
@@ -604,13 +601,7 @@ void frmseles::save(bool print) {
     if (!permitted(r.save && (!print || r.print))) return;
     if (labseles_invoice.Caption().empty()) propose_number();
     if (labseles_invoice.Caption().empty()) return;
-    if (!sale_posting::customer_exists(cmbcode.Text())) {
-        cmbcode.setBackColor(ui::vbRed);
-        show_error(
-            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
-        return;
-    }
-    show_code_customer();  // the name shown and printed is the code's
+    if (!show_customer_to_save()) return;  // nothing is written; the cart stays
     if (!sale_figures_ok(*this)) return;  // nothing is written
 
     const rt::DateTime when{sale_date_, rt::now().time};

@@ -82,7 +82,6 @@ private:
     void cmbcustomer_LostFocus();
     void lvcode_ItemClick(ui::ListItem item);
     void lvcustomer_ItemClick(ui::ListItem item);
-    bool show_customer(const std::string& column, const std::string& value, bool set_code, bool set_name);
 
     // commands
     void cmdcancel_Click();

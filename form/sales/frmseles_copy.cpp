@@ -14,7 +14,6 @@
 #include "form/domain/rights.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/master_rows.h"
-#include "form/domain/named_rows.h"
 #include "form/sales/frmmoney.h"
 #include "form/sales/frmseles.h"
 #include "form/sales/sale_cart.h"
@@ -67,6 +66,15 @@ frmseles_copy::frmseles_copy() : SaleWindow("frmseles_copy", kCopyDesign) {
     labsih_qty1.on_Click([this] { tex_z(); });
     cmbcode.on_Click(this, &frmseles_copy::find_customer);
     cmbcode.on_LostFocus(this, &frmseles_copy::find_customer);
+    // Enter in the customer boxes: the code's customer shown, or the code
+    // of the customer named
+    cmbcode.on_KeyPress([this](int& key) {
+        if (key == 13) find_customer();
+    });
+    cmbcustomer.on_KeyPress([this](int& key) {
+        if (key == 13) take_customer_name(true);
+    });
+    cmbcustomer.on_LostFocus([this] { take_customer_name(false); });
     cmdexit.on_Click(this, &frmseles_copy::cmdexit_Click);
     cmdcancel.on_Click(this, &frmseles_copy::cmdcancel_Click);
     cmditem_seach.on_Click(this, &frmseles_copy::cmditem_seach_Click);
@@ -302,13 +310,7 @@ void frmseles_copy::save(bool print) {
         if (print) close_window();
         return;
     }
-    if (!sale_posting::customer_exists(cmbcode.Text())) {
-        cmbcode.setBackColor(ui::vbRed);  // nothing is written; the cart stays
-        show_error(
-            named_rows::missing_party(named_rows::Party::Customer, cmbcode.Text()));  // named, as the posting names it
-        return;
-    }
-    show_code_customer();  // the name shown and printed is the code's
+    if (!show_customer_to_save()) return;  // nothing is written; the cart stays
     if (!sale_figures_ok(*this)) return;
     tex_z();
 

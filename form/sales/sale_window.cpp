@@ -15,18 +15,17 @@
 #include "platform/ui/number_box.h"
 
 // The sale windows' common body as it is made, opened and laid out; its
-// item entry, cart and totals, and commands are in sale_window_entry.cpp,
-// sale_window_cart.cpp and sale_window_commands.cpp.
+// customer boxes, item entry, cart and totals, and commands are in
+// sale_window_customer.cpp, sale_window_entry.cpp, sale_window_cart.cpp and
+// sale_window_commands.cpp.
 
 namespace {
 
 constexpr int kCaptionColour = report_layout::kAmber;
-constexpr int kEntryColour = ui::RGB(175, 248, 135);
 constexpr int kShowColour = ui::RGB(245, 239, 151);
 constexpr int kClockColour = report_layout::kPaleYellow;
 constexpr int kNetColour = ui::RGB(249, 153, 60);
 constexpr int kEntryCaptionColour = ui::RGB(43, 158, 103);
-constexpr int kCodeChanged = ui::RGB(198, 255, 255);
 
 // the entry row's boxes and the cost figures
 constexpr ui::Look kEntry = ui::look::Caption.sized(14);
@@ -159,6 +158,7 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     labtax_amount.on_Change(this, &SaleWindow::labtax_amount_Change);
     labavg_cost.on_Change(this, &SaleWindow::labavg_cost_Change);
     cmbcode.on_Change(this, &SaleWindow::cmbcode_Change);
+    cmbcustomer.on_Change(this, &SaleWindow::cmbcustomer_Change);
     tt.on_Timer(this, &SaleWindow::tt_Timer);
     cmdsave.on_GotFocus(this, &SaleWindow::layout_number);
     cmdsave_print.on_GotFocus(this, &SaleWindow::layout_number);
@@ -223,25 +223,6 @@ void SaleWindow::paint() {
         l->setLook(ui::Look{}.on(kEntryCaptionColour).in(ui::vbWhite));
 
     report_layout::dress_buttons(*this, buttons);
-}
-
-// The customer's code box, changed by the user or picked.
-// A code set while the box has no focus (by the window's own code, or from
-// outside it, as a screen reader may) shows its customer's name and address
-// at once; a code typed into the box does so when the cashier leaves it.
-void SaleWindow::cmbcode_Change() {
-    cmbcode.setBackColor(kCodeChanged);
-    if (ActiveControl() != &cmbcode) show_code_customer();
-}
-
-// The name and address shown are those of the customer whose code the code
-// box holds, when there is one: the sale goes to that code.
-bool SaleWindow::show_code_customer() {
-    const auto customer = master_rows::customer_by_code(database::conn(), cmbcode.Text());
-    if (!customer) return false;
-    if (cmbcustomer.Text() != customer->name) cmbcustomer.setText(customer->name);
-    LABADDRESS.setCaption(address_line(*customer));
-    return true;
 }
 
 // ---- layout ----------------------------------------------------------------

@@ -190,11 +190,26 @@ protected:
     // The first customer shown, every code (and, with `names`, every name)
     // listed; false when there is no customer.
     bool show_first_customer(bool names);
-    // The code box's customer's name and address shown; false when its code
-    // is no customer's.
-    bool show_code_customer();
     void paint_entry_boxes();
     void paint();
+
+    // customer
+    // The code box's customer's name and address shown beside it; false,
+    // the name and address emptied, when its code is no customer's.
+    bool show_code_customer();
+    // The customer the name box names taken (Enter in the box, the box
+    // left, a name picked): its code and address follow. A blank name, or
+    // the name of the code's own customer, keeps the code's customer. A
+    // name of no customer changes nothing else: the box turns red, the
+    // words are said with `say`, and false is returned; a save refuses it.
+    bool take_customer_name(bool say);
+    // Just before a save: the customer the sale is stored under shown, its
+    // code's name and address. False (said, the box at fault red, nothing
+    // written, the cart as it was) when the code names no customer, or the
+    // name box holds a name of none.
+    bool show_customer_to_save();
+    void cmbcode_Change();
+    void cmbcustomer_Change();
 
     // item entry
     virtual void txtitemcode_KeyPress(int& key_ascii);
@@ -261,7 +276,6 @@ protected:
     virtual void lablass_discount_LostFocus() = 0;
     void labtax_amount_Change();
     virtual void labnet_sale_amount_Change() = 0;
-    void cmbcode_Change();
 
     // commands
     void open_customer_history();
@@ -301,6 +315,9 @@ protected:
     virtual void place_buttons(double gap) = 0;
     virtual void place_cost_boxes(float top);
     virtual void place_own(float row1);
+
+    // the back colour of the boxes the cashier types into
+    static constexpr int kEntryColour = ui::RGB(175, 248, 135);
 
     const SaleWindowDesign& design_;
     bool may_save_ = false;

@@ -711,6 +711,21 @@ TEST_F(SaleWindowTest, TabOutOfACustomerBoxClosesItsList) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
+// A name clicked in the type-ahead list brings its code and address: the
+// sale goes to the customer whose name is shown.
+TEST_F(SaleWindowTest, ANameClickedInTheListBringsItsCode) {
+    auto& f = open_sale();
+    f.cmbcustomer.SetFocus();
+    f.cmbcustomer.setText("");
+    type(f.cmbcustomer, "b");
+    ASSERT_EQ(f.lvcustomer.Count(), 1);
+    click_item(f.lvcustomer, 1);
+    EXPECT_EQ((Strings{f.cmbcode.Text(), f.cmbcustomer.Text(), f.LABADDRESS.Caption()}),
+              (Strings{"01245", "Bob", " 4 Hill Rd   Village"}));
+    EXPECT_FALSE(f.lvcustomer.Visible());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 TEST_F(SaleWindowTest, AnUnknownCodeFromTheListIsRefused) {
     auto& f = open_sale();
     f.cmbcode.AddItem("09999");

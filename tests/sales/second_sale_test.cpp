@@ -1,7 +1,12 @@
 // The second sale window: opening over the sale window, entry, cart and
 // totals, receipt layout, both saves, the cash hand-off and the failures
-// that must leave the cart whole.
+// that must leave the cart whole; and the customer boxes of both sale
+// windows side by side.
+#include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <tuple>
 
 #include <QApplication>
 #include <QWidget>
@@ -638,5 +643,136 @@ TEST_F(SecondShop, AfterABusySaveTheFocusIsOnSave) {
     press(f, ui::vbKeyReturn);
     EXPECT_EQ(count("sale_invoice WHERE item = '101'"), 1);
 }
+
+// ---- the customer, in both sale windows ------------------------------------------------
+
+// What the cashier does in a sale window's customer boxes before the line is
+// added, the code, name and address the window then shows, and what Save
+// then does: the customer the sale is stored under, or nothing stored and
+// the box that says why, the wrong box red and the cart whole.
+struct CustomerCase {
+    const char* what;
+    std::function<void(SaleWindow&)> steps;
+    Strings shown;  // code, name, address
+    std::string stored;  // cu_code; "" when Save stores nothing
+    std::string says;    // the box at a refused Save
+    const char* red;     // the box shown red after it
+    // where the second window differs (it refuses a code of no customer
+    // as the box is left, and empties it)
+    std::optional<Strings> shown_in_second = std::nullopt;
+    std::optional<std::string> says_in_second = std::nullopt;
+};
+void PrintTo(const CustomerCase& c, std::ostream* os) { *os << c.what; }
+
+void type_name(SaleWindow& f, const std::string& name) {
+    focus(f.cmbcustomer);
+    f.cmbcustomer.setText("");
+    type(f.cmbcustomer, name);
+}
+void type_code(SaleWindow& f, const std::string& code) {
+    focus(f.cmbcode);
+    f.cmbcode.setText("");
+    type(f.cmbcode, code);
+}
+
+const std::string kNoOBrien = "No customer is named \"OBrien\": type the name as the customer list has it, or the "
+                              "customer's code";
+const std::string kNobody = "No customer is named \"Nobody Known\": type the name as the customer list has it, or "
+                            "the customer's code";
+const Strings kCash{"00001", "Cash Customer", "    "};
+const Strings kMary{"00002", "Mary O'Hara", " 3 Bay Rd   Cove"};
+
+const CustomerCase kCustomerCases[] = {
+    {"a name of no customer typed, then Enter",
+     [](SaleWindow& f) {
+         type_name(f, "OBrien");
+         enter(f);
+         EXPECT_EQ(box_texts(), Strings{kNoOBrien});  // said at the box
+         ui::clear_shown_boxes();
+     },
+     {"00001", "OBrien", "    "}, "", kNoOBrien, "cmbcustomer"},
+    {"a name of no customer typed, then Tab",
+     [](SaleWindow& f) {
+         type_name(f, "Nobody Known");
+         tab(f);
+     },
+     {"00001", "Nobody Known", "    "}, "", kNobody, "cmbcustomer"},
+    {"a name of no customer set from outside", [](SaleWindow& f) { f.cmbcustomer.setText("Nobody Known"); },
+     {"00001", "Nobody Known", "    "}, "", kNobody, "cmbcustomer"},
+    {"a customer's name typed, then Enter",
+     [](SaleWindow& f) {
+         type_name(f, "Mary O'Hara");
+         enter(f);
+     },
+     kMary, "00002", "", nullptr},
+    {"a customer's name pasted, then Tab",
+     [](SaleWindow& f) {
+         focus(f.cmbcustomer);
+         f.cmbcustomer.setText("");
+         paste(f.cmbcustomer, "O'Brien \"Big\" Shop");
+         tab(f);
+     },
+     {"00130", "O'Brien \"Big\" Shop", " 7 Quay   Port"}, "00130", "", nullptr},
+    {"a code typed, then Enter",
+     [](SaleWindow& f) {
+         type_code(f, "00002");
+         enter(f);
+         EXPECT_EQ(f.cmbcustomer.Text(), "Mary O'Hara");  // before anything else
+     },
+     kMary, "00002", "", nullptr},
+    {"a code of no customer typed after a customer's, then Enter",
+     [](SaleWindow& f) {
+         type_code(f, "00002");
+         enter(f);
+         type_code(f, "99999");
+         enter(f);
+     },
+     {"99999", "", ""}, "", "Customer 99999 is not in the customer list", "cmbcode", Strings{"", "", ""},
+     "No customer is chosen"},
+    {"a code of no customer set from outside after a customer's",
+     [](SaleWindow& f) {
+         pick(f.cmbcode, "00002");
+         focus(f.txtitemcode);
+         f.cmbcode.setText("99999");
+     },
+     {"99999", "", ""}, "", "Customer 99999 is not in the customer list", "cmbcode"},
+};
+
+class SaleCustomer : public SecondShop,
+                     public ::testing::WithParamInterface<std::tuple<bool, CustomerCase>> {};
+
+TEST_P(SaleCustomer, TheSaleGoesToTheCustomerShownOrNowhere) {
+    const auto& [second, c] = GetParam();
+    customer("00002", "Mary O'Hara", "3 Bay Rd", "Cove");
+    customer("00130", "O'Brien \"Big\" Shop", "7 Quay", "Port");
+    SaleWindow& f = second ? static_cast<SaleWindow&>(open_second()) : open_sale();
+    ASSERT_EQ((Strings{f.cmbcode.Text(), f.cmbcustomer.Text(), f.LABADDRESS.Caption()}), kCash);
+    c.steps(f);
+    EXPECT_EQ((Strings{f.cmbcode.Text(), f.cmbcustomer.Text(), f.LABADDRESS.Caption()}),
+              second && c.shown_in_second ? *c.shown_in_second : c.shown);
+    if (second) sell2("101", "1");
+    else sell("101", "1");
+    ASSERT_EQ(f.lvseles.Count(), 1);
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    if (!c.stored.empty()) {
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(column("SELECT DISTINCT cu_code FROM sale_invoice"), Strings{c.stored});
+        return;
+    }
+    EXPECT_EQ(box_texts(), Strings{second && c.says_in_second ? *c.says_in_second : c.says});
+    ASSERT_EQ(count("sale_invoice"), 0);  // (a saved second window is gone)
+    EXPECT_EQ(f.lvseles.Count(), 1);  // the cart whole
+    EXPECT_EQ(f.control(c.red)->BackColor(), ui::vbRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, SaleCustomer,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kCustomerCases)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param) ? "Second_" : "Main_";
+                             for (const char* p = std::get<1>(info.param).what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 }  // namespace
