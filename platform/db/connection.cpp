@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/db/statement_handle.h"
@@ -311,6 +313,13 @@ std::optional<rt::Error> unopenable_database(const std::string& named, const std
     if (std::optional<rt::Error> unreadable = not_readable(named, again)) return unreadable;
     struct stat st {};
     if (::stat(named.c_str(), &st) == 0 || errno != ENOENT) return std::nullopt;
+    // not there because the disk it is on is away: that disk is named
+    if (const std::optional<DiskAway> away =
+            disk_away(std::filesystem::path(real_database_file(named)).parent_path().string()))
+        return rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + named + " cannot be opened: " + disk_away_words(*away, "it") +
+                             ". " + disk_away_fix(*away) + again,
+                         kSource);
     return rt::Error(rt::ErrProviderFailure, "The shop's database " + named + " cannot be opened: " + why_not_opened(named),
                      kSource);
 }
