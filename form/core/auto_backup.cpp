@@ -116,9 +116,9 @@ void timbackup_tick() {
             labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
         } else {
             // the folder and why, as the sale's backup says it
-            const std::string missed =
-                server::missed_words(folder, false, "", false, out, server::backup_room(database::conn()));
-            labmessage.setCaption(missed.empty() ? "Backup failed" : missed);
+            labmessage.setCaption(out.failed.empty() ? std::string("Backup failed")
+                                                     : server::missed_words(folder, false, "", false, out,
+                                                                            server::backup_room(database::conn())));
         }
         labmessage.setVisible(true);
         main_window.timpb.setEnabled(true);

@@ -81,8 +81,9 @@ void frmman_backup::t1_Timer() {
     if (pb1.Value() == 80) {
         server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::current().user(), rt::now(), folder2_};
         const server::Outcome out = server::exit_backup(database::conn(), job);
-        say_backup_missed(server::missed_words(job.folder, out.done, job.folder2, !out.copies.empty(), out,
-                                               server::backup_room(database::conn())),
+        // (the second folder is asked only where the first did not take it)
+        say_backup_missed(server::missed_words(job.folder, out.done, out.done ? "" : job.folder2,
+                                               !out.copies.empty(), out, server::backup_room(database::conn())),
                           out.errors);
     }
 }

@@ -331,8 +331,11 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             const std::optional<rt::Error> gone = unopenable_database(named, kRunSetUpAgain);
             err << "tavrin-setup: "
                 << (gone ? gone->description : "The shop's database " + named + " is not there.")
-                << " Nothing was created. To start a new, empty shop in " << data_dir()
-                << " instead: tavrin-setup --new-shop\n";
+                << " Nothing was created.";
+            // (a new shop goes into the data folder: not where a disk is away)
+            if (!disk_away(data_dir()))
+                err << " To start a new, empty shop in " << data_dir() << " instead: tavrin-setup --new-shop";
+            err << "\n";
             return 2;
         }
         // nothing is made or changed in a folder whose disk is away

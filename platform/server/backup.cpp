@@ -188,7 +188,8 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
             std::error_code ec;
             fs::remove(made, ec);
         }
-        out.failed.push_back({a.folder, os_error_of(e)});
+        // (the folder's failure: not there, away, full, read-only ...)
+        if (os_error_of(e) != 0) out.failed.push_back({a.folder, os_error_of(e)});
         out.errors.push_back(e);
         return out;
     }

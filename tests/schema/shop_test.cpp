@@ -21,6 +21,7 @@
 #include "platform/db/shop.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"
+#include "support/stand_in_disk.h"
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
@@ -327,6 +328,9 @@ TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
+    // (the disk the shop's folder is on, remembered beside the odbc.ini
+    // where it is not the PC's root file system: the test's folder may be)
+    std::erase(names, ".tavrin-disks");
     EXPECT_EQ(names, (std::vector<std::string>{"data", "odbc.ini"}));
 
     // a new odbc.ini is its owner's alone
@@ -434,7 +438,7 @@ TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
     // the file gone from where the source says (a disk not mounted)
     fs::rename(real, dir_.file("shop/away.db"));
     EXPECT_EQ(run({"--if-missing"}), 2);
-    EXPECT_NE(err_.str().find("names " + real + ", which is not there; nothing was created"), std::string::npos)
+    EXPECT_NE(err_.str().find("The shop's database " + real + " cannot be opened: it is not there."), std::string::npos)
         << err_.str();
     EXPECT_EQ(run({}), 2);
     EXPECT_FALSE(fs::exists(real));
@@ -475,8 +479,10 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
         std::string said;
     };
     const Case cases[] = {
-        {{}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
-        {{"--if-missing"}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
+        {{}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
+                 " instead: tavrin-setup --new-shop"},
+        {{"--if-missing"}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
+                               " instead: tavrin-setup --new-shop"},
         {{"--check"}, gone + " Nothing was checked."},
         {{"--reset-password", "Admin"}, gone + " Nothing was changed."},
         {{"--restore", backup}, "the folder " + disk + " of the shop's database " + file + " is not there"},
@@ -1000,3 +1006,112 @@ TEST_F(SetupCommand, EveryCommandRefusesASchemaFolderItCannotReadAndChangesNothi
 }
 
 }  // namespace
+
+// A shop whose disk is away (its mount point left an empty folder of the
+// PC's own disk): no set-up command makes or writes anything there, each
+// names the disk, and the file's status is a missing file's (2). Mounted
+// again, the shop is as it was. The disk is told by /etc/fstab, or, for one
+// mounted by hand, by the disk the shop's folder was seen on at set-up.
+TEST_F(SetupCommand, NoCommandWritesUnderTheMountPointOfADiskThatIsAway) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    const std::string backup = dir_.file("backup.dat");
+    for (const bool in_fstab : {false, true}) {
+        SCOPED_TRACE(in_fstab ? "a disk /etc/fstab names" : "a disk mounted by hand");
+        const std::string mnt = dir_.file(in_fstab ? "fstab-disk" : "usb");
+        testing_support::StandInDisk disk(mnt, in_fstab);
+        const std::string mount_point = fs::weakly_canonical(mnt).string();
+        ScopedEnv root("TAVRIN_ROOT", mnt + "/shop");
+        const std::string file = mnt + "/shop/data/tavrin.db";
+        fs::remove(dir_.file("odbc.ini"));
+        ASSERT_EQ(run({}), 0) << err_.str();
+        db::copy_database(file, backup + (in_fstab ? "2" : ""));
+        const std::string ini = read_file(dir_.file("odbc.ini"));
+        disk.unmount();
+        const std::vector<std::vector<std::string>> commands = {
+            {}, {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}};
+        for (const auto& args : commands) {
+            SCOPED_TRACE(args.empty() ? "set-up" : args[0]);
+            EXPECT_EQ(run(args), 2) << out_.str() << err_.str();
+            EXPECT_NE(err_.str().find("is on a disk that is not mounted: nothing is mounted at " + mount_point +
+                                      ", where that disk belongs"),
+                      std::string::npos)
+                << err_.str();
+            EXPECT_NE(err_.str().find("Mount that disk at " + mount_point + " (plug it in), then run tavrin-setup again"),
+                      std::string::npos)
+                << err_.str();
+            // no new shop offered where a disk is away
+            EXPECT_EQ(err_.str().find("--new-shop"), std::string::npos) << err_.str();
+            EXPECT_TRUE(fs::is_empty(mnt));
+            EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
+        }
+        disk.mount();
+        EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    }
+}
+
+// A shop whose file is at the top of a disk: a restore while that disk is
+// away is refused (the program's own message for a missing file points at
+// a restore) and says how a shop moved to another disk on purpose is put
+// back; with --new-disk it is, into the folder as it now is.
+TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPurpose) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    testing_support::StandInDisk disk(dir_.file("top"));
+    const std::string mount_point = fs::weakly_canonical(disk.mount_point()).string();
+    const std::string file = disk.mount_point() + "/tavrin.db";
+    fs::rename(db_file(), file);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    ASSERT_EQ(run({"--if-missing"}), 0) << err_.str();  // the shop used on its disk
+    disk.unmount();
+    EXPECT_EQ(run({"--restore", backup}), 2);
+    EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + mount_point + " of the shop's database " + file +
+                              " is on a disk that is not mounted: nothing is mounted at " + mount_point +
+                              ", where that disk belongs; nothing was replaced. Mount that disk at " + mount_point +
+                              " (plug it in), then run tavrin-setup again. If the shop moves to another disk on "
+                              "purpose: tavrin-setup --restore " + backup + " --new-disk\n");
+    EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+    // the program's own words at its start name the disk
+    const std::optional<rt::Error> said = db::unopenable_database(file);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->description, "The shop's database " + file + " cannot be opened: it is on a disk that is not "
+                                 "mounted: nothing is mounted at " + mount_point + ", where that disk belongs. Mount "
+                                 "that disk at " + mount_point + " (plug it in), then start the program again.");
+
+    EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("restored " + backup + " into " + mount_point + "/tavrin.db"), std::string::npos);
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    EXPECT_EQ(run({"--restore", backup, "--new-disk", "x"}), 2);
+}
+
+// Once the data source names a file, that file is the shop: a file that is
+// not there is refused by set-up and --if-missing (2), nothing made; a new,
+// empty shop over it is the command --new-shop, which makes it in the data
+// folder and turns the data source to it, and refuses where the source's
+// file is there.
+TEST_F(SetupCommand, ANewShopOverARegisteredOneIsACommandOfItsOwn) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string kept = dir_.file("kept.db");
+    fs::rename(db_file(), kept);
+    EXPECT_EQ(run({"--if-missing"}), 2);
+    EXPECT_EQ(run({}), 2);
+    EXPECT_FALSE(fs::exists(db_file()));
+    EXPECT_EQ(run({"--if-missing", "--new-shop"}), 2);
+    EXPECT_EQ(run({"--new-shop"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("created the shop database " + db_file()), std::string::npos) << out_.str();
+    EXPECT_EQ(db::shop_database_file(), db_file());
+    EXPECT_EQ(run({"--new-shop"}), 1);
+    EXPECT_NE(err_.str().find("names " + db_file() + ", which is there"), std::string::npos) << err_.str();
+
+    // a source naming a file elsewhere: the new shop takes the data folder
+    fs::remove(db_file());
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", dir_.file("elsewhere/shop.db"));
+    EXPECT_EQ(run({"--new-shop"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("(it named " + dir_.file("elsewhere/shop.db") + " before)"), std::string::npos)
+        << out_.str();
+    EXPECT_EQ(db::shop_database_file(), db_file());
+    EXPECT_FALSE(fs::exists(dir_.file("elsewhere")));
+}

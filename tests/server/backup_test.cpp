@@ -346,15 +346,21 @@ TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
     EXPECT_EQ(again.copies, (Names{bak2_ + "/202612121030_2.dat"}));
 }
 
-TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFolderFails) {
+// A first folder that is not there: the failure is named, and the backup
+// is made in the second folder directly, logged there.
+TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFirstFolderGoesIntoTheSecond) {
     auto a = args("202612121030");
     a.folder1 = dir_.file("gone");
     auto out = server::online_backup(database::conn(), a);
     EXPECT_FALSE(out.done);
     ASSERT_EQ(out.errors.size(), 1u);
     EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
-    EXPECT_TRUE(names(bak2_).empty());
-    EXPECT_EQ(count("backup_d"), 0);
+    ASSERT_EQ(out.failed.size(), 1u);
+    EXPECT_EQ(out.failed[0].folder, a.folder1);
+    EXPECT_EQ(out.failed[0].os_error, ENOENT);
+    EXPECT_EQ(out.copies, (Names{bak2_ + "/202612121030.dat"}));
+    EXPECT_EQ(value("SELECT path FROM backup_d"), bak2_);
+    EXPECT_FALSE(std::filesystem::exists(a.folder1));
 }
 
 TEST_F(ManualBackupTest, OfflineBackupCopiesTheDataFilesAndTheConnectionWorksAfterwards) {
