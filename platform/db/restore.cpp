@@ -1,7 +1,9 @@
 #include "platform/db/restore.h"
 
 #include <sqlite3.h>
+#include <errno.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/db/connection.h"
 #include "platform/db/disk.h"
 #include "platform/rt/error.h"
 
@@ -220,6 +223,24 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                                : " If the shop moves to another disk on purpose: tavrin-setup --restore " + backup +
                                      " --new-disk"),
                       2};
+    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
+    // Another user's file (a program or a copy once run with sudo): this
+    // user cannot tell whether a program of that user has it open, nor
+    // keep it whole; said as the program says it, with the fix.
+    if (const std::optional<rt::Error> unopenable = unopenable_database(named.string(), kRunSetUpAgain)) {
+        struct stat st {};
+        if (::stat(db.c_str(), &st) == 0 || errno != ENOENT) throw Refused{unopenable->description + " Nothing was replaced."};
+    }
+    if (const std::optional<rt::Error> unwritable = unwritable_database(named.string(), kRunSetUpAgain))
+        throw Refused{unwritable->description + " Nothing was replaced."};
+    for (const char* side : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        if (::stat(sibling(side).c_str(), &st) == 0 && st.st_uid != ::geteuid())
+            throw Refused{"the shop's database " + sibling(side).string() +
+                          " belongs to another user: whether a program of that user has it open cannot be told. "
+                          "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
+    }
+
     if (named == fs::path(database_file())) {
         fs::create_directories(data_dir(), ec);
         if (!fs::is_directory(data_dir(), ec))
@@ -233,8 +254,6 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                              : "the folder " + data.string() + " of the shop's database " + named.string() +
                                    " is not there; nothing was replaced",
                       2};
-    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
-
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
     // what an interrupted copy or restore left beside the database

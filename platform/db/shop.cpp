@@ -1,6 +1,9 @@
 #include "platform/db/shop.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +140,15 @@ void create_shop(const std::string& file, const std::string& admin_password, con
     }
 }
 
+namespace {
+// A file that is not there (its status is a missing shop's), not one this
+// user cannot reach.
+bool not_there(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+}  // namespace
+
 int check_command(std::ostream& out, std::ostream& err) {
     // the file the program opens, through its data source
     std::string file;
@@ -151,14 +163,24 @@ int check_command(std::ostream& out, std::ostream& err) {
     // that is not there has the status of a missing database
     if (const std::optional<rt::Error> unopenable = unopenable_database(file, kRunSetUpAgain)) {
         err << "tavrin-setup: " << unopenable->description << " Nothing was checked.\n";
-        std::error_code ec;
-        return fs::exists(file, ec) ? 1 : 2;
+        return not_there(file) ? 2 : 1;
     }
-    if (!fs::exists(file)) {
+    std::error_code seen;
+    if (!fs::exists(file, seen)) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    // a file this user may read but not write (another user's, or in a
+    // folder of another user's, where its log cannot be made): a read that
+    // fails for it is said as the program says it, with the fix
+    const std::optional<rt::Error> unwritable = unwritable_database(file, kRunSetUpAgain);
+    const auto said_unwritable = [&] {
+        if (!unwritable) return false;
+        err << "tavrin-setup: " << unwritable->description << " Nothing was checked.\n";
+        return true;
+    };
     if (const std::string why = database_damage(file); !why.empty()) {
+        if (said_unwritable()) return 1;
         err << "tavrin-setup: " << damaged_database_message(file, why) << "\n";
         return 2;
     }
@@ -183,6 +205,7 @@ int check_command(std::ostream& out, std::ostream& err) {
                 << ": the program brings it up to date at its next start (or run tavrin-setup --if-missing)\n";
         }
     } catch (const rt::Error& e) {
+        if (said_unwritable()) return 1;
         err << "tavrin-setup: " << e.description << "\n";
         return 2;
     }
@@ -208,6 +231,7 @@ int check_command(std::ostream& out, std::ostream& err) {
                "changed\n";
         return 1;
     } catch (const rt::Error& e) {
+        if (said_unwritable()) return 1;
         if (says_damaged(e.description))
             err << "tavrin-setup: " << damaged_database_message(file, e.description) << "\n";
         else
@@ -318,6 +342,20 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         if (!new_shop) file = named;
     }
     try {
+        // a file the source names that this user cannot reach or read
+        // (another user's, under a folder of another user's) is said as the
+        // program says it, with whose it is and the fix
+        if (!named.empty() && !not_there(named))
+            if (const std::optional<rt::Error> unopenable = unopenable_database(named, kRunSetUpAgain)) {
+                err << "tavrin-setup: " << unopenable->description << " Nothing was changed.\n";
+                return 1;
+            }
+        if (named.empty())
+            if (const std::optional<std::string> why = folder_not_entered(data_dir() + "/", kRunSetUpAgain)) {
+                err << "tavrin-setup: The shop's folder " << data_dir() << " cannot be reached" << *why
+                    << " Nothing was created.\n";
+                return 1;
+            }
         std::error_code seen;
         const bool there = fs::exists(named, seen);
         if (!named.empty() && new_shop && there) {
@@ -345,7 +383,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                 << "; nothing was created or changed. " << disk_away_fix(*away) << ", then run tavrin-setup again.\n";
             return 2;
         }
-        if (fs::exists(file)) {
+        if (fs::exists(file, seen)) {
             if (!if_missing) {
                 err << "tavrin-setup: a database already exists at " << file
                     << "; nothing was changed.\n";
@@ -353,6 +391,11 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             }
             if (const std::optional<rt::Error> unreadable = unopenable_database(file, kRunSetUpAgain)) {
                 err << "tavrin-setup: " << unreadable->description << " Nothing was changed.\n";
+                return 1;
+            }
+            // one this user may not write: the program does not start on it
+            if (const std::optional<rt::Error> unwritable = unwritable_database(file, kRunSetUpAgain)) {
+                err << "tavrin-setup: " << unwritable->description << " Nothing was changed.\n";
                 return 1;
             }
             // (a kept copy is made beside the file a link leads to)

@@ -1115,3 +1115,91 @@ TEST_F(SetupCommand, ANewShopOverARegisteredOneIsACommandOfItsOwn) {
     EXPECT_EQ(db::shop_database_file(), db_file());
     EXPECT_FALSE(fs::exists(dir_.file("elsewhere")));
 }
+
+// Set-up on a shop of another user (run as root, the commands take the
+// rights of user 65534, the shop made that user's; root's files and
+// folders stand for a sudo tavrin-setup): a file it may read but not
+// write, alone or in root's folder, is said as the program says it, with
+// the sudo chown (1), never "attempt to write a readonly database"; a
+// restore does not replace a file of root's it cannot read; and a shop
+// under a folder this user may not enter is said naming that folder, by
+// every command, none aborting.
+TEST_F(SetupCommand, AShopOfAnotherUserIsSaidWithWhoseItIsAndTheFixByEveryCommand) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to stand for another user";
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    const uid_t user = 65534;
+    const passwd* entry = getpwuid(user);
+    const std::string name = entry ? entry->pw_name : "uid 65534";
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+        ASSERT_EQ(lchown(e.path().c_str(), user, user), 0) << e.path();
+    ASSERT_EQ(chown(dir_.path().c_str(), user, user), 0);
+    for (const char* side : {"-wal", "-shm"}) fs::remove(db_file() + side);
+    ASSERT_EQ(chown(db_file().c_str(), 0, 0), 0);
+    fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read);
+    const auto as_user = [&](const std::vector<std::string>& args) {
+        EXPECT_EQ(setresuid(user, user, 0), 0);
+        const int status = run(args);
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
+        return status;
+    };
+    const std::string not_written = "The shop's database " + db_file() + " cannot be written by user \"" + name +
+                                    "\": the file belongs to user \"root\". Give it to user \"" + name +
+                                    "\" (sudo chown " + name + " " + db_file() +
+                                    "), or run the program as \"root\", then run tavrin-setup again.";
+    const std::string before = read_file(db_file());
+    for (const bool roots_folder : {false, true}) {
+        SCOPED_TRACE(roots_folder ? "the data folder root's too" : "the file alone root's");
+        if (roots_folder) {
+            ASSERT_EQ(chown(dir_.file("data").c_str(), 0, 0), 0);
+            fs::permissions(dir_.file("data"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+        }
+        EXPECT_EQ(as_user({"--reset-password", "Admin"}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was changed.\n");
+        EXPECT_EQ(as_user({"--if-missing"}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was changed.\n");
+        // (a check that can read it checks it; one that cannot says why)
+        const int checked = as_user({"--check"});
+        EXPECT_TRUE(checked == 0 || (checked == 1 && err_.str() == "tavrin-setup: " + not_written +
+                                                                      " Nothing was checked.\n"))
+            << checked << err_.str();
+        EXPECT_EQ(as_user({"--restore", backup}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was replaced.\n");
+    }
+    ASSERT_EQ(chown(dir_.file("data").c_str(), user, user), 0);
+    fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(as_user({"--restore", backup}), 1);
+    EXPECT_NE(err_.str().find("cannot be read by user \"" + name + "\": the file belongs to user \"root\""),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(read_file(db_file()), before);
+
+    // the shop under a folder of root's that no other user may enter
+    const std::string locked = dir_.file("locked");
+    fs::create_directory(locked);
+    fs::rename(dir_.file("data"), locked + "/data");
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", locked + "/data/tavrin.db");
+    ASSERT_EQ(chown(dir_.file("odbc.ini").c_str(), user, user), 0);
+    fs::permissions(locked, fs::perms::owner_all);
+    const std::string reached = " by user \"" + name + "\": the folder " + locked +
+                                " on its path belongs to user \"root\", who lets no other user enter it.";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}}) {
+        SCOPED_TRACE(args.empty() ? "set-up" : args[0]);
+        EXPECT_EQ(as_user(args), 1);
+        EXPECT_NE(err_.str().find("The shop's database " + locked + "/data/tavrin.db cannot be reached" + reached),
+                  std::string::npos)
+            << err_.str();
+    }
+    fs::remove(dir_.file("odbc.ini"));
+    ScopedEnv root("TAVRIN_ROOT", locked + "/new");
+    EXPECT_EQ(as_user({}), 1);
+    EXPECT_EQ(err_.str().rfind("tavrin-setup: The shop's folder " + locked + "/new/data cannot be reached" + reached, 0),
+              0u)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(locked + "/new"));
+}
