@@ -413,7 +413,7 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
 TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
     auto out = server::exit_backup(
         database::conn(),
-        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}, .folder2 = ""});
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(names(bak1_ + "/202612121030"), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
     EXPECT_EQ(probe_rows(bak1_ + "/202612121030/tavrin_Data.MDF").size(), 3u);
@@ -469,7 +469,7 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
     touch(bak2_ + "/2026-12-12-10-30-0/x");
     auto out = server::exit_backup(
         database::conn(),
-        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}, .folder2 = ""});
     ASSERT_TRUE(out.ok());  // a free name is taken instead
     EXPECT_EQ(names(bak2_), (Names{"2026-12-12-10-30-0", "2026-12-12-10-30-0_2"}));
 }
