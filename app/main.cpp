@@ -36,6 +36,17 @@
 
 namespace {
 
+// The shipped report and receipt templates, for a shop that has none yet.
+void install_shipped_templates() {
+    const std::string shipped = db::shipped_dir() + "/report";
+    std::error_code ec;
+    if (std::filesystem::is_directory(shipped, ec))
+        report::install_templates(shipped);
+    else
+        std::fprintf(stderr, "tavrin: no shipped templates in %s; the shop's own in %s are used\n",
+                     shipped.c_str(), db::report_dir().c_str());
+}
+
 // The first window of the program.
 void show_first_window() { frmFRIST().Show(); }
 
@@ -109,15 +120,8 @@ int main(int argc, char** argv) {
     // from the desktop): every figure is shown and read with them
     rt::follow_desktop_decimal_mark();
     install_error_reporter();
-    // the shipped report and receipt templates, for a shop that has none yet
-    const std::string shipped = db::shipped_dir() + "/report";
-    std::error_code ec;
-    if (std::filesystem::is_directory(shipped, ec))
-        report::install_templates(shipped);
-    else
-        std::fprintf(stderr, "tavrin: no shipped templates in %s; the shop's own in %s are used\n",
-                     shipped.c_str(), db::report_dir().c_str());
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
+        install_shipped_templates();
         db_connect();  // the windows rendered show the shop's data
         if (argc != 4) {
             std::fprintf(stderr, "usage: tavrin --screenshot <window> <out.png>\n");
@@ -135,10 +139,12 @@ int main(int argc, char** argv) {
     // The till is held until the program ends, however it ends, by a lock
     // beside the database file the data source names: every program on that
     // file shares it, whichever account runs it.
-    // A database not where the data source says (its disk unplugged) is
-    // said before the till's lock is taken beside it: nothing is made at
-    // that path, where a restore would then put the shop on the wrong disk.
+    // No data source yet (the program started before tavrin-setup), a
+    // database not where the data source says (its disk unplugged), or a
+    // folder of the shop on a disk that is away, is said before anything is
+    // made: no template copied, no till's lock taken beside the database.
     end_on_missing_database();
+    install_shipped_templates();
     const std::string till = till::till_name();
     till::TillClaim claim(till::till_lock_folder(source_database_file(), db::data_dir()), till);
     if (!claim.held()) {

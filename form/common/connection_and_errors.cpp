@@ -10,6 +10,7 @@
 #include "form/domain/shop.h"
 #include "platform/db/damage.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/report/template.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/program.h"
@@ -56,13 +57,42 @@ std::string db_connect_failure_words() { return g_connect_failure_words; }
 std::string source_database_file() { return db::sqlite_source_file(g_dsn); }
 
 void end_on_missing_database() {
+    // no shop for this user yet: nothing is made, the way to make one said
+    const db::SourceDefinition source = db::source_definition(g_dsn);
+    if (!source.defined()) {
+        ui::msgbox(no_shop_yet_message(), ui::OkOnly + ui::Exclamation, "tavrin");
+        ui::end_program(1);
+        return;
+    }
     const std::string file = source_database_file();
     if (file.empty()) return;  // a server's, or no file named: the open says
     const std::optional<rt::Error> unopenable = db::unopenable_database(file);
     std::error_code ec;
-    if (!unopenable || std::filesystem::exists(file, ec)) return;
-    ui::msgbox("Not Connection Database\n" + unopenable->description, ui::OkOnly, "Message");
-    ui::end_program(1);
+    if (unopenable && !std::filesystem::exists(file, ec)) {
+        ui::msgbox("Not Connection Database\n" + unopenable->description, ui::OkOnly, "Message");
+        ui::end_program(1);
+        return;
+    }
+    // the folders the start writes into (the database's, where the till's
+    // lock and the log go; the report templates'), each on its own disk
+    const std::string folders[] = {std::filesystem::path(db::real_database_file(file)).parent_path().string(),
+                                   db::report_dir()};
+    for (const std::string& folder : folders) {
+        if (const std::optional<db::DiskAway> away = db::use_folder(folder)) {
+            ui::msgbox("Not Connection Database\n" + db::disk_away_words(*away, "The shop's folder " + folder) +
+                           ": nothing was opened or written there. " + db::disk_away_fix(*away) +
+                           ", then start the program again.",
+                       ui::OkOnly, "Message");
+            ui::end_program(1);
+            return;
+        }
+    }
+}
+
+std::string no_shop_yet_message() {
+    return "No shop is set up for this user yet: no data source \"" + g_dsn + "\" is registered (" +
+           db::user_odbc_ini() + ", " + db::system_odbc_ini() +
+           "). tavrin-setup makes the shop (README, \"Installing it on the shop's PC\"); then start the program.";
 }
 
 void end_on_damaged_database(std::string why) {

@@ -45,8 +45,18 @@ std::string source_database_file();
 // ("Not Connection Database" over the data layer's words, with the way
 // back: the disk made reachable again, or the shop restored there), and the
 // program ends with status 1, having made nothing at that path: a restore
-// there stays refused while the disk is away. Nothing happens otherwise.
+// there stays refused while the disk is away. Before that, a data source
+// that neither odbc.ini defines (the program started before tavrin-setup)
+// is said (no_shop_yet_message) and the program ends with status 1; after
+// it, a folder the start writes into (the database's, where the till's lock
+// goes; the report templates') on a disk that is away (db::use_folder: its
+// mount point is a folder of the PC's own disk now) is said, naming the
+// folder and the disk, and the program ends with status 1. Nothing happens
+// otherwise. Nothing is made before this is called.
 void end_on_missing_database();
+// "No shop is set up for this user yet: ...": what the start says where the
+// data source is not registered, with the command that makes the shop.
+std::string no_shop_yet_message();
 // Ends the program over a damaged database, saying so plainly with the way
 // back (a backup put back), with a non-zero exit status; `why` is what is
 // wrong, "" to look at the file.

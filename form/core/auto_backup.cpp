@@ -115,7 +115,10 @@ void timbackup_tick() {
                 database::conn().scalar("select max(srno) from backup_coun").text_or());
             labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
         } else {
-            labmessage.setCaption("Backup failed");
+            // the folder and why, as the sale's backup says it
+            labmessage.setCaption(out.failed.empty() ? std::string("Backup failed")
+                                                     : server::missed_words(folder, false, "", false, out,
+                                                                            server::backup_room(database::conn())));
         }
         labmessage.setVisible(true);
         main_window.timpb.setEnabled(true);

@@ -51,30 +51,6 @@ constexpr const char* kSaleSaved = "The sale itself is saved.";
 
 bool folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
 
-// What a whole backup of the database needs in a folder: about the size of
-// the database file.
-std::uintmax_t backup_size() {
-    try {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(server::database_path(database::conn()), ec);
-        return ec ? 0 : size;
-    } catch (const rt::Error&) {
-        return 0;
-    }
-}
-
-// One folder that did not receive the sale's backup: "folder 1 /media/usb
-// is full". Why is read from the system's error of the failure there; a
-// failure that names none is explained by a look at the folder.
-std::string folder_failure(int n, const std::string& folder, const server::Outcome& out) {
-    std::string why;
-    for (const auto& f : out.failed)
-        if (f.folder == folder && why.empty()) why = server::folder_fault_words(f.os_error);
-    if (why.empty()) why = server::folder_trouble(folder, backup_size());
-    if (why.empty()) why = "did not take the backup";
-    return "folder " + std::to_string(n) + " " + folder + " " + why;
-}
-
 }  // namespace
 
 InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const rt::DateTime& when,
@@ -103,9 +79,8 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
             return run;
         }
         const bool in1 = out.done, in2 = !out.copies.empty();
-        std::string failed;
-        if (set1 && !in1) failed = folder_failure(1, b.folder1, out);
-        if (set2 && !in2) failed += (failed.empty() ? "" : ", ") + folder_failure(2, b.folder2, out);
+        const std::string failed =
+            server::folders_missed(b.folder1, in1, b.folder2, in2, out, server::backup_room(database::conn()));
         if (failed.empty()) return run;
         run.trouble = "Backup " + failed + ": this sale was " +
                       (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "not backed up");

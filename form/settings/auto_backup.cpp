@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "form/common/connection_and_errors.h"
+#include "platform/db/disk.h"
 #include "platform/rt/error.h"
 #include "platform/server/files.h"
 #include "platform/ui/controls.h"
@@ -27,20 +29,17 @@ std::string drive_of_folder(const ui::DriveListBox& dri, const std::string& path
 
 bool backup_folder_set(const std::string& folder) { return folder.find_first_not_of(" \t") != std::string::npos; }
 
-std::string backup_failure_words(const rt::Error& e, bool none_made) {
-    static const std::string kLead = "Path not found: ";
-    if (e.number != rt::ErrPathNotFound || e.description.compare(0, kLead.size(), kLead) != 0) return "";
-    return "Backup folder " + e.description.substr(kLead.size()) + " is not there: no backup was made" +
-           (none_made ? "" : " in it");
-}
+void say_backup_failure(const rt::Error& e) { show_error(e); }
 
-void say_backup_failure(const rt::Error& e) {
-    const std::string words = backup_failure_words(e);
-    if (words.empty()) {
-        show_error(e);
-        return;
+void say_backup_missed(const std::string& missed, const std::vector<rt::Error>& errors) {
+    if (!missed.empty()) ui::msgbox(missed, ui::OkOnly + ui::Exclamation, "Message");
+    for (const rt::Error& e : errors) {
+        // a folder not there or away, not to be written, full, a copy that
+        // did not open: said in `missed`
+        const bool a_folders = e.number == rt::ErrPathNotFound || e.number == 75 || e.number == 58 ||
+                               server::os_error_of(e) != 0;
+        if (missed.empty() || !a_folders) say_backup_failure(e);
     }
-    ui::msgbox(words, ui::OkOnly + ui::Exclamation, "Message");
 }
 
 std::string folder_gone(const std::string& folder) { return "Folder " + folder + " is not there"; }
@@ -48,8 +47,10 @@ std::string folder_gone(const std::string& folder) { return "Folder " + folder +
 std::string new_folder_trouble(const std::string& parent, const std::string& name) {
     if (!server::valid_folder_name(name))
         return "\"" + name + "\" cannot be the name of a folder: type a name without / or \\, other than . or ..";
-    if (!server::folder_exists(parent)) return folder_gone(parent) + ": no folder was made in it";
     const std::string path = server::in_folder(parent, name);
+    if (const std::optional<db::DiskAway> away = db::disk_away(parent))
+        return "Folder " + path + " was not made: " + db::disk_away_words(*away, parent);
+    if (!server::folder_exists(parent)) return folder_gone(parent) + ": no folder was made in it";
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return "Folder " + path + " was not made: " + parent + " holds a folder or file of that name already";

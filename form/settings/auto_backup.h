@@ -3,6 +3,7 @@
 // the backup windows say when no backup folder is set, or a folder cannot
 // be used.
 #include <string>
+#include <vector>
 
 namespace rt {
 struct Error;
@@ -23,14 +24,15 @@ bool backup_folder_set(const std::string& folder);
 inline constexpr const char* kNoBackupFolder =
     "No backup folder is set (Backup Path 1 or Backup Path 2): no backup was made";
 
-// A backup's failure in words: a folder that is not there is named ("Backup
-// folder /media/usb is not there: no backup was made in it", or "... no
-// backup was made" when `none_made`, no other folder having one); "" for
-// any other failure, which is reported as it stands.
-std::string backup_failure_words(const rt::Error& e, bool none_made = false);
-
-// Reports one failure of a backup: the words above in a box, or the error.
+// Reports one failure of a backup: the error as it stands.
 void say_backup_failure(const rt::Error& e);
+
+// Reports what a backup did not do, in boxes: `missed`, the folders that
+// got no copy in the per-invoice backup's words (server::missed_words; ""
+// when every folder set got one), then each failure that is not one of a
+// folder's (a data source that could not be stopped, a log row not
+// written). A folder's own failures are what `missed` says.
+void say_backup_missed(const std::string& missed, const std::vector<rt::Error>& errors);
 
 // The folder picker's words for a folder that is not there: "Folder
 // /media/usb is not there".

@@ -243,22 +243,28 @@ void frmbackup::offline_copies() {
     server::ManualBackup job{labbackup1.Caption(), labbackup2.Caption(), labnow.Caption(),
                              session::current().user(), logged_moment()};
     const server::Outcome out = server::offline_backup(database::conn(), job);
-    // with the first folder not set, the copy in the second is the backup
-    const bool made = out.done || (!backup_folder_set(job.folder1) && !out.copies.empty());
-    offline_result_ = !made ? "Backup failed" : out.logged ? "Backup completely" : "Backup failed to log";
+    // a copy in either folder is a backup; a folder that got none is named
+    // with why, as the sale's backup names it
+    const bool in1 = out.done, in2 = !out.copies.empty();
+    const std::string missed =
+        server::missed_words(job.folder1, in1, job.folder2, in2, out, server::backup_room(database::conn()));
+    offline_result_ = !in1 && !in2      ? (missed.empty() ? std::string("Backup failed") : missed)
+                      : !out.logged     ? std::string("Backup failed to log")
+                      : !missed.empty() ? missed
+                                        : std::string("Backup completely");
     labmessage.setCaption(database::conn().is_open() ? "Server On" : "Server Off ");
-    for (const rt::Error& e : out.errors) say_backup_failure(e);
+    say_backup_missed(missed, out.errors);
 }
 
 // "BACKUP 2": the online backup into <first folder>/<digits stamp>.dat and
-// its copy in the second folder (with only the second folder set, the
-// backup goes there). Nothing is asked or reported by a box; the message
-// says how it went. A backup not made leaves the button to try again.
+// its copy in the second folder (with only the second folder set, or the
+// first not taking it, the backup goes there). Nothing is asked or
+// reported by a box; the message says how it went, naming each folder that
+// got no copy and why. A backup not made leaves the button to try again.
 void frmbackup::cmdbackup1_Click() {
     follow_settings(false);
-    std::string folder1 = labbackup1.Caption(), folder2 = labbackup2.Caption();
-    if (!backup_folder_set(folder1)) std::swap(folder1, folder2);
-    if (!backup_folder_set(folder1)) {
+    const std::string folder1 = labbackup1.Caption(), folder2 = labbackup2.Caption();
+    if (!backup_folder_set(folder1) && !backup_folder_set(folder2)) {
         labmessage.setCaption("No backup folder is set: Settings, Backup");
         return;
     }
@@ -280,16 +286,19 @@ void frmbackup::cmdbackup1_Click() {
         out.errors.push_back(e);
     }
     pb2.setValue(pb2.Value() + pb2.Max() / 4);
-    if (!out.done) {
-        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.front(), true);
-        labmessage.setCaption(why.empty() ? "Backup failed" : why);
+    // a folder that got no copy is named with why, as the sale's backup
+    // names it; the copy goes into every folder that takes it
+    const bool in1 = out.done, in2 = !out.copies.empty();
+    const std::string missed =
+        server::missed_words(folder1, in1, folder2, in2, out, server::backup_room(database::conn()));
+    if (!in1 && !in2) {
+        labmessage.setCaption(missed.empty() ? "Backup failed" : missed);
         cmdbackup1.setBackColor(colour);
         cmdbackup1.setEnabled(true);
     } else if (!out.logged) {
         labmessage.setCaption("backup failed to log");
-    } else if (out.copies.empty() && backup_folder_set(folder2)) {
-        const std::string why = out.errors.empty() ? "" : backup_failure_words(out.errors.back());
-        labmessage.setCaption(why.empty() ? "backup Path 2 failed" : why);
+    } else if (!missed.empty()) {
+        labmessage.setCaption(missed);
     } else {
         labmessage.setCaption("backup completely");
     }

@@ -32,8 +32,10 @@ frmman_backup::frmman_backup() : Form("frmman_backup") {
 void frmman_backup::Form_Load() {
     auto rs = database::conn().query("select * from setting_backup ORDER BY srno DESC");
     // the first backup folder; the second when only that one is set
-    const std::string first = rs.field("Backup1").text_or();
-    labpath.setCaption(backup_folder_set(first) ? first : rs.field("Backup2").text_or());
+    const std::string first = rs.field("Backup1").text_or(), second = rs.field("Backup2").text_or();
+    labpath.setCaption(backup_folder_set(first) ? first : second);
+    // where the first cannot take the copy, the second does
+    folder2_ = backup_folder_set(first) ? second : std::string();
     labpathd.setCaption(rs.field("datapath").text_or());
     rs.close();
     labserver.setCaption(server::server_name());
@@ -65,8 +67,10 @@ void frmman_backup::cmdyae_Click() {
     t1.setEnabled(true);
 }
 
-// Every 500 ms after "YES": the copy at 80, the end at 100. A failed copy is
-// reported; the program ends all the same, with the data source running.
+// Every 500 ms after "YES": the copy at 80, the end at 100. A folder that
+// got no copy is named with why (the copy goes into the second folder
+// where the first cannot take it); the program ends all the same, with
+// the data source running.
 void frmman_backup::t1_Timer() {
     pb1.setValue(std::min(pb1.Max(), pb1.Value() + 10));
     if (pb1.Value() >= 100) {
@@ -75,8 +79,11 @@ void frmman_backup::t1_Timer() {
         ui::end_program();
     }
     if (pb1.Value() == 80) {
-        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::current().user(), rt::now()};
+        server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::current().user(), rt::now(), folder2_};
         const server::Outcome out = server::exit_backup(database::conn(), job);
-        for (const rt::Error& e : out.errors) say_backup_failure(e);
+        // (the second folder is asked only where the first did not take it)
+        say_backup_missed(server::missed_words(job.folder, out.done, out.done ? "" : job.folder2,
+                                               !out.copies.empty(), out, server::backup_room(database::conn())),
+                          out.errors);
     }
 }

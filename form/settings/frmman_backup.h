@@ -30,5 +30,7 @@ private:
     void cmdyae_Click();
     void cmdno_Click();
     void t1_Timer();
+
+    std::string folder2_;  // the second backup folder, where the first is set
 };
 TAVRIN_FORM(frmman_backup)

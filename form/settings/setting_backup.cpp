@@ -1,12 +1,14 @@
 #include "form/settings/setting_backup.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/refusal.h"
 #include "form/domain/settings_posting.h"
 #include "form/settings/auto_backup.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/value.h"
 #include "platform/rt/text.h"
 #include "platform/server/files.h"
@@ -200,4 +202,14 @@ void SettingBackupTab::cmdsave_backup_Click() {
         ui::msgbox("Saved without a backup folder: no backup will be made until a folder is set (Backup Path 1 "
                    "or Backup Path 2).",
                    ui::OkOnly + ui::Exclamation, "Message");
+    // the disk each folder is on is remembered now: a backup later finds
+    // it away when its mount point is left empty; one away already is said
+    const std::string folders[] = {saved.folder1, saved.folder2};
+    for (int n = 0; n < 2; ++n) {
+        if (!backup_folder_set(folders[n])) continue;
+        if (const std::optional<db::DiskAway> away = db::use_folder(folders[n]))
+            ui::msgbox("Backup folder " + std::to_string(n + 1) + " " + db::disk_away_words(*away) +
+                           ": no backup goes into it until that disk is mounted there.",
+                       ui::OkOnly + ui::Exclamation, "Message");
+    }
 }

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include <fcntl.h>
@@ -25,11 +26,14 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/driver_errors.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/db/statement_handle.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
+
+namespace fs = std::filesystem;
 
 namespace db {
 
@@ -207,8 +211,7 @@ std::optional<std::string> why_not_readable(const std::string& file, const std::
 // program once started with sudo) or read-only; its folder, where the log
 // is made at every open, not this user's to write; else the disk itself
 // refused the engine's write.
-std::string why_not_writable(const std::string& file) {
-    const std::string again = kStartTheProgramAgain;
+std::string why_not_writable(const std::string& file, const std::string& again = kStartTheProgramAgain) {
     const std::string me = user_name(::geteuid());
     const std::string by_me = " by user \"" + me + "\": ";
     const auto mounted_read_only = [&] {
@@ -307,10 +310,66 @@ rt::Error not_opened(const std::string& file, const std::string& dsn, const Diag
 }
 }  // namespace
 
+std::optional<std::string> folder_not_entered(const std::string& path, const std::string& again) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) p = path;
+    p = p.lexically_normal();
+    // from the root down: the first folder this user may not pass through
+    fs::path at;
+    for (const fs::path& part : p.parent_path()) {
+        at /= part;
+        struct stat st {};
+        if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+        if (::faccessat(AT_FDCWD, at.c_str(), X_OK, AT_EACCESS) == 0) continue;
+        if (errno != EACCES && errno != EPERM) return std::nullopt;
+        const std::string me = user_name(::geteuid()), folder = at.string();
+        if (st.st_uid != ::geteuid()) {
+            const std::string owner = user_name(st.st_uid);
+            return " by user \"" + me + "\": the folder " + folder + " on its path belongs to user \"" + owner +
+                   "\", who lets no other user enter it. Let that user in (sudo chmod o+x " + folder +
+                   ") or give the folder to user \"" + me + "\" (sudo chown " + me + " " + folder +
+                   "), or run the program as \"" + owner + "\"" + again;
+        }
+        return " by user \"" + me + "\": the folder " + folder + " on its path may not be entered. Make it enterable "
+               "(chmod u+x " + folder + ")" + again;
+    }
+    return std::nullopt;
+}
+
+std::optional<rt::Error> unwritable_database(const std::string& named, const std::string& again) {
+    const std::string file = real_database_file(named);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    const auto may_write = [](const std::string& path) {
+        struct stat side {};
+        return ::stat(path.c_str(), &side) != 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    const std::string folder = fs::path(file).parent_path().string();
+    if (may_write(file) && may_write(file + "-wal") && may_write(file + "-shm") && may_write(folder))
+        return std::nullopt;
+    return rt::Error(rt::ErrDbReadOnly, "The shop's database " + file + " cannot be written" +
+                                            why_not_writable(file, again),
+                     kSource);
+}
+
 std::optional<rt::Error> unopenable_database(const std::string& named, const std::string& again) {
     if (std::optional<rt::Error> unreadable = not_readable(named, again)) return unreadable;
     struct stat st {};
-    if (::stat(named.c_str(), &st) == 0 || errno != ENOENT) return std::nullopt;
+    if (::stat(named.c_str(), &st) == 0) return std::nullopt;
+    // a folder on its path this user may not enter
+    if (errno == EACCES)
+        if (const std::optional<std::string> why = folder_not_entered(named, again))
+            return rt::Error(rt::ErrProviderFailure, "The shop's database " + named + " cannot be reached" + *why,
+                             kSource);
+    if (errno != ENOENT) return std::nullopt;
+    // not there because the disk it is on is away: that disk is named
+    if (const std::optional<DiskAway> away =
+            disk_away(fs::path(real_database_file(named)).parent_path().string()))
+        return rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + named + " cannot be opened: " + disk_away_words(*away, "it") +
+                             ". " + disk_away_fix(*away) + again,
+                         kSource);
     return rt::Error(rt::ErrProviderFailure, "The shop's database " + named + " cannot be opened: " + why_not_opened(named),
                      kSource);
 }

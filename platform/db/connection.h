@@ -362,7 +362,24 @@ inline constexpr char kRunSetUpAgain[] = ", then run tavrin-setup again.";
 // one this user may not read (a link followed to its file), with whose file
 // it is and what to do, `again` closing that. None when the file is there
 // and may be read: what else keeps it from opening is for an open to say.
+// A folder on the path to the file is one this user may not enter (a
+// shop made by another user under a folder of its own): said as well,
+// naming that folder, whose it is and the fix.
 std::optional<rt::Error> unopenable_database(const std::string& named, const std::string& again = kStartTheProgramAgain);
+// Why this user may not write the shop's file `named` (there and readable,
+// a link followed to its file), as the program's start says it under the
+// number of a read-only database: the file, its log or index another
+// user's or read-only, its folder not this user's to write, its disk
+// mounted read-only; whose it is and the fix, `again` closing it. None
+// when the file and its folder may be written, or the file is not there.
+std::optional<rt::Error> unwritable_database(const std::string& named, const std::string& again = kStartTheProgramAgain);
+// The first folder on the path to `path` this user may not enter, said
+// as the rest of a sentence about that path (" by user "anna": the folder
+// /srv/locked on its path belongs to user "root", who lets no other user
+// enter it. Let that user in (sudo chmod o+x /srv/locked) or give the folder
+// to user "anna" (sudo chown anna /srv/locked), or run the program as
+// "root"" and `again`); none when every folder on it may be entered.
+std::optional<std::string> folder_not_entered(const std::string& path, const std::string& again = kStartTheProgramAgain);
 
 // The program's one connection to the shop's database (closed until the
 // start-up opens it); the windows reach it as conn(), the report engine

@@ -2,15 +2,18 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/password.h"
 #include "platform/rt/error.h"
 
@@ -117,8 +120,20 @@ int reset_password_command(const std::string& user, std::ostream& out, std::ostr
         // another user's file this user may not read, in the program's words
         if (const std::optional<rt::Error> unopenable = unopenable_database(file, kRunSetUpAgain)) {
             err << "tavrin-setup: " << unopenable->description << " Nothing was changed.\n";
-            std::error_code ec;
-            return fs::exists(file, ec) ? 1 : 2;
+            struct stat st {};
+            return ::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR) ? 2 : 1;
+        }
+        // a file under the mount point of a disk that is away is not the
+        // shop's: nothing is written there
+        if (const std::optional<DiskAway> away = use_folder(fs::path(real_database_file(file)).parent_path().string())) {
+            err << "tavrin-setup: " << disk_away_words(*away, "The shop's database " + file)
+                << "; nothing was changed. " << disk_away_fix(*away) << ", then run tavrin-setup again.\n";
+            return 2;
+        }
+        // a file this user may read but not write: whose it is, the fix
+        if (const std::optional<rt::Error> unwritable = unwritable_database(file, kRunSetUpAgain)) {
+            err << "tavrin-setup: " << unwritable->description << " Nothing was changed.\n";
+            return 1;
         }
         // a user the shop does not have is said before any password is asked
         shop_user(file, user);

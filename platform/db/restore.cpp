@@ -1,7 +1,9 @@
 #include "platform/db/restore.h"
 
 #include <sqlite3.h>
+#include <errno.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/db/connection.h"
+#include "platform/db/disk.h"
 #include "platform/rt/error.h"
 
 namespace fs = std::filesystem;
@@ -172,7 +176,7 @@ void copy_owner_only(const fs::path& from, const fs::path& to) {
 }
 
 void restore(const std::string& backup, std::ostream& out, const std::string& schema,
-             const std::function<void()>& while_locked) {
+             const std::function<void()>& while_locked, RestoreDisk disk) {
     // the schema this program brings a backup up to, readable, before
     // anything is touched
     const std::vector<SchemaFile> steps = schema_files(schema);
@@ -198,11 +202,6 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     } catch (const rt::Error& e) {
         throw Refused{e.description + "; nothing was replaced"};
     }
-    if (named == fs::path(database_file())) {
-        fs::create_directories(data_dir(), ec);
-        if (!fs::is_directory(data_dir(), ec))
-            throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
-    }
     // A database named through a link (to a disk of the shop's choosing) is
     // the file the link leads to, which is checked, kept and replaced, the
     // link left a link; its log and index, the kept copy and the work
@@ -210,6 +209,43 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     const bool linked = fs::is_symlink(named, ec);
     const fs::path db = real_database_file(named.string());
     const fs::path data = db.parent_path();
+    // Nothing is written where the disk the shop's folder is on is away:
+    // its mount point is a folder of the PC's own disk, and a shop put
+    // there would be hidden by the disk once it is mounted again. A shop
+    // moved to another disk on purpose says so.
+    if (disk == RestoreDisk::New) forget_disks_above(data.string());
+    if (const std::optional<DiskAway> away = use_folder(data.string()))
+        throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
+                                                 named.string()) +
+                          "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again." +
+                          (away->configured || disk == RestoreDisk::New
+                               ? std::string()
+                               : " If the shop moves to another disk on purpose: tavrin-setup --restore " + backup +
+                                     " --new-disk"),
+                      2};
+    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
+    // Another user's file (a program or a copy once run with sudo): this
+    // user cannot tell whether a program of that user has it open, nor
+    // keep it whole; said as the program says it, with the fix.
+    if (const std::optional<rt::Error> unopenable = unopenable_database(named.string(), kRunSetUpAgain)) {
+        struct stat st {};
+        if (::stat(db.c_str(), &st) == 0 || errno != ENOENT) throw Refused{unopenable->description + " Nothing was replaced."};
+    }
+    if (const std::optional<rt::Error> unwritable = unwritable_database(named.string(), kRunSetUpAgain))
+        throw Refused{unwritable->description + " Nothing was replaced."};
+    for (const char* side : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        if (::stat(sibling(side).c_str(), &st) == 0 && st.st_uid != ::geteuid())
+            throw Refused{"the shop's database " + sibling(side).string() +
+                          " belongs to another user: whether a program of that user has it open cannot be told. "
+                          "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
+    }
+
+    if (named == fs::path(database_file())) {
+        fs::create_directories(data_dir(), ec);
+        if (!fs::is_directory(data_dir(), ec))
+            throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
+    }
     // (a disk unplugged: the status of the other commands on a database
     // that is not there)
     if (!fs::is_directory(data, ec))
@@ -218,8 +254,6 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                              : "the folder " + data.string() + " of the shop's database " + named.string() +
                                    " is not there; nothing was replaced",
                       2};
-    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
-
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
     // what an interrupted copy or restore left beside the database
@@ -326,9 +360,9 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
 }  // namespace
 
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err, const std::string& schema,
-                    const std::function<void()>& while_locked) {
+                    const std::function<void()>& while_locked, RestoreDisk disk) {
     try {
-        restore(backup, out, schema, while_locked);
+        restore(backup, out, schema, while_locked, disk);
         return 0;
     } catch (const Refused& r) {
         err << "tavrin-setup: " << r.why << "\n";

@@ -43,7 +43,16 @@ namespace db {
 // Says what it did on `out`, why it refused on `err`, every line starting
 // "tavrin-setup: "; returns the status. `while_locked` (for a test) runs
 // once the lock is held, before the copy is kept.
+//
+// Refused (status 2) before anything is made where the folder of the
+// database is on a disk that is away (use_folder, disk.h: a disk /etc/fstab
+// names, or the one the shop's folder was on before, not mounted), naming
+// the folder and the disk. With RestoreDisk::New (--new-disk: the shop
+// moves to another disk on purpose) the disk remembered there is
+// forgotten first; a disk /etc/fstab names still has to be mounted.
+enum class RestoreDisk { AsBefore, New };
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
-                    const std::string& schema = schema_dir(), const std::function<void()>& while_locked = {});
+                    const std::string& schema = schema_dir(), const std::function<void()>& while_locked = {},
+                    RestoreDisk disk = RestoreDisk::AsBefore);
 
 }  // namespace db

@@ -1,6 +1,9 @@
 #include "platform/db/shop.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/damage.h"
+#include "platform/db/disk.h"
 #include "platform/db/data_source.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/password.h"
@@ -136,6 +140,15 @@ void create_shop(const std::string& file, const std::string& admin_password, con
     }
 }
 
+namespace {
+// A file that is not there (its status is a missing shop's), not one this
+// user cannot reach.
+bool not_there(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+}  // namespace
+
 int check_command(std::ostream& out, std::ostream& err) {
     // the file the program opens, through its data source
     std::string file;
@@ -150,14 +163,24 @@ int check_command(std::ostream& out, std::ostream& err) {
     // that is not there has the status of a missing database
     if (const std::optional<rt::Error> unopenable = unopenable_database(file, kRunSetUpAgain)) {
         err << "tavrin-setup: " << unopenable->description << " Nothing was checked.\n";
-        std::error_code ec;
-        return fs::exists(file, ec) ? 1 : 2;
+        return not_there(file) ? 2 : 1;
     }
-    if (!fs::exists(file)) {
+    std::error_code seen;
+    if (!fs::exists(file, seen)) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    // a file this user may read but not write (another user's, or in a
+    // folder of another user's, where its log cannot be made): a read that
+    // fails for it is said as the program says it, with the fix
+    const std::optional<rt::Error> unwritable = unwritable_database(file, kRunSetUpAgain);
+    const auto said_unwritable = [&] {
+        if (!unwritable) return false;
+        err << "tavrin-setup: " << unwritable->description << " Nothing was checked.\n";
+        return true;
+    };
     if (const std::string why = database_damage(file); !why.empty()) {
+        if (said_unwritable()) return 1;
         err << "tavrin-setup: " << damaged_database_message(file, why) << "\n";
         return 2;
     }
@@ -182,6 +205,7 @@ int check_command(std::ostream& out, std::ostream& err) {
                 << ": the program brings it up to date at its next start (or run tavrin-setup --if-missing)\n";
         }
     } catch (const rt::Error& e) {
+        if (said_unwritable()) return 1;
         err << "tavrin-setup: " << e.description << "\n";
         return 2;
     }
@@ -207,6 +231,7 @@ int check_command(std::ostream& out, std::ostream& err) {
                "changed\n";
         return 1;
     } catch (const rt::Error& e) {
+        if (said_unwritable()) return 1;
         if (says_damaged(e.description))
             err << "tavrin-setup: " << damaged_database_message(file, e.description) << "\n";
         else
@@ -215,18 +240,9 @@ int check_command(std::ostream& out, std::ostream& err) {
     }
 }
 
-namespace {
-// Two names of one file: the same path, or (both there) the same file.
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const fs::path pa = fs::absolute(a, ec).lexically_normal();
-    if (!ec && pa == fs::absolute(b, ec).lexically_normal() && !ec) return true;
-    return fs::equivalent(a, b, ec);  // false where either is not there
-}
-}  // namespace
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool if_missing = false;
+    bool if_missing = false, new_shop = false;
     if (!args.empty() && args[0] == "--reset-password") {
         if (args.size() != 2 || args[1].empty()) {
             err << "tavrin-setup: usage: tavrin-setup --reset-password USER\n";
@@ -235,11 +251,13 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         return reset_password_command(args[1], out, err);
     }
     if (!args.empty() && args[0] == "--restore") {
-        if (args.size() != 2 || args[1].empty()) {
-            err << "tavrin-setup: usage: tavrin-setup --restore BACKUP  (a .dat file or an offline backup folder)\n";
+        const bool new_disk = args.size() == 3 && args[2] == "--new-disk";
+        if ((args.size() != 2 && !new_disk) || args[1].empty()) {
+            err << "tavrin-setup: usage: tavrin-setup --restore BACKUP [--new-disk]  (a .dat file or an offline "
+                   "backup folder)\n";
             return 2;
         }
-        return restore_command(args[1], out, err);
+        return restore_command(args[1], out, err, schema_dir(), {}, new_disk ? RestoreDisk::New : RestoreDisk::AsBefore);
     }
     if (!args.empty() && args[0] == "--check") {
         if (args.size() != 1) {
@@ -251,14 +269,22 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
     for (const auto& a : args) {
         if (a == "--if-missing") {
             if_missing = true;
+        } else if (a == "--new-shop") {
+            new_shop = true;
         } else if (a == "-h" || a == "--help") {
-            out << "usage: tavrin-setup [--if-missing | --check | --restore BACKUP | --reset-password USER]\n"
+            out << "usage: tavrin-setup [--if-missing | --new-shop | --check | --restore BACKUP [--new-disk] |\n"
+                   "                     --reset-password USER]\n"
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
+                   "Once the data source names a file, a file that is not there is a missing shop: nothing\n"
+                   "is created (exit status 2). Nothing is created or written in a folder whose disk is\n"
+                   "not mounted (exit status 2).\n"
                    "  --if-missing  an existing database is no error: it is kept, and the schema changes\n"
                    "                it has not had yet are applied to it in one go, after a copy of it\n"
                    "                (the program also does this at its start)\n"
+                   "  --new-shop    a new, empty shop in the data folder where the data source names a\n"
+                   "                file that is not there; the data source then names the new shop\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
@@ -273,17 +299,26 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                tavrin_Data.MDF). The backup is checked and brought up to this program's\n"
                    "                schema first; the database it replaces is kept beside it, whole, as\n"
                    "                <its name>.before-restore (tavrin.db.before-restore).\n"
-                   "                Refused (exit status 2) while a tavrin program has the database open\n";
+                   "                Refused (exit status 2) while a tavrin program has the database open,\n"
+                   "                and where the disk the shop's folder was on is not mounted\n"
+                   "    --new-disk  the shop's folder is on another disk than before, on purpose: the\n"
+                   "                restore puts the shop there (a disk /etc/fstab names must be mounted)\n";
             return 0;
         } else {
-            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --check | --restore BACKUP | --reset-password USER])\n";
+            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop | "
+                   "--check | --restore BACKUP [--new-disk] | --reset-password USER])\n";
             return 2;
         }
     }
+    if (if_missing && new_shop) {
+        err << "tavrin-setup: --if-missing and --new-shop are two commands: give one\n";
+        return 2;
+    }
     // The file the program opens: the one its data source names, which may
     // be anywhere (a shop moved to a disk of its choosing), else the data
-    // folder's. A source naming a file elsewhere is the shop's own: set-up
-    // never makes a new shop in the data folder and turns the source to it.
+    // folder's. Once the source names a file, that file is the shop: where
+    // it is not there (its disk unplugged) nothing is made in its place; a
+    // new shop over it is a command of its own (--new-shop).
     const SourceDefinition source = source_definition("tavrin");
     if (source.defined() && !source.sqlite()) {
         const std::string said = "the data source \"tavrin\" (" + source.ini + ") names the driver \"" +
@@ -296,25 +331,59 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         return 1;
     }
     std::string file = database_file();
-    bool elsewhere = false;  // the source names another file than the data folder's
+    std::string named;  // the file the source names ("" where it names none yet)
     if (source.defined()) {
         try {
-            const std::string named = shop_database_file();
-            elsewhere = !same_file(named, file);
-            if (elsewhere) file = named;
+            named = shop_database_file();
         } catch (const rt::Error& e) {
             err << "tavrin-setup: " << e.description << "; nothing was changed.\n";
             return 2;
         }
+        if (!new_shop) file = named;
     }
     try {
-        if (!fs::exists(file) && elsewhere) {
-            err << "tavrin-setup: the data source \"tavrin\" (" << source.ini << ") names " << file
-                << ", which is not there; nothing was created. " << missing_database_fix() << " To start a new shop in "
-                << data_dir() << " instead, remove the section [tavrin] from " << source.ini << ".\n";
+        // a file the source names that this user cannot reach or read
+        // (another user's, under a folder of another user's) is said as the
+        // program says it, with whose it is and the fix
+        if (!named.empty() && !not_there(named))
+            if (const std::optional<rt::Error> unopenable = unopenable_database(named, kRunSetUpAgain)) {
+                err << "tavrin-setup: " << unopenable->description << " Nothing was changed.\n";
+                return 1;
+            }
+        if (named.empty())
+            if (const std::optional<std::string> why = folder_not_entered(data_dir() + "/", kRunSetUpAgain)) {
+                err << "tavrin-setup: The shop's folder " << data_dir() << " cannot be reached" << *why
+                    << " Nothing was created.\n";
+                return 1;
+            }
+        std::error_code seen;
+        const bool there = fs::exists(named, seen);
+        if (!named.empty() && new_shop && there) {
+            err << "tavrin-setup: the data source \"tavrin\" (" << source.ini << ") names " << named
+                << ", which is there: --new-shop makes a shop only where the data source's file is not there; "
+                   "nothing was changed.\n";
+            return 1;
+        }
+        if (!named.empty() && !new_shop && !there) {
+            // said as the program says it at its start
+            const std::optional<rt::Error> gone = unopenable_database(named, kRunSetUpAgain);
+            err << "tavrin-setup: "
+                << (gone ? gone->description : "The shop's database " + named + " is not there.")
+                << " Nothing was created.";
+            // (a new shop goes into the data folder: not where a disk is away)
+            if (!disk_away(data_dir()))
+                err << " To start a new, empty shop in " << data_dir() << " instead: tavrin-setup --new-shop";
+            err << "\n";
             return 2;
         }
-        if (fs::exists(file)) {
+        // nothing is made or changed in a folder whose disk is away
+        const std::string folder = fs::path(real_database_file(file)).parent_path().string();
+        if (const std::optional<DiskAway> away = use_folder(folder)) {
+            err << "tavrin-setup: " << disk_away_words(*away, "The shop's folder " + folder)
+                << "; nothing was created or changed. " << disk_away_fix(*away) << ", then run tavrin-setup again.\n";
+            return 2;
+        }
+        if (fs::exists(file, seen)) {
             if (!if_missing) {
                 err << "tavrin-setup: a database already exists at " << file
                     << "; nothing was changed.\n";
@@ -322,6 +391,11 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             }
             if (const std::optional<rt::Error> unreadable = unopenable_database(file, kRunSetUpAgain)) {
                 err << "tavrin-setup: " << unreadable->description << " Nothing was changed.\n";
+                return 1;
+            }
+            // one this user may not write: the program does not start on it
+            if (const std::optional<rt::Error> unwritable = unwritable_database(file, kRunSetUpAgain)) {
+                err << "tavrin-setup: " << unwritable->description << " Nothing was changed.\n";
                 return 1;
             }
             // (a kept copy is made beside the file a link leads to)
@@ -359,7 +433,8 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         const std::string ini = user_odbc_ini();
         register_dsn(ini, "tavrin", file);
         out << "tavrin-setup: created the shop database " << file << "\n"
-            << "tavrin-setup: data source \"tavrin\" registered in " << ini << "\n";
+            << "tavrin-setup: data source \"tavrin\" registered in " << ini
+            << (named.empty() || named == file ? std::string() : " (it named " + named + " before)") << "\n";
         if (!(given && *given))
             out << "tavrin-setup: the password of Admin is " << password
                 << " (shown only this once; note it down)\n";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "platform/rt/number.h"
 #include "platform/server/files.h"
@@ -98,8 +99,11 @@ std::string copy_into_new_folder(const std::string& folder, const std::string& s
     std::string dir = unique_path(folder, stamp);
     const std::string temp = temp_path_for(dir);
     std::error_code ec;
-    if (!fs::create_directory(temp, ec) || ec)
-        throw rt::Error(75, "Path/File access error: " + dir, kBackupSource);
+    if (const int injected = injected_write_fault(folder))
+        ec = std::error_code(injected, std::generic_category());
+    else if (!fs::create_directory(temp, ec) && !ec)
+        ec = std::make_error_code(std::errc::file_exists);
+    if (ec) throw FolderError(75, "Path/File access error: " + dir + " (" + ec.message() + ")", ec.value());
     fs::permissions(temp, fs::perms::owner_all, ec);
     try {
         copy_data_files(temp);
@@ -133,6 +137,7 @@ void offline_copies(db::Connection& c, const std::vector<std::string>& folders,
                     out.copies.push_back(dir);
                 }
             } catch (const rt::Error& e) {
+                out.failed.push_back({folders[i], os_error_of(e)});
                 out.errors.push_back(e);
             }
         }
@@ -183,6 +188,8 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
             std::error_code ec;
             fs::remove(made, ec);
         }
+        // (the folder's failure: not there, away, full, read-only ...)
+        if (os_error_of(e) != 0) out.failed.push_back({a.folder, os_error_of(e)});
         out.errors.push_back(e);
         return out;
     }
@@ -215,6 +222,29 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
     }
 }
 
+// A .dat backup named `name` in folder1 (`out.made`, `out.done`), copied
+// into folder2; where folder1 is not set or could not take it (a disk
+// unplugged or away, read-only or full), made in folder2 directly (in
+// `copies`). `log_in` logs it under the folder that took it first. True
+// when it was made in folder1.
+bool dat_backup(db::Connection& c, const std::string& folder1, const std::string& folder2, const std::string& name,
+                Outcome& out, const std::function<void(const std::string&)>& log_in) {
+    if (is_set(folder1) && make_dat(c, folder1, name, out)) {
+        log_in(folder1);
+        if (is_set(folder2)) copy_to_second(out, out.made, folder2);
+        return true;
+    }
+    if (!is_set(folder2)) return false;
+    Outcome second;
+    if (make_dat(c, folder2, name, second)) {
+        out.copies.push_back(second.made);
+        log_in(folder2);
+    }
+    for (rt::Error& e : second.errors) out.errors.push_back(std::move(e));
+    for (auto& f : second.failed) out.failed.push_back(std::move(f));
+    return false;
+}
+
 }  // namespace
 
 Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
@@ -231,9 +261,7 @@ Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
         log_done(c, out, {" sell ", " Auto ", date_text(b.when), time_text(b.when), folder,
                           rt::num_text(pending - 1), b.username});
     };
-    if (is_set(b.folder1) && make_dat(c, b.folder1, b.pending_number, out)) {
-        log_in(b.folder1);
-        if (is_set(b.folder2)) copy_to_second(out, out.made, b.folder2);
+    if (dat_backup(c, b.folder1, b.folder2, b.pending_number, out, log_in)) {
         // The older backup carries the number `kept` below, written as wide
         // as the pending number ("00126" and 10 give "00116").
         bool digits = b.pending_number.find_first_not_of("0123456789") == std::string::npos;
@@ -242,29 +270,17 @@ Outcome invoice_backup(db::Connection& c, const InvoiceBackup& b) {
             std::int64_t older = std::int64_t(pending) - kept;
             remove_old(out, b.folder1, rt::zero_pad(std::to_string(older), b.pending_number.size()));
         }
-        return out;
     }
-    // The first folder is not set or could not take it (a disk unplugged,
-    // read-only or full): the second still receives the sale's backup, made
-    // there directly and logged under that folder.
-    if (!is_set(b.folder2)) return out;
-    Outcome second;
-    if (make_dat(c, b.folder2, b.pending_number, second)) {
-        out.copies.push_back(second.made);
-        log_in(b.folder2);
-    }
-    for (rt::Error& e : second.errors) out.errors.push_back(std::move(e));
-    for (auto& f : second.failed) out.failed.push_back(std::move(f));
     return out;
 }
 
 Outcome online_backup(db::Connection& c, const ManualBackup& b) {
     OwnerOnlyFiles owner_only;
     Outcome out;
-    if (!make_dat(c, b.folder1, b.stamp, out)) return out;
-    log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), b.folder1,
-                      kDataFileName, b.username});
-    if (is_set(b.folder2)) copy_to_second(out, out.made, b.folder2);
+    dat_backup(c, b.folder1, b.folder2, b.stamp, out, [&](const std::string& folder) {
+        log_done(c, out, {" Backup ", " Backup2 ", date_text(b.when), time_text(b.when), folder, kDataFileName,
+                          b.username});
+    });
     return out;
 }
 
@@ -287,10 +303,50 @@ Outcome exit_backup(db::Connection& c, const ExitBackup& b) {
     OwnerOnlyFiles owner_only;
     Outcome out;
     offline_copies(c, {b.folder}, b.stamp, out);
-    if (out.done)
-        log_done(c, out, {" End ", " backup ", date_text(b.when), time_text(b.when), b.folder,
-                          kDataFileName, b.username});
+    std::string logged_in = b.folder;
+    // the first folder not set, or it could not take the copy: the second
+    if (!out.done && is_set(b.folder2) && (!is_set(b.folder) || !out.failed.empty())) {
+        offline_copies(c, {"", b.folder2}, b.stamp, out);
+        logged_in = b.folder2;
+    }
+    if (out.done || !out.copies.empty())
+        log_done(c, out, {" End ", " backup ", date_text(b.when), time_text(b.when), logged_in, kDataFileName,
+                          b.username});
     return out;
+}
+
+std::uintmax_t backup_room(db::Connection& c) {
+    try {
+        std::error_code ec;
+        const auto size = fs::file_size(database_path(c), ec);
+        return ec ? 0 : size;
+    } catch (const rt::Error&) {
+        return 0;
+    }
+}
+
+std::string folders_missed(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                           const Outcome& out, std::uintmax_t needed) {
+    const auto one = [&](int n, const std::string& folder) {
+        std::string why;
+        for (const auto& f : out.failed)
+            if (f.folder == folder && why.empty()) why = folder_fault_words(f.os_error);
+        if (why.empty()) why = folder_trouble(folder, needed);
+        if (why.empty()) why = "did not take the backup";
+        return "folder " + std::to_string(n) + " " + folder + " " + why;
+    };
+    std::string missed;
+    if (is_set(folder1) && !in1) missed = one(1, folder1);
+    if (is_set(folder2) && !in2) missed += (missed.empty() ? "" : ", ") + one(2, folder2);
+    return missed;
+}
+
+std::string missed_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                         const Outcome& out, std::uintmax_t needed) {
+    const std::string missed = folders_missed(folder1, in1, folder2, in2, out, needed);
+    if (missed.empty()) return "";
+    return "Backup " + missed + ": " +
+           (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "no copy was made");
 }
 
 }  // namespace server

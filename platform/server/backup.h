@@ -12,6 +12,7 @@
 //   backup left under the program's hidden names in a folder is removed by
 //   the next backup into that folder.
 // - Every file and folder a backup makes is owner-only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ struct ManualBackup {
 };
 // Online: <folder1>/<stamp>.dat while the program runs, logged
 // (" Backup ", " Backup2 ", ..., "tavrin_Data.MDF"), copied into folder2
-// when one is set.
+// when one is set. Where folder1 is not set or cannot take it, it is made
+// in folder2 directly (in `copies`, logged under folder2).
 Outcome online_backup(db::Connection& c, const ManualBackup& b);
 // Offline: stops the server, copies the data files into the new folders
 // <folder1>/<stamp> and <folder2>/<stamp>, starts the server again and logs
@@ -100,14 +102,37 @@ Outcome offline_backup(db::Connection& c, const ManualBackup& b);
 
 // The exit-time copy: stops the server, copies the data files into the new
 // folder <folder>/<stamp> (digits stamp), starts the server again and logs
-// (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user). With
-// no folder set nothing is made and nothing is reported.
+// (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user). Where
+// `folder` is not set or could not take the copy (not there, on a disk that
+// is away, read-only, full), the copy goes into <folder2>/<stamp> instead
+// (in `copies`, logged under folder2). With no folder set nothing is made
+// and nothing is reported.
 struct ExitBackup {
     std::string folder;
     std::string stamp;
     std::string username;
     rt::DateTime when;
+    std::string folder2;
 };
 Outcome exit_backup(db::Connection& c, const ExitBackup& b);
+
+// What a backup missed, in the shop's words: each backup folder set that
+// received no copy (`in1`, `in2` say which did), "folder 1 /media/usb is
+// full, folder 2 /mnt/b is read-only". Why is taken from the system's
+// error of the failure there (out.failed: folder_fault_words, files.h),
+// else from a look at the folder (folder_trouble, `needed` the room a
+// backup takes), else "did not take the backup". "" when every folder set
+// received a copy.
+std::string folders_missed(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                           const Outcome& out, std::uintmax_t needed);
+// The same as one sentence for a backup window: "Backup folder 1 /media/usb
+// is read-only: backed up in folder 2 only", or, with no copy in any
+// folder, "Backup folder 1 ..., folder 2 ...: no copy was made"; "" when
+// every folder set received a copy.
+std::string missed_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                         const Outcome& out, std::uintmax_t needed);
+// The room a whole backup of the connection's database takes: the size of
+// its file (0 when unknown).
+std::uintmax_t backup_room(db::Connection& c);
 
 }  // namespace server

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/db/disk.h"
 #include "platform/rt/error.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +21,7 @@ namespace server {
 
 namespace {
 const char* kFilesSource = "tavrin.server";
+const char* kDiskAwayWords = "is on a disk that is not mounted";
 
 bool all_digits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -50,6 +53,11 @@ bool folder_exists(const std::string& path) {
 }
 
 void check_folder(const std::string& path) {
+    // the mount point of a disk that is away is a folder of the PC's own
+    // disk: nothing is written there
+    if (!path.empty())
+        if (const std::optional<db::DiskAway> away = db::use_folder(path))
+            throw FolderError(rt::ErrPathNotFound, db::disk_away_words(*away), ENOMEDIUM);
     if (folder_exists(path)) return;
     struct stat st {};
     int err = ENOENT;
@@ -73,6 +81,7 @@ std::string folder_fault_words(int os_error) {
     case ENOSPC: case EDQUOT: return "is full";
     case EROFS: return "is read-only";
     case EACCES: case EPERM: return "may not be written by this user";
+    case ENOMEDIUM: return kDiskAwayWords;
     default: return "";
     }
 }
@@ -108,6 +117,7 @@ int injected_write_fault(const std::string& folder) {
 
 std::string folder_trouble(const std::string& folder, std::uintmax_t needed) {
     if (folder.find_first_not_of(" \t") == std::string::npos) return "is not set";
+    if (db::disk_away(folder)) return kDiskAwayWords;
     if (!folder_exists(folder)) return "is not there";
     struct statvfs room {};
     const bool known = ::statvfs(folder.c_str(), &room) == 0;

@@ -23,8 +23,9 @@ struct FolderError : rt::Error {
 int os_error_of(const rt::Error& e);
 // Why a folder did not take a backup, in the shop's words, from the
 // system's error number of the failure there: "is not there", "is full",
-// "is read-only", "may not be written by this user"; "" for any other
-// number (and for 0).
+// "is read-only", "may not be written by this user", "is on a disk that is
+// not mounted" (ENOMEDIUM: check_folder found its disk away); "" for any
+// other number (and for 0).
 std::string folder_fault_words(int os_error);
 
 // For tests: from now on every backup file this program starts to write in
@@ -50,13 +51,18 @@ Stamps stamps(const rt::DateTime& when);
 std::string in_folder(const std::string& folder, const std::string& name);
 
 bool folder_exists(const std::string& path);
-// Raises 76 "Path not found" when `path` is not an existing folder (a
-// FolderError carrying why: ENOENT, ENOTDIR for a file in its place ...).
+// Raises 76 when `path` cannot take a backup: on a disk that is away (the
+// mount point of a disk not mounted, or a folder under it: db::use_folder,
+// which remembers the disk of a folder that is not away), a FolderError
+// carrying ENOMEDIUM whose description names the folder and the disk; not
+// an existing folder, "Path not found" (why: ENOENT, ENOTDIR for a file in
+// its place ...). Every backup calls it before it writes into a folder.
 void check_folder(const std::string& path);
 
 // Why a backup could not go into `folder`, in the shop's words, looked at
 // after it failed there: "is not set" (no folder given), "is not there"
-// (gone, or a disk unplugged), "cannot be written" (a read-only disk, or no
+// (gone, or a disk unplugged), "is on a disk that is not mounted" (its
+// mount point there: db::disk_away), "cannot be written" (a read-only disk, or no
 // right to write there), "is full" (less free room than `needed` bytes); ""
 // when nothing about the folder explains the failure.
 std::string folder_trouble(const std::string& folder, std::uintmax_t needed);

@@ -100,7 +100,7 @@ void copy_new(const std::string& from, const std::string& to) {
     if (fs::exists(fs::symlink_status(to)))
         throw rt::Error(58, "File already exists: " + to, kSource);
     fs::copy_file(from, to, fs::copy_options::none, ec);
-    if (ec) throw rt::Error(75, "Path/File access error: " + to + " (" + ec.message() + ")", kSource);
+    if (ec) throw FolderError(75, "Path/File access error: " + to + " (" + ec.message() + ")", ec.value());
     ::chmod(to.c_str(), 0600);
 }
 

@@ -168,7 +168,7 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
     EXPECT_EQ(count("backup_coun"), 0);
     EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
+    EXPECT_EQ(main().labmessage.Caption(), "Backup folder 1 " + gone + " is not there: no copy was made");
     EXPECT_TRUE(main().labmessage.Visible());
     EXPECT_TRUE(main().timbackup.Enabled());
 

@@ -109,16 +109,20 @@ TEST_F(ManualBackup, OnlineBackupNeverOverwrites) {
     EXPECT_EQ(names(bak2_), std::vector<std::string>{digits_ + "_2.dat"});
 }
 
-// A first folder that went away after the load: no file, no log row, and
-// the message names the folder.
-TEST_F(ManualBackup, FailedOnlineBackupSaysSoAndLogsNothing) {
+// A first folder that went away after the load: the message names the
+// folder and why, as the sale's backup does, and the backup goes into the
+// second folder, logged there.
+TEST_F(ManualBackup, FailedOnlineBackupSaysSoAndBacksUpInTheSecondFolder) {
     save_options(options());
     frmbackup().Show();
     std::filesystem::remove_all(bak1_);
     click(frmbackup().cmdbackup1);
-    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made");
-    EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_TRUE(names(bak2_).empty());
+    EXPECT_EQ(frmbackup().labmessage.Caption(),
+              "Backup folder 1 " + bak1_ + " is not there: backed up in folder 2 only");
+    EXPECT_EQ(column("select backup_u || '|' || path from backup_d"),
+              std::vector<std::string>{" Backup2 |" + bak2_});
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{digits_ + ".dat"});
+    EXPECT_FALSE(std::filesystem::exists(bak1_));
 }
 
 // "BACKUP 1": the log-out row first, Exit disabled while the count runs; the
@@ -173,8 +177,9 @@ TEST_F(ManualBackup, OfflineBackupReportsAFailedSecondCopy) {
     EXPECT_EQ(names(bak1_), std::vector<std::string>{dashed_});
     EXPECT_EQ(count("backup_d"), 1);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Backup folder " + dir_.file("gone") + " is not there: no backup was made in it");
-    EXPECT_EQ(frmbackup().labmessage.Caption(), "Backup completely");
+    const std::string said = "Backup folder 2 " + dir_.file("gone") + " is not there: backed up in folder 1 only";
+    EXPECT_EQ(boxes()[0].text, said);
+    EXPECT_EQ(frmbackup().labmessage.Caption(), said);
     EXPECT_TRUE(database::conn().is_open());
 }
 
@@ -319,12 +324,14 @@ TEST_F(ManualBackup, WithOnlyTheSecondFolderSetBothBackupsGoThere) {
 
 // A BACKUP 2 that was not made leaves its button for another try.
 TEST_F(ManualBackup, AFailedOnlineBackupCanBeTriedAgain) {
-    save_options(options());
+    Options o = options();
+    o.backup2 = "";
+    save_options(o);
     frmbackup().Show();
     class frmbackup& f = frmbackup();
     std::filesystem::remove_all(bak1_);
     click(f.cmdbackup1);
-    EXPECT_EQ(f.labmessage.Caption(), "Backup folder " + bak1_ + " is not there: no backup was made");
+    EXPECT_EQ(f.labmessage.Caption(), "Backup folder 1 " + bak1_ + " is not there: no copy was made");
     EXPECT_TRUE(f.cmdbackup1.Enabled());
     std::filesystem::create_directory(bak1_);  // the disk plugged in again
     click(f.cmdbackup1);

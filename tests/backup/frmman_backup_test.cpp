@@ -63,16 +63,19 @@ TEST_F(ExitBackup, YesCopiesTheDataFilesAndEnds) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// A first folder that is not there: the failure is reported, nothing is
-// logged, and the program still ends with the data source running.
+// A first folder that is not there: the failure is said as the sale's
+// backup says it, the copy goes into the second folder and is logged
+// there, and the program still ends with the data source running.
 TEST_F(ExitBackup, MissingFolderIsReportedAndTheProgramEnds) {
     database::conn().exec("UPDATE setting_backup SET Backup1 = ?", dir_.file("gone"));
     frmman_backup().Show();
     click(frmman_backup().cmdyae);
     for (int i = 0; i < 9; ++i) tick(frmman_backup(), "t1");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Backup folder " + dir_.file("gone") + " is not there: no backup was made in it");
-    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(boxes()[0].text, "Backup folder 1 " + dir_.file("gone") + " is not there: backed up in folder 2 only");
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{" End | backup |2026/12/12|10:30:00|" + bak2_ +
+                                                     "|tavrin_Data.MDF|Admin"}));
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{digits_});
     EXPECT_FALSE(exists(dir_.file("gone")));
     EXPECT_THROW(tick(frmman_backup(), "t1"), ui::ProgramEnded);
     EXPECT_TRUE(database::conn().is_open());

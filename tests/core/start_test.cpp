@@ -14,6 +14,7 @@
 
 #include "core_support.h"
 #include "support/children.h"
+#include "support/stand_in_disk.h"
 #include "form/common/connection_and_errors.h"
 #include "form/core/FRMLOGIN.h"
 #include "form/core/frmFRIST.h"
@@ -558,6 +559,71 @@ TEST_F(SplashTest, ADatabaseThatIsNotThereIsSaidBeforeAnythingIsMadeBesideIt) {
     ui::reset_program_ended();
     EXPECT_FALSE(ends_program([] { end_on_missing_database(); }));
     EXPECT_TRUE(boxes().empty());
+}
+
+// The program started before tavrin-setup (no data source for this user):
+// said with the command that makes the shop, the program ends with status 1
+// and nothing is made (no odbc.ini, no data or report folder, no lock). A
+// shop whose folder is on a disk that is away (the disk it was seen on is
+// not mounted) is said naming the folder and the disk, and the program
+// ends, whether its file is gone with the disk or a copy of it lies on
+// the PC's disk under the mount point: nothing is opened or written there.
+TEST_F(SplashTest, TheStartBeforeSetUpOrOnADiskThatIsAwayMakesNothing) {
+    namespace fs = std::filesystem;
+    {
+        testing_support::TempDir fresh;
+        const std::string ini = std::getenv("ODBCINI"), root = std::getenv("TAVRIN_ROOT");
+        setenv("ODBCINI", fresh.file("odbc.ini").c_str(), 1);
+        setenv("TAVRIN_ROOT", fresh.file("shop").c_str(), 1);
+        boxes().clear();
+        ui::reset_program_ended();
+        EXPECT_TRUE(ends_program([] { end_on_missing_database(); }));
+        EXPECT_EQ(ui::program_end_status(), 1);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{no_shop_yet_message()});
+        EXPECT_EQ(no_shop_yet_message().rfind("No shop is set up for this user yet: no data source \"tavrin\" is "
+                                              "registered (" + fresh.file("odbc.ini") + ", ", 0),
+                  0u);
+        EXPECT_TRUE(fs::is_empty(fresh.path()));
+        setenv("ODBCINI", ini.c_str(), 1);
+        setenv("TAVRIN_ROOT", root.c_str(), 1);
+    }
+    testing_support::StandInDisk disk(dir_.file("disk"));
+    const std::string file = disk.mount_point() + "/shop.db";
+    fs::copy_file(db_file_, file);
+    db::register_dsn(std::getenv("ODBCINI"), "tavrin_disk", file);
+    set_dsn_override("tavrin_disk");
+    boxes().clear();
+    ui::reset_program_ended();
+    EXPECT_FALSE(ends_program([] { end_on_missing_database(); }));  // the shop seen on its disk
+    disk.unmount();
+    const std::string mount_point = fs::weakly_canonical(disk.mount_point()).string();
+    for (const bool copy_under_it : {false, true}) {
+        SCOPED_TRACE(copy_under_it ? "a copy on the PC's disk under the mount point" : "the file gone with the disk");
+        if (copy_under_it) fs::copy_file(db_file_, file);
+        boxes().clear();
+        ui::reset_program_ended();
+        EXPECT_TRUE(ends_program([] { end_on_missing_database(); }));
+        EXPECT_EQ(ui::program_end_status(), 1);
+        const std::string said =
+            copy_under_it ? "Not Connection Database\nThe shop's folder " + mount_point +
+                                " is on a disk that is not mounted: nothing is mounted at " + mount_point +
+                                ", where that disk belongs: nothing was opened or written there. Mount that disk at " +
+                                mount_point + " (plug it in), then start the program again."
+                          : "Not Connection Database\nThe shop's database " + file +
+                                " cannot be opened: it is on a disk that is not mounted: nothing is mounted at " +
+                                mount_point + ", where that disk belongs. Mount that disk at " + mount_point +
+                                " (plug it in), then start the program again.";
+        EXPECT_EQ(box_texts(), std::vector<std::string>{said});
+        EXPECT_EQ(fs::exists(file), copy_under_it);
+        EXPECT_EQ(fs::is_empty(disk.mount_point()), !copy_under_it);
+    }
+    fs::remove(file);
+    disk.mount();
+    boxes().clear();
+    ui::reset_program_ended();
+    EXPECT_FALSE(ends_program([] { end_on_missing_database(); }));
+    EXPECT_TRUE(boxes().empty());
+    set_dsn_override("tavrin");
 }
 
 // A shop whose database may only be read (the file, or its folder where

@@ -21,6 +21,7 @@
 #include "platform/db/shop.h"
 #include "platform/rt/error.h"
 #include "support/fixture.h"
+#include "support/stand_in_disk.h"
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
@@ -327,6 +328,9 @@ TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
+    // (the disk the shop's folder is on, remembered beside the odbc.ini
+    // where it is not the PC's root file system: the test's folder may be)
+    std::erase(names, ".tavrin-disks");
     EXPECT_EQ(names, (std::vector<std::string>{"data", "odbc.ini"}));
 
     // a new odbc.ini is its owner's alone
@@ -434,7 +438,7 @@ TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
     // the file gone from where the source says (a disk not mounted)
     fs::rename(real, dir_.file("shop/away.db"));
     EXPECT_EQ(run({"--if-missing"}), 2);
-    EXPECT_NE(err_.str().find("names " + real + ", which is not there; nothing was created"), std::string::npos)
+    EXPECT_NE(err_.str().find("The shop's database " + real + " cannot be opened: it is not there."), std::string::npos)
         << err_.str();
     EXPECT_EQ(run({}), 2);
     EXPECT_FALSE(fs::exists(real));
@@ -475,8 +479,10 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
         std::string said;
     };
     const Case cases[] = {
-        {{}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
-        {{"--if-missing"}, "names " + file + ", which is not there; nothing was created. " + db::missing_database_fix()},
+        {{}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
+                 " instead: tavrin-setup --new-shop"},
+        {{"--if-missing"}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
+                               " instead: tavrin-setup --new-shop"},
         {{"--check"}, gone + " Nothing was checked."},
         {{"--reset-password", "Admin"}, gone + " Nothing was changed."},
         {{"--restore", backup}, "the folder " + disk + " of the shop's database " + file + " is not there"},
@@ -1000,3 +1006,200 @@ TEST_F(SetupCommand, EveryCommandRefusesASchemaFolderItCannotReadAndChangesNothi
 }
 
 }  // namespace
+
+// A shop whose disk is away (its mount point left an empty folder of the
+// PC's own disk): no set-up command makes or writes anything there, each
+// names the disk, and the file's status is a missing file's (2). Mounted
+// again, the shop is as it was. The disk is told by /etc/fstab, or, for one
+// mounted by hand, by the disk the shop's folder was seen on at set-up.
+TEST_F(SetupCommand, NoCommandWritesUnderTheMountPointOfADiskThatIsAway) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    const std::string backup = dir_.file("backup.dat");
+    for (const bool in_fstab : {false, true}) {
+        SCOPED_TRACE(in_fstab ? "a disk /etc/fstab names" : "a disk mounted by hand");
+        const std::string mnt = dir_.file(in_fstab ? "fstab-disk" : "usb");
+        testing_support::StandInDisk disk(mnt, in_fstab);
+        const std::string mount_point = fs::weakly_canonical(mnt).string();
+        ScopedEnv root("TAVRIN_ROOT", mnt + "/shop");
+        const std::string file = mnt + "/shop/data/tavrin.db";
+        fs::remove(dir_.file("odbc.ini"));
+        ASSERT_EQ(run({}), 0) << err_.str();
+        db::copy_database(file, backup + (in_fstab ? "2" : ""));
+        const std::string ini = read_file(dir_.file("odbc.ini"));
+        disk.unmount();
+        const std::vector<std::vector<std::string>> commands = {
+            {}, {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}};
+        for (const auto& args : commands) {
+            SCOPED_TRACE(args.empty() ? "set-up" : args[0]);
+            EXPECT_EQ(run(args), 2) << out_.str() << err_.str();
+            EXPECT_NE(err_.str().find("is on a disk that is not mounted: nothing is mounted at " + mount_point +
+                                      ", where that disk belongs"),
+                      std::string::npos)
+                << err_.str();
+            EXPECT_NE(err_.str().find("Mount that disk at " + mount_point + " (plug it in), then run tavrin-setup again"),
+                      std::string::npos)
+                << err_.str();
+            // no new shop offered where a disk is away
+            EXPECT_EQ(err_.str().find("--new-shop"), std::string::npos) << err_.str();
+            EXPECT_TRUE(fs::is_empty(mnt));
+            EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
+        }
+        disk.mount();
+        EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    }
+}
+
+// A shop whose file is at the top of a disk: a restore while that disk is
+// away is refused (the program's own message for a missing file points at
+// a restore) and says how a shop moved to another disk on purpose is put
+// back; with --new-disk it is, into the folder as it now is.
+TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPurpose) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    testing_support::StandInDisk disk(dir_.file("top"));
+    const std::string mount_point = fs::weakly_canonical(disk.mount_point()).string();
+    const std::string file = disk.mount_point() + "/tavrin.db";
+    fs::rename(db_file(), file);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    ASSERT_EQ(run({"--if-missing"}), 0) << err_.str();  // the shop used on its disk
+    disk.unmount();
+    EXPECT_EQ(run({"--restore", backup}), 2);
+    EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + mount_point + " of the shop's database " + file +
+                              " is on a disk that is not mounted: nothing is mounted at " + mount_point +
+                              ", where that disk belongs; nothing was replaced. Mount that disk at " + mount_point +
+                              " (plug it in), then run tavrin-setup again. If the shop moves to another disk on "
+                              "purpose: tavrin-setup --restore " + backup + " --new-disk\n");
+    EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+    // the program's own words at its start name the disk
+    const std::optional<rt::Error> said = db::unopenable_database(file);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->description, "The shop's database " + file + " cannot be opened: it is on a disk that is not "
+                                 "mounted: nothing is mounted at " + mount_point + ", where that disk belongs. Mount "
+                                 "that disk at " + mount_point + " (plug it in), then start the program again.");
+
+    EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("restored " + backup + " into " + mount_point + "/tavrin.db"), std::string::npos);
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    EXPECT_EQ(run({"--restore", backup, "--new-disk", "x"}), 2);
+}
+
+// Once the data source names a file, that file is the shop: a file that is
+// not there is refused by set-up and --if-missing (2), nothing made; a new,
+// empty shop over it is the command --new-shop, which makes it in the data
+// folder and turns the data source to it, and refuses where the source's
+// file is there.
+TEST_F(SetupCommand, ANewShopOverARegisteredOneIsACommandOfItsOwn) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string kept = dir_.file("kept.db");
+    fs::rename(db_file(), kept);
+    EXPECT_EQ(run({"--if-missing"}), 2);
+    EXPECT_EQ(run({}), 2);
+    EXPECT_FALSE(fs::exists(db_file()));
+    EXPECT_EQ(run({"--if-missing", "--new-shop"}), 2);
+    EXPECT_EQ(run({"--new-shop"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("created the shop database " + db_file()), std::string::npos) << out_.str();
+    EXPECT_EQ(db::shop_database_file(), db_file());
+    EXPECT_EQ(run({"--new-shop"}), 1);
+    EXPECT_NE(err_.str().find("names " + db_file() + ", which is there"), std::string::npos) << err_.str();
+
+    // a source naming a file elsewhere: the new shop takes the data folder
+    fs::remove(db_file());
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", dir_.file("elsewhere/shop.db"));
+    EXPECT_EQ(run({"--new-shop"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("(it named " + dir_.file("elsewhere/shop.db") + " before)"), std::string::npos)
+        << out_.str();
+    EXPECT_EQ(db::shop_database_file(), db_file());
+    EXPECT_FALSE(fs::exists(dir_.file("elsewhere")));
+}
+
+// Set-up on a shop of another user (run as root, the commands take the
+// rights of user 65534, the shop made that user's; root's files and
+// folders stand for a sudo tavrin-setup): a file it may read but not
+// write, alone or in root's folder, is said as the program says it, with
+// the sudo chown (1), never "attempt to write a readonly database"; a
+// restore does not replace a file of root's it cannot read; and a shop
+// under a folder this user may not enter is said naming that folder, by
+// every command, none aborting.
+TEST_F(SetupCommand, AShopOfAnotherUserIsSaidWithWhoseItIsAndTheFixByEveryCommand) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to stand for another user";
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    const uid_t user = 65534;
+    const passwd* entry = getpwuid(user);
+    const std::string name = entry ? entry->pw_name : "uid 65534";
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+        ASSERT_EQ(lchown(e.path().c_str(), user, user), 0) << e.path();
+    ASSERT_EQ(chown(dir_.path().c_str(), user, user), 0);
+    for (const char* side : {"-wal", "-shm"}) fs::remove(db_file() + side);
+    ASSERT_EQ(chown(db_file().c_str(), 0, 0), 0);
+    fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read);
+    const auto as_user = [&](const std::vector<std::string>& args) {
+        EXPECT_EQ(setresuid(user, user, 0), 0);
+        const int status = run(args);
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
+        return status;
+    };
+    const std::string not_written = "The shop's database " + db_file() + " cannot be written by user \"" + name +
+                                    "\": the file belongs to user \"root\". Give it to user \"" + name +
+                                    "\" (sudo chown " + name + " " + db_file() +
+                                    "), or run the program as \"root\", then run tavrin-setup again.";
+    const std::string before = read_file(db_file());
+    for (const bool roots_folder : {false, true}) {
+        SCOPED_TRACE(roots_folder ? "the data folder root's too" : "the file alone root's");
+        if (roots_folder) {
+            ASSERT_EQ(chown(dir_.file("data").c_str(), 0, 0), 0);
+            fs::permissions(dir_.file("data"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+        }
+        EXPECT_EQ(as_user({"--reset-password", "Admin"}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was changed.\n");
+        EXPECT_EQ(as_user({"--if-missing"}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was changed.\n");
+        // (a check that can read it checks it; one that cannot says why)
+        const int checked = as_user({"--check"});
+        EXPECT_TRUE(checked == 0 || (checked == 1 && err_.str() == "tavrin-setup: " + not_written +
+                                                                      " Nothing was checked.\n"))
+            << checked << err_.str();
+        EXPECT_EQ(as_user({"--restore", backup}), 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: " + not_written + " Nothing was replaced.\n");
+    }
+    ASSERT_EQ(chown(dir_.file("data").c_str(), user, user), 0);
+    fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(as_user({"--restore", backup}), 1);
+    EXPECT_NE(err_.str().find("cannot be read by user \"" + name + "\": the file belongs to user \"root\""),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(read_file(db_file()), before);
+
+    // the shop under a folder of root's that no other user may enter
+    const std::string locked = dir_.file("locked");
+    fs::create_directory(locked);
+    fs::rename(dir_.file("data"), locked + "/data");
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", locked + "/data/tavrin.db");
+    ASSERT_EQ(chown(dir_.file("odbc.ini").c_str(), user, user), 0);
+    fs::permissions(locked, fs::perms::owner_all);
+    const std::string reached = " by user \"" + name + "\": the folder " + locked +
+                                " on its path belongs to user \"root\", who lets no other user enter it.";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}}) {
+        SCOPED_TRACE(args.empty() ? "set-up" : args[0]);
+        EXPECT_EQ(as_user(args), 1);
+        EXPECT_NE(err_.str().find("The shop's database " + locked + "/data/tavrin.db cannot be reached" + reached),
+                  std::string::npos)
+            << err_.str();
+    }
+    fs::remove(dir_.file("odbc.ini"));
+    ScopedEnv root("TAVRIN_ROOT", locked + "/new");
+    EXPECT_EQ(as_user({}), 1);
+    EXPECT_EQ(err_.str().rfind("tavrin-setup: The shop's folder " + locked + "/new/data cannot be reached" + reached, 0),
+              0u)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(locked + "/new"));
+}

@@ -11,6 +11,7 @@
 #include "platform/server/files.h"
 #include "platform/server/server.h"
 #include "support/full_disk.h"
+#include "support/stand_in_disk.h"
 
 namespace fs = std::filesystem;
 using server_tests::BackupTest;
@@ -346,15 +347,21 @@ TEST_F(ManualBackupTest, OnlineBackupGoesIntoBothFoldersAndNeverOverwrites) {
     EXPECT_EQ(again.copies, (Names{bak2_ + "/202612121030_2.dat"}));
 }
 
-TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFolderFails) {
+// A first folder that is not there: the failure is named, and the backup
+// is made in the second folder directly, logged there.
+TEST_F(ManualBackupTest, OnlineBackupIntoAMissingFirstFolderGoesIntoTheSecond) {
     auto a = args("202612121030");
     a.folder1 = dir_.file("gone");
     auto out = server::online_backup(database::conn(), a);
     EXPECT_FALSE(out.done);
     ASSERT_EQ(out.errors.size(), 1u);
     EXPECT_EQ(out.errors[0].number, rt::ErrPathNotFound);
-    EXPECT_TRUE(names(bak2_).empty());
-    EXPECT_EQ(count("backup_d"), 0);
+    ASSERT_EQ(out.failed.size(), 1u);
+    EXPECT_EQ(out.failed[0].folder, a.folder1);
+    EXPECT_EQ(out.failed[0].os_error, ENOENT);
+    EXPECT_EQ(out.copies, (Names{bak2_ + "/202612121030.dat"}));
+    EXPECT_EQ(value("SELECT path FROM backup_d"), bak2_);
+    EXPECT_FALSE(std::filesystem::exists(a.folder1));
 }
 
 TEST_F(ManualBackupTest, OfflineBackupCopiesTheDataFilesAndTheConnectionWorksAfterwards) {
@@ -406,7 +413,7 @@ TEST_F(ManualBackupTest, OfflineBackupGoesOnPastAFailedFolderAndStartsTheServer)
 TEST_F(BackupTest, ExitBackupCopiesIntoTheDigitsFolderAndLogs) {
     auto out = server::exit_backup(
         database::conn(),
-        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        {.folder = bak1_, .stamp = "202612121030", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}, .folder2 = ""});
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(names(bak1_ + "/202612121030"), (Names{"tavrin_Data.MDF", "tavrin_Log.LDF"}));
     EXPECT_EQ(probe_rows(bak1_ + "/202612121030/tavrin_Data.MDF").size(), 3u);
@@ -462,7 +469,70 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
     touch(bak2_ + "/2026-12-12-10-30-0/x");
     auto out = server::exit_backup(
         database::conn(),
-        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}});
+        {.folder = bak2_, .stamp = "2026-12-12-10-30-0", .username = "Admin", .when = {{2026, 12, 12}, {18, 2, 9}}, .folder2 = ""});
     ASSERT_TRUE(out.ok());  // a free name is taken instead
     EXPECT_EQ(names(bak2_), (Names{"2026-12-12-10-30-0", "2026-12-12-10-30-0_2"}));
+}
+
+// Every backup (per invoice, automatic, BACKUP 1 and 2, at exit) into a
+// first folder whose disk is away (its mount point an empty folder of the
+// PC's disk, the disk seen there before) or that is read-only: nothing is
+// written under the mount point, the folder is a failed one with why, and
+// the copy goes into the second folder where the backup has one; said in
+// the per-invoice backup's words.
+TEST_F(ManualBackupTest, EveryBackupPassesOverAFirstFolderItCannotWriteAndCopiesIntoTheSecond) {
+    testing_support::StandInDisk usb(dir_.file("usb"));
+    const std::string away = usb.mount_point();
+    EXPECT_TRUE(server::online_backup(database::conn(), {away, "", "1", "Admin", {}}).done);  // seen on its disk
+    usb.unmount();
+    const rt::DateTime when{{2026, 12, 12}, {10, 31, 7}};
+    struct Case {
+        const char* what;
+        std::function<server::Outcome(const std::string& folder1)> run;
+        bool has_second;
+    };
+    const Case cases[] = {
+        {"per invoice",
+         [&](const std::string& f) { return server::invoice_backup(database::conn(), {f, bak2_, "0", "00126", "Admin", when}); },
+         true},
+        {"BACKUP 2", [&](const std::string& f) { return server::online_backup(database::conn(), {f, bak2_, "20261212103107", "Admin", when}); }, true},
+        {"BACKUP 1", [&](const std::string& f) { return server::offline_backup(database::conn(), {f, bak2_, "2026-12-12-10-31-07", "Admin", when}); }, true},
+        {"at exit", [&](const std::string& f) { return server::exit_backup(database::conn(), {f, "20261212103107", "Admin", when, bak2_}); }, true},
+        {"automatic", [&](const std::string& f) { return server::auto_backup(database::conn(), auto_args(f, "0")); }, false},
+    };
+    const std::string read_only = bak1_;
+    for (const bool disk_away : {true, false}) {
+        const std::string folder1 = disk_away ? away : read_only;
+        const std::string why = disk_away ? "is on a disk that is not mounted" : "is read-only";
+        if (!disk_away) server::fail_writes_in(read_only, EROFS);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (disk_away ? ", the disk away" : ", read-only"));
+            for (const auto& n : names(bak2_)) fs::remove_all(bak2_ + "/" + n);
+            database::conn().exec("DELETE FROM backup_d");
+            const server::Outcome out = c.run(folder1);
+            EXPECT_FALSE(out.done);
+            EXPECT_TRUE(fs::is_empty(folder1));
+            ASSERT_FALSE(out.failed.empty());
+            EXPECT_EQ(out.failed[0].folder, folder1);
+            EXPECT_EQ(server::folder_fault_words(out.failed[0].os_error), why);
+            EXPECT_EQ(out.copies.size(), c.has_second ? 1u : 0u);
+            EXPECT_EQ(names(bak2_).size(), c.has_second ? 1u : 0u);
+            EXPECT_EQ(count("backup_d"), c.has_second ? 1 : 0);
+            EXPECT_EQ(server::missed_words(folder1, out.done, c.has_second ? bak2_ : "", !out.copies.empty(), out, 0),
+                      "Backup folder 1 " + folder1 + " " + why + ": " +
+                          (c.has_second ? "backed up in folder 2 only" : "no copy was made"));
+        }
+        server::fail_writes_in(read_only, 0);
+    }
+    EXPECT_TRUE(database::conn().is_open());
+    // with the second away too: no copy anywhere, both named
+    testing_support::StandInDisk usb2(dir_.file("usb2"));
+    EXPECT_TRUE(server::online_backup(database::conn(), {usb2.mount_point(), "", "2", "Admin", {}}).done);
+    usb2.unmount();
+    const server::Outcome none = server::invoice_backup(database::conn(), {away, usb2.mount_point(), "0", "00127", "Admin", when});
+    EXPECT_TRUE(fs::is_empty(away));
+    EXPECT_TRUE(fs::is_empty(usb2.mount_point()));
+    EXPECT_EQ(server::missed_words(away, none.done, usb2.mount_point(), !none.copies.empty(), none, 0),
+              "Backup folder 1 " + away + " is on a disk that is not mounted, folder 2 " + usb2.mount_point() +
+                  " is on a disk that is not mounted: no copy was made");
 }

@@ -1,0 +1,188 @@
+// Whether a folder is on a disk that is away: /etc/fstab, the mount table
+// and the mount points remembered.
+#include "platform/db/disk.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/db/data_source.h"
+
+namespace fs = std::filesystem;
+
+namespace db {
+
+namespace {
+
+std::optional<MountFacts>& injected() {
+    static std::optional<MountFacts> facts;
+    return facts;
+}
+
+// A path as the mount table writes it: "\040" for a blank, and so on.
+std::string unescaped(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 3 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
+            std::isdigit(static_cast<unsigned char>(s[i + 2])) && std::isdigit(static_cast<unsigned char>(s[i + 3]))) {
+            out += char((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The folder's path without links, absolute (a part that is not there is
+// kept as named).
+std::string real_path(const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::absolute(folder, ec);
+    if (ec) p = folder;
+    const fs::path seen = fs::weakly_canonical(p, ec);
+    std::string s = (ec ? p.lexically_normal() : seen.lexically_normal()).string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+// Whether `path` is the mount point `mount` or lies under it.
+bool under(const std::string& path, const std::string& mount) {
+    if (mount == "/") return true;
+    return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
+}
+
+bool listed(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+std::vector<std::string> remembered() {
+    std::vector<std::string> out;
+    std::ifstream in(disks_file());
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] == '/' && !listed(out, line)) out.push_back(line);
+    return out;
+}
+
+// Writes the list anew (through a file of its own and a rename); a memory
+// that cannot be written is left as it was: the shop's work goes on.
+void keep(const std::vector<std::string>& mounts) {
+    const std::string file = disks_file();
+    const std::string temp = file + ".new-" + std::to_string(::getpid());
+    {
+        const mode_t old = ::umask(077);
+        std::ofstream out(temp, std::ios::trunc);
+        ::umask(old);
+        if (!out) return;
+        for (const std::string& m : mounts) out << m << "\n";
+        if (!out.flush()) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return;
+        }
+    }
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+    }
+}
+
+// The mount point of the file system the folder is on now.
+std::string mount_of(const std::string& real, const MountFacts& facts) {
+    std::string best = "/";
+    for (const std::string& m : facts.mounted)
+        if (m.size() > best.size() && under(real, m)) best = m;
+    return best;
+}
+
+std::optional<DiskAway> away_in(const std::string& folder, const std::string& real, const MountFacts& facts,
+                                 const std::vector<std::string>& known) {
+    std::optional<DiskAway> found;
+    const auto look = [&](const std::string& m) {
+        if (m == "/" || !under(real, m) || listed(facts.mounted, m)) return;
+        // the one nearest the root: that disk is mounted first
+        if (found && found->mount_point.size() <= m.size()) return;
+        found = DiskAway{folder, m, listed(facts.configured, m)};
+    };
+    for (const std::string& m : facts.configured) look(m);
+    for (const std::string& m : known) look(m);
+    return found;
+}
+
+}  // namespace
+
+MountFacts mount_facts() {
+    if (injected()) return *injected();
+    MountFacts facts;
+    {
+        std::ifstream in("/proc/self/mountinfo");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string id, parent, device, root, mount;
+            if (fields >> id >> parent >> device >> root >> mount) facts.mounted.push_back(unescaped(mount));
+        }
+    }
+    std::ifstream in("/etc/fstab");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string device, mount, type;
+        if (!(fields >> device >> mount >> type) || device[0] == '#') continue;
+        mount = unescaped(mount);
+        if (mount.empty() || mount[0] != '/' || type == "swap") continue;
+        while (mount.size() > 1 && mount.back() == '/') mount.pop_back();
+        facts.configured.push_back(mount);
+    }
+    return facts;
+}
+
+void set_mount_facts(std::optional<MountFacts> facts) { injected() = std::move(facts); }
+
+std::string disks_file() { return (fs::path(user_odbc_ini()).parent_path() / ".tavrin-disks").string(); }
+
+std::optional<DiskAway> disk_away(const std::string& folder) {
+    return away_in(folder, real_path(folder), mount_facts(), remembered());
+}
+
+std::optional<DiskAway> use_folder(const std::string& folder) {
+    const MountFacts facts = mount_facts();
+    std::vector<std::string> known = remembered();
+    const std::string real = real_path(folder);
+    if (auto away = away_in(folder, real, facts, known)) return away;
+    const std::string mount = mount_of(real, facts);
+    if (mount != "/" && !listed(known, mount)) {
+        known.push_back(mount);
+        keep(known);
+    }
+    return std::nullopt;
+}
+
+void forget_disks_above(const std::string& folder) {
+    const MountFacts facts = mount_facts();
+    const std::string real = real_path(folder);
+    std::vector<std::string> known = remembered(), kept;
+    for (const std::string& m : known)
+        if (!under(real, m) || listed(facts.mounted, m)) kept.push_back(m);
+    const std::string mount = mount_of(real, facts);
+    if (mount != "/" && !listed(kept, mount)) kept.push_back(mount);
+    if (kept != known) keep(kept);
+}
+
+std::string disk_away_words(const DiskAway& away, const std::string& subject) {
+    return (subject.empty() ? away.folder : subject) + " is on a disk that is not mounted: nothing is mounted at " + away.mount_point +
+           ", where that disk belongs" + (away.configured ? " (as /etc/fstab says)" : "");
+}
+
+std::string disk_away_fix(const DiskAway& away) {
+    return "Mount that disk at " + away.mount_point + " (plug it in)";
+}
+
+}  // namespace db

@@ -1,0 +1,62 @@
+#pragma once
+// Whether a folder the program writes into (the shop's, a backup folder) is
+// on a disk that is away. A disk that is not mounted leaves its mount point
+// as a plain folder of the PC's own disk: whatever is written there is
+// hidden once the disk is mounted again, and the disk never gets it.
+//
+// A folder is on a disk that is away when a mount point at or above it has
+// nothing mounted on it now, where that mount point is
+// - one the PC's /etc/fstab names (a disk configured there), or
+// - one the program saw a folder of the shop on before: every folder it is
+//   asked about that is not away has the mount point of the file system it
+//   is on remembered (its disk's), in the file disks_file(). A disk
+//   mounted by hand leaves no trace once it is away; the memory tells it.
+// An existing shop's folders are taken as they are at their first use: the
+// disk they are on then is the one remembered.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace db {
+
+// What the check reads of the system: the mount points of the file systems
+// mounted now (/proc/self/mountinfo) and those /etc/fstab names.
+struct MountFacts {
+    std::vector<std::string> mounted;
+    std::vector<std::string> configured;
+};
+MountFacts mount_facts();
+// For tests: the facts the checks read from now on in place of the
+// system's (none: the system's again).
+void set_mount_facts(std::optional<MountFacts> facts);
+
+// The mount points remembered: `.tavrin-disks` beside the user's odbc.ini
+// (user_odbc_ini: ~/.tavrin-disks), one a line.
+std::string disks_file();
+
+// A folder on a disk that is away: the folder asked about and the mount
+// point its disk belongs at, where nothing is mounted now.
+struct DiskAway {
+    std::string folder;
+    std::string mount_point;
+    bool configured = false;  // /etc/fstab names that mount point
+};
+// The folder's disk away, or none. Remembers nothing.
+std::optional<DiskAway> disk_away(const std::string& folder);
+// The same, and where the folder's disk is not away the mount point of the
+// file system it is on now (of the nearest folder of its path that is
+// there) is remembered. Called before the program writes into a folder.
+std::optional<DiskAway> use_folder(const std::string& folder);
+// A shop moved to another disk on purpose (tavrin-setup --restore --new-disk):
+// the remembered mount points at or above `folder` are forgotten, and the
+// disk it is on now remembered. One that /etc/fstab names stays.
+void forget_disks_above(const std::string& folder);
+
+// "<folder> is on a disk that is not mounted: nothing is mounted at <mount
+// point>, where that disk belongs" (" (as /etc/fstab says)" after it for a
+// disk configured there); `subject` in place of the folder when given.
+std::string disk_away_words(const DiskAway& away, const std::string& subject = "");
+// What to do: "Mount that disk at <mount point> (plug it in)".
+std::string disk_away_fix(const DiskAway& away);
+
+}  // namespace db
