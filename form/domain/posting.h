@@ -189,9 +189,17 @@ struct ReturnPart {
 std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std::string& code,
                                                     const std::string& purchase, rt::Currency qty);
 
+// The supplier of purchase `purchase` as its rows of item `code` name it
+// (the first in the order stored), or none when it has no row of the item:
+// the supplier a return of that item from that purchase goes back to.
+std::optional<std::string> purchase_supplier(db::Connection& c, const std::string& code,
+                                             const std::string& purchase);
+
 struct ReturnHeader {
     std::string number;        // puchase_return_code
-    std::string supplier;      // suppli_code
+    // suppli_code: the supplier of the lines' purchases (purchase_supplier),
+    // which the posting checks
+    std::string supplier;
     rt::Currency adjustment;   // returnmoney: taken off the total
     // The net the window showed at the save: a return whose net, computed
     // from its lines, differs is refused. None when no window showed one.
@@ -221,6 +229,11 @@ struct ReturnHeader {
 // refuses the save with the window's entry message ("Puchased Qty ='n'",
 // "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
 // lines, or whose supplier or an item is not there any more.
+// A return goes back to the supplier of its lines' purchases
+// (purchase_supplier): lines from purchases of two suppliers, or of a
+// supplier other than the header's, refuse it in words (Invalid), and a
+// line whose purchase has no row of its item, whose supplier is not known,
+// by name (Missing); nothing is written.
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& header,
                                  const std::vector<ReturnLine>& lines);
 std::string post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);

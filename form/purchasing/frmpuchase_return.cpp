@@ -8,6 +8,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
+#include "form/domain/stock_item.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "platform/db/number_bounds.h"
@@ -120,8 +121,6 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     TXTRTN_QTY.on_Change([this] { TXTRTN_QTY.setBackColor(kEntryColour); });
     TXTRTN_QTY.on_GotFocus(this, &frmpuchase_return::TXTRTN_QTY_GotFocus);
     TXTRTN_QTY.on_KeyPress(this, &frmpuchase_return::TXTRTN_QTY_KeyPress);
-    TXTRTN_QTY.on_LostFocus([this] { labcode.setCaption(' ' + labccc.Caption()); });
-    labcode.on_Change(this, &frmpuchase_return::labcode_Change);
     lavtotal_return_amount.on_Change(this, &frmpuchase_return::lavtotal_return_amount_Change);
     labnet_amount.on_Change([this] {
         if (rt::as_c(labnet_amount.Caption()) == ".00 ") labnet_amount.setCaption("");
@@ -135,7 +134,7 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
 
     cmdcancel.on_Click(this, &frmpuchase_return::cmdcancel_Click);
     purchasing_windows::open_histories_on({&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history},
-                                          [this] { return labcode.Caption(); });
+                                          [this] { return shown_supplier_; });
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -155,11 +154,23 @@ void frmpuchase_return::Form_Load() {
         Unload();
         return;
     }
-    if (const auto first = master_rows::first_supplier(database::conn())) labcode.setCaption(first->code);
+    if (const auto first = master_rows::first_supplier(database::conn())) show_supplier(first->code);
     show_clock();
     labreturn.setText("");
     adjustment_open(false);  // no total yet
     show_pictures();
+}
+
+// The supplier's code, name and address; a code whose row is gone shows
+// without a name, an empty one empties the three.
+void frmpuchase_return::show_supplier(const std::string& code) {
+    shown_supplier_ = rt::trim(code);
+    labcode.setCaption(shown_supplier_.empty() ? "" : ' ' + shown_supplier_);
+    const auto supplier = shown_supplier_.empty()
+                              ? std::nullopt
+                              : master_rows::supplier_by_code(database::conn(), shown_supplier_);
+    labsupplier.setCaption(supplier ? ' ' + supplier->name : "");
+    LABADDRESS.setCaption(supplier ? ' ' + supplier->address : "");
 }
 
 // ---- layout ------------------------------------------------------------------------------
@@ -291,14 +302,12 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     LABAVG_QTY.setCaption(entry_.average ? rt::shown_number(*entry_.average, "#.00") : "");
 }
 
+// A purchase of the item: before the return has a line, the header shows
+// the supplier it would go back to; after, the return's own.
 void frmpuchase_return::TXTPUR_SUPPY_Change() {
-    auto rs = database::conn().read(
-        "select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", txtitemcode.Text(),
-        TXTPUR_SUPPY.Text());
-    if (rs.eof()) return;
-    const std::string supplier = rs.field("suplier_code").text_or("");
-    rs.close();
-    labcode.setCaption(" " + supplier);
+    const auto supplier = posting::purchase_supplier(database::conn(), txtitemcode.Text(), TXTPUR_SUPPY.Text());
+    if (!supplier) return;
+    if (lines().empty()) show_supplier(*supplier);
     TXTPUR_SUPPY.setBackColor(kEntryColour);
 }
 
@@ -404,9 +413,13 @@ void frmpuchase_return::add_line() {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
-    if (lvpuchase_return.Count() == 0) {
-        labccc.setCaption(labcode.Caption());
-    } else if (labcode.Caption() != labccc.Caption()) {
+    // a return goes back to one supplier, its first line's: a line of
+    // another supplier's purchase is refused, the header left on the
+    // return's
+    const std::string supplier =
+        posting::purchase_supplier(database::conn(), code, TXTPUR_SUPPY.Text()).value_or("");
+    const bool first_line = lines().empty();
+    if (!first_line && stock_item::code_key(rt::trim(supplier)) != stock_item::code_key(rt::trim(supplier_))) {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
@@ -424,23 +437,16 @@ void frmpuchase_return::add_line() {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
+    if (first_line) {
+        supplier_ = supplier;
+        show_supplier(supplier_);
+    }
     clear_entry_row();
     clear_entry_figures();
     lvpur.setVisible(false);
 }
 
 // ---- totals and adjustment ---------------------------------------------------------------------
-
-void frmpuchase_return::labcode_Change() {
-    const auto supplier = master_rows::supplier_by_code(database::conn(), rt::trim(labcode.Caption()));
-    if (!supplier) {
-        labsupplier.setCaption("");
-        LABADDRESS.setCaption("");
-        return;
-    }
-    labsupplier.setCaption(' ' + supplier->name);
-    LABADDRESS.setCaption(' ' + supplier->address);
-}
 
 // The net from the lines' total (the total label only tells whether a
 // total is shown), less the adjustment.
@@ -506,7 +512,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
 
     posting::ReturnHeader h;
     h.number = shown;
-    h.supplier = rt::trim(labcode.Caption());
+    h.supplier = supplier_;  // checked by the posting against the lines' purchases
     const rt::Currency total = lines_total();
     // the adjustment is read again: one that is no figure, or takes the whole
     // return, is refused and nothing is written
@@ -522,7 +528,8 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     const std::string saved = posting::post_purchase_return(
         h, listed_lines<posting::ReturnLine>());
     const auto print_failure = show_saved(h.number, saved, print);
-    labcode.setCaption("");
+    supplier_.clear();
+    show_supplier("");
     clear_totals();
     show_not_printed(doc_number::document_name(doc_number::Kind::PurchaseReturn, saved), print_failure);
 }
@@ -532,7 +539,8 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
 void frmpuchase_return::cmdcancel_Click() {
     clear_lines();
     show_saved_as(*this, "");
-    labcode.setCaption("");
+    supplier_.clear();
+    show_supplier("");
     clear_totals();
     txtitemcode.SetFocus();
 }

@@ -58,8 +58,17 @@ private:
         std::optional<rt::Currency> last;       // lablast_COSE: the cost of its newest purchase line
     } entry_;
 
+    // The return's supplier: the supplier of its first line's purchase
+    // (posting::purchase_supplier), held from the line on; empty while no
+    // line is listed. The header shows it while the return has lines, the
+    // save hands it over; no caption is read back for it.
+    std::string supplier_;
+    // The supplier the header shows, by its code (the history button takes
+    // it): its code, name and address shown.
+    std::string shown_supplier_;
+    void show_supplier(const std::string& code);
+
     // totals and adjustment
-    void labcode_Change();
     void lavtotal_return_amount_Change();
     void adjustment_open(bool open);
     void labreturn_KeyPress(int& key_ascii);

@@ -6,6 +6,7 @@
 #include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
+#include "form/purchasing/frmsuppl_histry.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/shown.h"
 #include "purchasing_support.h"
@@ -124,7 +125,7 @@ TEST_F(PurchaseReturn, WithoutAPrintRightsRowNoDataAndNoSave) {
 
 TEST_F(PurchaseReturn, LoadShowsTheFirstSupplierTheDateAndTheTimeAtOnce) {
     auto& f = open();
-    EXPECT_EQ(f.labcode.Caption(), "00012");
+    EXPECT_EQ(f.labcode.Caption(), " 00012");
     EXPECT_EQ(f.labsupplier.Caption(), " Acme Traders");
     EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main Street");
     EXPECT_EQ(f.labdate.Caption(), "12/12/2026");
@@ -263,6 +264,53 @@ TEST_F(PurchaseReturn, StockRepeatsSuppliersAndQuantitiesAreChecked) {
 
     add_line(f, "103", "1");
     EXPECT_EQ(f.lvpuchase_return.Count(), 2);
+}
+
+// A return goes back to the supplier of its first line's purchase, and the
+// header shows that one: looking up an item bought from another supplier,
+// and having its line refused, leave the header, the supplier history and
+// the save on the return's supplier (the looked-up line is never listed).
+TEST_F(PurchaseReturn, TheHeaderShowsAndTheSaveTakesTheSupplierOfTheFirstLine) {
+    bought("00001", "00012", "101", "4", "5");
+    bought("00002", "00100", "102", "3", "40");
+    auto& f = open();
+    const auto header = [&f] {
+        return Strings{f.labcode.Caption(), f.labsupplier.Caption(), f.LABADDRESS.Caption()};
+    };
+    const Strings acme{" 00012", " Acme Traders", " 12 Main Street"};
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(header(), acme);
+    // Best Goods' purchase looked up: proposed, the header stays
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "102");
+    enter(f);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00002");
+    EXPECT_EQ(header(), acme);
+    // its line refused, the header stays
+    enter(f);
+    type(f, "1");
+    enter(f);
+    EXPECT_EQ(box_texts(), Strings{"Custem IS Different"});
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(header(), acme);
+    when_modal("frmsuppl_histry", [](ui::Form& w) {
+        EXPECT_EQ(static_cast<class frmsuppl_histry&>(w).txtsuppl_code.Text(), "00012");
+        w.Unload();
+    });
+    click(f.cmdsuplier_history);
+    EXPECT_EQ(ui::modal_log(), Strings{"frmsuppl_histry"});
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select suppli_code || '|' || itemcode || '|' || pur_supply || '|' || rtn_qty from puchase_return"),
+              Strings{"00012|101|00001|2"});
+    EXPECT_EQ(header(), (Strings{"", "", ""}));
+    // the next return's first line sets its supplier again
+    add_line(f, "102", "1");
+    EXPECT_EQ(header(), (Strings{" 00100", " Best Goods", " "}));
+    click(f.cmdsave);
+    EXPECT_EQ(value("select suppli_code from puchase_return where itemcode = '102'"), "00100");
 }
 
 TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
@@ -527,7 +575,7 @@ TEST_F(PurchaseReturn, AReturnWhosePurchasesSupplierIsGoneIsRefusedNamingIt) {
     exec("DELETE FROM supplier1 WHERE supplier_code = '00100'");
     auto& f = open();
     add_line(f, "101", "4");
-    EXPECT_EQ(f.labcode.Caption(), "  00100");  // the window's own spacing after a line
+    EXPECT_EQ(f.labcode.Caption(), " 00100");
     EXPECT_EQ(f.labsupplier.Caption(), "");
     ASSERT_EQ(f.lvpuchase_return.Count(), 1);
     const std::string stock = value("select Qty from stock1 where Item_code = '101'");
