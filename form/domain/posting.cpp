@@ -384,6 +384,19 @@ std::optional<std::string> purchase_supplier(db::Connection& c, const std::strin
     return rs.field("suplier_code").text_or("");
 }
 
+std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
+                                             const std::string& purchase) {
+    // the least a quantity holds: the units the next return sends back first
+    ReturnPending none;
+    try {
+        const auto parts = plan_parts(c, code, purchase, rt::Currency::from_raw(1), none);
+        if (parts.empty()) return std::nullopt;
+        return parts.front().part.rate;
+    } catch (const rt::Error&) {
+        return std::nullopt;  // no batch, none with units, or a cost no figure
+    }
+}
+
 namespace {
 
 // The supplier a return goes back to: the one supplier of its lines'

@@ -195,6 +195,14 @@ std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std
 std::optional<std::string> purchase_supplier(db::Connection& c, const std::string& code,
                                              const std::string& purchase);
 
+// The unit cost of the units a return of item `code` from purchase
+// `purchase` sends back first, by return_parts' own rule (the oldest of the
+// purchase's batches of the item that still holds units), read through `c`;
+// none when its batches hold no units, it has none, or that batch's cost
+// is no figure.
+std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
+                                             const std::string& purchase);
+
 struct ReturnHeader {
     std::string number;        // puchase_return_code
     // suppli_code: the supplier of the lines' purchases (purchase_supplier),

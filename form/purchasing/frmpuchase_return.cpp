@@ -245,6 +245,14 @@ void frmpuchase_return::show_batch(const std::string& code, const std::string& p
     TXTRTN_QTY.setText(batches == 1 ? rt::as_shown(first) : rt::shown_text(left));
 }
 
+// The rate box: the cost of the units a return from the purchase sends
+// back first, by the posting's own rule (posting::next_return_cost); the
+// purchase line's cost `stored` where its batches hold none.
+void frmpuchase_return::show_rate(const std::string& code, const std::string& purchase, const db::Value& stored) {
+    const auto leaving = posting::next_return_cost(database::conn(), code, purchase);
+    TXTRTN_RATE.setCaption(leaving ? money(*leaving) : cost_shown(stored));
+}
+
 void frmpuchase_return::txtitemcode_LostFocus() {
     labcc.setCaption("");
     const std::string code = txtitemcode.Text();
@@ -286,7 +294,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     }
     TXTPUR_SUPPY.setText(bought.field("purchse_code").text_or(""));
     const std::string cost = cost_shown(bought.field("pur_cost"));
-    TXTRTN_RATE.setCaption(cost);
+    show_rate(code, TXTPUR_SUPPY.Text(), bought.field("pur_cost"));
     lablast_COSE.setCaption(cost);
     entry_.last = db::figure(bought.field("pur_cost"));
     show_batch(code, TXTPUR_SUPPY.Text());
@@ -341,10 +349,10 @@ void frmpuchase_return::lvpur_Click() {
         code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
-    const std::string cost = cost_shown(rs.field("pur_cost"));
+    const db::Value cost = rs.field("pur_cost");
     rs.close();
     TXTPUR_SUPPY.setText(number);
-    TXTRTN_RATE.setCaption(cost);
+    show_rate(code, number, cost);
     show_batch(code, TXTPUR_SUPPY.Text());
     TXTPUR_SUPPY.SetFocus();
 }
@@ -363,8 +371,9 @@ void frmpuchase_return::TXTRTN_QTY_GotFocus() {
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
             txtitemcode.setText("");
         } else if (rs.field("purchse_code").text_or("") == number) {
-            TXTRTN_RATE.setCaption(cost_shown(rs.field("pur_cost")));
+            const db::Value cost = rs.field("pur_cost");
             rs.close();
+            show_rate(txtitemcode.Text(), number, cost);
             show_batch(txtitemcode.Text(), number);
         }
     }

@@ -5,6 +5,7 @@
 // through posting::post_purchase_return (batch and stock fall) in one
 // transaction and can print it.
 #include "form/common/return_window.h"
+#include "platform/db/value.h"
 
 class frmpuchase_return final : public ReturnWindow {
 public:
@@ -45,6 +46,7 @@ private:
     void add_line();
     void open_item_search() override;
     void show_batch(const std::string& code, const std::string& purchase);
+    void show_rate(const std::string& code, const std::string& purchase, const db::Value& stored);
     // The entry row's figures emptied, their labels with them.
     void clear_entry_figures();
 

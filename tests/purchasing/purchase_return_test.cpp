@@ -313,6 +313,37 @@ TEST_F(PurchaseReturn, TheHeaderShowsAndTheSaveTakesTheSupplierOfTheFirstLine) {
     EXPECT_EQ(value("select suppli_code from puchase_return where itemcode = '102'"), "00100");
 }
 
+// The rate box shows the cost of the units a return from the purchase
+// would send back: Soap on two lines of purchase 00012, 2 @ 20 all sold
+// and 3 @ 22 left, shows 22.00, at the lookup, after a pick and in the
+// quantity box; 1 @ 20 left shows 20.00, the units that leave first.
+TEST_F(PurchaseReturn, TheRateBoxShowsTheCostOfTheUnitsThatWouldLeave) {
+    purchase_row("00012", "00012", "101", "2", "20", "106", "5");
+    batch("00012", "101", "0", "20");
+    purchase_row("00012", "00012", "101", "3", "22", "106", "5");
+    batch("00012", "101", "3", "22");
+    bought("00013", "00012", "101", "1", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00013");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "5.00");
+    dbl_click_item(f.lvpur, 2);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00012");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "3");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "22.00");
+    f.lvpur.setVisible(true);
+    click_item(f.lvpur, 2);
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "22.00");
+    exec("UPDATE stock_replas SET pur_qty = 1 WHERE puchase_code = '00012' AND pur_cost = 20");
+    focus(f.TXTPUR_SUPPY);
+    focus(f.TXTRTN_QTY);
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "20.00");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "4");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
     bought("00001", "00012", "101", "20000", "5");
     bought("00002", "00012", "101", "20000", "7");
