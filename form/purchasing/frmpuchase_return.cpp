@@ -300,14 +300,23 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     show_batch(code, TXTPUR_SUPPY.Text());
     entry_.in_hand = *sih;
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
-    lvpur.Clear();
-    for (; !bought.eof() && lvpur.Count() < 5; bought.move_next()) lvpur.Add(bought.field("purchse_code").text_or(""));
     bought.close();
+    list_purchases(code, 5);
     TXTPUR_SUPPY.SetFocus();
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
     entry_.average = posting::batch_totals(code).average();
     LABAVG_QTY.setCaption(entry_.average ? rt::shown_number(*entry_.average, "#.00") : "");
+}
+
+// The newest `most` purchases of the item, newest first, each once (a
+// purchase with the item on several lines too).
+void frmpuchase_return::list_purchases(const std::string& code, int most) {
+    lvpur.Clear();
+    auto rs = database::conn().read(
+        "select purchse_code from purchase where item_code = ? GROUP BY purchse_code ORDER BY max(srno) DESC LIMIT ?",
+        code, most);
+    for (; !rs.eof(); rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
 }
 
 // A purchase of the item: before the return has a line, the header shows
@@ -328,12 +337,7 @@ void frmpuchase_return::TXTPUR_SUPPY_KeyPress(int& key_ascii) {
         return;
     }
     lvpur.setVisible(true);
-    lvpur.Clear();
-    {
-        auto rs = database::conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
-                                        txtitemcode.Text());
-        for (; !rs.eof() && lvpur.Count() < 100; rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
-    }
+    list_purchases(txtitemcode.Text(), 100);
     lvpur.setColumnWidth(1, lvpur.Width() - 400);
     if ((k >= '0' && k <= '9') || k == 8 || k == 9 || k == '.') return;
     key_ascii = 0;

@@ -38,6 +38,7 @@ private:
     void txtitemcode_GotFocus();
     void txtitemcode_KeyPress(int& key_ascii);
     void txtitemcode_LostFocus();
+    void list_purchases(const std::string& code, int most);
     void TXTPUR_SUPPY_Change();
     void TXTPUR_SUPPY_KeyPress(int& key_ascii);
     void lvpur_Click();

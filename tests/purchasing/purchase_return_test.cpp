@@ -344,6 +344,30 @@ TEST_F(PurchaseReturn, TheRateBoxShowsTheCostOfTheUnitsThatWouldLeave) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
+// The pick list names each purchase of the item once, newest first, also
+// one that holds the item on two lines.
+TEST_F(PurchaseReturn, ThePickListNamesEachPurchaseOnce) {
+    bought("00007", "00012", "101", "1", "5");
+    bought("00008", "00012", "101", "1", "5");
+    purchase_row("00009", "00012", "101", "2", "20", "106", "5");
+    batch("00009", "101", "2", "20");
+    purchase_row("00009", "00012", "101", "3", "22", "106", "5");
+    batch("00009", "101", "3", "22");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    const auto listed = [&f] {
+        Strings out;
+        for (int i = 1; i <= f.lvpur.Count(); ++i) out.push_back(f.lvpur.Item(i).Text());
+        return out;
+    };
+    EXPECT_EQ(listed(), (Strings{"00009", "00008", "00007"}));
+    key(f.TXTPUR_SUPPY, ui::vbKeyEnd);
+    type(f.TXTPUR_SUPPY, "x");  // the longer list, as a key in the box opens it
+    EXPECT_EQ(listed(), (Strings{"00009", "00008", "00007"}));
+}
+
 TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
     bought("00001", "00012", "101", "20000", "5");
     bought("00002", "00012", "101", "20000", "7");
