@@ -473,12 +473,12 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
             if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
             if (*sih < p.part.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
             c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                   "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
-                   "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   "suppli_code, Rtn_rate, rtn_amount, total_amount, total_qty, net_amount, sih, avg, [last], [date], "
+                   "[time], [user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    number, l.code, l.purchase, p.part.qty.text(), h.adjustment.text(), supplier,
-                   p.part.rate.text(), sums.amount.text(), sums.qty.text(), net.text(), sih->text(),
-                   avg.at(stock_item::code_key(l.code)), last.at(stock_item::code_key(l.code)), date_text(h.date),
-                   time_text(h.time), h.user);
+                   p.part.rate.text(), p.part.amount.text(), sums.amount.text(), sums.qty.text(), net.text(),
+                   sih->text(), avg.at(stock_item::code_key(l.code)), last.at(stock_item::code_key(l.code)),
+                   date_text(h.date), time_text(h.time), h.user);
             assert(!(*sih - p.part.qty < rt::Currency()) && "a return never takes the stock below nothing");
             // the batches its units leave, the oldest first
             for (const auto& [srno, left] : p.leaves) {

@@ -771,6 +771,64 @@ TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePr
                                "POS-58 is not installed");
 }
 
+// A purchase line sent back in parts: each part gives back what is left of
+// the line's amount, to the cent, and the slip prints each row's amount as
+// the window listed it and the return stores it, so that its rows add up
+// to its total. 3 kg of rice at 0.35 (1.05) sent back as 1.5 and 1.5: 0.53
+// then 0.52, not 1.5 x 0.35 = 0.53 again; 1 unit at 0.01 in halves: 0.01
+// then 0.00. A row stored before rows kept their amount prints quantity x
+// rate.
+TEST_F(PurchaseReturn, TheSlipPrintsEachRowsAmountAsTheWindowListedIt) {
+    struct Case {
+        const char *purchase, *code, *name, *bought, *cost, *half, *first, *second;
+        Strings stored;
+    };
+    for (const Case& c : {Case{"00001", "102", "Rice", "3", "0.35", "1.5", ".53", ".52", {"0.53", "0.52"}},
+                          Case{"00002", "101", "Soap", "1", "0.01", "0.5", ".01", ".00", {"0.01", "0"}}}) {
+        SCOPED_TRACE(c.name);
+        bought(c.purchase, "00012", c.code, c.bought, c.cost);
+        auto& f = open();
+        std::vector<std::string> rows;  // the slips' rows of the item
+        for (const char* listed : {c.first, c.second}) {
+            report::clear_printed_jobs();
+            add_line(f, c.code, c.half);
+            ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+            EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), listed);
+            click(f.cmdsave_print);
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+            ASSERT_EQ(report::printed_jobs().size(), 1u);
+            const std::string& doc = report::printed_jobs()[0].text;
+            const auto at = doc.find(std::string(" ") + c.name + " ");
+            ASSERT_NE(at, std::string::npos) << doc;
+            const std::string row = doc.substr(at, doc.find('\n', at) - at);
+            rows.push_back(row.substr(row.find_last_not_of(' ') - 3, 4));
+            const std::string total = value("select total_amount from puchase_return ORDER BY srno DESC LIMIT 1");
+            EXPECT_NE(doc.find("Total amount: " + rt::format_number(rt::Currency::parse(total), "#,##0.00")),
+                      std::string::npos)
+                << doc;
+            EXPECT_EQ(rt::Currency::parse(rows.back()).text(), total) << doc;
+        }
+        EXPECT_EQ(rows, (Strings{std::string("0") + c.first, std::string("0") + c.second}));
+        EXPECT_EQ(column(std::string("select rtn_amount from puchase_return where itemcode = '") + c.code +
+                         "' ORDER BY srno"),
+                  c.stored);
+        f.Unload();
+        settle();
+    }
+    // the soap's second row as stored before rows kept their amount
+    exec("UPDATE puchase_return SET rtn_amount = NULL");
+    auto& f = open();
+    f.crsele.report_file = "D:\\tavrin\\Report\\purchase_rtn.rpt";
+    f.crsele.selection_formula = "{puchase_return.puchase_return_code} = '" +
+                                 value("select puchase_return_code from puchase_return ORDER BY srno DESC LIMIT 1") +
+                                 "'";
+    const std::string doc = report::to_text(f.crsele.build());
+    const auto at = doc.find(" Soap ");
+    ASSERT_NE(at, std::string::npos) << doc;
+    const std::string row = doc.substr(at, doc.find('\n', at) - at);
+    EXPECT_EQ(row.substr(row.find_last_not_of(' ') - 3, 4), "0.01") << doc;  // 0.5 x 0.01, to the cent
+}
+
 // Each printed line shows its own amount (quantity times rate), not the
 // return's adjustment; the footer shows the adjustment.
 TEST_F(PurchaseReturn, PrintedLinesShowTheirAmounts) {
