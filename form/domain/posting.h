@@ -222,10 +222,10 @@ struct ReturnHeader {
 // lines take from them), each a `puchase_return` row (its quantity, its
 // batches' unit cost as Rtn_rate, what it sends back as rtn_amount (the
 // part's amount: the rows add up to the total, and the printed return
-// prints them as the window listed them); its `sih` the stock in hand before the
-// row; its `avg` the average cost of the item's batches before the return,
-// to the cent, 0 while they hold nothing, and its `last` the cost of the
-// item's newest purchase line; total_amount, total_qty and net_amount
+// prints them as the window listed them); its `sih` the stock in hand
+// before the row; its `avg` the average cost of the item's batches before
+// the return, to the cent, 0 while they hold nothing, and its `last` the
+// cost of the item's newest purchase line; total_amount, total_qty and net_amount
 // computed from the parts, each row's quantity x rate its amount, less the
 // adjustment, refused as "Adjustment Amount Not Vailed" when the adjustment
 // takes the whole return, and when the net is not the header's shown net),
