@@ -10,6 +10,8 @@ formula com_add
 formula con_cite
 formula com_tel
 calc adjustment = total_amount - net_amount
+# A row prints what it sends back (rtn_amount, as its posting computed it:
+# the rows add up to the total); a row stored without it, quantity x rate.
 calc line_amount = rtn_qty * Rtn_rate
 
 [report header]
@@ -27,7 +29,8 @@ left: Item     Name                       Purchase   Quantity        Rate       
 rule
 
 [detail]
-left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
+when rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {rtn_amount:>15 #,##0.00}
+when not rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
 
 [report footer]
 rule

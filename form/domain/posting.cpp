@@ -17,6 +17,7 @@
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/rounding.h"
+#include "platform/rt/text.h"
 
 namespace posting {
 
@@ -375,6 +376,58 @@ std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std
     return parts;
 }
 
+std::optional<std::string> purchase_supplier(db::Connection& c, const std::string& code,
+                                             const std::string& purchase) {
+    auto rs = c.read("select suplier_code from purchase where item_code = ? and purchse_code = ? ORDER BY srno LIMIT 1",
+                     code, purchase);
+    if (rs.eof()) return std::nullopt;
+    return rs.field("suplier_code").text_or("");
+}
+
+std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
+                                             const std::string& purchase) {
+    // the least a quantity holds: the units the next return sends back first
+    ReturnPending none;
+    try {
+        const auto parts = plan_parts(c, code, purchase, rt::Currency::from_raw(1), none);
+        if (parts.empty()) return std::nullopt;
+        return parts.front().part.rate;
+    } catch (const rt::Error&) {
+        return std::nullopt;  // no batch, none with units, or a cost no figure
+    }
+}
+
+namespace {
+
+// The supplier a return goes back to: the one supplier of its lines'
+// purchases, which must be the header's; as the purchases store it.
+std::string lines_supplier(db::Connection& c, const std::string& header_supplier,
+                           const std::vector<ReturnLine>& lines) {
+    std::optional<std::pair<std::string, std::string>> first;  // the supplier and the purchase that names it
+    for (const ReturnLine& l : lines) {
+        const auto supplier = purchase_supplier(c, l.code, l.purchase);
+        if (!supplier)
+            throw refusal::missing_row("Purchase " + l.purchase + " has no line of item " + l.code +
+                                       ": its supplier is not known");
+        if (!first) {
+            first.emplace(*supplier, l.purchase);
+        } else if (stock_item::code_key(rt::trim(*supplier)) != stock_item::code_key(rt::trim(first->first))) {
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                       "The return's lines come from purchases of two suppliers, " + first->first +
+                                           " (purchase " + first->second + ") and " + *supplier + " (purchase " +
+                                           l.purchase + "): a return goes back to one supplier; nothing was saved");
+        }
+    }
+    if (first && stock_item::code_key(rt::trim(first->first)) != stock_item::code_key(rt::trim(header_supplier)))
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                   "Purchase " + first->second + " is from supplier " + first->first + ", not " +
+                                       rt::trim(header_supplier) +
+                                       ": a return goes back to the supplier of its purchases; nothing was saved");
+    return first ? first->first : header_supplier;
+}
+
+}  // namespace
+
 std::string post_purchase_return(const ReturnHeader& h, const std::vector<ReturnLine>& lines) {
     return post_purchase_return(database::conn(), h, lines);
 }
@@ -389,6 +442,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
     const books::Batches found = books::read(c);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
+    const std::string supplier = lines_supplier(c, h.supplier, lines);
     // each line's parts as its batches hold them now, after what went back
     // of its purchase before, at any till and on this return's earlier lines
     ReturnPending pending;
@@ -419,12 +473,12 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
             if (!sih) throw refusal::missing_row(refusal::no_stock_row(l.code));
             if (*sih < p.part.qty) throw refusal::SaveRefused(refusal::RefusalKind::StockShort, "SIH Qty Over");
             c.exec("INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
-                   "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], "
-                   "[user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   number, l.code, l.purchase, p.part.qty.text(), h.adjustment.text(), h.supplier,
-                   p.part.rate.text(), sums.amount.text(), sums.qty.text(), net.text(), sih->text(),
-                   avg.at(stock_item::code_key(l.code)), last.at(stock_item::code_key(l.code)), date_text(h.date),
-                   time_text(h.time), h.user);
+                   "suppli_code, Rtn_rate, rtn_amount, total_amount, total_qty, net_amount, sih, avg, [last], [date], "
+                   "[time], [user]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   number, l.code, l.purchase, p.part.qty.text(), h.adjustment.text(), supplier,
+                   p.part.rate.text(), p.part.amount.text(), sums.amount.text(), sums.qty.text(), net.text(),
+                   sih->text(), avg.at(stock_item::code_key(l.code)), last.at(stock_item::code_key(l.code)),
+                   date_text(h.date), time_text(h.time), h.user);
             assert(!(*sih - p.part.qty < rt::Currency()) && "a return never takes the stock below nothing");
             // the batches its units leave, the oldest first
             for (const auto& [srno, left] : p.leaves) {

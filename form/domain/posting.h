@@ -189,9 +189,25 @@ struct ReturnPart {
 std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std::string& code,
                                                     const std::string& purchase, rt::Currency qty);
 
+// The supplier of purchase `purchase` as its rows of item `code` name it
+// (the first in the order stored), or none when it has no row of the item:
+// the supplier a return of that item from that purchase goes back to.
+std::optional<std::string> purchase_supplier(db::Connection& c, const std::string& code,
+                                             const std::string& purchase);
+
+// The unit cost of the units a return of item `code` from purchase
+// `purchase` sends back first, by return_parts' own rule (the oldest of the
+// purchase's batches of the item that still holds units), read through `c`;
+// none when its batches hold no units, it has none, or that batch's cost
+// is no figure.
+std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
+                                             const std::string& purchase);
+
 struct ReturnHeader {
     std::string number;        // puchase_return_code
-    std::string supplier;      // suppli_code
+    // suppli_code: the supplier of the lines' purchases (purchase_supplier),
+    // which the posting checks
+    std::string supplier;
     rt::Currency adjustment;   // returnmoney: taken off the total
     // The net the window showed at the save: a return whose net, computed
     // from its lines, differs is refused. None when no window showed one.
@@ -204,10 +220,12 @@ struct ReturnHeader {
 // Writes a purchase return: per line, in order, its parts (return_parts,
 // the batches read inside the transaction after what the return's earlier
 // lines take from them), each a `puchase_return` row (its quantity, its
-// batches' unit cost as Rtn_rate; its `sih` the stock in hand before the
-// row; its `avg` the average cost of the item's batches before the return,
-// to the cent, 0 while they hold nothing, and its `last` the cost of the
-// item's newest purchase line; total_amount, total_qty and net_amount
+// batches' unit cost as Rtn_rate, what it sends back as rtn_amount (the
+// part's amount: the rows add up to the total, and the printed return
+// prints them as the window listed them); its `sih` the stock in hand
+// before the row; its `avg` the average cost of the item's batches before
+// the return, to the cent, 0 while they hold nothing, and its `last` the
+// cost of the item's newest purchase line; total_amount, total_qty and net_amount
 // computed from the parts, each row's quantity x rate its amount, less the
 // adjustment, refused as "Adjustment Amount Not Vailed" when the adjustment
 // takes the whole return, and when the net is not the header's shown net),
@@ -221,6 +239,11 @@ struct ReturnHeader {
 // refuses the save with the window's entry message ("Puchased Qty ='n'",
 // "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
 // lines, or whose supplier or an item is not there any more.
+// A return goes back to the supplier of its lines' purchases
+// (purchase_supplier): lines from purchases of two suppliers, or of a
+// supplier other than the header's, refuse it in words (Invalid), and a
+// line whose purchase has no row of its item, whose supplier is not known,
+// by name (Missing); nothing is written.
 std::string post_purchase_return(db::Connection& c, const ReturnHeader& header,
                                  const std::vector<ReturnLine>& lines);
 std::string post_purchase_return(const ReturnHeader& header, const std::vector<ReturnLine>& lines);

@@ -8,6 +8,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
+#include "form/domain/stock_item.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
 #include "platform/db/number_bounds.h"
@@ -120,8 +121,6 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
     TXTRTN_QTY.on_Change([this] { TXTRTN_QTY.setBackColor(kEntryColour); });
     TXTRTN_QTY.on_GotFocus(this, &frmpuchase_return::TXTRTN_QTY_GotFocus);
     TXTRTN_QTY.on_KeyPress(this, &frmpuchase_return::TXTRTN_QTY_KeyPress);
-    TXTRTN_QTY.on_LostFocus([this] { labcode.setCaption(' ' + labccc.Caption()); });
-    labcode.on_Change(this, &frmpuchase_return::labcode_Change);
     lavtotal_return_amount.on_Change(this, &frmpuchase_return::lavtotal_return_amount_Change);
     labnet_amount.on_Change([this] {
         if (rt::as_c(labnet_amount.Caption()) == ".00 ") labnet_amount.setCaption("");
@@ -135,7 +134,7 @@ frmpuchase_return::frmpuchase_return() : ReturnWindow(kDesign) {
 
     cmdcancel.on_Click(this, &frmpuchase_return::cmdcancel_Click);
     purchasing_windows::open_histories_on({&cmdsuplier_history, &cmdpuchase_history, &cmdpuchase_rtn_history},
-                                          [this] { return labcode.Caption(); });
+                                          [this] { return shown_supplier_; });
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -155,11 +154,23 @@ void frmpuchase_return::Form_Load() {
         Unload();
         return;
     }
-    if (const auto first = master_rows::first_supplier(database::conn())) labcode.setCaption(first->code);
+    if (const auto first = master_rows::first_supplier(database::conn())) show_supplier(first->code);
     show_clock();
     labreturn.setText("");
     adjustment_open(false);  // no total yet
     show_pictures();
+}
+
+// The supplier's code, name and address; a code whose row is gone shows
+// without a name, an empty one empties the three.
+void frmpuchase_return::show_supplier(const std::string& code) {
+    shown_supplier_ = rt::trim(code);
+    labcode.setCaption(shown_supplier_.empty() ? "" : ' ' + shown_supplier_);
+    const auto supplier = shown_supplier_.empty()
+                              ? std::nullopt
+                              : master_rows::supplier_by_code(database::conn(), shown_supplier_);
+    labsupplier.setCaption(supplier ? ' ' + supplier->name : "");
+    LABADDRESS.setCaption(supplier ? ' ' + supplier->address : "");
 }
 
 // ---- layout ------------------------------------------------------------------------------
@@ -234,6 +245,14 @@ void frmpuchase_return::show_batch(const std::string& code, const std::string& p
     TXTRTN_QTY.setText(batches == 1 ? rt::as_shown(first) : rt::shown_text(left));
 }
 
+// The rate box: the cost of the units a return from the purchase sends
+// back first, by the posting's own rule (posting::next_return_cost); the
+// purchase line's cost `stored` where its batches hold none.
+void frmpuchase_return::show_rate(const std::string& code, const std::string& purchase, const db::Value& stored) {
+    const auto leaving = posting::next_return_cost(database::conn(), code, purchase);
+    TXTRTN_RATE.setCaption(leaving ? money(*leaving) : cost_shown(stored));
+}
+
 void frmpuchase_return::txtitemcode_LostFocus() {
     labcc.setCaption("");
     const std::string code = txtitemcode.Text();
@@ -275,15 +294,14 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     }
     TXTPUR_SUPPY.setText(bought.field("purchse_code").text_or(""));
     const std::string cost = cost_shown(bought.field("pur_cost"));
-    TXTRTN_RATE.setCaption(cost);
+    show_rate(code, TXTPUR_SUPPY.Text(), bought.field("pur_cost"));
     lablast_COSE.setCaption(cost);
     entry_.last = db::figure(bought.field("pur_cost"));
     show_batch(code, TXTPUR_SUPPY.Text());
     entry_.in_hand = *sih;
     LABSIH_QTY.setCaption(rt::shown_text(*sih));
-    lvpur.Clear();
-    for (; !bought.eof() && lvpur.Count() < 5; bought.move_next()) lvpur.Add(bought.field("purchse_code").text_or(""));
     bought.close();
+    list_purchases(code, 5);
     TXTPUR_SUPPY.SetFocus();
     // Average cost over the batches that still hold stock, summed exactly;
     // with no units left it stays empty.
@@ -291,14 +309,22 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     LABAVG_QTY.setCaption(entry_.average ? rt::shown_number(*entry_.average, "#.00") : "");
 }
 
-void frmpuchase_return::TXTPUR_SUPPY_Change() {
+// The newest `most` purchases of the item, newest first, each once (a
+// purchase with the item on several lines too).
+void frmpuchase_return::list_purchases(const std::string& code, int most) {
+    lvpur.Clear();
     auto rs = database::conn().read(
-        "select suplier_code from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", txtitemcode.Text(),
-        TXTPUR_SUPPY.Text());
-    if (rs.eof()) return;
-    const std::string supplier = rs.field("suplier_code").text_or("");
-    rs.close();
-    labcode.setCaption(" " + supplier);
+        "select purchse_code from purchase where item_code = ? GROUP BY purchse_code ORDER BY max(srno) DESC LIMIT ?",
+        code, most);
+    for (; !rs.eof(); rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
+}
+
+// A purchase of the item: before the return has a line, the header shows
+// the supplier it would go back to; after, the return's own.
+void frmpuchase_return::TXTPUR_SUPPY_Change() {
+    const auto supplier = posting::purchase_supplier(database::conn(), txtitemcode.Text(), TXTPUR_SUPPY.Text());
+    if (!supplier) return;
+    if (lines().empty()) show_supplier(*supplier);
     TXTPUR_SUPPY.setBackColor(kEntryColour);
 }
 
@@ -311,12 +337,7 @@ void frmpuchase_return::TXTPUR_SUPPY_KeyPress(int& key_ascii) {
         return;
     }
     lvpur.setVisible(true);
-    lvpur.Clear();
-    {
-        auto rs = database::conn().read("select purchse_code from purchase where item_code = ? ORDER BY srno DESC",
-                                        txtitemcode.Text());
-        for (; !rs.eof() && lvpur.Count() < 100; rs.move_next()) lvpur.Add(rs.field("purchse_code").text_or(""));
-    }
+    list_purchases(txtitemcode.Text(), 100);
     lvpur.setColumnWidth(1, lvpur.Width() - 400);
     if ((k >= '0' && k <= '9') || k == 8 || k == 9 || k == '.') return;
     key_ascii = 0;
@@ -332,10 +353,10 @@ void frmpuchase_return::lvpur_Click() {
         code, picked.Text());
     if (rs.eof()) rt::raise(rt::ErrNoCurrentRecord, "No such purchase of item " + code, "tavrin");
     const std::string number = rs.field("purchse_code").text_or("");
-    const std::string cost = cost_shown(rs.field("pur_cost"));
+    const db::Value cost = rs.field("pur_cost");
     rs.close();
     TXTPUR_SUPPY.setText(number);
-    TXTRTN_RATE.setCaption(cost);
+    show_rate(code, number, cost);
     show_batch(code, TXTPUR_SUPPY.Text());
     TXTPUR_SUPPY.SetFocus();
 }
@@ -354,8 +375,9 @@ void frmpuchase_return::TXTRTN_QTY_GotFocus() {
             ui::msgbox("Not Valid", ui::OkOnly + ui::Exclamation, "Message");
             txtitemcode.setText("");
         } else if (rs.field("purchse_code").text_or("") == number) {
-            TXTRTN_RATE.setCaption(cost_shown(rs.field("pur_cost")));
+            const db::Value cost = rs.field("pur_cost");
             rs.close();
+            show_rate(txtitemcode.Text(), number, cost);
             show_batch(txtitemcode.Text(), number);
         }
     }
@@ -404,9 +426,13 @@ void frmpuchase_return::add_line() {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
-    if (lvpuchase_return.Count() == 0) {
-        labccc.setCaption(labcode.Caption());
-    } else if (labcode.Caption() != labccc.Caption()) {
+    // a return goes back to one supplier, its first line's: a line of
+    // another supplier's purchase is refused, the header left on the
+    // return's
+    const std::string supplier =
+        posting::purchase_supplier(database::conn(), code, TXTPUR_SUPPY.Text()).value_or("");
+    const bool first_line = lines().empty();
+    if (!first_line && stock_item::code_key(rt::trim(supplier)) != stock_item::code_key(rt::trim(supplier_))) {
         ui::msgbox("Custem IS Different", ui::OkOnly + ui::Exclamation, "Custem Message");
         return;
     }
@@ -424,23 +450,16 @@ void frmpuchase_return::add_line() {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
     }
+    if (first_line) {
+        supplier_ = supplier;
+        show_supplier(supplier_);
+    }
     clear_entry_row();
     clear_entry_figures();
     lvpur.setVisible(false);
 }
 
 // ---- totals and adjustment ---------------------------------------------------------------------
-
-void frmpuchase_return::labcode_Change() {
-    const auto supplier = master_rows::supplier_by_code(database::conn(), rt::trim(labcode.Caption()));
-    if (!supplier) {
-        labsupplier.setCaption("");
-        LABADDRESS.setCaption("");
-        return;
-    }
-    labsupplier.setCaption(' ' + supplier->name);
-    LABADDRESS.setCaption(' ' + supplier->address);
-}
 
 // The net from the lines' total (the total label only tells whether a
 // total is shown), less the adjustment.
@@ -506,7 +525,7 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
 
     posting::ReturnHeader h;
     h.number = shown;
-    h.supplier = rt::trim(labcode.Caption());
+    h.supplier = supplier_;  // checked by the posting against the lines' purchases
     const rt::Currency total = lines_total();
     // the adjustment is read again: one that is no figure, or takes the whole
     // return, is refused and nothing is written
@@ -522,7 +541,8 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
     const std::string saved = posting::post_purchase_return(
         h, listed_lines<posting::ReturnLine>());
     const auto print_failure = show_saved(h.number, saved, print);
-    labcode.setCaption("");
+    supplier_.clear();
+    show_supplier("");
     clear_totals();
     show_not_printed(doc_number::document_name(doc_number::Kind::PurchaseReturn, saved), print_failure);
 }
@@ -532,7 +552,8 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
 void frmpuchase_return::cmdcancel_Click() {
     clear_lines();
     show_saved_as(*this, "");
-    labcode.setCaption("");
+    supplier_.clear();
+    show_supplier("");
     clear_totals();
     txtitemcode.SetFocus();
 }

@@ -5,6 +5,7 @@
 // through posting::post_purchase_return (batch and stock fall) in one
 // transaction and can print it.
 #include "form/common/return_window.h"
+#include "platform/db/value.h"
 
 class frmpuchase_return final : public ReturnWindow {
 public:
@@ -37,6 +38,7 @@ private:
     void txtitemcode_GotFocus();
     void txtitemcode_KeyPress(int& key_ascii);
     void txtitemcode_LostFocus();
+    void list_purchases(const std::string& code, int most);
     void TXTPUR_SUPPY_Change();
     void TXTPUR_SUPPY_KeyPress(int& key_ascii);
     void lvpur_Click();
@@ -45,6 +47,7 @@ private:
     void add_line();
     void open_item_search() override;
     void show_batch(const std::string& code, const std::string& purchase);
+    void show_rate(const std::string& code, const std::string& purchase, const db::Value& stored);
     // The entry row's figures emptied, their labels with them.
     void clear_entry_figures();
 
@@ -58,8 +61,17 @@ private:
         std::optional<rt::Currency> last;       // lablast_COSE: the cost of its newest purchase line
     } entry_;
 
+    // The return's supplier: the supplier of its first line's purchase
+    // (posting::purchase_supplier), held from the line on; empty while no
+    // line is listed. The header shows it while the return has lines, the
+    // save hands it over; no caption is read back for it.
+    std::string supplier_;
+    // The supplier the header shows, by its code (the history button takes
+    // it): its code, name and address shown.
+    std::string shown_supplier_;
+    void show_supplier(const std::string& code);
+
     // totals and adjustment
-    void labcode_Change();
     void lavtotal_return_amount_Change();
     void adjustment_open(bool open);
     void labreturn_KeyPress(int& key_ascii);

@@ -292,6 +292,7 @@ const std::vector<NumberColumn>& number_columns() {
         {"puchase_return", "puchase_return_code", "sih", Quantity},
         {"puchase_return", "puchase_return_code", "avg", Money},
         {"puchase_return", "puchase_return_code", "last", Money},
+        {"puchase_return", "puchase_return_code", "rtn_amount", Money},
     };
     return list;
 }

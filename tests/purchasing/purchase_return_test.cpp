@@ -6,6 +6,7 @@
 #include "form/common/save_refused.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
+#include "form/purchasing/frmsuppl_histry.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/shown.h"
 #include "purchasing_support.h"
@@ -124,7 +125,7 @@ TEST_F(PurchaseReturn, WithoutAPrintRightsRowNoDataAndNoSave) {
 
 TEST_F(PurchaseReturn, LoadShowsTheFirstSupplierTheDateAndTheTimeAtOnce) {
     auto& f = open();
-    EXPECT_EQ(f.labcode.Caption(), "00012");
+    EXPECT_EQ(f.labcode.Caption(), " 00012");
     EXPECT_EQ(f.labsupplier.Caption(), " Acme Traders");
     EXPECT_EQ(f.LABADDRESS.Caption(), " 12 Main Street");
     EXPECT_EQ(f.labdate.Caption(), "12/12/2026");
@@ -263,6 +264,108 @@ TEST_F(PurchaseReturn, StockRepeatsSuppliersAndQuantitiesAreChecked) {
 
     add_line(f, "103", "1");
     EXPECT_EQ(f.lvpuchase_return.Count(), 2);
+}
+
+// A return goes back to the supplier of its first line's purchase, and the
+// header shows that one: looking up an item bought from another supplier,
+// and having its line refused, leave the header, the supplier history and
+// the save on the return's supplier (the looked-up line is never listed).
+TEST_F(PurchaseReturn, TheHeaderShowsAndTheSaveTakesTheSupplierOfTheFirstLine) {
+    bought("00001", "00012", "101", "4", "5");
+    bought("00002", "00100", "102", "3", "40");
+    auto& f = open();
+    const auto header = [&f] {
+        return Strings{f.labcode.Caption(), f.labsupplier.Caption(), f.LABADDRESS.Caption()};
+    };
+    const Strings acme{" 00012", " Acme Traders", " 12 Main Street"};
+    add_line(f, "101", "2");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(header(), acme);
+    // Best Goods' purchase looked up: proposed, the header stays
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "102");
+    enter(f);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00002");
+    EXPECT_EQ(header(), acme);
+    // its line refused, the header stays
+    enter(f);
+    type(f, "1");
+    enter(f);
+    EXPECT_EQ(box_texts(), Strings{"Custem IS Different"});
+    EXPECT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(header(), acme);
+    when_modal("frmsuppl_histry", [](ui::Form& w) {
+        EXPECT_EQ(static_cast<class frmsuppl_histry&>(w).txtsuppl_code.Text(), "00012");
+        w.Unload();
+    });
+    click(f.cmdsuplier_history);
+    EXPECT_EQ(ui::modal_log(), Strings{"frmsuppl_histry"});
+    ui::clear_shown_boxes();
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("select suppli_code || '|' || itemcode || '|' || pur_supply || '|' || rtn_qty from puchase_return"),
+              Strings{"00012|101|00001|2"});
+    EXPECT_EQ(header(), (Strings{"", "", ""}));
+    // the next return's first line sets its supplier again
+    add_line(f, "102", "1");
+    EXPECT_EQ(header(), (Strings{" 00100", " Best Goods", " "}));
+    click(f.cmdsave);
+    EXPECT_EQ(value("select suppli_code from puchase_return where itemcode = '102'"), "00100");
+}
+
+// The rate box shows the cost of the units a return from the purchase
+// would send back: Soap on two lines of purchase 00012, 2 @ 20 all sold
+// and 3 @ 22 left, shows 22.00, at the lookup, after a pick and in the
+// quantity box; 1 @ 20 left shows 20.00, the units that leave first.
+TEST_F(PurchaseReturn, TheRateBoxShowsTheCostOfTheUnitsThatWouldLeave) {
+    purchase_row("00012", "00012", "101", "2", "20", "106", "5");
+    batch("00012", "101", "0", "20");
+    purchase_row("00012", "00012", "101", "3", "22", "106", "5");
+    batch("00012", "101", "3", "22");
+    bought("00013", "00012", "101", "1", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00013");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "5.00");
+    dbl_click_item(f.lvpur, 2);
+    EXPECT_EQ(f.TXTPUR_SUPPY.Text(), "00012");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "3");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "22.00");
+    f.lvpur.setVisible(true);
+    click_item(f.lvpur, 2);
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "22.00");
+    exec("UPDATE stock_replas SET pur_qty = 1 WHERE puchase_code = '00012' AND pur_cost = 20");
+    focus(f.TXTPUR_SUPPY);
+    focus(f.TXTRTN_QTY);
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "20.00");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "4");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The pick list names each purchase of the item once, newest first, also
+// one that holds the item on two lines.
+TEST_F(PurchaseReturn, ThePickListNamesEachPurchaseOnce) {
+    bought("00007", "00012", "101", "1", "5");
+    bought("00008", "00012", "101", "1", "5");
+    purchase_row("00009", "00012", "101", "2", "20", "106", "5");
+    batch("00009", "101", "2", "20");
+    purchase_row("00009", "00012", "101", "3", "22", "106", "5");
+    batch("00009", "101", "3", "22");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    const auto listed = [&f] {
+        Strings out;
+        for (int i = 1; i <= f.lvpur.Count(); ++i) out.push_back(f.lvpur.Item(i).Text());
+        return out;
+    };
+    EXPECT_EQ(listed(), (Strings{"00009", "00008", "00007"}));
+    key(f.TXTPUR_SUPPY, ui::vbKeyEnd);
+    type(f.TXTPUR_SUPPY, "x");  // the longer list, as a key in the box opens it
+    EXPECT_EQ(listed(), (Strings{"00009", "00008", "00007"}));
 }
 
 TEST_F(PurchaseReturn, LargeBatchesStillGiveAnAverage) {
@@ -527,7 +630,7 @@ TEST_F(PurchaseReturn, AReturnWhosePurchasesSupplierIsGoneIsRefusedNamingIt) {
     exec("DELETE FROM supplier1 WHERE supplier_code = '00100'");
     auto& f = open();
     add_line(f, "101", "4");
-    EXPECT_EQ(f.labcode.Caption(), "  00100");  // the window's own spacing after a line
+    EXPECT_EQ(f.labcode.Caption(), " 00100");
     EXPECT_EQ(f.labsupplier.Caption(), "");
     ASSERT_EQ(f.lvpuchase_return.Count(), 1);
     const std::string stock = value("select Qty from stock1 where Item_code = '101'");
@@ -666,6 +769,64 @@ TEST_F(PurchaseReturn, SaveAndPrintPrintsTheReturnAndTheNumberMovesOnEvenIfThePr
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Purchase return 00014 is saved; the receipt was not printed: the POS printer "
                                "POS-58 is not installed");
+}
+
+// A purchase line sent back in parts: each part gives back what is left of
+// the line's amount, to the cent, and the slip prints each row's amount as
+// the window listed it and the return stores it, so that its rows add up
+// to its total. 3 kg of rice at 0.35 (1.05) sent back as 1.5 and 1.5: 0.53
+// then 0.52, not 1.5 x 0.35 = 0.53 again; 1 unit at 0.01 in halves: 0.01
+// then 0.00. A row stored before rows kept their amount prints quantity x
+// rate.
+TEST_F(PurchaseReturn, TheSlipPrintsEachRowsAmountAsTheWindowListedIt) {
+    struct Case {
+        const char *purchase, *code, *name, *bought, *cost, *half, *first, *second;
+        Strings stored;
+    };
+    for (const Case& c : {Case{"00001", "102", "Rice", "3", "0.35", "1.5", ".53", ".52", {"0.53", "0.52"}},
+                          Case{"00002", "101", "Soap", "1", "0.01", "0.5", ".01", ".00", {"0.01", "0"}}}) {
+        SCOPED_TRACE(c.name);
+        bought(c.purchase, "00012", c.code, c.bought, c.cost);
+        auto& f = open();
+        std::vector<std::string> rows;  // the slips' rows of the item
+        for (const char* listed : {c.first, c.second}) {
+            report::clear_printed_jobs();
+            add_line(f, c.code, c.half);
+            ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+            EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(5), listed);
+            click(f.cmdsave_print);
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+            ASSERT_EQ(report::printed_jobs().size(), 1u);
+            const std::string& doc = report::printed_jobs()[0].text;
+            const auto at = doc.find(std::string(" ") + c.name + " ");
+            ASSERT_NE(at, std::string::npos) << doc;
+            const std::string row = doc.substr(at, doc.find('\n', at) - at);
+            rows.push_back(row.substr(row.find_last_not_of(' ') - 3, 4));
+            const std::string total = value("select total_amount from puchase_return ORDER BY srno DESC LIMIT 1");
+            EXPECT_NE(doc.find("Total amount: " + rt::format_number(rt::Currency::parse(total), "#,##0.00")),
+                      std::string::npos)
+                << doc;
+            EXPECT_EQ(rt::Currency::parse(rows.back()).text(), total) << doc;
+        }
+        EXPECT_EQ(rows, (Strings{std::string("0") + c.first, std::string("0") + c.second}));
+        EXPECT_EQ(column(std::string("select rtn_amount from puchase_return where itemcode = '") + c.code +
+                         "' ORDER BY srno"),
+                  c.stored);
+        f.Unload();
+        settle();
+    }
+    // the soap's second row as stored before rows kept their amount
+    exec("UPDATE puchase_return SET rtn_amount = NULL");
+    auto& f = open();
+    f.crsele.report_file = "D:\\tavrin\\Report\\purchase_rtn.rpt";
+    f.crsele.selection_formula = "{puchase_return.puchase_return_code} = '" +
+                                 value("select puchase_return_code from puchase_return ORDER BY srno DESC LIMIT 1") +
+                                 "'";
+    const std::string doc = report::to_text(f.crsele.build());
+    const auto at = doc.find(" Soap ");
+    ASSERT_NE(at, std::string::npos) << doc;
+    const std::string row = doc.substr(at, doc.find('\n', at) - at);
+    EXPECT_EQ(row.substr(row.find_last_not_of(' ') - 3, 4), "0.01") << doc;  // 0.5 x 0.01, to the cent
 }
 
 // Each printed line shows its own amount (quantity times rate), not the

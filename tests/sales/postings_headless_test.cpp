@@ -232,6 +232,71 @@ TEST_F(HeadlessPostings, ADocumentWhosePartyOrItemIsGoneIsRefusedByName) {
     }
 }
 
+// A purchase return goes back to the supplier of its lines' purchases,
+// whatever its header names: a line from another supplier's purchase than
+// the header's, or lines from purchases of two suppliers, refuse it in
+// words and nothing is written; a line whose purchase has no row of its
+// item names what is missing. The return is stored under its purchases'
+// supplier.
+TEST_F(HeadlessPostings, APurchaseReturnGoesBackToTheSupplierOfItsLinesPurchases) {
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00100', 'Best Goods')");
+    posting::post_purchase(database::conn(), purchase(std::nullopt), {{"101", "", cur("4"), cur("40"), cur("100"), ""}});
+    posting::PurchaseHeader best = purchase(std::nullopt);
+    best.number = "00002";
+    best.supplier = "00100";
+    posting::post_purchase(database::conn(), best, {{"00120", "", cur("4"), cur("10"), cur("20"), ""}});
+    database::conn().execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                             "VALUES ('00077', '101', 1, 40, 100)");  // a batch without its purchase line
+    const posting::ReturnLine acme_line{"101", "00001", cur("2"), cur("40"), "", ""};
+    const posting::ReturnLine best_line{"00120", "00002", cur("1"), cur("10"), "", ""};
+    struct Case {
+        const char* what;
+        const char* supplier;  // the header's
+        std::vector<posting::ReturnLine> lines;
+        refusal::RefusalKind kind;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a line of another supplier's purchase", "00100", {acme_line}, refusal::RefusalKind::Invalid,
+         "Purchase 00001 is from supplier 00001, not 00100: a return goes back to the supplier of its purchases; "
+         "nothing was saved"},
+        {"lines of two suppliers", "00001", {acme_line, best_line}, refusal::RefusalKind::Invalid,
+         "The return's lines come from purchases of two suppliers, 00001 (purchase 00001) and 00100 (purchase "
+         "00002): a return goes back to one supplier; nothing was saved"},
+        {"lines of two suppliers, the header's second", "00001", {best_line, acme_line}, refusal::RefusalKind::Invalid,
+         "The return's lines come from purchases of two suppliers, 00100 (purchase 00002) and 00001 (purchase "
+         "00001): a return goes back to one supplier; nothing was saved"},
+        {"a batch without its purchase line", "00001", {acme_line, {"101", "00077", cur("1"), cur("40"), "", ""}},
+         refusal::RefusalKind::Missing, "Purchase 00077 has no line of item 101: its supplier is not known"},
+    };
+    const std::string batches = "SELECT group_concat(pur_qty, '|') FROM (SELECT pur_qty FROM stock_replas ORDER BY srno)";
+    const std::string stock = "SELECT group_concat(Qty, '|') FROM (SELECT Qty FROM stock1 ORDER BY srno)";
+    const std::string batches_before = value(batches), stock_before = value(stock);
+    const long long numbers_before = count("doc_number");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        posting::ReturnHeader h = purchase_return(std::nullopt);
+        h.supplier = c.supplier;
+        try {
+            posting::post_purchase_return(database::conn(), h, c.lines);
+            ADD_FAILURE() << "saved";
+        } catch (const refusal::SaveRefused& r) {
+            EXPECT_EQ(r.kind, c.kind);
+            EXPECT_EQ(r.description, c.words);
+        }
+        EXPECT_EQ(count("puchase_return"), 0);
+        EXPECT_EQ(value(batches), batches_before);
+        EXPECT_EQ(value(stock), stock_before);
+        EXPECT_EQ(count("doc_number"), numbers_before);
+    }
+    // the supplier of its purchase: stored
+    posting::ReturnHeader h = purchase_return(std::nullopt);
+    h.supplier = "00100";
+    EXPECT_EQ(posting::post_purchase_return(database::conn(), h, {best_line}), "00001");
+    EXPECT_EQ(value("SELECT suppli_code || '|' || itemcode || '|' || pur_supply FROM puchase_return"),
+              "00100|00120|00002");
+}
+
 // The posting reads the shop's tax rule inside its own transaction: a rule
 // saved at another till after the window computed its figures refuses the
 // sale, also where the net stays as it was (a rate included in the prices);
