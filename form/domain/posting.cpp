@@ -130,7 +130,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
                                             "total");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     const std::string number = doc_number::take(c, doc_number::Kind::Purchase, h.number);
@@ -386,7 +386,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     // each line's parts as its batches hold them now, after what went back

@@ -227,7 +227,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);

@@ -460,20 +460,29 @@ TEST(Books, AChangeIsKeptWithinTheRoundingItsFiguresCarryAndNoFurther) {
 // In a Debug build a posting whose own change does not keep the books stops
 // the program and says which document and by how much: each of the five
 // postings, with a trigger that adds a batch worth five cents behind the
-// document's back.
+// document's back. So does one that keeps the value but puts units into a
+// batch past its purchase's room, strays the stock from its batches, or
+// gives back other than its invoice's cost row: a trigger that moves two
+// units from a batch of no purchase into P1 (full again after the return),
+// adds to the stock, or changes the return's cost with a batch of rice
+// worth that change.
 TEST_F(ReturnCost, APostingThatDoesNotKeepTheBooksStopsInDebugBuilds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     buy("P1", "101", "10", "10");
     const std::string invoice = sell("101", "2");
+    database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES "
+                          "('X', '101', 2, 10, 0), ('Y', '102', 1, 1, 0)");
+    database::conn().exec("UPDATE stock1 SET Qty = Qty + CASE Item_code WHEN '101' THEN 2 ELSE 1 END");
     const std::string spill = "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                               "VALUES ('X', '102', 1, 0.05, 0)";
     struct Case {
         const char* table;
+        std::string trigger;
         std::function<void()> post;
         const char* said;
     } cases[] = {
-        {"cost_total", [&] { sell("101", "1"); }, "sale 00002 does not keep the books"},
-        {"seles_money", [&] {
+        {"cost_total", spill, [&] { sell("101", "1"); }, "sale 00002 does not keep the books"},
+        {"seles_money", spill, [&] {
              sale_posting::SaleDocument d;
              d.number = "00002";
              d.customer = "00001";
@@ -486,14 +495,37 @@ TEST_F(ReturnCost, APostingThatDoesNotKeepTheBooksStopsInDebugBuilds) {
              t.cash = cur("30");
              sale_posting::post_cash_sale(database::conn(), d, t);
          }, "sale 00002 does not keep the books"},
-        {"sales_rtn_cost", [&] { give_back(invoice, "101", "1"); }, "sales return 00001 does not keep the books"},
-        {"purchase", [&] { buy("P2", "101", "1", "10"); }, "purchase P2 does not keep the books"},
-        {"puchase_return", [&] { to_supplier("P1", "101", "1", "10"); },
+        {"sales_rtn_cost", spill, [&] { give_back(invoice, "101", "1"); }, "sales return 00001 does not keep the books"},
+        {"purchase", spill, [&] { buy("P2", "101", "1", "10"); }, "purchase P2 does not keep the books"},
+        {"puchase_return", spill, [&] { to_supplier("P1", "101", "1", "10"); },
          "purchase return 00001 does not keep the books"},
+        {"sales_rtn_cost",
+         "UPDATE stock_replas SET pur_qty = pur_qty + 2 WHERE puchase_code = 'P1';"
+         "UPDATE stock_replas SET pur_qty = pur_qty - 2 WHERE puchase_code = 'X'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: purchase P1's batches of item 101 hold 12, more than it "
+         "leaves room for"},
+        {"sales_rtn_cost", "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'",
+         [&] { give_back(invoice, "101", "1"); },
+         "sales return 00001 does not keep the books: item 101's stock strays 4 from what its batches hold"},
+        {"sales_rtn_cost",
+         "UPDATE sales_rtn_cost SET total_cost = total_cost + 1 WHERE srno = NEW.srno;"
+         "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES ('Y', '102', 1, 1, 0);"
+         "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '102'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: invoice 00001's returns give back 21 in all, more than its cost "
+         "row"},
+        {"sales_rtn_cost",
+         "UPDATE sales_rtn_cost SET total_cost = total_cost - 1 WHERE srno = NEW.srno;"
+         "DELETE FROM stock_replas WHERE puchase_code = 'Y';"
+         "UPDATE stock1 SET Qty = Qty - 1 WHERE Item_code = '102'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: it completes invoice 00001, whose returns give back 19 in all, "
+         "not its cost row"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.table);
-        database::conn().exec(std::string("CREATE TRIGGER spill AFTER INSERT ON ") + k.table + " BEGIN " + spill +
+        SCOPED_TRACE(k.said);
+        database::conn().exec(std::string("CREATE TRIGGER spill AFTER INSERT ON ") + k.table + " BEGIN " + k.trigger +
                               "; END");
         EXPECT_DEATH(k.post(), k.said);
         database::conn().exec("DROP TRIGGER spill");
