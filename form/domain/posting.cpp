@@ -11,6 +11,7 @@
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
+#include "form/domain/return_cost.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
@@ -327,8 +328,11 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
             if (rt::Currency() < held) remainder = sum_or_refuse(remainder, held);
         }
     }
-    if (qty > remainder)
-        throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+    if (qty > remainder) {
+        throw refusal::SaveRefused(refusal::RefusalKind::BatchShort,
+                                   "Puchased Qty ='" + remainder.text() + "'" +
+                                       return_cost::units_in_return_batches(c, code, purchase));
+    }
     const auto before = sent_before(c, code, purchase);
     std::vector<PlannedPart> parts;
     rt::Currency owed = qty;
