@@ -147,34 +147,35 @@ void place(db::Connection& c, const std::string& code, Currency qty, Currency va
     };
     std::vector<Fill> plan;
     {
-        std::vector<Fill> batches;  // units: unused
-        std::vector<std::string> purchases;
+        struct Batch {
+            std::int64_t srno;
+            std::string purchase;
+            Currency unit;
+        };
+        std::vector<Batch> batches;  // the newest first
         {
             auto rs = c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? "
                              "ORDER BY srno DESC",
                              code);
-            for (; !rs.eof(); rs.move_next()) {
-                const auto cost = db::figure(rs.field("pur_cost"));
-                if (!cost) continue;
-                batches.push_back({rs.field("srno").integer(), Currency(), *cost});
-                purchases.push_back(rs.field("puchase_code").text_or(""));
-            }
+            for (; !rs.eof(); rs.move_next())
+                if (const auto cost = db::figure(rs.field("pur_cost")))
+                    batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
         }
         std::map<std::string, Currency> room;  // by purchase: what it still leaves room for
         Currency want = qty;
         __int128 exact = 0;
         for (std::size_t i = 0; i < batches.size() && want > Currency(); ++i) {
-            auto at = room.find(stock_item::code_key(purchases[i]));
+            const Batch& b = batches[i];
+            auto at = room.find(stock_item::code_key(b.purchase));
             if (at == room.end())
-                at = room.emplace(stock_item::code_key(purchases[i]),
-                                  room_left(c, code, purchases[i]).value_or(Currency()))
+                at = room.emplace(stock_item::code_key(b.purchase), room_left(c, code, b.purchase).value_or(Currency()))
                          .first;
             const Currency taken = at->second < want ? at->second : want;
             if (!(taken > Currency())) continue;
             at->second -= taken;
             want -= taken;
-            exact += exact_of(taken, batches[i].unit);
-            plan.push_back({batches[i].srno, taken, batches[i].unit});
+            exact += exact_of(taken, b.unit);
+            plan.push_back({b.srno, taken, b.unit});
         }
         if (want == Currency() && cents(exact, code) == value) {
             for (const Fill& f : plan) own.put(c, code, f.units - put_back(c, code, f.srno, f.units, f.unit), f.unit);
@@ -484,7 +485,8 @@ std::string units_in_return_batches(db::Connection& c, const std::string& code, 
     }
     if (where.empty()) return "";
     const Currency most = held < *out ? held : *out;
-    return "\nUp to " + rt::shown_text(most) + " units of purchase " + purchase +
+    std::string words = "\nUp to ";
+    return words + rt::shown_text(most) + " units of purchase " + purchase +
            " came back from customers into the batches of sales returns (" + where +
            "), which go back to no supplier";
 }

@@ -131,6 +131,18 @@ const char* const kTwoLinePurchase =
     "('P1', '101', 2, 20, 30), ('P1', '101', 3, 22, 30);"
     "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'";
 
+// An older version's return of one soap of sale S1 that gave back `cost`:
+// its rows, and its unit in a batch of its own at that cost.
+std::string older_return(const std::string& cost) {
+    return "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
+           "VALUES ('OLD', '101', '{S1}', 1, '00001');"
+           "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+           "VALUES ('{S1}', 'OLD', 1, " + cost + ", '101');"
+           "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+           "VALUES ('OLD', '101', 1, " + cost + ", 30);"
+           "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '101'";
+}
+
 // What --check lists of a delivery of soap at a cost past the cent, which
 // goods received does not take (a hand-made or imported row).
 Strings sub_cent(const std::string& cost) {
@@ -400,13 +412,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "5"},
-          {'x', "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
-                "VALUES ('OLD', '101', '{S1}', 1, '00001');"
-                "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
-                "VALUES ('{S1}', 'OLD', 1, 11.2, '101');"
-                "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
-                "VALUES ('OLD', '101', 1, 11.2, 30);"
-                "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '101'"},
+          {'x', older_return("11.2")},
           {'r', "S1", "101", "4", "40.8", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 11.2", "Rtn 00001 4 @ 10.2"}},
           {'n', "P1", "101", "1",
            "Puchased Qty ='0'\nUp to 4 units of purchase P1 came back from customers into the batches of sales "
@@ -418,13 +424,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "5"},
-          {'x', "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
-                "VALUES ('OLD', '101', '{S1}', 1, '00001');"
-                "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
-                "VALUES ('{S1}', 'OLD', 1, 15, '101');"
-                "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
-                "VALUES ('OLD', '101', 1, 15, 30);"
-                "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '101'"},
+          {'x', older_return("15")},
           {'r', "S1", "101", "2", "18.5"},
           {'r', "S1", "101", "2", "18.5", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 15", "Rtn 00001 2 @ 9.25",
                                           "Rtn 00002 2 @ 9.25"}}}},

@@ -183,7 +183,7 @@ TEST_F(ReturnPosting, AnOlderLineWithoutAnAverageIsWeighedByTheBestFigureItsRows
     int n = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const std::string invoice = "0910" + std::to_string(++n);
+        const std::string invoice = std::string("0910").append(std::to_string(++n));
         exec("DELETE FROM stock_replas");
         exec("DELETE FROM sales_rtn_cost");
         exec("UPDATE stock1 SET cost_price = 50");
