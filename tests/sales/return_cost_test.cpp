@@ -545,7 +545,9 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             if (s.checked) listed = *s.checked;
             EXPECT_EQ(books(off), "");
             EXPECT_EQ(stock_against_batches(), "");
-            if (s.what != 'g') EXPECT_EQ(checked(), listed);  // a report writes no row of the shop's
+            if (s.what != 'g') {  // a report writes no row of the shop's
+                EXPECT_EQ(checked(), listed);
+            }
         }
     }
 }
