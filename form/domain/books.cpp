@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
+#include "form/domain/stock_item.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number.h"
@@ -30,7 +32,7 @@ std::string off(const Change& c) {
 
 #ifdef NDEBUG
 
-Batches read(db::Connection&) { return {}; }
+Batches read(db::Connection&, const std::vector<std::string>&) { return {}; }
 void sale_kept(db::Connection&, const Batches&, const std::string&) {}
 void sales_return_kept(db::Connection&, const Batches&, const std::string&) {}
 void purchase_kept(db::Connection&, const Batches&, const std::string&) {}
@@ -39,6 +41,8 @@ void purchase_return_kept(db::Connection&, const Batches&, const std::string&) {
 #else
 
 namespace {
+
+using rt::Currency;
 
 std::string stored(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
 
@@ -57,8 +61,7 @@ std::optional<__int128> raw(const std::string& text) {
 
 // The batches' value after less before, over the rows that changed; none
 // when a changed row holds a figure no reader can use.
-std::optional<__int128> batches_change(db::Connection& c, const Batches& before) {
-    Batches after = read(c);
+std::optional<__int128> batches_change(const Batches& before, const Batches& after) {
     __int128 change = 0;
     const auto worth = [](const Batches::Row& r) -> std::optional<__int128> {
         const auto q = raw(r.qty), u = raw(r.cost);
@@ -91,24 +94,201 @@ std::optional<__int128> batches_change(db::Connection& c, const Batches& before)
     std::abort();
 }
 
+// A quantity read as the checks count it: 0 for NULL or empty; none for a
+// figure no reader can use.
+std::optional<Currency> quantity(const db::Value& v) {
+    if (v.is_null() || v.raw().find_first_not_of(' ') == std::string::npos) return Currency();
+    return db::figure(v);
+}
+
+// How far item `code`'s stock strays from what its batches hold, by
+// tavrin-setup --check's rule: below what its open batches hold, or above
+// them by more than customers brought back (ten-thousandths; 0 within the
+// rule); none where a figure cannot be read or the item keeps no stock row.
+std::optional<std::int64_t> strayed(db::Connection& c, const std::string& code) {
+    std::optional<Currency> in_hand;
+    {
+        auto rs = c.read("select Qty from stock1 where Item_code = ? ORDER BY srno", code);
+        if (rs.eof()) return std::nullopt;
+        in_hand = db::figure(rs.field("Qty"));
+    }
+    if (!in_hand) return std::nullopt;
+    Currency held, back;
+    for (const auto& [sql, sum] : {std::pair<const char*, Currency*>{"select pur_qty as q from stock_replas where "
+                                                                    "item_code = ? ORDER BY srno",
+                                                                    &held},
+                                   {"select rtn_qty as q from seles_return where item_code = ? ORDER BY srno", &back}}) {
+        auto rs = c.read(sql, code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto q = quantity(rs.field("q"));
+            if (!q) return std::nullopt;
+            if (*q > Currency()) *sum += *q;
+        }
+    }
+    if (*in_hand < held) return (held - *in_hand).raw();
+    if (*in_hand - held > back) return (*in_hand - held - back).raw();
+    return 0;
+}
+
+// The checks every posting's change passes, beside its value: no batch it
+// put units into holds more than its purchase leaves room for, and the
+// stock of every item it touched keeps to its batches as well as before.
+void check_items(db::Connection& c, const Batches& before, const Batches& after, const std::string& document) {
+    // the units each purchase's batches of an item hold, before and after
+    struct Held {
+        std::string item, purchase;  // as stored
+        Currency before, after;
+        bool changed = false;
+    };
+    std::map<std::pair<std::string, std::string>, Held> held;  // by item and purchase key
+    std::set<std::string> touched;                            // item keys
+    std::map<std::string, std::string> codes;                 // item key -> code as stored
+    const auto add = [&](const Batches::Row& r, Currency Held::*side, bool changed) {
+        Held& h = held[{stock_item::code_key(r.item), stock_item::code_key(r.purchase)}];
+        h.item = r.item;
+        h.purchase = r.purchase;
+        if (const auto q = db::figure(r.qty); q && *q > Currency()) h.*side += *q;
+        h.changed = h.changed || changed;
+        if (changed) {
+            touched.insert(stock_item::code_key(r.item));
+            codes.emplace(stock_item::code_key(r.item), r.item);
+        }
+    };
+    for (const auto& [srno, row] : before.rows) {
+        const auto now = after.rows.find(srno);
+        add(row, &Held::before, now == after.rows.end() || !(now->second == row));
+    }
+    for (const auto& [srno, row] : after.rows) {
+        const auto was = before.rows.find(srno);
+        add(row, &Held::after, was == before.rows.end() || !(was->second == row));
+    }
+    for (const auto& [key, h] : held) {
+        if (!h.changed || !(h.after > h.before)) continue;
+        std::optional<Currency> room;
+        {
+            auto rs = c.read("select pur_qty from purchase where item_code = ? and purchse_code = ? ORDER BY srno",
+                             h.item, h.purchase);
+            for (; !rs.eof(); rs.move_next()) room = room.value_or(Currency()) + db::figure_or_zero(rs.field("pur_qty"));
+        }
+        if (!room) continue;  // opening stock, a return's own batch: no purchase to keep to
+        {
+            auto rs = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
+                             h.item, h.purchase);
+            for (; !rs.eof(); rs.move_next()) *room -= db::figure_or_zero(rs.field("rtn_qty"));
+        }
+        if (h.after > *room)
+            stop(document, "purchase " + h.purchase + "'s batches of item " + h.item + " hold " + h.after.text() +
+                               ", more than it leaves room for (" + room->text() + ")");
+    }
+    for (const auto& [key, was] : before.strayed) touched.insert(key);
+    for (const std::string& key : touched) {
+        if (!stock_item::is_stock_code(key)) continue;
+        const auto at = before.strayed.find(key);
+        if (at != before.strayed.end() && !at->second) continue;  // it could not be told before
+        const auto code = codes.find(key);
+        const auto now = strayed(c, code != codes.end() ? code->second : key);
+        const std::int64_t then = at != before.strayed.end() ? *at->second : 0;
+        if (now && *now > then)
+            stop(document, "item " + key + "'s stock strays " + Currency::from_raw(*now).text() +
+                               " from what its batches hold (it strayed " + Currency::from_raw(then).text() + ")");
+    }
+}
+
 void check(db::Connection& c, const Batches& before, const std::string& document, std::optional<__int128> moved,
            __int128 allowed) {
-    const auto change = batches_change(c, before);
-    if (!change || !moved) return;  // a figure no reader can use: the books are unknown
-    const std::string why = off({*change, *moved, allowed});
-    if (!why.empty()) stop(document, why);
+    const Batches after = read(c, {});
+    const auto change = batches_change(before, after);
+    if (change && moved) {  // else a figure no reader can use: the books are unknown
+        const std::string why = off({*change, *moved, allowed});
+        if (!why.empty()) stop(document, why);
+    }
+    check_items(c, before, after, document);
 }
 
 constexpr __int128 kHalfCent = __int128(50) * 10000;  // money x 10^8
 
+// A sum of stored money figures, NULL as 0; none when one cannot be read.
+std::optional<Currency> money_sum(db::Recordset rs, const char* column) {
+    Currency sum;
+    for (; !rs.eof(); rs.move_next()) {
+        const db::Value v = rs.field(column);
+        if (v.is_null()) continue;
+        const auto f = db::figure(v);
+        if (!f) return std::nullopt;
+        sum += *f;
+    }
+    return sum;
+}
+
+// A sales return gives back no more than its invoice's cost row, every
+// return of the invoice counted, and one that completes the invoice exactly
+// that, where its earlier returns had not passed it.
+void invoice_kept(db::Connection& c, const Batches& before, const std::string& number, const std::string& invoice) {
+    Currency booked;
+    {
+        auto rs = c.read("select totoa_pur from cost_total where sales_no = ? ORDER BY srno", invoice);
+        if (rs.eof()) return;  // no cost row: nothing to keep within
+        const db::Value v = rs.field("totoa_pur");
+        if (!v.is_null() && v.raw().find_first_not_of(' ') != std::string::npos) {
+            const auto f = db::figure(v);
+            if (!f) return;
+            booked = *f;
+        }
+    }
+    const auto earlier = money_sum(
+        c.read("select total_cost from sales_rtn_cost where sel_no = ? and srno <= ? ORDER BY srno", invoice,
+               before.return_cost_rows),
+        "total_cost");
+    const auto all = money_sum(c.read("select total_cost from sales_rtn_cost where sel_no = ? ORDER BY srno", invoice),
+                               "total_cost");
+    if (!earlier || !all || *earlier > booked) return;
+    const std::string document = "sales return " + number;
+    if (*all > booked)
+        stop(document, "invoice " + invoice + "'s returns give back " + all->text() + " in all, more than its cost row (" +
+                           booked.text() + ")");
+    // whether every stock item of the invoice came back whole
+    std::map<std::string, Currency> out;  // by item key: sold less returned
+    {
+        auto rs = c.read("select item, sale_qty from sale_invoice where sales_invoice = ? ORDER BY srno", invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            const std::string key = stock_item::code_key(rs.field("item").text_or(""));
+            if (!stock_item::is_stock_code(key)) continue;
+            const auto q = db::figure(rs.field("sale_qty"));
+            if (!q) return;
+            if (*q > Currency()) out[key] += *q;
+        }
+    }
+    if (out.empty()) return;
+    {
+        auto rs = c.read("select item_code, rtn_qty from seles_return where Sold_code = ? ORDER BY srno", invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto at = out.find(stock_item::code_key(rs.field("item_code").text_or("")));
+            if (at == out.end()) continue;
+            const auto q = db::figure(rs.field("rtn_qty"));
+            if (!q) return;
+            at->second -= *q;
+        }
+    }
+    for (const auto& [key, left] : out)
+        if (left > Currency()) return;  // not yet back whole
+    if (*all != booked)
+        stop(document, "it completes invoice " + invoice + ", whose returns give back " + all->text() +
+                           " in all, not its cost row (" + booked.text() + ")");
+}
+
 }  // namespace
 
-Batches read(db::Connection& c) {
+Batches read(db::Connection& c, const std::vector<std::string>& codes) {
     Batches b;
     {
-        auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas ORDER BY srno");
+        auto rs = c.read("select srno, puchase_code, item_code, pur_qty, pur_cost from stock_replas ORDER BY srno");
         for (; !rs.eof(); rs.move_next())
-            b.rows[rs.field("srno").integer()] = {stored(rs.field("pur_qty")), stored(rs.field("pur_cost"))};
+            b.rows[rs.field("srno").integer()] = {stored(rs.field("puchase_code")), stored(rs.field("item_code")),
+                                                  stored(rs.field("pur_qty")), stored(rs.field("pur_cost"))};
+    }
+    for (const std::string& code : codes) {
+        const std::string key = stock_item::code_key(code);
+        if (stock_item::is_stock_code(key) && !b.strayed.count(key)) b.strayed[key] = strayed(c, code);
     }
     b.cost_rows = newest(c, "cost_total");
     b.return_cost_rows = newest(c, "sales_rtn_cost");
@@ -133,15 +313,20 @@ void sale_kept(db::Connection& c, const Batches& before, const std::string& invo
 void sales_return_kept(db::Connection& c, const Batches& before, const std::string& number) {
     std::optional<__int128> back = 0;
     __int128 allowed = 0;
-    auto rs = c.read("select total_cost from sales_rtn_cost where sel_rtn_no = ? and srno > ? ORDER BY srno", number,
-                     before.return_cost_rows);
-    for (; !rs.eof(); rs.move_next()) {
-        const auto f = raw(rs.field("total_cost").text_or(""));
-        back = back && f ? std::optional<__int128>(*back + *f * 10000) : std::nullopt;
-        allowed += 2 * kHalfCent;  // cents up to its units less cents before them
+    std::set<std::string> invoices;
+    {
+        auto rs = c.read("select sel_no, total_cost from sales_rtn_cost where sel_rtn_no = ? and srno > ? "
+                         "ORDER BY srno",
+                         number, before.return_cost_rows);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto f = raw(rs.field("total_cost").text_or(""));
+            back = back && f ? std::optional<__int128>(*back + *f * 10000) : std::nullopt;
+            allowed += 2 * kHalfCent;  // cents up to its units less cents before them
+            invoices.insert(rs.field("sel_no").text_or(""));
+        }
     }
-    rs.close();
     check(c, before, "sales return " + number, back, allowed);
+    for (const std::string& invoice : invoices) invoice_kept(c, before, number, invoice);
 }
 
 void purchase_kept(db::Connection& c, const Batches& before, const std::string& number) {

@@ -9,15 +9,31 @@
 // posting that moves stock (a sale, a cash sale, a sales return, goods
 // received, a return to the supplier) reads the batches after its turn and
 // checks at its end, inside its transaction, that its own change keeps the
-// books; one that does not stops the program with what it found, so that a
-// rule that breaks them fails the first test that posts. Rows that were
-// there before and that the document leaves alone do not count, however
-// they came to be. A batch row the document changed that holds no usable
-// figure leaves its books unknown: nothing is checked then. In a Release
+// books, and, for the items it touched (those its lines name and those of
+// the batch rows it changed):
+//
+// - no batch it put units into holds more than its purchase leaves room
+//   for (bought less what went back to the supplier: a purchase's units
+//   come back into its batches, never more of them);
+// - the stock keeps to what its batches hold, by tavrin-setup --check's
+//   rule (never below what its open batches hold, and above them by no
+//   more than customers brought back), or strays from it no further than
+//   before;
+// - a sales return gives back no more than its invoice's cost row, all of
+//   the invoice's returns counted, and one that completes its invoice
+//   exactly that (where its earlier returns had not passed it).
+//
+// One that does not stops the program with what it found, so that a rule
+// that breaks them fails the first test that posts. Rows that were there
+// before and that the document leaves alone do not count, however they
+// came to be. A batch row the document changed that holds no usable figure
+// leaves its books unknown: its value is not checked then. In a Release
 // build the functions do nothing.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -26,19 +42,28 @@ class Connection;
 namespace books {
 
 // The batches as a posting found them (every row of `stock_replas`, its
-// remainder and unit cost as stored), and the newest row of each table of
-// documents, after which the document's own rows come; empty in a Release
-// build.
+// purchase, item, remainder and unit cost as stored), the stock of the
+// items its lines name, and the newest row of each table of documents,
+// after which the document's own rows come; empty in a Release build.
 class Batches {
 public:
     struct Row {
-        std::string qty, cost;  // as stored ("" for NULL)
+        std::string purchase, item, qty, cost;  // as stored ("" for NULL)
         bool operator==(const Row&) const = default;
     };
     std::map<std::int64_t, Row> rows;  // by srno
+    // how far the stock of each item its lines name strayed from its
+    // batches (by item key; ten-thousandths; none where it could not be told)
+    std::map<std::string, std::optional<std::int64_t>> strayed;
     std::int64_t cost_rows = 0, return_cost_rows = 0, purchase_rows = 0, purchase_return_rows = 0;
 };
-Batches read(db::Connection& c);
+Batches read(db::Connection& c, const std::vector<std::string>& codes);
+template <class Line>
+Batches read(db::Connection& c, const std::vector<Line>& lines) {
+    std::vector<std::string> codes;
+    for (const Line& l : lines) codes.push_back(l.code);
+    return read(c, codes);
+}
 
 // Each posting's check, at its end, against the batches as it found them;
 // the document is read as stored under its number.

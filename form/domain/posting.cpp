@@ -11,6 +11,7 @@
 #include "form/domain/stock_item.h"
 #include "form/domain/database.h"
 #include "form/domain/refusal.h"
+#include "form/domain/return_cost.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/named_rows.h"
@@ -131,7 +132,7 @@ std::string post_purchase(db::Connection& c, const PurchaseHeader& h, const std:
                                             "total");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     const std::string number = doc_number::take(c, doc_number::Kind::Purchase, h.number);
@@ -328,8 +329,11 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
             if (rt::Currency() < held) remainder = sum_or_refuse(remainder, held);
         }
     }
-    if (qty > remainder)
-        throw refusal::SaveRefused(refusal::RefusalKind::BatchShort, "Puchased Qty ='" + remainder.text() + "'");
+    if (qty > remainder) {
+        throw refusal::SaveRefused(refusal::RefusalKind::BatchShort,
+                                   "Puchased Qty ='" + remainder.text() + "'" +
+                                       return_cost::units_in_return_batches(c, code, purchase));
+    }
     const auto before = sent_before(c, code, purchase);
     std::vector<PlannedPart> parts;
     rt::Currency owed = qty;
@@ -439,7 +443,7 @@ std::string post_purchase_return(db::Connection& c, const ReturnHeader& h, const
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Supplier, h.supplier);
     named_rows::require_line_items(c, lines);
     const std::string supplier = lines_supplier(c, h.supplier, lines);

@@ -1,10 +1,12 @@
 #include "form/domain/return_cost.h"
 
+#include "form/domain/posting.h"
 #include "form/domain/refusal.h"
 #include "form/domain/stock_item.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/rounding.h"
+#include "platform/rt/shown.h"
 
 namespace return_cost {
 
@@ -130,6 +132,59 @@ Currency put_home(db::Connection& c, const std::string& code, Currency units, Cu
     return put;
 }
 
+// Puts `qty` units of item `code` worth `value` in all back. Where the
+// item's batches whose purchase has room, filled the last drawn first (the
+// newest first, each at its cost, up to what its purchase leaves room
+// for), hold exactly that value to the cent, the units go back there;
+// else they are valued by `worth`, units at exactly the cost of a batch
+// whose purchase has room go back into it (put_home), and the rest into a
+// batch of the return's own.
+void place(db::Connection& c, const std::string& code, Currency qty, Currency value, OwnBatches& own) {
+    if (!(qty > Currency())) return;
+    struct Fill {
+        std::int64_t srno;
+        Currency units, unit;
+    };
+    std::vector<Fill> plan;
+    {
+        struct Batch {
+            std::int64_t srno;
+            std::string purchase;
+            Currency unit;
+        };
+        std::vector<Batch> batches;  // the newest first
+        {
+            auto rs = c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? "
+                             "ORDER BY srno DESC",
+                             code);
+            for (; !rs.eof(); rs.move_next())
+                if (const auto cost = db::figure(rs.field("pur_cost")))
+                    batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
+        }
+        std::map<std::string, Currency> room;  // by purchase: what it still leaves room for
+        Currency want = qty;
+        __int128 exact = 0;
+        for (std::size_t i = 0; i < batches.size() && want > Currency(); ++i) {
+            const Batch& b = batches[i];
+            auto at = room.find(stock_item::code_key(b.purchase));
+            if (at == room.end())
+                at = room.emplace(stock_item::code_key(b.purchase), room_left(c, code, b.purchase).value_or(Currency()))
+                         .first;
+            const Currency taken = at->second < want ? at->second : want;
+            if (!(taken > Currency())) continue;
+            at->second -= taken;
+            want -= taken;
+            exact += exact_of(taken, b.unit);
+            plan.push_back({b.srno, taken, b.unit});
+        }
+        if (want == Currency() && cents(exact, code) == value) {
+            for (const Fill& f : plan) own.put(c, code, f.units - put_back(c, code, f.srno, f.units, f.unit), f.unit);
+            return;
+        }
+    }
+    for (const auto& [units, unit] : worth(qty, value)) own.put(c, code, units - put_home(c, code, units, unit), unit);
+}
+
 // The item's sell rate as its batches carry it; 0 when it has none a
 // figure can hold.
 Currency sell_rate(db::Connection& c, const std::string& code) {
@@ -159,14 +214,12 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
 }
 
 SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
-    // the lines: item, quantity and the average cost each stored (a line
-    // that stored none: its item's cost price)
-    std::map<std::int64_t, Currency> weight;  // stock lines: quantity x that cost
-    std::map<std::int64_t, Currency> units;   // stock lines: quantity
+    // the lines: item, quantity, and the best unit figure their rows hold
     {
-        std::map<std::int64_t, std::string> unweighed;  // lines without an average: their item's code
+        std::map<std::int64_t, std::string> unweighed;  // stock lines without a stored cost: their item's code
         {
-            auto rs = c.read("select item, sale_qty, avg_cost from sale_invoice where sales_invoice = ? ORDER BY srno",
+            auto rs = c.read("select item, sale_qty, avg_cost, last_cost from sale_invoice where sales_invoice = ? "
+                             "ORDER BY srno",
                              invoice);
             std::int64_t n = 0;
             for (; !rs.eof(); rs.move_next()) {
@@ -174,19 +227,30 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
                 const std::string code = rs.field("item").text_or("");
                 l.item = stock_item::code_key(code);
                 l.qty = number_of(rs.field("sale_qty"));
+                l.stock = stock_item::is_stock_code(l.item) && l.qty > Currency();
                 lines_[++n] = l;
-                if (!stock_item::is_stock_code(l.item) || !(l.qty > Currency())) continue;
-                units[n] = l.qty;
-                const auto avg = db::figure(rs.field("avg_cost"));
-                if (avg && *avg > Currency()) weight[n] = rt::checked_amount(l.qty, *avg).value_or(Currency());
+                if (!l.stock) continue;
+                // the average the line stored, else the last cost it stored
+                std::optional<Currency> unit;
+                for (const char* stored : {"avg_cost", "last_cost"}) {
+                    const auto f = db::figure(rs.field(stored));
+                    if (f && *f > Currency()) {
+                        unit = f;
+                        break;
+                    }
+                }
+                if (unit) lines_[n].weight = rt::checked_amount(l.qty, *unit).value_or(Currency());
                 else unweighed[n] = code;
             }
         }
+        // else its item's batches' average cost, else its cost price today
         for (const auto& [n, code] : unweighed) {
-            auto rs = c.read("select cost_price from stock1 where Item_code = ? ORDER BY srno", code);
-            const auto price = rs.eof() ? std::nullopt : db::figure(rs.field("cost_price"));
-            const auto w = price && *price > Currency() ? rt::checked_amount(units.at(n), *price) : std::nullopt;
-            weight[n] = w.value_or(Currency());
+            auto unit = posting::batch_totals(c, code).average();
+            if (!unit || !(*unit > Currency())) {
+                auto rs = c.read("select cost_price from stock1 where Item_code = ? ORDER BY srno", code);
+                unit = rs.eof() ? std::nullopt : db::figure(rs.field("cost_price"));
+            }
+            if (unit && *unit > Currency()) lines_[n].weight = rt::checked_amount(lines_[n].qty, *unit).value_or(Currency());
         }
     }
     // the draw rows, by line in the order drawn; a row that cannot be read
@@ -233,75 +297,155 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             sum += d.qty;
             exact += exact_of(d.qty, d.unit);
         }
-        l.fits = !bad.count(n) && !l.drawn.empty() && sum == l.qty;
+        l.fits = l.stock && !bad.count(n) && !l.drawn.empty() && sum == l.qty;
         l.exact_before = drawn_before;
         drawn_before += exact;
     }
-    // the invoice's cost row, handed out to its stock lines
-    Currency booked;
+    // the invoice's cost row (none: the invoice has no cost row)
+    std::optional<Currency> booked;
     {
         auto rs = c.read("select totoa_pur from cost_total where sales_no = ? ORDER BY srno", invoice);
         // an empty cost (a sale that took from no batch) is 0
         const auto blank = [](const db::Value& v) {
             return v.is_null() || v.raw().find_first_not_of(' ') == std::string::npos;
         };
-        if (!rs.eof() && !blank(rs.field("totoa_pur"))) {
-            const auto f = db::figure(rs.field("totoa_pur"));
-            if (!f || *f > rt::max_amount || *f < Currency())
+        if (!rs.eof()) {
+            booked = Currency();
+            if (!blank(rs.field("totoa_pur"))) {
+                const auto f = db::figure(rs.field("totoa_pur"));
+                if (!f || *f > rt::max_amount || *f < Currency())
+                    throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                               "Invoice " + invoice +
+                                                   " holds a cost that is no figure the shop can use: its goods "
+                                                   "cannot be costed for a return");
+                booked = *f;
+            }
+        }
+    }
+    // the lines whose draws fit give back what they drew, whole, as long as
+    // that is within the cost row (and, where every stock line fits, is the
+    // cost row): else no draw record is the sale's
+    Currency drawn;
+    bool all_fit = true;
+    for (const auto& [n, l] : lines_) {
+        if (!l.stock) continue;
+        if (!l.fits) {
+            all_fit = false;
+            continue;
+        }
+        __int128 exact = 0;
+        for (const Drawn& d : l.drawn) exact += exact_of(d.qty, d.unit);
+        drawn += cents(l.exact_before + exact, l.item) - cents(l.exact_before, l.item);
+    }
+    if (booked && (drawn > *booked || (all_fit && drawn != *booked))) {
+        for (auto& [n, l] : lines_) l.fits = false;
+        drawn = Currency();
+    }
+    // the other stock lines share what the cost row leaves after them (none
+    // below 0), by their weights, else by quantity; without a cost row each
+    // gives back its weight
+    __int128 whole = 0, units = 0;
+    for (const auto& [n, l] : lines_)
+        if (l.stock && !l.fits) {
+            whole += l.weight.raw();
+            units += l.qty.raw();
+        }
+    const bool by_units = whole == 0;
+    if (by_units) whole = units;
+    const Currency rest = booked && *booked > drawn ? *booked - drawn : Currency();
+    __int128 upto = 0;
+    for (auto& [n, l] : lines_) {
+        if (!l.stock || l.fits) continue;
+        if (!booked) {
+            l.booked = rt::document_cents(l.weight);
+            continue;
+        }
+        const __int128 before = upto;
+        upto += by_units ? l.qty.raw() : l.weight.raw();
+        l.booked = share_of(rest, upto, whole) - share_of(rest, before, whole);
+    }
+    // what the invoice's earlier returns took, whoever wrote them: the
+    // lines of an item in turn, and what they gave back
+    {
+        std::map<std::string, Currency> returned;  // by item
+        auto rs = c.read("select item_code, rtn_qty from seles_return where Sold_code = ? ORDER BY srno", invoice);
+        for (; !rs.eof(); rs.move_next())
+            returned[stock_item::code_key(rs.field("item_code").text_or(""))] += number_of(rs.field("rtn_qty"));
+        for (auto& [n, l] : lines_) {
+            Currency& r = returned[l.item];
+            const Currency sold = l.qty > Currency() ? l.qty : Currency();
+            l.returned = r < sold ? r : sold;
+            r -= l.returned;
+        }
+    }
+    if (!booked) return;  // nothing to keep within
+    Currency given;
+    {
+        auto rs = c.read("select total_cost from sales_rtn_cost where sel_no = ? ORDER BY srno", invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            const db::Value v = rs.field("total_cost");
+            if (v.is_null()) continue;
+            const auto f = db::figure(v);
+            const auto sum = f ? rt::checked_sum(given, *f) : std::nullopt;
+            if (!sum)
                 throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                            "Invoice " + invoice +
-                                               " holds a cost that is no figure the shop can use: its goods cannot "
-                                               "be costed for a return");
-            booked = *f;
+                                               " has a return whose cost is no figure the shop can use: its goods "
+                                               "cannot be costed for a return");
+            given = *sum;
         }
     }
-    // the lines whose draws fit give back what they drew, whole; the others
-    // share what the cost row leaves after them (none below 0), so that the
-    // whole invoice gives back what it booked
-    Currency drawn;
+    Currency ruled;  // what these rules give for the units the earlier returns took
     for (const auto& [n, l] : lines_)
-        if (l.fits) {
-            __int128 exact = 0;
-            for (const Drawn& d : l.drawn) exact += exact_of(d.qty, d.unit);
-            drawn += cents(l.exact_before + exact, l.item) - cents(l.exact_before, l.item);
-        }
-    const Currency rest = booked > drawn ? booked - drawn : Currency();
+        if (l.stock) ruled += model(l, l.returned);
+    if (given == ruled) return;
+    // an earlier return gave back otherwise: the units still out share what
+    // the cost row has left
+    share_left_ = true;
+    left_ = *booked > given ? *booked - given : Currency();
+    __int128 still_out = 0;
     for (const auto& [n, l] : lines_)
-        if (l.fits) {
-            units.erase(n);
-            weight.erase(n);
+        if (l.stock) {
+            whole_ += (model(l, l.qty) - model(l, l.returned)).raw();
+            still_out += (l.qty - l.returned).raw();
         }
-    __int128 whole = 0;
-    for (const auto& [n, w] : weight) whole += w.raw();
-    const bool by_units = whole == 0;
-    if (by_units)
-        for (const auto& [n, q] : units) whole += q.raw();
-    __int128 upto = 0;
-    for (const auto& [n, q] : units) {
-        const __int128 before = upto;
-        upto += by_units ? q.raw() : weight.at(n).raw();
-        lines_[n].booked = share_of(rest, upto, whole) - share_of(rest, before, whole);
+    left_by_units_ = whole_ <= 0;
+    if (left_by_units_) whole_ = still_out;
+}
+
+Currency SaleRecord::model(const Line& l, Currency n) const {
+    if (n > l.qty) n = l.qty;
+    if (!(n > Currency())) return Currency();
+    if (!l.fits) return share_of(l.booked, n.raw(), l.qty.raw());
+    // the last drawn first
+    __int128 exact = 0;
+    for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && n > Currency(); ++d) {
+        const Currency taken = n < d->qty ? n : d->qty;
+        exact += exact_of(taken, d->unit);
+        n -= taken;
     }
+    return cents(l.exact_before + exact, l.item) - cents(l.exact_before, l.item);
 }
 
-bool SaleRecord::by_draws(std::int64_t line_no) const {
-    const auto at = lines_.find(line_no);
-    return at != lines_.end() && at->second.fits;
-}
-
-Currency SaleRecord::take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own) const {
+Currency SaleRecord::take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own) {
     if (!(part.qty > Currency())) return Currency();
     const auto at = lines_.find(part.line_no);
     if (at == lines_.end()) return Currency();
     const Line& l = at->second;
+    if (share_left_) {
+        // the part's share of what the cost row has left, cumulatively over
+        // this return's parts
+        const __int128 w = left_by_units_ ? part.qty.raw()
+                                          : (model(l, part.before + part.qty) - model(l, part.before)).raw();
+        const Currency cost = share_of(left_, taken_ + w, whole_) - share_of(left_, taken_, whole_);
+        taken_ += w;
+        place(c, code, part.qty, cost, own);
+        return cost;
+    }
     if (!l.fits) {
         // what the invoice booked for the line, its quantity's share
-        const Currency upto = part.before + part.qty > l.qty ? l.qty : part.before + part.qty;
-        const Currency from = part.before > l.qty ? l.qty : part.before;
-        const Currency cost = share_of(l.booked, upto.raw(), l.qty.raw()) - share_of(l.booked, from.raw(), l.qty.raw());
-        // units at exactly the cost of a batch whose purchase has room go
-        // back into it, the oldest first; the rest into a batch of their own
-        for (const auto& [qty, unit] : worth(part.qty, cost)) own.put(c, code, qty - put_home(c, code, qty, unit), unit);
+        const Currency cost = model(l, part.before + part.qty) - model(l, part.before);
+        place(c, code, part.qty, cost, own);
         return cost;
     }
     // the line's units, the last drawn first: skip what came back before
@@ -323,6 +467,28 @@ Currency SaleRecord::take_back(db::Connection& c, const std::string& code, const
     }
     const __int128 base = l.exact_before + before;
     return cents(base + now, code) - cents(base, code);
+}
+
+std::string units_in_return_batches(db::Connection& c, const std::string& code, const std::string& purchase) {
+    const auto out = room_left(c, code, purchase);  // its units out of its batches
+    if (!out || !(*out > Currency())) return "";
+    const std::string prefix = own_batch_name("");
+    std::string where;
+    Currency held;
+    auto rs = c.read("select puchase_code, pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
+    for (; !rs.eof(); rs.move_next()) {
+        const std::string name = rs.field("puchase_code").text_or("");
+        const auto qty = db::figure(rs.field("pur_qty"));
+        if (name.compare(0, prefix.size(), prefix) != 0 || !qty || !(*qty > Currency())) continue;
+        where += (where.empty() ? "" : ", ") + name + ": " + rt::shown_text(*qty);
+        held += *qty;
+    }
+    if (where.empty()) return "";
+    const Currency most = held < *out ? held : *out;
+    std::string words = "\nUp to ";
+    return words + rt::shown_text(most) + " units of purchase " + purchase +
+           " came back from customers into the batches of sales returns (" + where +
+           "), which go back to no supplier";
 }
 
 }  // namespace return_cost

@@ -34,18 +34,34 @@
 //   a figure that is no number), went out at what the invoice booked. The
 //   cost row (`cost_total`) is handed out once: the lines returned by their
 //   draw record take what they drew, whole (as above), and the other stock
-//   lines share what it leaves after them (none below 0), in order, by
-//   their quantity at the average cost the line stored (`avg_cost`; a line
-//   that stored none at its item's cost price, `stock1.cost_price`; by
-//   quantity alone when none has a cost), to the cent. So a whole invoice
-//   gives back exactly what it booked, whatever mix of lines it has. A part
-//   gives back its quantity's share of its line's cost, cumulatively (a
-//   whole line gives back exactly its share), and its units are worth
-//   exactly that: at one unit cost, or two a ten-thousandth apart where the
-//   units do not divide it. Units at exactly the cost of one of the item's
-//   batches whose purchase has room go back into it, the oldest such first
-//   (so the delivery a sale drew on can go back to its supplier); the rest
-//   into a batch of their own.
+//   lines share what it leaves after them (none below 0), in order, to the
+//   cent, each weighed by the best figure its rows hold: quantity x the
+//   average cost the line stored (`avg_cost`), else the last cost it stored
+//   (`last_cost`), else its item's batches' average cost, and its item's
+//   cost price today (`stock1.cost_price`) only when nothing else is known
+//   (by quantity alone when no line has any). Draw records that add up to
+//   more than the cost row, or, where every stock line has one, to other
+//   than it, are not the sale's: every line then shares the cost row. A
+//   sale without a cost row gives each such line back quantity x that
+//   figure. So a whole invoice gives back exactly what it booked, whatever
+//   mix of lines it has. A part gives back its quantity's share of its
+//   line's cost, cumulatively (a whole line gives back exactly its share),
+//   and its units are worth exactly that: where the item's batches whose
+//   purchase has room, filled the last drawn first (the newest first, each
+//   at its cost, up to its purchase's room), hold exactly that to the cent,
+//   the units go back there, so that the deliveries can still go back to
+//   their supplier; else at one unit cost, or two a ten-thousandth apart
+//   where the units do not divide it, units at exactly the cost of one of
+//   the item's batches whose purchase has room go back into it, the oldest
+//   such first, and the rest into a batch of their own.
+//
+// Every earlier return of an invoice counts, whoever wrote it. Where what
+// the invoice's returns gave back (`sales_rtn_cost`) is not what these
+// rules give for the units they took (an older version's return), the
+// units still out share what the cost row has left after them (none below
+// 0), each by what these rules give it, cumulatively, so that the invoice
+// returned to its end gives back its cost row exactly, and never more in
+// all; their units are placed as a part of a line by its cost row is.
 //
 // A batch of its own is a `stock_replas` row named after the return
 // ("Rtn 00007", never a purchase's number, so a purchase's room and its
@@ -85,20 +101,20 @@ struct Part {
     rt::Currency before, qty;
 };
 
-// The cost record of one invoice, read once for a return: its lines, its
-// draw rows, its cost row. A figure of the cost row that is no number
-// refuses in words (SaveRefused, Invalid).
+// The cost record of one invoice, read once for a return before the
+// return writes a row of it: its lines, its draw rows, its cost row and
+// what its earlier returns took and gave back. A figure of the cost row or
+// of an earlier return's cost that is no number refuses in words
+// (SaveRefused, Invalid).
 class SaleRecord {
 public:
     SaleRecord(db::Connection& c, const std::string& invoice);
 
-    // Whether line `line_no` is returned by its draw record.
-    bool by_draws(std::int64_t line_no) const;
-
     // Puts the units of `part` (of item `code`) back and gives their cost
     // to the cent, by the line's rule. A cost past what a figure holds
-    // refuses in words.
-    rt::Currency take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own) const;
+    // refuses in words. The parts of one return are handed over in the
+    // order it takes them.
+    rt::Currency take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own);
 
 private:
     struct Drawn {
@@ -108,13 +124,34 @@ private:
     struct Line {
         std::string item;  // key
         rt::Currency qty;
+        bool stock = false;          // a stock line with a quantity
         bool fits = false;           // its draw rows name its item and add up to its quantity
         std::vector<Drawn> drawn;    // in the order drawn
         __int128 exact_before = 0;   // what the invoice's earlier lines drew, exactly
+        rt::Currency weight;         // quantity x the best unit figure its rows hold
         rt::Currency booked;         // its share of the invoice's cost row
+        rt::Currency returned;       // what earlier returns took of it
     };
+    // What these rules give for the first `n` units of line `l` returned.
+    rt::Currency model(const Line& l, rt::Currency n) const;
+
     std::string invoice_;
     std::map<std::int64_t, Line> lines_;
+    // Where the earlier returns gave back other than these rules give: what
+    // the units still out share, by `whole` (their cost by these rules, or
+    // their quantity where that is 0), and how much of `whole` this
+    // return's parts took so far.
+    bool share_left_ = false;
+    rt::Currency left_;
+    bool left_by_units_ = false;
+    __int128 whole_ = 0, taken_ = 0;
 };
+
+// What a supplier return of item `code` to purchase `purchase` refused for
+// want of units adds after its message ("Puchased Qty ='0'"), on a line of
+// its own, when units of that purchase are out of its batches and
+// customers' returns of the item sit in batches of their own, which go
+// back to no supplier: where they are. "" when there is nothing to say.
+std::string units_in_return_batches(db::Connection& c, const std::string& code, const std::string& purchase);
 
 }  // namespace return_cost

@@ -316,7 +316,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
     // the turn first: the rule, the parties and the stock are then read as
     // the save before this one left them, and stay so until the commit
     doc_number::wait_turn(c);
-    found = books::read(c);
+    found = books::read(c, d.lines);
     const shop::TaxRule tax = tax_in_force(c);
     const auto figures = sale_figures(d.lines, *discount, tax);
     if (!figures) throw refused("The sale is too large to be saved");

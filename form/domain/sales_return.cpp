@@ -227,7 +227,7 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "Adjustment Amount Not Vailed");
     db::Transaction tx(c);
     doc_number::wait_turn(c);
-    const books::Batches found = books::read(c);
+    const books::Batches found = books::read(c, lines);
     named_rows::require_party(c, named_rows::Party::Customer, h.customer);
     // a non-inventory item where the return window finds it
     named_rows::require_line_items(c, lines, named_rows::ItemList::Returned);
@@ -274,7 +274,12 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
     for (const Line& l : lines)
         if (stock_item::is_stock_code(l.code) && !costs.count(stock_item::code_key(l.code)))
             costs[stock_item::code_key(l.code)] = {posting::average_cost(c, l.code), posting::last_cost(c, l.code)};
+    // each invoice's cost record, read before the return writes a row of
+    // it: what its earlier returns took and gave back is theirs alone
     std::map<std::string, return_cost::SaleRecord> sales;  // by invoice, read once
+    for (const Line& l : lines)
+        if (stock_item::is_stock_code(l.code) && !sales.count(stock_item::code_key(l.invoice)))
+            sales.emplace(stock_item::code_key(l.invoice), return_cost::SaleRecord(c, l.invoice));
     return_cost::OwnBatches own(number);
     Currency refunded;  // the lines' refunds so far: each line's share of the net follows
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -303,13 +308,11 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         Currency cost;
         if (stock) {
             c.exec("UPDATE stock1 SET Qty = ? WHERE Item_code = ?", (sih + l.qty).text(), l.code);
-            auto sale = sales.find(stock_item::code_key(l.invoice));
-            if (sale == sales.end())
-                sale = sales.emplace(stock_item::code_key(l.invoice), return_cost::SaleRecord(c, l.invoice)).first;
+            auto& sale = sales.at(stock_item::code_key(l.invoice));
             // each part's units back at what they cost when they went out
             for (const Part& p : parts[i]) {
                 const auto part_cost = rt::checked_sum(
-                    cost, sale->second.take_back(c, l.code, {p.line->line_no, p.before, p.qty}, own));
+                    cost, sale.take_back(c, l.code, {p.line->line_no, p.before, p.qty}, own));
                 if (!part_cost)
                     throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
                 cost = *part_cost;

@@ -139,11 +139,12 @@ struct Header {
 //    and last purchase cost as the return found them, before any of its
 //    lines; each part's units back into the batches at the cost they went
 //    out at, and its `sales_rtn_cost` row the cost of those units, by the
-//    sale's draw record or its cost row (return_cost). A sale returned whole
-//    leaves the batches, the stock value and the gross profit as before it,
-//    and after every return the books balance.
+//    sale's draw record or its cost row (return_cost), every earlier return
+//    of its invoice counted, never more in all than the cost row. A sale
+//    returned whole leaves the batches, the stock value and the gross
+//    profit as before it, and after every return the books balance.
 //    (ReturnCost.EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalance
-//    AfterEveryStep, ReturnUndoesSale.*, ReturnPosting.AnOlderSale*)
+//    AfterEveryStep, ReturnUndoesSale.*, ReturnPosting.AnOlder*)
 // 5. Only what is there. After the turn the customer and every item of the
 //    lines must be there (require_party, require_items; a non-inventory item
 //    in the item master or in `non_item`): one deleted meanwhile refuses the

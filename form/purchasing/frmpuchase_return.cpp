@@ -8,6 +8,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/posting.h"
+#include "form/domain/return_cost.h"
 #include "form/domain/stock_item.h"
 #include "form/purchasing/purchase_history.h"
 #include "form/common/windows.h"
@@ -417,8 +418,9 @@ void frmpuchase_return::add_line() {
     const rt::Currency qty = *qty_n;
     if (qty > entry_.batch_left) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
-        ui::msgbox("Puchased Qty ='" + rt::shown_text(entry_.batch_left) + "'", ui::OkOnly + ui::Exclamation,
-                   "Limite For Puchase Qty");
+        ui::msgbox("Puchased Qty ='" + rt::shown_text(entry_.batch_left) + "'" +
+                       return_cost::units_in_return_batches(database::conn(), code, TXTPUR_SUPPY.Text()),
+                   ui::OkOnly + ui::Exclamation, "Limite For Puchase Qty");
         return;
     }
     if (entry_.in_hand.value_or(rt::Currency()) < qty) {  // none: no stock

@@ -409,6 +409,21 @@ std::vector<Search> searches() {
                        stock_code("d.item") +
                        " AND NOT EXISTS (SELECT 1 FROM cost_total t WHERE t.sales_no = d.sales_invoice) "
                        "GROUP BY d.sales_invoice"});
+    // every sale's draw rows what its cost row booked: the sale stores the
+    // cost of what its lines drew, to the cent; draw rows that cost more or
+    // less (a hand edit, another invoice's rows) are not the sale's, and
+    // its returns share the cost row instead
+    out.push_back({"sale_draw", "sales_invoice", "unit_cost",
+                   "SELECT d.first, d.sales_invoice, printf('%.2f', d.cost), "
+                   "'the invoice''s draw rows cost ' || printf('%.2f', d.cost) || ', its cost row (cost_total) ' || "
+                   "printf('%.2f', t.booked) FROM "
+                   "(SELECT min(srno) AS first, sales_invoice, sum(qty * coalesce(unit_cost, 0)) AS cost, "
+                   "sum(NOT (typeof(qty) IN ('integer', 'real') AND (unit_cost IS NULL OR "
+                   "typeof(unit_cost) IN ('integer', 'real')))) AS unusable FROM sale_draw GROUP BY sales_invoice) d "
+                   "JOIN (SELECT sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 ELSE totoa_pur END "
+                   "AS booked FROM cost_total WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
+                   "ON t.sales_no = d.sales_invoice "
+                   "WHERE d.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') AND abs(d.cost - t.booked) > 0.005 + 1e-6"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

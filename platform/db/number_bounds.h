@@ -104,7 +104,9 @@ struct UnusableRow {
 // below what its item's open batches hold, or above it by more than its
 // sales returns brought back (what no batch had room for stays out of the
 // batches); a stock item (a code above 100) without its stock row; a sale
-// of a stock item without its cost row, once per sale; a non-inventory
+// of a stock item without its cost row, once per sale; a sale whose draw
+// rows (`sale_draw`) cost other than its cost row, to the half cent, once
+// per sale; a non-inventory
 // item (`non_item`) without its item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
 // document; a sold or returned non-inventory item in either table); a

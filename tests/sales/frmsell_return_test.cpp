@@ -226,12 +226,11 @@ TEST_F(SalesReturn, ATaxInclusiveSaleComesBackAtWhatWasPaid) {
     EXPECT_EQ(value("select ret_rate || '|' || Total_amount || '|' || net_amount from seles_return"),
               "129|129.65|129.65");
     EXPECT_EQ(value("select total_cost from sales_rtn_cost"), "80.9");  // what the sale booked
-    // an older sale's units come back into a batch of their own, worth what
-    // they gave back
-    EXPECT_EQ(batch("P1", "101"), "0.995");
-    EXPECT_EQ(column("select pur_qty || ' @ ' || pur_cost from stock_replas where puchase_code = 'Rtn 00001' "
-                     "order by srno"),
-              (Strings{"0.88 @ 80.4975", "0.125 @ 80.4976"}));
+    // an older sale's units come back into the batch whose room holds what
+    // they gave back to the cent (1.005 @ 80.50 is 80.9025), not into a
+    // batch of their own
+    EXPECT_EQ(batch("P1", "101"), "2");
+    EXPECT_EQ(count("stock_replas"), 1);
 }
 
 TEST_F(SalesReturn, EveryLineIsHeldToWhatIsStillReturnableOnItsInvoice) {
@@ -554,8 +553,8 @@ TEST_F(SalesReturn, AFailedSaveKeepsEveryLineAndWritesNothing) {
     sold("00042", "002", "102", "5", "100", "1750");
     bought("P1", "101", "10", "5", "1");
     bought("P2", "102", "10", "5", "1");
-    // the older invoice's rice goes into a batch of its own: its insert fails
-    exec("CREATE TRIGGER fail_rice BEFORE INSERT ON stock_replas WHEN NEW.item_code = '102' "
+    // the older invoice's rice goes back into its batch: that write fails
+    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN NEW.item_code = '102' "
          "BEGIN SELECT RAISE(ABORT, 'boom'); END");
     auto& f = open();
     add_line(f, "101", "1");

@@ -10,11 +10,15 @@
 // of the sales against figures worked out by hand.
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "form/domain/books.h"
 #include "form/domain/database.h"
 #include "form/domain/document_figures.h"
+#include "form/domain/refusal.h"
+#include "platform/db/database.h"
+#include "platform/db/number_bounds.h"
 #include "platform/db/shop.h"
 #include "return_shop.h"
 
@@ -41,9 +45,10 @@ protected:
         return e < 0 ? std::string("-").append(figure) : figure;
     }
 
-    // The books, read from the stored rows: "" when they balance, else what
-    // each side holds.
-    std::string books() {
+    // The books, read from the stored rows: "" when they balance (by
+    // `off`, what damage to the rows left them off by), else what each side
+    // holds.
+    std::string books(const std::string& off = "0") {
         __int128 bought = 0, sent = 0, sales = 0, back = 0, value = 0;
         for (const auto& r : column("SELECT pur_qty || '|' || pur_cost FROM purchase"))
             bought += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
@@ -57,12 +62,22 @@ protected:
         for (const auto& r : return_rows) back += exact(r);
         for (const auto& r : column("SELECT pur_qty || '|' || pur_cost FROM stock_replas"))
             value += exact(r.substr(0, r.find('|')), r.substr(r.find('|') + 1));
-        const __int128 off = bought - sent - sales + back - value;
+        const __int128 gap = bought - sent - sales + back - value - exact(off);
         const __int128 allowed = __int128(50) * 10000 * std::int64_t(sale_rows.size() + return_rows.size());
-        if (off <= allowed && off >= -allowed) return "";
+        if (gap <= allowed && gap >= -allowed) return "";
         return "bought " + shown(bought) + " - sent back " + shown(sent) + " - cost of sales " + shown(sales) +
                " + given back " + shown(back) + " = " + shown(bought - sent - sales + back) + ", batches worth " +
-               shown(value);
+               shown(value) + (off == "0" ? "" : ", off by " + off + " before");
+    }
+    // What tavrin-setup --check lists (its rows, db::stored_unusable), each
+    // as it prints it without its srno (the rows of earlier sequences took
+    // theirs); none when it passes.
+    Strings checked() {
+        Strings listed;
+        for (const db::UnusableRow& r : db::stored_unusable(db::shop_database_file()))
+            listed.push_back(r.table + "\tsrno\t" + r.key + "\t" + r.column + "\t" + r.value +
+                             (r.why.empty() ? "" : "\t" + r.why));
+        return listed;
     }
     // Each item's stock against what its batches hold.
     std::string stock_against_batches() {
@@ -82,17 +97,24 @@ protected:
 // "item qty, item qty, ..."); r: a return (sale, item, qty, the cost it
 // gives back); p: a return to the supplier (purchase, item, qty, what it
 // sends back: its total, its lines' quantity x rate adding up to it), the
-// window handing over its purchase line's cost; f: the sale forgets its
-// draw record, as a sale stored before it; x: damage or an older version's
-// writes (SQL statements, "{S1}" the invoice of sale S1); g: the gross
-// profit of a sale (name, figure). After the step the soap's batches stand
-// as listed (when listed).
+// window handing over its purchase line's cost; n: one refused for want of
+// units (purchase, item, qty, what it says); f: the sale forgets its draw
+// record, as a sale stored before it; x: damage or an older version's
+// writes (SQL statements, "{S1}" the invoice of sale S1; what it leaves the
+// books off by, when it does); g: the gross profit of a sale (name,
+// figure). After the step the soap's batches stand as listed (when
+// listed), the books balance, and tavrin-setup --check passes, or lists
+// what the step's damage left (given with the damage; kept until a later
+// damage says otherwise).
 struct Step {
-    Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {})
-        : what(w), a(std::move(a_)), b(std::move(b_)), c(std::move(c_)), d(std::move(d_)), batches(std::move(listed)) {}
+    Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {},
+         std::optional<Strings> checked_ = std::nullopt)
+        : what(w), a(std::move(a_)), b(std::move(b_)), c(std::move(c_)), d(std::move(d_)), batches(std::move(listed)),
+          checked(std::move(checked_)) {}
     char what;
     std::string a, b, c, d;
     Strings batches;
+    std::optional<Strings> checked;
 };
 struct Sequence {
     const char* name;
@@ -108,6 +130,26 @@ const char* const kTwoLinePurchase =
     "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES "
     "('P1', '101', 2, 20, 30), ('P1', '101', 3, 22, 30);"
     "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'";
+
+// An older version's return of one soap of sale S1 that gave back `cost`:
+// its rows, and its unit in a batch of its own at that cost.
+std::string older_return(const std::string& cost) {
+    return "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
+           "VALUES ('OLD', '101', '{S1}', 1, '00001');"
+           "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+           "VALUES ('{S1}', 'OLD', 1, " + cost + ", '101');"
+           "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+           "VALUES ('OLD', '101', 1, " + cost + ", 30);"
+           "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '101'";
+}
+
+// What --check lists of a delivery of soap at a cost past the cent, which
+// goods received does not take (a hand-made or imported row).
+Strings sub_cent(const std::string& cost) {
+    return {"new_item1\tsrno\tItem_code 101\tCost_rate\t" + cost + "\tmore than two decimals",
+            "stock1\tsrno\tItem_code 101\tcost_price\t" + cost + "\tmore than two decimals",
+            "purchase\tsrno\tpurchse_code P1\tpur_cost\t" + cost + "\tmore than two decimals"};
+}
 
 TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEveryStep) {
     const Sequence sequences[] = {
@@ -132,7 +174,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'g', "S1", "0"}}},
         // 9.9999 booked as 10.00: the cents cumulative, 3.33 + 3.34 + 3.33
         {"thirds of a cent back 1 + 1 + 1",
-         {{'b', "P1", "101", "3", "3.3333"},
+         {{'b', "P1", "101", "3", "3.3333", {}, sub_cent("3.3333")},
           {'s', "S1", "101", "3"},
           {'r', "S1", "101", "1", "3.33"},
           {'r', "S1", "101", "1", "3.34"},
@@ -194,15 +236,24 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
            "", "", "", {"P1 2 @ 10", "P2 5 @ 12"}},
           {'r', "S1", "101", "5", "50", {"P1 5 @ 10", "P2 5 @ 12", "Rtn 00001 2 @ 10"}},
           {'g', "S1", "0"}}},
-        // 76.00 for 7 does not divide: the batch of its own is worth 76.00
-        // exactly, 4 @ 10.8571 and 3 @ 10.8572
+        // 76.00 for 7: the batches with room, the newest first, hold
+        // exactly that (3 @ 12 and 4 @ 10), so the units go home there
         {"an older sale over two batches returned whole",
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "7"},
           {'f', "S1"},
-          {'r', "S1", "101", "7", "76",
-           {"P1 0 @ 10", "P2 3 @ 12", "Rtn 00001 4 @ 10.8571", "Rtn 00001 3 @ 10.8572"}},
+          {'r', "S1", "101", "7", "76", {"P1 4 @ 10", "P2 6 @ 12"}},
+          {'g', "S1", "0"}}},
+        // 4 @ 10 and 1 @ 12 (52.00) drawn: home again, so one of them can
+        // go back to the delivery it came from
+        {"an older sale over two batches home, then sent to the supplier",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'r', "S1", "101", "5", "52", {"P1 4 @ 10", "P2 6 @ 12"}},
+          {'p', "P1", "101", "1", "10", {"P1 3 @ 10", "P2 6 @ 12"}},
           {'g', "S1", "0"}}},
         {"an older sale back in parts",
          {{'b', "P1", "101", "4", "10"},
@@ -221,15 +272,25 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'x', "DELETE FROM stock_replas WHERE puchase_code = 'P1'", "", "", "", {"P2 3 @ 11.5"}},
           {'r', "S1", "101", "5", "54.5", {"P2 5 @ 11.5", "Rtn 00001 3 @ 10.5"}},
           {'g', "S1", "0"}}},
-        // a record naming rice for a soap line is not the line's: the line is
-        // returned at what the invoice booked for it, 10.00 a unit, into P1,
-        // whose cost that is and whose purchase has room
+        // a record naming rice, its batch and its cost (3 @ 4.00) for the
+        // first soap line is not the line's, and the second line has none:
+        // both share the invoice's 50.00 by their averages, the first 30.00,
+        // its units back into P1, whose cost that is; never 12.00 by rice's
+        // record, nor units into rice's batch
         {"a draw record that names another item",
          {{'b', "P1", "101", "5", "10"},
-          {'b', "R1", "102", "5", "20"},
-          {'s', "S1", "101", "3"},
-          {'x', "UPDATE sale_draw SET item_code = '102' WHERE sales_invoice = '{S1}'"},
-          {'r', "S1", "101", "3", "30", {"P1 5 @ 10"}},
+          {'b', "R1", "102", "5", "4"},
+          {'m', "S1", "101 3, 101 2"},
+          {'x',
+           "UPDATE sale_draw SET item_code = '102', unit_cost = 4, "
+           "batch = (SELECT srno FROM stock_replas WHERE puchase_code = 'R1') "
+           "WHERE sales_invoice = '{S1}' AND line_no = 1;"
+           "DELETE FROM sale_draw WHERE sales_invoice = '{S1}' AND line_no = 2",
+           "", "", "", {},
+           Strings{"sale_draw\tsrno\tsales_invoice 00001\tunit_cost\t12.00\tthe invoice's draw rows cost 12.00, "
+                   "its cost row (cost_total) 50.00"}},
+          {'r', "S1", "101", "3", "30", {"P1 3 @ 10"}},
+          {'r', "S1", "101", "2", "20", {"P1 5 @ 10"}},
           {'g', "S1", "0"}}},
         // another invoice's draws copied under this one: they no longer add
         // up to the line's quantity
@@ -238,7 +299,9 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'b', "P2", "101", "5", "20"},
           {'s', "S1", "101", "2"},
           {'s', "S2", "101", "6"},
-          {'x', "UPDATE sale_draw SET sales_invoice = '{S1}' WHERE sales_invoice = '{S2}'"},
+          {'x', "UPDATE sale_draw SET sales_invoice = '{S1}' WHERE sales_invoice = '{S2}'", "", "", "", {},
+           Strings{"sale_draw\tsrno\tsales_invoice 00001\tunit_cost\t110.00\tthe invoice's draw rows cost 110.00, "
+                   "its cost row (cost_total) 20.00"}},
           {'r', "S1", "101", "2", "20", {"P1 2 @ 10", "P2 2 @ 20"}},
           {'g', "S1", "0"}}},
         // 5 soap (52.00) and 1 rice (80.00), cost 132.00; the rice line's
@@ -282,7 +345,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
         // returned whole they give back 6.01, the cents taken along the
         // invoice (3.00, then 6.01 less 3.00), never 3.00 + 3.00 line by line
         {"two lines whose costs round the same way, returned whole",
-         {{'b', "P1", "101", "6", "1.0015"},
+         {{'b', "P1", "101", "6", "1.0015", {}, sub_cent("1.0015")},
           {'m', "S1", "101 3, 101 3"},
           {'r', "S1", "101", "6", "6.01", {"P1 6 @ 1.0015"}},
           {'g', "S1", "0"}}},
@@ -296,6 +359,75 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'x', "UPDATE stock_replas SET pur_cost = 11 WHERE puchase_code = 'P1'", "", "", "", {"P1 0 @ 11"}},
           {'r', "S1", "101", "5", "50", {"P1 0 @ 11", "Rtn 00001 5 @ 10"}},
           {'g', "S1", "0"}}},
+        // an older sale (no draw rows) whose soap line stored no average,
+        // and soap's cost price 0: the soap line is weighed by the last cost
+        // it stored (5 x 12.00 against rice's 1 x 80.00), never by nothing,
+        // so it gives back 56.57 of the 132.00 and the rice 75.43, never
+        // rice 132.00 and soap 0
+        {"an older line without an average, weighed by the last cost it stored",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'b', "R1", "102", "5", "80"},
+          {'m', "S1", "101 5, 102 1"},
+          {'f', "S1"},
+          {'x', "UPDATE sale_invoice SET avg_cost = NULL WHERE sales_invoice = '{S1}' AND item = '101';"
+                "UPDATE stock1 SET cost_price = 0 WHERE Item_code = '101'"},
+          {'r', "S1", "102", "1", "75.43"},
+          {'r', "S1", "101", "5", "56.57", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00002 5 @ 11.314"}},
+          {'g', "S1", "0"}}},
+        // an older sale whose cost row is gone too (--check lists it, and
+        // the books are off by the 52.00 it booked): its units come back at
+        // the line's own average, 5 @ 11.20, so the shelf is valued
+        {"an older sale without a cost row",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'x', "DELETE FROM cost_total WHERE sales_no = '{S1}'", "", "", "52", {},
+           Strings{"sale_invoice\tsrno\tsales_invoice 00001\tsales_invoice\t00001\tstock sold, no cost row "
+                   "(cost_total)"}},
+          {'r', "S1", "101", "5", "56", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00001 5 @ 11.2"}}}},
+        // rice's draw record changed by hand from 80.00 to 200.00: the
+        // records add up to 252.00 for a sale that cost 132.00, so they are
+        // not the sale's (--check lists them), and the lines share the
+        // 132.00 by their averages (5 x 11.20 and 1 x 80.00)
+        {"a draw record worth more than the cost row",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'b', "R1", "102", "5", "80"},
+          {'m', "S1", "101 5, 102 1"},
+          {'x', "UPDATE sale_draw SET unit_cost = 200 WHERE sales_invoice = '{S1}' AND item_code = '102'", "", "", "",
+           {},
+           Strings{"sale_draw\tsrno\tsales_invoice 00001\tunit_cost\t252.00\tthe invoice's draw rows cost "
+                   "252.00, its cost row (cost_total) 132.00"}},
+          {'r', "S1", "102", "1", "77.65"},
+          {'r', "S1", "101", "5", "54.35", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00002 5 @ 10.87"}},
+          {'g', "S1", "0"}}},
+        // an older version gave 1 of the sale's 5 back at 11.20 into a
+        // batch of its own: the other 4 share what the 52.00 has left,
+        // 40.80, so the invoice gives back its 52.00 in all; they are worth
+        // 10.20 a unit, which no delivery's batches hold, so P1 cannot take
+        // them, and a supplier return of P1 says where they are
+        {"an older part return",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'x', older_return("11.2")},
+          {'r', "S1", "101", "4", "40.8", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 11.2", "Rtn 00001 4 @ 10.2"}},
+          {'n', "P1", "101", "1",
+           "Puchased Qty ='0'\nUp to 4 units of purchase P1 came back from customers into the batches of sales "
+           "returns (Rtn 00001: 4), which go back to no supplier"}}},
+        // one that gave back more than its unit cost (15.00): the rest gives
+        // back 37.00, never the 40.00 its units drew, which would make 55.00
+        // of the 52.00 booked
+        {"an older part return that gave back more than its unit cost",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'x', older_return("15")},
+          {'r', "S1", "101", "2", "18.5"},
+          {'r', "S1", "101", "2", "18.5", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 15", "Rtn 00001 2 @ 9.25",
+                                          "Rtn 00002 2 @ 9.25"}}}},
         // a purchase stored with Soap on two lines (older or imported
         // data), a batch of each; the sale drew 1 @ 20, so 4 sent back leave
         // the batches as 1 @ 20 and 3 @ 22: two lines, 86.00
@@ -329,70 +461,93 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             database::conn().exec(std::string("DELETE FROM ") + table);
         database::conn().exec("UPDATE stock1 SET Qty = 0");
         std::map<std::string, std::string> sale;  // by name: invoice
+        std::string off = "0";  // what damage left the books off by
+        Strings listed;         // what damage left for --check to list
         int n = 0;
         for (const Step& s : q.steps) {
             SCOPED_TRACE("step " + std::to_string(++n) + ": " + s.what + " " + s.a + " " + s.b + " " + s.c);
-            switch (s.what) {
-            case 'b': buy(s.a, s.b, s.c, s.d); break;
-            case 's': sale[s.a] = sell(s.b, s.c); break;
-            case 'm': {
-                std::vector<sale_posting::SaleLine> lines;
-                for (std::size_t from = 0; from < s.b.size();) {
-                    const std::size_t end = std::min(s.b.find(',', from), s.b.size());
-                    const std::size_t start = s.b.find_first_not_of(' ', from);
-                    const std::string line = s.b.substr(start, end - start);
-                    const std::string code = line.substr(0, line.find(' '));
-                    lines.push_back({code, line.substr(line.find(' ') + 1), "25", "", ""});
-                    from = end + 1;
+            // a step that throws fails its sequence, and the next sequence runs
+            const auto step = [&] {
+                switch (s.what) {
+                case 'b': buy(s.a, s.b, s.c, s.d); break;
+                case 's': sale[s.a] = sell(s.b, s.c); break;
+                case 'm': {
+                    std::vector<sale_posting::SaleLine> lines;
+                    for (std::size_t from = 0; from < s.b.size();) {
+                        const std::size_t end = std::min(s.b.find(',', from), s.b.size());
+                        const std::size_t start = s.b.find_first_not_of(' ', from);
+                        const std::string line = s.b.substr(start, end - start);
+                        const std::string code = line.substr(0, line.find(' '));
+                        lines.push_back({code, line.substr(line.find(' ') + 1), "25", "", ""});
+                        from = end + 1;
+                    }
+                    sale[s.a] = sell(lines);
+                    break;
                 }
-                sale[s.a] = sell(lines);
-                break;
-            }
-            case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
-            case 'p': {
-                to_supplier(s.a, s.b, s.c,
-                            value("SELECT pur_cost FROM purchase WHERE purchse_code = '" + s.a + "' AND item_code = '" +
-                                  s.b + "' ORDER BY srno"));
-                if (s.d.empty()) break;
-                const std::string number = value("SELECT puchase_return_code FROM puchase_return ORDER BY srno DESC LIMIT 1");
-                const std::string where = " FROM puchase_return WHERE puchase_return_code = '" + number + "'";
-                Currency lines;
-                for (const auto& r : column("SELECT rtn_qty || '|' || Rtn_rate" + where))
-                    lines += *document_figures::line_amount(cur(r.substr(0, r.find('|'))), cur(r.substr(r.find('|') + 1)));
-                EXPECT_EQ(cur(value("SELECT DISTINCT total_amount" + where)), cur(s.d));
-                EXPECT_EQ(lines, cur(s.d));
-                break;
-            }
-            case 'x': {
-                std::string sql = s.a;
-                for (const auto& [name, invoice] : sale)
-                    for (std::size_t at; (at = sql.find("{" + name + "}")) != std::string::npos;)
-                        sql.replace(at, name.size() + 2, invoice);
-                for (std::size_t from = 0; from < sql.size();) {
-                    const std::size_t end = std::min(sql.find(';', from), sql.size());
-                    database::conn().exec(sql.substr(from, end - from));
-                    from = end + 1;
+                case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
+                case 'p': {
+                    to_supplier(s.a, s.b, s.c,
+                                value("SELECT pur_cost FROM purchase WHERE purchse_code = '" + s.a + "' AND item_code = '" +
+                                      s.b + "' ORDER BY srno"));
+                    if (s.d.empty()) break;
+                    const std::string number = value("SELECT puchase_return_code FROM puchase_return ORDER BY srno DESC LIMIT 1");
+                    const std::string where = " FROM puchase_return WHERE puchase_return_code = '" + number + "'";
+                    Currency lines;
+                    for (const auto& r : column("SELECT rtn_qty || '|' || Rtn_rate" + where))
+                        lines += *document_figures::line_amount(cur(r.substr(0, r.find('|'))), cur(r.substr(r.find('|') + 1)));
+                    EXPECT_EQ(cur(value("SELECT DISTINCT total_amount" + where)), cur(s.d));
+                    EXPECT_EQ(lines, cur(s.d));
+                    break;
                 }
-                break;
-            }
-            case 'r': {
-                const std::string number = give_back(sale.at(s.a), s.b, s.c);
-                EXPECT_EQ(cur(value("SELECT total_cost FROM sales_rtn_cost WHERE sel_rtn_no = '" + number + "'")),
-                          cur(s.d));
-                break;
-            }
-            case 'g': {
-                const auto profit = profit_of(sale.at(s.a));
-                ASSERT_TRUE(profit);
-                EXPECT_EQ(*profit, cur(s.b));
-                break;
-            }
+                case 'n':
+                    try {
+                        to_supplier(s.a, s.b, s.c, "0");
+                        ADD_FAILURE() << "refused: " << s.d;
+                    } catch (const refusal::SaveRefused& e) {
+                        EXPECT_EQ(e.description, s.d);
+                    }
+                    break;
+                case 'x': {
+                    if (!s.d.empty()) off = s.d;
+                    std::string sql = s.a;
+                    for (const auto& [name, invoice] : sale)
+                        for (std::size_t at; (at = sql.find("{" + name + "}")) != std::string::npos;)
+                            sql.replace(at, name.size() + 2, invoice);
+                    for (std::size_t from = 0; from < sql.size();) {
+                        const std::size_t end = std::min(sql.find(';', from), sql.size());
+                        database::conn().exec(sql.substr(from, end - from));
+                        from = end + 1;
+                    }
+                    break;
+                }
+                case 'r': {
+                    const std::string number = give_back(sale.at(s.a), s.b, s.c);
+                    EXPECT_EQ(cur(value("SELECT total_cost FROM sales_rtn_cost WHERE sel_rtn_no = '" + number + "'")),
+                              cur(s.d));
+                    break;
+                }
+                case 'g': {
+                    const auto profit = profit_of(sale.at(s.a));
+                    ASSERT_TRUE(profit);
+                    EXPECT_EQ(*profit, cur(s.b));
+                    break;
+                }
+                }
+            };
+            try {
+                step();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
             }
             if (!s.batches.empty()) {
                 EXPECT_EQ(batches("101"), s.batches);
             }
-            EXPECT_EQ(books(), "");
+            if (s.checked) listed = *s.checked;
+            EXPECT_EQ(books(off), "");
             EXPECT_EQ(stock_against_batches(), "");
+            if (s.what != 'g') {  // a report writes no row of the shop's
+                EXPECT_EQ(checked(), listed);
+            }
         }
     }
 }
@@ -460,20 +615,29 @@ TEST(Books, AChangeIsKeptWithinTheRoundingItsFiguresCarryAndNoFurther) {
 // In a Debug build a posting whose own change does not keep the books stops
 // the program and says which document and by how much: each of the five
 // postings, with a trigger that adds a batch worth five cents behind the
-// document's back.
+// document's back. So does one that keeps the value but puts units into a
+// batch past its purchase's room, strays the stock from its batches, or
+// gives back other than its invoice's cost row: a trigger that moves two
+// units from a batch of no purchase into P1 (full again after the return),
+// adds to the stock, or changes the return's cost with a batch of rice
+// worth that change.
 TEST_F(ReturnCost, APostingThatDoesNotKeepTheBooksStopsInDebugBuilds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     buy("P1", "101", "10", "10");
     const std::string invoice = sell("101", "2");
+    database::conn().exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES "
+                          "('X', '101', 2, 10, 0), ('Y', '102', 1, 1, 0)");
+    database::conn().exec("UPDATE stock1 SET Qty = Qty + CASE Item_code WHEN '101' THEN 2 ELSE 1 END");
     const std::string spill = "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                               "VALUES ('X', '102', 1, 0.05, 0)";
     struct Case {
         const char* table;
+        std::string trigger;
         std::function<void()> post;
         const char* said;
     } cases[] = {
-        {"cost_total", [&] { sell("101", "1"); }, "sale 00002 does not keep the books"},
-        {"seles_money", [&] {
+        {"cost_total", spill, [&] { sell("101", "1"); }, "sale 00002 does not keep the books"},
+        {"seles_money", spill, [&] {
              sale_posting::SaleDocument d;
              d.number = "00002";
              d.customer = "00001";
@@ -486,14 +650,37 @@ TEST_F(ReturnCost, APostingThatDoesNotKeepTheBooksStopsInDebugBuilds) {
              t.cash = cur("30");
              sale_posting::post_cash_sale(database::conn(), d, t);
          }, "sale 00002 does not keep the books"},
-        {"sales_rtn_cost", [&] { give_back(invoice, "101", "1"); }, "sales return 00001 does not keep the books"},
-        {"purchase", [&] { buy("P2", "101", "1", "10"); }, "purchase P2 does not keep the books"},
-        {"puchase_return", [&] { to_supplier("P1", "101", "1", "10"); },
+        {"sales_rtn_cost", spill, [&] { give_back(invoice, "101", "1"); }, "sales return 00001 does not keep the books"},
+        {"purchase", spill, [&] { buy("P2", "101", "1", "10"); }, "purchase P2 does not keep the books"},
+        {"puchase_return", spill, [&] { to_supplier("P1", "101", "1", "10"); },
          "purchase return 00001 does not keep the books"},
+        {"sales_rtn_cost",
+         "UPDATE stock_replas SET pur_qty = pur_qty + 2 WHERE puchase_code = 'P1';"
+         "UPDATE stock_replas SET pur_qty = pur_qty - 2 WHERE puchase_code = 'X'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: purchase P1's batches of item 101 hold 12, more than it "
+         "leaves room for"},
+        {"sales_rtn_cost", "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'",
+         [&] { give_back(invoice, "101", "1"); },
+         "sales return 00001 does not keep the books: item 101's stock strays 4 from what its batches hold"},
+        {"sales_rtn_cost",
+         "UPDATE sales_rtn_cost SET total_cost = total_cost + 1 WHERE srno = NEW.srno;"
+         "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES ('Y', '102', 1, 1, 0);"
+         "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '102'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: invoice 00001's returns give back 21 in all, more than its cost "
+         "row"},
+        {"sales_rtn_cost",
+         "UPDATE sales_rtn_cost SET total_cost = total_cost - 1 WHERE srno = NEW.srno;"
+         "DELETE FROM stock_replas WHERE puchase_code = 'Y';"
+         "UPDATE stock1 SET Qty = Qty - 1 WHERE Item_code = '102'",
+         [&] { give_back(invoice, "101", "2"); },
+         "sales return 00001 does not keep the books: it completes invoice 00001, whose returns give back 19 in all, "
+         "not its cost row"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.table);
-        database::conn().exec(std::string("CREATE TRIGGER spill AFTER INSERT ON ") + k.table + " BEGIN " + spill +
+        SCOPED_TRACE(k.said);
+        database::conn().exec(std::string("CREATE TRIGGER spill AFTER INSERT ON ") + k.table + " BEGIN " + k.trigger +
                               "; END");
         EXPECT_DEATH(k.post(), k.said);
         database::conn().exec("DROP TRIGGER spill");

@@ -126,7 +126,9 @@ TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
          {"30", "200"}, {"3 @ 10", "2 @ 100"}},
         {"no average stored: by quantity", "70", "0", "0", {{"102", "2"}, {"101", "3"}},
          {"28", "42"}, {"2 @ 14", "3 @ 14"}},
-        {"no cost row: nothing booked", "", "10", "100", {{"101", "3"}}, {"0"}, {"3 @ 0"}},
+        // without a cost row a line gives back what its own average says
+        // it cost, never 0
+        {"no cost row: each line at its own average", "", "10", "100", {{"101", "3"}}, {"30"}, {"3 @ 10"}},
     };
     item("102", "Oil", "0");
     int n = 0;
@@ -156,6 +158,44 @@ TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
             worth += Currency::from_raw(c(qty[i].c_str()).raw() * c(unit[i].c_str()).raw() / 10000);
         for (const auto& cost : k.costs) back += c(cost.c_str());
         EXPECT_EQ(worth, back);
+    }
+}
+
+// A line of an older invoice that stored no average is weighed by the best
+// figure its rows hold: the last cost it stored, else its item's batches'
+// average, and its item's cost price today only when nothing else is known
+// (50.00 here, where it is not the first). Soap 3 against oil 2 at 100.00,
+// 230.00 booked: soap at 10.00 a unit gives back 30.00.
+TEST_F(ReturnPosting, AnOlderLineWithoutAnAverageIsWeighedByTheBestFigureItsRowsHold) {
+    struct Case {
+        const char* name;
+        const char* sql;  // after the invoice is stored
+        const char* soap;
+    };
+    const Case cases[] = {
+        {"the last cost the line stored", "UPDATE sale_invoice SET last_cost = 10 WHERE item = '101'", "30"},
+        {"its item's batches", "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost) "
+                               "VALUES ('P9', '101', 4, 10)", "30"},
+        {"its cost price today", "UPDATE stock1 SET cost_price = 10 WHERE Item_code = '101'", "30"},
+        {"nothing known: the oil's figure takes the whole", "UPDATE stock1 SET cost_price = 0", "0"},
+    };
+    item("102", "Oil", "0");
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string invoice = std::string("0910").append(std::to_string(++n));
+        exec("DELETE FROM stock_replas");
+        exec("DELETE FROM sales_rtn_cost");
+        exec("UPDATE stock1 SET cost_price = 50");
+        sold(invoice, "002", "101", "3", "25", "275");
+        sold(invoice, "002", "102", "2", "100", "275");
+        exec("UPDATE sale_invoice SET avg_cost = CASE item WHEN '101' THEN NULL ELSE 100 END, last_cost = NULL "
+             "WHERE sales_invoice = '" + invoice + "'");
+        exec("INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('" + invoice + "', 230, 5)");
+        exec(k.sql);
+        sales_return::post(database::conn(), header(std::string("W").append(std::to_string(n))),
+                           {{"101", invoice, c("3"), c("25"), "", ""}});
+        EXPECT_EQ(value("select total_cost from sales_rtn_cost"), k.soap);
     }
 }
 
@@ -220,8 +260,8 @@ TEST_F(ReturnPosting, AFailureOnALaterLineLeavesNothingWritten) {
     bought("P1", "101", "10", "5", "1");
     item("102", "Rice", "3");
     bought("P2", "102", "10", "5", "1");
-    // the older invoice's rice goes into a batch of its own: its insert fails
-    exec("CREATE TRIGGER fail_rice BEFORE INSERT ON stock_replas WHEN NEW.item_code = '102' "
+    // the older invoice's rice goes back into its batch: that write fails
+    exec("CREATE TRIGGER fail_rice BEFORE UPDATE ON stock_replas WHEN NEW.item_code = '102' "
          "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(post({{"101", "00042", c("1"), c("238"), "", ""}, {"102", "00042", c("1"), c("10"), "", ""}}),
                  rt::Error);

@@ -815,6 +815,8 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost) "
                       "VALUES ('00001', '00002', '00101', 2, 12.25, 10.333), ('00001', '00002', '5', 1, 0.2, 0);"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
+                      "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
+                      "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
                       "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
                       "VALUES ('00001', '00101', '00001', 0, '00002');"
                       "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code) "
@@ -848,6 +850,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         // at no cost
         {"DELETE FROM cost_total",
          "sale_invoice\tsrno 1\tsales_invoice 00001\tsales_invoice\t00001\tstock sold, no cost row (cost_total)\n"},
+        // draw rows that cost other than the sale's cost row: not the
+        // sale's record (a hand edit), listed once for the sale
+        {"UPDATE sale_draw SET unit_cost = 12",
+         "sale_draw\tsrno 1\tsales_invoice 00001\tunit_cost\t24.00\tthe invoice's draw rows cost 24.00, its cost "
+         "row (cost_total) 21.00\n"},
+        {"UPDATE sale_draw SET qty = 0.4 WHERE srno = 2",
+         "sale_draw\tsrno 1\tsales_invoice 00001\tunit_cost\t19.95\tthe invoice's draw rows cost 19.95, its cost "
+         "row (cost_total) 21.00\n"},
         {"UPDATE stock1 SET Qty = -3; UPDATE stock_replas SET pur_qty = 0",
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\tnegative stock\n"
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\topen batches hold 0\n"},
