@@ -1,9 +1,11 @@
 #include "form/reports/frmnonitem_report.h"
 
 #include "form/common/connection_and_errors.h"
+#include "form/domain/amounts.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/domain/shop.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
@@ -49,13 +51,15 @@ void frmnonitem_report::item_f() {
     labtotal.setCaption("");
     listing([&] {
         rt::Currency total;
+        db::FigureTally tally;
         for (const period::NonItemSale& s : period::nonitem_sales(dtdd.date())) {
             ui::ListItem row = lvnon.Add(s.code);
             row.setSubItem(1, s.name);
-            row.setSubItem(2, rt::shown_number(s.amount, "#,###.00"));
-            total += s.amount;
+            row.setSubItem(2, amounts::marked(rt::shown_number(s.amount, "#,###.00"), s.incomplete));
+            if (s.incomplete) tally.note();
+            total = db::checked_plus(total, s.amount);
         }
-        labtotal.setCaption(rt::shown_number(total, "#,###.00"));
+        labtotal.setCaption(amounts::marked(rt::shown_number(total, "#,###.00"), tally.incomplete()));
     });
 }
 

@@ -35,18 +35,6 @@ const Table& table(Docs kind) {
     return tables[static_cast<int>(kind)];
 }
 
-// A product of two stored figures as a whole number of ten-thousandths, so
-// that SQL sums it exactly; 0 where it is no number within the bound.
-std::string product_units(const std::string& product) {
-    return "(CASE WHEN typeof(" + product + ") IN ('integer', 'real') AND " + product + " > -1e13 AND " + product +
-           " < 1e13 THEN CAST(round(" + product + " * 10000) AS INTEGER) ELSE 0 END)";
-}
-
-rt::Currency currency_of(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
-    return rt::Currency::from_raw(std::stoll(v.raw()));
-}
-
 // A column's sum as `name` and what SQL leaves of it as `name`_left
 // (stored_sums): every stored figure counts as the rule of stored figures
 // reads it, the same in every report.
@@ -229,14 +217,23 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
 
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
+    // line by line (a day's few), each figure read by the rule of stored
+    // figures and multiplied as the printed report multiplies it
     auto rs = database::conn().read(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
-        "WHERE m.item_code = s.item)) AS name, sum(" + product_units("s.sale_rate * s.sale_qty") + ") AS amount "
+        "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
         "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "
-        "GROUP BY s.item ORDER BY s.item",
+        "ORDER BY s.item, s.srno",
         sql_date(day));
-    for (; !rs.eof(); rs.move_next())
-        out.push_back({rs.field("code").raw(), rs.field("name").text_or(""), currency_of(rs.field("amount"))});
+    for (; !rs.eof(); rs.move_next()) {
+        const std::string code = rs.field("code").raw();
+        if (out.empty() || out.back().code != code) out.push_back({code, rs.field("name").text_or(""), {}});
+        NonItemSale& s = out.back();
+        db::FigureTally tally;
+        s.amount = db::checked_plus(
+            s.amount, db::checked_times(db::figure_or_zero(rs.field("rate")), db::figure_or_zero(rs.field("qty"))));
+        s.incomplete = s.incomplete || tally.incomplete();
+    }
     return out;
 }
 

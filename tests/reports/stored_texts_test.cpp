@@ -12,6 +12,7 @@
 #include "form/reports/frmmonth.h"
 #include "form/reports/frmnonitem_report.h"
 #include "form/reports/frmseles_invoice_report.h"
+#include "platform/report/engine.h"
 #include "platform/rt/text.h"
 #include "reports_support.h"
 
@@ -31,6 +32,8 @@ protected:
         database::conn().exec(
             "INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) VALUES "
             "('00001', 'Ann', 'A Road', 'Town', '1', '0'), ('00002', 'Ben', 'B Road', 'Town', '2', '0')");
+        database::conn().exec(
+            "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Carrier bag', 0, 0)");
     }
 
     // A figure as a report shows it, its blanks and grouping left out, so
@@ -40,6 +43,18 @@ protected:
         for (char c : rt::trim(shown))
             if (c != ',') out += c;
         return out;
+    }
+
+    // The figure after "Total" on a printed report's totals line.
+    static std::string printed_total(const std::string& paper) {
+        std::size_t at = 0;
+        while (at < paper.size()) {
+            const std::size_t end = std::min(paper.find('\n', at), paper.size());
+            const std::string line = paper.substr(at, end - at);
+            if (rt::trim(line).rfind("Total", 0) == 0) return figure(rt::trim(line).substr(5));
+            at = end + 1;
+        }
+        return "(no totals line)";
     }
 
     static std::string label(const char* window, const char* name) {
@@ -63,23 +78,27 @@ TEST_F(StoredTexts, EveryReportCountsAStoredTextAlike) {
         const char* anns;   // invoice 00001's net
         const char* total;  // the total amounts (amount)
         const char* gross_total;
+        const char* rate;      // its line's rate (one of a non-inventory item)
+        const char* rated;     // that line as the non-inventory report counts it
     };
     const Case cases[] = {
-        {"numbers", "1250", "1375", "1362.5", "1402.50", "1362.50", "1250.00", "1375.00"},
-        {"grouped texts", "'1,250.00'", "'1,375.00 '", "'1,362.50 '", "1402.50", "1362.50", "1250.00", "1375.00"},
-        {"plain texts", "'1250'", "' 1375.00'", "'1362.50'", "1402.50", "1362.50", "1250.00", "1375.00"},
+        {"numbers", "1250", "1375", "1362.5", "1402.50", "1362.50", "1250.00", "1375.00", "1250", "1250.00"},
+        {"grouped texts", "'1,250.00'", "'1,375.00 '", "'1,362.50 '", "1402.50", "1362.50", "1250.00", "1375.00",
+         "'1,250.00 '", "1250.00"},
+        {"plain texts", "'1250'", "' 1375.00'", "'1362.50'", "1402.50", "1362.50", "1250.00", "1375.00", "'1250.00'",
+         "1250.00"},
         {"no figures", "'abc'", "'1.375,00'", "'12,50'", "40.00 (incomplete)", ".00 (incomplete)",
-         ".00 (incomplete)", ".00 (incomplete)"},
+         ".00 (incomplete)", ".00 (incomplete)", "'1,25'", ".00 (incomplete)"},
     };
     const std::string d = "2026/12/10";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         database::conn().exec("DELETE FROM sale_invoice");
-        sale("00001", d, "09:00:00", "1", "0", "0", "0", "00101", "1250", "00001");
+        sale("00001", d, "09:00:00", "1", "0", "0", "0", "5", "0", "00001");
         sale("00002", d, "09:10:00", "2", "40", "0", "0", "00101", "20", "00002");
         write_unchecked("DROP TRIGGER IF EXISTS sale_invoice_numbers_update; UPDATE sale_invoice SET amount = " +
                         std::string(c.amount) + ", gross_sell = " + c.gross + ", net_sale_amount = " + c.net +
-                        " WHERE sales_invoice = '00001'");
+                        ", sale_rate = " + c.rate + " WHERE sales_invoice = '00001'");
 
         shown(frmday_end());
         EXPECT_EQ(figure(frmday_end().labs.Caption()), c.sales) << "day end";
@@ -108,6 +127,16 @@ TEST_F(StoredTexts, EveryReportCountsAStoredTextAlike) {
         EXPECT_EQ(figure(label("frmseles_invoice_report", "labtotal_amount")), c.total) << "invoice list";
         EXPECT_EQ(figure(label("frmseles_invoice_report", "labgross_amount")), c.gross_total) << "invoice list";
         list.Unload();
+
+        auto& nonitem = shown(frmnonitem_report());
+        ASSERT_EQ(nonitem.lvnon.Count(), 1);
+        EXPECT_EQ(figure(nonitem.lvnon.Item(1).SubItem(2)), c.rated) << "non-inventory items";
+        EXPECT_EQ(figure(nonitem.labtotal.Caption()), c.rated) << "non-inventory items";
+        report::clear_printed_jobs();
+        click(nonitem.cmdprint);
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        EXPECT_EQ(printed_total(report::printed_jobs()[0].text), c.rated) << "non-inventory items, on paper";
+        nonitem.Unload();
 
         auto& customers = shown(frmCustomers_Report());
         std::string anns;
