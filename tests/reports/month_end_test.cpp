@@ -383,3 +383,42 @@ TEST_F(MonthEnd, ADayWithAnUnreadableFigureKeepsTheKnownPartMarked) {
     EXPECT_NE(paper.find("100.00 (incomplete)"), std::string::npos) << paper;
     EXPECT_NE(paper.find("140.00 (incomplete)"), std::string::npos) << paper;
 }
+
+// On a German desktop the print writes every figure as the window does,
+// the ones it marks "(incomplete)" too: a day's sales of more than a
+// thousand million beside an unreadable invoice, its quantity, and an
+// actual purchase below nothing.
+TEST_F(MonthEnd, OnACommaDesktopThePrintWritesTheMarkedFiguresInTheDesktopsForm) {
+    struct CommaDesktop {
+        CommaDesktop() { rt::set_desktop_decimal_mark(','); }
+        ~CommaDesktop() { rt::set_desktop_decimal_mark('.'); }
+    } desktop;
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "1.5", "1000000160.99");
+    sale("00002", d, "10:00:00", "1", "10");
+    purchase("00001", d, "08:00:00", "1", "1");
+    purchase_return("00001", d, "11:00:00", "1", "1", "100.01");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc', sale_qty = 'abc' WHERE sales_invoice = '00002';"
+                    "UPDATE purchase SET Total_amount = 'abc' WHERE purchse_code = '00001'");
+    auto& f = shown(frmmonth());
+    const auto day = row("03/12/2026");
+    ASSERT_EQ(day.size(), 19u);
+    EXPECT_EQ(day[2], "1.000.000.160,99 (incomplete)");
+    EXPECT_EQ(day[10], "1,5 (incomplete)");
+    EXPECT_EQ(day[17], "-100,01 (incomplete)");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    const auto times = [&](const std::string& part) {
+        int n = 0;
+        for (auto at = paper.find(part); at != std::string::npos; at = paper.find(part, at + 1)) ++n;
+        return n;
+    };
+    // each on the day's line and in the totals; the sales as the actual sales too
+    EXPECT_EQ(times("1.000.000.160,99 (incomplete)"), 4) << paper;
+    EXPECT_EQ(times("1,5 (incomplete)"), 2) << paper;
+    EXPECT_EQ(times("-100,01 (incomplete)"), 2) << paper;
+    for (const char* c_form : {"160.99", "1.5 ", "100.01"})
+        EXPECT_EQ(paper.find(c_form), std::string::npos) << c_form << "\n" << paper;
+}
