@@ -422,3 +422,38 @@ TEST_F(MonthEnd, OnACommaDesktopThePrintWritesTheMarkedFiguresInTheDesktopsForm)
     for (const char* c_form : {"160.99", "1.5 ", "100.01"})
         EXPECT_EQ(paper.find(c_form), std::string::npos) << c_form << "\n" << paper;
 }
+
+// A day's figures of ten digits marked "(incomplete)": the list's cells and
+// totals whole, in the list's own type, each total under its column; a
+// month without such a figure gives the columns their widths again.
+TEST_F(MonthEnd, MarkedTenDigitFiguresAreWholeInTheListAndItsTotals) {
+    auto& f = shown(frmmonth());
+    list_month("2026", "November");
+    std::vector<float> widths;
+    for (int c = 1; c <= 19; ++c) widths.push_back(f.lvmonth.ColumnWidth(c));
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "1", "1000000000");
+    sale("00002", d, "09:30:00", "1", "160.99");
+    sale("00003", d, "10:00:00", "1", "10");
+    purchase("00001", d, "08:00:00", "1", "1");
+    purchase_return("00001", d, "12:00:00", "1", "1", "100.01");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00003';"
+                    "UPDATE purchase SET Total_amount = 'abc'");
+    list_month("2026", "December");
+    EXPECT_EQ(row("03/12/2026")[2], "1,000,000,160.99 (incomplete)");
+    EXPECT_EQ(row("03/12/2026")[17], "-100.01 (incomplete)");
+    EXPECT_EQ(f.labs.Caption(), "1,000,000,160.99 (incomplete) ");
+    EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
+    int column = 2;
+    for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
+                         &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+        EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
+        ++column;
+    }
+    EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    list_month("2026", "November");
+    for (int c = 1; c <= 19; ++c) EXPECT_EQ(f.lvmonth.ColumnWidth(c), widths[std::size_t(c - 1)]) << c;
+}
