@@ -64,6 +64,11 @@ std::string cut_name(const std::string& s, std::size_t width) {
     return cut(s, width - 1) + kCutMark;
 }
 
+// A column of a sheet grown for a figure wider than it keeps this many
+// blanks more before (or after) the figure than its template gave it, so
+// that the widest figure does not run into the column beside it.
+constexpr std::size_t kGrownGap = 2;
+
 // A name goes on over more lines, whole, in a column of at least this many
 // characters; in fewer it is cut with the mark.
 constexpr std::size_t kLeastWrap = 8;
@@ -717,7 +722,7 @@ private:
                     Growth& g = grow_[field_at];
                     g.width = width;
                     g.align = piece.field.align;
-                    g.by = std::max(g.by, width_of(v) - width);
+                    g.by = std::max(g.by, width_of(v) - width + kGrownGap);
                 }
                 // the blanks just before it make room first
                 std::size_t over = width_of(v) - width;
