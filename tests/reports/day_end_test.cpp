@@ -300,14 +300,7 @@ TEST_F(DayEnd, FiguresNoSumCanUseAddNothingAndTheDayStillOpens) {
 // screen: each drawn whole on its line in the figures' own type, none
 // broken onto the row under it.
 TEST_F(DayEnd, MarkedTenDigitFiguresAreDrawnWholeOnTheirLines) {
-    const std::string d = "2026/12/10";
-    sale("00001", d, "09:00:00", "1", "1000000000");
-    sale("00002", d, "09:30:00", "1", "160.99");
-    sale("00003", d, "10:00:00", "1", "10");
-    purchase("00001", d, "08:00:00", "1", "1");
-    purchase_return("00001", d, "12:00:00", "1", "1", "100.01");
-    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00003';"
-                    "UPDATE purchase SET Total_amount = 'abc'");
+    marked_day("2026/12/10");
     auto& f = shown(frmday_end());
     EXPECT_EQ(f.labs.Caption(), "1,000,000,160.99 (incomplete)  ");
     EXPECT_EQ(f.labas.Caption(), "1,000,000,160.99 (incomplete)  ");

@@ -39,6 +39,25 @@ protected:
             out.push_back(l->Caption());
         return out;
     }
+    // Every cell of the list drawn whole (none cut short with an ellipsis),
+    // every total in the list's own type, whole on its line, under its
+    // column; the list as wide as its columns, so that its last scrolls
+    // into view.
+    void expect_whole_under_columns() {
+        auto& f = frmmonth();
+        EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
+        int column = 2;
+        for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp,
+                             &f.labnpr, &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap,
+                             &f.labscv}) {
+            SCOPED_TRACE(l->Name());
+            EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
+            EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+            EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
+            ++column;
+        }
+        EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    }
     void list_month(const std::string& year, const std::string& month) {
         auto& f = shown(frmmonth());
         pick(f.cmbyear, year);
@@ -189,18 +208,7 @@ TEST_F(MonthEnd, NineAndTenDigitFiguresAreWholeInTheListAndItsTotals) {
     auto& f = shown(frmmonth());
     ASSERT_EQ(row("04/12/2026")[2], "987,654,321.00");
     EXPECT_EQ(f.labs.Caption(), "2,222,222,211.12 ");
-    EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
-    int column = 2;
-    for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
-                         &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv}) {
-        SCOPED_TRACE(l->Name());
-        EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
-        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
-        EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
-        ++column;
-    }
-    // the list is as wide as its columns: its last scrolls into view
-    EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    expect_whole_under_columns();
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
@@ -431,29 +439,12 @@ TEST_F(MonthEnd, MarkedTenDigitFiguresAreWholeInTheListAndItsTotals) {
     list_month("2026", "November");
     std::vector<float> widths;
     for (int c = 1; c <= 19; ++c) widths.push_back(f.lvmonth.ColumnWidth(c));
-    const std::string d = "2026/12/03";
-    sale("00001", d, "09:00:00", "1", "1000000000");
-    sale("00002", d, "09:30:00", "1", "160.99");
-    sale("00003", d, "10:00:00", "1", "10");
-    purchase("00001", d, "08:00:00", "1", "1");
-    purchase_return("00001", d, "12:00:00", "1", "1", "100.01");
-    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00003';"
-                    "UPDATE purchase SET Total_amount = 'abc'");
+    marked_day("2026/12/03");
     list_month("2026", "December");
     EXPECT_EQ(row("03/12/2026")[2], "1,000,000,160.99 (incomplete)");
     EXPECT_EQ(row("03/12/2026")[17], "-100.01 (incomplete)");
     EXPECT_EQ(f.labs.Caption(), "1,000,000,160.99 (incomplete) ");
-    EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
-    int column = 2;
-    for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
-                         &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv}) {
-        SCOPED_TRACE(l->Name());
-        EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
-        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
-        EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
-        ++column;
-    }
-    EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    expect_whole_under_columns();
     list_month("2026", "November");
     for (int c = 1; c <= 19; ++c) EXPECT_EQ(f.lvmonth.ColumnWidth(c), widths[std::size_t(c - 1)]) << c;
 }
