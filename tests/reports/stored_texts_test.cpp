@@ -106,9 +106,9 @@ TEST_F(StoredTexts, EveryReportCountsAStoredTextAlike) {
         frmday_end().Unload();
 
         auto& month = shown(frmmonth());
-        for (int i = 1; i <= month.lvmonth.Count(); ++i)
-            if (month.lvmonth.Item(i).Text() == "10/12/2026")
-                EXPECT_EQ(figure(month.lvmonth.Item(i).SubItem(2)), c.sales) << "month end, the day";
+        const ui::ListItem day = month.lvmonth.FindItem("10/12/2026");
+        ASSERT_TRUE(day);
+        EXPECT_EQ(figure(day.SubItem(2)), c.sales) << "month end, the day";
         EXPECT_EQ(figure(month.labs.Caption()), c.sales) << "month end, the total";
         month.Unload();
 
