@@ -234,8 +234,9 @@ void frmmonth::place_columns(const std::map<int, float>& shown) {
         else if ((c >= 3 && c <= 6) || c >= 15) widest = kWidestAmount;
         else if (c >= 11 && c <= 14) widest = kWidestQuantity;
         const float designed = c == 19 ? 1850 : 1400;
-        widths[std::size_t(c)] = std::max(designed, std::ceil(lvmonth.CellWidth(widest)));
-        if (auto it = shown.find(c); it != shown.end()) widths[std::size_t(c)] = std::max(widths[std::size_t(c)], std::ceil(it->second));
+        float& w = widths[std::size_t(c)];
+        w = std::max(designed, std::ceil(lvmonth.CellWidth(widest)));
+        if (auto it = shown.find(c); it != shown.end()) w = std::max(w, std::ceil(it->second));
     }
     if (widths == placed_) return;
     placed_ = widths;
