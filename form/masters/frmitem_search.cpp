@@ -5,6 +5,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/common/lookup.h"
+#include "form/common/masters_common.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 
@@ -85,8 +86,9 @@ void frmitem_search::fill(const std::vector<master_rows::StockRow>& rows) {
         ui::ListItem row = lvitem_serch.Add("    " + r.code);
         row.setSubItem(1, "  " + r.name);
         row.setSubItem(2, rt::as_shown(r.qty.text_or()) + "    ");
-        row.setSubItem(3, rt::as_shown(r.sell_price.text_or()) + "  ");
-        row.setSubItem(4, rt::as_shown(r.cost_price.text_or()) + "  ");
+        // the rates as the item window shows its own
+        row.setSubItem(3, masters::format_text(rt::as_shown(r.sell_price.text_or()), "#,###.00") + "  ");
+        row.setSubItem(4, masters::format_text(rt::as_shown(r.cost_price.text_or()), "#,###.00") + "  ");
     }
     if (lvitem_serch.Count() > 0) lvitem_serch.Item(1).setSelected(true);
 }

@@ -19,6 +19,9 @@
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 
+#include <algorithm>
+#include <cmath>
+
 TAVRIN_FORM_DEFINE(frmGross_Frofit_Report)
 
 namespace {
@@ -72,10 +75,12 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
         else if (c == 2) align = ui::lvwColumnCenter;
         lvgross.AddColumn(heads[c], 1200, align);
     }
+    // a total wider than its column shrinks, never breaks; one marked
+    // "(incomplete)" has its mark on a second line (list)
     for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
                          &labSalesReturnAmt, &labTotalCost, &labGrossFrofit}) {
         l->setLook(ui::look::Figure.on(ui::vbWhite));
-        l->setOneLine(true);  // a figure wider than its column shrinks, never breaks
+        l->setOneLine(true);
     }
     for (ui::Label* l : {&labTotalAmount1, &labTaxAmount1, &labGrossAmount1, &labDiscount1, &labNetAmount1,
                          &labSalesReturnAmt1, &labTotalCost1, &labGrossFrofit1, &labtotal})
@@ -154,13 +159,24 @@ void frmGross_Frofit_Report::Form_Load() {
     cmdcustem.Move(txtCustomer.Left() + txtCustomer.Width() + 50, bottom + txtCustomer.Height() - cmdcustem.Height());
     cmdset_cus.Move(cmdcustem.Left() + cmdcustem.Width() + 50, bottom);
     const float list_top = row + labdate1.Height() + 200;
-    const float totals_top = cmdexit.Top() - 200 - 375;
+    // the totals two lines high: a figure and its mark
+    constexpr float kTotalsHeight = 600;
+    const float totals_top = cmdexit.Top() - 200 - kTotalsHeight;
     const float captions_top = totals_top - 315;
     lvgross.Move(labname.Left(), list_top, W - 400, std::max(0.0f, captions_top - 100 - list_top));
-    // 2. the columns
+    // 2. the columns: each of figures as wide as a total of ten digits takes
+    //    in the totals' type (its mark, when it has one, on a second line);
+    //    the date's then as wide as a date, the customer's the rest
     const float LW = lvgross.Width();
-    const float widths[] = {LW / 12 - 200, LW / 12 * 2, LW / 12 - 250, LW / 12, LW / 12, LW / 12,
-                            LW / 12,       LW / 12,     LW / 12 + 150, LW / 12, LW / 12, 0};
+    const float figure = std::max(
+        LW / 12, std::ceil(labTotalAmount.CaptionWidth(rt::shown_number(rt::Currency::parse("-9999999999.99"),
+                                                                         "#,###.00"))));
+    const float returns = std::max(figure, LW / 12 + 150);
+    const float date =
+        figure > LW / 12 ? std::min(LW / 12 - 250, std::ceil(lvgross.CellWidth("99/99/9999"))) : LW / 12 - 250;
+    const float customer = std::max(LW / 12, LW - 300 - (LW / 12 - 200) - date - 7 * figure - returns);
+    const float widths[] = {LW / 12 - 200, customer, date,    figure, figure, figure,
+                            figure,        figure,   returns, figure, figure, 0};
     for (int c = 1; c <= 12; ++c) lvgross.setColumnWidth(c, widths[c - 1]);
     {
         ui::Label* totals[] = {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount,
@@ -171,7 +187,7 @@ void frmGross_Frofit_Report::Form_Load() {
             const float left = lvgross.Left() + lvgross.ColumnLeft(4 + i);
             const float w = lvgross.ColumnWidth(4 + i);
             captions[i]->Move(left, captions_top, w, 315);
-            totals[i]->Move(left, totals_top, w, 375);
+            totals[i]->Move(left, totals_top, w, kTotalsHeight);
         }
         labtotal.Move(lvgross.Left(), totals_top, lvgross.ColumnLeft(4), 375);
     }
@@ -263,8 +279,11 @@ void frmGross_Frofit_Report::list(int view) {
         pg1.setVisible(false);
         ui::Label* labels[] = {&labTotalAmount, &labTaxAmount,      &labGrossAmount, &labDiscount,
                                &labNetAmount,   &labSalesReturnAmt, &labTotalCost,   &labGrossFrofit};
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i) {
+            // a total on its line whole; one marked with its mark under it
+            labels[i]->setOneLine(!left_out[i]);
             labels[i]->setCaption(amounts::marked(rt::shown_number(totals[i], "#,###.00"), left_out[i]));
+        }
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {

@@ -13,6 +13,9 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
+#include <algorithm>
+#include <cmath>
+
 TAVRIN_FORM_DEFINE(frmday_end)
 
 namespace {
@@ -32,9 +35,14 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
     // the figures stand under the day row's buttons
     fra1.ZOrder(1);
 
-    fra1.Place(0, 1700, 8800, 7500, ui::Look{}.on(BackColor()));
+    // the figures' column wide enough for the widest a day shows whole on
+    // its line: ten digits, a sign and the mark of a figure left incomplete
+    labs.Place(5520, 0, 2775, 330, ui::look::Value.right());
+    const float amounts =
+        std::max(2775.0f, std::ceil(labs.CaptionWidth(amount_text(rt::Currency::parse("-9999999999.99"), true))));
+    fra1.Place(0, 1700, 5520 + amounts + 505, 7500, ui::Look{}.on(BackColor()));
     labhet_detal.Place(480, 480, 5055, 330, ui::look::Caption.centred());
-    labhet_amount.Place(5520, 480, 2775, 330, ui::look::Caption.centred());
+    labhet_amount.Place(5520, 480, amounts, 330, ui::look::Caption.centred());
     struct Row {
         const char* caption;
         ui::Label* figure;
@@ -70,7 +78,7 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
         // a row on white; the gaps between the groups clear
         const ui::Look look = *r.caption ? ui::look::Value : ui::Look{}.clear();
         cap.Place(480, top, 5055, 330, look);
-        r.figure->Place(5520, top, 2775, 330, look.right());
+        r.figure->Place(5520, top, amounts, 330, look.right());
         top += 300;
     }
 

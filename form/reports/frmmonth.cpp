@@ -184,49 +184,8 @@ void frmmonth::Form_Load() {
         }
     }
     hs.Move(labname.Left(), labrenge.Top() - hs.Height() - 100, W - 400, hs.Height());
-    // each column of figures wide enough for the widest figure it shows
-    // whole, in the list's font (the totals under them too); the list as
-    // wide as its columns
-    {
-        float columns = 0;
-        for (int c = 2; c <= 19; ++c) {
-            const char* widest = kWidestDate;
-            if (c == 17 || c == 18) widest = kWidestNet;
-            else if (c == 19) widest = kWidestValue;
-            else if ((c >= 3 && c <= 6) || c >= 15) widest = kWidestAmount;
-            else if (c >= 11 && c <= 14) widest = kWidestQuantity;
-            const float designed = c == 19 ? 1850 : 1400;
-            lvmonth.setColumnWidth(c, std::max(designed, std::ceil(lvmonth.CellWidth(widest))));
-            columns += lvmonth.ColumnWidth(c);
-        }
-        lvmonth.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100, std::max(25900.0f, columns + 250),
-                     lvmonth.Height());
-    }
-    // 2. sideways scrolling: steps of 5600 twips (hs_Change), as many as
-    // bring the list's end into view with the window's margin of 200
-    if (lvmonth.Width() > W - 400) {
-        hs.setMax(int(std::ceil((lvmonth.Left() + lvmonth.Width() - (W - 200)) / 5600.0)));
-        fra.setTop(hs.Top() - fra.Height());
-    } else {
-        hs.setVisible(false);
-        fra.setTop(labrenge.Top() - fra.Height() - 100);
-    }
-    fra.setLeft(Left());
-    lvmonth.setLeft(labname.Left());
-    lvmonth.setHeight(std::max(0.0f, fra.Top() - lvmonth.Top()));
-    fra.setWidth(lvmonth.Width() + 200);
-    labcc.setCaption(rt::num_text(double(lvmonth.Left())));
-    // 3. the totals row under the list's columns, the header, the progress bar
-    {
-        const float left = lvmonth.Left() - fra.Left();
-        int c = 2;
-        for (ui::Label* l : {&labtotal, &labs,   &labsr, &labp,  &labpr,  &labns, &labnsr, &labnp, &labnpr,
-                             &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg,  &labas, &labap, &labscv}) {
-            const float w = l == &labscv ? std::max(2100.0f, lvmonth.ColumnWidth(c)) : lvmonth.ColumnWidth(c);
-            l->Move(left + lvmonth.ColumnLeft(c), 20, w, 375);
-            ++c;
-        }
-    }
+    lvmonth.Move(labname.Left(), labdate1.Top() + labdate1.Height() + 100);
+    place_columns();
     labtos.Move(labmonth.Left() + labmonth.Width() / 2 - labtos.Width() / 2, labmonth.Top() + labmonth.Height() + 40);
     labyears.setTop(labtos.Top());
     labmonths.setTop(labtos.Top());
@@ -262,6 +221,59 @@ void frmmonth::Form_Load() {
 
 // Print follows the month end's print right in force at each activation.
 void frmmonth::Form_Activated() { follow_print_right(cmdprint, "rme"); }
+
+void frmmonth::place_columns(const std::map<int, float>& shown) {
+    const float W = Width();
+    // each column of figures wide enough for the widest figure it shows
+    // whole, in the list's font (the totals under them too)
+    std::vector<float> widths(20);
+    for (int c = 2; c <= 19; ++c) {
+        const char* widest = kWidestDate;
+        if (c == 17 || c == 18) widest = kWidestNet;
+        else if (c == 19) widest = kWidestValue;
+        else if ((c >= 3 && c <= 6) || c >= 15) widest = kWidestAmount;
+        else if (c >= 11 && c <= 14) widest = kWidestQuantity;
+        const float designed = c == 19 ? 1850 : 1400;
+        float& w = widths[std::size_t(c)];
+        w = std::max(designed, std::ceil(lvmonth.CellWidth(widest)));
+        if (auto it = shown.find(c); it != shown.end()) w = std::max(w, std::ceil(it->second));
+    }
+    if (widths == placed_) return;
+    placed_ = widths;
+    // the list from its start again
+    if (hs.Value() != 0) hs.setValue(0);
+    float columns = 0;
+    for (int c = 2; c <= 19; ++c) {
+        lvmonth.setColumnWidth(c, widths[std::size_t(c)]);
+        columns += widths[std::size_t(c)];
+    }
+    lvmonth.setWidth(std::max(25900.0f, columns + 250));
+    // sideways scrolling: steps of 5600 twips (hs_Change), as many as bring
+    // the list's end into view with the window's margin of 200
+    if (lvmonth.Width() > W - 400) {
+        hs.setVisible(true);
+        hs.setMax(int(std::ceil((lvmonth.Left() + lvmonth.Width() - (W - 200)) / 5600.0)));
+        fra.setTop(hs.Top() - fra.Height());
+    } else {
+        hs.setVisible(false);
+        hs.setMax(0);
+        fra.setTop(labrenge.Top() - fra.Height() - 100);
+    }
+    fra.setLeft(Left());
+    lvmonth.setLeft(labname.Left());
+    lvmonth.setHeight(std::max(0.0f, fra.Top() - lvmonth.Top()));
+    fra.setWidth(lvmonth.Width() + 200);
+    labcc.setCaption(rt::num_text(double(lvmonth.Left())));
+    // the totals row under the list's columns
+    const float left = lvmonth.Left() - fra.Left();
+    int c = 2;
+    for (ui::Label* l : {&labtotal, &labs,   &labsr, &labp,  &labpr,  &labns, &labnsr, &labnp, &labnpr,
+                         &labqs,    &labqsr, &labqp, &labqpr, &labta, &labdg,  &labas, &labap, &labscv}) {
+        const float w = l == &labscv ? std::max(2100.0f, lvmonth.ColumnWidth(c)) : lvmonth.ColumnWidth(c);
+        l->Move(left + lvmonth.ColumnLeft(c), 20, w, 375);
+        ++c;
+    }
+}
 
 void frmmonth::fmonth() {
     try {
@@ -305,6 +317,8 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     // same).
     enum { Sales, Returns, Purchases, PurchaseReturns, QSales, QReturns, QPurchases, QPurchaseReturns, Tax,
            Discount, ActualSales, ActualPurchases, kSums };
+    // the sub-item each figure is shown in
+    static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
     struct Figure {
         rt::Currency value;
         bool incomplete = false;
@@ -312,6 +326,12 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     auto add = [&](int i, const Figure& v) {
         sums[i].value = db::checked_plus(sums[i].value, v.value);
         sums[i].incomplete = sums[i].incomplete || v.incomplete;
+    };
+    // what a marked cell or a total needs of its column, by column
+    std::map<int, float> shown;
+    auto needs = [&](int column, const std::string& text) {
+        float& w = shown[column];
+        w = std::max(w, lvmonth.CellWidth(text));
     };
     std::int64_t n_sales = 0, n_returns = 0, n_purchases = 0, n_purchase_returns = 0;
     rt::Currency stock_value;
@@ -343,10 +363,12 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
             {ActualSales, as},
             {ActualPurchases, ap},
         };
-        static constexpr int kColumn[kSums] = {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17};
         for (const auto& [i, v] : cells) {
             const bool quantity = i >= QSales && i <= QPurchaseReturns;
-            row.setSubItem(kColumn[i], amounts::marked(quantity ? rt::shown_text(v.value) : month_money(v.value), v.incomplete));
+            const std::string cell =
+                amounts::marked(quantity ? rt::shown_text(v.value) : month_money(v.value), v.incomplete);
+            row.setSubItem(kColumn[i], cell);
+            if (v.incomplete) needs(kColumn[i] + 1, cell);
             add(i, v);
         }
         row.setSubItem(6, std::to_string(f.sales.count));
@@ -384,6 +406,8 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     labas.setCaption(total(ActualSales));
     labap.setCaption(total(ActualPurchases));
     labscv.setCaption(month_money(stock_value) + "    ");
+    for (int i = 0; i < kSums; ++i) needs(kColumn[i] + 1, total(i));
+    place_columns(shown);
 }
 
 void frmmonth::dates() {

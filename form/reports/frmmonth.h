@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <vector>
 // The month-end report: one row per day of a month or of a range of dates
 // (sales, returns, purchases, purchase returns, their counts and
 // quantities, tax, discount, the actual figures and the stock value at
@@ -80,6 +82,12 @@ private:
     void Form_Load() override;
     void Form_Activated() override;
     void list(const rt::Date& from, const rt::Date& to, bool range);
+    // Each column of figures as wide as the widest figure it may show whole
+    // and as `shown` (by column: what the listing shows now needs), the list
+    // as wide as its columns, the totals under them, the scroll bar to the
+    // list's end.
+    void place_columns(const std::map<int, float>& shown = {});
+    std::vector<float> placed_;  // the columns' widths place_columns() last set
     void cmbmonth_Click();
     void labmon1_Change();
     void cmdnm_Click();

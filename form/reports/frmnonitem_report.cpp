@@ -1,11 +1,16 @@
 #include "form/reports/frmnonitem_report.h"
 
 #include "form/common/connection_and_errors.h"
+#include "form/domain/amounts.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "form/domain/shop.h"
+#include "platform/db/number_bounds.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
+
+#include <algorithm>
+#include <cmath>
 
 TAVRIN_FORM_DEFINE(frmnonitem_report)
 
@@ -36,12 +41,18 @@ void frmnonitem_report::Form_Load() {
 void frmnonitem_report::Form_Activate() {
     place_rows();
     labdatename.setWidth(labname.Width());
+    // the amounts' column as wide as a day's total of ten digits marked
+    // incomplete takes in the total's type, the names' the rest
+    const float figures = std::max(
+        1800.0f, std::ceil(labtotal.CaptionWidth(
+                     amounts::marked(rt::shown_number(rt::Currency::parse("9999999999.99"), "#,###.00"), true))));
     const float total_top = labdate_chan.Top() - 100 - 375;
-    labtotal1.Move(labname.Left(), total_top, labname.Width() - 3500 + 1400, 375);
-    labtotal.Move(labtotal1.Left() + labtotal1.Width(), total_top, 1800, 375);
+    labtotal1.Move(labname.Left(), total_top, labname.Width() - 300 - figures, 375);
+    labtotal.Move(labtotal1.Left() + labtotal1.Width(), total_top, figures, 375);
     const float list_top = labdatename.Top() + labdatename.Height() + 100;
     lvnon.Move(labname.Left(), list_top, labname.Width(), std::max(0.0f, total_top - 20 - list_top));
-    lvnon.setColumnWidth(2, std::max(0.0f, lvnon.Width() - 3500));
+    lvnon.setColumnWidth(2, std::max(0.0f, lvnon.Width() - 1400 - figures - 300));
+    lvnon.setColumnWidth(3, figures);
 }
 
 void frmnonitem_report::item_f() {
@@ -49,13 +60,15 @@ void frmnonitem_report::item_f() {
     labtotal.setCaption("");
     listing([&] {
         rt::Currency total;
+        db::FigureTally tally;
         for (const period::NonItemSale& s : period::nonitem_sales(dtdd.date())) {
             ui::ListItem row = lvnon.Add(s.code);
             row.setSubItem(1, s.name);
-            row.setSubItem(2, rt::shown_number(s.amount, "#,###.00"));
-            total += s.amount;
+            row.setSubItem(2, amounts::marked(rt::shown_number(s.amount, "#,###.00"), s.incomplete));
+            if (s.incomplete) tally.note();
+            total = db::checked_plus(total, s.amount);
         }
-        labtotal.setCaption(rt::shown_number(total, "#,###.00"));
+        labtotal.setCaption(amounts::marked(rt::shown_number(total, "#,###.00"), tally.incomplete()));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/reports/return_sums.h"
+#include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/rounding.h"
@@ -10,21 +11,17 @@ namespace profit {
 
 namespace {
 
-// The sum of a column's usable figures in ten-thousandths, and beside it
-// (as `name`_bad) how many figures it had to leave out.
-std::string units_sum(const std::string& column, const std::string& name) {
-    return "sum(" + return_sums::units_of(column) + ") AS " + name + ", sum(" + return_sums::bad_of(column) + ") AS " +
-           name + "_bad";
+// The sum of a column's figures: what SQL adds, and beside it (as
+// `name`_left) what it leaves for the rule of stored figures to read.
+std::string stored_sum(const std::string& column, const std::string& name) {
+    return "sum(" + stored_sums::units_of(column) + ") AS " + name + ", group_concat(" +
+           stored_sums::left_of(column) + ") AS " + name + "_left";
 }
 
 InvoiceProfit::Figure figure_of(const db::Value& v) { return db::figure(v); }
 
 InvoiceProfit::Figure sum_of(const db::Recordset& rs, const std::string& name) {
-    const db::Value bad = rs.field(name + "_bad");
-    if (!bad.is_null() && std::stoll(bad.raw()) > 0) return std::nullopt;
-    const db::Value v = rs.field(name);
-    if (v.is_null() || v.raw().empty()) return rt::Currency();
-    return rt::Currency::from_raw(std::stoll(v.raw()));
+    return stored_sums::read_sum(rs.field(name), rs.field(name + "_left")).whole();
 }
 
 // A LIKE pattern that finds the typed text literally.
@@ -85,14 +82,14 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "(SELECT c.newcustem FROM new_custem1 c WHERE c.srno = (SELECT min(c2.srno) FROM new_custem1 c2 "
         "WHERE c2.custem_code = f.cu_code)) AS customer, "
         "(SELECT count(*) FROM new_custem1 c3 WHERE c3.custem_code = f.cu_code) AS customers, "
-        "r.returns, r.returns_bad, k.returned_cost, k.returned_cost_bad, "
+        "r.returns, r.returns_left, k.returned_cost, k.returned_cost_left, "
         "(SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
         "t2 WHERE t2.sales_no = f.sales_invoice)) AS cost "
         "FROM g JOIN sale_invoice f ON f.srno = g.first "
-        "LEFT JOIN (SELECT x.Sold_code AS inv, sum(" + return_sums::refund_units("x") + ") AS returns, sum(" +
-        return_sums::refund_bad("x") + ") AS returns_bad FROM seles_return x "
+        "LEFT JOIN (SELECT x.Sold_code AS inv, sum(" + return_sums::refund_units("x") + ") AS returns, group_concat(" +
+        return_sums::refund_left("x") + ") AS returns_left FROM seles_return x "
         "WHERE x.Sold_code IN (SELECT n FROM g) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
-        "LEFT JOIN (SELECT y.sel_no AS inv, " + units_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
+        "LEFT JOIN (SELECT y.sel_no AS inv, " + stored_sum("y.total_cost", "returned_cost") + " FROM sales_rtn_cost y "
         "WHERE y.sel_no IN (SELECT n FROM g) GROUP BY y.sel_no) k ON k.inv = f.sales_invoice ORDER BY g.first";
     std::vector<InvoiceProfit> out;
     auto rs = database::conn().query_long(sql, p);

@@ -4,6 +4,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/stock_snapshot.h"
+#include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 
@@ -34,26 +35,16 @@ const Table& table(Docs kind) {
     return tables[static_cast<int>(kind)];
 }
 
-// A money or quantity column as a whole number of ten-thousandths, so that
-// SQL sums it exactly. A figure no sum can use (text, an infinity, 1e20: a
-// row stored before the database checked its figures) adds nothing rather
-// than overflowing the sum.
-std::string units(std::string_view column) {
-    const std::string c(column);
-    return "(CASE WHEN typeof(" + c + ") IN ('integer', 'real') AND " + c + " > -1e13 AND " + c +
-           " < 1e13 THEN CAST(round(" + c + " * 10000) AS INTEGER) ELSE 0 END)";
+// A column's sum as `name` and what SQL leaves of it as `name`_left
+// (stored_sums): every stored figure counts as the rule of stored figures
+// reads it, the same in every report.
+std::string summed(const std::string& column, const std::string& name, db::Figure kind = db::Figure::Money) {
+    return "sum(" + stored_sums::units_of(column, kind) + ") AS " + name + ", group_concat(" +
+           stored_sums::left_of(column, kind) + ") AS " + name + "_left";
 }
 
-// 1 for a stored figure that units() leaves out, 0 for a usable one or none.
-std::string unusable(std::string_view column) {
-    const std::string c(column);
-    return "(CASE WHEN " + c + " IS NULL OR (typeof(" + c + ") = 'text' AND " + c + " = '') OR (typeof(" + c +
-           ") IN ('integer', 'real') AND " + c + " > -1e13 AND " + c + " < 1e13) THEN 0 ELSE 1 END)";
-}
-
-rt::Currency currency_of(const db::Value& v) {
-    if (v.is_null() || v.raw().empty()) return {};
-    return rt::Currency::from_raw(std::stoll(v.raw()));
+stored_sums::Sum sum_of(const db::Recordset& rs, const std::string& name) {
+    return stored_sums::read_sum(rs.field(name), rs.field(name + "_left"));
 }
 
 std::int64_t count_of(const db::Value& v) {
@@ -70,34 +61,30 @@ template <class Key, class... P>
 void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
                const P&... params) {
     const Table& t = table(kind);
-    const std::string amount = std::string("f.") + t.amount;
-    std::string sql = "SELECT g.k AS k, count(*) AS docs, sum(" + units(amount) + ") AS amount, sum(" +
-                      unusable(amount) + ") AS amount_bad, ";
-    if (t.sales)
-        sql += "sum(" + units("f.tex_amount") + ") AS tax, sum(" + units("f.less_discount") + ") AS disc, sum(" +
-               unusable("f.tex_amount") + ") AS tax_bad, sum(" + unusable("f.less_discount") + ") AS disc_bad, ";
-    if (qty == Qty::PerDocument) {
-        const std::string doc_qty = std::string("f.") + t.doc_qty;
-        sql += "sum(" + units(doc_qty) + ") AS qty, sum(" + unusable(doc_qty) + ") AS qty_bad ";
-    } else {
-        sql += "sum(g.q) AS qty, sum(g.qb) AS qty_bad ";
-    }
-    sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, sum(" + units(t.line_qty) +
-           ") AS q, sum(" + unusable(t.line_qty) + ") AS qb FROM " + t.name + " WHERE " + where + " GROUP BY " +
+    std::string sql = "SELECT g.k AS k, count(*) AS docs, " + summed(std::string("f.") + t.amount, "amount") + ", ";
+    if (t.sales) sql += summed("f.tex_amount", "tax") + ", " + summed("f.less_discount", "disc") + ", ";
+    if (qty == Qty::PerDocument)
+        sql += summed(std::string("f.") + t.doc_qty, "qty", db::Figure::Quantity) + " ";
+    else
+        sql += "sum(g.q) AS qty, group_concat(g.q_left) AS qty_left ";
+    sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
+           summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
            key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
     auto rs = database::conn().read(sql, params...);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
-        r.amount = currency_of(rs.field("amount"));
-        r.qty = currency_of(rs.field("qty"));
-        r.amount_incomplete = count_of(rs.field("amount_bad")) > 0;
-        r.qty_incomplete = count_of(rs.field("qty_bad")) > 0;
+        const stored_sums::Sum amount = sum_of(rs, "amount"), qty_sum = sum_of(rs, "qty");
+        r.amount = amount.value;
+        r.amount_incomplete = amount.incomplete;
+        r.qty = qty_sum.value;
+        r.qty_incomplete = qty_sum.incomplete;
         if (t.sales) {
-            r.tax = currency_of(rs.field("tax"));
-            r.discount = currency_of(rs.field("disc"));
-            r.tax_incomplete = count_of(rs.field("tax_bad")) > 0;
-            r.discount_incomplete = count_of(rs.field("disc_bad")) > 0;
+            const stored_sums::Sum tax = sum_of(rs, "tax"), discount = sum_of(rs, "disc");
+            r.tax = tax.value;
+            r.tax_incomplete = tax.incomplete;
+            r.discount = discount.value;
+            r.discount_incomplete = discount.incomplete;
         }
         take(rs.field("k"), r);
     }
@@ -230,14 +217,23 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
 
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
+    // line by line (a day's few), each figure read by the rule of stored
+    // figures and multiplied as the printed report multiplies it
     auto rs = database::conn().read(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
-        "WHERE m.item_code = s.item)) AS name, sum(" + units("s.sale_rate * s.sale_qty") + ") AS amount "
+        "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
         "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "
-        "GROUP BY s.item ORDER BY s.item",
+        "ORDER BY s.item, s.srno",
         sql_date(day));
-    for (; !rs.eof(); rs.move_next())
-        out.push_back({rs.field("code").raw(), rs.field("name").text_or(""), currency_of(rs.field("amount"))});
+    for (; !rs.eof(); rs.move_next()) {
+        const std::string code = rs.field("code").raw();
+        if (out.empty() || out.back().code != code) out.push_back({code, rs.field("name").text_or(""), {}});
+        NonItemSale& s = out.back();
+        db::FigureTally tally;
+        s.amount = db::checked_plus(
+            s.amount, db::checked_times(db::figure_or_zero(rs.field("rate")), db::figure_or_zero(rs.field("qty"))));
+        s.incomplete = s.incomplete || tally.incomplete();
+    }
     return out;
 }
 

@@ -99,11 +99,13 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to);
 
 // One non-inventory item's sales of a day: its code as sold, its name (the
 // first `non_item` row of that code; empty when none) and rate times
-// quantity over its invoice lines.
+// quantity over its invoice lines, incomplete when a line's rate or
+// quantity is no figure (left out) or the sum cannot hold it.
 struct NonItemSale {
     std::string code;
     std::string name;
     rt::Currency amount;
+    bool incomplete = false;
 };
 // The non-inventory items (codes above 0 up to 100) sold on `day`, ordered
 // by code; sales returns do not reduce them.

@@ -1,12 +1,11 @@
 #include "form/reports/return_sums.h"
 
+#include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 
 namespace return_sums {
 
-std::string units_of(const std::string& column, db::Figure kind) {
-    return "(CASE WHEN " + db::usable_sql(column, kind) + " THEN CAST(round(" + column + " * 10000) AS INTEGER) END)";
-}
+using stored_sums::units_of;
 
 std::string bad_of(const std::string& column, db::Figure kind) {
     return "(CASE WHEN " + db::usable_sql(column, kind) + " THEN 0 ELSE 1 END)";
@@ -48,6 +47,11 @@ std::string refund_units(const std::string& x) {
 std::string refund_bad(const std::string& x) {
     return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + bad_of(x + ".rtn_net", db::Figure::Money) + " WHEN " +
            first_of_return(x) + " THEN " + bad_of(x + ".net_amount", db::Figure::Money) + " ELSE 0 END)";
+}
+
+std::string refund_left(const std::string& x) {
+    return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + stored_sums::left_of(x + ".rtn_net") + " WHEN " +
+           first_of_return(x) + " THEN " + stored_sums::left_of(x + ".net_amount") + " END)";
 }
 
 std::string qty_units(const std::string& x) { return units_of(x + ".rtn_qty", db::Figure::Quantity); }

@@ -17,17 +17,17 @@
 
 namespace return_sums {
 
-// SQL over a column: its figure in ten-thousandths where the shop can use
-// it (NULL otherwise), and 1 where it cannot (0 otherwise): what the report
-// walks sum.
-std::string units_of(const std::string& column, db::Figure kind = db::Figure::Money);
+// SQL over a column: 1 where SQL cannot add its figure as it stands
+// (stored_sums::units_of() leaves it out), 0 otherwise.
 std::string bad_of(const std::string& column, db::Figure kind = db::Figure::Money);
 
 // SQL expressions over a row `x` of seles_return: what the row counts of
-// the refunds (in ten-thousandths, NULL for nothing), and 1 where the figure
-// it counts is no figure the shop can use (0 otherwise).
+// the refunds (in ten-thousandths, NULL for nothing), 1 where SQL cannot
+// add the figure it counts (0 otherwise), and that figure as stored for
+// stored_sums::read_sum() (NULL otherwise).
 std::string refund_units(const std::string& x);
 std::string refund_bad(const std::string& x);
+std::string refund_left(const std::string& x);
 
 // The same for the quantity the row returned (rtn_qty).
 std::string qty_units(const std::string& x);

@@ -64,6 +64,11 @@ std::string cut_name(const std::string& s, std::size_t width) {
     return cut(s, width - 1) + kCutMark;
 }
 
+// A column of a sheet grown for a figure wider than it keeps this many
+// blanks more before (or after) the figure than its template gave it, so
+// that the widest figure does not run into the column beside it.
+constexpr std::size_t kGrownGap = 2;
+
 // A name goes on over more lines, whole, in a column of at least this many
 // characters; in fewer it is cut with the mark.
 constexpr std::size_t kLeastWrap = 8;
@@ -181,17 +186,28 @@ void squeeze(Segments& line, std::size_t room, bool last_resort, bool wrap_names
     }
 }
 
-// What a sum counts of a cell: its figure; of a cell a window showed as the
-// known part of a figure ("705.00 (incomplete)"), that part, the sum then
-// marked as incomplete too; of anything else nothing, marked.
-rt::Currency known_part(const db::Value& x) {
-    static const std::string kMark = " (incomplete)";
+const std::string kIncomplete = " (incomplete)";
+
+// The known part of a figure as a window showed it in a cell it marked
+// ("705.00 (incomplete)", handed over in C form), or nothing for any other
+// value.
+std::optional<std::string> known_part_of(const db::Value& x) {
     const std::string& raw = x.raw();
-    if (x.kind() == db::Value::Kind::Text && raw.size() > kMark.size() && raw.ends_with(kMark))
-        if (const auto f = db::figure(raw.substr(0, raw.size() - kMark.size()))) {
-            db::note_unusable_figure();
-            return *f;
-        }
+    if (x.kind() != db::Value::Kind::Text || raw.size() <= kIncomplete.size() || !raw.ends_with(kIncomplete))
+        return std::nullopt;
+    std::string part = raw.substr(0, raw.size() - kIncomplete.size());
+    if (!db::figure(part)) return std::nullopt;
+    return part;
+}
+
+// What a sum counts of a cell: its figure; of a cell a window showed as the
+// known part of a figure, that part, the sum then marked as incomplete too;
+// of anything else nothing, marked.
+rt::Currency known_part(const db::Value& x) {
+    if (const auto part = known_part_of(x)) {
+        db::note_unusable_figure();
+        return *db::figure(*part);
+    }
     return db::figure_or_zero(x);
 }
 
@@ -236,9 +252,16 @@ struct Cell {
 std::string show(const Cell& c, const std::string& format) {
     if (c.kind == Cell::Kind::Money) {
         const std::string shown = numeric_format(format) ? rt::shown_number(c.money, format) : rt::shown_text(c.money);
-        return c.incomplete ? shown + " (incomplete)" : shown;
+        return c.incomplete ? shown + kIncomplete : shown;
     }
     if (c.kind == Cell::Kind::Value && c.value.is_null()) return "";
+    // the known part of a figure a window marked: shown as a figure is, the
+    // mark after it
+    if (c.kind == Cell::Kind::Value)
+        if (const auto part = known_part_of(c.value)) {
+            if (!numeric_format(format)) return rt::as_shown(*part) + kIncomplete;
+            return rt::shown_number(*db::figure(*part), format) + kIncomplete;
+        }
     std::string text = c.kind == Cell::Kind::Text ? c.text : c.value.raw();
     if (format.empty()) {
         if (c.kind == Cell::Kind::Value) {
@@ -699,7 +722,7 @@ private:
                     Growth& g = grow_[field_at];
                     g.width = width;
                     g.align = piece.field.align;
-                    g.by = std::max(g.by, width_of(v) - width);
+                    g.by = std::max(g.by, width_of(v) - width + kGrownGap);
                 }
                 // the blanks just before it make room first
                 std::size_t over = width_of(v) - width;

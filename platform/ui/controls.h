@@ -183,6 +183,10 @@ public:
     // on one line a smaller one where the caption is wider than the label
     // (or where another label drawn in one size with it is: OneSize).
     float ShownFontSize() const;
+    // The width (twips) the label needs to show `text` whole on one line in
+    // its own font: what a window gives a label for the widest figure it
+    // shows.
+    float CaptionWidth(const std::string& text) const;
     TAVRIN_UI_EVENT(Change)
 private:
     void apply_colours() override;

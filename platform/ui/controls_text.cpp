@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,13 @@ float Label::ShownFontSize() const {
     const qreal size = l->shown_size();
     if (l->points()) return float(size);
     return float(size * 72.0 / l->logicalDpiY());  // a font set in pixels
+}
+
+float Label::CaptionWidth(const std::string& text) const {
+    const auto* l = static_cast<const LabelWidget*>(widget());
+    // the text, the room kept clear of the sides and the frame around it
+    const int sides = l->width() - l->room().width();
+    return tw(int(std::ceil(QFontMetricsF(l->font()).horizontalAdvance(qs(text)))) + std::max(sides, 2));
 }
 
 void draw_in_one_size(const std::vector<Label*>& labels) {

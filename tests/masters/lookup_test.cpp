@@ -9,6 +9,7 @@
 #include "form/masters/frmnew_item.h"
 #include "form/masters/frmsupply_search.h"
 #include "form/common/lookup.h"
+#include "platform/rt/text.h"
 #include "masters_support.h"
 #include "standins.h"
 
@@ -334,3 +335,47 @@ TEST_F(PartyLookupTest, PartyExitPressesItsWholeSet) {
 }
 
 }  // namespace
+
+// The item search shows Sell Rate and Last Cost as the item window behind
+// it shows its rates ("25.00", not "25"), with the desktop's marks; a
+// figure no list can use stays as stored.
+TEST_F(LookupTest, TheItemSearchShowsTheRatesAsTheItemWindowDoes) {
+    struct Case {
+        const char* stored;
+        const char* point;  // as shown on a point desktop
+        const char* comma;  // on a comma desktop
+    };
+    const Case cases[] = {{"25", "25.00", "25,00"},
+                          {"3.5", "3.50", "3,50"},
+                          {"1250.5", "1,250.50", "1.250,50"},
+                          {"0.5", ".50", ",50"},
+                          {"'abc'", "abc", "abc"}};
+    struct PointDesktopAfter {
+        ~PointDesktopAfter() { rt::set_desktop_decimal_mark('.'); }
+    } after;
+    for (char mark : {'.', ','}) {
+        rt::set_desktop_decimal_mark(mark);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.stored) + " " + mark);
+            write_unchecked(std::string("UPDATE stock1 SET sell_price = ") + c.stored + ", cost_price = " + c.stored +
+                            " WHERE Item_code = '00120';UPDATE new_item1 SET Sell_rate = " + c.stored +
+                            ", Cost_rate = " + c.stored + " WHERE Item_code = '00120'");
+            const std::string expected = mark == '.' ? c.point : c.comma;
+            auto& s = frmitem_search();
+            s.Show();
+            settle();
+            ASSERT_EQ(s.lvitem_serch.Item(1).Text(), "    00120");
+            EXPECT_EQ(s.lvitem_serch.Item(1).SubItem(3), expected + "  ");
+            EXPECT_EQ(s.lvitem_serch.Item(1).SubItem(4), expected + "  ");
+            s.Unload();
+            auto& item = frmnew_item();
+            item.Show();
+            settle();
+            ASSERT_EQ(rt::trim(item.lvitem.Item(1).Text()), "00120");
+            EXPECT_EQ(item.lvitem.Item(1).SubItem(4), expected);  // Cost Rate
+            EXPECT_EQ(item.lvitem.Item(1).SubItem(5), expected);  // Sell Rate
+            item.Unload();
+            settle();
+        }
+    }
+}

@@ -295,3 +295,20 @@ TEST_F(DayEnd, FiguresNoSumCanUseAddNothingAndTheDayStillOpens) {
     EXPECT_EQ(f.labap.Caption(), "500.25  ");
     EXPECT_EQ(f.labbsv.Caption(), ".00 (incomplete)  ");  // the day's snapshot is no figure
 }
+
+// A day's figures of ten digits marked "(incomplete)" on a 1366-pixel
+// screen: each drawn whole on its line in the figures' own type, none
+// broken onto the row under it.
+TEST_F(DayEnd, MarkedTenDigitFiguresAreDrawnWholeOnTheirLines) {
+    marked_day("2026/12/10");
+    auto& f = shown(frmday_end());
+    EXPECT_EQ(f.labs.Caption(), "1,000,000,160.99 (incomplete)  ");
+    EXPECT_EQ(f.labas.Caption(), "1,000,000,160.99 (incomplete)  ");
+    EXPECT_EQ(f.labap.Caption(), "-100.01 (incomplete)  ");
+    for (ui::Label* l : {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labnsq,
+                         &f.labnsrq, &f.labnpq, &f.labnprq, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labbsv}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+        EXPECT_TRUE(drawn_in_own_font(*l));
+    }
+}

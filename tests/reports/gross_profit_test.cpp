@@ -370,3 +370,57 @@ TEST_F(GrossProfit, TheCustomerSearchEmptiesTheSearchBoxAndIsAskedForCustomers) 
 }
 
 }  // namespace
+
+// Totals of ten digits marked "(incomplete)" on a 1366-pixel screen: each
+// drawn whole in the totals' own type, the figure on its line and the mark
+// under it; every total in one size. On paper the totals line keeps its
+// columns apart.
+TEST_F(GrossProfit, MarkedTotalsAreDrawnWholeInOneSizeOnScreenAndApartOnPaper) {
+    const std::string d = "2026/12/05";
+    line("00001", d, "1000000000", "0");
+    line("00002", d, "160.99", "0");
+    line("00003", d, "10", "1");
+    cost("00001", "1");
+    write_unchecked("UPDATE sale_invoice SET amount = 'abc', gross_sell = 'abc', less_discount = 'abc', "
+                    "net_sale_amount = 'abc' WHERE sales_invoice = '00003'");
+    auto& f = shown(frmGross_Frofit_Report());
+    EXPECT_EQ(totals(), (std::vector<std::string>{"1,000,000,160.99 (incomplete)", "15.00",
+                                                  "1,000,000,160.99 (incomplete)", ".00 (incomplete)",
+                                                  "1,000,000,160.99 (incomplete)", ".00", "1.00",
+                                                  "1,000,000,149.99 (incomplete)"}));
+    const std::string mark = " (incomplete)";
+    for (ui::Label* l : {&f.labTotalAmount, &f.labTaxAmount, &f.labGrossAmount, &f.labDiscount, &f.labNetAmount,
+                         &f.labSalesReturnAmt, &f.labTotalCost, &f.labGrossFrofit}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_FLOAT_EQ(l->ShownFontSize(), f.labTaxAmount.ShownFontSize());
+        const std::string caption = l->Caption();
+        if (caption.ends_with(mark)) {
+            EXPECT_EQ(drawn_whole_in_lines(*l, 2), "");
+            // the figure whole on the first line
+            EXPECT_LE(l->CaptionWidth(caption.substr(0, caption.size() - mark.size())), l->Width());
+        } else {
+            EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+            EXPECT_TRUE(drawn_in_own_font(*l));
+        }
+    }
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    const auto at = paper.find("Invoices:");
+    ASSERT_NE(at, std::string::npos) << paper;
+    // the line's fields, split where two blanks or more stand between them
+    std::vector<std::string> fields;
+    const std::string line = paper.substr(at, paper.find('\n', at) - at);
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t gap = line.find("  ", i);
+        fields.push_back(line.substr(i, gap == std::string::npos ? std::string::npos : gap - i));
+        if (gap == std::string::npos) break;
+        i = line.find_first_not_of(' ', gap);
+    }
+    EXPECT_EQ(fields, (std::vector<std::string>{"Invoices: 3", "1,000,000,160.99 (incomplete)", "15.00",
+                                                "1,000,000,160.99 (incomplete)", ".00 (incomplete)",
+                                                "1,000,000,160.99 (incomplete)", ".00", "1.00",
+                                                "1,000,000,149.99 (incomplete)"}))
+        << paper;
+}

@@ -39,6 +39,25 @@ protected:
             out.push_back(l->Caption());
         return out;
     }
+    // Every cell of the list drawn whole (none cut short with an ellipsis),
+    // every total in the list's own type, whole on its line, under its
+    // column; the list as wide as its columns, so that its last scrolls
+    // into view.
+    void expect_whole_under_columns() {
+        auto& f = frmmonth();
+        EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
+        int column = 2;
+        for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp,
+                             &f.labnpr, &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap,
+                             &f.labscv}) {
+            SCOPED_TRACE(l->Name());
+            EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
+            EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+            EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
+            ++column;
+        }
+        EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    }
     void list_month(const std::string& year, const std::string& month) {
         auto& f = shown(frmmonth());
         pick(f.cmbyear, year);
@@ -189,18 +208,7 @@ TEST_F(MonthEnd, NineAndTenDigitFiguresAreWholeInTheListAndItsTotals) {
     auto& f = shown(frmmonth());
     ASSERT_EQ(row("04/12/2026")[2], "987,654,321.00");
     EXPECT_EQ(f.labs.Caption(), "2,222,222,211.12 ");
-    EXPECT_EQ(cut_cells(f.lvmonth), std::vector<std::string>{});
-    int column = 2;
-    for (ui::Label* l : {&f.labtotal, &f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr,
-                         &f.labqs, &f.labqsr, &f.labqp, &f.labqpr, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labscv}) {
-        SCOPED_TRACE(l->Name());
-        EXPECT_TRUE(drawn_in_own_font(*l)) << l->Caption();
-        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
-        EXPECT_EQ(f.fra.Left() + l->Left(), f.lvmonth.Left() + f.lvmonth.ColumnLeft(column));
-        ++column;
-    }
-    // the list is as wide as its columns: its last scrolls into view
-    EXPECT_GE(f.lvmonth.Width(), f.lvmonth.ColumnLeft(19) + f.lvmonth.ColumnWidth(19));
+    expect_whole_under_columns();
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
@@ -382,4 +390,61 @@ TEST_F(MonthEnd, ADayWithAnUnreadableFigureKeepsTheKnownPartMarked) {
     const std::string paper = report::printed_jobs()[0].text;
     EXPECT_NE(paper.find("100.00 (incomplete)"), std::string::npos) << paper;
     EXPECT_NE(paper.find("140.00 (incomplete)"), std::string::npos) << paper;
+}
+
+// On a German desktop the print writes every figure as the window does,
+// the ones it marks "(incomplete)" too: a day's sales of more than a
+// thousand million beside an unreadable invoice, its quantity, and an
+// actual purchase below nothing.
+TEST_F(MonthEnd, OnACommaDesktopThePrintWritesTheMarkedFiguresInTheDesktopsForm) {
+    struct CommaDesktop {
+        CommaDesktop() { rt::set_desktop_decimal_mark(','); }
+        ~CommaDesktop() { rt::set_desktop_decimal_mark('.'); }
+    } desktop;
+    const std::string d = "2026/12/03";
+    sale("00001", d, "09:00:00", "1.5", "1000000160.99");
+    sale("00002", d, "10:00:00", "1", "10");
+    purchase("00001", d, "08:00:00", "1", "1");
+    purchase_return("00001", d, "11:00:00", "1", "1", "100.01");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc', sale_qty = 'abc' WHERE sales_invoice = '00002';"
+                    "UPDATE purchase SET Total_amount = 'abc' WHERE purchse_code = '00001'");
+    auto& f = shown(frmmonth());
+    const auto day = row("03/12/2026");
+    ASSERT_EQ(day.size(), 19u);
+    EXPECT_EQ(day[2], "1.000.000.160,99 (incomplete)");
+    EXPECT_EQ(day[10], "1,5 (incomplete)");
+    EXPECT_EQ(day[17], "-100,01 (incomplete)");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    const auto times = [&](const std::string& part) {
+        int n = 0;
+        for (auto at = paper.find(part); at != std::string::npos; at = paper.find(part, at + 1)) ++n;
+        return n;
+    };
+    // each on the day's line and in the totals; the sales as the actual sales too
+    EXPECT_EQ(times("1.000.000.160,99 (incomplete)"), 4) << paper;
+    EXPECT_EQ(times("1,5 (incomplete)"), 2) << paper;
+    EXPECT_EQ(times("-100,01 (incomplete)"), 2) << paper;
+    for (const char* c_form : {"160.99", "1.5 ", "100.01"})
+        EXPECT_EQ(paper.find(c_form), std::string::npos) << c_form << "\n" << paper;
+}
+
+// A day's figures of ten digits marked "(incomplete)": the list's cells and
+// totals whole, in the list's own type, each total under its column; a
+// month without such a figure gives the columns their widths again.
+TEST_F(MonthEnd, MarkedTenDigitFiguresAreWholeInTheListAndItsTotals) {
+    auto& f = shown(frmmonth());
+    list_month("2026", "November");
+    std::vector<float> widths;
+    for (int c = 1; c <= 19; ++c) widths.push_back(f.lvmonth.ColumnWidth(c));
+    marked_day("2026/12/03");
+    list_month("2026", "December");
+    EXPECT_EQ(row("03/12/2026")[2], "1,000,000,160.99 (incomplete)");
+    EXPECT_EQ(row("03/12/2026")[17], "-100.01 (incomplete)");
+    EXPECT_EQ(f.labs.Caption(), "1,000,000,160.99 (incomplete) ");
+    expect_whole_under_columns();
+    list_month("2026", "November");
+    for (int c = 1; c <= 19; ++c) EXPECT_EQ(f.lvmonth.ColumnWidth(c), widths[std::size_t(c - 1)]) << c;
 }

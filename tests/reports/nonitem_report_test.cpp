@@ -128,3 +128,22 @@ TEST_F(NonItemReport, PrintNeedsTheDayEndPrintRight) {
 }
 
 }  // namespace
+
+// A line whose rate is no figure leaves its item's amount and the day's
+// total marked "(incomplete)"; on a 1366-pixel screen the total of ten
+// digits and its mark are drawn whole on one line in the total's type, and
+// the list's cells whole.
+TEST_F(NonItemReport, AMarkedTotalIsDrawnWholeOnItsLine) {
+    non_item("5", "Carrier bag");
+    non_item("7", "Gift wrap");
+    const std::string d = "2026/12/10";
+    sale("00001", d, "09:00:00", "1", "0", "0", "0", "5", "9999999999.99");
+    sale("00002", d, "10:00:00", "1", "0", "0", "0", "7", "1");
+    write_unchecked("UPDATE sale_invoice SET sale_rate = 'abc' WHERE sales_invoice = '00002'");
+    auto& f = shown(frmnonitem_report());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"5|Carrier bag|9,999,999,999.99", "7|Gift wrap|.00 (incomplete)"}));
+    EXPECT_EQ(f.labtotal.Caption(), "9,999,999,999.99 (incomplete)");
+    EXPECT_EQ(drawn_whole_on_one_line(f.labtotal), "");
+    EXPECT_TRUE(drawn_in_own_font(f.labtotal));
+    EXPECT_EQ(cut_cells(f.lvnon), std::vector<std::string>{});
+}

@@ -99,6 +99,16 @@ void ReportsTest::purchase_return(const std::string& no, const std::string& date
         no, qty, net, total_qty, net, date, time);
 }
 
+void ReportsTest::marked_day(const std::string& d) {
+    sale("00001", d, "09:00:00", "1", "1000000000");
+    sale("00002", d, "09:30:00", "1", "160.99");
+    sale("00003", d, "10:00:00", "1", "10");
+    purchase("00001", d, "08:00:00", "1", "1");
+    purchase_return("00001", d, "12:00:00", "1", "1", "100.01");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00003';"
+                    "UPDATE purchase SET Total_amount = 'abc'");
+}
+
 void ReportsTest::snapshot(const std::string& date, const std::string& value) {
     database::conn().exec(
         "INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "

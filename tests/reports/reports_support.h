@@ -37,6 +37,10 @@ protected:
     void purchase_return(const std::string& no, const std::string& date, const std::string& time,
                          const std::string& qty, const std::string& total_qty, const std::string& net);
     void snapshot(const std::string& date, const std::string& value);
+    // A day of ten-digit figures marked "(incomplete)": sales of
+    // 1,000,000,160.99 beside an invoice whose net is no figure, and actual
+    // purchases of -100.01 beside a purchase whose total is none.
+    void marked_day(const std::string& date);
     void stock(const std::string& code, const std::string& qty, const std::string& cost);
 };
 

@@ -304,7 +304,9 @@ QRect row_rect(ui::ListView& lv, int index) {
     const int last = t->header()->logicalIndexAt(t->header()->length() - t->header()->offset() - 1);
     return t->visualRect(row.siblingAtColumn(first)) | t->visualRect(row.siblingAtColumn(last));
 }
-std::string drawn_whole_on_one_line(ui::Label& l) {
+std::string drawn_whole_on_one_line(ui::Label& l) { return drawn_whole_in_lines(l, 1); }
+
+std::string drawn_whole_in_lines(ui::Label& l, int lines) {
     QWidget* w = l.widget();
     const QImage picture = w->grab().toImage();
     // the back is the colour most of the label shows; ink is any other
@@ -325,8 +327,9 @@ std::string drawn_whole_on_one_line(ui::Label& l) {
     what += std::to_string(picture.height());
     what += " pixels";
     if (ink.isEmpty()) return what + ": nothing drawn";
-    if (ink.height() > QFontMetrics(w->font()).height())
-        return what + ": drawn " + std::to_string(ink.height()) + " pixels high, more than one line";
+    if (ink.height() > lines * QFontMetrics(w->font()).height())
+        return what + ": drawn " + std::to_string(ink.height()) + " pixels high, more than " +
+               (lines == 1 ? std::string("one line") : std::to_string(lines) + " lines");
     // a figure set against one side overflows at the other
     const bool at_left = ink.left() == 0, at_right = ink.right() == picture.width() - 1;
     const int align = l.Alignment();

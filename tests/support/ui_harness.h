@@ -72,6 +72,9 @@ QRect row_rect(ui::ListView& lv, int index);
 // clear of the sides it could overflow (the left of a right-aligned
 // caption), so nothing of it is cut; else what is wrong.
 std::string drawn_whole_on_one_line(ui::Label& l);
+// The same for a caption drawn on at most `lines` lines (a figure and its
+// mark under it): "" when its ink is no taller than that many lines.
+std::string drawn_whole_in_lines(ui::Label& l, int lines);
 // The cells of a list whose text its column cuts (draws with an ellipsis):
 // wider, in the list's font, than the column less the cell's margins; each
 // as "row 3, Sales: 987,654,321.00". Empty when every cell is whole.
