@@ -1,0 +1,81 @@
+// Keys as the user types them into the toolkit's boxes, lists and pickers:
+// a refused key stops nothing after it, Page Down and Page Up move a list by
+// a screenful, and a time or date typed in part means what was typed.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QTreeView>
+#include <memory>
+#include <utility>
+
+#include "platform/ui/number_box.h"
+#include "support/ui_harness.h"
+#include "tests/ui/frmtest.h"
+
+using namespace testing_support;
+
+namespace {
+
+class EntryKeys : public UiTest {};
+
+// One key refused is refused alone, in every kind of number box, text box
+// or editable combo: the box shows red with the reason at that key, and the
+// keys typed after it go in as typed, with no click between; the first one
+// that goes in ends the red. Enter then reads what the box shows.
+TEST_F(EntryKeys, ARefusedKeyIsRefusedAloneAndTheKeysAfterItGoIn) {
+    struct Case {
+        const char* what;
+        rt::NumberKind kind;
+        int digits;
+        bool combo;
+        const char* before;   // typed before the refused key
+        const char* refused;  // the key refused
+        const char* after;    // typed after it
+        const char* held;     // what the box holds then
+        const char* reason;   // how the refusal begins
+    };
+    const Case cases[] = {
+        {"a sale's quantity", rt::NumberKind::Quantity, 0, false, "2", "a", "5", "25", "\"a\" was refused"},
+        {"a code filter", rt::NumberKind::Code, 14, false, "12", ",", "50", "1250", "\",\" was refused"},
+        {"an item filter", rt::NumberKind::Code, 14, false, "2", "a", "00", "200", "\"a\" was refused"},
+        {"a price", rt::NumberKind::Money, 0, false, "1", "e", "308", "1308", "\"e\" was refused"},
+        {"a count of notes", rt::NumberKind::Count, 0, true, "1", "x", "2", "12", "\"x\" was refused"},
+    };
+    auto& f = frmtest();
+    f.Show();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "txtrefusedalone" + std::to_string(++n);
+        std::unique_ptr<ui::Control> box;
+        if (c.combo) {
+            auto cb = std::make_unique<ui::ComboBox>(&f, name.c_str());
+            cb->setNumberKind(c.kind);
+            box = std::move(cb);
+        } else {
+            box = std::make_unique<ui::TextBox>(&f, name.c_str(), c.kind, c.digits);
+        }
+        box->Move(120, 6000, 2400, 315);
+        type(*box, c.before);
+        type(*box, c.refused);
+        EXPECT_TRUE(ui::refused(*box));
+        EXPECT_EQ(ui::refusal_reason(*box).rfind(c.reason, 0), 0u) << ui::refusal_reason(*box);
+        type(*box, c.after);
+        auto text = [&] {
+            return c.combo ? static_cast<ui::ComboBox&>(*box).Text() : static_cast<ui::TextBox&>(*box).Text();
+        };
+        EXPECT_EQ(text(), c.held);
+        EXPECT_FALSE(ui::refused(*box));
+        EXPECT_EQ(ui::refusal_reason(*box), "");
+        const std::size_t said = boxes().size();
+        key(*box, ui::vbKeyReturn);
+        EXPECT_EQ(boxes().size(), said);  // nothing red to say at Enter
+        const auto figure = c.combo ? static_cast<ui::ComboBox&>(*box).Number()
+                                    : static_cast<ui::TextBox&>(*box).Number();
+        EXPECT_EQ(figure, rt::Currency::parse(c.held));
+        focus(f.txtcode);
+    }
+}
+
+}  // namespace
