@@ -78,4 +78,44 @@ TEST_F(EntryKeys, ARefusedKeyIsRefusedAloneAndTheKeysAfterItGoIn) {
     }
 }
 
+// Page Down and Page Up move the selection by as many rows as the list
+// shows at once, and the row reached is shown and clicked, as the arrows
+// do; they stop at the first and the last row.
+TEST_F(EntryKeys, PageDownAndPageUpMoveAListByAScreenful) {
+    auto& f = frmtest();
+    f.Show();
+    for (int i = 1; i <= 300; ++i) f.lvcart.Add(std::to_string(i));
+    std::vector<int> clicked;
+    f.lvcart.on_ItemClick([&](ui::ListItem it) { clicked.push_back(it.Index()); });
+    settle();
+    auto* t = static_cast<QTreeView*>(f.lvcart.widget());
+    const int height = t->viewport()->height();
+    auto whole_on_screen = [&](int index) {
+        const QRect r = t->visualRect(t->model()->index(index - 1, 0));
+        return r.top() >= 0 && r.bottom() < height;
+    };
+    int screenful = 0;  // the rows shown whole from the top
+    while (whole_on_screen(screenful + 1)) ++screenful;
+    ASSERT_GT(screenful, 2);
+    focus(f.lvcart);
+    ASSERT_EQ(f.lvcart.SelectedItem().Index(), 1);
+    struct Step { int key; int to; bool moves; };
+    const Step steps[] = {
+        {ui::vbKeyPageDown, 1 + screenful, true}, {ui::vbKeyPageDown, 1 + 2 * screenful, true},
+        {ui::vbKeyPageUp, 1 + screenful, true},   {ui::vbKeyPageUp, 1, true},
+        {ui::vbKeyPageUp, 1, false},              {ui::vbKeyEnd, 300, true},
+        {ui::vbKeyPageDown, 300, false},          {ui::vbKeyPageUp, 300 - screenful, true},
+    };
+    int k = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("key " + std::to_string(++k));
+        clicked.clear();
+        key(f.lvcart, s.key);
+        QApplication::processEvents();  // the list scrolls to the row from the event loop
+        EXPECT_EQ(f.lvcart.SelectedItem().Index(), s.to);
+        EXPECT_TRUE(whole_on_screen(s.to));
+        EXPECT_EQ(clicked, s.moves ? std::vector<int>{s.to} : std::vector<int>{});
+    }
+}
+
 }  // namespace
