@@ -561,6 +561,7 @@ void Form::move_focus(Control* target) {
             n->end_refusal();  // a box left takes characters again
             n->judge_typed();  // a figure typed with grouping marks is judged whole
         }
+        old->focus_going();
         old->fire(old->ev_LostFocus);
         if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
     }

@@ -118,4 +118,63 @@ TEST_F(EntryKeys, PageDownAndPageUpMoveAListByAScreenful) {
     }
 }
 
+// A time typed as hours and minutes means those minutes and second 0,
+// whatever the picker showed before; digits not yet a whole part are that
+// part when the picker is left or Enter is pressed. A date typed in part
+// takes today's for the parts not typed (the tests' today: 12/12/2026).
+TEST_F(EntryKeys, APartOfATimeOrDateNotTypedKeepsNothingOfTheValueBefore) {
+    struct Case {
+        const char* start;
+        const char* keys;
+        const char* leave;  // "left" (a click into another box), "enter" or "click" (a button)
+        const char* shown;
+    };
+    const Case times[] = {
+        {"23:59:30", "16:02", "left", "16:02:00"},
+        {"16:02:30", "7:45", "left", "07:45:00"},
+        {"16:02:59", "9:5", "left", "09:05:00"},
+        {"16:02:59", "9:5", "enter", "09:05:00"},
+        {"16:02:59", "9:5", "click", "09:05:00"},
+        {"16:02:59", "16", "left", "16:00:00"},
+        {"16:02:59", "1", "left", "01:00:00"},
+        {"10:20:30", "16:02:07", "left", "16:02:07"},
+    };
+    const Case dates[] = {
+        {"15/06/2025", "5/3", "left", "05/03/2026"},
+        {"12/12/2026", "1/1", "left", "01/01/2026"},
+        {"12/12/2026", "1/1", "enter", "01/01/2026"},
+        {"15/06/2025", "28", "left", "28/12/2026"},
+        {"15/06/2025", "05032027", "left", "05/03/2027"},
+    };
+    std::vector<std::pair<bool, Case>> all;
+    for (const Case& c : times) all.emplace_back(true, c);
+    for (const Case& c : dates) all.emplace_back(false, c);
+    auto& f = frmtest();
+    f.Show();
+    int n = 0;
+    for (const auto& [time, c] : all) {
+        SCOPED_TRACE(std::string(c.start) + " '" + c.keys + "' " + c.leave);
+        auto dt = std::make_unique<ui::DTPicker>(&f, ("dtpart" + std::to_string(++n)).c_str(),
+                                                  time ? ui::dtpTime : ui::dtpShortDate);
+        dt->Move(120, 6000, 1500, 315);
+        dt->setValue(std::string(c.start));
+        ui::CommandButton cmdok(&f, ("cmdpart" + std::to_string(n)).c_str(), "OK");
+        cmdok.Move(1800, 6000, 1200, 375);
+        std::string read_at_enter, read_at_click;
+        dt->on_KeyDown([&](int& code, int) {
+            if (code == ui::vbKeyReturn) read_at_enter = dt->Text();
+        });
+        cmdok.on_Click([&] { read_at_click = dt->Text(); });
+        focus(*dt);
+        type(*dt, c.keys);
+        const std::string leave = c.leave;
+        if (leave == "left") focus(f.txtcode);
+        else if (leave == "enter") key(*dt, ui::vbKeyReturn);
+        else click(cmdok);
+        EXPECT_EQ(dt->Text(), c.shown);
+        if (leave == "enter") EXPECT_EQ(read_at_enter, c.shown);
+        if (leave == "click") EXPECT_EQ(read_at_click, c.shown);
+    }
+}
+
 }  // namespace
