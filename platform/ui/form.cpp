@@ -97,13 +97,29 @@ struct FormBridge {};
 namespace {
 struct Cover {
     const Form* over;  // nullptr: a message box or another dialog of the program
-    int depth;         // the action's depth when it came
+    int depth;         // the action's depth the user's input comes at
+    const void* holder;
 };
 std::vector<Cover> g_covers;
+void uncover(const void* holder) {
+    // the latest first: a cover ends where it was, whatever came over it
+    // meanwhile (a preview closed by a handler under a message box)
+    for (auto it = g_covers.rbegin(); it != g_covers.rend(); ++it)
+        if (it->holder == holder) {
+            g_covers.erase(std::next(it).base());
+            return;
+        }
+}
 }  // namespace
 
-ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth()}); }
-ModalCover::~ModalCover() { g_covers.pop_back(); }
+ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth(), this}); }
+ModalCover::~ModalCover() { uncover(this); }
+
+// The user's input reaches the windows at the depth of the loop that
+// delivers it: the top cover's (a modal window's nested loop; in tests its
+// script), else the event loop's own.
+WindowCover::WindowCover() { g_covers.push_back({nullptr, g_covers.empty() ? 0 : g_covers.back().depth, this}); }
+WindowCover::~WindowCover() { uncover(this); }
 
 bool under_cover(const Form& f) {
     if (g_covers.empty()) return false;
