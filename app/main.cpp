@@ -24,6 +24,7 @@
 #include <string>
 
 #include "form/common/connection_and_errors.h"
+#include "form/common/permission.h"
 #include "form/core/frmFRIST.h"
 #include "form/domain/till.h"
 #include "platform/db/database.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     // from the desktop): every figure is shown and read with them
     rt::follow_desktop_decimal_mark();
     install_error_reporter();
+    follow_other_tills();
     // the shipped report and receipt templates, for a shop that has none yet
     const std::string shipped = db::shipped_dir() + "/report";
     std::error_code ec;

@@ -327,6 +327,37 @@ void FormAccess::activate_next() {
     }
 }
 
+namespace {
+std::function<bool()> g_rules_moved;
+}  // namespace
+
+std::function<bool()> follow_rules(std::function<bool()> moved) {
+    std::function<bool()> before = std::exchange(g_rules_moved, std::move(moved));
+    static QTimer* clock = nullptr;
+    if (!clock && !test_mode() && QCoreApplication::instance()) {
+        clock = new QTimer(QCoreApplication::instance());
+        QObject::connect(clock, &QTimer::timeout, clock, [] { rules_clock_tick(); });
+        clock->start(1000);
+    }
+    return before;
+}
+
+bool rules_clock_tick() {
+    if (!g_rules_moved) return false;
+    Form* f = nullptr;  // the active window
+    for (auto it = g_activation.rbegin(); it != g_activation.rend() && !f; ++it)
+        if (!(*it)->IsUnloaded() && (*it)->Visible()) f = *it;
+    // a window the user cannot reach now (a message box, a preview or a
+    // window of its own over it, one of its handlers running) is not
+    // asked for: the clock asks once it can take the answer
+    if (!f || under_cover(*f) || FormAccess::handlers_running(*f) > 0) return false;
+    bool moved = false;
+    run_handler([&] { moved = g_rules_moved(); });
+    if (!moved || f->IsUnloaded()) return false;
+    FormAccess::activated(*f, true);
+    return true;
+}
+
 void post_idle(std::function<void()> work) {
     if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, std::move(work));
 }

@@ -9,12 +9,33 @@
 #include <filesystem>
 #include <fstream>
 
+#include "form/domain/database.h"
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 
 using namespace testing_support;
+
+// A window whose Save follows a right, read at each activation.
+class frmrulestest final : public ui::Form {
+public:
+    frmrulestest() : Form("frmrulestest") {
+        Move(0, 0, 4000, 3000);
+        cmdsave.Move(120, 120, 1200, 495);
+    }
+    ui::CommandButton cmdsave{this, "cmdsave", "Save"};
+    bool may_save = false;  // the right in force
+    int followed = 0;       // Form_Activated ran
+
+private:
+    void Form_Activated() override {
+        ++followed;
+        cmdsave.setEnabled(may_save);
+    }
+};
+TAVRIN_FORM(frmrulestest)
+TAVRIN_FORM_DEFINE(frmrulestest)
 
 namespace {
 
@@ -90,6 +111,66 @@ TEST_F(CoverAndRules, AWindowUnderItsPreviewTakesNoPressNorText) {
     });
     click(f.cmdopen);
     EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmtestdlg"});
+}
+
+// The rules' clock: while nothing changed elsewhere a tick runs nothing;
+// once another program changed the shop, the active window follows the
+// rules in force again (Form_Activated) without the user leaving it. A
+// window covered meanwhile is not asked for until the cover goes.
+TEST_F(CoverAndRules, TheActiveWindowFollowsRulesChangedElsewhereAtTheClocksNextTick) {
+    auto& f = frmrulestest();
+    f.Show();
+    ASSERT_FALSE(f.cmdsave.Enabled());
+    ASSERT_EQ(f.followed, 1);
+    int asked = 0;
+    bool moved = false;
+    const auto program_clock = ui::follow_rules([&] {
+        ++asked;
+        return moved;
+    });
+    EXPECT_FALSE(ui::rules_clock_tick());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.followed, 1);
+    // another till gives the right back
+    f.may_save = true;
+    moved = true;
+    EXPECT_TRUE(ui::rules_clock_tick());
+    EXPECT_EQ(f.followed, 2);
+    EXPECT_TRUE(f.cmdsave.Enabled());
+    // and takes it away while a preview covers the window: asked once it is closed
+    f.may_save = false;
+    {
+        report::ReportEngine e;
+        QWidget* pv = preview(e);
+        ASSERT_TRUE(pv && pv->isVisible());
+        EXPECT_FALSE(ui::rules_clock_tick());
+        EXPECT_EQ(asked, 2);
+        pv->close();
+    }
+    EXPECT_TRUE(ui::rules_clock_tick());
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(f.cmdsave.Enabled());
+    ui::follow_rules(program_clock);
+}
+
+// The program's clock (follow_other_tills, as the program installs it)
+// sees another till's save, and not this program's own.
+TEST_F(CoverAndRules, TheProgramsClockSeesAnotherTillsSaveOnly) {
+    connect();
+    auto& f = frmrulestest();
+    f.Show();
+    ui::rules_clock_tick();  // what the clock saw before this shop
+    const int before = f.followed;
+    EXPECT_FALSE(ui::rules_clock_tick());
+    database::conn().exec("INSERT INTO pre_dis (Srno, se, username) VALUES (1, '3 - Save', 'Admin')");
+    EXPECT_FALSE(ui::rules_clock_tick());
+    EXPECT_EQ(f.followed, before);
+    db::Connection other_till;
+    other_till.open("DSN=" + database::dsn_name);
+    other_till.exec("INSERT INTO pre_dis (Srno, se, username) VALUES (2, '3 - Save', 'Admin')");
+    EXPECT_TRUE(ui::rules_clock_tick());
+    EXPECT_EQ(f.followed, before + 1);
+    EXPECT_FALSE(ui::rules_clock_tick());
 }
 
 }  // namespace
