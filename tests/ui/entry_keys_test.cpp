@@ -172,8 +172,12 @@ TEST_F(EntryKeys, APartOfATimeOrDateNotTypedKeepsNothingOfTheValueBefore) {
         else if (leave == "enter") key(*dt, ui::vbKeyReturn);
         else click(cmdok);
         EXPECT_EQ(dt->Text(), c.shown);
-        if (leave == "enter") EXPECT_EQ(read_at_enter, c.shown);
-        if (leave == "click") EXPECT_EQ(read_at_click, c.shown);
+        if (leave == "enter") {
+            EXPECT_EQ(read_at_enter, c.shown);
+        }
+        if (leave == "click") {
+            EXPECT_EQ(read_at_click, c.shown);
+        }
     }
 }
 
