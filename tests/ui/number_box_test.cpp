@@ -68,34 +68,6 @@ const std::string kFourHundred(400, '7');
 // figure whole, or (nullptr) nothing, the box as it was and red.
 struct Entry { const char* input; const char* held; bool refused; const char* pasted = nullptr; };
 
-// The characters of a text, each with its UTF-8 bytes.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) == 0x80 && !out.empty()) out.back() += char(ch);
-        else out.emplace_back(1, char(ch));
-    return out;
-}
-
-// Types the input key by key: true when a key was refused (it left the
-// text as it was), the box red at it with its reason.
-bool typed_with_a_refusal(ui::Control& box, const std::string& input) {
-    auto text = [&] {
-        if (auto* t = dynamic_cast<ui::TextBox*>(&box)) return t->Text();
-        return dynamic_cast<ui::ComboBox&>(box).Text();
-    };
-    bool said = false;
-    for (const std::string& ch : characters(input)) {
-        const std::string before = text();
-        type(box, ch);
-        if (text() != before) continue;
-        said = true;
-        EXPECT_TRUE(ui::refused(box)) << box.Name() << " '" << input << "' at '" << ch << "'";
-        EXPECT_NE(ui::refusal_reason(box), "") << box.Name() << " '" << input << "' at '" << ch << "'";
-    }
-    return said;
-}
-
 // Types the input and presses Enter, then pastes it into the box emptied
 // again: a figure the box takes ends alike, the same text and figure
 // either way once Enter judged what was typed; anything else is refused
@@ -111,7 +83,7 @@ void enter_both_ways(ui::TextBox& box, const Entry& c) {
         if (pasting) {
             paste(box, c.input);
         } else {
-            refused = typed_with_a_refusal(box, c.input);
+            refused = typed_refusals(box, c.input) > 0;
             EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
             const std::size_t said = ui::shown_boxes().size();
             key(box, ui::vbKeyReturn);  // the figure typed is judged whole
@@ -669,7 +641,7 @@ TEST_F(NumberBoxes, AnEditableComboCountsNotesTypedPastedOrPicked) {
                         {kTwenty.c_str(), "123456", true}}) {
             f.cmbnotes.setText("");
             if (pasting) paste(f.cmbnotes, n.input);
-            else EXPECT_TRUE(typed_with_a_refusal(f.cmbnotes, n.input)) << n.input;
+            else EXPECT_GT(typed_refusals(f.cmbnotes, n.input), 0) << n.input;
             EXPECT_EQ(f.cmbnotes.Text(), pasting ? "" : n.held) << n.input;  // a paste is refused whole
             EXPECT_EQ(ui::refused(f.cmbnotes), pasting || n.red) << n.input;
         }
