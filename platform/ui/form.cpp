@@ -605,7 +605,7 @@ void Form::move_focus(Control* target) {
     if (old && old->has_focus_) {
         old->has_focus_ = false;
         if (auto* n = number_entry(*old)) {
-            n->end_refusal();  // a box left takes characters again
+            n->end_refusal();  // its refused keys are past taking back
             n->judge_typed();  // a figure typed with grouping marks is judged whole
         }
         old->focus_going();
