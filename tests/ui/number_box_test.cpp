@@ -388,7 +388,7 @@ TEST_F(NumberBoxes, ASecondDecimalMarkIsNamedAsTyped) {
 }
 
 // A refused entry that left the box empty: Backspace or Delete, which
-// leave it empty, end its red, and the box takes keys again; until then
+// leave it empty, end its red, and the box takes keys as ever; until then
 // Enter and the saves stop at it and say how the red goes.
 TEST_F(NumberBoxes, TheRedOfARefusalThatLeftTheBoxEmptyGoesWithBackspaceOrDelete) {
     auto& f = frmnumtest();
@@ -456,7 +456,7 @@ TEST_F(NumberBoxes, TypingOverASelectionReplacesARefusedFigure) {
         EXPECT_EQ(f.txtqty.Text(), *over == '\b' ? "" : over);
         EXPECT_FALSE(ui::refused(f.txtqty));
     }
-    // without a new selection the block stands: no digit after a refused one
+    // without a new selection a full box refuses each further digit
     f.txtqty.setText("");
     type(f.txtqty, "12345678");
     EXPECT_EQ(f.txtqty.Text(), "123456");
