@@ -24,6 +24,7 @@
 #include <string>
 
 #include "form/common/connection_and_errors.h"
+#include "form/common/permission.h"
 #include "form/core/frmFRIST.h"
 #include "form/domain/till.h"
 #include "platform/db/database.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     // from the desktop): every figure is shown and read with them
     rt::follow_desktop_decimal_mark();
     install_error_reporter();
+    follow_other_tills();
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
         install_shipped_templates();
         db_connect();  // the windows rendered show the shop's data

@@ -19,6 +19,9 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     setAccessibleName("report_preview");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+    // over the program's windows until it is closed (the window that asked
+    // for it goes on at once)
+    if (!ui::test_mode()) setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
@@ -45,6 +48,15 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 }
 
 PreviewWindow::~PreviewWindow() { delete printer_; }
+
+void PreviewWindow::showEvent(QShowEvent* e) {
+    if (!cover_) cover_ = std::make_unique<ui::WindowCover>();
+    QDialog::showEvent(e);
+}
+void PreviewWindow::hideEvent(QHideEvent* e) {
+    cover_.reset();
+    QDialog::hideEvent(e);
+}
 
 void PreviewWindow::set_document(Document doc) {
     doc_ = std::move(doc);

@@ -550,9 +550,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
                 n->unmark();
                 return;
             }
-        } else if (n->refused()) {
-            return;  // the box refuses every character until the user edits
-        } else {
+        } else {  // a refused key was refused alone: this one is judged as typed
             n->key_was_comma = ascii == ',';
             ascii = int(rt::entry_char(char32_t(ascii), n->rule));
         }

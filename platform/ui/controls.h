@@ -138,6 +138,8 @@ protected:
     virtual void key_edit(int key_code, int ascii, int shift);
     // The focus came to the control (before its GotFocus).
     virtual void focus_came() {}
+    // The focus leaves the control (before its LostFocus).
+    virtual void focus_going() {}
     virtual void apply_colours();
     void apply_font();
     friend class Form;
@@ -539,6 +541,8 @@ public:
     TAVRIN_UI_EVENT(Change)
     // An edit by the user: the new value, then Change.
     void user_set(const rt::DateTime& v);
+    // Enter takes the digits typed into a part first (take_typed).
+    void deliver_key(int key_code, int ascii, int shift) override;
 private:
     void show_value();
     // Typing: digits fill the part of the date (or time) the picker is on,
@@ -546,14 +550,19 @@ private:
     // down and move between the parts.
     void key_edit(int key_code, int ascii, int shift) override;
     void focus_came() override;
+    void focus_going() override;
     void typed_part(int part, int value);
     void step_part(int part, int by);
+    // The digits typed into the part so far, taken as the part.
+    void take_typed();
     int format_;
     rt::DateTime value_;
     bool programmatic_ = false;
     std::string typed_;  // digits typed into the part so far
     int want_day_ = 0;   // a typed day the month shown has not got (30 in February)
     int moved_to_ = -1;  // the part the picker moved on to, the last key making one whole
+    int entry_from_ = -1;       // the part the digits typed since the focus came began at
+    unsigned typed_parts_ = 0;  // the parts typed since then, one bit each
 };
 
 // ---- OptionButton, CheckBox ----------------------------------------------

@@ -206,7 +206,24 @@ void DTPicker::focus_came() {
     typed_.clear();
     want_day_ = 0;
     moved_to_ = -1;
+    entry_from_ = -1;
+    typed_parts_ = 0;
     static_cast<QDateTimeEdit*>(widget())->setCurrentSectionIndex(0);
+}
+
+// Digits typed into a part and not yet whole ("9:5", the 5) are that part
+// when the picker is left or Enter is pressed, before anything reads it.
+void DTPicker::focus_going() { take_typed(); }
+void DTPicker::deliver_key(int key_code, int ascii, int shift) {
+    if (key_code == vbKeyReturn) take_typed();
+    Control::deliver_key(key_code, ascii, shift);
+}
+void DTPicker::take_typed() {
+    if (typed_.empty()) return;
+    const int v = std::stoi(typed_);
+    typed_.clear();
+    auto* e = static_cast<QDateTimeEdit*>(widget());
+    if (e->sectionCount() > 0) typed_part(std::clamp(e->currentSectionIndex(), 0, e->sectionCount() - 1), v);
 }
 
 namespace {
@@ -248,6 +265,10 @@ void DTPicker::key_edit(int code, int ascii, int) {
     // stays there ("16:02" is 16:02, not 16:00:02)
     const int moved_to = std::exchange(moved_to_, -1);
     if (ascii >= '0' && ascii <= '9') {
+        if (typed_.empty() && entry_from_ < 0) {  // an entry begins here
+            entry_from_ = part;
+            typed_parts_ = 0;
+        }
         typed_ += char(ascii);
         QDateTimeEdit::Section s = e->sectionAt(part);
         int v = std::stoi(typed_);
@@ -272,49 +293,59 @@ void DTPicker::key_edit(int code, int ascii, int) {
     case vbKeyRight: finish(); go(part + 1); break;
     case vbKeyHome: finish(); go(0); break;
     case vbKeyEnd: finish(); go(parts - 1); break;
-    case vbKeyUp: finish(); step_part(part, 1); break;
-    case vbKeyDown: finish(); step_part(part, -1); break;
+    // a step changes the value shown: the parts not typed keep it
+    case vbKeyUp: finish(); entry_from_ = -1; step_part(part, 1); break;
+    case vbKeyDown: finish(); entry_from_ = -1; step_part(part, -1); break;
     default: break;
     }
 }
 
 // A part typed whole: a value the part cannot take changes nothing; a day
 // the month has not got shows as the month's last day until a month with
-// that day is typed.
+// that day is typed. The parts after the one an entry began at that are
+// not typed yet never keep what the picker showed: a time's are 0 ("16:02"
+// typed is 16:02:00, "9:5" 09:05:00), a date's today's (this month, this
+// year). Parts before it, which the user moved past, stay as they are.
 void DTPicker::typed_part(int part, int v) {
     auto* e = static_cast<QDateTimeEdit*>(widget());
-    rt::DateTime next = value_;
-    rt::Date& d = next.date;
-    switch (e->sectionAt(part)) {
-    case QDateTimeEdit::DaySection:
-        if (v < 1 || v > 31) return;
-        want_day_ = v;
-        d.day = std::min(v, rt::days_in_month(d.year, d.month));
-        break;
-    case QDateTimeEdit::MonthSection:
-        if (v < 1 || v > 12) return;
-        d.month = v;
-        d.day = std::min(want_day_ ? want_day_ : d.day, rt::days_in_month(d.year, d.month));
-        break;
-    case QDateTimeEdit::YearSection:
-        if (v < 1900) return;
-        d.year = v;
-        d.day = std::min(want_day_ ? want_day_ : d.day, rt::days_in_month(d.year, d.month));
-        break;
-    case QDateTimeEdit::HourSection:
-        if (v > 23) return;
-        next.time.hour = v;
-        break;
+    const QDateTimeEdit::Section typed = e->sectionAt(part);
+    switch (typed) {
+    case QDateTimeEdit::DaySection: if (v < 1 || v > 31) return; break;
+    case QDateTimeEdit::MonthSection: if (v < 1 || v > 12) return; break;
+    case QDateTimeEdit::YearSection: if (v < 1900) return; break;
+    case QDateTimeEdit::HourSection: if (v > 23) return; break;
     case QDateTimeEdit::MinuteSection:
-        if (v > 59) return;
-        next.time.minute = v;
-        break;
-    case QDateTimeEdit::SecondSection:
-        if (v > 59) return;
-        next.time.second = v;
-        break;
+    case QDateTimeEdit::SecondSection: if (v > 59) return; break;
     default: return;
     }
+    rt::DateTime next = value_;
+    rt::Date& d = next.date;
+    auto set = [&](QDateTimeEdit::Section s, int to) {
+        switch (s) {
+        case QDateTimeEdit::DaySection: d.day = to; break;
+        case QDateTimeEdit::MonthSection: d.month = to; break;
+        case QDateTimeEdit::YearSection: d.year = to; break;
+        case QDateTimeEdit::HourSection: next.time.hour = to; break;
+        case QDateTimeEdit::MinuteSection: next.time.minute = to; break;
+        case QDateTimeEdit::SecondSection: next.time.second = to; break;
+        default: break;
+        }
+    };
+    if (entry_from_ >= 0) {
+        typed_parts_ |= 1u << part;
+        const rt::Date today = rt::today();
+        for (int p = entry_from_ + 1; p < e->sectionCount(); ++p) {
+            if (typed_parts_ & (1u << p)) continue;
+            const QDateTimeEdit::Section s = e->sectionAt(p);
+            set(s, s == QDateTimeEdit::DaySection     ? today.day
+                   : s == QDateTimeEdit::MonthSection ? today.month
+                   : s == QDateTimeEdit::YearSection  ? today.year
+                                                      : 0);
+        }
+    }
+    set(typed, v);
+    if (typed == QDateTimeEdit::DaySection) want_day_ = v;
+    if (format_ != dtpTime) d.day = std::min(want_day_ ? want_day_ : d.day, rt::days_in_month(d.year, d.month));
     if (next == value_) return;
     value_ = next;
     show_value();

@@ -269,8 +269,8 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
 
 QString NumberEntry::c_text() const { return c_marks(le_->text()); }
 
-void NumberEntry::refuse(const std::string& reason, bool block) {
-    if (block) refused_ = true;
+void NumberEntry::refuse(const std::string& reason, bool key) {
+    if (key) refused_ = true;
     if (marked_) return;
     marked_ = true;
     reason_ = reason;

@@ -102,12 +102,12 @@ void schedule_flush();
 // The number rule of a box over its Qt edit: a validator, so every edit Qt
 // makes itself (undo, redo, a middle-button paste, an input method) passes
 // it too. Text set from code passes unchecked while `from_code` is set.
-// A typed character the box refuses is refused visibly: the box shows red
-// (it is marked) and refuses every further character (it is blocked) until
-// the user edits otherwise (Backspace takes the refused keys back; Delete,
-// a move of the caret, a click, the focus leaving or a new text unblock
-// it), so no digit typed after a refused one changes the figure's
-// magnitude. A refused paste leaves the text as it was and marks the box.
+// A typed character the box refuses is refused visibly and alone: the box
+// shows red (it is marked) with the reason, and the keys typed after it go
+// in as typed ("2a5" leaves "25"). Backspace right after refused keys takes
+// them back (deletes nothing); any other edit (a key taken, Delete, a move
+// of the caret, a click, the focus leaving, a new text) ends that.
+// A refused paste leaves the text as it was and marks the box.
 // The mark stays until the text changes: the user edits it, takes the
 // refused keys back, or the window writes another figure (the same figure
 // written again, as a window formats a box on leaving, keeps it). While a
@@ -181,17 +181,20 @@ public:
     QLineEdit* line() const { return le_; }
 
     // A character or a paste was refused, for the reason given: the box
-    // blocks further characters and shows the refusal (the first reason
-    // stands while it shows).
-    void refuse(const std::string& reason, bool block = true);
-    // The user edits otherwise: the box takes characters again (the mark
-    // stays until the text changes).
+    // shows the refusal (the first reason stands while it shows); a refused
+    // key (`key`) is one Backspace takes back until the user edits otherwise.
+    void refuse(const std::string& reason, bool key = true);
+    // The user edits otherwise: Backspace deletes again (the mark stays
+    // until the text changes).
     void end_refusal();
     // The text changed, or the user took the refused keys back: the mark ends.
     void unmark();
-    // The window writes `text`: the block ends, and the mark unless the
-    // text is the figure the box showed (or a zero in a box left empty).
+    // The window writes `text`: the refused keys are past taking back, and
+    // the mark ends unless the text is the figure the box showed (or a zero
+    // in a box left empty).
     void written(const QString& text);
+    // The keys typed since the last edit were refused (Backspace takes them
+    // back); a paste typed key by key stops at its first refused character.
     bool refused() const { return refused_; }
     bool marked() const { return marked_; }
     const std::string& reason() const { return reason_; }

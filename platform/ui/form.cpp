@@ -97,13 +97,29 @@ struct FormBridge {};
 namespace {
 struct Cover {
     const Form* over;  // nullptr: a message box or another dialog of the program
-    int depth;         // the action's depth when it came
+    int depth;         // the action's depth the user's input comes at
+    const void* holder;
 };
 std::vector<Cover> g_covers;
+void uncover(const void* holder) {
+    // the latest first: a cover ends where it was, whatever came over it
+    // meanwhile (a preview closed by a handler under a message box)
+    for (auto it = g_covers.rbegin(); it != g_covers.rend(); ++it)
+        if (it->holder == holder) {
+            g_covers.erase(std::next(it).base());
+            return;
+        }
+}
 }  // namespace
 
-ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth()}); }
-ModalCover::~ModalCover() { g_covers.pop_back(); }
+ModalCover::ModalCover(const Form* over) { g_covers.push_back({over, rt::action_depth(), this}); }
+ModalCover::~ModalCover() { uncover(this); }
+
+// The user's input reaches the windows at the depth of the loop that
+// delivers it: the top cover's (a modal window's nested loop; in tests its
+// script), else the event loop's own.
+WindowCover::WindowCover() { g_covers.push_back({nullptr, g_covers.empty() ? 0 : g_covers.back().depth, this}); }
+WindowCover::~WindowCover() { uncover(this); }
 
 bool under_cover(const Form& f) {
     if (g_covers.empty()) return false;
@@ -309,6 +325,37 @@ void FormAccess::activate_next() {
         run_handler([&] { f->Form_Activate(); });
         return;
     }
+}
+
+namespace {
+std::function<bool()> g_rules_moved;
+}  // namespace
+
+std::function<bool()> follow_rules(std::function<bool()> moved) {
+    std::function<bool()> before = std::exchange(g_rules_moved, std::move(moved));
+    static QTimer* clock = nullptr;
+    if (!clock && !test_mode() && QCoreApplication::instance()) {
+        clock = new QTimer(QCoreApplication::instance());
+        QObject::connect(clock, &QTimer::timeout, clock, [] { rules_clock_tick(); });
+        clock->start(1000);
+    }
+    return before;
+}
+
+bool rules_clock_tick() {
+    if (!g_rules_moved) return false;
+    Form* f = nullptr;  // the active window
+    for (auto it = g_activation.rbegin(); it != g_activation.rend() && !f; ++it)
+        if (!(*it)->IsUnloaded() && (*it)->Visible()) f = *it;
+    // a window the user cannot reach now (a message box, a preview or a
+    // window of its own over it, one of its handlers running) is not
+    // asked for: the clock asks once it can take the answer
+    if (!f || under_cover(*f) || FormAccess::handlers_running(*f) > 0) return false;
+    bool moved = false;
+    run_handler([&] { moved = g_rules_moved(); });
+    if (!moved || f->IsUnloaded()) return false;
+    FormAccess::activated(*f, true);
+    return true;
 }
 
 void post_idle(std::function<void()> work) {
@@ -558,9 +605,10 @@ void Form::move_focus(Control* target) {
     if (old && old->has_focus_) {
         old->has_focus_ = false;
         if (auto* n = number_entry(*old)) {
-            n->end_refusal();  // a box left takes characters again
+            n->end_refusal();  // its refused keys are past taking back
             n->judge_typed();  // a figure typed with grouping marks is judged whole
         }
+        old->focus_going();
         old->fire(old->ev_LostFocus);
         if (focus_serial_ != serial) return;  // the handler sent the focus elsewhere
     }

@@ -120,7 +120,9 @@ protected:
     // active before: at each Show, when a window of the program over it
     // closes, when the user comes back to it from another window, from a
     // message box or from another program (Form_Activate keeps the narrower
-    // rule of the toolkit the windows were written for). For what follows a
+    // rule of the toolkit the windows were written for), and again while it
+    // is the active one when another program changed the shop (the rules'
+    // clock, follow_rules). For what follows a
     // rule that may change while the window is open, such as the buttons a
     // user's rights allow (another till, or Settings, may grant a right). It
     // runs just before Form_Activate when both run, and never inside a
@@ -209,6 +211,20 @@ void flush_unloaded();
 // it after each step; Show, Hide and Unload called from a test call it.
 // (A message box closing activates nothing, in tests and in the program.)
 void run_idle();
+
+// The rules a window follows while it is open (the buttons its user's
+// rights allow: Form_Activated) may change in another program on the shop
+// (another till saving a user's rights). `moved` tells whether another
+// program changed the shop since it was last asked (no argument: nothing
+// follows). The layer asks it once a second, while the active window takes
+// the user's input, and when it says so runs that window's Form_Activated
+// again, as an activation would, without the user leaving the window: a
+// right given back there enables its button within a second. Returns the
+// one given before.
+std::function<bool()> follow_rules(std::function<bool()> moved);
+// One tick of that clock (its timer runs it; in tests, which no timer
+// reaches, a test calls it). True when Form_Activated ran.
+bool rules_clock_tick();
 
 // ---- test mode -------------------------------------------------------
 

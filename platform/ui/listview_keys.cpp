@@ -1,6 +1,7 @@
-// What the user does to a list view with its keys (the arrows, Home, End,
-// the space bar on a list with check boxes) and, from a test, with the
-// mouse: a row ticked or clicked, a column's header clicked.
+// What the user does to a list view with its keys (the arrows, Page Up and
+// Page Down, Home, End, the space bar on a list with check boxes) and, from
+// a test, with the mouse: a row ticked or clicked, a column's header
+// clicked.
 #include <QTreeView>
 #include <algorithm>
 
@@ -10,6 +11,16 @@
 #include "platform/ui/list_model.h"
 
 namespace ui {
+
+namespace {
+// The rows a screenful of the list shows: as many as its rows' height goes
+// into the height of the part that shows them (at least one).
+int rows_in_a_screenful(QTreeView* t, const QModelIndex& row) {
+    int height = t->visualRect(row).height();
+    if (height <= 0) height = t->sizeHintForRow(row.row());
+    return height > 0 ? std::max(1, t->viewport()->height() / height) : 1;
+}
+}  // namespace
 
 void ListView::key_edit(int code, int ascii, int) {
     whole();
@@ -22,6 +33,11 @@ void ListView::key_edit(int code, int ascii, int) {
     else if (code == vbKeyUp) to = std::max(0, cur - 1);
     else if (code == vbKeyHome) to = 0;
     else if (code == vbKeyEnd) to = n - 1;
+    else if (code == vbKeyPageDown || code == vbKeyPageUp) {
+        // by a screenful, as a list view does everywhere on the desktop
+        const int page = rows_in_a_screenful(t, model_->index(std::max(cur, 0), 0));
+        to = code == vbKeyPageDown ? std::min(n - 1, cur + page) : std::max(0, cur - page);
+    }
     else if (ascii == 32 && checkboxes_ && cur >= 0) {
         user_check(cur + 1);
         return;

@@ -8,9 +8,10 @@
 
 namespace ui {
 
-// True while a number box refuses characters: one typed or pasted was
-// refused, the box shows red and takes no further character until the user
-// edits otherwise (README.md, "Number boxes"). False for any other control.
+// True while a number box shows a refusal: a character typed or pasted was
+// refused and the box shows red until its text changes (README.md, "Number
+// boxes"); a refused key is refused alone, the keys after it go in as
+// typed. False for any other control.
 bool refused(const Control& box);
 // Why the box shows red ("\"1e308\" is refused: it is not a figure up to
 // 999,999,999.99 with at most two decimals"); "" when it does not.

@@ -58,6 +58,18 @@ public:
     ModalCover(const ModalCover&) = delete;
     ModalCover& operator=(const ModalCover&) = delete;
 };
+// The same cover for a window of the program's own that is shown without
+// waiting for it and covers the program's windows while it shows (the
+// report preview): held from its showing to its hiding, it keeps from the
+// windows under it the user's input that comes once the handler that
+// showed it has ended.
+class WindowCover {
+public:
+    WindowCover();
+    ~WindowCover();
+    WindowCover(const WindowCover&) = delete;
+    WindowCover& operator=(const WindowCover&) = delete;
+};
 // Runs one event handler: an error ends the handler and goes to the
 // reporter; a program end unwinds to the event loop (or to the test).
 template <class F>

@@ -654,6 +654,7 @@ protected:
                 EXPECT_EQ(rows, figs(Strings{"00001|815.40|.00", "00002|1,896.20|182.64", "00003|540.00|.00",
                                          "00004|367.20|.00"}));
                 click_item(h.lvseles, 4);
+                close_previews();
                 click(h.cmdexit);
             });
             click(f.cmdseles_history);
@@ -724,6 +725,7 @@ protected:
             keep(f, {&f.labs, &f.labsr, &f.labp, &f.labpr, &f.labns, &f.labnsr, &f.labnp, &f.labnpr, &f.labnsq,
                      &f.labnsrq, &f.labnpq, &f.labnprq, &f.labta, &f.labdg, &f.labas, &f.labap, &f.labbsv});
             click(f.cmdprint);
+            close_previews();
             when_modal("frmhouly", [&](ui::Form&) {
                 auto& h = frmhouly();
                 for (const char* slot : {"8a", "10a", "12p", "2p"})
@@ -773,6 +775,7 @@ protected:
             EXPECT_TRUE(today);
             if (today) day_.shown["frmmonth.12/12/2026 sales"] = today.SubItem(2);
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_EQ(shown("frmmonth.labs"), fig("3,618.80 "));
@@ -801,6 +804,7 @@ protected:
             keep(f, {&f.labtotal_amount, &f.labtex_amount, &f.labgross_amount, &f.labnet_inv_amount,
                      &f.labseles_retun_amount});
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         {
@@ -820,6 +824,7 @@ protected:
             auto& f = frmsales_return_report();
             keep(f, {&f.labtotal_return_amount, &f.labnet_amount, &f.labseles_inv_amount});
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         auto printed_line = [&](const std::string& part) { return line_of(report::printed_jobs().back().text, part); };
@@ -831,6 +836,7 @@ protected:
             auto& f = frmpuchase_report();
             keep(f, {&f.labpuchase_amount, &f.labpuchase_rtn_amount});
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(printed_line("Acme Traders"),
@@ -843,6 +849,7 @@ protected:
             auto& f = frmpur_rtn_report();
             keep(f, {&f.labnet_amount, &f.labpur_amount});
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(printed_line("Best Goods"),
@@ -1032,6 +1039,7 @@ protected:
             }
             keep(f, {&f.labtotal_item, &f.labsih_cost});
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_EQ(shown("frmitem_inventry.labtotal_item"), "4");
@@ -1062,9 +1070,11 @@ protected:
             // each line keeps the stock in hand its window showed before it
             EXPECT_EQ(balance, (Strings{"0", "20", "30", "27", "8"}));
             click(f.cmdprint);
+            close_previews();
             // the soap's cost batches: the first delivery used up, the
             // second holding the ten left
             click(f.cmdprint_last);
+            close_previews();
             const report::PrintJob& batches = report::printed_jobs().back();
             EXPECT_EQ(batches.report_file, "D:\\tavrin\\Report\\Stock_detels.rpt");
             EXPECT_TRUE(ends_with(line_of(batches.text, "00002 "), fig(" 10       55.00       85.00"))) << batches.text;
@@ -1091,6 +1101,7 @@ protected:
             EXPECT_EQ(row, (Strings{"  00103", "  Tea 100g", "  Acme Traders", "22     ", "12/12/2026", "30     ",
                                     "20  ", "30     ", fig("600.00   ")}));
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         {
@@ -1114,6 +1125,7 @@ protected:
             EXPECT_EQ(rows(f.lvcustam), figs(Strings{"00001|1,355.40|112.95|12/12/2026", "00002|1,896.20|158.02|12/12/2026",
                                                  "00003|367.20|30.60|12/12/2026"}));
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_TRUE(ends_with(line_of(report::printed_jobs().back().text, "Alice Fernando"),
@@ -1125,6 +1137,7 @@ protected:
             EXPECT_EQ(rows(f.lvsupply),
                       figs(Strings{"00001|5,600.00|466.67|12/12/2026", "00002|3,050.00|254.17|12/12/2026"}));
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         EXPECT_TRUE(
@@ -1150,6 +1163,7 @@ protected:
         from_menu(frmmen().cmdgross_frofit, "frmGross_Frofit_Report", [&](ui::Form&) {
             auto& f = frmGross_Frofit_Report();
             click(f.cmdprint);
+            close_previews();
             click(f.cmdexit);
         });
         {

@@ -218,13 +218,11 @@ TEST_F(Inventory, FilterAndExactTotals) {
     purchase("00002", "00102", "1", "2024/03/01");
     login();
     auto& f = shown(frmitem_inventry());
-    // digits only: the letter is refused visibly, and every key after it
-    type(f.txtitem, "a1.-0");
-    EXPECT_EQ(f.txtitem.Text(), "");
-    EXPECT_TRUE(ui::refused(f.txtitem));
-    key(f.txtitem, ui::vbKeyBack);  // the refused keys taken back
-    type(f.txtitem, "10");
+    // digits only: each key that is no digit is refused visibly, alone
+    focus(f.txtitem);
+    EXPECT_EQ(typed_refusals(f.txtitem, "a1.-0"), 3);
     EXPECT_EQ(f.txtitem.Text(), "10");
+    EXPECT_FALSE(ui::refused(f.txtitem));
     EXPECT_EQ(codes(f.lvitem_i), (Strings{"00101", "00102"}));
     EXPECT_EQ(f.labsih_cost.Caption(), "1");  // .50 + .50, exact
     type(f.txtitem, "2");
@@ -235,11 +233,10 @@ TEST_F(Inventory, FilterAndExactTotals) {
     EXPECT_EQ(f.txtitem.Text(), "");
     EXPECT_EQ(f.lvitem_i.Count(), 3);
     for (ui::TextBox* b : {&f.txtsell_rete, &f.txtsih}) {
-        // a decimal figure: the sign and letter are refused from the '-' on,
-        // so the 2 after them never makes it 152
-        type(*b, "1.5-x2");
-        EXPECT_EQ(b->Text(), "1.5") << b->Name();
-        EXPECT_TRUE(ui::refused(*b)) << b->Name();
+        // a decimal figure: the sign and the letter are refused alone,
+        // each said, and the 2 after them goes in
+        EXPECT_EQ(typed_refusals(*b, "1.5-x2"), 2) << b->Name();
+        EXPECT_EQ(b->Text(), "1.52") << b->Name();
     }
     f.txtitem.setText("%");  // a pasted wildcard is a plain character
     EXPECT_EQ(f.lvitem_i.Count(), 0);
@@ -682,6 +679,7 @@ TEST_F(Inventory, PrintFillsTheTableAndEmptiesIt) {
     login();
     auto& f = shown(frmitem_inventry());
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select srno || '|' || code || '|' || item || '|' || ifnull(pur, '') || '|' || lock from seen"),
               (Strings{"1|00101|Soap's|2024/03/05|0", "2|00200|Tea||0"}));

@@ -287,6 +287,7 @@ TEST_F(StockTest, ReorderPrint) {
     f.labfrange.setText("00101");
     f.lablrange.setText("00150");
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select srno || '|' || code || '|' || item || '|' || amount from seen"),
               (Strings{"1|  00101|  Soap's|62.5", "2|  00103|  Tea|7.5"}));
@@ -305,11 +306,13 @@ TEST_F(StockTest, ReorderPrint) {
     f.labfrange.setText("00102");
     f.lablrange.setText("00102");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Reoder_item_ivn.rpt");
     EXPECT_EQ(f.cr2.formulas[1], "frange='00101   To   00150'");
     type(f.txtcode, "0001");
     enter(f);
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Reoder_item_cus.rpt");
     EXPECT_EQ(f.cr2.formulas[1], "frange='Acme'");
     text = report::printed_jobs().back().text;
@@ -322,9 +325,11 @@ TEST_F(StockTest, ReorderPrint) {
     EXPECT_EQ(f.lvreoder.Count(), 0);
     EXPECT_EQ(f.txtsupply.Text(), "");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.formulas[1], "frange=''");
     std::filesystem::remove(std::string(std::getenv("TAVRIN_ROOT")) + "/Report/Reoder_item_cus.tpl");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(count("Report_reoder_qty"), 0);
 }

@@ -319,6 +319,7 @@ TEST_F(ItemTrans, PrintFillsTheTableAndEmptiesItAfterwards) {
     type(f.txtcode, "00101");
     click(f.cmdSet);
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     const auto rows = column("select srno || '|' || d || '|' || t || '|' || ifnull(inv, '') || '|' || ifnull(rate, '') || '|' || sih "
                              "from seen");
@@ -334,6 +335,7 @@ TEST_F(ItemTrans, PrintFillsTheTableAndEmptiesItAfterwards) {
     // a failed run still leaves the table empty
     std::filesystem::remove(std::string(std::getenv("TAVRIN_ROOT")) + "/Report/Item_trnstion.tpl");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(count("Report_item_trn"), 0);
 

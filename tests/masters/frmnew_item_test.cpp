@@ -97,11 +97,11 @@ TEST_F(NewItemTest, MissingOrMalformedEntriesAddNothing) {
     type(f.txtnew_item, "S");
     EXPECT_EQ(f.txtnew_item.BackColor(), ui::vbWhite);
 
-    // A letter is refused visibly, and so is every key after it; a text
+    // A letter is refused visibly, alone (so is a second point); a text
     // that is no figure (set from code) is refused by Enter.
-    type(f.txtrol_qty, "1a..2");
-    EXPECT_EQ(f.txtrol_qty.Text(), "1");
-    EXPECT_TRUE(ui::refused(f.txtrol_qty));
+    focus(f.txtrol_qty);
+    EXPECT_EQ(typed_refusals(f.txtrol_qty, "1a..2"), 2);
+    EXPECT_EQ(f.txtrol_qty.Text(), "1.2");
     f.txtrol_qty.setText("1..2");
     type(f.txtsell_rate, "4");
     enter(f);
@@ -159,8 +159,8 @@ TEST_F(NewItemTest, FiguresTheBoxesCannotHoldAreRefusedAsTypedPastedAndSaved) {
     const std::string twenty(20, '9'), four_hundred(400, '9');
     const Case cases[] = {
         {&f.txtrol_qty, twenty, "9999999"},     {&f.txtro_qty, four_hundred, "9999999"},
-        {&f.txtcost_rate, twenty, "999999999"}, {&f.txtsell_rate, "1e308", "1"},
-        {&f.txtcost_rate, "12abc", "12"},       {&f.txtrol_qty, "-5", ""},
+        {&f.txtcost_rate, twenty, "999999999"}, {&f.txtsell_rate, "1e308", "1308"},
+        {&f.txtcost_rate, "12abc", "12"},       {&f.txtrol_qty, "-5", "5"},
         {&f.txtsell_rate, "12,50", "12.50"},
     };
     for (const Case& c : cases) {

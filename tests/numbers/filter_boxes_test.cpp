@@ -1,8 +1,9 @@
 // The digits-only filter boxes of the lists (customers, suppliers, gross
 // profit, inventory): each input typed and pasted. A key or a paste that is
-// no digit is refused visibly, never dropped; a paste goes in whole or not
-// at all; typing and pasting end alike; and the list always shows what the
-// text in the box selects, as the same text typed cleanly selects it.
+// no digit is refused visibly, never dropped unseen; a refused key is
+// refused alone, the digits after it go in; a paste goes in whole or not
+// at all; and the list always shows what the text in the box selects, as
+// the same text typed cleanly selects it.
 #include <functional>
 
 #include "form/purchasing/frmpuchasse_histry.h"
@@ -79,7 +80,7 @@ protected:
 
     struct End {
         std::string held;
-        bool refused = false;
+        bool refused = false;  // red at the end, or (typed) a key was refused on the way
         std::vector<std::string> rows;
     };
     std::vector<std::string> rows() {
@@ -96,10 +97,11 @@ protected:
         ui::TextBox& box = kFilters[GetParam()].box();
         settle();
         focus(box);
+        int refused_keys = 0;
         if (pasted) paste(box, input);
-        else type(box, input);
+        else refused_keys = typed_refusals(box, input);
         settle();
-        End e{box.Text(), ui::refused(box), rows()};
+        End e{box.Text(), ui::refused(box) || refused_keys > 0, rows()};
         if (clean) {
             EXPECT_FALSE(e.refused);
         }
@@ -121,7 +123,12 @@ TEST_P(FilterWalk, ARefusedKeyOrPasteIsShownAndTheListFollowsTheBox) {
             EXPECT_EQ(typed.rows, pasted.rows);
         } else {
             EXPECT_EQ(pasted.held, "") << "a refused paste changed the box";
-            EXPECT_EQ(input.rfind(typed.held, 0), 0u) << "typed '" << typed.held << "' is not where the refusal began";
+            // typed, each key that is no digit (or a digit past the box's
+            // fourteen) is refused alone: the digits go in as typed
+            std::string digits_typed;
+            for (char ch : input)
+                if (ch >= '0' && ch <= '9' && digits_typed.size() < 14) digits_typed += ch;
+            EXPECT_EQ(typed.held, digits_typed);
         }
         // each list is the one the text it shows selects
         for (const End* e : {&typed, &pasted}) EXPECT_EQ(e->rows, put(e->held, false, true).rows) << e->held;

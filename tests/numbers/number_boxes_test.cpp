@@ -11,9 +11,9 @@
 // modal windows it opened), and returns the figure the box held just before
 // the save (none when it held none). The driver's `put` selects the box's
 // whole text and types or pastes one input (or deletes, for the empty box),
-// then checks that the box holds an entry of its kind, took the input up to
-// its first refused character and showed the refusal (a locked box, such as
-// a party's proposed code, keeps its text unmarked). After the drive the
+// then checks that the box holds an entry of its kind, took each key of
+// the input or refused it alone, showing each refusal at its key (a locked
+// box, such as a party's proposed code, keeps its text unmarked). After the drive the
 // driver checks:
 //   - no message box shows a run-time error ("Error: 6Overflow",
 //     "Error: 13Type mismatch", any "Error: <number>...");
@@ -21,8 +21,9 @@
 //     bounds (or nothing);
 //   - the figures the row's `written` query finds that the drive changed or
 //     added are the one the box held before the save.
-// The typed and the pasted input end alike: the same figure, the same
-// refusal, the same stored figures; 12,50 and 12.50 store 12.50 in a money
+// The typed and the pasted input end alike where no key was refused: the
+// same figure, the same refusal, the same stored figures; a paste refused
+// whole is refused typed too, at a key at least; 12,50 and 12.50 store 12.50 in a money
 // box. A figure typed key by key as a desktop shows it (grouped: "1,234.50"
 // on a point desktop, "1.234,50" on a comma desktop) is taken as its paste
 // is, and judged whole when the drive presses Enter or saves: a lone
@@ -50,6 +51,7 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
+#include "support/typed_pasted.h"
 #include "sales/sale_support.h"
 
 using namespace testing_support;
@@ -158,6 +160,7 @@ protected:
         std::string reason;              // why it showed red right after the input
         int max_length = 0;              // the characters the box holds (0: its kind's)
         bool refused = false;            // red after the input, or named red at Enter or a save
+        int refused_keys = 0;            // typed: the keys the box refused alone on the way, each shown
         std::vector<std::string> stored;
         std::string shown;  // the figure as the window showed it: its list's cell, or the box
     };
@@ -573,12 +576,15 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         put_ran = true;
         EXPECT_EQ(box.Name(), row.box);
         const std::string was = text_of(box);
+        const auto* text_box = dynamic_cast<const ui::TextBox*>(&box);
+        const bool locked = text_box && text_box->Locked();
         focus(box);
         key(box, ui::vbKeyHome);
         key(box, ui::vbKeyEnd, ui::vbShiftMask);
         if (input.empty()) key(box, ui::vbKeyDelete);
         else if (pasted) paste(box, input);
-        else type(box, input);
+        else if (locked) type(box, input);
+        else out.refused_keys = typed_refusals(box, input);
         out.held = text_of(box);
         out.refused = ui::refused(box);
         out.reason = ui::refusal_reason(box);
@@ -588,7 +594,7 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
         const std::string held = rt::as_c(out.held);
         EXPECT_TRUE(rt::typed_entry_ok(held, rule)) << "the box holds '" << out.held << "'";
         if (input.empty()) return;
-        if (const auto* t = dynamic_cast<const ui::TextBox*>(&box); t && t->Locked()) {
+        if (locked) {
             // a locked box (a party's proposed code) takes no key at all: its
             // text stands, typed or pasted over alike, with nothing to refuse
             EXPECT_EQ(out.held, was);
@@ -613,12 +619,13 @@ NumberWalk::Outcome NumberWalk::walk_one(const std::string& input, bool pasted) 
             }
             return;
         }
-        // what the box took is the input up to its first refused character,
-        // as typed, or the text it had when the first was refused; anything
-        // less shows the refusal
-        EXPECT_TRUE(out.held == was || input.rfind(out.held, 0) == 0)
+        // each key is taken or refused alone, in order: the box holds the
+        // input less its refused keys, as typed (or the text it had, every
+        // key refused), and a key less was refused visibly at its key
+        EXPECT_TRUE(out.held == was || kept_in_order(out.held, input))
             << "the box holds '" << out.held << "' for '" << input << "' over '" << was << "'";
-        EXPECT_TRUE(out.held == input || out.refused) << "'" << input << "' left '" << out.held << "' unmarked";
+        EXPECT_TRUE(out.held == input || out.refused || out.refused_keys > 0)
+            << "'" << input << "' left '" << out.held << "' unmarked";
     };
     g_listed.clear();
     const std::optional<Currency> shown = row.drive(*this, put);
@@ -667,18 +674,19 @@ TEST_P(NumberWalk, ABadFigureIsRefusedAndNothingUnshownIsStored) {
         }
         SCOPED_TRACE(std::string(1, '\'').append(input.substr(0, 24)).append("' typed and pasted"));
         // typed and pasted end alike: the same figure stored, or refused
-        // visibly with nothing stored; a refused paste is refused typed too
+        // visibly; a refused paste is refused typed too, at a key at least
         // (typing cannot take a grouped figure whole: the key that would
         // make it another figure is refused)
         if (ends[1].refused) {
-            EXPECT_TRUE(ends[0].refused);
+            EXPECT_TRUE(ends[0].refused || ends[0].refused_keys > 0);
         }
-        if (!ends[0].refused && !ends[1].refused) {
+        if (!ends[0].refused && ends[0].refused_keys == 0 && !ends[1].refused) {
             EXPECT_EQ(ends[0].figure, ends[1].figure);
             EXPECT_EQ(ends[0].stored, ends[1].stored);
         }
         if (grouped(input) && decimals) {
-            EXPECT_TRUE(ends[0].refused || ends[0].figure == Currency::parse("1234.50")) << ends[0].held;
+            EXPECT_TRUE(ends[0].refused || ends[0].refused_keys > 0 || ends[0].figure == Currency::parse("1234.50"))
+                << ends[0].held;
             // typed as this desktop shows it, the figure is taken where the
             // box holds its characters (its grouping marks are not counted)
             const int figure_chars = int(rt::read_paste(input, rt::number_rule(row.kind, row.code_digits)).entry.size());

@@ -201,12 +201,9 @@ TEST_F(PartyTest, LocksCountsAndTheFilterBox) {
     EXPECT_EQ(f.lablocked_Customers.Caption(), "2");
     EXPECT_EQ(f.lvcustam.ColumnWidth(9), 0);
 
-    // digits only: the letter is refused visibly, and every key after it
-    type(f.txtcus_code, "a%_'1");
-    EXPECT_EQ(f.txtcus_code.Text(), "");
-    EXPECT_TRUE(ui::refused(f.txtcus_code));
-    key(f.txtcus_code, ui::vbKeyBack);  // the refused keys taken back
-    type(f.txtcus_code, "1");
+    // digits only: each key that is no digit is refused visibly, alone
+    focus(f.txtcus_code);
+    EXPECT_EQ(typed_refusals(f.txtcus_code, "a%_'1"), 4);
     EXPECT_EQ(f.txtcus_code.Text(), "1");
     EXPECT_EQ(f.lvcustam.Count(), 2);
     type(f.txtcus_code, "0");
@@ -538,6 +535,7 @@ TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
     login();
     auto& f = shown(frmCustomers_Report());
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select srno || '|' || Code || '|' || Customer || '|' || total || '|' || last from seen"),
               (std::vector<std::string>{"1|00001|Anne's|1250|05/03/2024", "2|00002|Bob|0|"}));
@@ -549,6 +547,7 @@ TEST_F(PartyTest, PrintMirrorsTheListAndEmptiesTheTable) {
     // a failed run still leaves the table empty
     std::filesystem::remove(std::string(getenv("TAVRIN_ROOT")) + "/Report/custam_report.tpl");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(count("report_custam"), 0);
 }

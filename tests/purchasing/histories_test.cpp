@@ -135,6 +135,7 @@ TEST_F(Histories, PurchaseHistoryPreviewsTheClickedPurchase) {
     EXPECT_EQ(h.crsele.destination, report::Destination::Window);
     EXPECT_TRUE(h.crsele.window_maximized);
     ASSERT_NE(h.crsele.preview_window(), nullptr);
+    close_previews();
     click_item(h.lvpuchase_histry, 2);
     EXPECT_EQ(h.crsele.report_file, "D:\\tavrin\\Report\\purchase_a.rpt");
     EXPECT_EQ(h.crsele.selection_formula, "{purchase.purchse_code} =\"00014\"");
@@ -364,9 +365,11 @@ TEST_F(Histories, ReturnHistoryPreviewsTheClickedReturn) {
     const std::string doc = report::to_text(r.crsele.build());
     EXPECT_NE(doc.find("Purchase Return"), std::string::npos) << doc;
     EXPECT_NE(doc.find("00009"), std::string::npos) << doc;
+    close_previews();
     click_item(r.lvpurchase_rutun, 2);
     EXPECT_EQ(r.crsele.report_file, "D:\\tavrin\\Report\\purchase_rtn1.rpt");
     EXPECT_EQ(r.crsele.selection_formula, "{puchase_return.puchase_return_code}  =\"00008\"");
+    close_previews();
     rights("3 - Save", "1 - Yes", "3 - Save", "2 - No");
     r.crsele.report_file.clear();
     click_item(r.lvpurchase_rutun, 1);

@@ -218,6 +218,7 @@ protected:
     std::string printed(ui::CommandButton& print) {
         report::clear_printed_jobs();
         click(print);
+        close_previews();
         return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
     }
 };

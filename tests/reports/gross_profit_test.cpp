@@ -152,6 +152,7 @@ TEST_F(GrossProfit, ReturnsCountWithoutTheirTaxAsTheSalesDo) {
     EXPECT_EQ(f.labGrossFrofit.Caption(), "76.22");
     report::clear_printed_jobs();
     click(f.cmdprint);
+    close_previews();
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     const std::string text = report::printed_jobs()[0].text;
     EXPECT_NE(text.find("141.28"), std::string::npos) << text;
@@ -184,6 +185,7 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWith
         "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
         "(old.Invoice, old.Customer, old.Total_Amount); END");
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
     EXPECT_EQ(column("SELECT inv || '|' || cust || '|' || total FROM seen ORDER BY rowid"),
@@ -237,15 +239,17 @@ TEST_F(GrossProfit, TheViewFlagFollowsTheListingsAndPrintFollowsIt) {
     click(f.cmdset_cus);
     EXPECT_EQ(f.labcha.Caption(), "3");
     EXPECT_EQ(f.lvgross.Count(), 4);
-    // the live search: digits only; a letter is refused visibly, and every
-    // key after it, until the refused keys are taken back
-    type(f.txtcode, "1a'2");
+    // the live search: digits only; a letter is refused visibly, alone:
+    // Backspace takes the refused keys back, and a digit after one goes in
+    type(f.txtcode, "1a'");
     EXPECT_EQ(f.txtcode.Text(), "1");
     EXPECT_TRUE(ui::refused(f.txtcode));
     key(f.txtcode, ui::vbKeyBack);
     EXPECT_FALSE(ui::refused(f.txtcode));
-    type(f.txtcode, "2");
+    EXPECT_EQ(f.txtcode.Text(), "1");
+    type(f.txtcode, "x2");
     EXPECT_EQ(f.txtcode.Text(), "12");
+    EXPECT_FALSE(ui::refused(f.txtcode));
     EXPECT_EQ(f.txtCustomer.Caption(), "");
     EXPECT_EQ(f.labcha.Caption(), "4");
     EXPECT_EQ(invoices(), (std::vector<std::string>{"00012", "00120"}));
@@ -303,6 +307,7 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     auto& f = shown(frmGross_Frofit_Report());
     f.Show();
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
     EXPECT_EQ(f.cr2.formulas.items(),
               (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'"}));
@@ -315,16 +320,19 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     EXPECT_EQ(count("Report_Gross_frofit"), 0);
     click(f.cmdSet);
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
     EXPECT_EQ(f.cr2.formulas.items()[1], "frange='00001   To   00002'");
     f.labcustam.setCaption("002");
     f.txtCustomer.setCaption("Joe's Cafe");
     click(f.cmdset_cus);
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report_date.rpt");
     EXPECT_EQ(f.cr2.formulas.items()[1], "frange='Joe''s Cafe'");
     type(f.txtcode, "2");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report_inv.rpt");
     EXPECT_EQ(f.cr2.formulas.items()[1], "frange='2'");
     const std::string text = report::to_text(f.cr2.build());
@@ -336,6 +344,7 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     EXPECT_FALSE(f.cmdprint.Enabled());
     f.cmdprint.setEnabled(true);  // pressed all the same: the rows go in and out, no report runs
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(f.cr2.report_file.empty());
     EXPECT_EQ(value("SELECT count(*) FROM seen"), "1");
     EXPECT_EQ(count("Report_Gross_frofit"), 0);

@@ -357,6 +357,7 @@ TEST_F(InvoiceList, RangeDialogListsThePickedRangeOnce) {
     }
     // a print now names the picked range
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.cr2.formulas.items().at(1), "frange='00001   To   00002'");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
@@ -430,6 +431,7 @@ TEST_F(InvoiceList, PrintCopiesTheListAndEmptiesTheTable) {
     invoice("00003", "C1", "2024/03/20", "30");
     auto& f = open();
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\seles_invoice_inv.rpt");
     EXPECT_EQ(f.cr2.formulas.items().at(0), "fname='Joe''s Corner'");
@@ -465,6 +467,7 @@ TEST_F(InvoiceList, PrintCopiesTheListAndEmptiesTheTable) {
     for (const Mode& m : modes) {
         m.list();
         click(f.cmdprint);
+        close_previews();
         EXPECT_TRUE(boxes().empty()) << m.file << last_box_text();
         EXPECT_EQ(f.cr2.report_file, std::string("D:\\tavrin\\Report\\") + m.file);
         EXPECT_EQ(f.cr2.formulas.items().at(1), m.formula);
@@ -481,12 +484,14 @@ TEST_F(InvoiceList, FailedPrintLeavesTheTableEmpty) {
     const std::string tpl = dir_.file("Report/seles_invoice_inv.tpl");
     std::filesystem::rename(tpl, tpl + ".away");
     click(f.cmdprint);
+    close_previews();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "Show Error");
     EXPECT_EQ(count("report_seles_invoice"), 0);
     std::filesystem::rename(tpl + ".away", tpl);
     ui::clear_shown_boxes();
     click(f.cmdprint);
+    close_previews();
     auto* pv = dynamic_cast<report::PreviewWindow*>(f.cr2.preview_window());
     ASSERT_NE(pv, nullptr);
     EXPECT_NE(report::to_text(pv->document()).find("Invoices: 1"), std::string::npos);
@@ -634,6 +639,7 @@ TEST_F(InvoiceList, AnUnknownReturnSumIsNoZeroOnPaper) {
     EXPECT_EQ(f.labnet_inv_amount.Caption(), "170.00");
     report::clear_printed_jobs();
     click(f.cmdprint);
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     const std::string paper = report::printed_jobs()[0].text;

@@ -110,6 +110,7 @@ TEST_P(MemberWindow, LoadRightsAndPreview) {
     EXPECT_EQ(cr(f, 1).selection_formula, GetParam().preview);
     EXPECT_NE(cr(f, 1).preview_window(), nullptr);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+    close_previews();
     click(ctl<ui::CommandButton>(f, "cmdexit"));
 
     for (const char* refused : {"2 - No", ""}) {
@@ -139,6 +140,7 @@ TEST_P(MemberWindow, PrintsThroughTheReportTable) {
     capture(s().print_table);
     ui::Form& f = open();
     click(ctl<ui::CommandButton>(f, "cmdprint"));
+    close_previews();
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     auto& c2 = cr(f, 2);
     EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[0]);
@@ -177,16 +179,19 @@ TEST_P(MemberWindow, PrintsThroughTheReportTable) {
     ctl<ui::TextBox>(f, GetParam().party).setText("P1");
     focus(ctl<ui::TextBox>(f, GetParam().party));
     click(ctl<ui::CommandButton>(f, "cmdprint"));
+    close_previews();
     EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[3]);
     EXPECT_EQ(c2.formulas.items().at(1),
               std::string(all_frange ? "frange" : t == "purchase" ? "fsupply" : "fcus") + "='Ann''s Supplies'");
     pick_date(ctl<ui::DTPicker>(f, "dtdate_change"), rt::DateTime{{2024, 3, 21}, {}});
     click(ctl<ui::CommandButton>(f, "cmdprint"));
+    close_previews();
     EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[1]);
     EXPECT_EQ(c2.formulas.items().at(1),
               std::string(all_frange ? "frange" : "fdate") + "='21/03/2024   To   21/03/2024'");
     type(ctl<ui::TextBox>(f, GetParam().pattern), "2");
     click(ctl<ui::CommandButton>(f, "cmdprint"));
+    close_previews();
     EXPECT_EQ(c2.report_file, std::string("D:\\tavrin\\Report\\") + s().templates[2]);
     EXPECT_EQ(c2.formulas.items().at(1), std::string(all_frange ? "frange" : "finv") + "='2'");
     EXPECT_EQ(count(s().print_table), 0);
@@ -399,6 +404,7 @@ TEST_F(Members, APurchaseSentBackTwiceCountsEachReturnOnceOnScreenAndOnPaper) {
     auto paper = [](ui::CommandButton& print) {
         report::clear_printed_jobs();
         click(print);
+        close_previews();
         return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
     };
     auto line = [](const std::string& text, const std::string& part) {
@@ -583,6 +589,7 @@ TEST_F(Members, TheHeadingAndThePrintFollowTheShopInForce) {
         // the print takes the shop in force, not what the heading shows
         database::conn().exec("UPDATE Setting_detals SET Name = 'Ann''s Store'");
         click(ctl<ui::CommandButton>(f, "cmdprint"));
+        close_previews();
         EXPECT_TRUE(boxes().empty()) << last_box_text();
         ASSERT_FALSE(report::printed_jobs().empty());
         const report::PrintJob& job = report::printed_jobs().back();

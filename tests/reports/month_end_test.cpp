@@ -331,6 +331,7 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
         "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.srno, "
         "old.[date], old.Sales, old.Purchase, old.Invoice, old.SIH_Cost_Value); END");
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.crmonth.report_file, "D:\\tavrin\\Report\\month_report.rpt");
     EXPECT_EQ(f.crmonth.formulas.items(), (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'",
                                                                      "fscvt='700.00    '"}));
@@ -346,6 +347,7 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
     std::remove((std::string(std::getenv("TAVRIN_ROOT")) + "/Report/month_report.tpl").c_str());
     answers({ui::Ok});
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(count("Report_Month"), 0);
     report::install_templates(TAVRIN_SOURCE_DIR "/report");
@@ -355,6 +357,7 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
     pick_date(f.dtldate, rt::DateTime{{2024, 3, 31}, {}});
     click(f.cmdSet);
     click(f.cmdprint);
+    close_previews();
     EXPECT_EQ(f.crmonth.formulas.items()[1], "range='01/03/2024 TO  31/03/2024'");
     EXPECT_EQ(count("Report_Month"), 0);
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
@@ -386,6 +389,7 @@ TEST_F(MonthEnd, ADayWithAnUnreadableFigureKeepsTheKnownPartMarked) {
     EXPECT_EQ(f.labsr.Caption(), ".00 ");
     report::clear_printed_jobs();
     click(f.cmdprint);
+    close_previews();
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     const std::string paper = report::printed_jobs()[0].text;
     EXPECT_NE(paper.find("100.00 (incomplete)"), std::string::npos) << paper;

@@ -267,14 +267,15 @@ TEST_F(CounterFigures, TheCashTenderTakesOnlyAFigure) {
     auto& f = open_sale();
     pick(f.cmbcode, "00001");
     sell("00120", "1");  // 11.00 with the tax
-    // typed, the box keeps the figure up to the refused key, red; pasted,
-    // a text that is no figure is refused whole and the box stays empty
+    // typed, each refused key is refused alone (the box red at it) and the
+    // keys after it go in; pasted, a text that is no figure is refused
+    // whole and the box stays empty
     struct Case { const char* input; bool pasted; const char* held; const char* balance; };
     const Case cases[] = {
         {"100abc", false, "100", "89.00"}, {"100abc", true, "", "-11.00"},
         {"12345678901234567890", false, "123456789", "123,456,778.00"},
         {"12345678901234567890", true, "", "-11.00"},
-        {"1e308", false, "1", "-10.00"}, {"1e308", true, "", "-11.00"},
+        {"1e308", false, "1308", "1,297.00"}, {"1e308", true, "", "-11.00"},
         {"12,50", false, "12.50", "1.50"}, {"12,50", true, "12.50", "1.50"},
         {"1,234.50", true, "1234.50", "1,223.50"},
     };

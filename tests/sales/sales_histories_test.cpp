@@ -202,12 +202,12 @@ TEST_F(Histories, InvoiceNumberAndCustomerFilters) {
     invoice("00112", "003", "2026/11/04");  // outside the range
     auto& f = frmseles_invoice_histry();
     f.Show();
-    type(f.txtinvoice, "1a2");  // the letter is refused, visibly, and the keys after it
+    type(f.txtinvoice, "1a");  // the letter is refused, visibly, alone
     EXPECT_EQ(f.txtinvoice.Text(), "1");
     EXPECT_TRUE(ui::refused(f.txtinvoice));
-    key(f.txtinvoice, ui::vbKeyBack);  // the refused keys taken back
-    type(f.txtinvoice, "2");
+    type(f.txtinvoice, "2");  // the key after it goes in
     EXPECT_EQ(f.txtinvoice.Text(), "12");
+    EXPECT_FALSE(ui::refused(f.txtinvoice));
     EXPECT_EQ(texts(f.lvseles), (Strings{"00012", "00120"}));
     type(f.txtinvoice, "%");
     EXPECT_EQ(f.txtinvoice.Text(), "12");
@@ -237,9 +237,11 @@ TEST_F(Histories, InvoiceClickPreviewsOnTheRightFamilyWhenThePrintRightAllows) {
     EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\selesm16.rpt");
     EXPECT_EQ(f.crsele.selection_formula, "{sale_invoice.sales_invoice} =\"00042\"");
     EXPECT_EQ(f.labch.Caption(), "16");
+    close_previews();
     click_item(f.lvseles, 2);
     EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles.rpt");
     EXPECT_TRUE(boxes().empty());
+    close_previews();
 
     print_rights("2 - No", "1 - Yes");
     f.crsele.report_file = "";
@@ -284,9 +286,11 @@ TEST_F(Histories, ReturnClickPreviewsTheReturnByItsCustomersAddress) {
                                                "com_tel='0123'", "fgr1='Thanks'", "fgr2=''"}));
     EXPECT_EQ(f.cr2.destination, report::Destination::Window);
     EXPECT_TRUE(f.cr2.window_maximized);
+    close_previews();
     click_item(f.lvseles_rtn, 2);
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\seles_Retun.rpt");
     EXPECT_TRUE(boxes().empty());
+    close_previews();
     print_rights("1 - Yes", "2 - No");
     f.cr2.report_file = "";
     click_item(f.lvseles_rtn, 1);
@@ -316,9 +320,9 @@ TEST_F(Histories, ReturnNumberAndCustomerFilters) {
     auto& f = frmseles_rtn_histry();
     f.Show();
     focus(f.txtseles_rtn);
-    type(f.txtseles_rtn, "1x2");
+    type(f.txtseles_rtn, "1x");
     EXPECT_EQ(f.txtseles_rtn.Text(), "1");
-    key(f.txtseles_rtn, ui::vbKeyBack);  // the refused keys taken back
+    key(f.txtseles_rtn, ui::vbKeyBack);  // the refused key taken back
     type(f.txtseles_rtn, "2");
     enter(f);
     EXPECT_EQ(f.txtseles_rtn.Text(), "12");

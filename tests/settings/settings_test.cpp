@@ -1079,14 +1079,16 @@ TEST_F(SettingsTest, NumberBoxesTakeDigitsOnly) {
     choose_tab(SettingFrame::PageNumbers);
     for (ui::TextBox* b : {&f.txtsales_invoice, &f.txtsales_return, &f.txtpuchesesupply, &f.txtpucheses_retun,
                            &f.txtinventry, &f.txtcustomer_code, &f.txtsupplyer_code}) {
-        // a letter, point, comma, sign or blank is refused visibly, and the
-        // digit after it with it: never 12 for 1.2
+        // a letter, point, comma, sign or blank is refused visibly, alone:
+        // the digit after it goes in
         for (const char* refused_key : {"a", ".", ",", "-", "B", " "}) {
             b->setText("1");
-            type(*b, std::string(refused_key) + "2");
-            EXPECT_EQ(b->Text(), "1") << b->Name() << " took " << refused_key;
-            EXPECT_TRUE(ui::refused(*b)) << b->Name() << " " << refused_key;
+            EXPECT_EQ(typed_refusals(*b, std::string(refused_key) + "2"), 1) << b->Name() << " took " << refused_key;
+            EXPECT_EQ(b->Text(), "12") << b->Name() << " " << refused_key;
         }
+        b->setText("1");
+        type(*b, "a");
+        EXPECT_TRUE(ui::refused(*b)) << b->Name();
         key(*b, ui::vbKeyBack);  // takes the refused keys back, deletes nothing
         EXPECT_FALSE(ui::refused(*b)) << b->Name();
         type(*b, "2");

@@ -72,6 +72,7 @@ TEST_F(AuditTest, EachButtonRunsItsReport) {
         EXPECT_TRUE(c.engine->preview_window()->isVisible());
         const std::string text = report::to_text(c.engine->build());
         EXPECT_NE(text.find(c.shows), std::string::npos) << text;
+        close_previews();  // the user closes it to go on
     }
     // The selections pick what they name.
     const std::string fifo = report::to_text(s().crfifo.build());

@@ -85,9 +85,8 @@ TEST_F(NonItemTest, KeyFilters) {
     type(s().txtitem_code, "a5-b.5 ");
     EXPECT_EQ(s().txtitem_code.Text(), "5.5");
     focus(s().txtcost_price);
-    type(s().txtcost_price, "1x2,5");  // refused from the x on: never 125
-    EXPECT_EQ(s().txtcost_price.Text(), "1");
-    EXPECT_TRUE(ui::refused(s().txtcost_price));
+    EXPECT_EQ(typed_refusals(s().txtcost_price, "1x2,5"), 1);  // the x refused alone, said
+    EXPECT_EQ(s().txtcost_price.Text(), "12,5");
     s().txtcost_price.setText("");
     type(s().txtcost_price, "12,5");  // the comma is the point, shown as typed
     EXPECT_EQ(s().txtcost_price.Text(), "12,5");
@@ -118,7 +117,7 @@ TEST_F(NonItemTest, CodeThatIsNoNumber) {
 
 TEST_F(NonItemTest, CostFormattedOnLeaving) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5", "12.50"}, {"0.5", ".50"}, {"7", "7.00"}, {"", "0.00"}, {"1.2.3", "1.20"}};  // a second point is refused as typed, and the 3 after it
+        {"12.5", "12.50"}, {"0.5", ".50"}, {"7", "7.00"}, {"", "0.00"}, {"1.2.3", "1.23"}};  // a second point is refused as typed, alone
     open();
     for (auto [typed, shown] : cases) {
         focus(s().txtcost_price);

@@ -199,15 +199,22 @@ TEST_F(NumbersTest, APasteGoesInAsTyped) {
     key(s().txtsales_invoice, int(Qt::Key_V), ui::vbCtrlMask);
     EXPECT_EQ(s().txtsales_invoice.Text(), "");
     EXPECT_TRUE(ui::refused(s().txtsales_invoice));
+    // typed, each key that is no digit (or one past the box's nine) is
+    // refused alone, and said at its key; pasted, the text is refused whole
     const std::pair<const char*, const char*> cases[] = {
-        {"1,0e5 7", "1"}, {"1e5", "1"}, {"12,50", "12"}, {"1234567890", "123456789"}, {"\xd9\xa3", ""}};
+        {"1,0e5 7", "1057"}, {"1e5", "15"}, {"12,50", "1250"}, {"1234567890", "123456789"}, {"\xd9\xa3", ""}};
     for (auto [pasted, held] : cases) {
         for (bool pasting : {true, false}) {
             s().txtsales_return.setText("");
-            if (pasting) s().txtsales_return.Paste(pasted);
-            else type(s().txtsales_return, pasted);
+            bool refused = false;
+            if (pasting) {
+                s().txtsales_return.Paste(pasted);
+                refused = ui::refused(s().txtsales_return);
+            } else {
+                refused = typed_refusals(s().txtsales_return, pasted) > 0;
+            }
             EXPECT_EQ(s().txtsales_return.Text(), pasting ? "" : held) << (pasting ? "pasted " : "typed ") << pasted;
-            EXPECT_TRUE(ui::refused(s().txtsales_return)) << pasted;
+            EXPECT_TRUE(refused) << pasted;
         }
     }
     s().txtsales_return.setText("");

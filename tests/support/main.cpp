@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "form/common/connection_and_errors.h"
+#include "form/common/permission.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     // what the program could not have done fails the test that made it happen
     ui::set_test_fault_handler([](const std::string& what) { ADD_FAILURE() << what; });
     install_error_reporter();
+    follow_other_tills();  // as the program does; a test ticks its clock (ui::rules_clock_tick)
     // test_<x> --screenshot <window> <out.png>: a picture of a test window
     if (argc == 4 && std::strcmp(argv[1], "--screenshot") == 0) {
         std::string error;

@@ -1,6 +1,10 @@
 #include "support/ui_harness.h"
 
+#include "platform/ui/number_box.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -471,5 +475,37 @@ std::vector<std::string> box_texts() {
 
 void UiTest::SetUp() { DbTest::SetUp(); }
 void UiTest::TearDown() { DbTest::TearDown(); }
+
+void close_previews() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "report_preview" && w->isVisible()) w->close();
+    settle();
+}
+
+int typed_refusals(ui::Control& c, const std::string& text) {
+    // a key taken changes the text, or at least moves the caret or types
+    // over a selection; a refused key leaves all three as they were
+    auto shown = [&] {
+        auto* le = qobject_cast<QLineEdit*>(c.widget());
+        if (!le)
+            if (auto* cb = qobject_cast<QComboBox*>(c.widget())) le = cb->lineEdit();
+        if (!le) return std::string();
+        return le->text().toStdString() + '\n' + std::to_string(le->cursorPosition()) + '\n' +
+               le->selectedText().toStdString();
+    };
+    int refused = 0;
+    const QString q = QString::fromStdString(text);
+    for (char32_t ch : q.toUcs4()) {
+        if (c.form().IsUnloaded()) break;
+        const std::string before = shown();
+        const std::string key = QString::fromUcs4(&ch, 1).toStdString();
+        type(c, key);
+        if (shown() != before) continue;
+        ++refused;
+        EXPECT_TRUE(ui::refused(c)) << c.Name() << ": '" << key << "' refused unmarked";
+        EXPECT_NE(ui::refusal_reason(c), "") << c.Name() << ": '" << key << "' refused without a word";
+    }
+    return refused;
+}
 
 }  // namespace testing_support

@@ -140,6 +140,15 @@ F& shown(F& f) {
 // (the helpers above do it after each step).
 void settle();
 
+// The user closes the reports' previews shown (their Close): while one
+// shows, the program's windows under it take no input.
+void close_previews();
+
+// Types text into a number box key by key, as type() does, and returns
+// how many of its keys the box refused (each left its text as it was); a
+// refused key must show red with its reason at once, else the test fails.
+int typed_refusals(ui::Control& c, const std::string& text);
+
 // A test with a database and windows: DbTest plus a wide screen, the modal
 // scripts cleared and every window unloaded at the end.
 class UiTest : public DbTest {

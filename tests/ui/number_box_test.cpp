@@ -61,8 +61,9 @@ protected:
 const std::string kTwenty = "12345678901234567890";
 const std::string kFourHundred(400, '7');
 
-// What typing leaves in a box that was empty (as typed, its marks too), and
-// whether the box shows that it refused a character or, once Enter is
+// What typing leaves in a box that was empty (as typed, its marks too: a
+// refused key is refused alone, the keys after it go in), and whether the
+// box showed that it refused a key, at that key, or, once Enter is
 // pressed, the figure typed; what a paste of the same text leaves: the
 // figure whole, or (nullptr) nothing, the box as it was and red.
 struct Entry { const char* input; const char* held; bool refused; const char* pasted = nullptr; };
@@ -78,24 +79,28 @@ void enter_both_ways(ui::TextBox& box, const Entry& c) {
         box.setText("");
         const char* how = pasting ? "pasted " : "typed ";
         const std::string held = pasting ? (c.pasted ? c.pasted : "") : c.held;
+        bool refused = pasting && c.pasted == nullptr;
         if (pasting) {
             paste(box, c.input);
         } else {
-            type(box, c.input);
+            refused = typed_refusals(box, c.input) > 0;
             EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
             const std::size_t said = ui::shown_boxes().size();
             key(box, ui::vbKeyReturn);  // the figure typed is judged whole
             // Enter in a red box says why, once
             EXPECT_EQ(ui::shown_boxes().size(), said + (ui::refused(box) ? 1 : 0)) << box.Name() << " '" << c.input << "'";
+            refused = refused || ui::refused(box);
+            EXPECT_EQ(refused, c.refused) << how << box.Name() << " '" << c.input << "'";
             typed_figure = box.Number();
             typed_text = box.Text();
         }
-        const bool refused = pasting ? c.pasted == nullptr : c.refused;
         if (pasting) {
             EXPECT_EQ(box.Text(), held) << how << box.Name() << " '" << c.input << "'";
+            EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
+        } else if (!refused) {
+            EXPECT_FALSE(ui::refused(box)) << how << box.Name() << " '" << c.input << "'";
         }
-        EXPECT_EQ(ui::refused(box), refused) << how << box.Name() << " '" << c.input << "'";
-        if (refused) {
+        if (ui::refused(box)) {
             EXPECT_NE(ui::refusal_reason(box), "") << how << box.Name() << " '" << c.input << "'";
         }
         if (pasting && !c.refused && c.pasted) {
@@ -109,13 +114,13 @@ TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyTypedOrPastedAlike) {
     const Entry cases[] = {
         {"12.50", "12.50", false, "12.50"},
         {"12,50", "12,50", false, "12.50"},  // a comma keyboard's decimal point, 12.50 either way
-        {"1e308", "1", true},                // no digit after the refused one goes in
+        {"1e308", "1308", true},             // the e refused alone
         {"100abc", "100", true},
-        {"-5", "", true},
+        {"-5", "5", true},
         {"12.345", "12.34", true},  // pasted: 12345 or 12.345?
         {"1,250.00", "1,250.00", false, "1250.00"},  // typed as shown: the comma groups
         {"1.250,00", "1.25", true, "1250.00"},
-        {"1 250,00", "1", true, "1250.00"},
+        {"1 250,00", "1250,00", true, "1250.00"},
         {"\xd9\xa3", "", true},  // an Arabic-Indic three
         {"999999999.99", "999999999.99", false, "999999999.99"},
         {"1234567890", "123456789", true},  // a tenth digit of a price
@@ -143,22 +148,22 @@ TEST_F(NumberBoxes, AMoneyBoxHoldsOnlyMoneyTypedOrPastedAlike) {
 TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     struct Case { ui::TextBox frmnumtest::*box; Entry entry; };
     const Case cases[] = {
-        {&frmnumtest::txtqty, {"12345678.5", "1234567", true}},
+        {&frmnumtest::txtqty, {"12345678.5", "1234567.5", true}},
         {&frmnumtest::txtqty, {"1.23456", "1.234", true}},
         {&frmnumtest::txtqty, {"12,5", "12,5", false, "12.5"}},
-        {&frmnumtest::txtqty, {"-3", "", true}},
+        {&frmnumtest::txtqty, {"-3", "3", true}},
         {&frmnumtest::txtqty, {"1,234.5", "1,234.5", false, "1234.5"}},
         {&frmnumtest::txtqty, {"1,2345", "1,234", true}},  // neither a group nor three decimals
         {&frmnumtest::txtsigned, {"-3,5", "-3,5", false, "-3.5"}},
-        {&frmnumtest::txtsigned, {"3-5", "3", true}},
-        {&frmnumtest::txtcount, {"12.5", "12", true}},  // never 125
-        {&frmnumtest::txtcount, {"12,50", "12", true}},  // never 1250
+        {&frmnumtest::txtsigned, {"3-5", "35", true}},
+        {&frmnumtest::txtcount, {"12.5", "125", true}},  // the point refused, and said
+        {&frmnumtest::txtcount, {"12,50", "1250", true}},
         {&frmnumtest::txtcount, {"1234567", "123456", true}},
         {&frmnumtest::txtpct, {"100.5", "100.", true}},
         {&frmnumtest::txtpct, {"150", "15", true}},
         {&frmnumtest::txtpct, {"12,5", "12,5", false, "12.5"}},
         {&frmnumtest::txtcode, {"0010123", "00101", true}},
-        {&frmnumtest::txtcode, {"1,5", "1", true}},
+        {&frmnumtest::txtcode, {"1,5", "15", true}},
     };
     auto& f = frmnumtest();
     for (const Case& c : cases) enter_both_ways(f.*c.box, c.entry);
@@ -367,11 +372,13 @@ TEST_F(NumberBoxes, ASecondDecimalMarkIsNamedAsTyped) {
     for (const char* second : {",", "."}) {
         for (ui::TextBox* box : {&f.txtqty, &f.txtmoney}) {
             box->setText("");
-            type(*box, std::string("1.5") + second + "2");
+            type(*box, std::string("1.5") + second);
             EXPECT_EQ(box->Text(), "1.5");
             EXPECT_EQ(ui::refusal_reason(*box),
                       std::string("\"") + second + "\" was refused: the figure has its decimal point already")
                 << box->Name();
+            type(*box, "2");  // refused alone
+            EXPECT_EQ(box->Text(), "1.52");
         }
     }
     // in a whole-number box a comma is no point, and refused as itself
@@ -381,7 +388,7 @@ TEST_F(NumberBoxes, ASecondDecimalMarkIsNamedAsTyped) {
 }
 
 // A refused entry that left the box empty: Backspace or Delete, which
-// leave it empty, end its red, and the box takes keys again; until then
+// leave it empty, end its red, and the box takes keys as ever; until then
 // Enter and the saves stop at it and say how the red goes.
 TEST_F(NumberBoxes, TheRedOfARefusalThatLeftTheBoxEmptyGoesWithBackspaceOrDelete) {
     auto& f = frmnumtest();
@@ -400,7 +407,7 @@ TEST_F(NumberBoxes, TheRedOfARefusalThatLeftTheBoxEmptyGoesWithBackspaceOrDelete
             SCOPED_TRACE(std::string(pasting ? "pasted, then " : "typed, then ") + what);
             f.txtmoney.setText("");
             if (pasting) paste(f.txtmoney, "abc");
-            else type(f.txtmoney, "-5");
+            else type(f.txtmoney, "-");
             ASSERT_TRUE(ui::refused(f.txtmoney));
             ASSERT_EQ(f.txtmoney.Text(), "");
             clear();
@@ -449,7 +456,7 @@ TEST_F(NumberBoxes, TypingOverASelectionReplacesARefusedFigure) {
         EXPECT_EQ(f.txtqty.Text(), *over == '\b' ? "" : over);
         EXPECT_FALSE(ui::refused(f.txtqty));
     }
-    // without a new selection the block stands: no digit after a refused one
+    // without a new selection a full box refuses each further digit
     f.txtqty.setText("");
     type(f.txtqty, "12345678");
     EXPECT_EQ(f.txtqty.Text(), "123456");
@@ -498,11 +505,11 @@ TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
     auto& f = frmnumtest();
     auto* le = static_cast<QLineEdit*>(f.txtmoney.widget());
     const QColor white = le->palette().color(QPalette::Base);
-    type(f.txtmoney, "12w5");
+    type(f.txtmoney, "12w");
     EXPECT_EQ(f.txtmoney.Text(), "12");
     EXPECT_TRUE(ui::refused(f.txtmoney));
     EXPECT_NE(le->palette().color(QPalette::Base), white);
-    // Backspace takes the refused keys back, and the box takes keys again
+    // Backspace takes the refused keys back (deletes nothing)
     key(f.txtmoney, ui::vbKeyBack);
     EXPECT_EQ(f.txtmoney.Text(), "12");
     EXPECT_FALSE(ui::refused(f.txtmoney));
@@ -510,8 +517,8 @@ TEST_F(NumberBoxes, ARefusedKeyShowsRedUntilTheUserEditsOtherwise) {
     type(f.txtmoney, "5");
     EXPECT_EQ(f.txtmoney.Text(), "125");
     // a move of the caret, the focus leaving, the same figure written again
-    // (as a window formats a box it leaves): the box takes keys again, but
-    // stays red until its text changes
+    // (as a window formats a box it leaves): the box stays red until its
+    // text changes
     const std::function<void()> unblocks[] = {
         [&] { key(f.txtmoney, ui::vbKeyLeft); },
         [&] { focus(f.txtqty); },
@@ -560,10 +567,13 @@ TEST_F(NumberBoxes, TheWindowsKeyPressStillRunsAndWhatItRefusesIsShown) {
     EXPECT_TRUE(ui::refused(f.txtfilter));
     key(f.txtfilter, ui::vbKeyBack);
     f.keys.clear();
-    type(f.txtfilter, "2,52");
+    type(f.txtfilter, "2,5");
     EXPECT_EQ(f.keys, (std::vector<int>{'2', '.', '5'}));  // a comma reaches the window as the point
-    EXPECT_EQ(f.txtfilter.Text(), "12,");                  // the window refused the 5: nothing after it goes in
+    EXPECT_EQ(f.txtfilter.Text(), "12,");                  // the window refused the 5
     EXPECT_TRUE(ui::refused(f.txtfilter));
+    type(f.txtfilter, "2");  // refused alone: the key after it goes in
+    EXPECT_EQ(f.txtfilter.Text(), "12,2");
+    EXPECT_FALSE(ui::refused(f.txtfilter));
     f.keys.clear();
     f.txtfilter.setText("");
     paste(f.txtfilter, "25");
@@ -625,13 +635,15 @@ TEST_F(NumberBoxes, NumberIsNoneForWhatIsNoFigure) {
 TEST_F(NumberBoxes, AnEditableComboCountsNotesTypedPastedOrPicked) {
     auto& f = frmnumtest();
     for (bool pasting : {false, true}) {
-        for (auto [input, held] : {std::pair<const char*, const char*>{"1a2", "1"}, {"100abc", "100"}, {"2,5", "2"},
-                                   {kTwenty.c_str(), "123456"}}) {
+        // typed, each refused key alone: red at the end where the last key was refused
+        struct Notes { const char* input; const char* held; bool red; };
+        for (Notes n : {Notes{"1a2", "12", false}, {"100abc", "100", true}, {"2,5", "25", false},
+                        {kTwenty.c_str(), "123456", true}}) {
             f.cmbnotes.setText("");
-            if (pasting) paste(f.cmbnotes, input);
-            else type(f.cmbnotes, input);
-            EXPECT_EQ(f.cmbnotes.Text(), pasting ? "" : held) << input;  // a paste is refused whole
-            EXPECT_TRUE(ui::refused(f.cmbnotes)) << input;
+            if (pasting) paste(f.cmbnotes, n.input);
+            else EXPECT_GT(typed_refusals(f.cmbnotes, n.input), 0) << n.input;
+            EXPECT_EQ(f.cmbnotes.Text(), pasting ? "" : n.held) << n.input;  // a paste is refused whole
+            EXPECT_EQ(ui::refused(f.cmbnotes), pasting || n.red) << n.input;
         }
     }
     f.cmbnotes.setText("");
