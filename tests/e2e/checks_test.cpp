@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "e2e/shop_checks.h"
 #include "form/core/frmmen.h"
@@ -281,6 +283,131 @@ TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
     sales_return("00001", {11, 0, 0}, {{"00101", "00001", cur("5"), cur("80"), "", ""}});
     EXPECT_EQ(column("SELECT pur_qty FROM stock_replas ORDER BY srno"), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(problems(), "");
+}
+
+// A sale stored before sales recorded their draws (its draw rows removed, as
+// an older version left it), or whose rows say little, returned by the
+// posting: the replay works out from the stored rows alone what each line
+// gives back and where its units go, and agrees with what the return wrote;
+// one figure of the return changed by hand is named.
+TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    item("00101", "Soap");
+    item("00102", "Rice");
+    const auto buy = [&](const char* number, const rt::Time& at, const char* code, const char* qty, const char* cost) {
+        purchase(number, "00001", at, {{code, "", cur(qty), cur(cost), cur("25"), ""}});
+    };
+    // a return of invoice 00001: {item, quantity} a line
+    const auto back = [&](const char* number, const rt::Time& at, std::vector<std::array<const char*, 2>> lines) {
+        std::vector<sales_return::Line> rows;
+        for (const auto& [code, qty] : lines) rows.push_back({code, "00001", cur(qty), cur("25"), "", ""});
+        sales_return(number, at, rows);
+    };
+    // soap 4 @ 10 and 6 @ 12, rice 5 @ 80; soap 5 (4 @ 10 + 1 @ 12) and rice
+    // 1 sold: cost 132.00, soap's line stored an average of 11.20
+    const auto soap_and_rice = [&] {
+        buy("00001", {8, 0, 0}, "00101", "4", "10");
+        buy("00002", {8, 10, 0}, "00101", "6", "12");
+        buy("00003", {8, 20, 0}, "00102", "5", "80");
+        sale("00001", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> trade;
+        std::vector<std::string> given_back;  // each return line's cost
+        std::vector<std::string> batches;     // purchase, units @ unit cost
+        const char* spoil;                    // a figure changed by hand
+        const char* named;                    // and what the replay says of it
+    } cases[] = {
+        // 52.00 for 5: the batches with room, the newest first, hold
+        // exactly that (1 @ 12, 4 @ 10), so the units go home, and one of
+        // them can go back to its supplier
+        {"an older sale over two batches goes home",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "4", "10");
+             buy("00002", {8, 10, 0}, "00101", "6", "12");
+             sale("00001", {9, 0, 0}, {{"00101", "5", "25"}});
+             exec("DELETE FROM sale_draw");
+             back("00001", {10, 0, 0}, {{"00101", "5"}});
+             purchase_return("00001", "00001", {11, 0, 0}, {{"00101", "00001", cur("1"), cur("10"), "", ""}});
+         },
+         {"52"},
+         {"00001 3 @ 10", "00002 6 @ 12"},
+         "UPDATE stock_replas SET pur_qty = 2 WHERE srno = 1",
+         "item 00101: cost batch of purchase 00001 (stock_replas srno 1) holds 2, 3 implied by documents"},
+        // soap's line lost its average: weighed by the last cost it stored,
+        // 5 x 12.00, never by the 14.00 a later delivery made its cost price;
+        // rice's lost both: weighed by its batches' average cost (4 @ 80 and
+        // 1 @ 100 a later delivery brought), 84.00, never by its cost price
+        // 100.00: 55.00 and 77.00 of the 132.00, which no batches with room
+        // hold, so into the return's own batches
+        {"lines weighed by the last cost they stored, else their batches",
+         [&] {
+             soap_and_rice();
+             exec("DELETE FROM sale_draw");
+             exec("UPDATE sale_invoice SET avg_cost = NULL");
+             exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
+             buy("00004", {9, 30, 0}, "00101", "1", "14");
+             buy("00005", {9, 40, 0}, "00102", "1", "100");
+             back("00001", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}});
+         },
+         {"77", "55"},
+         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00001 1 @ 77",
+          "Rtn 00001 5 @ 11"},
+         "UPDATE sales_rtn_cost SET total_cost = 55.01 WHERE item_code = '00101'",
+         "sales return 00001 item 00101: cost in sales_rtn_cost 55.01 stored, 55 implied"},
+        // rice's draw record changed by hand from 80.00 to 200.00: the
+        // records add up to 252.00 for a sale that cost 132.00, so neither
+        // is believed, and the lines share the 132.00 by their averages
+        // (5 x 11.20 and 1 x 80.00), rice first on one return
+        {"a draw record worth more than the cost row",
+         [&] {
+             soap_and_rice();
+             exec("UPDATE sale_draw SET unit_cost = 200 WHERE item_code = '00102'");
+             back("00001", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}});
+         },
+         {"77.65", "54.35"},
+         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "Rtn 00001 1 @ 77.65", "Rtn 00001 5 @ 10.87"},
+         "UPDATE stock_replas SET pur_cost = 10.88 WHERE pur_cost = 10.87",
+         "item 00101: cost batch of purchase Rtn 00001 (stock_replas srno 5) unit cost 10.88, 10.87 on its"},
+        // lines that stored no cost, weighed by their items' batches (soap's
+        // empty, so its cost price, 5 x 10.00) against rice's 1 x 80.00:
+        // rice gives back 80.00; a delivery of soap at 20.00 then weighs
+        // soap's line at 100.00, but the earlier return counts: the soap
+        // shares what the 130.00 has left, 50.00, and goes home
+        {"an earlier return counts when the weights have moved",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "5", "10");
+             buy("00002", {8, 10, 0}, "00102", "2", "80");
+             sale("00001", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
+             exec("DELETE FROM sale_draw");
+             exec("UPDATE sale_invoice SET avg_cost = NULL, last_cost = NULL");
+             back("00001", {10, 0, 0}, {{"00102", "1"}});
+             buy("00003", {10, 30, 0}, "00101", "5", "20");
+             back("00002", {11, 0, 0}, {{"00101", "5"}});
+         },
+         {"80", "50"},
+         {"00001 5 @ 10", "00002 2 @ 80", "00003 5 @ 20"},
+         "UPDATE sales_rtn_cost SET total_cost = 72.22 WHERE sel_rtn_no = '00002'",
+         "sales return 00002 item 00101: cost in sales_rtn_cost 72.22 stored, 50 implied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // each case in a shop of its own making
+        for (const char* table : {"stock_replas", "purchase", "puchase_return", "sale_invoice", "cost_total",
+                                  "sale_draw", "seles_return", "sales_rtn_cost", "doc_number"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("DELETE FROM sqlite_sequence WHERE name = 'stock_replas'");  // the batches' srno from 1, as named
+        exec("UPDATE stock1 SET Qty = 0");
+        c.trade();
+        EXPECT_EQ(column("SELECT total_cost FROM sales_rtn_cost ORDER BY srno"), c.given_back);
+        EXPECT_EQ(column("SELECT puchase_code || ' ' || pur_qty || ' @ ' || pur_cost FROM stock_replas ORDER BY srno"),
+                  c.batches);
+        EXPECT_EQ(problems(), "");
+        exec(c.spoil);  // the shop is made again for the next case
+        EXPECT_TRUE(names(shop_checks::check_database(db_file_), c.named));
+    }
 }
 
 // tavrin-setup --check finds nothing in a shop the postings wrote, however

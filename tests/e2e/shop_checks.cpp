@@ -135,6 +135,16 @@ Currency share(Currency a, Currency b, Currency c) {
     return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
 }
 
+// amount x part / whole to the cent, half away from zero (0 when part or
+// whole is not above 0).
+Currency share_wide(Currency amount, __int128 part, __int128 whole) {
+    if (part <= 0 || whole <= 0) return Currency();
+    const __int128 n = __int128(amount.raw()) * part, d = whole * 100;
+    const __int128 m = n < 0 ? -n : n;
+    const __int128 q = (2 * m + d) / (2 * d) * 100;
+    return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
+}
+
 // A cost summed exactly (ten-thousandths x ten-thousandths) to the cent,
 // half away from zero.
 Currency exact_cents(__int128 e) {
@@ -189,19 +199,35 @@ struct Batch {
     Currency bought, sold, refilled, sent_back;  // what moved it
 };
 
-// A line of an invoice as the replay sold it: its item, quantity, what it
-// drew (a batch's place in the replay's batches, or none for units no batch
-// held) and its cost, exactly.
+// A line of an invoice as the replay sold it: its item, quantity, the costs
+// its row stored, and what it drew (a batch's place in the replay's
+// batches, or none for units no batch held).
 struct SoldLine {
     std::string item;
     Currency qty;
-    std::optional<Currency> avg;  // the average cost the row stored (avg_cost)
+    // the average cost and the last cost the row stored (avg_cost,
+    // last_cost); 0 when it stored none
+    Currency avg, last;
     struct Drawn {
         std::optional<std::size_t> batch;
         Currency qty;
     };
     std::vector<Drawn> drawn;
-    __int128 exact = 0;
+};
+
+// An invoice's cost as a return finds it, before the return puts back a
+// unit: how each line gives back, and what the return's parts took so far.
+struct CostRecord {
+    std::vector<bool> by_draws;    // the line gives back what it drew
+    std::vector<Currency> booked;  // else: its share of the cost row
+    std::vector<__int128> base;    // what the stored draws of the lines before it cost, exactly
+    // Earlier returns that gave back other than these rules give for their
+    // units: the units still out share what the cost row has left (`left`),
+    // by `whole` (their cost by these rules, or their quantity), of which
+    // this return's parts took `taken` so far.
+    bool sharing_left = false, by_units = false;
+    Currency left;
+    __int128 whole = 0, taken = 0;
 };
 
 struct ItemMoves {
@@ -284,8 +310,6 @@ Replay replay(const File& f) {
     std::map<std::string, Currency> cost_price;
     for (Row& row : f.rows("SELECT Item_code, cost_price FROM stock1 ORDER BY srno"))
         if (auto p = shop_checks::number(row["cost_price"])) cost_price.emplace(key(row["Item_code"]), *p);
-    std::set<std::string> recorded;  // invoices whose sale recorded its draws
-    for (Row& row : f.rows("SELECT DISTINCT sales_invoice FROM sale_draw")) recorded.insert(key(row["sales_invoice"]));
 
     // What the purchases of an item under one number brought in, less what
     // went back to the supplier, less what their batches hold now: the room
@@ -354,25 +378,205 @@ Replay replay(const File& f) {
         home(qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit)));
         home(Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1)));
     };
-    // The draw rows each invoice line stored: (invoice, line) -> whether
-    // they all name the line's item, and their quantity.
+    // Units of an item worth `value` in all, put back: into the item's
+    // batches the newest first, each up to the room its purchase leaves
+    // (none without a purchase line), when the units that fills are worth
+    // exactly `value` to the cent; else as own_batch_worth puts them.
+    auto put_worth = [&](const Row& row, const std::string& code, Currency qty, Currency value) {
+        if (!(qty > Currency())) return;
+        std::map<std::string, Currency> room;  // by purchase: the room it still leaves
+        std::vector<std::pair<std::size_t, Currency>> fill;
+        Currency want = qty;
+        __int128 worth = 0;
+        for (std::size_t at = r.batches.size(); at-- > 0 && want > Currency();) {
+            const Batch& b = r.batches[at];
+            if (key(b.item) != key(code)) continue;
+            auto free = room.find(key(b.purchase));
+            if (free == room.end())
+                free = room.emplace(key(b.purchase), room_of(b.item, b.purchase).value_or(Currency())).first;
+            const Currency taken = free->second < want ? free->second : want;
+            if (!(taken > Currency())) continue;
+            free->second -= taken;
+            want -= taken;
+            worth += __int128(taken.raw()) * b.cost.raw();
+            fill.push_back({at, taken});
+        }
+        if (want == Currency() && exact_cents(worth) == value) {
+            for (const auto& [at, taken] : fill) {
+                r.batches[at].qty += taken;
+                r.batches[at].refilled += taken;
+            }
+            return;
+        }
+        own_batch_worth(row, code, qty, value);
+    };
+    // The draw rows each invoice line stored: (invoice, line) -> the items
+    // they name, their quantity, what they cost (quantity x unit cost,
+    // exactly), and whether every one holds figures (a quantity above 0, a
+    // unit cost with its batch and none without one).
     struct StoredDraws {
         std::set<std::string> items;
         Currency qty;
+        __int128 exact = 0;
+        bool figures = true;
     };
     std::map<std::pair<std::string, std::int64_t>, StoredDraws> stored_draws;
-    // Each invoice's cost row as stored (the first by srno): what an invoice
-    // sold before the draw record booked.
+    for (Row& row : f.rows("SELECT sales_invoice, line_no, item_code, batch, qty, unit_cost FROM sale_draw "
+                           "ORDER BY srno")) {
+        StoredDraws& d = stored_draws[{key(row["sales_invoice"]), std::stoll(row["line_no"])}];
+        d.items.insert(key(row["item_code"]));
+        const auto qty = shop_checks::number(row["qty"]);
+        const bool batch = row.cells.at("batch").has_value(), costed = row.cells.at("unit_cost").has_value();
+        const auto unit = costed ? shop_checks::number(row["unit_cost"]) : std::optional<Currency>(Currency());
+        if (!qty || !(*qty > Currency()) || !unit || batch != costed || (batch && !shop_checks::number(row["batch"]))) {
+            d.figures = false;
+            continue;
+        }
+        d.qty += *qty;
+        d.exact += __int128(qty->raw()) * unit->raw();
+    }
+    // Each invoice's cost row as stored (the first by srno): what it booked.
     std::map<std::string, Currency> cost_rows;
     for (Row& row : f.rows("SELECT sales_no, totoa_pur FROM cost_total ORDER BY srno"))
         cost_rows.emplace(key(row["sales_no"]), num(row["totoa_pur"]));
-    for (Row& row : f.rows("SELECT sales_invoice, line_no, item_code, qty FROM sale_draw ORDER BY srno")) {
-        StoredDraws& d = stored_draws[{key(row["sales_invoice"]), std::stoll(row["line_no"])}];
-        d.items.insert(key(row["item_code"]));
-        d.qty += num(row["qty"]);
-    }
+    // What each return gave back of each invoice, as stored, by return:
+    // (invoice, cost) rows; and by invoice what the returns replayed so far
+    // gave back, whoever wrote them.
+    std::map<std::string, std::vector<std::pair<std::string, Currency>>> stored_given;
+    for (Row& row : f.rows("SELECT sel_no, sel_rtn_no, total_cost FROM sales_rtn_cost ORDER BY srno"))
+        stored_given[key(row["sel_rtn_no"])].push_back({key(row["sel_no"]), num(row["total_cost"])});
+    std::map<std::string, Currency> given_before;
 
-    for (const Event& e : events) {
+    // A line's unit figure for its share of the cost row: the average it
+    // stored, else the last cost it stored, else its item's batches' average
+    // cost now, else its item's cost price now; 0 when none is known.
+    auto unit_figure = [&](const SoldLine& l) {
+        if (l.avg > Currency()) return l.avg;
+        if (l.last > Currency()) return l.last;
+        __int128 value = 0, held = 0;
+        for (const Batch& b : r.batches)
+            if (key(b.item) == l.item && b.qty > Currency()) {
+                value += __int128(b.qty.raw()) * b.cost.raw();
+                held += b.qty.raw();
+            }
+        if (held > 0 && value > 0) return Currency::from_raw(std::int64_t((2 * value + held) / (2 * held)));
+        const auto p = cost_price.find(l.item);
+        return p != cost_price.end() && p->second > Currency() ? p->second : Currency();
+    };
+    // What the first `n` units of line `i` of an invoice returned give back
+    // by these rules: by its draws the last drawn first, to the cent along
+    // the invoice; else their share of what the line booked.
+    auto model = [&](const std::vector<SoldLine>& ls, const CostRecord& c, std::size_t i, Currency n) {
+        const SoldLine& l = ls[i];
+        if (n > l.qty) n = l.qty;
+        if (!(n > Currency())) return Currency();
+        if (!c.by_draws[i]) return share(c.booked[i], n, l.qty);
+        __int128 e = 0;
+        for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && n > Currency(); ++d) {
+            const Currency taken = n < d->qty ? n : d->qty;
+            if (d->batch) e += __int128(taken.raw()) * r.batches[*d->batch].cost.raw();
+            n -= taken;
+        }
+        return exact_cents(c.base[i] + e) - exact_cents(c.base[i]);
+    };
+    // An invoice's cost as a return finds it, before it puts back a unit.
+    auto cost_record = [&](const std::string& invoice, const std::vector<SoldLine>& ls) {
+        const std::size_t n = ls.size();
+        CostRecord c;
+        c.by_draws.assign(n, false);
+        c.booked.assign(n, Currency());
+        c.base.assign(n, 0);
+        const auto stock = [&](std::size_t i) { return is_stock_code(ls[i].item) && ls[i].qty > Currency(); };
+        // the stock lines whose stored draws fit them (name the line's item
+        // alone, add up to its quantity, hold figures), and what those cost
+        __int128 before = 0;
+        Currency drawn;
+        bool all_fit = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            c.base[i] = before;
+            const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
+            if (d != stored_draws.end()) before += d->second.exact;
+            if (!stock(i)) continue;
+            c.by_draws[i] = d != stored_draws.end() && d->second.figures &&
+                            d->second.items == std::set<std::string>{ls[i].item} && d->second.qty == ls[i].qty;
+            if (c.by_draws[i]) drawn += exact_cents(before) - exact_cents(c.base[i]);
+            else all_fit = false;
+        }
+        const auto row_cost = cost_rows.find(key(invoice));
+        const std::optional<Currency> booked =
+            row_cost == cost_rows.end() ? std::nullopt : std::optional<Currency>(row_cost->second);
+        // draws adding up to more than the cost row, or (where every stock
+        // line has fitting ones) to other than it, are not the sale's
+        if (booked && (drawn > *booked || (all_fit && drawn != *booked))) {
+            c.by_draws.assign(n, false);
+            drawn = Currency();
+        }
+        // the other stock lines share what the cost row leaves after the
+        // draws (none below 0) by quantity x their unit figure (by quantity
+        // where none has one), in order, to the cent; without a cost row
+        // each gives back quantity x its unit figure
+        std::vector<Currency> weight(n);
+        __int128 whole = 0, units = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stock(i) || c.by_draws[i]) continue;
+            weight[i] = ls[i].qty * unit_figure(ls[i]);
+            whole += weight[i].raw();
+            units += ls[i].qty.raw();
+        }
+        const bool by_units = whole == 0;
+        if (by_units) whole = units;
+        const Currency rest = booked && *booked > drawn ? *booked - drawn : Currency();
+        __int128 upto = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stock(i) || c.by_draws[i]) continue;
+            if (!booked) {
+                c.booked[i] = cents(weight[i]);
+                continue;
+            }
+            const __int128 from = upto;
+            upto += by_units ? ls[i].qty.raw() : weight[i].raw();
+            c.booked[i] = share_wide(rest, upto, whole) - share_wide(rest, from, whole);
+        }
+        if (!booked) return c;
+        // every earlier return of the invoice, whoever wrote it: what it
+        // took (the lines of an item in turn) and what it gave back; where
+        // that is not what these rules give for those units, the units still
+        // out share what the cost row has left
+        std::vector<Currency> returned(n);
+        std::map<std::string, Currency> unplaced;  // by item: taken back before, not yet on a line
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!unplaced.count(ls[i].item)) {
+                const auto back = returned_of.find({key(invoice), ls[i].item});
+                unplaced[ls[i].item] = back == returned_of.end() ? Currency() : back->second;
+            }
+            Currency& left = unplaced[ls[i].item];
+            const Currency sold = ls[i].qty > Currency() ? ls[i].qty : Currency();
+            returned[i] = left < sold ? left : sold;
+            left -= returned[i];
+        }
+        const auto earlier = given_before.find(key(invoice));
+        const Currency given = earlier == given_before.end() ? Currency() : earlier->second;
+        Currency ruled;
+        __int128 still = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (stock(i)) {
+                ruled += model(ls, c, i, returned[i]);
+                still += (ls[i].qty - returned[i]).raw();
+            }
+        if (given == ruled) return c;
+        c.sharing_left = true;
+        c.left = *booked > given ? *booked - given : Currency();
+        for (std::size_t i = 0; i < n; ++i)
+            if (stock(i)) c.whole += (model(ls, c, i, ls[i].qty) - model(ls, c, i, returned[i])).raw();
+        c.by_units = c.whole <= 0;
+        if (c.by_units) c.whole = still;
+        return c;
+    };
+    std::string returning;                        // the return being replayed, by key(number)
+    std::map<std::string, CostRecord> records;    // its invoices' cost, by key(invoice)
+
+    for (std::size_t at_event = 0; at_event < events.size(); ++at_event) {
+        const Event& e = events[at_event];
         const Row& row = e.row;
         if (e.kind == 0) {
             const std::string code = row["item_code"], number = row["purchse_code"];
@@ -400,7 +604,7 @@ Replay replay(const File& f) {
             const std::string code = row["item"], number = row["sales_invoice"];
             r.invoice_cost[number];  // every invoice has a cost, stock lines or not
             std::vector<SoldLine>& lines = sold[key(number)];
-            lines.push_back({key(code), num(row["sale_qty"]), shop_checks::number(row["avg_cost"]), {}, 0});
+            lines.push_back({key(code), num(row["sale_qty"]), num(row["avg_cost"]), num(row["last_cost"]), {}});
             if (!is_stock_code(code)) continue;
             SoldLine& line = lines.back();
             const Currency qty = line.qty;
@@ -416,7 +620,6 @@ Replay replay(const File& f) {
                 const Currency taken = remaining >= b->qty ? b->qty : remaining;
                 if (taken > Currency()) line.drawn.push_back({at, taken});
                 cost += taken * b->cost;
-                line.exact += __int128(taken.raw()) * b->cost.raw();
                 b->sold += taken;
                 b->qty -= taken;
                 remaining -= taken;
@@ -428,6 +631,20 @@ Replay replay(const File& f) {
             const std::string code = row["item_code"], invoice = row["Sold_code"];
             const std::int64_t srno = e.srno;
             r.return_line_cost[srno] = Currency();
+            if (key(row["seles_return_code"]) != returning) {
+                // a return's first row: the return before it is done, and
+                // each invoice this one names is costed as this one finds it
+                for (const auto& [of, cost] : stored_given[returning]) given_before[of] += cost;
+                returning = key(row["seles_return_code"]);
+                records.clear();
+                for (std::size_t j = at_event; j < events.size() && events[j].kind == 2 &&
+                                               key(events[j].row["seles_return_code"]) == returning;
+                     ++j) {
+                    const std::string of = key(events[j].row["Sold_code"]);
+                    const auto lines = sold.find(of);
+                    if (lines != sold.end() && !records.count(of)) records.emplace(of, cost_record(of, lines->second));
+                }
+            }
             if (!is_stock_code(code)) continue;
             const Currency qty = num(row["rtn_qty"]);
             moves(code).returned_in += qty;
@@ -440,69 +657,12 @@ Replay replay(const File& f) {
                                      invoice + " sold nothing before it");
                 continue;
             }
-            // Whether a line's stored draws fit it (all name its item and add
-            // up to its quantity).
             const std::vector<SoldLine>& ls = lines->second;
-            const auto fits = [&](std::size_t i) {
-                const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
-                return recorded.count(key(invoice)) && d != stored_draws.end() &&
-                       d->second.items == std::set<std::string>{ls[i].item} && d->second.qty == ls[i].qty;
-            };
-            // What the invoice booked, less what its fitting lines give back
-            // whole (none below 0), handed out to its other stock lines by
-            // quantity x the average each stored (its item's cost price where
-            // it stored none; by quantity where none has a cost), in order,
-            // to the cent: what a line sold before the draw record went out
-            // at.
-            std::vector<Currency> booked(ls.size());
-            {
-                const auto row_cost = cost_rows.find(key(invoice));
-                Currency cost = row_cost == cost_rows.end() ? Currency() : row_cost->second;
-                __int128 exact_before = 0;
-                Currency drawn;
-                for (std::size_t i = 0; i < ls.size(); ++i) {
-                    if (is_stock_code(ls[i].item) && ls[i].qty > Currency() && fits(i))
-                        drawn += exact_cents(exact_before + ls[i].exact) - exact_cents(exact_before);
-                    exact_before += ls[i].exact;
-                }
-                cost = cost > drawn ? cost - drawn : Currency();
-                const auto shared = [&](std::size_t i) {
-                    return is_stock_code(ls[i].item) && ls[i].qty > Currency() && !fits(i);
-                };
-                __int128 whole = 0, units = 0;
-                std::vector<__int128> weight(ls.size(), 0);
-                for (std::size_t i = 0; i < ls.size(); ++i) {
-                    if (!shared(i)) continue;
-                    units += ls[i].qty.raw();
-                    if (ls[i].avg && *ls[i].avg > Currency()) {
-                        weight[i] = cents(ls[i].qty * *ls[i].avg).raw();
-                    } else if (const auto p = cost_price.find(ls[i].item); p != cost_price.end() && p->second > Currency()) {
-                        weight[i] = cents(ls[i].qty * p->second).raw();
-                    }
-                    whole += weight[i];
-                }
-                const bool by_units = whole == 0;
-                if (by_units) whole = units;
-                __int128 upto = 0;
-                for (std::size_t i = 0; i < ls.size(); ++i) {
-                    if (!shared(i)) continue;
-                    const __int128 before_w = upto;
-                    upto += by_units ? ls[i].qty.raw() : weight[i];
-                    const auto part = [&](__int128 w) {
-                        if (whole <= 0 || w <= 0) return Currency();
-                        const __int128 n = __int128(cost.raw()) * w, d = whole * 100;
-                        return Currency::from_raw(std::int64_t((2 * n + d) / (2 * d) * 100));
-                    };
-                    booked[i] = part(upto) - part(before_w);
-                }
-            }
+            CostRecord& rec = records.at(key(invoice));
             // Each of the invoice's lines of the item in turn.
-            __int128 drawn_before = 0;  // the exact cost of the lines before
             Currency left_before = before, left = qty, cost;
             for (std::size_t i = 0; i < ls.size(); ++i) {
                 const SoldLine& l = ls[i];
-                const __int128 line_before = drawn_before;
-                drawn_before += l.exact;
                 if (l.item != key(code)) continue;
                 const Currency was = left_before < l.qty ? left_before : l.qty;
                 left_before -= was;
@@ -510,13 +670,23 @@ Replay replay(const File& f) {
                 const Currency now = left < room ? left : room;
                 left -= now;
                 if (!(now > Currency())) continue;
-                if (!fits(i)) {
-                    // sold before the record: its quantity's share of what
-                    // the line booked, at a batch's cost into it, else into
-                    // a batch of its own
-                    const Currency given = share(booked[i], was + now, l.qty) - share(booked[i], was, l.qty);
+                if (rec.sharing_left) {
+                    // its share of what the cost row has left, by what these
+                    // rules give it, along this return's parts
+                    const __int128 w =
+                        rec.by_units ? now.raw() : (model(ls, rec, i, was + now) - model(ls, rec, i, was)).raw();
+                    const Currency given =
+                        share_wide(rec.left, rec.taken + w, rec.whole) - share_wide(rec.left, rec.taken, rec.whole);
+                    rec.taken += w;
                     cost += given;
-                    own_batch_worth(row, code, now, given);
+                    put_worth(row, code, now, given);
+                    continue;
+                }
+                if (!rec.by_draws[i]) {
+                    // its quantity's share of what the line booked
+                    const Currency given = model(ls, rec, i, was + now) - model(ls, rec, i, was);
+                    cost += given;
+                    put_worth(row, code, now, given);
                     continue;
                 }
                 // the units back where the line drew them, the last drawn
@@ -543,7 +713,7 @@ Replay replay(const File& f) {
                     b.refilled += taken;
                     own_batch(row, code, put - taken, b.cost);
                 }
-                const __int128 base = line_before + skipped_exact;
+                const __int128 base = rec.base[i] + skipped_exact;
                 cost += exact_cents(base + now_exact) - exact_cents(base);
             }
             r.return_line_cost[srno] = cost;
