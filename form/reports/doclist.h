@@ -17,6 +17,8 @@
 //   - printing the list through the member's report table, and the
 //     one-document preview of a double-click;
 //   - the gaps of the window layouts.
+//
+// The sources, by subject: doclist_walk.h names them.
 #include <array>
 #include <functional>
 #include <optional>
