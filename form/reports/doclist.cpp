@@ -258,14 +258,27 @@ bool shows_link(const Spec& s, const ui::ListItem& item) {
     return false;
 }
 
+// An empty cell of the column is a figure the list could not know (a
+// stored figure no list can use, a sum that left one out): a sum over the
+// linked documents or a linked document's figure beside a linked document,
+// a document's own figure where a NULL never shows empty.
+bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
+    const bool figure = c.show == Show::Money || c.show == Show::Number;
+    switch (c.from) {
+    case From::LinkSum: return shows_link(s, item);
+    case From::Link: return figure && shows_link(s, item);
+    case From::Doc: return figure && c.null_ok_in == kNoList;
+    case From::Party: break;
+    }
+    return false;
+}
+
 std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc) {
     ui::ListItem item = lv.Item(index);
     std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
     const std::size_t col = std::size_t(pc.list_col);
-    // a sum over the linked documents left empty beside a linked document
-    // is one the list could not know: the paper says so, and its totals
-    // say they left it out
-    if (t.empty() && col < s.columns.size() && s.columns[col].from == From::LinkSum && shows_link(s, item))
+    // the paper says so, and its totals say they left it out
+    if (t.empty() && col < s.columns.size() && unknown_when_empty(s, s.columns[col], item))
         return amounts::kUnknownFigure;
     // the report table takes a figure in C form; a party's name as shown
     const bool name = col < s.columns.size() && s.columns[col].from == From::Party;

@@ -76,13 +76,11 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
     case Show::Number: {
         if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
         // a figure no list can use (a row stored before the database checked
-        // its figures) shows as stored and leaves the totals incomplete; the
-        // print takes the cell as shown, so its totals say so too
+        // its figures, or by another tool) is an empty cell, as every window
+        // shows one, and leaves the totals incomplete; the print says
+        // "unknown" for it (print_list)
         const auto f = db::figure(v);
-        if (!f) {
-            db::note_unusable_figure();
-            return v.text();
-        }
+        if (!f) return std::string();
         return show == Show::Money ? rt::shown_number(*f, "#,###.00") : rt::shown_text(*f);
     }
     case Show::Same:

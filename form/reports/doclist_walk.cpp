@@ -100,8 +100,8 @@ Walk::Walk(const Spec& s, List list, const Filter& f)
 
 bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
     if (done_) return false;
-    // a cell showing a figure no list can use says so itself; only the
-    // totals that left a figure out say they are incomplete
+    // a cell of a figure no list can use is empty and marks nothing; only
+    // the totals that left a figure out say they are incomplete
     db::FigureTally cells;
     std::vector<std::string> row;
     bool started = false;  // a row is being filled
