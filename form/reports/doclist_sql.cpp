@@ -30,8 +30,12 @@ bool db_name_equal(const std::string& a, const char* b) {
 // ten-thousandths (0 for none), or '' where it left out a figure the shop
 // cannot use. Each document then reads one value a sum, not two, and the
 // column is NULL only for a document without linked rows.
-std::string summed_sql(const LinkSum& x, const std::string& k) {
-    return "CASE WHEN coalesce(sum(" + x.bad(k) + "), 0) = 0 THEN coalesce(sum(" + x.units(k) + "), 0) ELSE '' END";
+// `counted`: SQL telling which rows `k` count (all when empty).
+std::string summed_sql(const LinkSum& x, const std::string& k, const std::string& counted = "") {
+    const std::string units = counted.empty() ? x.units(k) : "(CASE WHEN " + counted + " THEN " + x.units(k) + " END)";
+    const std::string bad =
+        counted.empty() ? x.bad(k) : "(CASE WHEN " + counted + " THEN " + x.bad(k) + " ELSE 0 END)";
+    return "CASE WHEN coalesce(sum(" + bad + "), 0) = 0 THEN coalesce(sum(" + units + "), 0) ELSE '' END";
 }
 
 }  // namespace
@@ -114,29 +118,42 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Doc) want_doc(t.field);
     std::string doc_cols;
     for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
-    // the first linked row of each document, with the sums over every
-    // linked row: for a list of every document whose linked table is small
+    // the first linked row of each document, with the sums over the
+    // linked rows: for a list of every document whose linked table is small
     // beside it, each key's first row and sums read once for all, in one
     // pass grouped by key, and found by key (the same rows: the key compares
     // as its column does in both); else sought for each document by its
-    // key, the sums only for a document that has a linked row
+    // key, the sums only for a document that has a linked row. Where the
+    // sums count a row of each group alike in a column (sums_once_by), the
+    // pass reads each group's first row alone, found in one grouped read
+    // (the first row of a key is the first row of one of its groups), and
+    // a sought sum the rows that are their group's first.
     std::string link_join, sum_cols;
     const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
+    const std::string table = s.link.table, key = s.link.key;
+    const char* once = s.link.sums_once_by;
     if (s.link.few && list == List::All) {
         std::string sums;
         for (const LinkSum& x : s.link.sums) {
-            sums += ", " + summed_sql(x, "k") + " AS " + sum_alias(x.name);
+            sums += ", " + summed_sql(x, "k", once ? std::string("k.") + once + " IS NOT NULL" : "") + " AS " +
+                    sum_alias(x.name);
             sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
         }
-        link_join = " LEFT JOIN (SELECT k." + std::string(s.link.key) + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums +
-                    " FROM " + s.link.table + " k GROUP BY k." + s.link.key + ") g ON g.dl_lkey = " + link_key +
-                    " LEFT JOIN " + s.link.table + " l ON l.srno = g.dl_lfirst";
+        const std::string rows = once ? "(SELECT MIN(f.srno) AS dl_once FROM " + table + " f GROUP BY f." + key +
+                                            ", f." + once + ") o JOIN " + table + " k ON k.srno = o.dl_once"
+                                      : table + " k";
+        link_join = " LEFT JOIN (SELECT k." + key + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums + " FROM " + rows +
+                    " GROUP BY k." + key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " + table +
+                    " l ON l.srno = g.dl_lfirst";
     } else {
-        link_join = " LEFT JOIN " + std::string(s.link.table) + " l ON l.srno = (SELECT MIN(k.srno) FROM " +
-                    s.link.table + " k WHERE k." + s.link.key + " = " + link_key + ")";
+        link_join = " LEFT JOIN " + table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + table + " k WHERE k." + key +
+                    " = " + link_key + ")";
+        const std::string first_of_group = once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." +
+                                                      key + " = k." + key + " AND f." + once + " = k." + once + ")"
+                                                : "";
         for (const LinkSum& x : s.link.sums)
-            sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + s.link.table +
-                        " k WHERE k." + s.link.key + " = " + link_key + ") END AS " + sum_alias(x.name);
+            sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + table +
+                        " k WHERE k." + key + " = " + link_key + first_of_group + ") END AS " + sum_alias(x.name);
     }
     // a party code without a party row gives an empty name (a row of a
     // NULL name stays NULL). The parties are few beside the documents: the

@@ -332,6 +332,44 @@ TEST_F(DocListTest, APurchaseSentBackTwiceCountsEachReturnOnceInBothLists) {
     }
 }
 
+// The lines that are one supplier return are alike in its number and its
+// purchase's whatever their case ("R1" of "P9" and "r1" of "p9"); a line of
+// no return (its number NULL) counts nothing, and a return's figure that is
+// none leaves the sum unknown. The same in the list of every purchase (read grouped) and in
+// lists of some (sought purchase by purchase).
+TEST_F(DocListTest, APurchaseCountsTheLinesOfOneReturnOnceWhateverTheirCase) {
+    const Spec& pur = purchases();
+    const Spec& rtn = purchase_returns();
+    add_party(pur, "S1", "Sam");
+    add(pur, Line{.number = "P9", .party = "S1", .amount = "150", .qty = "10"});
+    add(pur, Line{.number = "00010", .party = "S1", .amount = "40", .qty = "4"});
+    add(pur, Line{.number = "00011", .party = "S1", .amount = "7", .qty = "1"});
+    add(rtn, Line{.number = "R1", .party = "S1", .amount = "30", .qty = "2", .link = "P9"});
+    add(rtn, Line{.number = "r1", .party = "S1", .amount = "30", .qty = "2", .link = "p9"});
+    add(rtn, Line{.number = "NONE", .party = "S1", .amount = "99", .qty = "9", .link = "P9"});
+    add(rtn, Line{.number = "R2", .party = "S1", .amount = "4", .qty = "1", .link = "00010"});
+    add(rtn, Line{.number = "R3", .party = "S1", .amount = "5", .qty = "1", .link = "00010"});
+    add(rtn, Line{.number = "R4", .party = "S1", .amount = "6", .qty = "1", .link = "00011"});
+    database::conn().exec("UPDATE puchase_return SET puchase_return_code = NULL WHERE puchase_return_code = 'NONE'");
+    write_unchecked("UPDATE puchase_return SET total_amount = 'x' WHERE puchase_return_code = 'R3'");
+    const int amount = first_column(pur, From::LinkSum);
+    const Filter f{.text = "", .from = {2024, 1, 1}, .to = {2024, 12, 31}};
+    for (List l : {List::All, List::DateRange, List::Pattern}) {
+        Result r = walk(pur, l, f);
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
+        EXPECT_EQ((std::vector<std::string>{r.rows[0][amount], r.rows[0][amount + 1]}),
+                  (std::vector<std::string>{"30.00", "2"}))
+            << mode_of(l);
+        EXPECT_EQ((std::vector<std::string>{r.rows[1][amount], r.rows[1][amount + 1]}),
+                  (std::vector<std::string>{"", "2"}))
+            << mode_of(l);
+        EXPECT_EQ(r.rows[2][amount], "6.00") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, true)], "36.00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, false)], "5") << mode_of(l);
+    }
+}
+
 // Six hundred invoices each sent back twice, the second returns six hundred
 // rows after the first: each invoice counts once in the sales-return list's
 // invoice totals (1 + 2 + ... + 600), however many returns of it are listed.
