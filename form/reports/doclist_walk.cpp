@@ -103,19 +103,45 @@ bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
     // a cell of a figure no list can use is empty and marks nothing; only
     // the totals that left a figure out say they are incomplete
     db::FigureTally cells;
-    std::vector<std::string> row;
-    bool started = false;  // a row is being filled
-    try {
-        for (std::size_t n = 0; n < rows && !rs_.eof(); ++n, rs_.move_next()) {
-            if (started) on_row(std::move(row));
-            started = false;
-            fill(row, started, first);
+    constexpr std::size_t kBatch = 32;
+    if (stored_.size() < kBatch) {
+        stored_.resize(kBatch);
+        cells_.resize(kBatch);
+    }
+    const std::size_t columns = rs_.column_count();
+    for (std::size_t n = 0; n < rows && !rs_.eof() && !done_;) {
+        // a failure ends the walk at the row it stopped: every row before
+        // it is handed over, and that row as far as it was filled
+        std::optional<rt::Error> stop;
+        std::size_t read = 0;
+        try {
+            for (; read < kBatch && n + read < rows && !rs_.eof(); rs_.move_next()) {
+                std::vector<db::Value>& values = stored_[read];
+                values.resize(columns);
+                for (std::size_t c = 0; c < columns; ++c) values[c] = rs_.field(c);
+                ++read;
+            }
+        } catch (const rt::Error& e) {
+            stop = e;
         }
-        if (started) on_row(std::move(row));
-    } catch (const rt::Error& e) {
-        if (started) on_row(std::move(row));
-        r_.stopped = e;
-        done_ = true;
+        std::size_t filled = 0;
+        bool started = false;  // a row is being filled
+        try {
+            for (; filled < read; ++filled) {
+                started = false;
+                row_ = &stored_[filled];
+                fill(cells_[filled], started, first);
+            }
+        } catch (const rt::Error& e) {
+            if (started) ++filled;
+            stop = e;  // before the rows read after it
+        }
+        for (std::size_t i = 0; i < filled; ++i) on_row(std::move(cells_[i]));
+        n += read;
+        if (stop) {
+            r_.stopped = *stop;
+            done_ = true;
+        }
     }
     if (rs_.eof()) done_ = true;
     return !done_;
@@ -144,7 +170,7 @@ db::Recordset Walk::open(const Spec& s, List list, const Filter& f) {
 void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first) {
     const Spec& s = s_;
     const List list = list_;
-    std::string number = rs_.field(number_at_).text();
+    std::string number = field(number_at_).text();
     if (!r_.any) {
         r_.first = number;
         if (first) *first = number;
@@ -160,12 +186,12 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
         const Column& col = s.columns[c];
         if (col.from != From::Doc) continue;
-        put_cell(row[c], rs_.field(column_at_[c]), shows_[c], in_lists(col.null_ok_in, list));
+        put_cell(row[c], field(column_at_[c]), shows_[c], in_lists(col.null_ok_in, list));
     }
     for (std::size_t t = 0; t < s.totals.size(); ++t) {
         const Total& tot = s.totals[t];
         if (tot.from != From::Doc) continue;
-        const db::Value& v = rs_.field(total_at_[t]);
+        const db::Value& v = field(total_at_[t]);
         if (v.is_null() && in_lists(tot.null_zero_in, list)) {
             added_[t] = true;
             continue;
@@ -178,13 +204,13 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     // name empty beside the code; the walk and its totals go on
     for (std::size_t c = 0; c < s.columns.size(); ++c)
         if (s.columns[c].from == From::Party) {
-            const db::Value* v = &rs_.field(column_at_[c]);
+            const db::Value* v = &field(column_at_[c]);
             if (parties_ && !(v = parties_->find(*v))) continue;  // no party row: empty
             if (v->kind() == db::Value::Kind::Text) row[c].assign(v->raw());
             else row[c] = v->text();
         }
     // the first linked document
-    if (rs_.field(link_at_).is_null()) return;
+    if (field(link_at_).is_null()) return;
     std::optional<bool> first_count;  // the linked row is counted here for the first time
     for (std::size_t t = 0; t < s.totals.size(); ++t) {
         const Total& tot = s.totals[t];
@@ -194,10 +220,10 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
         }
         if (tot.from != From::Link) continue;
         if (tot.once_per_link) {
-            if (!first_count) first_count = counted_.insert(rs_.field(link_at_).raw());
+            if (!first_count) first_count = counted_.insert(field(link_at_).raw());
             if (!*first_count) continue;
         }
-        const db::Value& v = rs_.field(total_at_[t]);
+        const db::Value& v = field(total_at_[t]);
         if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
         add(t, v);
     }
@@ -211,7 +237,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             continue;
         }
         if (col.from != From::Link) continue;
-        put_cell(row[c], rs_.field(column_at_[c]), shows_[c], false);
+        put_cell(row[c], field(column_at_[c]), shows_[c], false);
     }
 }
 
@@ -229,7 +255,7 @@ void Walk::add(std::size_t t, std::optional<rt::Currency> figure) {
 }
 
 std::optional<rt::Currency> Walk::summed(std::size_t at) {
-    const db::Value& v = rs_.field(at);
+    const db::Value& v = field(at);
     if (v.is_null() || v.raw().empty()) return std::nullopt;
     // the usual sum, plain digits well inside a double's exact range,
     // read as such; any other as every figure is read

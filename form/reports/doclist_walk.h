@@ -147,6 +147,14 @@ private:
     std::vector<bool> short_;  // by total: a figure was left out of it
     bool done_ = false;
     Result r_;
+    // A part is read a batch of rows at a time: their stored values first,
+    // then their cells, then the rows handed over, so that each step's
+    // code stays at hand for a batch of rows rather than taking turns row
+    // by row (a list of every document reads every row).
+    std::vector<std::vector<db::Value>> stored_;  // by row of the batch
+    std::vector<std::vector<std::string>> cells_;  // by row of the batch
+    const std::vector<db::Value>* row_ = nullptr;  // the stored values of the row being filled
+    const db::Value& field(std::size_t at) const { return (*row_)[at]; }
 };
 
 }  // namespace doclist

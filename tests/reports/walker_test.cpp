@@ -1,6 +1,8 @@
 // The document lists' walk, one table of cases run over the four members:
 // one row per document, the first linked document, totals, a missing party,
 // the empty all-documents list; and the window side of a list.
+#include <cstdio>
+
 #include "doclist_support.h"
 #include "probe.h"
 
@@ -171,6 +173,31 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
         ASSERT_TRUE(r.stopped) << mode_of(l);
         EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
         EXPECT_EQ(r.last, "00003") << mode_of(l);
+    }
+}
+
+// A stop far into a list (a party row without a name at the 45th of 70
+// documents) hands over every row before it and the stopped row, partial,
+// and none after it.
+TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
+    add_party(s(), "P1", "Ann");
+    add_party(s(), "P2", "Cid");
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 70; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", i);
+        doc(number, "1", "L", i == 45 ? "P2" : "P1");
+        if (i <= 45) expected.push_back(number);
+    }
+    database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name + " = NULL WHERE " +
+                          s().party.key + " = 'P2'");
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_TRUE(r.stopped) << mode_of(l);
+        EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
+        EXPECT_EQ(numbers_of(r), expected) << mode_of(l);
+        EXPECT_EQ(r.last, "00045") << mode_of(l);
+        EXPECT_TRUE(r.totals.empty()) << mode_of(l);
     }
 }
 
