@@ -62,6 +62,18 @@ protected:
         add(m.linked(), l);
     }
     Result run(List l = List::All, Filter f = {}) { return walk(s(), l, f); }
+    // The party row of `code` without a name: a list naming it stops there.
+    void unname(const std::string& code) {
+        database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name +
+                              " = NULL WHERE " + s().party.key + " = ?",
+                              code);
+    }
+    // The list of the year 2024, which stops with error 94.
+    Result stopped(List l) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        EXPECT_TRUE(r.stopped && r.stopped->number == 94) << mode_of(l);
+        return r;
+    }
     std::vector<std::string> numbers_of(const Result& r) {
         std::vector<std::string> out;
         for (const auto& row : r.rows) out.push_back(row[0]);
@@ -166,14 +178,8 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
         for (const auto& row : r.rows) names.push_back(row[first_column(s(), From::Party)]);
         EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Cid", ""})) << mode_of(l);
     }
-    database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name + " = NULL WHERE " +
-                          s().party.key + " = 'P2'");
-    for (List l : {List::All, List::DateRange}) {
-        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        ASSERT_TRUE(r.stopped) << mode_of(l);
-        EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
-        EXPECT_EQ(r.last, "00003") << mode_of(l);
-    }
+    unname("P2");
+    for (List l : {List::All, List::DateRange}) EXPECT_EQ(stopped(l).last, "00003") << mode_of(l);
 }
 
 // A stop far into a list (a party row without a name at the 45th of 70
@@ -189,12 +195,9 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
         doc(number, "1", "L", i == 45 ? "P2" : "P1");
         if (i <= 45) expected.push_back(number);
     }
-    database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name + " = NULL WHERE " +
-                          s().party.key + " = 'P2'");
+    unname("P2");
     for (List l : {List::All, List::DateRange}) {
-        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        ASSERT_TRUE(r.stopped) << mode_of(l);
-        EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
+        Result r = stopped(l);
         EXPECT_EQ(numbers_of(r), expected) << mode_of(l);
         EXPECT_EQ(r.last, "00045") << mode_of(l);
         EXPECT_TRUE(r.totals.empty()) << mode_of(l);
