@@ -151,12 +151,14 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
 // The rows of a document list: each document's first line in the range (or
 // all), its party's name and the first row of its linked document.
 // `sums`: figures summed over every linked row `k` of a document, read
-// after `link_cols`.
+// after `link_cols`; with `once_by` (grouped only) over the first row of
+// each group of linked rows alike in that column.
 std::string doc_list_sql(const std::string& table, const std::string& number, const std::string& cols,
                          const std::string& party_field, const std::string& party_table, const std::string& party_key,
                          const std::string& party_name, const std::string& link_field, const std::string& link_table,
                          const std::string& link_key, std::string link_cols, const std::string& where,
-                         bool grouped_link = false, const std::vector<std::string>& sums = {}) {
+                         bool grouped_link = false, const std::vector<std::string>& sums = {},
+                         const std::string& once_by = "") {
     // the first linked row sought per document, and the sums for a document
     // that has one; or (every invoice: the returns are few beside them) each
     // key's first row and sums read once, in one pass
@@ -167,9 +169,13 @@ std::string doc_list_sql(const std::string& table, const std::string& number, co
             summed += ", sum(" + sums[i] + ") AS s" + std::to_string(i);
             link_cols += ", g.s" + std::to_string(i);
         }
-        link = " LEFT JOIN (SELECT k." + link_key + " AS code, min(k.srno) AS first_srno" + summed + " FROM " +
-               link_table + " k GROUP BY k." + link_key + ") g ON g.code = d." + link_field + " LEFT JOIN " +
-               link_table + " l ON l.srno = g.first_srno";
+        const std::string rows = once_by.empty() ? link_table + " k"
+                                                 : "(SELECT min(f.srno) AS first FROM " + link_table +
+                                                       " f GROUP BY f." + link_key + ", f." + once_by + ") o JOIN " +
+                                                       link_table + " k ON k.srno = o.first";
+        link = " LEFT JOIN (SELECT k." + link_key + " AS code, min(k.srno) AS first_srno" + summed + " FROM " + rows +
+               " GROUP BY k." + link_key + ") g ON g.code = d." + link_field + " LEFT JOIN " + link_table +
+               " l ON l.srno = g.first_srno";
     } else {
         link = " LEFT JOIN " + link_table + " l ON l.srno = (SELECT min(k.srno) FROM " + link_table + " k WHERE k." +
                link_key + " = d." + link_field + ")";
@@ -187,11 +193,12 @@ std::size_t bare_doc_list(const std::string& table, const std::string& number, c
                           const std::string& party_field, const std::string& party_table, const std::string& party_key,
                           const std::string& party_name, const std::string& link_field, const std::string& link_table,
                           const std::string& link_key, const std::string& link_cols, const std::string& where,
-                          const db::Params& p, bool grouped_link = false, const std::vector<std::string>& sums = {}) {
-    auto rs =
-        database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key, party_name,
-                                                 link_field, link_table, link_key, link_cols, where, grouped_link, sums),
-                                    p);
+                          const db::Params& p, bool grouped_link = false, const std::vector<std::string>& sums = {},
+                          const std::string& once_by = "") {
+    auto rs = database::conn().query_long(doc_list_sql(table, number, cols, party_field, party_table, party_key,
+                                                       party_name, link_field, link_table, link_key, link_cols, where,
+                                                       grouped_link, sums, once_by),
+                                          p);
     std::size_t n = 0;
     for (; !rs.eof(); rs.move_next()) {
         for (std::size_t c = 0; c < rs.column_count(); ++c) (void)rs.field(c);
@@ -214,14 +221,14 @@ const std::vector<std::string>& return_sums() {
 }
 
 // What every supplier return of a purchase sent back, in ten-thousandths:
-// each return's total and total quantity once, on its first line for the
-// purchase.
+// each return's total and total quantity once, summed over its first line
+// for the purchase (the lines read grouped by return, kSentBackOnceBy; a
+// line of no return counts nothing).
+const char* const kSentBackOnceBy = "puchase_return_code";
 const std::vector<std::string>& sent_back_sums() {
-    static const std::string first =
-        "k.srno = (SELECT min(f.srno) FROM puchase_return f WHERE f.puchase_return_code = k.puchase_return_code AND "
-        "f.pur_supply = k.pur_supply)";
-    static const std::vector<std::string> sums{units("CASE WHEN " + first + " THEN k.Total_amount END"),
-                                               units("CASE WHEN " + first + " THEN k.total_qty END")};
+    static const std::vector<std::string> sums{
+        units("CASE WHEN k.puchase_return_code IS NOT NULL THEN k.Total_amount END"),
+        units("CASE WHEN k.puchase_return_code IS NOT NULL THEN k.total_qty END")};
     return sums;
 }
 
@@ -471,7 +478,7 @@ TAVRIN_BENCH_CASES(reports) {
             return std::to_string(bare_doc_list(
                 "purchase", "purchse_code", "d.purchse_code, d.[date], d.[time], d.Total_amount, d.total_qty",
                 "suplier_code", "supplier1", "supplier_code", "supplier_name", "purchse_code", "puchase_return",
-                "pur_supply", "l.puchase_return_code, l.[date]", "", {}, true, sent_back_sums()));
+                "pur_supply", "l.puchase_return_code, l.[date]", "", {}, true, sent_back_sums(), kSentBackOnceBy));
         };
         bench::add(std::move(c));
     }

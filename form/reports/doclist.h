@@ -17,6 +17,8 @@
 //   - printing the list through the member's report table, and the
 //     one-document preview of a double-click;
 //   - the gaps of the window layouts.
+//
+// The sources, by subject: doclist_walk.h names them.
 #include <array>
 #include <functional>
 #include <optional>
@@ -109,6 +111,12 @@ struct Link {
     // grouped, instead of seeking it document by document
     bool few = false;
     std::span<const LinkSum> sums{};  // summed over every linked row (From::LinkSum)
+    // the sums count one row of each group of linked rows alike in this
+    // column, its first (the lowest srno; a row whose column is NULL counts
+    // nothing): a supplier return stores its own totals on each of its
+    // lines, so each return counts once for each document. nullptr: every
+    // linked row counts.
+    const char* sums_once_by = nullptr;
 };
 
 // A column of the report table and the list column it takes.

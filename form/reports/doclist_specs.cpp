@@ -167,7 +167,7 @@ const Spec& purchases() {
         // a purchase's returns: the first one's number and date, and what
         // every return of it sent back, each return once
         .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply", .few = true,
-                 .sums = kSupplierReturnSums},
+                 .sums = kSupplierReturnSums, .sums_once_by = return_sums::kSupplierReturnOnceBy},
         .columns =
             {
                 {"Pur Supply", L, From::Doc, "purchse_code"},

@@ -24,19 +24,6 @@ std::string first_of_return(const std::string& x) {
     return first_line(x, "seles_return", "seles_return_code", "Sold_code");
 }
 
-std::string first_of_supplier_return(const std::string& x) {
-    return first_line(x, "puchase_return", "puchase_return_code", "pur_supply");
-}
-
-// What a supplier return's first line counts of its return's `column`.
-std::string once_per_return(const std::string& x, const std::string& column, db::Figure kind) {
-    return "(CASE WHEN " + first_of_supplier_return(x) + " THEN " + units_of(x + "." + column, kind) + " END)";
-}
-
-std::string bad_once_per_return(const std::string& x, const std::string& column, db::Figure kind) {
-    return "(CASE WHEN " + first_of_supplier_return(x) + " THEN " + bad_of(x + "." + column, kind) + " ELSE 0 END)";
-}
-
 }  // namespace
 
 std::string refund_units(const std::string& x) {
@@ -58,16 +45,12 @@ std::string qty_units(const std::string& x) { return units_of(x + ".rtn_qty", db
 
 std::string qty_bad(const std::string& x) { return bad_of(x + ".rtn_qty", db::Figure::Quantity); }
 
-std::string sent_back_units(const std::string& x) { return once_per_return(x, "Total_amount", db::Figure::Money); }
+std::string sent_back_units(const std::string& x) { return units_of(x + ".Total_amount", db::Figure::Money); }
 
-std::string sent_back_bad(const std::string& x) { return bad_once_per_return(x, "Total_amount", db::Figure::Money); }
+std::string sent_back_bad(const std::string& x) { return bad_of(x + ".Total_amount", db::Figure::Money); }
 
-std::string sent_back_qty_units(const std::string& x) {
-    return once_per_return(x, "total_qty", db::Figure::Quantity);
-}
+std::string sent_back_qty_units(const std::string& x) { return units_of(x + ".total_qty", db::Figure::Quantity); }
 
-std::string sent_back_qty_bad(const std::string& x) {
-    return bad_once_per_return(x, "total_qty", db::Figure::Quantity);
-}
+std::string sent_back_qty_bad(const std::string& x) { return bad_of(x + ".total_qty", db::Figure::Quantity); }
 
 }  // namespace return_sums

@@ -10,7 +10,8 @@
 //
 // A supplier return's lines each carry the return's own total and total
 // quantity, so a purchase's returns count each return's figures once, on
-// its first line for that purchase.
+// its first line for that purchase: the sums below are over those lines
+// alone (the lists read them so: kSupplierReturnOnceBy).
 #include <string>
 
 #include "platform/db/number_bounds.h"
@@ -33,12 +34,17 @@ std::string refund_left(const std::string& x);
 std::string qty_units(const std::string& x);
 std::string qty_bad(const std::string& x);
 
-// The same over a row `x` of puchase_return: what it counts of the amounts
-// sent back to the supplier (the return's Total_amount) and of the
-// quantities (its total_qty), on the return's first line for its purchase.
+// The same over a row `x` of puchase_return that is its return's first
+// line for its purchase: what it counts of the amounts sent back to the
+// supplier (the return's Total_amount) and of the quantities (its
+// total_qty).
 std::string sent_back_units(const std::string& x);
 std::string sent_back_bad(const std::string& x);
 std::string sent_back_qty_units(const std::string& x);
 std::string sent_back_qty_bad(const std::string& x);
+
+// The column whose alike lines of a purchase are one supplier return: the
+// lists sum the first line of each (Link::sums_once_by).
+inline constexpr const char* kSupplierReturnOnceBy = "puchase_return_code";
 
 }  // namespace return_sums

@@ -1,6 +1,7 @@
 #include "doclist_support.h"
 
 #include "form/core/frmmen.h"
+#include "platform/report/engine.h"
 #include "platform/report/template.h"
 
 namespace doclist_test {
@@ -96,6 +97,21 @@ void DocListTest::capture(const std::string& table) {
 
 std::vector<std::string> DocListTest::seen(const std::string& table, const std::string& column_name) {
     return column("SELECT [" + column_name + "] FROM " + table + "_seen ORDER BY rowid");
+}
+
+std::string printed_by(ui::CommandButton& print) {
+    report::clear_printed_jobs();
+    testing_support::click(print);
+    testing_support::close_previews();
+    return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
+}
+
+std::string printed_line(const std::string& text, const std::string& part) {
+    const auto at = text.find(part);
+    if (at == std::string::npos) return std::string();
+    const auto start = text.rfind('\n', at) + 1;
+    std::string l = text.substr(start, text.find('\n', at) - start);
+    return l.erase(l.find_last_not_of(' ') + 1);
 }
 
 }  // namespace doclist_test

@@ -43,4 +43,10 @@ protected:
     std::vector<std::string> seen(const std::string& table, const std::string& column);
 };
 
+// The text of the print job a click on `print` made ("" when it made none).
+std::string printed_by(ui::CommandButton& print);
+// The line of a printed `text` that holds `part`, without its trailing
+// blanks ("" when none does).
+std::string printed_line(const std::string& text, const std::string& part);
+
 }  // namespace doclist_test

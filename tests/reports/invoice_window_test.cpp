@@ -643,13 +643,7 @@ TEST_F(InvoiceList, AnUnknownReturnSumIsNoZeroOnPaper) {
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     ASSERT_EQ(report::printed_jobs().size(), 1u);
     const std::string paper = report::printed_jobs()[0].text;
-    auto line = [&](const std::string& part) {
-        const auto at = paper.find(part);
-        if (at == std::string::npos) return std::string();
-        const auto start = paper.rfind('\n', at) + 1;
-        std::string l = paper.substr(start, paper.find('\n', at) - start);
-        return l.erase(l.find_last_not_of(' ') + 1);
-    };
+    auto line = [&](const std::string& part) { return doclist_test::printed_line(paper, part); };
     EXPECT_TRUE(line("1     00001 ").ends_with(" unknown")) << paper;
     EXPECT_TRUE(line("2     00002 ").ends_with(" 0.00")) << paper;  // no return
     EXPECT_TRUE(line("3     00003 ").ends_with(" 5.00")) << paper;

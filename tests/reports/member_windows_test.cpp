@@ -401,19 +401,8 @@ TEST_F(Members, APurchaseSentBackTwiceCountsEachReturnOnceOnScreenAndOnPaper) {
     add(doclist::purchase_returns(),
         Line{.number = "R3", .party = "S1", .date = "2024/03/20", .amount = "5", .qty = "1", .link = "00010"});
     write_unchecked("UPDATE puchase_return SET total_amount = 'x' WHERE puchase_return_code = 'R3'");
-    auto paper = [](ui::CommandButton& print) {
-        report::clear_printed_jobs();
-        click(print);
-        close_previews();
-        return report::printed_jobs().empty() ? std::string() : report::printed_jobs().back().text;
-    };
-    auto line = [](const std::string& text, const std::string& part) {
-        const auto at = text.find(part);
-        if (at == std::string::npos) return std::string();
-        const auto start = text.rfind('\n', at) + 1;
-        std::string l = text.substr(start, text.find('\n', at) - start);
-        return l.erase(l.find_last_not_of(' ') + 1);
-    };
+    auto paper = doclist_test::printed_by;
+    auto line = doclist_test::printed_line;
 
     auto& f = frmpuchase_report();
     f.Show();
@@ -455,6 +444,52 @@ TEST_F(Members, APurchaseSentBackTwiceCountsEachReturnOnceOnScreenAndOnPaper) {
     EXPECT_TRUE(sent_totals.ends_with(" 190.00        14")) << sent;
     EXPECT_NE(sent_totals.find(" 80.00 "), std::string::npos) << sent;
     EXPECT_EQ(sent_totals.find("(incomplete)"), std::string::npos) << sent;
+}
+
+// A purchase return whose amounts are no figures (an older tool's row,
+// which `tavrin-setup --check` names), and one whose purchase's amount is
+// none: their cells are empty, as the purchase list leaves a sum it could
+// not know, and the paper says "unknown"; the totals that left them out say
+// so on screen and on paper, the others not.
+TEST_F(Members, APurchaseReturnsFigureThatIsNoneIsAnEmptyCellAndUnknownOnPaper) {
+    add_supplier("S1", "Sam");
+    add(doclist::purchases(), Line{.number = "00009", .party = "S1", .amount = "150", .qty = "10"});
+    add(doclist::purchases(), Line{.number = "00010", .party = "S1", .amount = "40", .qty = "4"});
+    add(doclist::purchase_returns(), Line{.number = "R1", .party = "S1", .amount = "30", .qty = "2", .link = "00009"});
+    add(doclist::purchase_returns(), Line{.number = "R2", .party = "S1", .amount = "5", .qty = "1", .link = "00009"});
+    add(doclist::purchase_returns(), Line{.number = "R3", .party = "S1", .amount = "8", .qty = "1", .link = "00010"});
+    write_unchecked("UPDATE puchase_return SET net_amount = 'abc', total_amount = 'abc' "
+                    "WHERE puchase_return_code = 'R2';"
+                    "UPDATE purchase SET Total_amount = 'abc' WHERE purchse_code = '00010'");
+    auto& g = frmpur_rtn_report();
+    g.Show();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(g.lvpur_rtn.Count(), 3);
+    auto cells = [&](int row) {
+        const ui::ListItem i = g.lvpur_rtn.Item(row);
+        return std::vector<std::string>{i.SubItem(4), i.SubItem(6), i.SubItem(8), i.SubItem(10), i.SubItem(11)};
+    };
+    // Total Ref Amt, Net Amt, Pur Sup, Pur Amt, Pur Qty
+    EXPECT_EQ(cells(1), (std::vector<std::string>{"30.00", "30.00", "00009", "150.00", "10"}));
+    EXPECT_EQ(cells(2), (std::vector<std::string>{"", "", "00009", "150.00", "10"}));
+    EXPECT_EQ(cells(3), (std::vector<std::string>{"8.00", "8.00", "00010", "", "4"}));
+    EXPECT_EQ(g.labretun_amoun.Caption(), "38.00 (incomplete)");
+    EXPECT_EQ(g.labnet_amount.Caption(), "38.00 (incomplete)");
+    EXPECT_EQ(g.labpur_amount.Caption(), "150.00 (incomplete)");
+    EXPECT_EQ(g.labpur_qty.Caption(), "14");
+
+    const std::string sent = doclist_test::printed_by(g.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(sent.find("abc"), std::string::npos) << sent;
+    using doclist_test::printed_line;
+    EXPECT_NE(printed_line(sent, "1     R1 ").find(" 30.00         2 00009 "), std::string::npos) << sent;
+    EXPECT_NE(printed_line(sent, "2     R2 ").find(" unknown         1 00009 "), std::string::npos) << sent;
+    EXPECT_TRUE(printed_line(sent, "2     R2 ").ends_with(" 150.00        10")) << sent;
+    EXPECT_NE(printed_line(sent, "3     R3 ").find(" 8.00         1 00010 "), std::string::npos) << sent;
+    EXPECT_TRUE(printed_line(sent, "3     R3 ").ends_with(" unknown         4")) << sent;
+    const std::string totals = printed_line(sent, "Returns:");
+    EXPECT_NE(totals.find(" 38.00 (incomplete)         4 "), std::string::npos) << sent;
+    EXPECT_TRUE(totals.ends_with(" 150.00 (incomplete)        14")) << sent;
 }
 
 // The party searches hand their pick to the window: its party list runs.

@@ -1,6 +1,8 @@
 // The document lists' walk, one table of cases run over the four members:
 // one row per document, the first linked document, totals, a missing party,
 // the empty all-documents list; and the window side of a list.
+#include <cstdio>
+
 #include "doclist_support.h"
 #include "probe.h"
 
@@ -60,6 +62,18 @@ protected:
         add(m.linked(), l);
     }
     Result run(List l = List::All, Filter f = {}) { return walk(s(), l, f); }
+    // The party row of `code` without a name: a list naming it stops there.
+    void unname(const std::string& code) {
+        database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name +
+                              " = NULL WHERE " + s().party.key + " = ?",
+                              code);
+    }
+    // The list of the year 2024, which stops with error 94.
+    Result stopped(List l) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        EXPECT_TRUE(r.stopped && r.stopped->number == 94) << mode_of(l);
+        return r;
+    }
     std::vector<std::string> numbers_of(const Result& r) {
         std::vector<std::string> out;
         for (const auto& row : r.rows) out.push_back(row[0]);
@@ -164,13 +178,29 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
         for (const auto& row : r.rows) names.push_back(row[first_column(s(), From::Party)]);
         EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Cid", ""})) << mode_of(l);
     }
-    database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name + " = NULL WHERE " +
-                          s().party.key + " = 'P2'");
+    unname("P2");
+    for (List l : {List::All, List::DateRange}) EXPECT_EQ(stopped(l).last, "00003") << mode_of(l);
+}
+
+// A stop far into a list (a party row without a name at the 45th of 70
+// documents) hands over every row before it and the stopped row, partial,
+// and none after it.
+TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
+    add_party(s(), "P1", "Ann");
+    add_party(s(), "P2", "Cid");
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 70; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", i);
+        doc(number, "1", "L", i == 45 ? "P2" : "P1");
+        if (i <= 45) expected.push_back(number);
+    }
+    unname("P2");
     for (List l : {List::All, List::DateRange}) {
-        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        ASSERT_TRUE(r.stopped) << mode_of(l);
-        EXPECT_EQ(r.stopped->number, 94) << mode_of(l);
-        EXPECT_EQ(r.last, "00003") << mode_of(l);
+        Result r = stopped(l);
+        EXPECT_EQ(numbers_of(r), expected) << mode_of(l);
+        EXPECT_EQ(r.last, "00045") << mode_of(l);
+        EXPECT_TRUE(r.totals.empty()) << mode_of(l);
     }
 }
 
@@ -329,6 +359,44 @@ TEST_F(DocListTest, APurchaseSentBackTwiceCountsEachReturnOnceInBothLists) {
         EXPECT_EQ(back.totals[total_of(rtn, From::Link, true)], "190.00") << mode_of(l);
         EXPECT_EQ(back.totals[total_of(rtn, From::Link, false)], "14") << mode_of(l);
         EXPECT_EQ(back.totals[total_of(rtn, From::Doc, true)], "95.00") << mode_of(l);
+    }
+}
+
+// The lines that are one supplier return are alike in its number and its
+// purchase's whatever their case ("R1" of "P9" and "r1" of "p9"); a line of
+// no return (its number NULL) counts nothing, and a return's figure that is
+// none leaves the sum unknown. The same in the list of every purchase (read grouped) and in
+// lists of some (sought purchase by purchase).
+TEST_F(DocListTest, APurchaseCountsTheLinesOfOneReturnOnceWhateverTheirCase) {
+    const Spec& pur = purchases();
+    const Spec& rtn = purchase_returns();
+    add_party(pur, "S1", "Sam");
+    add(pur, Line{.number = "P9", .party = "S1", .amount = "150", .qty = "10"});
+    add(pur, Line{.number = "00010", .party = "S1", .amount = "40", .qty = "4"});
+    add(pur, Line{.number = "00011", .party = "S1", .amount = "7", .qty = "1"});
+    add(rtn, Line{.number = "R1", .party = "S1", .amount = "30", .qty = "2", .link = "P9"});
+    add(rtn, Line{.number = "r1", .party = "S1", .amount = "30", .qty = "2", .link = "p9"});
+    add(rtn, Line{.number = "NONE", .party = "S1", .amount = "99", .qty = "9", .link = "P9"});
+    add(rtn, Line{.number = "R2", .party = "S1", .amount = "4", .qty = "1", .link = "00010"});
+    add(rtn, Line{.number = "R3", .party = "S1", .amount = "5", .qty = "1", .link = "00010"});
+    add(rtn, Line{.number = "R4", .party = "S1", .amount = "6", .qty = "1", .link = "00011"});
+    database::conn().exec("UPDATE puchase_return SET puchase_return_code = NULL WHERE puchase_return_code = 'NONE'");
+    write_unchecked("UPDATE puchase_return SET total_amount = 'x' WHERE puchase_return_code = 'R3'");
+    const int amount = first_column(pur, From::LinkSum);
+    const Filter f{.text = "", .from = {2024, 1, 1}, .to = {2024, 12, 31}};
+    for (List l : {List::All, List::DateRange, List::Pattern}) {
+        Result r = walk(pur, l, f);
+        ASSERT_FALSE(r.stopped) << mode_of(l);
+        ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
+        EXPECT_EQ((std::vector<std::string>{r.rows[0][amount], r.rows[0][amount + 1]}),
+                  (std::vector<std::string>{"30.00", "2"}))
+            << mode_of(l);
+        EXPECT_EQ((std::vector<std::string>{r.rows[1][amount], r.rows[1][amount + 1]}),
+                  (std::vector<std::string>{"", "2"}))
+            << mode_of(l);
+        EXPECT_EQ(r.rows[2][amount], "6.00") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, true)], "36.00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, false)], "5") << mode_of(l);
     }
 }
 

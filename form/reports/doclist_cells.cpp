@@ -1,0 +1,114 @@
+// The cell writer of the document lists: a stored value as its cell shows
+// it (a date, a time of day, a figure, a stored text or number).
+#include "form/reports/doclist_walk.h"
+
+#include "platform/db/number_bounds.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/error.h"
+#include "platform/rt/number.h"
+#include "platform/rt/shown.h"
+
+namespace doclist {
+
+namespace {
+
+std::string date_text(const db::Value& v) {
+    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
+    if (v.kind() == db::Value::Kind::Date) return v.text();
+    auto dt = rt::parse_datetime(v.raw());
+    if (!dt) return v.raw();
+    if (dt->time == rt::Time{}) return rt::short_date(dt->date);
+    return rt::date_time_text(*dt);
+}
+
+// A stored time of day as "hh:mm:ss" (digits, in range): the text of its
+// date and time is the text of the day every such time falls on, and the
+// stored text itself.
+bool plain_time(const std::string& t) {
+    auto digits = [&](std::size_t i, char most) {
+        return t[i] >= '0' && t[i] <= most && t[i + 1] >= '0' && t[i + 1] <= '9';
+    };
+    return t.size() == 8 && t[2] == ':' && t[5] == ':' && digits(0, '2') && (t[0] < '2' || t[1] <= '3') &&
+           digits(3, '5') && digits(6, '5');
+}
+
+// The text before a time of day in its date and time text (the day a time
+// alone falls on, and a blank), kept for the short-date form it was made in.
+const std::string& time_of_day_head() {
+    static std::string form, head;
+    if (head.empty() || form != rt::short_date_format()) {
+        form = rt::short_date_format();
+        head = rt::date_time_text(*rt::parse_datetime("00:00:00"));
+        head.resize(head.size() - 8);
+    }
+    return head;
+}
+
+std::string time_text(const db::Value& v) {
+    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
+    // a list shows a time on every row: the usual stored form is put
+    // without reading it into a time first
+    if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) {
+        // (the text from the tenth character of head + time)
+        const std::string& head = time_of_day_head();
+        if (head.size() + 8 < 10) rt::raise(rt::ErrInvalidProcedureCall);
+        if (head.size() < 10) return v.raw().substr(10 - head.size());
+        std::string t(head, 10);
+        t += v.raw();
+        return t;
+    }
+    std::string t = v.raw();
+    if (v.kind() == db::Value::Kind::Time || v.kind() == db::Value::Kind::Date) {
+        t = v.text();
+    } else if (auto dt = rt::parse_datetime(v.raw())) {
+        t = rt::date_time_text(*dt);
+    }
+    if (t.size() < 10) rt::raise(rt::ErrInvalidProcedureCall);
+    return t.substr(10);
+}
+
+std::string cell(const db::Value& v, Show show, bool null_ok) {
+    if (v.is_null() && null_ok) return "";
+    switch (show) {
+    case Show::Date: return date_text(v);
+    case Show::Time: return time_text(v);
+    case Show::Money:
+    case Show::Number: {
+        if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
+        // a figure no list can use (a row stored before the database checked
+        // its figures, or by another tool) is an empty cell, as every window
+        // shows one, and leaves the totals incomplete; the print says
+        // "unknown" for it (print_list)
+        const auto f = db::figure(v);
+        if (!f) return std::string();
+        return show == Show::Money ? rt::shown_number(*f, "#,###.00") : rt::shown_text(*f);
+    }
+    case Show::Same:
+    case Show::Stored: break;
+    }
+    // a stored number with the desktop's marks; a stored text as it is
+    if (v.kind() == db::Value::Kind::Real) return rt::as_shown(v.text());
+    return v.text();
+}
+
+
+}  // namespace
+
+// The same into `out`: a stored text or number shown as it is (most cells
+// of a long list) copied without a string of its own.
+void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
+    const auto kind = v.kind();
+    if (show == Show::Same || show == Show::Stored) {
+        if (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer) {
+            out.assign(v.raw());
+            return;
+        }
+        if (kind == db::Value::Kind::Real) {  // as cell() shows it
+            rt::put_shown(out, v.raw());
+            return;
+        }
+    }
+    out = cell(v, show, null_ok);
+}
+
+}  // namespace doclist

@@ -1,0 +1,189 @@
+// A list's statement: each document's first line within the list's
+// condition, its party and its first linked row, and the sums over every
+// linked row; the numbers of the number-range dialog.
+#include "form/reports/doclist_walk.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "form/common/connection_and_errors.h"
+#include "form/common/masters_common.h"
+#include "platform/rt/text.h"
+
+namespace doclist {
+
+std::string ymd(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+namespace {
+
+// Column names are one whatever their case ("Date" and "date").
+bool db_name_equal(const std::string& a, const char* b) {
+    const std::string_view v(b);
+    if (a.size() != v.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(v[i])))
+            return false;
+    return true;
+}
+
+// A sum over the linked rows `k` of a group, in one column: its figure in
+// ten-thousandths (0 for none), or '' where it left out a figure the shop
+// cannot use. Each document then reads one value a sum, not two, and the
+// column is NULL only for a document without linked rows.
+// `counted`: SQL telling which rows `k` count (all when empty).
+std::string summed_sql(const LinkSum& x, const std::string& k, const std::string& counted = "") {
+    const std::string units = counted.empty() ? x.units(k) : "(CASE WHEN " + counted + " THEN " + x.units(k) + " END)";
+    const std::string bad =
+        counted.empty() ? x.bad(k) : "(CASE WHEN " + counted + " THEN " + x.bad(k) + " ELSE 0 END)";
+    return "CASE WHEN coalesce(sum(" + bad + "), 0) = 0 THEN coalesce(sum(" + units + "), 0) ELSE '' END";
+}
+
+}  // namespace
+
+// The list reads its linked row's key (never NULL where the row is found:
+// it equals the value sought): to tell whether a document has a linked row
+// where it sums none (a sum's column tells it otherwise), and to count a
+// linked row once. The key as stored tells the row as its srno would: the
+// first row of a key is the first of every key equal to it, and two rows
+// whose keys differ even by case alone are found by keys that differ.
+bool reads_link_key(const Spec& s) {
+    if (s.link.sums.empty()) return true;
+    for (const Total& t : s.totals)
+        if (t.once_per_link) return true;
+    return false;
+}
+
+// One statement per list: each document's first line within the list's
+// condition (one row per document number, however its lines lie; numbers
+// compare as every code of the shop does, ignoring case, so the number's
+// index serves the grouping), with its
+// party row and the first row of its linked document (the lowest srno of
+// their key), in srno order.
+std::string list_sql(const Spec& s, List list, db::Params& params, const Filter& f) {
+    std::string cond;
+    const std::string num = std::string("x.") + s.number;
+    switch (list) {
+    case List::All: break;
+    case List::Pattern:
+        cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
+        params.push_back(masters::like_containing(rt::trim(f.text)));
+        break;
+    case List::Date:
+        cond = " WHERE x.[date] = ?";
+        params.push_back(ymd(f.from));
+        break;
+    case List::DateRange:
+        cond = " WHERE x.[date] >= ? AND x.[date] <= ?";
+        params.push_back(ymd(f.from));
+        params.push_back(ymd(f.to));
+        break;
+    case List::Range:
+        cond = " WHERE " + num + " >= ? AND " + num + " <= ?";
+        params.push_back(f.first);
+        params.push_back(f.last);
+        break;
+    case List::Party:
+        cond = std::string(" WHERE x.") + s.party.doc_field + " = ?";
+        params.push_back(f.text);
+        break;
+    }
+    auto key_of = [&](const char* field, unsigned trim_in) {
+        std::string e = std::string("d.") + field;
+        return in_lists(trim_in, list) ? "trim(" + e + ")" : e;
+    };
+    std::vector<std::string> link_fields;
+    auto want = [&](const char* f) {
+        for (const auto& x : link_fields)
+            if (x == f) return;
+        link_fields.push_back(f);
+    };
+    for (const Column& c : s.columns)
+        if (c.from == From::Link) want(c.field);
+    for (const Total& t : s.totals)
+        if (t.from == From::Link) want(t.field);
+    if (reads_link_key(s)) want(s.link.key);
+    std::string link_cols;
+    for (const auto& f : link_fields) link_cols += ", l." + f + " AS " + link_alias(f);
+    // only the document's columns the list shows or sums (a list of every
+    // document reads hundreds of thousands of rows)
+    std::vector<std::string> doc_fields{s.number};
+    auto want_doc = [&](const char* f) {
+        for (const auto& x : doc_fields)
+            if (db_name_equal(x, f)) return;
+        doc_fields.push_back(f);
+    };
+    for (const Column& c : s.columns)
+        if (c.from == From::Doc) want_doc(c.field);
+    for (const Total& t : s.totals)
+        if (t.from == From::Doc) want_doc(t.field);
+    std::string doc_cols;
+    for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
+    // the first linked row of each document, with the sums over the
+    // linked rows: for a list of every document whose linked table is small
+    // beside it, each key's first row and sums read once for all, in one
+    // pass grouped by key, and found by key (the same rows: the key compares
+    // as its column does in both); else sought for each document by its
+    // key, the sums only for a document that has a linked row. Where the
+    // sums count a row of each group alike in a column (sums_once_by), the
+    // pass reads each group's first row alone, found in one grouped read
+    // (the first row of a key is the first row of one of its groups), and
+    // a sought sum the rows that are their group's first.
+    std::string link_join, sum_cols;
+    const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
+    const std::string table = s.link.table, key = s.link.key;
+    const char* once = s.link.sums_once_by;
+    if (s.link.few && list == List::All) {
+        std::string sums;
+        for (const LinkSum& x : s.link.sums) {
+            sums += ", " + summed_sql(x, "k", once ? std::string("k.") + once + " IS NOT NULL" : "") + " AS " +
+                    sum_alias(x.name);
+            sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
+        }
+        const std::string rows = once ? "(SELECT MIN(f.srno) AS dl_once FROM " + table + " f GROUP BY f." + key +
+                                            ", f." + once + ") o JOIN " + table + " k ON k.srno = o.dl_once"
+                                      : table + " k";
+        link_join = " LEFT JOIN (SELECT k." + key + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums + " FROM " + rows +
+                    " GROUP BY k." + key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " + table +
+                    " l ON l.srno = g.dl_lfirst";
+    } else {
+        link_join = " LEFT JOIN " + table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + table + " k WHERE k." + key +
+                    " = " + link_key + ")";
+        const std::string first_of_group = once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." +
+                                                      key + " = k." + key + " AND f." + once + " = k." + once + ")"
+                                                : "";
+        for (const LinkSum& x : s.link.sums)
+            sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + table +
+                        " k WHERE k." + key + " = " + link_key + first_of_group + ") END AS " + sum_alias(x.name);
+    }
+    // a party code without a party row gives an empty name (a row of a
+    // NULL name stays NULL). The parties are few beside the documents: the
+    // list of every document reads each party's name once for all
+    // (PartyNames) and the walk finds it by the document's code, not the
+    // statement document by document; a list of some finds each code's
+    // first row (its name beside the lowest srno of the code) in the same
+    // statement, in the name's one column.
+    const std::string party_key = key_of(s.party.doc_field, s.party.trim_in);
+    if (names_apart(list))
+        return "SELECT " + doc_cols + ", " + party_key + " AS " + party_code_alias() + link_cols + sum_cols +
+               " FROM " + s.table + " d" + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
+               " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
+    return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
+           party_alias() + link_cols + sum_cols +
+           " FROM " + s.table + " d" +
+           " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
+           " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
+           ") p ON p.dl_pkey = " + party_key + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
+           " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
+}
+
+std::vector<std::string> numbers(const Spec& s) {
+    const std::string n = s.number;
+    auto rs =
+        database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
+                               s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
+    std::vector<std::string> out;
+    for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
+    return out;
+}
+
+}  // namespace doclist
