@@ -447,12 +447,13 @@ TEST_F(UiLayer, AListsRevisionMovesOnWithWhatChangesItsRowsOnly) {
         {"sorted by another column", [&] { lv.setSortKey(1); }, true},
         {"user's sort", [&] { click_column(lv, 2); }, true},
         {"emptied", [&] { lv.Clear(); }, true},
+        // the fill runs after this step has returned (each time from a
+        // copy of itself): its count is its own, shared by the copies
         {"filled from the event loop",
          [&] {
-             int left = 3;
-             lv.fill_later([&] {
-                 lv.Add(std::string("x").append(std::to_string(left)));
-                 return --left > 0;
+             lv.fill_later([&lv, left = std::make_shared<int>(3)] {
+                 lv.Add(std::string("x").append(std::to_string(*left)));
+                 return --*left > 0;
              });
          },
          true},
