@@ -232,7 +232,7 @@ TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
          1, "n0,n1,n2,x1,x2", "'amount) ' || 'values(?, ?)'"},
         {"  UPDATE schema_probe SET amount = amount + ? WHERE name LIKE 'x%'", [](int i) { return db::params(i); }, 2,
          "x1,x2", "'amount ' || '+ ?'"},
-        {"delete from schema_probe where name = ?", [](int i) { return db::params("x" + std::to_string(i)); }, 1, "x3",
+        {"delete from schema_probe where name = ?", [](int i) { return db::params(std::string(1, 'x').append(std::to_string(i))); }, 1, "x3",
          "'where name ' || '= ?'"},
     };
     const std::string names = "select group_concat(name) from (select name from schema_probe ORDER BY name)";
@@ -495,7 +495,8 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
 TEST_F(Data, ReadsBesideAHalfReadLongListSeeWhatTheListSees) {
     connect();
     for (int i = 1; i <= 3; ++i)
-        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     db::Connection other;
     other.open("DSN=tavrin");
     db::Recordset list = database::conn().query_long("select name from schema_probe ORDER BY srno");

@@ -653,7 +653,7 @@ TEST_F(UiLayer, ListViewLongListsFilledAgainReadAsGiven) {
     auto row_of = [&](char mark, int i) {
         std::vector<std::string> cells(std::size_t(columns), "");
         cells[0] = mark + std::to_string(100000 + i);
-        cells[1] = i % 3 == 0 ? cells[0] : "t" + std::to_string(i);
+        cells[1] = i % 3 == 0 ? cells[0] : std::string("t").append(std::to_string(i));
         cells[2] = names[std::size_t(i * 5 + i / 7) % names.size()];
         cells[3] = std::to_string(i) + ".50";
         return cells;
