@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <string_view>
@@ -22,29 +24,6 @@ FigureTally* g_tally = nullptr;
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the column takes it when it is written as text: an optional
-// sign, digits with at most one point among them, an optional exponent, and
-// blanks around it ("12.5", " 12 ", ".50", "-5", "1e5").
-bool literal_number(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int digits = 0;
-    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        int exponent = 0;
-        while (i < t.size() && is_digit(t[i])) ++i, ++exponent;
-        if (exponent == 0) return false;
-    }
-    return i == t.size();
-}
 
 // An amount as a list shows it: no sign or '-', the whole part in groups of
 // three digits divided by commas ("0", "12", "1,250", "-1,234,567"), then
@@ -79,43 +58,71 @@ std::string_view trimmed(std::string_view t) {
 }  // namespace
 
 namespace {
-// A number read as a number ("-12", "1250.5") with fewer than 13 whole
-// digits, as rt::Currency::parse reads it (the fifth decimal and beyond
-// rounded half to even) but without its checks through a double: such a
-// text is always a figure. Nothing for any other text.
-std::optional<rt::Currency> plain_figure(std::string_view t) {
+// A number as the column takes it when it is written as text: an optional
+// sign, digits with at most one point among them, an optional exponent
+// ("12.5", "12.", ".50", "-5", "+5", "1e5", "475320601873.69075e1"), read
+// exactly as the figure it stands for, digit by digit without a double:
+// the fifth decimal and beyond rounded half to even, as
+// rt::Currency::parse rounds a plain number. Nothing for any other text,
+// and for a figure that, so read, is not below 1e13 either way
+// ("9999999999999.9999" is one; "9999999999999.99995", read as 1e13, and
+// "1e13" are not).
+std::optional<rt::Currency> decimal_figure(std::string_view t) {
+    static constexpr auto ten_to = [] {
+        std::array<std::int64_t, 17> p{};
+        p[0] = 1;
+        for (std::size_t n = 1; n < p.size(); ++n) p[n] = p[n - 1] * 10;
+        return p;
+    }();
+    constexpr std::int64_t bound = 100'000'000'000'000'000;  // 1e13 in ten-thousandths
     std::size_t i = 0;
-    const bool neg = !t.empty() && t[0] == '-';
-    if (neg) ++i;
-    std::int64_t whole = 0, frac = 0;
-    int whole_digits = 0, fd = 0, round_digit = -1;
-    bool point = false, sticky = false;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    const std::size_t first = i;
+    std::size_t point = std::string_view::npos;
     for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') return std::nullopt;
-        if (!point) {
-            if (++whole_digits > 12) return std::nullopt;
-            whole = whole * 10 + (c - '0');
-        } else if (fd < 4) {
-            frac = frac * 10 + (c - '0');
-            ++fd;
-        } else if (round_digit < 0) {
-            round_digit = c - '0';
-        } else if (c != '0') {
+        if (t[i] == '.' && point == std::string_view::npos)
+            point = i;
+        else if (!is_digit(t[i]))
+            break;
+    }
+    const std::size_t end = i;
+    if (end - first == (point == std::string_view::npos ? 0u : 1u)) return std::nullopt;  // no digit
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool down = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) down = t[i++] == '-';
+        const std::size_t digits = i;
+        // (held below a billion: far past every place a figure has)
+        for (; i < t.size() && is_digit(t[i]); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1'000'000'000LL);
+        if (i == digits) return std::nullopt;
+        if (down) exponent = -exponent;
+    }
+    if (i != t.size()) return std::nullopt;
+    // the place of each digit (0: the units, -1: the tenths ...), from the
+    // first; the digits down to the fourth decimal make the figure in
+    // ten-thousandths, the fifth rounds it
+    long long place = static_cast<long long>((point == std::string_view::npos ? end : point) - first) - 1 + exponent;
+    std::int64_t raw = 0;
+    int round_digit = 0;
+    bool sticky = false;
+    for (std::size_t k = first; k < end; ++k) {
+        if (k == point) continue;
+        const int d = t[k] - '0';
+        if (place >= -4) {
+            if (place > 12 && d != 0) return std::nullopt;  // 1e13 or more
+            raw = raw * 10 + d;
+        } else if (place == -5) {
+            round_digit = d;
+        } else if (d != 0) {
             sticky = true;
         }
+        --place;
     }
-    if (whole_digits == 0) return std::nullopt;
-    while (fd < 4) {
-        frac *= 10;
-        ++fd;
-    }
-    std::int64_t raw = whole * 10000 + frac;
+    if (place >= -4 && raw != 0) raw *= ten_to[place + 5];  // the places down to the fourth decimal
     if (round_digit > 5 || (round_digit == 5 && (sticky || raw % 2 == 1))) ++raw;
+    if (raw >= bound) return std::nullopt;  // rounded up to 1e13
     return rt::Currency::from_raw(neg ? -raw : raw);
 }
 }  // namespace
@@ -124,24 +131,17 @@ std::optional<rt::Currency> plain_figure(std::string_view t) {
 // blanks are 0, a number as the column takes it or an amount as a list
 // shows it is that number when it lies within the bound, and every other
 // text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
+// Both are read exactly, without a double (a list reads several on every
+// row).
 std::optional<rt::Currency> figure(const std::string& text) {
     const std::string_view t = trimmed(text);
     if (t.empty()) return rt::Currency();
-    // the usual stored or typed number ("12.5", "-3") read without a double
-    // (a list reads several on every row)
-    if (auto f = plain_figure(t)) return f;
+    if (auto f = decimal_figure(t)) return f;
+    if (!shown_amount(t)) return std::nullopt;
     std::string plain;
-    if (literal_number(t)) {
-        plain = t;
-    } else if (shown_amount(t)) {
-        for (char c : t)
-            if (c != ',') plain.push_back(c);
-    } else {
-        return std::nullopt;
-    }
-    const double d = rt::cdbl(plain);
-    if (!(d > -1e13 && d < 1e13)) return std::nullopt;  // infinities and NaN too
-    return rt::Currency::parse(plain);
+    for (char c : t)
+        if (c != ',') plain.push_back(c);
+    return decimal_figure(plain);
 }
 
 std::optional<rt::Currency> figure(const Value& v) {

@@ -18,6 +18,14 @@
 // parses the whole schema). A use that comes later is what the Release pass
 // under valgrind is for (scripts/test).
 //
+// A local used after its function returned (a callback that captured it by
+// reference and runs later from the event loop) is reported too
+// (detect_stack_use_after_return): each call's locals are kept in a frame
+// of their own, poisoned once it returns. GCC and clang both compile the
+// check into every function by default and leave it to this option. It
+// cost six test programs' runs about 4 % more CPU time and 10 MB more
+// memory a process (docs/developers.md).
+//
 // The leak check runs when the process exits. Qt paints large areas with the
 // help of its global thread pool, whose threads are told to stop when the
 // application object goes away; they are detached, so the application's end
@@ -60,7 +68,7 @@ inline const bool wait_registered = std::atexit(wait_for_other_threads) == 0;
 
 extern "C" {
 __attribute__((used, visibility("default"))) const char* __asan_default_options() {
-    return "detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32";
+    return "detect_leaks=1:detect_stack_use_after_return=1:quarantine_size_mb=32";
 }
 __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libsqlite3odbc\n"

@@ -128,9 +128,9 @@ TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
         ui::clear_shown_boxes();
         f.txtnew_balder.setText(bad);
         click(f.cmdnew_folder);
-        EXPECT_EQ(box_texts(), std::vector<std::string>{"\"" + std::string(bad) +
-                                                        "\" cannot be the name of a folder: type a name without / or "
-                                                        "\\, other than . or .."});
+        EXPECT_EQ(box_texts(), std::vector<std::string>{std::string("\"").append(bad).append(
+                                   "\" cannot be the name of a folder: type a name without / or "
+                                   "\\, other than . or ..")});
         EXPECT_EQ(f.txtnew_balder.Text(), bad);
     }
     // (.tavrin-disks, beside the odbc.ini, remembers the disk a folder is

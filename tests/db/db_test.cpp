@@ -232,7 +232,7 @@ TEST_F(Data, AWriteStaysCompiledBetweenRunsAndWritesAsBefore) {
          1, "n0,n1,n2,x1,x2", "'amount) ' || 'values(?, ?)'"},
         {"  UPDATE schema_probe SET amount = amount + ? WHERE name LIKE 'x%'", [](int i) { return db::params(i); }, 2,
          "x1,x2", "'amount ' || '+ ?'"},
-        {"delete from schema_probe where name = ?", [](int i) { return db::params("x" + std::to_string(i)); }, 1, "x3",
+        {"delete from schema_probe where name = ?", [](int i) { return db::params(std::string(1, 'x').append(std::to_string(i))); }, 1, "x3",
          "'where name ' || '= ?'"},
     };
     const std::string names = "select group_concat(name) from (select name from schema_probe ORDER BY name)";
@@ -495,7 +495,8 @@ TEST_F(Data, ASaveAfterAHalfReadListSucceedsOnceAnotherTillCommitted) {
 TEST_F(Data, ReadsBesideAHalfReadLongListSeeWhatTheListSees) {
     connect();
     for (int i = 1; i <= 3; ++i)
-        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)", "n" + std::to_string(i), i);
+        database::conn().exec("insert into schema_probe(name, amount) values(?, ?)",
+                              std::string(1, 'n').append(std::to_string(i)), i);
     db::Connection other;
     other.open("DSN=tavrin");
     db::Recordset list = database::conn().query_long("select name from schema_probe ORDER BY srno");
@@ -736,6 +737,64 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
             EXPECT_EQ(by_value->raw(), by_text->raw());
             EXPECT_EQ(by_text->raw(), rt::Currency::parse(v.raw()).raw());
         }
+    }
+}
+
+// A stored text that is no plain number (a hand edit, an import) is read
+// as exactly as a plain one: an exponent with any number of digits, the
+// fifth decimal rounded half to even, the bound of 1e13 either way held to
+// the figure as read, not to a double near it; every other text is none.
+TEST(StoredNumber, AFigureWithAnExponentOrThirteenWholeDigitsReadsExactly) {
+    const struct {
+        const char* text;
+        const char* figure;  // nullptr: none
+    } cases[] = {
+        {"475320601873.69075e1", "4753206018736.9075"},
+        {"-475320601873.69075E+1", "-4753206018736.9075"},
+        {"123456789012345678901234567890e-20", "1234567890.1235"},
+        {" +12.5e1 ", "125"},
+        {".5e1", "5"},
+        {"12.345650000000000000001", "12.3457"},
+        {"1234567890123.4567", "1234567890123.4567"},
+        // the fifth decimal, half to even, below the quick path's digits
+        {"5e-5", "0"},
+        {"15e-5", "0.0002"},
+        {"25e-5", "0.0002"},
+        {"5.00001e-5", "0.0001"},
+        {"-3.5e-4", "-0.0004"},
+        {"1e-999999999999", "0"},
+        {"0e999999999999", "0"},
+        // near the bound
+        {"9999999999999.9995", "9999999999999.9995"},
+        {"-9999999999999.9995", "-9999999999999.9995"},
+        {"9999999999999.99994999", "9999999999999.9999"},
+        {"0.999999999999999949e13", "9999999999999.9995"},
+        {"9,999,999,999,999.9999", "9999999999999.9999"},
+        {"9999999999999.99995", nullptr},
+        {"-9999999999999.99995", nullptr},
+        {"1e13", nullptr},
+        {"-10000000000000", nullptr},
+        {"1e999999999999", nullptr},
+        {"10,000,000,000,000", nullptr},
+        // no number
+        {"1e", nullptr},
+        {"e5", nullptr},
+        {"1e5e5", nullptr},
+        {"1.2.3", nullptr},
+        {"--5", nullptr},
+        {".", nullptr},
+        {"0x10", nullptr},
+        {"inf", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = db::figure(std::string(c.text));
+        if (!c.figure) {
+            EXPECT_FALSE(read.has_value());
+            continue;
+        }
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->raw(), rt::Currency::parse(c.figure).raw());
     }
 }
 

@@ -27,10 +27,10 @@ protected:
         open_main("Admin", "Corner Shop");
         print_right("Admin", "rsel", "1 - Yes");
         const char* suppliers[] = {"Lanka Foods", "Metro Traders", "Sun Distributors"};
-        for (int c = 0; c < 3; ++c) add_supplier("S" + std::to_string(c + 1), suppliers[c]);
+        for (int c = 0; c < 3; ++c) add_supplier(std::string("S").append(std::to_string(c + 1)), suppliers[c]);
         rt::set_clock(rt::DateTime{{2026, 3, 20}, {10, 30, 0}});
         const char* names[] = {"Ann Perera", "Bob's Hardware", "City Cafe", "Dilan Silva"};
-        for (int c = 0; c < 4; ++c) add_customer("C" + std::to_string(c + 1), names[c]);
+        for (int c = 0; c < 4; ++c) add_customer(std::string("C").append(std::to_string(c + 1)), names[c]);
         for (int i = 1; i <= 24; ++i) {
             char number[8];
             std::snprintf(number, sizeof number, "%05d", i);
@@ -77,7 +77,8 @@ TEST_F(DocListScreens, ReturnAndPurchaseLists) {
             add(doclist::purchase_returns(), Line{.number = "PR" + std::to_string(i), .party = supplier,
                                                   .date = "2026/03/" + day, .amount = "120.00", .qty = "2",
                                                   .link = number, .time = "15:10:00", .extra = "5.00"});
-            add(doclist::sales_returns(), Line{.number = "SR" + std::to_string(i), .party = "C" + std::to_string(1 + i % 4),
+            add(doclist::sales_returns(), Line{.number = "SR" + std::to_string(i),
+                                               .party = std::string("C").append(std::to_string(1 + i % 4)),
                                                .date = "2026/03/" + day, .amount = "45.50", .qty = "1",
                                                .link = number, .time = "16:45:00", .extra = "0"});
         }

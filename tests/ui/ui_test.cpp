@@ -447,12 +447,13 @@ TEST_F(UiLayer, AListsRevisionMovesOnWithWhatChangesItsRowsOnly) {
         {"sorted by another column", [&] { lv.setSortKey(1); }, true},
         {"user's sort", [&] { click_column(lv, 2); }, true},
         {"emptied", [&] { lv.Clear(); }, true},
+        // the fill runs after this step has returned (each time from a
+        // copy of itself): its count is its own, shared by the copies
         {"filled from the event loop",
          [&] {
-             int left = 3;
-             lv.fill_later([&] {
-                 lv.Add(std::string("x").append(std::to_string(left)));
-                 return --left > 0;
+             lv.fill_later([&lv, left = std::make_shared<int>(3)] {
+                 lv.Add(std::string("x").append(std::to_string(*left)));
+                 return --*left > 0;
              });
          },
          true},
@@ -652,7 +653,7 @@ TEST_F(UiLayer, ListViewLongListsFilledAgainReadAsGiven) {
     auto row_of = [&](char mark, int i) {
         std::vector<std::string> cells(std::size_t(columns), "");
         cells[0] = mark + std::to_string(100000 + i);
-        cells[1] = i % 3 == 0 ? cells[0] : "t" + std::to_string(i);
+        cells[1] = i % 3 == 0 ? cells[0] : std::string("t").append(std::to_string(i));
         cells[2] = names[std::size_t(i * 5 + i / 7) % names.size()];
         cells[3] = std::to_string(i) + ".50";
         return cells;
