@@ -1,6 +1,8 @@
 #include "form/common/report_layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
@@ -8,6 +10,7 @@
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
 #include "form/common/shop_print.h"
+#include "form/domain/amounts.h"
 #include "form/domain/rights.h"
 #include "platform/rt/shown.h"
 
@@ -106,6 +109,12 @@ void item_history(const char* caller) {
 void restore(ui::Form& window) {
     undim_main();
     set_alpha(window, win_alpha);
+}
+
+float marked_total_width(const ui::Label& l, const char* pattern, float least) {
+    const rt::Currency widest = rt::Currency::parse("-9999999999.99");
+    const std::string figure = *pattern ? rt::shown_number(widest, pattern) : rt::shown_text(widest);
+    return std::max(least, std::ceil(l.CaptionWidth(amounts::marked(figure, true))));
 }
 
 db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }
