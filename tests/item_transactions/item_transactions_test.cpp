@@ -229,6 +229,27 @@ TEST_F(ItemTrans, NineAndTenDigitFiguresAreShownWhole) {
     EXPECT_EQ(f.lvtitm_trancection.ColumnWidth(9), 0);  // the key stays hidden
 }
 
+// A column's total of ten digits that left out a rate it could not read:
+// on a 1366-pixel screen it is drawn whole on its line, mark and all, in
+// its own type.
+TEST_F(ItemTrans, AMarkedTenDigitTotalIsDrawnWholeOnItsLine) {
+    sale("00042", "2024/03/10", "18:00:00", "1000000000", "1", "9", "6.5");
+    sale("00043", "2024/03/11", "09:00:00", "160.99", "1", "8", "6.5");
+    sale("00044", "2024/03/12", "09:00:00", "1", "1", "7", "6.5");
+    write_unchecked("UPDATE sale_invoice SET sale_rate = 'abc' WHERE sales_invoice = '00044'");
+    login();
+    auto& f = frmitem_trance_report();
+    f.Show();
+    settle();
+    type(f.txtcode, "00101");
+    enter(f);
+    click_column(f.lvtitm_trancection, 7);  // "Sell Rate"
+    EXPECT_EQ(f.labtotal_value.Caption(), "1,000,000,160.99 (incomplete)");
+    EXPECT_EQ(drawn_whole_on_one_line(f.labtotal_value), "");
+    EXPECT_TRUE(drawn_in_own_font(f.labtotal_value));
+    EXPECT_LE(f.labtotal_value.Left() + f.labtotal_value.Width(), f.Width());
+}
+
 TEST_F(ItemTrans, PrintRightAndTheStaleList) {
     month();
     login("1 - Yes");
