@@ -111,10 +111,21 @@ void restore(ui::Form& window) {
     set_alpha(window, win_alpha);
 }
 
-float marked_total_width(const ui::Label& l, const char* pattern, float least) {
+namespace {
+// A total of ten digits, signed and marked, in `pattern` or as the program
+// writes a figure.
+std::string widest_marked_total(const char* pattern) {
     const rt::Currency widest = rt::Currency::parse("-9999999999.99");
-    const std::string figure = *pattern ? rt::shown_number(widest, pattern) : rt::shown_text(widest);
-    return std::max(least, std::ceil(l.CaptionWidth(amounts::marked(figure, true))));
+    return amounts::marked(*pattern ? rt::shown_number(widest, pattern) : rt::shown_text(widest), true);
+}
+}  // namespace
+
+float marked_total_width(const ui::Label& l, const char* pattern, float least) {
+    return std::max(least, std::ceil(l.CaptionWidth(widest_marked_total(pattern))));
+}
+
+float marked_total_width(const ui::ListView& l, const char* pattern, float least) {
+    return std::max(least, std::ceil(l.CellWidth(widest_marked_total(pattern))));
 }
 
 db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }

@@ -131,6 +131,8 @@ void restore(ui::Form& window);
 // in `pattern` ("#,###.00"), or as the program writes a figure where
 // `pattern` is empty (-9999999999.99); `least` where that is wider.
 float marked_total_width(const ui::Label& l, const char* pattern, float least);
+// The same for a cell of a list, in the list's font.
+float marked_total_width(const ui::ListView& l, const char* pattern, float least);
 
 // A list cell as a report table takes it: NULL for an empty cell.
 db::Param cell(const std::string& text);
