@@ -200,7 +200,9 @@ TEST_F(Hourly, MarkedTenDigitFiguresAreDrawnWholeOnTheirLines) {
                 ui::Label& l = f.cell(frmhouly::cell_name(p, s));
                 SCOPED_TRACE(l.Name());
                 ASSERT_TRUE(l.Visible());
-                if (!l.Caption().empty()) EXPECT_EQ(drawn_whole_on_one_line(l), "");
+                if (!l.Caption().empty()) {
+                    EXPECT_EQ(drawn_whole_on_one_line(l), "");
+                }
                 EXPECT_TRUE(drawn_in_own_font(l));
                 // under its head, inside the frame
                 EXPECT_EQ(l.Left(), head(s).Left());
